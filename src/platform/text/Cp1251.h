@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// IN4 files, CSV dictionaries and catalogue files are Windows-1251 on disk;
+// inside the program every text is a QString.
+namespace Cp1251 {
+
+QString decode(QByteArrayView bytes);
+QByteArray encode(const QString& text);
+
+}  // namespace Cp1251

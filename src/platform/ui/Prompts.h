@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Every message box, question, input box, file dialog and folder browser goes through
+// this seam, so every command can run headless under a scripted implementation.
+class Prompts {
+public:
+    enum class Icon { Information, Warning, Critical, Question };
+    enum class Answer { Yes, No, Cancel };
+
+    struct FileRequest {
+        bool save = false;
+        QString title;
+        // Filter in the "Caption|*.ext;*.ext2|Caption2|*.x" form the file commands use.
+        QString filter;
+        int filterIndex = 1;  // 1-based, as the file commands count
+        QString initialFolder;
+        QString proposedName;
+        bool multiSelect = false;
+    };
+    struct FileChoice {
+        QStringList paths;    // one path unless multiSelect
+        int filterIndex = 1;  // the filter the user left selected
+    };
+
+    virtual ~Prompts() = default;
+
+    virtual void message(const QString& text, const QString& title, Icon icon = Icon::Information) = 0;
+    virtual Answer askYesNoCancel(const QString& text, const QString& title) = 0;
+    // Yes or No only.
+    virtual Answer askYesNo(const QString& text, const QString& title) = 0;
+    // Empty when cancelled.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual std::optional<FileChoice> chooseFile(const FileRequest& request) = 0;
+    virtual std::optional<QString> chooseFolder(const QString& title, const QString& initialFolder) = 0;
+};

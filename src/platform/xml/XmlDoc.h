@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <pugixml.hpp>
+
+// Elements are handles into their project's document; a handle stays valid while the
+// element moves between the exchange tree and the holder of detached elements.
+using XmlElem = pugi::xml_node;
+
+// One project's XML document. Its top level holds the exchange tree and a holder
+// element that is never saved: model objects create their blocks there (detached)
+// and the writer moves them into the tree. Loading replaces the exchange tree only,
+// so detached elements survive a load.
+class XmlDoc {
+public:
+    XmlDoc();
+    XmlDoc(const XmlDoc&) = delete;
+    XmlDoc& operator=(const XmlDoc&) = delete;
+
+    // Read a file in the encoding it declares (UTF-8 or windows-1251, with or without
+    // a byte-order mark). DTDs and external entities are never loaded. On failure the
+    // document keeps what it held and the reason is given.
+    bool loadFile(const QString& path, QString* error = nullptr);
+    bool loadBytes(const QByteArray& bytes, QString* error = nullptr);
+
+    // Write the exchange tree only, UTF-8 with its declaration.
+    bool saveFile(const QString& path, QString* error = nullptr) const;
+    QByteArray saveBytes() const;
+
+    // The root element of the exchange tree; empty when the document holds none.
+    XmlElem root() const;
+    bool hasTree() const;
+    // Drops the exchange tree; detached elements stay.
+    void clearTree();
+
+    // A new element, detached (in the holder), with the given name.
+    XmlElem createElement(const QString& name);
+
+    pugi::xml_document& raw() { return m_doc; }
+    const pugi::xml_document& raw() const { return m_doc; }
+
+private:
+    XmlElem holder() const;
+    pugi::xml_document m_doc;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/xml/XmlDoc.h"
+
+// DOM operations with the semantics the project's data relies on:
+// - a path that begins with "//" on a detached element searches only the tree of its
+//   top-most detached ancestor (that ancestor included); on an attached element it
+//   searches the whole exchange tree; other paths are relative to the element;
+// - the text of an element is the text of its whole subtree, and setting it replaces
+//   all its children with one text node;
+// - appending and inserting move the same node, so every holder of a handle keeps it.
+namespace XmlOps {
+
+XmlElem selectSingle(XmlElem context, const QString& path);
+std::vector<XmlElem> selectNodes(XmlElem context, const QString& path);
+
+QString text(XmlElem element);
+void setText(XmlElem element, const QString& value);
+
+QString attribute(XmlElem element, const QString& name);
+void setAttribute(XmlElem element, const QString& name, const QString& value);
+
+// True when the element is part of the exchange tree (not in the holder).
+bool isAttached(XmlElem element);
+
+// Move child (detached or attached anywhere in the same document) under parent.
+XmlElem appendChild(XmlElem parent, XmlElem child);
+XmlElem insertBefore(XmlElem parent, XmlElem child, XmlElem reference);
+// Move the element into the holder of detached elements.
+void detach(XmlElem element);
+// Delete the element and everything below it; handles to it become invalid.
+void remove(XmlElem element);
+// A detached deep copy.
+XmlElem cloneDetached(XmlElem element);
+
+// A new detached element in the same document as the given node.
+XmlElem createElementBeside(XmlElem anyNode, const QString& name);
+
+}  // namespace XmlOps

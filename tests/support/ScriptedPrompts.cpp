@@ -1,0 +1,69 @@
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+QStringList ScriptedPrompts::texts() const
+{
+    QStringList result;
+    for (const Shown& s : m_shown) result << s.text;
+    return result;
+}
+
+ScriptedPrompts::Reply ScriptedPrompts::next(const char* what)
+{
+    if (m_replies.empty()) {
+        ADD_FAILURE() << "unscripted prompt: " << what << " — "
+                      << (m_shown.empty() ? std::string() : m_shown.back().text.toStdString());
+        return {};
+    }
+    Reply reply = m_replies.front();
+    m_replies.pop_front();
+    return reply;
+}
+
+void ScriptedPrompts::message(const QString& text, const QString& title, Icon)
+{
+    m_shown.push_back({Kind::Message, title, text, {}});
+}
+
+Prompts::Answer ScriptedPrompts::askYesNoCancel(const QString& text, const QString& title)
+{
+    m_shown.push_back({Kind::YesNoCancel, title, text, {}});
+    Reply r = next("Yes/No/Cancel");
+    if (r.type == Reply::Type::Answer) return r.answer;
+    ADD_FAILURE() << "expected an answer for: " << text.toStdString();
+    return Answer::Cancel;
+}
+
+Prompts::Answer ScriptedPrompts::askYesNo(const QString& text, const QString& title)
+{
+    m_shown.push_back({Kind::YesNo, title, text, {}});
+    Reply r = next("Yes/No");
+    if (r.type == Reply::Type::Answer) return r.answer;
+    ADD_FAILURE() << "expected an answer for: " << text.toStdString();
+    return Answer::No;
+}
+
+std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString&)
+{
+    m_shown.push_back({Kind::Input, title, prompt, {}});
+    Reply r = next("input");
+    if (r.type == Reply::Type::Text) return r.text;
+    return std::nullopt;
+}
+
+std::optional<Prompts::FileChoice> ScriptedPrompts::chooseFile(const FileRequest& request)
+{
+    m_shown.push_back({Kind::File, request.title, request.filter, request});
+    Reply r = next("file dialog");
+    if (r.type == Reply::Type::File) return r.file;
+    return std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompts::chooseFolder(const QString& title, const QString&)
+{
+    m_shown.push_back({Kind::Folder, title, QString(), {}});
+    Reply r = next("folder browser");
+    if (r.type == Reply::Type::Text) return r.text;
+    return std::nullopt;
+}
