@@ -40,7 +40,10 @@ void remove(XmlElem element);
 // A detached deep copy.
 XmlElem cloneDetached(XmlElem element);
 
-// A new detached element in the same document as the given node.
+// A new detached element in the same document as the given node; no element for a
+// name that is not a valid XML name.
 XmlElem createElementBeside(XmlElem anyNode, const QString& name);
+
+bool isValidName(const QString& name);
 
 }  // namespace XmlOps
