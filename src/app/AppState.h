@@ -81,6 +81,8 @@ public:
     bool flagBaseExists = false;
     bool flagOnline = false;
     int progressValue = 0;
+    // The name given to an adjacency whose owner is unknown; edited in the options, never stored.
+    QString UnSmeg;
 
     // The settings store: organisation and application "sartol" unless one is installed.
     QSettings& settingsBackend();
