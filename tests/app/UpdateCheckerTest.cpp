@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackHttpServer.h"
+#include "FilesBelow.h"
 #include "ZipBuilder.h"
 #include "app/UpdateChecker.h"
 #include "support/FreshApp.h"
@@ -13,15 +14,6 @@ namespace {
 const QByteArray InfoPath = "/update/updateinfo14.txt";
 const QByteArray PackagePath = "/update/zvkUpdateService.zip";
 const QString Question = QStringLiteral("Обнаружена новая версия ПК ZVK,\nхотите установить обновление?");
-
-QStringList filesBelow(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
 
 using Route = LoopbackHttpServer::Route;
 

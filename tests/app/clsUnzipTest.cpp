@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "FilesBelow.h"
 #include "ZipBuilder.h"
 #include "platform/clsUnzip.h"
 
@@ -14,14 +15,6 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QStringList filesBelow(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
 }  // namespace
 
 TEST(clsUnzipTest, EntryPathsThatLeaveTheFolderAreUnsafe)
