@@ -15,5 +15,7 @@ int main(int argc, char* argv[])
     app().setPrompts(&prompts);
     std::unique_ptr<MDIfrmMain> window = Init::Main(QCoreApplication::arguments());
     prompts.setParent(window.get());
+    QObject::connect(window.get(), &MDIfrmMain::unloaded, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     return QApplication::exec();
 }

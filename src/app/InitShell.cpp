@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include "app/AppState.h"
+#include "app/Init.h"
 #include "app/SettingsStore.h"
 #include "app/ShellWindow.h"
 #include "platform/ui/Prompts.h"
@@ -19,7 +20,7 @@ void SetBusy(bool busy)
 
 void AskUser(const QString& prompt, int mode)
 {
-    const QString title = QStringLiteral("Сартол");
+    const QString title = AppTitle();
     Prompts::Answer answer;
     if (mode == 1)
         answer = app().prompts().askYesNoCancel(prompt, title);

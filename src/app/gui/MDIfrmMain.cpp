@@ -339,7 +339,7 @@ void MDIfrmMain::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    QCoreApplication::quit();
+    emit unloaded();
 }
 
 // Every modified project is saved or discarded first; a Cancel keeps the program open.

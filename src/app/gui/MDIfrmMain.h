@@ -55,6 +55,10 @@ public:
     QWidget* attributePanel() const { return m_attributePanel; }
     QMdiArea* clientArea() const { return m_clientArea; }
 
+signals:
+    // The settings are stored: the program ends.
+    void unloaded();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
