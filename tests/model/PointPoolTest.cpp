@@ -10,13 +10,6 @@ namespace {
 
 using PointPoolTest = ModelFixture;
 
-QStringList keysOf(const cPoints& pool)
-{
-    QStringList keys;
-    for (const auto& point : pool) keys << point->p_Id;
-    return keys;
-}
-
 TEST_F(PointPoolTest, CoincidentPositionReturnsTheFirstPointUnchanged)
 {
     cPoints& pool = project->colPoints;
@@ -68,7 +61,7 @@ TEST_F(PointPoolTest, KeySequences)
         SCOPED_TRACE(c.name);
         cPoints pool;
         for (int i = 0; i < c.given.size(); ++i) pool.Add(10.0 * i, 0, 0, 0, 0, 0, c.given[i]);
-        EXPECT_EQ(keysOf(pool), c.stored);
+        EXPECT_EQ(keysOf(pool, &mPoint::p_Id), c.stored);
     }
 }
 
@@ -173,7 +166,7 @@ TEST_F(PointPoolTest, PurgeKeepsThePointsOfEveryContour)
     kept->mVisible = true;
 
     pool.Garbej();
-    EXPECT_EQ(keysOf(pool), (QStringList{"_1", "_2", "_3", "_4", "_5", "_6"}));
+    EXPECT_EQ(keysOf(pool, &mPoint::p_Id), (QStringList{"_1", "_2", "_3", "_4", "_5", "_6"}));
     EXPECT_TRUE(kept->m_NetCol.empty());
     EXPECT_FALSE(kept->mVisible);
     // Purged points are gone from the coincidence test too.
