@@ -3,11 +3,22 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/CdlgEx.h"
+#include "app/DrawingDefaults.h"
+#include "app/PlanColors.h"
+#include "app/RecentFiles.h"
+#include "app/Settings.h"
+#include "app/ShellHooks.h"
+#include "app/WindowLayout.h"
+
 class Prompts;
+class QSettings;
+class ShellWindow;
 class mProj;
 class cProjs;
 class mIOfile;
@@ -65,22 +76,46 @@ public:
     // first five; filled by the dictionary loader.
     QHash<QString, QString> regionNames;
     QHash<QString, QString> raionNames;
-    // Settings the model reads.
-    QString okrCoord = QStringLiteral("0.00");     // coordinate format, "0.00" or "0.000"
-    QString okrSquare = QStringLiteral("0.0000");  // area format
-    bool prznSqokr = true;     // areas less inner contours are taken from rounded areas
-    qint16 maxSumj = 3;        // most co-owners written in one joined IN4 record
-    bool razrIdDubl = false;   // merge parcel records with equal number and area when reading
-    QString NazvOrganiz;       // executing organisation, copied into every new document
-    QString Ispoln;            // executor, copied into every new document
-    QString PathBase;          // the base of exchange files
-    bool flagUgKVZU = false;   // land-use codes by the KVZU classification
 
     // --- Application shell ----------------------------------------------------------
+    Settings settings;
+    RecentFiles recentFiles;
+    WindowLayout optionsDoc;
+    CdlgEx dlgFiles;
+    PlanColors planColors;
+    DrawingDefaults drawing;
+    std::array<QString, 20> purposeSections;
+    ShellHooks hooks;
+    ShellWindow* mainWindow = nullptr;
+
+    bool flagModify = false;
+    qint16 msgAnswer = 0;  // 6 Yes, 7 No, 2 Cancel
+    bool flagExitCancel = false;
+    qint16 treeMode = 0;
+    bool flagSemVisible = false;
+    bool flagSemLoaded = false;
+    bool flagPlanVisible = false;
+    bool flagMetrVisible = false;
+    bool flagPolyVisible = false;
+    bool flagOwnVisible = false;
+    bool flagReportVisible = false;
+    bool flagFilling = false;
+    bool flagBaseExists = false;
+    bool flagOnline = false;
+    int progressValue = 0;
+
+    // The settings store: organisation and application "sartol" unless one is installed.
+    QSettings& settingsBackend();
+    void setSettingsBackend(std::unique_ptr<QSettings> backend);
+    // The user's layout file and the copy shipped beside the program.
+    QString optionsFile() const;
+    QString shippedOptionsFile() const;
+    QString defaultPathBase() const;
 
 private:
     Prompts* m_prompts = nullptr;
     QString m_userDataFolder;
+    std::unique_ptr<QSettings> m_settingsBackend;
 };
 
 AppState& app();

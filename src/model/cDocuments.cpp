@@ -4,6 +4,6 @@
 
 void cDocuments::added(mDocument& element)
 {
-    element.TD_TipTechDok3_PidprVikon = app().NazvOrganiz;
-    element.TD_TipTechDok4_PIBVikonav = app().Ispoln;
+    element.TD_TipTechDok3_PidprVikon = app().settings.NazvOrganiz;
+    element.TD_TipTechDok4_PIBVikonav = app().settings.Ispoln;
 }

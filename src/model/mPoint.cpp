@@ -10,7 +10,7 @@
 namespace {
 double rounded(double value)
 {
-    return VbNumber::Val(VbNumber::Format(value, app().okrCoord));
+    return VbNumber::Val(VbNumber::Format(value, app().settings.okrCoord));
 }
 }  // namespace
 

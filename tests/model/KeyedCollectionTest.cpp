@@ -162,11 +162,11 @@ TEST_F(KeyedCollectionTest, NewObjectsAreLinkedToTheCurrentProjectNotTheOwner)
 
 TEST_F(KeyedCollectionTest, NewDocumentTakesTheExecutorFromTheSettings)
 {
-    app().NazvOrganiz = QStringLiteral("ТОВ \"Земля\"");
-    app().Ispoln = QStringLiteral("Іваненко І.І.");
+    app().settings.NazvOrganiz = QStringLiteral("ТОВ \"Земля\"");
+    app().settings.Ispoln = QStringLiteral("Іваненко І.І.");
     const auto document = project->colDocuments.Add();
-    EXPECT_EQ(document->TD_TipTechDok3_PidprVikon, app().NazvOrganiz);
-    EXPECT_EQ(document->TD_TipTechDok4_PIBVikonav, app().Ispoln);
+    EXPECT_EQ(document->TD_TipTechDok3_PidprVikon, app().settings.NazvOrganiz);
+    EXPECT_EQ(document->TD_TipTechDok4_PIBVikonav, app().settings.Ispoln);
 }
 
 TEST_F(KeyedCollectionTest, EnumerationRunsInListOrder)

@@ -133,9 +133,9 @@ TEST_F(PointPoolTest, ItemByPositionAndKey)
 TEST_F(PointPoolTest, ShortCoordinatesFollowTheCoordinateFormat)
 {
     const auto point = project->colPoints.Add(512.3456, -7.0005);
-    app().okrCoord = QStringLiteral("0.00");
+    app().settings.okrCoord = QStringLiteral("0.00");
     EXPECT_DOUBLE_EQ(point->X_Short(), 512.35);
-    app().okrCoord = QStringLiteral("0.000");
+    app().settings.okrCoord = QStringLiteral("0.000");
     EXPECT_DOUBLE_EQ(point->X_Short(), 512.346);
     EXPECT_DOUBLE_EQ(point->Y_Short(), -7.001);
     EXPECT_DOUBLE_EQ(point->X_Full(), 512.3456);
