@@ -6,21 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "model/mProj.h"
+#include "../model/ModelFixture.h"
 #include "platform/xml/XmlOps.h"
-#include "support/FreshApp.h"
 
 // A fresh application with one empty project that is current, so the collections link
-// what they make to it.
-class ProjectFixture : public FreshApp {
+// what they make to it; and readers of the blocks the objects build.
+class ProjectFixture : public ModelFixture {
 protected:
-    void SetUp() override
-    {
-        FreshApp::SetUp();
-        project = std::make_shared<mProj>();
-        app().curProj = project;
-    }
-
     // Text of the first element path finds on element; "<none>" when nothing is found.
     static QString textAt(XmlElem element, const QString& path)
     {
@@ -45,8 +37,6 @@ protected:
         const qsizetype open = whole.indexOf('(');
         return open < 0 ? QString() : whole.mid(open + 1, whole.size() - open - 2);
     }
-
-    std::shared_ptr<mProj> project;
 };
 
 // One row of a record table: the parts handed to the setter, the text the getter gives.
