@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                 " 12 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OwnerFixture, ShortPartListKeepsTheLaterParts)
+using OwnerRecordsTest = OwnerFixture;
+
+TEST_F(OwnerRecordsTest, ShortPartListKeepsTheLaterParts)
 {
     owner->setAU_L({"804", "01001", "Київська", "Фастівський", "Бровари", "Шевченка", "5", "А", "7"});
     owner->setAU_L({"", "02002", "Львівська", "Буський"});
@@ -119,14 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
         GetCase{"ShareAsStored", &mOwner::setVP_L, {"1/2"}, &mOwner::VP_L, "1/2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OwnerFixture, NameMemberKeepsPlainQuotesAfterReading)
+TEST_F(OwnerRecordsTest, NameMemberKeepsPlainQuotesAfterReading)
 {
     owner->setNM_L({"ТОВ \\\"Агро\\\""});
     owner->NM_L();
     EXPECT_EQ(owner->NM_PibVlasn, "ТОВ \"Агро\"");
 }
 
-TEST_F(OwnerFixture, PrivilegeDatesAreStoredBackAsReturned)
+TEST_F(OwnerRecordsTest, PrivilegeDatesAreStoredBackAsReturned)
 {
     owner->setEV_L({"1", "01.02.2015", "", "", "", "010215"});
     owner->EV_L();
@@ -134,7 +136,7 @@ TEST_F(OwnerFixture, PrivilegeDatesAreStoredBackAsReturned)
     EXPECT_EQ(owner->EV_PilgiOpl6_DataBegin, "01.02.15");
 }
 
-TEST_F(OwnerFixture, BasisJoinsItsPartsAndWritesNoXml)
+TEST_F(OwnerRecordsTest, BasisJoinsItsPartsAndWritesNoXml)
 {
     const QString before = markup(owner->ProprietorInfo);
     owner->setPZO_L({"5", "__.__._____", "", "Б-12"});
