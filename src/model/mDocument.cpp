@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/In4Cleanup.h"
+#include "model/In4RecordParts.h"
 #include "model/ModelError.h"
 
 using namespace In4Record;
@@ -37,10 +37,10 @@ const QString& mDocument::freeValue(int number) const
 void mDocument::setGA_L(const PartList& parts)
 {
     setTrimmed(parts, 0, GA_DocumNaPravo1_Vid);
-    In4Cleanup::setWithout(parts, 1, kDash, GA_DocumNaPravo2_SerNomBl);
-    In4Cleanup::setWithout(parts, 2, kDash, GA_DocumNaPravo3_NomBookReg);
-    In4Cleanup::setWithout(parts, 3, kDash, GA_DocumNaPravo4_RegNom);
-    In4Cleanup::setWithout(parts, 4, kDash, GA_DocumNaPravo5_DataReg);
+    In4RecordParts::setWithout(parts, 1, kDash, GA_DocumNaPravo2_SerNomBl);
+    In4RecordParts::setWithout(parts, 2, kDash, GA_DocumNaPravo3_NomBookReg);
+    In4RecordParts::setWithout(parts, 3, kDash, GA_DocumNaPravo4_RegNom);
+    In4RecordParts::setWithout(parts, 4, kDash, GA_DocumNaPravo5_DataReg);
 }
 
 QString mDocument::GA_L()
@@ -65,15 +65,12 @@ QString mDocument::TD_L()
 
 void mDocument::setPZ_L(const PartList& parts)
 {
-    setTrimmed(parts, 0, PZ_PidstNad1_Kod);
-    In4Cleanup::setWithout(parts, 1, In4Cleanup::emptyDateMask(), PZ_PidstNad2_Data);
-    setText(parts, 2, PZ_PidstNad3_NomRih);
-    setText(parts, 3, PZ_PidstNad4_NomBl);
+    In4RecordParts::setBasis(parts, PZ_PidstNad1_Kod, PZ_PidstNad2_Data, PZ_PidstNad3_NomRih, PZ_PidstNad4_NomBl);
 }
 
 QString mDocument::PZ_L() const
 {
-    return joinParts({PZ_PidstNad1_Kod, PZ_PidstNad2_Data, PZ_PidstNad3_NomRih, PZ_PidstNad4_NomBl});
+    return In4RecordParts::basisText(PZ_PidstNad1_Kod, PZ_PidstNad2_Data, PZ_PidstNad3_NomRih, PZ_PidstNad4_NomBl);
 }
 
 void mDocument::setFL_L(const PartList& parts)

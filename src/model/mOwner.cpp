@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "formats/xml/XmlShapes.h"
-#include "model/In4Cleanup.h"
+#include "model/In4RecordParts.h"
 #include "model/PassportTypes.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
@@ -17,7 +17,7 @@ const QString kDistrictWord = QStringLiteral("район");
 const QString kCityMark = QStringLiteral("м.");
 const QString kFlatMark = QStringLiteral("кв.");
 
-// The member without every occurrence of word, trimmed.
+// The text without every occurrence of word, trimmed.
 QString without(const QString& text, const QString& word)
 {
     return QString(text).remove(word).trimmed();
@@ -344,7 +344,7 @@ void mOwner::ensureEdrpou()
 void mOwner::setPP_L(const PartList& parts)
 {
     setTrimmed(parts, 0, PP_Pasport1_KodStrani);
-    In4Cleanup::setWithout(parts, 1, QStringLiteral("-"), PP_Pasport2_TipDoc);
+    In4RecordParts::setWithout(parts, 1, QStringLiteral("-"), PP_Pasport2_TipDoc);
     setTrimmed(parts, 2, PP_Pasport3_SeriaNom);
 }
 
@@ -365,13 +365,10 @@ QString mOwner::PP_L()
 
 void mOwner::setPZO_L(const PartList& parts)
 {
-    setTrimmed(parts, 0, PZO_PidstNad1_Kod);
-    In4Cleanup::setWithout(parts, 1, In4Cleanup::emptyDateMask(), PZO_PidstNad2_Data);
-    setText(parts, 2, PZO_PidstNad3_NomRih);
-    setText(parts, 3, PZO_PidstNad4_NomBl);
+    In4RecordParts::setBasis(parts, PZO_PidstNad1_Kod, PZO_PidstNad2_Data, PZO_PidstNad3_NomRih, PZO_PidstNad4_NomBl);
 }
 
 QString mOwner::PZO_L() const
 {
-    return joinParts({PZO_PidstNad1_Kod, PZO_PidstNad2_Data, PZO_PidstNad3_NomRih, PZO_PidstNad4_NomBl});
+    return In4RecordParts::basisText(PZO_PidstNad1_Kod, PZO_PidstNad2_Data, PZO_PidstNad3_NomRih, PZO_PidstNad4_NomBl);
 }
