@@ -15,7 +15,7 @@ constexpr double kReach = 0.0011;
 constexpr double kRelativeAllowance = 1e-15;
 // From 2^44 on, neighbouring doubles are more than 1 mm apart: only equal coordinates
 // coincide, and they share their cell.
-constexpr double kExactBeyond = 17592186044416.0;
+constexpr double kExactBeyond = 0x1p44;
 // Cell numbers are clamped so that huge and infinite coordinates still get a cell.
 constexpr double kCellLimit = 4e18;
 
