@@ -76,6 +76,8 @@ public:
     // first five; filled by the dictionary loader.
     QHash<QString, QString> regionNames;
     QHash<QString, QString> raionNames;
+    // Identity-document type descriptions by type code; filled by the dictionary loader.
+    QHash<QString, QString> tipPasportNames;
 
     // --- Application shell ----------------------------------------------------------
     Settings settings;

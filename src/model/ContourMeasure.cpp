@@ -31,7 +31,7 @@ AreaPerimeter measureClosed(const QStringList& keys)
     corners.reserve(static_cast<std::size_t>(keys.size()));
     for (const QString& key : keys) {
         if (const auto point = project->colPoints.Item_ID(key))
-            corners.emplace_back(roundByMask(point->X_Full(), app().okrCoord), roundByMask(point->Y_Full(), app().okrCoord));
+            corners.emplace_back(roundByMask(point->X_Full(), app().settings.okrCoord), roundByMask(point->Y_Full(), app().settings.okrCoord));
     }
 
     double doubledArea = 0;
@@ -50,7 +50,7 @@ void ComputeSqObj(mVnutrKontur& contour)
     if (!app().curProj || contour.ColMetric.isEmpty()) return;
     const AreaPerimeter measured = measureClosed(contour.ColMetric);
     const double hectares = measured.area / kSquareMetresPerHectare;
-    contour.vnSquare = roundByMask(hectares, app().okrSquare);
+    contour.vnSquare = roundByMask(hectares, app().settings.okrSquare);
     contour.vnSquareFull = hectares;
     contour.vnPerimetr = roundByMask(measured.perimeter, QStringLiteral("0.00"));
 }
@@ -63,7 +63,7 @@ double netArea(double grossArea, const InnerContours& inner)
         rounded += contour->vnSquare;
         full += contour->vnSquareFull;
     }
-    if (app().prznSqokr) return roundByMask(grossArea, app().okrSquare) - rounded;
+    if (app().settings.prznSqokr) return roundByMask(grossArea, app().settings.okrSquare) - rounded;
     return grossArea - full;
 }
 

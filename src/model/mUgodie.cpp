@@ -78,7 +78,7 @@ void mUgodie::setCN_L(const PartList& parts)
 
 QString mUgodie::CN_L()
 {
-    writeXml(LandParcelInfo, QStringLiteral("//LandCode"), app().flagUgKVZU ? CN_KodUgKVZU : CN_KodUgF6Zem);
+    writeXml(LandParcelInfo, QStringLiteral("//LandCode"), app().settings.flagUgKVZU ? CN_KodUgKVZU : CN_KodUgF6Zem);
     return CN_KodUgF6Zem;
 }
 

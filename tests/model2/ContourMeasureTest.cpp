@@ -46,8 +46,8 @@ TEST_F(ContourMeasureTest, NetAreaWithAndWithoutRoundedHoles)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
-        app().prznSqokr = row.prznSqokr;
-        app().okrSquare = row.okrSquare;
+        app().settings.prznSqokr = row.prznSqokr;
+        app().settings.okrSquare = row.okrSquare;
         const auto parcel = project->colPolygons.Add();
         const auto landUse = project->colUgodies.Add();
         parcel->AS_PlosadUch = landUse->AL_PlosadUg = 2.00004;
@@ -75,7 +75,7 @@ TEST_F(ContourMeasureTest, InnerContourAreaFromRoundedCoordinates)
     ContourMeasure::ComputeSqObj(*contour);
     EXPECT_DOUBLE_EQ(contour->vnSquareFull, 1);
 
-    app().okrCoord = "0.000";
+    app().settings.okrCoord = "0.000";
     ContourMeasure::ComputeSqObj(*contour);
     EXPECT_NEAR(contour->vnSquareFull, 100.004 * 100.004 / 10000, 1e-12);
     EXPECT_DOUBLE_EQ(contour->vnSquare, 1.0001);

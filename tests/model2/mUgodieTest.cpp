@@ -109,7 +109,7 @@ TEST_F(mUgodieTest, CodesGoIntoTheLandParcelBlock)
 
     EXPECT_EQ(landUse->CN_L(), "001.01");
     EXPECT_EQ(textAt(landUse->LandParcelInfo, "//LandCode"), "001.01");
-    app().flagUgKVZU = true;
+    app().settings.flagUgKVZU = true;
     EXPECT_EQ(landUse->CN_L(), "001.01");
     EXPECT_EQ(textAt(landUse->LandParcelInfo, "//LandCode"), "01.01");
 }
