@@ -1,9 +1,10 @@
 #include "model/mProj.h"
 
-#include <QDir>
+#include <algorithm>
 
 #include "app/AppState.h"
 #include "editors/mdlPreobr.h"
+#include "formats/xml/XmlElementHelpers.h"
 #include "model/ProjectRow.h"
 #include "model/mPolygon.h"
 
@@ -179,7 +180,7 @@ void mProj::setMSelected(bool selected)
 
 bool mProj::CreateXMLF(QString* error)
 {
-    return mDOMDocument.loadFile(QDir(app().programFolder).filePath(QStringLiteral("TemplateGis6.xml")), error);
+    return XmlElementHelpers::loadTemplate(mDOMDocument, error);
 }
 
 qint32 mProj::ObjectIDSerial()
