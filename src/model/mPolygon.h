@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "model/In4RecordStub.h"
 #include "model/KeyedList.h"
 #include "model/ModelObject.h"
 #include "model/mVnutrKontur.h"
@@ -28,26 +27,6 @@ public:
     bool flagMod = false;
     // Settlement of the parcel's address (IN4 AD part 1).
     QString AD_AdressUch2_NasNaz;
-    // Keys of the parcel's land uses, in the order they are written.
-    KeyedList<QString> ColUgodie;
-
-    SARTOL_IN4_TEXT_RECORD_STANDIN(SC)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(AD)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(TX)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(PF)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(CM)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(TM)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(PV)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(CV)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(LM)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(LS)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(LE)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(SL)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(MO)
-    SARTOL_IN4_TEXT_RECORD_STANDIN(MP)
-    SARTOL_IN4_NUMBER_RECORD_STANDIN(AS, area)
-    SARTOL_IN4_NUMBER_RECORD_STANDIN(PS, length)
-    SARTOL_IN4_NUMBER_RECORD_STANDIN(MS, length)
 
     // The owning project (a back link), or null.
     mProj* linkProj() const { return m_linkProj.lock().get(); }

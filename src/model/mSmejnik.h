@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "model/In4Record.h"
 #include "model/ModelObject.h"
 
 class mProj;
@@ -18,10 +17,6 @@ public:
     // The adjacency line: point keys into the project's pool, in order.
     QStringList ColMetric;
     qint32 o_Id = 3;
-    QString NM_PibVlasn;  // the adjacent owner's name
-
-    void setNM_L(const In4Record::PartList& parts) { NM_PibVlasn = parts.join(QStringLiteral(", ")); }
-    QString NM_L() const { return In4Record::escapeQuotes(NM_PibVlasn); }
 
     // The owning project (a back link), or null.
     mProj* linkProj() const { return m_linkProj.lock().get(); }
