@@ -65,6 +65,8 @@ public:
     // first five; filled by the dictionary loader.
     QHash<QString, QString> regionNames;
     QHash<QString, QString> raionNames;
+    // Identity-document type descriptions by type code; filled by the dictionary loader.
+    QHash<QString, QString> tipPasportNames;
     // Settings the model reads.
     QString okrCoord = QStringLiteral("0.00");     // coordinate format, "0.00" or "0.000"
     QString okrSquare = QStringLiteral("0.0000");  // area format
