@@ -55,18 +55,21 @@ void In4TextSink::record(const In4EmptyForms::Record& record, const QString& val
 
 void In4TextSink::quoted(QLatin1StringView code, const QString& value)
 {
-    m_text += code;
-    m_text += u"=\"";
-    m_text += value;
-    m_text += u"\",";
-    m_text += kLineEnd;
+    recordLine(code, value, u"\"");
 }
 
 void In4TextSink::number(QLatin1StringView code, const QString& value)
 {
+    recordLine(code, value, {});
+}
+
+void In4TextSink::recordLine(QLatin1StringView code, const QString& value, QStringView quote)
+{
     m_text += code;
     m_text += u'=';
+    m_text += quote;
     m_text += value;
+    m_text += quote;
     m_text += u',';
     m_text += kLineEnd;
 }

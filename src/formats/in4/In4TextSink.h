@@ -40,5 +40,7 @@ public:
     QString saveTo(const QString& path) const;
 
 private:
+    void recordLine(QLatin1StringView code, const QString& value, QStringView quote);
+
     QString m_text;
 };
