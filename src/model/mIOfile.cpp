@@ -1,5 +1,13 @@
 #include "model/mIOfile.h"
 
-mIOfile::mIOfile() = default;
+#include "formats/in4/SavingIn4.h"
 
-mIOfile::~mIOfile() = default;
+mIOfile::mIOfile()
+    : m_savingIn4(std::make_unique<class SavingIn4>())
+{
+}
+
+mIOfile::~mIOfile()
+{
+    m_savingIn4.reset();
+}
