@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Prompts;
+class mProj;
+class cProjs;
+class mIOfile;
+class ModelObject;
+class ModelObserver;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install.
@@ -43,6 +50,31 @@ public:
     void setPrompts(Prompts* prompts) { m_prompts = prompts; }
 
     // --- Exchange-file model -------------------------------------------------------
+    // The current project, or null. The keyed collections link every new object to it,
+    // so a project is filled while it is current.
+    std::shared_ptr<mProj> curProj;
+    // The list of open projects and the holder of the readers and writers; the start
+    // procedure makes ioFiles first and colProjs right after it.
+    std::unique_ptr<cProjs> colProjs;
+    std::unique_ptr<mIOfile> ioFiles;
+    // The selected model objects; selecting a contour appends it, the tree renews the list.
+    std::vector<std::shared_ptr<ModelObject>> colSelected;
+    // The window that shows what the model tells (the plan), or null.
+    ModelObserver* modelObserver = nullptr;
+    // Region names by the first two characters of a KOATUU code and district names by its
+    // first five; filled by the dictionary loader.
+    QHash<QString, QString> regionNames;
+    QHash<QString, QString> raionNames;
+    // Settings the model reads.
+    QString okrCoord = QStringLiteral("0.00");     // coordinate format, "0.00" or "0.000"
+    QString okrSquare = QStringLiteral("0.0000");  // area format
+    bool prznSqokr = true;     // areas less inner contours are taken from rounded areas
+    qint16 maxSumj = 3;        // most co-owners written in one joined IN4 record
+    bool razrIdDubl = false;   // merge parcel records with equal number and area when reading
+    QString NazvOrganiz;       // executing organisation, copied into every new document
+    QString Ispoln;            // executor, copied into every new document
+    QString PathBase;          // the base of exchange files
+    bool flagUgKVZU = false;   // land-use codes by the KVZU classification
 
     // --- Application shell ----------------------------------------------------------
 

@@ -1,0 +1,5 @@
+#include "model/mIOfile.h"
+
+mIOfile::mIOfile() = default;
+
+mIOfile::~mIOfile() = default;

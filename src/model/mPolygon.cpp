@@ -1,0 +1,6 @@
+#include "model/mPolygon.h"
+
+void mPolygon::setLinkProj(const std::shared_ptr<mProj>& project)
+{
+    m_linkProj = project;
+}

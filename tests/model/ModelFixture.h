@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "app/AppState.h"
+#include "model/mProj.h"
+#include "support/FreshApp.h"
+
+// A fresh application with one empty project that is the current project.
+class ModelFixture : public FreshApp {
+protected:
+    void SetUp() override
+    {
+        FreshApp::SetUp();
+        project = std::make_shared<mProj>();
+        app().curProj = project;
+    }
+
+    std::shared_ptr<mProj> project;
+};
