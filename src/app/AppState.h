@@ -75,6 +75,12 @@ public:
     QString Ispoln;            // executor, copied into every new document
     QString PathBase;          // the base of exchange files
     bool flagUgKVZU = false;   // land-use codes by the KVZU classification
+    // True while an IN4 text is read; the index (from 0) of the IN4 line read last, which
+    // the reading error names.
+    bool flagIn4Loading = false;
+    int lineNumIn4 = 0;
+    // Parcels and land uses made by the IN4 reader are drawn filled.
+    bool fillPolygons = false;
 
     // --- Application shell ----------------------------------------------------------
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+class LoadingIn4;
+
 // The one holder of the readers and writers of the exchange formats (app().ioFiles):
 // every command asks it for the reader or writer it needs, so all commands share one
 // instance of each and its state.
@@ -15,4 +19,9 @@ public:
     ~mIOfile();
     mIOfile(const mIOfile&) = delete;
     mIOfile& operator=(const mIOfile&) = delete;
+
+    ::LoadingIn4& LoadingIn4() const { return *m_loadingIn4; }
+
+private:
+    std::unique_ptr<::LoadingIn4> m_loadingIn4;
 };

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "model/In4Record.h"
 #include "model/ModelObject.h"
 
 class mProj;
@@ -17,6 +18,9 @@ public:
     // The adjacency line: point keys into the project's pool, in order.
     QStringList ColMetric;
     qint32 o_Id = 3;
+    QString NM_PibVlasn;  // NM: the adjacent owner
+
+    void setNM_L(const In4Record::PartList& parts);
 
     // The owning project (a back link), or null.
     mProj* linkProj() const { return m_linkProj.lock().get(); }
