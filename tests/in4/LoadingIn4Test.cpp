@@ -153,8 +153,12 @@ TEST_F(LoadingIn4Test, CombinedSectionLinesCarryTheirFirstRecord)
     EXPECT_EQ(project->DS_KodKOATU, "3221810100");
     const auto parcel = project->colPolygons.Item(1);
     EXPECT_EQ(parcel->SC_NomUch, "0007");
-    EXPECT_EQ(keysOf(parcel->ColUgodie), (QStringList{"U_00001", "U_00002"}));
+    EXPECT_EQ(keysOf(parcel->ColUgodie), (QStringList{"U_00001", "U_00002", "U_00003"}));
     const auto first = project->colUgodies.Item("U_00001");
+    const auto third = project->colUgodies.Item("U_00003");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->CI_IdUg, 9);
+    EXPECT_EQ(third->LC_NomBudKv, "");
     const auto second = project->colUgodies.Item("U_00002");
     EXPECT_EQ(first->CI_IdUg, 5);
     EXPECT_EQ(first->LC_NomBudKv, "1");
@@ -197,7 +201,7 @@ TEST_F(LoadingIn4Test, AFailingLineIsNamedAndNoProjectStays)
     EXPECT_EQ(app().curProj, nullptr);
     EXPECT_FALSE(app().flagIn4Loading);
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.shown().front().text, errorText(path, 5));
+    EXPECT_EQ(prompts.shown().front().text, errorText(path, 6));
     EXPECT_EQ(prompts.shown().front().title, Init::AppTitle());
 }
 
@@ -212,7 +216,7 @@ TEST_F(LoadingIn4Test, FailuresOfTheSectionReadersStopTheLoad)
         {"ci_twice", {"SR,", "SC=\"1\"", "CL,", "CI=1,", "CI=2,"}, 4},
         {"land_use_first", {"BL,", "CL,", "CI=1,"}, 1},
         {"short_point", {"NB,", "N=1,NP=\"_1\",X=1"}, 1},
-        {"ci_out_of_range", {"SR,", "CL,CI=40000,LC=1"}, 1},
+        {"combined_number_without_code", {"SR,", "CL,CI=4,7"}, 1},
         {"co_owner_values_beyond_names", {"SR,", "NM=\"А|Б\",", "VP=\"1|2|3\",", "SR,"}, 3},
     };
     for (const Case& c : cases) {
@@ -352,7 +356,7 @@ TEST_F(LoadingIn4Test, AFailedAddLeavesTheProjectAsItWasAndCurrent)
     const QString path = fixture("bad_ci.in4");
     EXPECT_FALSE(reader.OpenIn4Add(path));
     EXPECT_EQ(app().curProj, project);
-    EXPECT_EQ(lastMessage(), errorText(path, 5));
+    EXPECT_EQ(lastMessage(), errorText(path, 6));
     EXPECT_EQ(project->BC_KvartalCadastr, "012");
     EXPECT_EQ(project->colDocuments.Count(), 2);
     EXPECT_EQ(project->colPolygons.Count(), 2);

@@ -321,9 +321,9 @@ void LoadingIn4::ReadSemCL(QStringView key, const In4Record::PartList& parts)
     if (key == u"CI" || key == u"CL,CI") {
         curUgodie->setCI_L(parts);
         curPolygon->ColUgodie.Add(curUgodie->Ug_ID, curUgodie->Ug_ID);
-        if (key == u"CI") return;
-        // The combined line carries the number as its second part: LC=<number>.
-        if (parts.size() < 2 || !parts.at(1).contains(u'=')) throw In4LineError("a land-use line without its number");
+        // The combined line may carry the number as its second part: LC=<number>.
+        if (key == u"CI" || parts.size() < 2) return;
+        if (!parts.at(1).contains(u'=')) throw In4LineError("a land-use number without its code");
         QStringList number = parts.at(1).split(u'=');
         if (number.at(1).startsWith(u'"')) number[1].remove(0, 1);
         number[0] = number.at(1);
