@@ -40,15 +40,14 @@ public:
 
     // Appends under the key; a key already in the list fails and changes nothing.
     void Add(const QString& key, V value) { Insert(Count() + 1, key, std::move(value)); }
+    // Appends under the key unless the list holds it already; false then, and nothing changes.
+    bool TryAdd(const QString& key, V value) { return tryInsert(Count() + 1, key, std::move(value)); }
 
-    // Inserts before the element at position (Count() + 1 appends).
+    // Inserts before the element at position (Count() + 1 appends); a key already in the
+    // list fails and changes nothing.
     void Insert(int position, const QString& key, V value)
     {
-        if (m_index.contains(key)) throw ModelError::duplicateKey(key);
-        const auto at = static_cast<std::size_t>(std::clamp(position, 1, Count() + 1) - 1);
-        m_keys.insert(m_keys.begin() + at, key);
-        m_values.insert(m_values.begin() + at, std::move(value));
-        reindexFrom(at);
+        if (!tryInsert(position, key, std::move(value))) throw ModelError::duplicateKey(key);
     }
 
     // Removes the element at a position or under a key; false when there is none.
@@ -86,6 +85,19 @@ public:
 
 private:
     bool inRange(int position) const { return position >= 1 && position <= Count(); }
+
+    bool tryInsert(int position, const QString& key, V value)
+    {
+        const auto at = static_cast<std::size_t>(std::clamp(position, 1, Count() + 1) - 1);
+        const auto sizeBefore = m_index.size();
+        int& slot = m_index[key];  // one lookup both tests and takes the key
+        if (m_index.size() == sizeBefore) return false;
+        slot = static_cast<int>(at);
+        m_keys.insert(m_keys.begin() + at, key);
+        m_values.insert(m_values.begin() + at, std::move(value));
+        reindexFrom(at + 1);
+        return true;
+    }
 
     void reindexFrom(std::size_t at)
     {

@@ -6,23 +6,41 @@
 #include "model/mPoint.h"
 
 namespace {
-constexpr double kCellSize = 0.002;
-// Cell numbers are clamped so that huge and infinite coordinates still get a cell;
-// beyond this range doubles are further apart than a millimetre anyway.
+constexpr double kCellSize = 0.004;
+// Coincident points are less than 1 mm apart; the search reaches a little further so
+// that rounding of the reach itself cannot drop a cell.
+constexpr double kReach = 0.0011;
+// Allowance for rounding, relative to the size of the coordinate (a few units in the
+// last place of a double).
+constexpr double kRelativeAllowance = 1e-15;
+// From 2^44 on, neighbouring doubles are more than 1 mm apart: only equal coordinates
+// coincide, and they share their cell.
+constexpr double kExactBeyond = 0x1p44;
+// Cell numbers are clamped so that huge and infinite coordinates still get a cell.
 constexpr double kCellLimit = 4e18;
 
 qint64 cellNumber(double coordinate)
 {
     return static_cast<qint64>(std::floor(std::clamp(coordinate / kCellSize, -kCellLimit, kCellLimit)));
 }
-}  // namespace
 
-std::size_t PointGrid::CellHash::operator()(const Cell& cell) const
+struct CellSpan {
+    qint64 first;
+    qint64 last;
+};
+
+// The cells along one axis that may hold a point coincident with the coordinate.
+CellSpan searchSpan(double coordinate)
 {
-    const auto x = static_cast<std::size_t>(cell.x);
-    const auto y = static_cast<std::size_t>(cell.y);
-    return x * 0x9E3779B97F4A7C15ull ^ (y + 0x632BE59BD9B4E019ull + (x << 6) + (x >> 2));
+    const double size = std::abs(coordinate);
+    if (size >= kExactBeyond) {
+        const qint64 own = cellNumber(coordinate);
+        return {own, own};
+    }
+    const double reach = kReach + size * kRelativeAllowance;
+    return {cellNumber(coordinate - reach), cellNumber(coordinate + reach)};
 }
+}  // namespace
 
 bool PointGrid::cellOf(double x, double y, Cell& cell)
 {
@@ -54,14 +72,13 @@ void PointGrid::move(mPoint& point, double x, double y)
 
 mPoint* PointGrid::firstWithin(double x, double y) const
 {
-    Cell centre;
-    if (!cellOf(x, y, centre)) return nullptr;
+    if (std::isnan(x) || std::isnan(y)) return nullptr;
+    const CellSpan across = searchSpan(x);
+    const CellSpan along = searchSpan(y);
     mPoint* first = nullptr;
-    for (qint64 dx = -1; dx <= 1; ++dx) {
-        for (qint64 dy = -1; dy <= 1; ++dy) {
-            const auto found = m_cells.find({centre.x + dx, centre.y + dy});
-            if (found == m_cells.end()) continue;
-            for (mPoint* candidate : found->second) {
+    for (qint64 cellX = across.first; cellX <= across.last; ++cellX) {
+        for (qint64 cellY = along.first; cellY <= along.last; ++cellY) {
+            for (mPoint* candidate = m_cells.value({cellX, cellY}); candidate; candidate = candidate->m_nextInCell) {
                 if (first && candidate->m_order > first->m_order) continue;
                 if (squaredDistance(x, y, candidate->m_x, candidate->m_y) < kCoincidence) first = candidate;
             }
@@ -77,20 +94,21 @@ void PointGrid::place(mPoint& point)
     if (!point.m_inCell) return;
     point.m_cellX = cell.x;
     point.m_cellY = cell.y;
-    m_cells[cell].push_back(&point);
+    mPoint*& head = m_cells[cell];
+    point.m_nextInCell = head;
+    head = &point;
 }
 
 void PointGrid::unplace(mPoint& point)
 {
     if (!point.m_inCell) return;
     point.m_inCell = false;
-    const auto found = m_cells.find({point.m_cellX, point.m_cellY});
+    const Cell cell{point.m_cellX, point.m_cellY};
+    const auto found = m_cells.find(cell);
     if (found == m_cells.end()) return;
-    auto& members = found->second;
-    const auto at = std::find(members.begin(), members.end(), &point);
-    if (at != members.end()) {
-        *at = members.back();
-        members.pop_back();
-    }
-    if (members.empty()) m_cells.erase(found);
+    mPoint** link = &found.value();
+    while (*link && *link != &point) link = &(*link)->m_nextInCell;
+    if (*link) *link = point.m_nextInCell;
+    point.m_nextInCell = nullptr;
+    if (!found.value()) m_cells.erase(found);
 }

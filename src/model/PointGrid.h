@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QHash>
 #include <QtGlobal>
-#include <unordered_map>
-#include <vector>
 
 class mPoint;
 
@@ -10,9 +9,10 @@ class mPoint;
 // adding, whose squared distance to a position is below 1e-6" with exactly the result
 // of a scan over all points, by looking only at the cells around the position.
 //
-// Cells are 2 mm wide, twice the coincidence distance, so two coincident points always
-// lie in the same or neighbouring cells, rounding of the cell computation included.
-// Positions with a NaN coordinate coincide with nothing and are kept out of the cells.
+// Cells are 4 mm wide; a search looks at the cells that a square reaching a little
+// beyond 1 mm around the position touches (one to four cells, more only where the
+// coordinates are so large that rounding needs a wider reach). Positions with a NaN
+// coordinate coincide with nothing and are kept out of the cells.
 // The index follows a point's moves through mPoint::setPosition.
 class PointGrid {
 public:
@@ -44,14 +44,13 @@ private:
         qint64 x;
         qint64 y;
         bool operator==(const Cell&) const = default;
-    };
-    struct CellHash {
-        std::size_t operator()(const Cell& cell) const;
+        friend size_t qHash(const Cell& cell, size_t seed = 0) noexcept { return qHashMulti(seed, cell.x, cell.y); }
     };
 
     static bool cellOf(double x, double y, Cell& cell);
     void place(mPoint& point);
     void unplace(mPoint& point);
 
-    std::unordered_map<Cell, std::vector<mPoint*>, CellHash> m_cells;
+    // The points of a cell form a list through mPoint::m_nextInCell.
+    QHash<Cell, mPoint*> m_cells;
 };

@@ -71,23 +71,22 @@ cPoints::Point cPoints::Add(double X_Full, double Y_Full, double H, double My, d
     if (mPoint* existing = m_grid.firstWithin(X_Full, Y_Full)) return existing->shared_from_this();
 
     noteGivenKey(p_Id);
-    const QString key = p_Id.isEmpty() || m_points.Exists(p_Id) ? nextFreeKey() : p_Id;
     auto point = std::make_shared<mPoint>();
     point->setPosition(X_Full, Y_Full);
     point->MH = MH;
     point->My = My;
     point->Mx = Mx;
     point->H = H;
-    point->p_Id = key;
-    point->xml_Desc = key;
-    append(key, point);
+    point->p_Id = !p_Id.isEmpty() && m_points.TryAdd(p_Id, point) ? p_Id : addUnderFreshKey(point);
+    point->xml_Desc = point->p_Id;
+    m_grid.insert(*point, ++m_addCounter);
     return point;
 }
 
 cPoints::Point cPoints::AddXML(const QString& UnikN)
 {
     auto point = std::make_shared<mPoint>();
-    if (!m_points.Exists(UnikN)) append(UnikN, point);
+    if (m_points.TryAdd(UnikN, point)) m_grid.insert(*point, ++m_addCounter);
     return point;
 }
 
@@ -117,19 +116,13 @@ void cPoints::noteGivenKey(const QString& key)
 }
 
 // Keys stored through AddXML may lie above the counter; those are stepped over.
-QString cPoints::nextFreeKey()
+QString cPoints::addUnderFreshKey(const Point& point)
 {
     QString key;
     do {
         if (m_keyCounter == std::numeric_limits<qint32>::max())
             throw ModelError::overflow(QStringLiteral("счётчик точек"));
         key = QLatin1Char('_') + QString::number(++m_keyCounter);
-    } while (m_points.Exists(key));
+    } while (!m_points.TryAdd(key, point));
     return key;
-}
-
-void cPoints::append(const QString& key, const Point& point)
-{
-    m_points.Add(key, point);
-    m_grid.insert(*point, ++m_addCounter);
 }

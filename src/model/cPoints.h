@@ -62,8 +62,7 @@ public:
 
 private:
     void noteGivenKey(const QString& key);
-    QString nextFreeKey();
-    void append(const QString& key, const Point& point);
+    QString addUnderFreshKey(const Point& point);
     QSet<QString> keysInUse() const;
 
     KeyedList<Point> m_points;

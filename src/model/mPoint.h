@@ -73,6 +73,7 @@ private:
     PointGrid* m_grid = nullptr;
     quint64 m_order = 0;  // order of adding to the pool
     bool m_inCell = false;
+    mPoint* m_nextInCell = nullptr;
     qint64 m_cellX = 0;
     qint64 m_cellY = 0;
 };

@@ -8,20 +8,6 @@ namespace {
 
 using KeyedCollectionTest = ModelFixture;
 
-QStringList landUseKeys(const cUgodies& collection)
-{
-    QStringList keys;
-    for (const auto& element : collection) keys << element->Ug_ID;
-    return keys;
-}
-
-QStringList smejnikKeys(const cSmejnik& collection)
-{
-    QStringList keys;
-    for (const auto& element : collection) keys << element->Smj_ID;
-    return keys;
-}
-
 TEST_F(KeyedCollectionTest, GeneratedKeysCountOnAndRestartOnlyAfterClear)
 {
     cPolygons& parcels = project->colPolygons;
@@ -141,7 +127,7 @@ TEST_F(KeyedCollectionTest, LandUseMoves)
         cUgodies landUses;
         for (int i = 0; i < 3; ++i) landUses.Add();
         (landUses.*c.move)(QString::fromLatin1(c.key));
-        EXPECT_EQ(landUseKeys(landUses), c.order);
+        EXPECT_EQ(keysOf(landUses, &mUgodie::Ug_ID), c.order);
         for (const QString& key : c.order) {
             ASSERT_NE(landUses.Item(key), nullptr);
             EXPECT_EQ(landUses.Item(key)->Ug_ID, key);
@@ -154,9 +140,9 @@ TEST_F(KeyedCollectionTest, AdjacentParcelMovesKeepKeysFindable)
     cSmejnik& adjacent = project->colSmejnik;
     for (int i = 0; i < 3; ++i) adjacent.Add();
     adjacent.smj_dwn(QStringLiteral("S_00002"));
-    EXPECT_EQ(smejnikKeys(adjacent), (QStringList{"S_00001", "S_00003", "S_00002"}));
+    EXPECT_EQ(keysOf(adjacent, &mSmejnik::Smj_ID), (QStringList{"S_00001", "S_00003", "S_00002"}));
     adjacent.smj_up(QStringLiteral("S_00003"));
-    EXPECT_EQ(smejnikKeys(adjacent), (QStringList{"S_00003", "S_00001", "S_00002"}));
+    EXPECT_EQ(keysOf(adjacent, &mSmejnik::Smj_ID), (QStringList{"S_00003", "S_00001", "S_00002"}));
     EXPECT_EQ(adjacent.indexOf(QStringLiteral("S_00002")), 3);
     EXPECT_EQ(adjacent.Item(1)->Smj_ID, "S_00003");
 }
@@ -189,7 +175,7 @@ TEST_F(KeyedCollectionTest, EnumerationRunsInListOrder)
     landUses.Add(QStringLiteral("B"));
     landUses.Add(QStringLiteral("A"));
     landUses.Add();
-    EXPECT_EQ(landUseKeys(landUses), (QStringList{"B", "A", "U_00001"}));
+    EXPECT_EQ(keysOf(landUses, &mUgodie::Ug_ID), (QStringList{"B", "A", "U_00001"}));
 }
 
 }  // namespace

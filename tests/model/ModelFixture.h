@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
 #include "app/AppState.h"
@@ -18,3 +19,12 @@ protected:
 
     std::shared_ptr<mProj> project;
 };
+
+// The keys of a collection in list order, read from each element's key member.
+template <class Collection, class Element>
+QStringList keysOf(const Collection& collection, QString Element::*keyMember)
+{
+    QStringList keys;
+    for (const auto& element : collection) keys << (*element).*keyMember;
+    return keys;
+}

@@ -10,13 +10,6 @@ namespace {
 
 using PointPoolTest = ModelFixture;
 
-QStringList keysOf(const cPoints& pool)
-{
-    QStringList keys;
-    for (const auto& point : pool) keys << point->p_Id;
-    return keys;
-}
-
 TEST_F(PointPoolTest, CoincidentPositionReturnsTheFirstPointUnchanged)
 {
     cPoints& pool = project->colPoints;
@@ -68,7 +61,7 @@ TEST_F(PointPoolTest, KeySequences)
         SCOPED_TRACE(c.name);
         cPoints pool;
         for (int i = 0; i < c.given.size(); ++i) pool.Add(10.0 * i, 0, 0, 0, 0, 0, c.given[i]);
-        EXPECT_EQ(keysOf(pool), c.stored);
+        EXPECT_EQ(keysOf(pool, &mPoint::p_Id), c.stored);
     }
 }
 
@@ -173,7 +166,7 @@ TEST_F(PointPoolTest, PurgeKeepsThePointsOfEveryContour)
     kept->mVisible = true;
 
     pool.Garbej();
-    EXPECT_EQ(keysOf(pool), (QStringList{"_1", "_2", "_3", "_4", "_5", "_6"}));
+    EXPECT_EQ(keysOf(pool, &mPoint::p_Id), (QStringList{"_1", "_2", "_3", "_4", "_5", "_6"}));
     EXPECT_TRUE(kept->m_NetCol.empty());
     EXPECT_FALSE(kept->mVisible);
     // Purged points are gone from the coincidence test too.
@@ -223,8 +216,10 @@ TEST(PointGridTest, AgreesWithALinearScan)
 
     std::mt19937_64 random(20240305);
     std::uniform_real_distribution<double> spread(-0.05, 0.05);
-    std::uniform_int_distribution<int> border(-20, 20);
+    std::uniform_int_distribution<int> lattice(-50, 50);
+    std::uniform_real_distribution<double> hair(-1e-9, 1e-9);
     std::uniform_real_distribution<double> nudge(-1.2e-3, 1.2e-3);
+    std::uniform_real_distribution<double> shortOfOneMillimetre(0.999e-3, 1.0e-3);
     std::uniform_int_distribution<int> kind(0, 3);
     const double origins[] = {0.0, 5432109.876, -1234.5};
 
@@ -232,24 +227,22 @@ TEST(PointGridTest, AgreesWithALinearScan)
         cPoints pool;
         Reference reference;
         std::vector<std::shared_ptr<mPoint>> added;
-        for (int i = 0; i < 4000; ++i) {
-            double x = 0;
-            double y = 0;
-            switch (kind(random)) {
-            case 0:  // anywhere in a small square
-                x = origin + spread(random);
-                y = origin + spread(random);
-                break;
-            case 1:  // on a cell border, a hair to either side
-                x = origin + border(random) * 0.002 + nudge(random) * 1e-3;
-                y = origin + border(random) * 0.002 + nudge(random);
-                break;
-            default: {  // near an earlier point, around the coincidence distance
-                if (reference.points.empty()) continue;
-                const auto& near = reference.points[random() % reference.points.size()];
+        for (int i = 0; i < 6000; ++i) {
+            double x = origin + spread(random);
+            double y = origin + spread(random);
+            const int chosen = reference.points.empty() ? 0 : kind(random);
+            const auto& near = chosen >= 2 ? reference.points[random() % reference.points.size()]
+                                           : std::pair<double, double>{};
+            if (chosen == 1) {  // on millimetre lines, where cell borders lie, a hair to either side
+                x = origin + lattice(random) * 1e-3 + hair(random);
+                y = origin + lattice(random) * 1e-3 + hair(random);
+            } else if (chosen == 2) {  // around the coincidence distance of an earlier point
                 x = near.first + nudge(random);
                 y = near.second + nudge(random);
-            }
+            } else if (chosen == 3) {  // just short of one millimetre along one axis
+                const double step = (random() % 2 ? 1 : -1) * shortOfOneMillimetre(random);
+                x = near.first + (random() % 2 ? step : 0);
+                y = near.second + (x == near.first ? step : 0);
             }
             const int expected = reference.firstWithin(x, y);
             const auto point = pool.Add(x, y);
