@@ -4,8 +4,17 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <array>
 #include <memory>
 #include <vector>
+
+#include "app/CdlgEx.h"
+#include "app/DrawingDefaults.h"
+#include "app/PlanColors.h"
+#include "app/RecentFiles.h"
+#include "app/Settings.h"
+#include "app/ShellHooks.h"
+#include "app/WindowLayout.h"
 
 class Prompts;
 class mProj;
@@ -13,6 +22,8 @@ class cProjs;
 class mIOfile;
 class ModelObject;
 class ModelObserver;
+class QSettings;
+class ShellWindow;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install.
@@ -79,14 +90,48 @@ public:
     // the reading error names.
     bool flagIn4Loading = false;
     int lineNumIn4 = 0;
-    // Parcels and land uses made by the IN4 reader are drawn filled.
-    bool fillPolygons = false;
 
     // --- Application shell ----------------------------------------------------------
+    Settings settings;
+    RecentFiles recentFiles;
+    WindowLayout optionsDoc;
+    CdlgEx dlgFiles;
+    PlanColors planColors;
+    DrawingDefaults drawing;
+    std::array<QString, 20> purposeSections;
+    ShellHooks hooks;
+    ShellWindow* mainWindow = nullptr;
+
+    bool flagModify = false;
+    qint16 msgAnswer = 0;  // 6 Yes, 7 No, 2 Cancel
+    bool flagExitCancel = false;
+    qint16 treeMode = 0;
+    bool flagSemVisible = false;
+    bool flagSemLoaded = false;
+    bool flagPlanVisible = false;
+    bool flagMetrVisible = false;
+    bool flagPolyVisible = false;
+    bool flagOwnVisible = false;
+    bool flagReportVisible = false;
+    bool flagFilling = false;
+    bool flagBaseExists = false;
+    bool flagOnline = false;
+    int progressValue = 0;
+    // The name given to an adjacency whose owner is unknown; edited in the options, never stored.
+    QString UnSmeg;
+
+    // The settings store: organisation and application "sartol" unless one is installed.
+    QSettings& settingsBackend();
+    void setSettingsBackend(std::unique_ptr<QSettings> backend);
+    // The user's layout file and the copy shipped beside the program.
+    QString optionsFile() const;
+    QString shippedOptionsFile() const;
+    QString defaultPathBase() const;
 
 private:
     Prompts* m_prompts = nullptr;
     QString m_userDataFolder;
+    std::unique_ptr<QSettings> m_settingsBackend;
 };
 
 AppState& app();

@@ -66,7 +66,7 @@ QString DateXmlToDots(const QString& date)
 
 bool GetFillPolygons()
 {
-    return app().fillPolygons;
+    return app().flagFilling;
 }
 
 }  // namespace Init
