@@ -78,6 +78,10 @@ public:
     QHash<QString, QString> raionNames;
     // Identity-document type descriptions by type code; filled by the dictionary loader.
     QHash<QString, QString> tipPasportNames;
+    // True while an IN4 text is read; the index (from 0) of the IN4 line read last, which
+    // the reading error names.
+    bool flagIn4Loading = false;
+    int lineNumIn4 = 0;
 
     // --- Application shell ----------------------------------------------------------
     Settings settings;

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "app/AppState.h"
 #include "app/DopFunction.h"
 
 namespace Init {
@@ -61,6 +62,11 @@ QString DateFromXml(const QString& date)
 QString DateXmlToDots(const QString& date)
 {
     return xmlDatePieces(date).join(u'.');
+}
+
+bool GetFillPolygons()
+{
+    return app().flagFilling;
 }
 
 }  // namespace Init

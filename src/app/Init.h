@@ -10,6 +10,9 @@ namespace Init {
 // The title every message box without a title of its own carries.
 QString AppTitle();
 
+// Whether new parcels and land uses of a read file are drawn filled.
+bool GetFillPolygons();
+
 // Replaces the extension (the text after the last "." of the file name; "/", "\" and ":"
 // end the file name) with ext, whatever the case of the old one. A name without an
 // extension gets "." + ext when addIfNone is set and is returned unchanged otherwise.

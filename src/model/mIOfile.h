@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class LoadingIn4;
 class SavingIn4;
 
 // The one holder of the readers and writers of the exchange formats (app().ioFiles):
@@ -20,8 +21,10 @@ public:
     mIOfile(const mIOfile&) = delete;
     mIOfile& operator=(const mIOfile&) = delete;
 
+    class LoadingIn4& LoadingIn4() const { return *m_loadingIn4; }
     class SavingIn4& SavingIn4() const { return *m_savingIn4; }
 
 private:
+    std::unique_ptr<class LoadingIn4> m_loadingIn4;
     std::unique_ptr<class SavingIn4> m_savingIn4;
 };

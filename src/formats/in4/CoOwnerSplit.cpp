@@ -1,0 +1,111 @@
+#include "formats/in4/CoOwnerSplit.h"
+
+#include <functional>
+
+#include "formats/in4/In4LineError.h"
+
+namespace {
+
+constexpr int kAddressParts = 9;
+constexpr int kPrivilegeParts = 7;
+constexpr int kPassportParts = 3;
+constexpr int kRegionPart = 2;    // 0-based: the third address part
+constexpr int kDistrictPart = 3;  // 0-based: the fourth address part
+
+// The address getter appends " область" and " район" to the whole joined part, so the
+// last co-owner's empty region arrives as "- область": the word goes before cleaning.
+QString withoutWord(const QString& subPart, const QString& word)
+{
+    QString text = subPart;
+    text.remove(word);
+    return text.trimmed();
+}
+
+QString unescapedQuotes(QString text)
+{
+    return text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+}
+
+}  // namespace
+
+class CoOwnerSplit::Planner {
+public:
+    explicit Planner(const Texts& texts) : m_texts(texts) {}
+
+    Plan run()
+    {
+        const QStringList names = subParts(m_texts.names);
+        m_plan.coOwnerCount = static_cast<int>(names.size());
+        assignEach(names, Member::Name, 0, unescapedQuotes);
+        assignParts(m_texts.address, kAddressParts, Member::Address, [](const QString& sub, int part) {
+            if (part == kRegionPart) return cleaned(withoutWord(sub, QStringLiteral("область")));
+            if (part == kDistrictPart) return cleaned(withoutWord(sub, QStringLiteral("район")));
+            return cleaned(sub);
+        });
+        assignParts(m_texts.privilege, kPrivilegeParts, Member::Privilege, plainCleaned);
+        assignParts(m_texts.passport, kPassportParts, Member::Passport, plainCleaned);
+        assignEach(subParts(m_texts.legalCodes), Member::LegalCode, 0, cleaned);
+        const QString category = m_texts.category == u"-" ? QString() : m_texts.category;
+        const QStringList taxNumbers = subParts(m_texts.taxNumbers);
+        for (int k = 0; k < taxNumbers.size(); ++k) {
+            assign(k, Member::TaxNumber, 0, cleaned(taxNumbers.at(k)));
+            assign(k, Member::Category, 0, category);
+        }
+        // The co-owner handled last gets the record's one category, whatever it got above.
+        add(m_lastHandled, Member::Category, 0, category);
+        assignEach(subParts(m_texts.shares), Member::Share, 0, cleaned);
+        return m_plan;
+    }
+
+private:
+    static QString plainCleaned(const QString& sub, int) { return cleaned(sub); }
+
+    void assignEach(const QStringList& subs, Member member, int part, const std::function<QString(const QString&)>& convert)
+    {
+        for (int k = 0; k < subs.size(); ++k) assign(k, member, part, convert(subs.at(k)));
+    }
+
+    // A field of several parts is shared out only when it has exactly its parts;
+    // otherwise (empty, or a value holding a ",") the owner keeps the joined texts.
+    void assignParts(const QString& text, int partCount, Member member,
+                     const std::function<QString(const QString&, int)>& convert)
+    {
+        const QStringList parts = text.split(u',');
+        if (text.isEmpty() || parts.size() != partCount) return;
+        for (int part = 0; part < partCount; ++part)
+            assignEach(subParts(parts.at(part)), member, part, [&](const QString& sub) { return convert(sub, part); });
+    }
+
+    void assign(int coOwner, Member member, int part, const QString& value)
+    {
+        if (coOwner >= m_plan.coOwnerCount)
+            throw In4LineError("a co-owner field has more values than the record has names");
+        add(coOwner, member, part, value);
+        m_lastHandled = coOwner;
+    }
+
+    void add(int coOwner, Member member, int part, const QString& value)
+    {
+        m_plan.assignments.append({coOwner, member, part, value});
+    }
+
+    const Texts& m_texts;
+    Plan m_plan;
+    int m_lastHandled = 0;
+};
+
+CoOwnerSplit::Plan CoOwnerSplit::plan(const Texts& texts)
+{
+    return Planner(texts).run();
+}
+
+QStringList CoOwnerSplit::subParts(const QString& text)
+{
+    if (text.isEmpty()) return {};
+    return text.split(u'|');
+}
+
+QString CoOwnerSplit::cleaned(const QString& subPart)
+{
+    return subPart == u"-" ? QString() : subPart;
+}

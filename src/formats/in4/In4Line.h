@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+
+// One line of IN4 text taken apart: the key before the first "=" and the parts of the
+// value after it. The value loses one pair of surrounding double quotes (each optional),
+// a backslash before a double quote is dropped, the value is cut at every "," (quotes do
+// not protect commas), and a part that is "-" between blanks is empty. An empty value
+// has no parts at all.
+//
+// The key and the parts are views into the tokenised line (or into this object's own
+// buffer); they stay valid until the next tokenize() and while the line's text lives.
+class In4Line {
+public:
+    // A point line's position-bound items, with the file's axes: the file's X is the
+    // northing, its Y the easting.
+    struct Point {
+        QString key;
+        double north = 0;
+        double east = 0;
+    };
+
+    void tokenize(QStringView line);
+
+    QStringView key() const { return m_key; }
+    bool hasParts() const { return !m_parts.isEmpty(); }
+    qsizetype partCount() const { return m_parts.size(); }
+    QStringView part(qsizetype index) const { return m_parts.at(index); }
+    QStringList partList() const;
+
+    // Reads the line as a point line: item 1 is the key between NP=" and the closing
+    // quote, items 2 and 3 the two coordinates after their two-letter labels. The item
+    // names are not checked. Throws In4LineError when the items are too short.
+    Point point() const;
+
+private:
+    QStringView m_key;
+    QVarLengthArray<QStringView, 16> m_parts;
+    QString m_unescaped;
+};

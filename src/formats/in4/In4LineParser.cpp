@@ -1,0 +1,69 @@
+#include "formats/in4/In4LineParser.h"
+
+#include "formats/in4/LoadingIn4Progress.h"
+
+namespace {
+
+// The progress display ends with the load, however it ends.
+class ProgressScope {
+public:
+    ProgressScope(LoadingIn4Progress* progress, int lastLineIndex) : m_progress(progress)
+    {
+        if (m_progress) m_progress->started(lastLineIndex);
+    }
+    ~ProgressScope()
+    {
+        if (m_progress) m_progress->finished();
+    }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    LoadingIn4Progress* m_progress;
+};
+
+}  // namespace
+
+In4LineParser::In4LineParser(In4ParserSink& sink, LoadingIn4Progress* progress) : m_sink(sink), m_progress(progress) {}
+
+In4Section In4LineParser::sectionOfKey(QStringView key)
+{
+    if (key == u"BL" || key == u"BL,BC") return In4Section::Quarter;
+    if (key == u"SR" || key == u"SR,SC") return In4Section::ParcelRecord;
+    if (key == u"CL" || key == u"CL,CI") return In4Section::LandUse;
+    if (key == u"NB") return In4Section::Adjacent;
+    return In4Section::None;
+}
+
+bool In4LineParser::opensSection(QStringView key)
+{
+    return key == u"BR" || sectionOfKey(key) != In4Section::None;
+}
+
+void In4LineParser::parse(const QList<QStringView>& lines)
+{
+    m_section = In4Section::None;
+    m_lineIndex = -1;
+    const ProgressScope progress(m_progress, static_cast<int>(lines.size()) - 1);
+    for (QStringView text : lines) {
+        ++m_lineIndex;
+        if (m_progress) m_progress->reached(m_lineIndex);
+        readLine(text);
+    }
+    m_sink.linesEnded();
+}
+
+void In4LineParser::readLine(QStringView text)
+{
+    m_line.tokenize(text);
+    const QStringView key = m_line.key();
+    if (key.size() <= 5 && opensSection(key)) {
+        m_section = sectionOfKey(key);
+        if (m_section != In4Section::None) m_sink.sectionOpened(m_section);
+    }
+    if (m_section == In4Section::None || !m_line.hasParts()) return;
+    if (key == u"N")
+        m_sink.pointLine(m_section, m_line.point());
+    else
+        m_sink.fieldLine(m_section, m_line);
+}

@@ -1,0 +1,459 @@
+#include "formats/in4/LoadingIn4.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <span>
+#include <stdexcept>
+
+#include "app/AppState.h"
+#include "app/Init.h"
+#include "formats/in4/CoOwnerSplit.h"
+#include "formats/in4/In4LineError.h"
+#include "formats/in4/In4LineParser.h"
+#include "formats/in4/In4LineSplitter.h"
+#include "model/mProj.h"
+#include "platform/text/Cp1251.h"
+#include "platform/text/clsTextUtil.h"
+#include "platform/ui/Prompts.h"
+
+namespace {
+
+template <class T>
+struct Code {
+    QStringView key;
+    void (T::*setter)(const In4Record::PartList&);
+};
+
+constexpr Code<mProj> kQuarterCodes[] = {
+    {u"BL,BC", &mProj::setBC_L}, {u"BC", &mProj::setBC_L}, {u"DS", &mProj::setDS_L}, {u"SD", &mProj::setSD_L},
+    {u"SZ", &mProj::setSZ_L},    {u"CS", &mProj::setCS_L}, {u"HS", &mProj::setHS_L}, {u"GL", &mProj::setGL_L},
+    {u"ZM", &mProj::setZM_L},    {u"AB", &mProj::setAB_L}, {u"PB", &mProj::setPB_L}, {u"MB", &mProj::setMB_L},
+};
+
+constexpr Code<mPolygon> kParcelCodes[] = {
+    {u"SR,SC", &mPolygon::setSC_L}, {u"SC", &mPolygon::setSC_L}, {u"AD", &mPolygon::setAD_L},
+    {u"TX", &mPolygon::setTX_L},    {u"PF", &mPolygon::setPF_L}, {u"CM", &mPolygon::setCM_L},
+    {u"TM", &mPolygon::setTM_L},    {u"PV", &mPolygon::setPV_L}, {u"CV", &mPolygon::setCV_L},
+    {u"LM", &mPolygon::setLM_L},    {u"LS", &mPolygon::setLS_L}, {u"LE", &mPolygon::setLE_L},
+    {u"MO", &mPolygon::setMO_L},    {u"MP", &mPolygon::setMP_L}, {u"AS", &mPolygon::setAS_L},
+    {u"PS", &mPolygon::setPS_L},    {u"MS", &mPolygon::setMS_L}, {u"SL", &mPolygon::setSL_L},
+};
+
+constexpr Code<mOwner> kOwnerCodes[] = {
+    {u"NM", &mOwner::setNM_L}, {u"VP", &mOwner::setVP_L}, {u"AU", &mOwner::setAU_L},
+    {u"KZ", &mOwner::setKZ_L}, {u"EV", &mOwner::setEV_L}, {u"KF", &mOwner::setKF_L},
+    {u"KU", &mOwner::setKU_L}, {u"PP", &mOwner::setPP_L}, {u"PZ", &mOwner::setPZO_L},
+};
+
+constexpr Code<mDocument> kDocumentCodes[] = {
+    {u"FL", &mDocument::setFL_L}, {u"TD", &mDocument::setTD_L}, {u"GA", &mDocument::setGA_L},
+};
+
+constexpr Code<mUgodie> kLandUseCodes[] = {
+    {u"LC", &mUgodie::setLC_L}, {u"CN", &mUgodie::setCN_L}, {u"LM", &mUgodie::setLM_L},
+    {u"LS", &mUgodie::setLS_L}, {u"LE", &mUgodie::setLE_L}, {u"MO", &mUgodie::setMO_L},
+    {u"AL", &mUgodie::setAL_L}, {u"PL", &mUgodie::setPL_L}, {u"ML", &mUgodie::setML_L},
+    {u"SL", &mUgodie::setSL_L},
+};
+
+// Calls the setter of the code on target; false when the table does not know the key.
+template <class T>
+bool setRecord(std::span<const Code<T>> codes, T& target, QStringView key, const In4Record::PartList& parts)
+{
+    for (const Code<T>& code : codes) {
+        if (code.key == key) {
+            (target.*code.setter)(parts);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The document's free values V1 to V10.
+QString* freeValue(mDocument& document, QStringView key)
+{
+    QString* values[] = {&document.V1, &document.V2, &document.V3, &document.V4, &document.V5,
+                         &document.V6, &document.V7, &document.V8, &document.V9, &document.V10};
+    if (key.size() < 2 || key.size() > 3 || key.front() != u'V') return nullptr;
+    bool ok = false;
+    const int number = key.sliced(1).toInt(&ok);
+    if (!ok || number < 1 || number > 10 || key.sliced(1).front() == u'0') return nullptr;
+    return values[number - 1];
+}
+
+QString readFileText(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be read");
+    const QString text = Cp1251::decode(file.readAll());
+    const bool needsNormalising = text.contains(QLatin1StringView("BC,BL")) ||
+                                  text.contains(QLatin1StringView("SR,SC")) || text.contains(QLatin1StringView("CL,CI"));
+    return needsNormalising ? clsTextUtil().NormalizeIn4(text) : text;
+}
+
+// Makes a project current for as long as it is filled, whatever happens.
+class CurrentProject {
+public:
+    explicit CurrentProject(std::shared_ptr<mProj> project) : m_previous(app().curProj)
+    {
+        app().curProj = std::move(project);
+    }
+    ~CurrentProject()
+    {
+        if (m_restore) app().curProj = m_previous;
+    }
+    void keep() { m_restore = false; }
+    CurrentProject(const CurrentProject&) = delete;
+    CurrentProject& operator=(const CurrentProject&) = delete;
+
+private:
+    std::shared_ptr<mProj> m_previous;
+    bool m_restore = true;
+};
+
+std::shared_ptr<mProj> newProject(const QString& fullFileName)
+{
+    auto project = std::make_shared<mProj>();
+    project->setIFullFileName(fullFileName);
+    return project;
+}
+
+}  // namespace
+
+LoadingIn4::LoadingIn4() = default;
+LoadingIn4::~LoadingIn4() = default;
+
+std::shared_ptr<mProj> LoadingIn4::OpenIn4(const QString& fileName)
+{
+    try {
+        const QString text = readFileText(fileName);
+        const QList<QStringView> lines = In4LineSplitter::splitFileText(text);
+        auto project = newProject(fileName);
+        CurrentProject current(project);
+        ParseIn4Lines(project, lines);
+        // Reading the kind sets it.
+        for (const auto& landUse : project->colUgodies) landUse->bLandParcelInfo();
+        QString templateError;
+        if (!project->CreateXMLF(&templateError)) throw std::runtime_error(templateError.toStdString());
+        current.keep();
+        return project;
+    } catch (const std::exception&) {
+        app().curProj = nullptr;
+        reportFailure(fileName);
+        return nullptr;
+    }
+}
+
+bool LoadingIn4::OpenIn4Add(const QString& fileName)
+{
+    const std::shared_ptr<mProj> target = app().curProj;
+    if (!target) return true;
+    try {
+        const QString text = readFileText(fileName);
+        const QList<QStringView> lines = In4LineSplitter::splitFileText(text);
+        // Read into a scratch project first: a file that fails there never touches the
+        // current project. What can fail depends on the text alone, so the second
+        // reading, into the current project, goes through.
+        {
+            auto scratch = newProject(fileName);
+            const CurrentProject current(scratch);
+            ParseIn4Lines(scratch, lines);
+        }
+        ParseIn4Lines(target, lines);
+        return true;
+    } catch (const std::exception&) {
+        app().curProj = target;
+        reportFailure(fileName);
+        return false;
+    }
+}
+
+std::shared_ptr<mProj> LoadingIn4::addData(const QString& text)
+{
+    m_busy = true;
+    try {
+        const QList<QStringView> lines = In4LineSplitter::splitAtCrLf(text);
+        auto project = newProject(QStringLiteral("Данные_Базы.in4"));
+        project->setIFromBase(true);
+        CurrentProject current(project);
+        ParseIn4Lines(project, lines);
+        current.keep();
+        m_busy = false;
+        return project;
+    } catch (const std::exception&) {
+        app().prompts().message(QStringLiteral("Ошибка открытия файла"), Init::AppTitle());
+        m_busy = false;
+        return nullptr;
+    }
+}
+
+void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines)
+{
+    const CurrentProject current(project);
+    In4LineParser parser(*this, m_progress);
+    const auto finish = qScopeGuard([&] {
+        app().lineNumIn4 = std::max(parser.lineIndex(), 0);
+        app().flagIn4Loading = false;
+        resetCurrent();
+    });
+    resetCurrent();
+    m_parcelIndexBuilt = false;
+    m_parcelsByNumberAndArea.clear();
+    app().flagIn4Loading = true;
+    parser.parse(lines);
+}
+
+void LoadingIn4::resetCurrent()
+{
+    curDocument.reset();
+    curPolygon.reset();
+    curOwner.reset();
+    curUgodie.reset();
+    curSmejnik.reset();
+    m_recordLandUses.clear();
+}
+
+void LoadingIn4::reportFailure(const QString& fileName) const
+{
+    app().prompts().message(QStringLiteral("Ошибка открытия файла: ") + u'\n' + fileName + u'\n' +
+                                QStringLiteral("строка - ") + QString::number(app().lineNumIn4),
+                            Init::AppTitle());
+}
+
+// --- The line loop's sections -------------------------------------------------------
+
+void LoadingIn4::sectionOpened(In4Section section)
+{
+    switch (section) {
+    case In4Section::ParcelRecord:
+        finishParcelRecord();
+        beginParcelRecord();
+        break;
+    case In4Section::LandUse: beginLandUse(); break;
+    case In4Section::Adjacent: curSmejnik = app().curProj->colSmejnik.Add(); break;
+    case In4Section::Quarter:
+    case In4Section::None: break;
+    }
+}
+
+void LoadingIn4::beginParcelRecord()
+{
+    mProj& project = *app().curProj;
+    curDocument = project.colDocuments.Add();
+    curPolygon = project.colPolygons.Add();
+    curOwner = project.colOwners.Add();
+    curPolygon->mVisible = true;
+    curPolygon->Linked = true;
+    curPolygon->mFilling = Init::GetFillPolygons();
+    curOwner->Linked = true;
+    curOwner->LinkDoc = curDocument->Doc_ID;
+    curPolygon->LinkDoc = curDocument->Doc_ID;
+    curDocument->LinkPolygon.Add(curPolygon->Pol_ID, curPolygon->Pol_ID);
+    curDocument->LinkOwner.Add(curOwner->Vl_ID, curOwner->Vl_ID);
+    m_recordLandUses.clear();
+}
+
+void LoadingIn4::beginLandUse()
+{
+    if (!curPolygon) throw In4LineError("a land use before any parcel");
+    curUgodie = app().curProj->colUgodies.Add();
+    curUgodie->StrOpis.clear();
+    curUgodie->mVisible = true;
+    curUgodie->mFilling = Init::GetFillPolygons();
+    curUgodie->Linked = true;
+    curUgodie->LinkPol = curPolygon->Pol_ID;
+    m_recordLandUses.append(curUgodie);
+}
+
+void LoadingIn4::fieldLine(In4Section section, const In4Line& line)
+{
+    const In4Record::PartList parts = line.partList();
+    switch (section) {
+    case In4Section::Quarter: ReadSemBL(line.key(), parts); break;
+    case In4Section::ParcelRecord: ReadSemSR(line.key(), parts); break;
+    case In4Section::LandUse: ReadSemCL(line.key(), parts); break;
+    case In4Section::Adjacent: ReadSemNB(line.key(), parts); break;
+    case In4Section::None: break;
+    }
+}
+
+void LoadingIn4::pointLine(In4Section section, const In4Line::Point& point)
+{
+    mProj& project = *app().curProj;
+    const QString key = project.colPoints.Add(point.east, point.north, 0, 0, 0, 0, point.key)->p_Id;
+    switch (section) {
+    case In4Section::Quarter: project.ColMetric.append(key); break;
+    case In4Section::ParcelRecord: curPolygon->ColMetric.append(key); break;
+    case In4Section::LandUse: curUgodie->ColMetric.append(key); break;
+    case In4Section::Adjacent: curSmejnik->ColMetric.append(key); break;
+    case In4Section::None: break;
+    }
+}
+
+void LoadingIn4::linesEnded()
+{
+    finishParcelRecord();
+}
+
+// --- Section readers ----------------------------------------------------------------
+
+void LoadingIn4::ReadSemBL(QStringView key, const In4Record::PartList& parts)
+{
+    setRecord<mProj>(kQuarterCodes, *app().curProj, key, parts);
+}
+
+void LoadingIn4::ReadSemSR(QStringView key, const In4Record::PartList& parts)
+{
+    if (setRecord<mPolygon>(kParcelCodes, *curPolygon, key, parts)) return;
+    // Co-owners travel in one record with their names joined by "|"; a name holding a ","
+    // would be cut there, so such a record keeps its names whole.
+    if (key == u"NM" && parts.size() > 1 && parts.join(u',').contains(u'|')) {
+        curOwner->setNM_L({parts.join(u',')});
+        return;
+    }
+    if (setRecord<mOwner>(kOwnerCodes, *curOwner, key, parts)) return;
+    if (setRecord<mDocument>(kDocumentCodes, *curDocument, key, parts)) return;
+    if (QString* value = freeValue(*curDocument, key)) *value = JoinList(parts);
+}
+
+void LoadingIn4::ReadSemCL(QStringView key, const In4Record::PartList& parts)
+{
+    if (key == u"CI" || key == u"CL,CI") {
+        curUgodie->setCI_L(parts);
+        curPolygon->ColUgodie.Add(curUgodie->Ug_ID, curUgodie->Ug_ID);
+        // The combined line may carry the number as its second part: LC=<number>.
+        if (key == u"CI" || parts.size() < 2) return;
+        if (!parts.at(1).contains(u'=')) throw In4LineError("a land-use number without its code");
+        QStringList number = parts.at(1).split(u'=');
+        if (number.at(1).startsWith(u'"')) number[1].remove(0, 1);
+        number[0] = number.at(1);
+        curUgodie->setLC_L(number);
+        return;
+    }
+    setRecord<mUgodie>(kLandUseCodes, *curUgodie, key, parts);
+}
+
+void LoadingIn4::ReadSemNB(QStringView key, const In4Record::PartList& parts)
+{
+    if (key == u"NM") curSmejnik->setNM_L(parts);
+}
+
+QString LoadingIn4::JoinList(const In4Record::PartList& parts)
+{
+    QStringList trimmed;
+    trimmed.reserve(parts.size());
+    for (const QString& part : parts) trimmed.append(part.trimmed());
+    return In4Record::unescapeQuotes(trimmed.join(u','));
+}
+
+// --- Finishing a parcel record ------------------------------------------------------
+
+void LoadingIn4::finishParcelRecord()
+{
+    if (!curDocument || !curPolygon || !curOwner) return;
+    if (app().settings.razrIdDubl) mergeDuplicateParcel();
+    if (curOwner->NM_PibVlasn.contains(u'|')) SplitCoOwners(curDocument->LinkOwner);
+}
+
+void LoadingIn4::rememberFirst(const QPair<QString, double>& numberAndArea, const QString& parcelKey)
+{
+    if (!m_parcelsByNumberAndArea.contains(numberAndArea)) m_parcelsByNumberAndArea.insert(numberAndArea, parcelKey);
+}
+
+void LoadingIn4::mergeDuplicateParcel()
+{
+    mProj& project = *app().curProj;
+    if (!m_parcelIndexBuilt) {
+        // Parcels that were in the project before this load can take records too.
+        for (const auto& parcel : project.colPolygons)
+            if (parcel != curPolygon) rememberFirst({parcel->SC_NomUch, parcel->AS_PlosadUch + 0.0}, parcel->Pol_ID);
+        m_parcelIndexBuilt = true;
+    }
+    const QPair<QString, double> numberAndArea{curPolygon->SC_NomUch, curPolygon->AS_PlosadUch + 0.0};
+    const auto found = m_parcelsByNumberAndArea.constFind(numberAndArea);
+    const auto survivor = found == m_parcelsByNumberAndArea.cend() ? nullptr : project.colPolygons.Item(found.value());
+    const auto survivingDocument = survivor ? project.colDocuments.Item(survivor->LinkDoc) : nullptr;
+    // A parcel without a document cannot take the record's owner.
+    if (!survivingDocument) {
+        rememberFirst(numberAndArea, curPolygon->Pol_ID);
+        return;
+    }
+    project.colDocuments.Remove(curDocument->Doc_ID);
+    project.colPolygons.Remove(curPolygon->Pol_ID);
+    curDocument = survivingDocument;
+    curDocument->LinkOwner.Add(curOwner->Vl_ID, curOwner->Vl_ID);
+    curOwner->LinkDoc = curDocument->Doc_ID;
+    moveRecordLandUsesTo(*survivor);
+}
+
+// The record's land uses follow its parcel into the survivor. A land use the survivor
+// already lists with the same identifier and contour is the same one written again with
+// the next owner, and goes.
+void LoadingIn4::moveRecordLandUsesTo(mPolygon& survivor)
+{
+    mProj& project = *app().curProj;
+    for (const auto& landUse : m_recordLandUses) {
+        landUse->LinkPol = survivor.Pol_ID;
+        if (!curPolygon->ColUgodie.Exists(landUse->Ug_ID)) continue;
+        bool copy = false;
+        for (const QString& key : survivor.ColUgodie.keys()) {
+            const auto listed = project.colUgodies.Item(key);
+            copy = copy || (listed && listed->CI_IdUg == landUse->CI_IdUg && listed->ColMetric == landUse->ColMetric);
+        }
+        if (copy)
+            project.colUgodies.Remove(landUse->Ug_ID);
+        else
+            survivor.ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
+    }
+    m_recordLandUses.clear();
+}
+
+void LoadingIn4::SplitCoOwners(KeyedList<QString>& ownerList)
+{
+    mProj* project = app().curProj.get();
+    if (!project) return;
+    const int ownersOnEntry = ownerList.Count();
+    CoOwnerSplit::Texts texts;
+    texts.address = curOwner->AU_L();
+    texts.privilege = curOwner->EV_L();
+    texts.taxNumbers = curOwner->KF_L();
+    texts.legalCodes = curOwner->KU_L();
+    texts.category = curOwner->KZ_L();
+    texts.names = curOwner->NM_L();
+    texts.passport = curOwner->PP_L();
+    texts.shares = curOwner->VP_L();
+    const CoOwnerSplit::Plan plan = CoOwnerSplit::plan(texts);
+
+    for (int k = 1; k < plan.coOwnerCount; ++k) {
+        const auto owner = project->colOwners.Add();
+        owner->Linked = true;
+        owner->LinkDoc = curDocument->Doc_ID;
+        ownerList.Add(owner->Vl_ID, owner->Vl_ID);
+    }
+    for (const CoOwnerSplit::Assignment& a : plan.assignments) {
+        mOwner& owner = *project->colOwners.Item(ownerList.keyAt(ownersOnEntry + a.coOwner));
+        using Member = CoOwnerSplit::Member;
+        QString* address[] = {&owner.AU_AdressVlasn1_KodStrani,  &owner.AU_AdressVlasn2_Index,
+                              &owner.AU_AdressVlasn3_Oblast,     &owner.AU_AdressVlasn4_Raion,
+                              &owner.AU_AdressVlasn51_SeloNazva, &owner.AU_AdressVlasn61_PrNazva,
+                              &owner.AU_AdressVlasn7_NomBud,     &owner.AU_AdressVlasn8_NomKorp,
+                              &owner.AU_AdressVlasn9_NomKv};
+        QString* privilege[] = {&owner.EV_PilgiOpl1_Tip,     &owner.EV_PilgiOpl2_DataReg,   &owner.EV_PilgiOpl3_NomReg,
+                                &owner.EV_PilgiOpl4_Realiz,  &owner.EV_PilgiOpl5_Procent,   &owner.EV_PilgiOpl6_DataBegin,
+                                &owner.EV_PilgiOpl7_DataEnd};
+        QString* passport[] = {&owner.PP_Pasport1_KodStrani, &owner.PP_Pasport2_TipDoc, &owner.PP_Pasport3_SeriaNom};
+        switch (a.member) {
+        case Member::Name: owner.NM_PibVlasn = a.value; break;
+        case Member::Address: *address[a.part] = a.value; break;
+        case Member::Privilege: *privilege[a.part] = a.value; break;
+        case Member::Passport: *passport[a.part] = a.value; break;
+        case Member::LegalCode: owner.KU_INKUredOsobi = a.value; break;
+        case Member::TaxNumber:
+            owner.KF_INKfizOsobi = a.value;
+            owner.CreateXMLUriOrFiz(true);
+            break;
+        case Member::Category: owner.KZ_KodVlasnF6Zem = a.value; break;
+        case Member::Share: owner.VP_PravVlasnDola = a.value; break;
+        }
+    }
+}

@@ -1,0 +1,86 @@
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "formats/in4/In4Line.h"
+#include "formats/in4/In4LineError.h"
+
+namespace {
+
+struct TokenCase {
+    const char* name;
+    QString line;
+    QString key;
+    std::optional<QStringList> parts;  // none: the line has no parts
+};
+
+class TokenizeIn4Line : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(TokenizeIn4Line, GivesKeyAndParts)
+{
+    In4Line line;
+    line.tokenize(GetParam().line);
+    EXPECT_EQ(line.key().toString(), GetParam().key);
+    EXPECT_EQ(line.hasParts(), GetParam().parts.has_value());
+    if (GetParam().parts) {
+        EXPECT_EQ(line.partList(), *GetParam().parts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TokenizeIn4Line,
+    ::testing::Values(
+        TokenCase{"Quoted", "SC=\"12\",", "SC", QStringList{"12"}},
+        TokenCase{"BlanksAround", "   SC=\"12\"   ", "SC", QStringList{"12"}},
+        TokenCase{"Number", "AS=0.1500,", "AS", QStringList{"0.1500"}},
+        TokenCase{"SectionLine", "SR,", "SR", std::nullopt},
+        TokenCase{"CombinedSectionLine", "SR,SC=\"12\",", "SR,SC", QStringList{"12"}},
+        TokenCase{"QuotedDash", "NM=\"-\",", "NM", QStringList{""}},
+        TokenCase{"BareDashWithBlanks", "NM= - ", "NM", QStringList{""}},
+        TokenCase{"EmptyQuotes", "NM=\"\",", "NM", std::nullopt},
+        TokenCase{"NothingAfterEquals", "NM=", "NM", std::nullopt},
+        TokenCase{"EscapedQuote", "CM=\"ТОВ \\\"Поле\\\"\",", "CM", QStringList{"ТОВ \"Поле\""}},
+        TokenCase{"CommaInsideQuotesCuts", "AD=\"a,b\",", "AD", QStringList{"a", "b"}},
+        TokenCase{"EmptyPartBetweenCommas", "AD=\"a,,-,b\"", "AD", QStringList{"a", "", "", "b"}},
+        TokenCase{"PartsKeepBlanks", "TX=\" a ,b \",", "TX", QStringList{" a ", "b "}},
+        TokenCase{"FurtherEqualsStayInValue", "CL,CI=5,LC=\"7\",", "CL,CI", QStringList{"5", "LC=\"7"}},
+        TokenCase{"OnlyOneFinalCommaGoes", "AD=a,,", "AD", QStringList{"a", ""}},
+        TokenCase{"BlankBeforeEquals", "SC =\"1\"", "SC ", QStringList{"1"}},
+        TokenCase{"BlankBeforeFinalComma", "SR ,", "SR ", std::nullopt},
+        TokenCase{"TabStays", "\tSC=1", "\tSC", QStringList{"1"}},
+        TokenCase{"HeaderLine", "#### 05.03.2024 ##Файл создан программой <Сартол 1.2.3>#",
+                  "#### 05.03.2024 ##Файл создан программой <Сартол 1.2.3>#", std::nullopt},
+        TokenCase{"EmptyLine", "", "", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(In4LinePoint, ReadsItemsByPositionWithTheFileAxes)
+{
+    In4Line line;
+    line.tokenize(u"N=3,NP=\"_12\",X=10.5,Y=20.25,MX=9.00,MY=9.00,");
+    const In4Line::Point point = line.point();
+    EXPECT_EQ(point.key, "_12");
+    EXPECT_DOUBLE_EQ(point.north, 10.5);
+    EXPECT_DOUBLE_EQ(point.east, 20.25);
+}
+
+TEST(In4LinePoint, IgnoresItemNamesAndReadsNumbersAsFarAsTheyGo)
+{
+    In4Line line;
+    line.tokenize(u"N=1,AB=\"\",QQ 5 46.5x,ZZ-3e2");
+    const In4Line::Point point = line.point();
+    EXPECT_EQ(point.key, "");
+    EXPECT_DOUBLE_EQ(point.north, 546.5);
+    EXPECT_DOUBLE_EQ(point.east, -300);
+}
+
+TEST(In4LinePoint, RefusesItemsTooShortToRead)
+{
+    for (const char16_t* text : {u"N=1,NP=\"_1\",X=1", u"N=1,NP=\",X=1,Y=2", u"N=1,NP=\"_1\",X,Y=2",
+                                 u"N=1,NP=\"_1\",X=1,-"}) {
+        In4Line line;
+        line.tokenize(text);
+        EXPECT_THROW(line.point(), In4LineError) << QString::fromUtf16(text).toStdString();
+    }
+}
+
+}  // namespace

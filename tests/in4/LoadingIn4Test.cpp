@@ -1,0 +1,408 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/AppState.h"
+#include "app/Init.h"
+#include "formats/in4/LoadingIn4.h"
+#include "model/mProj.h"
+#include "platform/text/Cp1251.h"
+#include "support/FreshApp.h"
+
+namespace {
+
+QStringList keysOf(const KeyedList<QString>& list)
+{
+    return QStringList(list.keys().begin(), list.keys().end());
+}
+
+template <class Collection>
+QStringList keysOf(const Collection& collection, QString (*key)(const typename Collection::Element&))
+{
+    QStringList keys;
+    for (const auto& element : collection) keys << key(element);
+    return keys;
+}
+
+class LoadingIn4Test : public FreshApp {
+protected:
+    static QString fixture(const QString& name) { return QStringLiteral(SARTOL_TEST_DATA "/in4/") + name; }
+
+    // An IN4 file of our own, Windows-1251 with CR LF.
+    QString writeIn4(const QString& name, const QStringList& lines)
+    {
+        const QString path = scratch.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(Cp1251::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        return path;
+    }
+
+    std::shared_ptr<mProj> open(const QString& path) { return reader.OpenIn4(path); }
+
+    mPoint& point(const mProj& project, const QString& key) { return *project.colPoints.Item_ID(key); }
+
+    QString lastMessage() const { return prompts.shown().empty() ? QString() : prompts.shown().back().text; }
+
+    static QString errorText(const QString& path, int line)
+    {
+        return QStringLiteral("Ошибка открытия файла: \n%1\nстрока - %2").arg(path).arg(line);
+    }
+
+    LoadingIn4 reader;
+    QTemporaryDir scratch;
+};
+
+TEST_F(LoadingIn4Test, TwoDocumentQuarter)
+{
+    const auto project = open(fixture("two_documents.in4"));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(app().curProj, project);
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_FALSE(app().flagIn4Loading);
+
+    // The quarter record and its outline, with the file's X as the northing.
+    EXPECT_EQ(project->BC_KvartalCadastr, "012");
+    EXPECT_EQ(project->DS_KodKOATU, "3221810100");
+    EXPECT_EQ(project->SZ_EdIzmSQ, "га");
+    EXPECT_EQ(project->CS_Systkoord1Kod, "2");
+    EXPECT_EQ(project->CS_Systkoord2Param, "X");
+    EXPECT_EQ(project->ZM_PIBzemResurs, "");
+    EXPECT_DOUBLE_EQ(project->AB_SQkv, 1.0);
+    EXPECT_DOUBLE_EQ(project->PB_Perimetr, 400.0);
+    EXPECT_DOUBLE_EQ(project->MB_OhibkaPloshadiUch, 0.5);
+    EXPECT_EQ(project->ColMetric, (QStringList{"1", "2", "3", "4"}));
+    EXPECT_DOUBLE_EQ(point(*project, "2").X_Full(), 231100.0);
+    EXPECT_DOUBLE_EQ(point(*project, "2").Y_Full(), 5460000.0);
+    EXPECT_EQ(point(*project, "2").H, 0.0);
+
+    ASSERT_EQ(project->colDocuments.Count(), 2);
+    ASSERT_EQ(project->colPolygons.Count(), 2);
+    ASSERT_EQ(project->colOwners.Count(), 2);
+    ASSERT_EQ(project->colUgodies.Count(), 2);
+    ASSERT_EQ(project->colSmejnik.Count(), 1);
+    EXPECT_EQ(project->colPoints.Count(), 10);
+
+    const auto doc1 = project->colDocuments.Item("D_00001");
+    const auto doc2 = project->colDocuments.Item("D_00002");
+    const auto west = project->colPolygons.Item("P_00001");
+    const auto east = project->colPolygons.Item("P_00002");
+    const auto owner1 = project->colOwners.Item("O_00001");
+    ASSERT_TRUE(doc1 && doc2 && west && east && owner1);
+    EXPECT_EQ(keysOf(doc1->LinkPolygon), QStringList{"P_00001"});
+    EXPECT_EQ(keysOf(doc1->LinkOwner), QStringList{"O_00001"});
+    EXPECT_EQ(keysOf(doc2->LinkPolygon), QStringList{"P_00002"});
+    EXPECT_EQ(keysOf(doc2->LinkOwner), QStringList{"O_00002"});
+    EXPECT_EQ(west->LinkDoc, "D_00001");
+    EXPECT_EQ(owner1->LinkDoc, "D_00001");
+    EXPECT_TRUE(west->Linked && west->mVisible && owner1->Linked);
+    EXPECT_EQ(west->SC_NomUch, "0001");
+    EXPECT_EQ(east->SC_NomUch, "0002");
+    EXPECT_DOUBLE_EQ(west->AS_PlosadUch, 0.5);
+    EXPECT_EQ(owner1->NM_PibVlasn, "Іванов Іван Іванович");
+    EXPECT_EQ(doc1->V1, "перше");
+    EXPECT_EQ(doc1->V3, "а,,б");
+    EXPECT_EQ(doc2->V1, "");
+
+    // Corners that coincide with the outline's take the outline's points, whatever the file calls them.
+    EXPECT_EQ(west->ColMetric, (QStringList{"1", "11", "12", "4", "1"}));
+    EXPECT_EQ(east->ColMetric, (QStringList{"11", "2", "3", "12", "11"}));
+
+    EXPECT_EQ(keysOf(west->ColUgodie), (QStringList{"U_00001", "U_00002"}));
+    EXPECT_TRUE(keysOf(east->ColUgodie).isEmpty());
+    const auto south = project->colUgodies.Item("U_00001");
+    const auto north = project->colUgodies.Item("U_00002");
+    EXPECT_EQ(south->LinkPol, "P_00001");
+    EXPECT_EQ(north->LinkPol, "P_00001");
+    EXPECT_EQ(south->CI_IdUg, 1);
+    EXPECT_EQ(north->LC_NomBudKv, "2");
+    EXPECT_EQ(south->ColMetric, (QStringList{"1", "11", "20", "21"}));
+    EXPECT_EQ(south->StrOpis, "Угодье");
+
+    const auto adjacent = project->colSmejnik.Item("S_00001");
+    EXPECT_EQ(adjacent->NM_PibVlasn, "Петров П.П.,Петрова О.О.");  // read back exactly as written
+    EXPECT_EQ(adjacent->ColMetric, (QStringList{"30", "31"}));
+    EXPECT_DOUBLE_EQ(point(*project, "31").X_Full(), 231100.0);
+    EXPECT_DOUBLE_EQ(point(*project, "31").Y_Full(), 5459990.0);
+}
+
+class LineEnds : public LoadingIn4Test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LineEnds, ReadLikeCrLf)
+{
+    const auto project = open(fixture(GetParam()));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->BC_KvartalCadastr, "007");
+    EXPECT_EQ(project->ColMetric, (QStringList{"1", "2"}));
+    ASSERT_EQ(project->colPolygons.Count(), 1);
+    const auto parcel = project->colPolygons.Item(1);
+    EXPECT_EQ(parcel->SC_NomUch, "0005");
+    EXPECT_DOUBLE_EQ(parcel->AS_PlosadUch, 0.1);
+    EXPECT_EQ(parcel->ColMetric, (QStringList{"1", "11", "12"}));
+    EXPECT_EQ(project->colOwners.Item(1)->NM_PibVlasn, "Коваль К.К.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LineEnds, ::testing::Values("lf_only.in4", "cr_only.in4"));
+
+TEST_F(LoadingIn4Test, CombinedSectionLinesCarryTheirFirstRecord)
+{
+    const auto project = open(fixture("combined_sections.in4"));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->BC_KvartalCadastr, "013");
+    EXPECT_EQ(project->DS_KodKOATU, "3221810100");
+    const auto parcel = project->colPolygons.Item(1);
+    EXPECT_EQ(parcel->SC_NomUch, "0007");
+    EXPECT_EQ(keysOf(parcel->ColUgodie), (QStringList{"U_00001", "U_00002", "U_00003"}));
+    const auto first = project->colUgodies.Item("U_00001");
+    const auto third = project->colUgodies.Item("U_00003");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->CI_IdUg, 9);
+    EXPECT_EQ(third->LC_NomBudKv, "");
+    const auto second = project->colUgodies.Item("U_00002");
+    EXPECT_EQ(first->CI_IdUg, 5);
+    EXPECT_EQ(first->LC_NomBudKv, "1");
+    EXPECT_EQ(second->CI_IdUg, 6);
+    EXPECT_EQ(second->LC_NomBudKv, "8");
+}
+
+TEST_F(LoadingIn4Test, BrSectionsAreSkippedToTheNextSection)
+{
+    const auto project = open(fixture("br_section.in4"));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->BC_KvartalCadastr, "014");
+    EXPECT_TRUE(project->ColMetric.isEmpty());
+    EXPECT_EQ(project->colPolygons.Item(1)->SC_NomUch, "0011");
+    ASSERT_EQ(project->colSmejnik.Count(), 1);
+    EXPECT_EQ(project->colSmejnik.Item(1)->NM_PibVlasn, "Сусід");
+    EXPECT_EQ(project->colSmejnik.Item(1)->ColMetric.size(), 2);
+}
+
+class NothingToRead : public LoadingIn4Test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NothingToRead, GivesAnEmptyProject)
+{
+    const auto project = open(fixture(GetParam()));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(app().curProj, project);
+    EXPECT_EQ(project->colDocuments.Count() + project->colPolygons.Count() + project->colSmejnik.Count(), 0);
+    EXPECT_EQ(project->colPoints.Count(), 0);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NothingToRead, ::testing::Values("empty.in4", "header_only.in4"));
+
+TEST_F(LoadingIn4Test, AFailingLineIsNamedAndNoProjectStays)
+{
+    const auto previous = std::make_shared<mProj>();
+    app().curProj = previous;
+    const QString path = fixture("bad_ci.in4");
+    EXPECT_FALSE(open(path));
+    EXPECT_EQ(app().curProj, nullptr);
+    EXPECT_FALSE(app().flagIn4Loading);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown().front().text, errorText(path, 6));
+    EXPECT_EQ(prompts.shown().front().title, Init::AppTitle());
+}
+
+TEST_F(LoadingIn4Test, FailuresOfTheSectionReadersStopTheLoad)
+{
+    struct Case {
+        const char* name;
+        QStringList lines;
+        int failingLine;
+    };
+    const Case cases[] = {
+        {"ci_twice", {"SR,", "SC=\"1\"", "CL,", "CI=1,", "CI=2,"}, 4},
+        {"land_use_first", {"BL,", "CL,", "CI=1,"}, 1},
+        {"short_point", {"NB,", "N=1,NP=\"_1\",X=1"}, 1},
+        {"combined_number_without_code", {"SR,", "CL,CI=4,7"}, 1},
+        {"co_owner_values_beyond_names", {"SR,", "NM=\"А|Б\",", "VP=\"1|2|3\",", "SR,"}, 3},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        const QString path = writeIn4(QString(c.name) + ".in4", c.lines);
+        EXPECT_FALSE(open(path)) << c.name;
+        EXPECT_EQ(lastMessage(), errorText(path, c.failingLine)) << c.name;
+    }
+}
+
+TEST_F(LoadingIn4Test, MissingFileFailsWithTheMessage)
+{
+    const QString path = scratch.filePath("absent.in4");
+    EXPECT_FALSE(open(path));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Ошибка открытия файла: \n") + path));
+}
+
+TEST_F(LoadingIn4Test, CoOwnerRecordBecomesOneOwnerEach)
+{
+    const auto project = open(fixture("co_owner.in4"));
+    ASSERT_TRUE(project);
+    ASSERT_EQ(project->colDocuments.Count(), 1);
+    ASSERT_EQ(project->colOwners.Count(), 3);
+    const auto document = project->colDocuments.Item(1);
+    EXPECT_EQ(keysOf(document->LinkOwner), (QStringList{"O_00001", "O_00002", "O_00003"}));
+    const auto o1 = project->colOwners.Item("O_00001");
+    const auto o2 = project->colOwners.Item("O_00002");
+    const auto o3 = project->colOwners.Item("O_00003");
+    EXPECT_EQ(o1->NM_PibVlasn, "Іванов І.І.");
+    EXPECT_EQ(o2->NM_PibVlasn, "Петренко П.П.");
+    EXPECT_EQ(o3->NM_PibVlasn, "ТОВ \"Поле\"");
+    for (const auto& owner : {o2, o3}) {
+        EXPECT_TRUE(owner->Linked);
+        EXPECT_EQ(owner->LinkDoc, document->Doc_ID);
+    }
+    EXPECT_EQ(o1->VP_PravVlasnDola, "1/2");
+    EXPECT_EQ(o3->VP_PravVlasnDola, "1/4");
+    EXPECT_EQ(o1->AU_AdressVlasn3_Oblast, "Київська");
+    EXPECT_EQ(o2->AU_AdressVlasn3_Oblast, "");
+    EXPECT_EQ(o3->AU_AdressVlasn3_Oblast, "Львівська");
+    EXPECT_EQ(o1->AU_AdressVlasn4_Raion, "Броварський");
+    EXPECT_EQ(o3->AU_AdressVlasn4_Raion, "");
+    EXPECT_EQ(o2->AU_AdressVlasn51_SeloNazva, "м. Київ");
+    EXPECT_EQ(o2->AU_AdressVlasn9_NomKv, "7");
+    EXPECT_EQ(o1->KF_INKfizOsobi, "1234567890");
+    EXPECT_EQ(o2->KF_INKfizOsobi, "");
+    EXPECT_EQ(o3->KU_INKUredOsobi, "12345678");
+    EXPECT_EQ(o2->PP_Pasport3_SeriaNom, "ВВ2");
+    EXPECT_EQ(o3->PP_Pasport3_SeriaNom, "");
+    for (const auto& owner : {o1, o2, o3}) EXPECT_EQ(owner->KZ_KodVlasnF6Zem, "100");
+}
+
+TEST_F(LoadingIn4Test, CoOwnerNamesWithCommasAreKeptWhole)
+{
+    const auto project = open(fixture("co_owner_comma.in4"));
+    ASSERT_TRUE(project);
+    ASSERT_EQ(project->colOwners.Count(), 2);
+    EXPECT_EQ(project->colOwners.Item(1)->NM_PibVlasn, "Іванов, Іван");
+    EXPECT_EQ(project->colOwners.Item(2)->NM_PibVlasn, "Петренко, Петро");
+    EXPECT_EQ(project->colOwners.Item(2)->VP_PravVlasnDola, "1/2");
+    EXPECT_EQ(project->colOwners.Item(2)->KF_INKfizOsobi, "2345678901");
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(LoadingIn4Test, DuplicateParcelRecordsMergeWithTheirLinks)
+{
+    app().settings.razrIdDubl = true;
+    const auto project = open(fixture("duplicate_parcel.in4"));
+    ASSERT_TRUE(project);
+    ASSERT_EQ(project->colPolygons.Count(), 2);
+    ASSERT_EQ(project->colDocuments.Count(), 2);
+    EXPECT_EQ(project->colOwners.Count(), 3);
+    EXPECT_FALSE(project->colPolygons.Item("P_00002"));
+    EXPECT_FALSE(project->colDocuments.Item("D_00002"));
+    const auto survivor = project->colPolygons.Item("P_00001");
+    EXPECT_EQ(keysOf(project->colDocuments.Item("D_00001")->LinkOwner), (QStringList{"O_00001", "O_00002"}));
+    EXPECT_EQ(project->colOwners.Item("O_00002")->LinkDoc, "D_00001");
+    // The second record's land use follows it into the surviving parcel.
+    EXPECT_EQ(keysOf(survivor->ColUgodie), (QStringList{"U_00001", "U_00002"}));
+    EXPECT_EQ(project->colUgodies.Item("U_00002")->LinkPol, "P_00001");
+    EXPECT_EQ(project->colPolygons.Item("P_00003")->LinkDoc, "D_00003");
+}
+
+TEST_F(LoadingIn4Test, WithoutTheMergeSettingEveryRecordStays)
+{
+    const auto project = open(fixture("duplicate_parcel.in4"));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->colPolygons.Count(), 3);
+    EXPECT_EQ(project->colDocuments.Count(), 3);
+}
+
+TEST_F(LoadingIn4Test, ALandUseWrittenAgainWithTheNextOwnerIsNotDoubled)
+{
+    app().settings.razrIdDubl = true;
+    const QStringList record = {"SC=\"5\"", "AS=0.1", "CL,", "CI=3,", "N=1,NP=\"a\",X=1,Y=1", "N=2,NP=\"b\",X=2,Y=1",
+                                "CL,", "CI=4,", "N=1,NP=\"a\",X=1,Y=1", "N=2,NP=\"c\",X=3,Y=1"};
+    QStringList lines = QStringList{"SR,", "NM=\"Перший\""} + record;
+    lines << "SR," << "NM=\"Другий\"";
+    lines << record.mid(0, 6) << "CL," << "CI=4," << "N=1,NP=\"a\",X=1,Y=1" << "N=2,NP=\"d\",X=9,Y=9";
+    const auto project = open(writeIn4("again.in4", lines));
+    ASSERT_TRUE(project);
+    const auto survivor = project->colPolygons.Item("P_00001");
+    EXPECT_EQ(project->colPolygons.Count(), 1);
+    // CI 3 came again with the same contour: a copy. CI 4 came with another contour: kept.
+    EXPECT_EQ(keysOf(survivor->ColUgodie), (QStringList{"U_00001", "U_00002", "U_00004"}));
+    EXPECT_EQ(project->colUgodies.Count(), 3);
+}
+
+TEST_F(LoadingIn4Test, AddingAFileExtendsTheCurrentProject)
+{
+    const auto project = open(fixture("two_documents.in4"));
+    ASSERT_TRUE(project);
+    ASSERT_TRUE(reader.OpenIn4Add(fixture("lf_only.in4")));
+    EXPECT_EQ(app().curProj, project);
+    EXPECT_EQ(project->BC_KvartalCadastr, "007");
+    EXPECT_EQ(project->colPolygons.Count(), 3);
+    EXPECT_EQ(project->colPolygons.Item(3)->Pol_ID, "P_00003");
+    EXPECT_EQ(project->colDocuments.Item(3)->Doc_ID, "D_00003");
+    EXPECT_EQ(project->ColMetric, (QStringList{"1", "2", "3", "4", "1", "2"}));
+    EXPECT_EQ(project->colPolygons.Item(3)->ColMetric, (QStringList{"1", "11", "12"}));
+}
+
+TEST_F(LoadingIn4Test, AddedRecordsMergeIntoParcelsThatWereThere)
+{
+    app().settings.razrIdDubl = true;
+    const auto project = open(fixture("two_documents.in4"));
+    ASSERT_TRUE(project);
+    ASSERT_TRUE(reader.OpenIn4Add(writeIn4("owner.in4", {"SR,", "SC=\"0002\"", "NM=\"Новий\"", "AS=0.5"})));
+    EXPECT_EQ(project->colPolygons.Count(), 2);
+    EXPECT_EQ(keysOf(project->colDocuments.Item("D_00002")->LinkOwner), (QStringList{"O_00002", "O_00003"}));
+}
+
+TEST_F(LoadingIn4Test, AFailedAddLeavesTheProjectAsItWasAndCurrent)
+{
+    const auto project = open(fixture("two_documents.in4"));
+    ASSERT_TRUE(project);
+    const QString path = fixture("bad_ci.in4");
+    EXPECT_FALSE(reader.OpenIn4Add(path));
+    EXPECT_EQ(app().curProj, project);
+    EXPECT_EQ(lastMessage(), errorText(path, 6));
+    EXPECT_EQ(project->BC_KvartalCadastr, "012");
+    EXPECT_EQ(project->colDocuments.Count(), 2);
+    EXPECT_EQ(project->colPolygons.Count(), 2);
+    EXPECT_EQ(project->colOwners.Count(), 2);
+    EXPECT_EQ(project->colUgodies.Count(), 2);
+    EXPECT_EQ(project->colPoints.Count(), 10);
+    EXPECT_EQ(project->colDocuments.keyCounter(), 2);
+    EXPECT_EQ(project->colPolygons.keyCounter(), 2);
+    EXPECT_EQ(project->ColMetric.size(), 4);
+    EXPECT_FALSE(app().flagIn4Loading);
+}
+
+TEST_F(LoadingIn4Test, AddingWithoutACurrentProjectReadsNothing)
+{
+    EXPECT_TRUE(reader.OpenIn4Add(fixture("two_documents.in4")));
+    EXPECT_EQ(app().curProj, nullptr);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(LoadingIn4Test, BaseTextBecomesANewCurrentProject)
+{
+    const auto previous = std::make_shared<mProj>();
+    app().curProj = previous;
+    const auto project = reader.addData("BL,\r\nBC=\"021\",\r\nSR,\r\nSC=\"1\",\r\n");
+    ASSERT_TRUE(project);
+    EXPECT_EQ(app().curProj, project);
+    EXPECT_EQ(project->iFullFileName(), "Данные_Базы.in4");
+    EXPECT_TRUE(project->iFromBase());
+    EXPECT_EQ(project->BC_KvartalCadastr, "021");
+    EXPECT_EQ(project->colPolygons.Count(), 1);
+    EXPECT_FALSE(reader.Busy());
+
+    // Only CR LF ends a line here: an LF text is one line, before any section.
+    const auto oneLine = reader.addData("BL,\nBC=\"022\",\n");
+    ASSERT_TRUE(oneLine);
+    EXPECT_EQ(oneLine->BC_KvartalCadastr, "");
+}
+
+TEST_F(LoadingIn4Test, AFailedBaseTextRestoresTheCurrentProject)
+{
+    const auto previous = std::make_shared<mProj>();
+    app().curProj = previous;
+    EXPECT_FALSE(reader.addData("BL,\r\nCL,\r\n"));
+    EXPECT_EQ(app().curProj, previous);
+    EXPECT_FALSE(reader.Busy());
+    EXPECT_EQ(lastMessage(), "Ошибка открытия файла");
+}
+
+}  // namespace
