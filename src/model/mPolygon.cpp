@@ -345,3 +345,56 @@ void mPolygon::CreateXMLAdress(XmlElem parent)
 {
     if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLAdress(*doc, parent);
 }
+
+// --- A ParcelInfo read from an XML exchange file ---------------------------------------
+
+void mPolygon::korector()
+{
+    if (!projectDocument() || !ParcelInfo) return;
+    using Builder = void (mPolygon::*)(XmlElem);
+    struct Section {
+        const char* name;
+        Builder build;
+    };
+    static const Section sections[] = {
+        {"ParcelLocationInfo", &mPolygon::CreateXMLParcelLocationInfo},
+        {"CategoryPurposeInfo", &mPolygon::CreateXMLCategoryPurposeInfo},
+        {"OwnershipInfo", &mPolygon::CreateXMLOwnershipInfo},
+        {"ParcelMetricInfo", nullptr},
+        {"Proprietors", nullptr},
+        {"LegalModeInfo", &mPolygon::CreateXMLLegalModeInfo},
+        {"TechnicalDocumentationInfo", &mPolygon::CreateXMLTechnicalDocumentationInfo},
+        {"StateActInfo", &mPolygon::CreateXMLStateActInfo},
+        {"ValuationInfo", nullptr},
+        {"Leases", nullptr},
+        {"Subleases", nullptr},
+        {"Restrictions", nullptr},
+        {"LandsParcel", nullptr},
+        {"AdjacentUnits", nullptr},
+    };
+    // Each section in turn goes to the end of the block, so the sections end up behind
+    // everything else, which is then dropped.
+    XmlElem firstPlaced;
+    for (const Section& section : sections) {
+        XmlElem element = ParcelInfo.child(section.name);
+        if (element) {
+            XmlOps::appendChild(ParcelInfo, element);
+        } else if ((element = cXMLelem(ParcelInfo, QLatin1String(section.name))) && section.build) {
+            (this->*section.build)(element);
+        }
+        if (!firstPlaced) firstPlaced = element;
+    }
+    while (firstPlaced && ParcelInfo.first_child() != firstPlaced) XmlOps::remove(ParcelInfo.first_child());
+}
+
+void mPolygon::CreateXMLLegalModeInfo(XmlElem section)
+{
+    XmlDoc* doc = projectDocument();
+    if (!doc || !XmlSkeleton::build(*doc, section, u"LegalModeType,Duration(StartDate,ExpirationDate)")) return;
+    for (const char* party : {"Grantee", "Grantor"}) {
+        const XmlElem element = cXMLelem(section, QLatin1String(party));
+        if (!element) return;
+        XmlShapes::CreateXMLNaturalPersonInfo(*doc, element);
+        XmlShapes::CreateXMLLegalEntityInfo(*doc, element);
+    }
+}

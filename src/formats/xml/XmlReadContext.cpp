@@ -1,7 +1,9 @@
 #include "formats/xml/XmlReadContext.h"
 
+#include "formats/xml/XmlElementHelpers.h"
 #include "model/mPolygon.h"
 #include "platform/text/VbNumber.h"
+#include "platform/xml/XmlOps.h"
 #include "model/mProj.h"
 
 XmlReadContext::XmlReadContext(std::shared_ptr<mProj> project, QString fileName,
@@ -41,4 +43,25 @@ double XmlReadContext::number(const QString& text)
 {
     QString decimal = text;
     return VbNumber::Val(decimal.replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+bool XmlReadContext::copyText(XmlElem context, const QString& path, QString& field)
+{
+    const XmlElem element = XmlOps::selectSingle(context, path);
+    if (!element) return false;
+    field = XmlOps::text(element);
+    return true;
+}
+
+QString XmlReadContext::fullName(XmlElem context, const QString& path)
+{
+    QStringList parts;
+    for (const char* part : {"LastName", "FirstName", "MiddleName"})
+        parts.append(XmlOps::text(XmlOps::selectSingle(context, path + QLatin1Char('/') + QLatin1String(part))));
+    return parts.join(QLatin1Char(' ')).trimmed();
+}
+
+XmlElem XmlReadContext::create(XmlElem parent, const QString& name) const
+{
+    return XmlElementHelpers::cXMLelem(doc(), parent, name, XmlElementHelpers::ParentRule::Required);
 }

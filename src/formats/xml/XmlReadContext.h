@@ -49,6 +49,17 @@ public:
     // file has none.
     std::shared_ptr<mPoint> pointByUidp(const QString& uidp) const;
 
+    // Shared query steps. Paths follow XmlOps: "//" on an attached element searches the
+    // whole document, on a detached one only its own tree.
+    // Copies the text of the element the path finds into field; false, field unchanged,
+    // when there is none.
+    static bool copyText(XmlElem context, const QString& path, QString& field);
+    // "Last First Middle" from the three name elements below the path, trimmed; a
+    // missing part counts as empty.
+    static QString fullName(XmlElem context, const QString& path);
+    // A new empty element appended to parent; nothing (no element) without a parent.
+    XmlElem create(XmlElem parent, const QString& name) const;
+
     // A number of the file: "." or "," as the decimal separator, whatever the locale;
     // reading stops at the first character that is not part of a number, 0 for none.
     static double number(const QString& text);
