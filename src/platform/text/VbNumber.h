@@ -8,13 +8,17 @@
 // write "." in files, and rounding of halves to even.
 namespace VbNumber {
 
-// Blanks are skipped, "." is the decimal point, an exponent is taken, reading stops at
-// the first character that is not part of a number; 0 when there is no number at all.
+// Blanks (anywhere, as in " 1 2.5" = 12.5) are skipped, "." is the decimal point, an
+// exponent ("E" or "D") is taken, reading stops at the first character that is not part
+// of a number; 0 when there is no number at all or it lies beyond the range of a double.
 double Val(const QString& text);
 
-// Formats with a mask of zeros, an optional "." and more zeros ("0", "0.00", "0.000",
-// "0.0000", "00000"); the integer zeros give the least number of integer digits.
-// Halves round away from zero, as the masks did. The separator is always ".".
+// Formats with a mask of "#" and "0", an optional "." and more "0" then "#" ("0",
+// "#0.00", "0.000", "0.0000", "00000"); the integer zeros give the least number of
+// integer digits, the decimal zeros the digits always written, a decimal "#" a digit
+// written only when not a trailing zero. The value is first taken to 15 significant
+// digits, so 1.005 with "0.00" gives "1.01"; halves then round away from zero, as the
+// masks did. A result that rounds to zero carries no sign. The separator is always ".".
 QString Format(double value, const QString& mask);
 
 // The same mask for display in the user's locale (its decimal separator, no grouping).
@@ -23,8 +27,8 @@ QString FormatLocale(double value, const QString& mask, const QLocale& locale = 
 // Rounds to the nearest whole number, halves to the even neighbour.
 qint64 CInt(double value);
 
-// The "general number" form: the shortest text that reads back to the value,
-// no exponent for ordinary magnitudes, "." as separator, no trailing zeros.
+// The "general number" form: at most 15 significant digits, no trailing zeros, "." as
+// separator; an exponent ("1E+15", "1E-05") only below 0.0001 or from 1E+15 on.
 QString GeneralNumber(double value);
 
 }  // namespace VbNumber

@@ -14,6 +14,8 @@ using XmlElem = pugi::xml_node;
 // so detached elements survive a load.
 class XmlDoc {
 public:
+    enum class Encoding { Utf8, Windows1251 };
+
     XmlDoc();
     XmlDoc(const XmlDoc&) = delete;
     XmlDoc& operator=(const XmlDoc&) = delete;
@@ -24,9 +26,11 @@ public:
     bool loadFile(const QString& path, QString* error = nullptr);
     bool loadBytes(const QByteArray& bytes, QString* error = nullptr);
 
-    // Write the exchange tree only, UTF-8 with its declaration.
+    // Write the exchange tree only, with its declaration, in the encoding the loaded
+    // file declared (UTF-8 when nothing was loaded).
     bool saveFile(const QString& path, QString* error = nullptr) const;
     QByteArray saveBytes() const;
+    Encoding encoding() const { return m_encoding; }
 
     // The root element of the exchange tree; empty when the document holds none.
     XmlElem root() const;
@@ -43,4 +47,5 @@ public:
 private:
     XmlElem holder() const;
     pugi::xml_document m_doc;
+    Encoding m_encoding = Encoding::Utf8;
 };

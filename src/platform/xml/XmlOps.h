@@ -12,11 +12,13 @@
 // - the text of an element is the text of its whole subtree, and setting it replaces
 //   all its children with one text node;
 // - appending and inserting move the same node, so every holder of a handle keeps it.
+// A path that does not compile finds nothing.
 namespace XmlOps {
 
 XmlElem selectSingle(XmlElem context, const QString& path);
 std::vector<XmlElem> selectNodes(XmlElem context, const QString& path);
 
+QString name(XmlElem element);
 QString text(XmlElem element);
 void setText(XmlElem element, const QString& value);
 
@@ -27,6 +29,8 @@ void setAttribute(XmlElem element, const QString& name, const QString& value);
 bool isAttached(XmlElem element);
 
 // Move child (detached or attached anywhere in the same document) under parent.
+// Returns the moved element, or no element when the move is impossible (another
+// document, or parent inside child).
 XmlElem appendChild(XmlElem parent, XmlElem child);
 XmlElem insertBefore(XmlElem parent, XmlElem child, XmlElem reference);
 // Move the element into the holder of detached elements.
@@ -36,7 +40,10 @@ void remove(XmlElem element);
 // A detached deep copy.
 XmlElem cloneDetached(XmlElem element);
 
-// A new detached element in the same document as the given node.
+// A new detached element in the same document as the given node; no element for a
+// name that is not a valid XML name.
 XmlElem createElementBeside(XmlElem anyNode, const QString& name);
+
+bool isValidName(const QString& name);
 
 }  // namespace XmlOps

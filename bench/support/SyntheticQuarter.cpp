@@ -1,0 +1,137 @@
+#include "support/SyntheticQuarter.h"
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/text/Cp1251.h"
+
+namespace {
+
+constexpr double kOriginEast = 231000.0;
+constexpr double kOriginNorth = 5460000.0;
+
+struct Writer {
+    QString text;
+    int pointPosition = 0;
+    QStringList pending;
+
+    void line(const QString& l) { text += l; text += QLatin1String("\r\n"); }
+
+    // Point keys follow the grid so that neighbours share them, as a real quarter does.
+    void point(int key, double east, double north)
+    {
+        ++pointPosition;
+        pending << QStringLiteral("N=%1,NP=\"_%2\",X=%3,Y=%4,MX=0.00,MY=0.00")
+                       .arg(pointPosition)
+                       .arg(key)
+                       .arg(north + kOriginNorth, 0, 'f', 2)
+                       .arg(east + kOriginEast, 0, 'f', 2);
+    }
+    void endContour()
+    {
+        for (int i = 0; i < pending.size(); ++i) line(i + 1 < pending.size() ? pending[i] + ',' : pending[i]);
+        pending.clear();
+        pointPosition = 0;
+    }
+};
+
+// Grid nodes at half-side steps: corners and mid-side points of every parcel.
+struct Grid {
+    const SyntheticQuarterSpec& spec;
+    int columns() const { return spec.parcelsPerRow * 2 + 1; }
+    int key(int i, int j) const { return j * columns() + i + 1; }
+    double east(int i) const { return i * spec.side / 2; }
+    double north(int j) const { return j * spec.side / 2; }
+    void put(Writer& w, int i, int j) const { w.point(key(i, j), east(i), north(j)); }
+};
+
+void writeParcel(Writer& w, const Grid& g, int column, int row, int number)
+{
+    const int i0 = column * 2, j0 = row * 2;
+    w.line(QStringLiteral("SR,SC=\"%1\",").arg(number));
+    w.line(QStringLiteral("AD=\"вул. Синтетична,%1,-,-\",").arg(number));
+    w.line(QStringLiteral("NM=\"Власник %1 Тестович\",").arg(number));
+    w.line(QStringLiteral("TX=\"-\","));
+    w.line(QStringLiteral("PF=\"1\","));
+    w.line(QStringLiteral("VP=\"1\","));
+    w.line(QStringLiteral("AU=\"Україна,-,Область,Район,Село,Вулиця,%1,-,-\",").arg(number));
+    w.line(QStringLiteral("KZ=\"100\","));
+    w.line(QStringLiteral("FL=\"ТД-%1\",").arg(number));
+    w.line(QStringLiteral("CM=\"1\","));
+    w.line(QStringLiteral("TM=\"01.001,-,-,-\","));
+    w.line(QStringLiteral("EV=\"-,-,-,-,-,-,-\","));
+    w.line(QStringLiteral("KF=\"%1\",").arg(1000000000 + number));
+    w.line(QStringLiteral("PV=\"-,-\","));
+    w.line(QStringLiteral("PZ=\"-,-,-,-\","));
+    w.line(QStringLiteral("CV=\"-\","));
+    w.line(QStringLiteral("TD=\"1,-,ТОВ Виконавець,-\","));
+    w.line(QStringLiteral("PP=\"-,-,-\","));
+    w.line(QStringLiteral("GA=\"-,-,-,-,-\","));
+    w.line(QStringLiteral("LM=\"-,-,-,-,-,-,-\","));
+    w.line(QStringLiteral("LS=\"-,-,-,-,-,-\","));
+    w.line(QStringLiteral("LE=\"-,-,-,-,-,-,-,-,-,-,-,-,-\","));
+    w.line(QStringLiteral("SL=\"-,-,-,-,-,-,-,-,-,-\","));
+    w.line(QStringLiteral("MO=\"-,-,-,-\","));
+    w.line(QStringLiteral("MP=\"-\","));
+    w.line(QStringLiteral("AS=0.0400,"));
+    w.line(QStringLiteral("PS=80.00,"));
+    w.line(QStringLiteral("MS=0.00,"));
+    // Boundary: corners and mid-side points, closed.
+    const int ring[][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}};
+    for (const auto& p : ring) g.put(w, i0 + p[0], j0 + p[1]);
+    w.endContour();
+    // Two land uses: the southern and the northern half.
+    for (int half = 0; half < 2; ++half) {
+        w.line(QStringLiteral("CL,CI=%1,").arg(number * 2 + half));
+        w.line(QStringLiteral("LC=\"%1\",").arg(half + 1));
+        w.line(QStringLiteral("CN=\"001.01\","));
+        w.line(QStringLiteral("AL=0.0200,"));
+        w.line(QStringLiteral("PL=60.00,"));
+        w.line(QStringLiteral("ML=0.00,"));
+        const int j = j0 + half;
+        const int halfRing[][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}};
+        for (const auto& p : halfRing) g.put(w, i0 + p[0], j + p[1]);
+        w.endContour();
+    }
+}
+
+}  // namespace
+
+QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec)
+{
+    Writer w;
+    Grid g{spec};
+    const int maxI = spec.parcelsPerRow * 2, maxJ = spec.rows * 2;
+    w.line(QStringLiteral("#### 05.03.2024 ##Файл создан программой <Сартол 1.2.3>#"));
+    w.line(QStringLiteral("BL,BC=\"001\","));
+    w.line(QStringLiteral("DS=\"Синтетичний квартал\","));
+    w.line(QStringLiteral("SD=\"-\","));
+    w.line(QStringLiteral("SZ=\"01\","));
+    w.line(QStringLiteral("CS=\"СК-63,3\","));
+    w.line(QStringLiteral("HS=\"Балтійська\","));
+    w.line(QStringLiteral("GL=\"-\","));
+    w.line(QStringLiteral("ZM=\"-\","));
+    w.line(QStringLiteral("AB=%1,").arg(spec.parcelsPerRow * spec.rows * spec.side * spec.side / 10000.0, 0, 'f', 4));
+    w.line(QStringLiteral("PB=0.00,"));
+    w.line(QStringLiteral("MB=0.00,"));
+    for (int i = 0; i <= maxI; ++i) g.put(w, i, 0);
+    for (int j = 1; j <= maxJ; ++j) g.put(w, maxI, j);
+    for (int i = maxI - 1; i >= 0; --i) g.put(w, i, maxJ);
+    for (int j = maxJ - 1; j >= 0; --j) g.put(w, 0, j);
+    w.endContour();
+
+    int number = 0;
+    for (int row = 0; row < spec.rows; ++row)
+        for (int column = 0; column < spec.parcelsPerRow; ++column) writeParcel(w, g, column, row, ++number);
+
+    // Adjacent parcels: stretches of the southern edge, outside the quarter.
+    for (int a = 0; a < spec.adjacentParcels; ++a) {
+        w.line(QStringLiteral("NB,"));
+        w.line(QStringLiteral("NM=\"Суміжник %1\",").arg(a + 1));
+        const int i = a % maxI;
+        w.point(g.key(i, 0), g.east(i), 0);
+        w.point(g.key(i + 1, 0), g.east(i + 1), 0);
+        w.endContour();
+    }
+    return Cp1251::encode(w.text);
+}

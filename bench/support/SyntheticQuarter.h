@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+
+// A large, plausible IN4 quarter for benchmarks: square parcels on a grid, each with one
+// document, one owner and two land uses (its halves); neighbours share their corner and
+// mid-side points; a quarter outline; adjacent parcels along the outline.
+// Windows-1251 with CR LF, as the format has it.
+struct SyntheticQuarterSpec {
+    int parcelsPerRow = 100;
+    int rows = 100;
+    int adjacentParcels = 200;
+    double side = 20.0;  // metres
+};
+
+QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec = {});

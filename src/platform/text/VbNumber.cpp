@@ -1,0 +1,211 @@
+#include "platform/text/VbNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace VbNumber {
+
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The text without blanks, cut at the first character that is not plain ASCII.
+std::string compactAscii(const QString& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        if (isBlank(c)) continue;
+        if (c.unicode() > 0x7F) break;
+        result.push_back(static_cast<char>(c.unicode()));
+    }
+    return result;
+}
+
+// Length of the leading run of digits from pos.
+size_t digitRun(const std::string& s, size_t pos)
+{
+    size_t end = pos;
+    while (end < s.size() && isDigit(s[end])) ++end;
+    return end - pos;
+}
+
+// The longest prefix of s that is a number: sign, digits, ".", digits, exponent.
+std::string numericPrefix(const std::string& s)
+{
+    size_t pos = 0;
+    std::string number;
+    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {
+        if (s[pos] == '-') number.push_back('-');
+        ++pos;
+    }
+    size_t intDigits = digitRun(s, pos);
+    number.append(s, pos, intDigits);
+    pos += intDigits;
+    size_t fracDigits = 0;
+    if (pos < s.size() && s[pos] == '.') {
+        fracDigits = digitRun(s, pos + 1);
+        number.push_back('.');
+        number.append(s, pos + 1, fracDigits);
+        pos += 1 + fracDigits;
+    }
+    if (intDigits + fracDigits == 0) return {};
+    if (pos < s.size() && std::string("eEdD").find(s[pos]) != std::string::npos) {
+        size_t signLength = (pos + 1 < s.size() && (s[pos + 1] == '+' || s[pos + 1] == '-')) ? 1 : 0;
+        size_t expDigits = digitRun(s, pos + 1 + signLength);
+        if (expDigits > 0) {
+            number.push_back('e');
+            number.append(s, pos + 1, signLength + expDigits);
+        }
+    }
+    return number;
+}
+
+struct Mask {
+    int integerZeros = 0;
+    int decimalZeros = 0;
+    int decimalHashes = 0;
+};
+
+Mask parseMask(const QString& mask)
+{
+    Mask result;
+    bool afterPoint = false;
+    for (QChar c : mask) {
+        if (c == u'.') afterPoint = true;
+        else if (c == u'0' && !afterPoint) ++result.integerZeros;
+        else if (c == u'0') ++result.decimalZeros;
+        else if (c == u'#' && afterPoint) ++result.decimalHashes;
+    }
+    return result;
+}
+
+// The value as 15 significant decimal digits and the number of them before the point.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int pointPos = 0;
+};
+
+Decimal toDecimal(double value)
+{
+    char buffer[64];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                             kSignificantDigits - 1).ptr;
+    std::string text(buffer, end);
+    Decimal result;
+    size_t pos = 0;
+    if (text[0] == '-') {
+        result.negative = true;
+        pos = 1;
+    }
+    size_t ePos = text.find('e');
+    for (size_t i = pos; i < ePos; ++i)
+        if (isDigit(text[i])) result.digits.push_back(text[i]);
+    result.pointPos = std::stoi(text.substr(ePos + 1)) + 1;
+    return result;
+}
+
+// Keeps `decimals` digits after the point, rounding a half away from zero.
+void roundTo(Decimal& d, int decimals)
+{
+    int keep = d.pointPos + decimals;
+    if (keep >= static_cast<int>(d.digits.size())) return;
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    bool roundUp = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    for (int i = keep - 1; roundUp && i >= 0; --i) {
+        char& digit = d.digits[static_cast<size_t>(i)];
+        roundUp = digit == '9';
+        digit = roundUp ? '0' : static_cast<char>(digit + 1);
+    }
+    if (roundUp) {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.pointPos;
+    }
+}
+
+// Digit i counted from the decimal point (0 = first integer digit), 0 outside the digits.
+char digitAt(const Decimal& d, int i)
+{
+    return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
+}
+
+}  // namespace
+
+double Val(const QString& text)
+{
+    const std::string number = numericPrefix(compactAscii(text));
+    if (number.empty()) return 0.0;
+    double value = 0.0;
+    auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)ptr;
+    return error == std::errc() ? value : 0.0;
+}
+
+QString Format(double value, const QString& mask)
+{
+    const Mask m = parseMask(mask);
+    Decimal d = toDecimal(std::isfinite(value) ? value : 0.0);
+    const int decimals = m.decimalZeros + m.decimalHashes;
+    roundTo(d, decimals);
+
+    std::string integerPart;
+    for (int i = 0; i < d.pointPos; ++i) integerPart.push_back(digitAt(d, i));
+    integerPart.erase(0, integerPart.find_first_not_of('0'));
+    if (static_cast<int>(integerPart.size()) < m.integerZeros)
+        integerPart.insert(0, static_cast<size_t>(m.integerZeros) - integerPart.size(), '0');
+
+    std::string fraction;
+    for (int i = 0; i < decimals; ++i) fraction.push_back(digitAt(d, d.pointPos + i));
+    while (static_cast<int>(fraction.size()) > m.decimalZeros && fraction.back() == '0') fraction.pop_back();
+
+    const bool nonZero = (integerPart + fraction).find_first_not_of('0') != std::string::npos;
+    std::string result = (d.negative && nonZero ? "-" : "") + integerPart;
+    if (!fraction.empty()) result += "." + fraction;
+    return QString::fromLatin1(result);
+}
+
+QString FormatLocale(double value, const QString& mask, const QLocale& locale)
+{
+    QString text = Format(value, mask);
+    if (text.startsWith(u'-')) text.replace(0, 1, locale.negativeSign());
+    return text.replace(u'.', locale.decimalPoint());
+}
+
+qint64 CInt(double value)
+{
+    if (std::isnan(value)) return 0;
+    // rint follows the default rounding mode, which sends halves to the even neighbour.
+    const double rounded = std::rint(value);
+    constexpr double limit = 9.2233720368547748e18;  // 2^63, the first double beyond qint64
+    if (rounded >= limit) return std::numeric_limits<qint64>::max();
+    if (rounded < -limit) return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(rounded);
+}
+
+QString GeneralNumber(double value)
+{
+    if (value == 0.0) return QStringLiteral("0");
+    char buffer[64];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                             kSignificantDigits).ptr;
+    return QString::fromLatin1(buffer, end - buffer).toUpper();
+}
+
+}  // namespace VbNumber

@@ -1,0 +1,191 @@
+#include "platform/xml/XmlDoc.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "platform/text/Cp1251.h"
+#include "platform/xml/XmlHolder.h"
+#include "platform/xml/XmlOps.h"
+
+namespace {
+
+struct DecodedText {
+    QByteArray utf8;
+    XmlDoc::Encoding encoding = XmlDoc::Encoding::Utf8;
+    QString error;
+};
+
+QString declaredEncoding(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("<?xml"))
+        return {};
+    const qsizetype end = bytes.indexOf("?>");
+    if (end < 0)
+        return {};
+    static const QRegularExpression pattern(
+        QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    const QRegularExpressionMatch match =
+        pattern.match(QString::fromLatin1(bytes.left(end)));
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
+// The file's text as UTF-8, by its byte-order mark or else by its declaration.
+DecodedText decode(const QByteArray& bytes)
+{
+    DecodedText result;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        result.utf8 = bytes.mid(3);
+        return result;
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        result.error = QStringLiteral("unsupported encoding: UTF-16");
+        return result;
+    }
+    const QString declared = declaredEncoding(bytes);
+    if (declared.isEmpty() || declared == u"utf-8" || declared == u"utf8") {
+        result.utf8 = bytes;
+    } else if (declared == u"windows-1251" || declared == u"cp1251") {
+        result.utf8 = Cp1251::decode(bytes).toUtf8();
+        result.encoding = XmlDoc::Encoding::Windows1251;
+    } else {
+        result.error = QStringLiteral("unsupported encoding: %1").arg(declared);
+    }
+    return result;
+}
+
+// windows-1251 text; a character the code page lacks becomes a character reference,
+// which is valid wherever the writer puts text.
+QByteArray toWindows1251(const QString& text)
+{
+    const QByteArray whole = Cp1251::encode(text);
+    if (Cp1251::decode(whole) == text)
+        return whole;
+    QByteArray out;
+    for (const char32_t code : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&code, 1);
+        const QByteArray encoded = Cp1251::encode(one);
+        out += Cp1251::decode(encoded) == one ? encoded
+                                               : QByteArray("&#") + QByteArray::number(code) + ';';
+    }
+    return out;
+}
+
+class ByteArrayWriter : public pugi::xml_writer {
+public:
+    explicit ByteArrayWriter(QByteArray& target) : m_target(target) {}
+    void write(const void* data, size_t size) override
+    {
+        m_target.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+
+private:
+    QByteArray& m_target;
+};
+
+}  // namespace
+
+XmlDoc::XmlDoc()
+{
+    m_doc.append_child(XmlHolder::holderName);
+}
+
+bool XmlDoc::loadFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return loadBytes(file.readAll(), error);
+}
+
+bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
+{
+    const DecodedText decoded = decode(bytes);
+    if (!decoded.error.isEmpty()) {
+        if (error)
+            *error = decoded.error;
+        return false;
+    }
+    // Parsed apart first, so that a broken file leaves the document as it was. The
+    // default options skip the DOCTYPE and expand no entity but the predefined ones.
+    pugi::xml_document parsed;
+    const pugi::xml_parse_result result = parsed.load_buffer(
+        decoded.utf8.constData(), size_t(decoded.utf8.size()), pugi::parse_default,
+        pugi::encoding_utf8);
+    if (!result || !parsed.document_element()) {
+        if (error) {
+            *error = result ? QStringLiteral("no root element")
+                            : QStringLiteral("%1 at offset %2")
+                                  .arg(QString::fromUtf8(result.description()))
+                                  .arg(result.offset);
+        }
+        return false;
+    }
+    clearTree();
+    m_doc.insert_copy_before(parsed.document_element(), holder());
+    m_encoding = decoded.encoding;
+    return true;
+}
+
+bool XmlDoc::saveFile(const QString& path, QString* error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(saveBytes()) < 0 || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QByteArray XmlDoc::saveBytes() const
+{
+    QByteArray body;
+    if (XmlElem tree = root()) {
+        ByteArrayWriter writer(body);
+        tree.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    }
+    if (m_encoding == Encoding::Windows1251) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n")
+               + toWindows1251(QString::fromUtf8(body));
+    }
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + body;
+}
+
+XmlElem XmlDoc::root() const
+{
+    for (XmlElem top = m_doc.first_child(); top; top = top.next_sibling()) {
+        if (top.type() == pugi::node_element && !XmlHolder::isHolder(top))
+            return top;
+    }
+    return {};
+}
+
+bool XmlDoc::hasTree() const
+{
+    return bool(root());
+}
+
+void XmlDoc::clearTree()
+{
+    XmlElem top = m_doc.first_child();
+    while (top) {
+        XmlElem next = top.next_sibling();
+        if (!XmlHolder::isHolder(top))
+            m_doc.remove_child(top);
+        top = next;
+    }
+}
+
+XmlElem XmlDoc::createElement(const QString& name)
+{
+    return XmlOps::createElementBeside(m_doc, name);
+}
+
+XmlElem XmlDoc::holder() const
+{
+    return XmlHolder::holderOf(m_doc);
+}

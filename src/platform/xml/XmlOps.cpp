@@ -1,0 +1,246 @@
+#include "platform/xml/XmlOps.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/xml/XmlHolder.h"
+
+namespace XmlOps {
+
+namespace {
+
+// The branches of a path joined by "|" at the top level (outside brackets,
+// parentheses and quotes).
+QStringList unionBranches(const QString& path)
+{
+    QStringList branches;
+    int depth = 0;
+    QChar quote;
+    int start = 0;
+    for (int i = 0; i < path.size(); ++i) {
+        const QChar c = path.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'[' || c == u'(') {
+            ++depth;
+        } else if (c == u']' || c == u')') {
+            --depth;
+        } else if (c == u'|' && depth == 0) {
+            branches << path.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    branches << path.mid(start);
+    return branches;
+}
+
+// "//rest" means rest applied to the root of the element's own tree and to every
+// node below it. That root is the slot of a detached element ($top, holding only the
+// top-most detached ancestor, $inner) or the document, whose exchange root is $inner;
+// so the holder of detached elements is never searched from an attached element.
+QString scopedPath(const QString& path)
+{
+    QStringList branches = unionBranches(path);
+    for (QString& branch : branches) {
+        const QString trimmed = branch.trimmed();
+        if (!trimmed.startsWith(QLatin1String("//")))
+            continue;
+        const QString rest = trimmed.mid(2);
+        branch = QStringLiteral("($top/%1 | $inner/descendant-or-self::node()/%1)").arg(rest);
+    }
+    return branches.join(u'|');
+}
+
+pugi::xpath_node_set nodeSetOf(XmlElem node)
+{
+    const pugi::xpath_node item(node);
+    return node ? pugi::xpath_node_set(&item, &item + 1) : pugi::xpath_node_set();
+}
+
+bool inScope(XmlElem node, XmlElem slot)
+{
+    if (!node || node.type() == pugi::node_document)
+        return false;
+    if (slot)
+        return node != slot && XmlHolder::slotOf(node) == slot;
+    return !XmlHolder::isHolder(XmlHolder::topLevelOf(node));
+}
+
+std::vector<XmlElem> evaluate(XmlElem context, const QString& path, bool firstOnly)
+{
+    std::vector<XmlElem> found;
+    if (!context || path.trimmed().isEmpty())
+        return found;
+    XmlElem slot = XmlHolder::slotOf(context);
+    XmlElem top = slot ? slot : XmlElem(context.root());
+    XmlElem inner = top.first_child();
+    while (inner && (inner.type() != pugi::node_element || XmlHolder::isHolder(inner)))
+        inner = inner.next_sibling();
+    pugi::xpath_variable_set variables;
+    variables.set("top", nodeSetOf(top));
+    variables.set("inner", nodeSetOf(inner));
+    try {
+        const QByteArray query = scopedPath(path).toUtf8();
+        const pugi::xpath_query compiled(query.constData(), &variables);
+        pugi::xpath_node_set nodes = compiled.evaluate_node_set(context);
+        nodes.sort();
+        for (const pugi::xpath_node& hit : nodes) {
+            if (!inScope(hit.node(), slot))
+                continue;
+            found.push_back(hit.node());
+            if (firstOnly)
+                break;
+        }
+    } catch (const pugi::xpath_exception&) {
+        found.clear();
+    }
+    return found;
+}
+
+bool isNameStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+
+bool isNameChar(QChar c)
+{
+    return isNameStart(c) || c.isDigit() || c == u'-' || c == u'.' || c == u':';
+}
+
+}  // namespace
+
+XmlElem selectSingle(XmlElem context, const QString& path)
+{
+    const std::vector<XmlElem> found = evaluate(context, path, true);
+    return found.empty() ? XmlElem() : found.front();
+}
+
+std::vector<XmlElem> selectNodes(XmlElem context, const QString& path)
+{
+    return evaluate(context, path, false);
+}
+
+QString name(XmlElem element)
+{
+    return QString::fromUtf8(element.name());
+}
+
+QString text(XmlElem element)
+{
+    if (element.type() == pugi::node_pcdata || element.type() == pugi::node_cdata)
+        return QString::fromUtf8(element.value());
+    QByteArray collected;
+    XmlElem node = element.first_child();
+    while (node) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            collected += node.value();
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != element && !node.next_sibling())
+            node = node.parent();
+        node = node == element ? XmlElem() : node.next_sibling();
+    }
+    return QString::fromUtf8(collected);
+}
+
+void setText(XmlElem element, const QString& value)
+{
+    if (element.type() != pugi::node_element)
+        return;
+    while (element.first_child())
+        element.remove_child(element.first_child());
+    if (!value.isEmpty())
+        element.append_child(pugi::node_pcdata).set_value(value.toUtf8().constData());
+}
+
+QString attribute(XmlElem element, const QString& name)
+{
+    return QString::fromUtf8(element.attribute(name.toUtf8().constData()).value());
+}
+
+void setAttribute(XmlElem element, const QString& name, const QString& value)
+{
+    if (element.type() != pugi::node_element || !isValidName(name))
+        return;
+    const QByteArray key = name.toUtf8();
+    pugi::xml_attribute existing = element.attribute(key.constData());
+    if (!existing)
+        existing = element.append_attribute(key.constData());
+    existing.set_value(value.toUtf8().constData());
+}
+
+bool isAttached(XmlElem element)
+{
+    XmlElem top = XmlHolder::topLevelOf(element);
+    return top && !XmlHolder::isHolder(top);
+}
+
+XmlElem appendChild(XmlElem parent, XmlElem child)
+{
+    return insertBefore(parent, child, XmlElem());
+}
+
+XmlElem insertBefore(XmlElem parent, XmlElem child, XmlElem reference)
+{
+    if (!parent || !child || XmlHolder::isHolder(parent) || XmlHolder::isSlot(child))
+        return {};
+    XmlElem previousParent = child.parent();
+    XmlElem moved =
+        reference ? parent.insert_move_before(child, reference) : parent.append_move(child);
+    if (moved)
+        XmlHolder::dropSlotIfEmpty(previousParent);
+    return moved;
+}
+
+void detach(XmlElem element)
+{
+    if (element.type() != pugi::node_element || XmlHolder::isHolder(element)
+        || XmlHolder::isSlot(element) || XmlHolder::isSlot(element.parent()))
+        return;
+    XmlElem slot = XmlHolder::newSlot(element);
+    if (slot && !slot.append_move(element))
+        slot.parent().remove_child(slot);
+}
+
+void remove(XmlElem element)
+{
+    XmlElem parent = element.parent();
+    if (!parent || XmlHolder::isHolder(element) || XmlHolder::isSlot(element))
+        return;
+    parent.remove_child(element);
+    XmlHolder::dropSlotIfEmpty(parent);
+}
+
+XmlElem cloneDetached(XmlElem element)
+{
+    if (element.type() != pugi::node_element)
+        return {};
+    XmlElem slot = XmlHolder::newSlot(element);
+    if (!slot)
+        return {};
+    XmlElem copy = slot.append_copy(element);
+    if (!copy)
+        slot.parent().remove_child(slot);
+    return copy;
+}
+
+XmlElem createElementBeside(XmlElem anyNode, const QString& name)
+{
+    if (!isValidName(name))
+        return {};
+    XmlElem slot = XmlHolder::newSlot(anyNode);
+    return slot ? slot.append_child(name.toUtf8().constData()) : XmlElem();
+}
+
+bool isValidName(const QString& name)
+{
+    return !name.isEmpty() && isNameStart(name.front())
+           && std::all_of(name.begin(), name.end(), isNameChar);
+}
+
+}  // namespace XmlOps

@@ -1,0 +1,135 @@
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "platform/text/VbNumber.h"
+
+namespace {
+
+struct ValCase {
+    const char* text;
+    double expected;
+};
+
+class ValTest : public ::testing::TestWithParam<ValCase> {};
+
+TEST_P(ValTest, ReadsTheLeadingNumber)
+{
+    EXPECT_DOUBLE_EQ(VbNumber::Val(QString::fromUtf8(GetParam().text)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ValTest,
+                         ::testing::Values(ValCase{"12.5", 12.5}, ValCase{"  -3.25  ", -3.25},
+                                           ValCase{" 1 2 3.4 5", 123.45}, ValCase{"+7", 7},
+                                           ValCase{".5", 0.5}, ValCase{"5.", 5}, ValCase{"1.2.3", 1.2},
+                                           ValCase{"12,5", 12}, ValCase{"45abc", 45},
+                                           ValCase{"5412345.12м", 5412345.12}, ValCase{"1.5E3", 1500},
+                                           ValCase{"2d2", 200}, ValCase{"2e-1x", 0.2}, ValCase{"3e", 3},
+                                           ValCase{"3e+", 3}, ValCase{"", 0}, ValCase{"   ", 0},
+                                           ValCase{"abc", 0}, ValCase{"-", 0}, ValCase{".", 0},
+                                           ValCase{"--5", 0}, ValCase{"1e400", 0}, ValCase{"\t8\n", 8}));
+
+struct FormatCase {
+    double value;
+    const char* mask;
+    const char* expected;
+};
+
+class FormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTest, WritesTheMaskWithAPoint)
+{
+    EXPECT_EQ(VbNumber::Format(GetParam().value, QString::fromLatin1(GetParam().mask)),
+              QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatTest,
+    ::testing::Values(FormatCase{1234.5678, "0.00", "1234.57"}, FormatCase{0.5, "0.00", "0.50"},
+                      FormatCase{0.125, "0.00", "0.13"}, FormatCase{1.005, "0.00", "1.01"},
+                      FormatCase{2.675, "0.00", "2.68"}, FormatCase{-2.675, "0.00", "-2.68"},
+                      FormatCase{0.00005, "0.0000", "0.0001"}, FormatCase{12.34564, "0.0000", "12.3456"},
+                      FormatCase{5412345.1234, "0.000", "5412345.123"}, FormatCase{2.5, "0", "3"},
+                      FormatCase{3.5, "0", "4"}, FormatCase{-2.5, "0", "-3"}, FormatCase{9.999, "0.00", "10.00"},
+                      FormatCase{99.5, "0", "100"}, FormatCase{-0.001, "0.00", "0.00"},
+                      FormatCase{0, "0.000", "0.000"}, FormatCase{7, "00000", "00007"},
+                      FormatCase{123456, "00000", "123456"}, FormatCase{0.4, "#0.00", "0.40"},
+                      FormatCase{0.4, "#.00", ".40"}, FormatCase{1.5, "0.0#", "1.5"},
+                      FormatCase{1.25, "0.0#", "1.25"}, FormatCase{1e20, "0.00", "100000000000000000000.00"},
+                      FormatCase{1e-20, "0.00", "0.00"}));
+
+TEST(FormatLocaleTest, UsesTheLocaleSeparatorWithoutGrouping)
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    EXPECT_EQ(VbNumber::FormatLocale(1234567.891, "0.00", russian), QStringLiteral("1234567,89"));
+    EXPECT_EQ(VbNumber::FormatLocale(-0.5, "0.0000", russian), QStringLiteral("-0,5000"));
+    EXPECT_EQ(VbNumber::FormatLocale(1234.5, "0.00", QLocale::c()), QStringLiteral("1234.50"));
+}
+
+struct CIntCase {
+    double value;
+    qint64 expected;
+};
+
+class CIntTest : public ::testing::TestWithParam<CIntCase> {};
+
+TEST_P(CIntTest, RoundsHalvesToEven)
+{
+    EXPECT_EQ(VbNumber::CInt(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CIntTest,
+                         ::testing::Values(CIntCase{0.5, 0}, CIntCase{1.5, 2}, CIntCase{2.5, 2}, CIntCase{3.5, 4},
+                                           CIntCase{-0.5, 0}, CIntCase{-1.5, -2}, CIntCase{-2.5, -2},
+                                           CIntCase{2.4999, 2}, CIntCase{2.5001, 3}, CIntCase{-7.6, -8},
+                                           CIntCase{1e30, std::numeric_limits<qint64>::max()},
+                                           CIntCase{-1e30, std::numeric_limits<qint64>::min()},
+                                           CIntCase{std::numeric_limits<double>::quiet_NaN(), 0}));
+
+struct GeneralCase {
+    double value;
+    const char* expected;
+};
+
+class GeneralNumberTest : public ::testing::TestWithParam<GeneralCase> {};
+
+TEST_P(GeneralNumberTest, WritesFifteenSignificantDigits)
+{
+    EXPECT_EQ(VbNumber::GeneralNumber(GetParam().value), QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GeneralNumberTest,
+                         ::testing::Values(GeneralCase{0, "0"}, GeneralCase{-0.0, "0"}, GeneralCase{12.5, "12.5"},
+                                           GeneralCase{-3, "-3"}, GeneralCase{0.1 + 0.2, "0.3"},
+                                           GeneralCase{5412345.12, "5412345.12"}, GeneralCase{1.0 / 3, "0.333333333333333"},
+                                           GeneralCase{123456789012345.0, "123456789012345"},
+                                           GeneralCase{1e15, "1E+15"}, GeneralCase{0.0001, "0.0001"},
+                                           GeneralCase{0.00001, "1E-05"}, GeneralCase{-1.5e-7, "-1.5E-07"}));
+
+// Files must not change with the user's locale: run the writers and the reader under one
+// whose decimal separator is ",".
+class CommaLocaleTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine)); }
+    void TearDown() override { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+TEST_F(CommaLocaleTest, FileFormsKeepThePoint)
+{
+    ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    EXPECT_EQ(VbNumber::Format(1234.5678, "0.00"), QStringLiteral("1234.57"));
+    EXPECT_EQ(VbNumber::Format(0.25, "0.0000"), QStringLiteral("0.2500"));
+    EXPECT_EQ(VbNumber::GeneralNumber(5412345.12), QStringLiteral("5412345.12"));
+    EXPECT_DOUBLE_EQ(VbNumber::Val("12.75"), 12.75);
+    EXPECT_DOUBLE_EQ(VbNumber::Val("12,75"), 12);
+}
+
+TEST_F(CommaLocaleTest, DisplayFormFollowsTheDefaultLocale)
+{
+    EXPECT_EQ(VbNumber::FormatLocale(1234.5678, "0.00"), QStringLiteral("1234,57"));
+}
+
+}  // namespace
