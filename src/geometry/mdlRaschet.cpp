@@ -2,15 +2,20 @@
 
 #include <cmath>
 
-#include "geometry/DecimalRound.h"
 #include "geometry/PlaneDirection.h"
+#include "platform/text/VbNumber.h"
 
 namespace mdlRaschet {
 
 namespace {
 constexpr double kPi = 3.14159265358979;
-constexpr int kTwoDecimals = 2;
 const QString kTwoDecimalMask = QStringLiteral("#0.00");
+
+// A value formatted with a mask and read back: rounded as the catalogue shows it.
+double throughMask(double value, const QString& mask)
+{
+    return VbNumber::Val(VbNumber::Format(value, mask));
+}
 
 size_t at(int position)
 {
@@ -18,13 +23,13 @@ size_t at(int position)
 }
 
 // Reads the points' rounded coordinates; false when the run has to stop.
-bool readCoordinates(std::span<const std::optional<PlanePoint>> points, int decimals, Katalog& k)
+bool readCoordinates(std::span<const std::optional<PlanePoint>> points, Katalog& k)
 {
     for (int i = 1; i <= k.katKol; ++i) {
         const auto& point = points[at(i - 1)];
         if (!point) return false;
-        const double northing = DecimalRound::roundTo(point->y, decimals);
-        const double easting = DecimalRound::roundTo(point->x, decimals);
+        const double northing = throughMask(point->y, k.katFmtKoord);
+        const double easting = throughMask(point->x, k.katFmtKoord);
         k.katX[at(i)] = northing;
         k.katY[at(i)] = easting;
         if (northing == 0.0 && easting == 0.0) return false;
@@ -36,7 +41,7 @@ double sideLength(const Katalog& k, int from, int to)
 {
     const double dE = k.katY[at(to)] - k.katY[at(from)];
     const double dN = k.katX[at(to)] - k.katX[at(from)];
-    return DecimalRound::roundTo(std::sqrt(dE * dE + dN * dN), kTwoDecimals);
+    return throughMask(std::sqrt(dE * dE + dN * dN), kTwoDecimalMask);
 }
 
 double sideDirection(const Katalog& k, int from, int to)
@@ -57,7 +62,7 @@ double angleBetween(double incomingDirection, double outgoingDirection)
 void splitDegrees(double value, double& degrees, double& minutes)
 {
     degrees = std::trunc(value);
-    minutes = DecimalRound::roundTo((value - degrees) * 60.0, kTwoDecimals);
+    minutes = throughMask((value - degrees) * 60.0, kTwoDecimalMask);
     if (minutes == 60.0) {
         minutes = 0.0;
         degrees += 1.0;
@@ -81,7 +86,7 @@ void computeDegreesAndMinutes(Katalog& k)
     for (int i = 1; i <= k.katKol; ++i) {
         splitDegrees(k.katUgolVn[at(i)], k.katUgolVnGrad[at(i)], k.katUgolVnMin[at(i)]);
         splitDegrees(k.katDirUgol[at(i)], k.katDirGrad[at(i)], k.katDirMin[at(i)]);
-        k.katDlina[at(i)] = DecimalRound::roundTo(k.katDlina[at(i)], kTwoDecimals);
+        k.katDlina[at(i)] = throughMask(k.katDlina[at(i)], kTwoDecimalMask);
     }
 }
 }  // namespace
@@ -94,7 +99,7 @@ Katalog RaschetKatalog(std::span<const std::optional<PlanePoint>> points, const 
     k.katFmtKoord = okrCoord;
     const int n = static_cast<int>(points.size());
     k.reset(n);
-    if (n == 0 || !readCoordinates(points, DecimalRound::decimalsOfMask(okrCoord), k)) return k;
+    if (n == 0 || !readCoordinates(points, k)) return k;
 
     const bool closingCopy = k.katX[1] == k.katX[at(n)] && k.katY[1] == k.katY[at(n)];
     computeSides(k, closingCopy ? n - 1 : n);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "geometry/DecimalRound.h"
 #include "geometry/mdlGeomKv.h"
 #include "support/FreshApp.h"
 
@@ -142,26 +141,4 @@ TEST(ContourMeasures, DelDublPointId)
     }
 }
 
-TEST(DecimalRound, RoundsFifteenDigitsHalvesAwayFromZero)
-{
-    const struct {
-        double value;
-        int decimals;
-        double expected;
-    } cases[] = {
-        {2.675, 2, 2.68},   // the double lies just below, its fifteen digits do not
-        {-2.675, 2, -2.68},
-        {1.005, 2, 1.01},
-        {59.99994, 2, 60.0},
-        {3300000.1234, 2, 3300000.12},
-        {5600000.0005, 3, 5600000.001},
-        {0.004, 2, 0.0},
-        {9.995, 2, 10.0},
-        {123.0, 0, 123.0},
-    };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(DecimalRound::roundTo(c.value, c.decimals), c.expected) << c.value;
-    EXPECT_EQ(DecimalRound::decimalsOfMask("0.00"), 2);
-    EXPECT_EQ(DecimalRound::decimalsOfMask("#0.000"), 3);
-    EXPECT_EQ(DecimalRound::decimalsOfMask("0"), 0);
-}
 }  // namespace
