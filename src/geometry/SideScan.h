@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/PlanePoint.h"
-#include "geometry/PointGrid.h"
+#include "geometry/PlaneGrid.h"
 
 // Finds the pool points that lie on the sides of a contour without being its vertices,
 // through a spatial index of the pool. A contour is a ring of pool positions; the side
@@ -24,7 +24,7 @@ public:
     // The candidate points lying on any side of the ring, in pool order; the ring stays.
     std::optional<std::vector<int>> pointsOnSides(std::span<const int> ring);
 
-    const PointGrid& grid() const { return m_grid; }
+    const PlaneGrid& grid() const { return m_grid; }
 
 private:
     bool beginContour(std::span<const int> ring);
@@ -37,7 +37,7 @@ private:
 
     std::span<const PlanePoint> m_points;
     double m_tolerance;
-    PointGrid m_grid;
+    PlaneGrid m_grid;
     std::vector<std::uint32_t> m_excluded;  // == m_serial: not a candidate for this contour
     std::uint32_t m_serial = 0;
 };

@@ -8,7 +8,7 @@ namespace {
 constexpr double kNearDistance = 0.01;
 }
 
-bool NearPointExists(const PointGrid& grid, double x, double y)
+bool NearPointExists(const PlaneGrid& grid, double x, double y)
 {
     bool found = false;
     const auto points = grid.points();

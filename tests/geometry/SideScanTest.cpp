@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "geometry/PointGrid.h"
+#include "geometry/PlaneGrid.h"
 #include "geometry/SideScan.h"
 #include "geometry/mdlGeomKv.h"
 #include "geometry/mdlTestPoint.h"
@@ -141,19 +141,19 @@ TEST(SideScan, PointsOnSidesOfForeignContoursAreFound)
 TEST(PointAnalysis, NearPointExists)
 {
     const std::vector<PlanePoint> points = {{100, 100}, {100.005, 100}, {200, 200}, {200, 200}, {0, 0}, {0.01, 0}};
-    PointGrid grid(points);
+    PlaneGrid grid(points);
     EXPECT_TRUE(mdlTestPoint::NearPointExists(grid, 100, 100));
     EXPECT_TRUE(mdlTestPoint::NearPointExists(grid, 100.005, 100));
     EXPECT_FALSE(mdlTestPoint::NearPointExists(grid, 200, 200));  // the same place does not count
     EXPECT_FALSE(mdlTestPoint::NearPointExists(grid, 0, 0));  // 0.01 is not below 0.01
 }
 
-TEST(PointGrid, FindsEveryPointInABoxAcrossCellBorders)
+TEST(PlaneGrid, FindsEveryPointInABoxAcrossCellBorders)
 {
     std::vector<PlanePoint> points;
     for (int i = 0; i < 50; ++i)
         for (int j = 0; j < 50; ++j) points.push_back({i * 0.5, j * 0.5});
-    PointGrid grid(points, 1.0);
+    PlaneGrid grid(points, 1.0);
     int found = 0;
     grid.forEachInBox(2.0, 3.0, 4.0, 5.0, [&](int) { ++found; });
     EXPECT_GE(found, 25);  // a superset of the 5 x 5 points inside, bounds included

@@ -10,10 +10,10 @@
 
 // A hash grid over the points of a pool, so that the points near a side or near a place
 // are found without testing every point. Within a cell points keep pool order.
-class PointGrid {
+class PlaneGrid {
 public:
     // `cellSize` 0 picks a size from the points' spread (about two points a cell).
-    explicit PointGrid(std::span<const PlanePoint> points, double cellSize = 0.0);
+    explicit PlaneGrid(std::span<const PlanePoint> points, double cellSize = 0.0);
 
     // Every point in the axis-parallel box (bounds included), in no particular order.
     void forEachInBox(double minX, double minY, double maxX, double maxY, const std::function<void(int)>& visit) const;

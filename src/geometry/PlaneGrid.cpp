@@ -1,4 +1,4 @@
-#include "geometry/PointGrid.h"
+#include "geometry/PlaneGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ double chooseCellSize(std::span<const PlanePoint> points)
 }
 }  // namespace
 
-PointGrid::PointGrid(std::span<const PlanePoint> points, double cellSize)
+PlaneGrid::PlaneGrid(std::span<const PlanePoint> points, double cellSize)
     : m_points(points)
     , m_cellSize(cellSize > 0 ? cellSize : chooseCellSize(points))
 {
@@ -46,27 +46,27 @@ PointGrid::PointGrid(std::span<const PlanePoint> points, double cellSize)
     }
 }
 
-std::int64_t PointGrid::cellOf(double v) const
+std::int64_t PlaneGrid::cellOf(double v) const
 {
     const double cell = std::floor(v / m_cellSize);
     constexpr double limit = static_cast<double>(std::numeric_limits<std::int32_t>::max());
     return static_cast<std::int64_t>(std::clamp(cell, -limit, limit));
 }
 
-void PointGrid::visitCell(std::int64_t column, std::int64_t row, const std::function<void(int)>& visit) const
+void PlaneGrid::visitCell(std::int64_t column, std::int64_t row, const std::function<void(int)>& visit) const
 {
     const auto found = m_cells.find(cellKey(column, row));
     if (found == m_cells.end()) return;
     for (std::uint32_t i = found->second.first; i < found->second.second; ++i) visit(m_order[i]);
 }
 
-void PointGrid::visitColumnRange(std::int64_t column, double minY, double maxY, const std::function<void(int)>& visit) const
+void PlaneGrid::visitColumnRange(std::int64_t column, double minY, double maxY, const std::function<void(int)>& visit) const
 {
     const std::int64_t lastRow = cellOf(maxY + kMargin);
     for (std::int64_t row = cellOf(minY - kMargin); row <= lastRow; ++row) visitCell(column, row, visit);
 }
 
-void PointGrid::forEachInBox(double minX, double minY, double maxX, double maxY, const std::function<void(int)>& visit) const
+void PlaneGrid::forEachInBox(double minX, double minY, double maxX, double maxY, const std::function<void(int)>& visit) const
 {
     if (m_points.empty()) return;
     const std::int64_t lastColumn = cellOf(maxX + kMargin);
@@ -74,7 +74,7 @@ void PointGrid::forEachInBox(double minX, double minY, double maxX, double maxY,
         visitColumnRange(column, minY, maxY, visit);
 }
 
-void PointGrid::forEachNearSegment(const PlanePoint& p1, const PlanePoint& p2, double across,
+void PlaneGrid::forEachNearSegment(const PlanePoint& p1, const PlanePoint& p2, double across,
                                    const std::function<void(int)>& visit) const
 {
     if (m_points.empty()) return;
