@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "geometry/Katalog.h"
+#include "plan/clsTransKoord.h"
+
 class Prompts;
 
 // The application-wide state: the one place for what every subsystem shares.
@@ -45,6 +48,13 @@ public:
     // --- Exchange-file model -------------------------------------------------------
 
     // --- Application shell ----------------------------------------------------------
+
+    // --- Plan and geometry ----------------------------------------------------------
+    // The one coordinate transformer (SK-63, WGS84, web tiles); it has no state to change.
+    clsTransKoord transKoord;
+    // The last coordinate catalogue computed; the metrics editor and the catalogue
+    // outputs read it right after the run.
+    Katalog katalog;
 
 private:
     Prompts* m_prompts = nullptr;

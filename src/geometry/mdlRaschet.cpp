@@ -2,20 +2,14 @@
 
 #include <cmath>
 
+#include "geometry/MaskRound.h"
 #include "geometry/PlaneDirection.h"
-#include "platform/text/VbNumber.h"
 
 namespace mdlRaschet {
 
 namespace {
 constexpr double kPi = 3.14159265358979;
 const QString kTwoDecimalMask = QStringLiteral("#0.00");
-
-// A value formatted with a mask and read back: rounded as the catalogue shows it.
-double throughMask(double value, const QString& mask)
-{
-    return VbNumber::Val(VbNumber::Format(value, mask));
-}
 
 size_t at(int position)
 {
@@ -28,8 +22,8 @@ bool readCoordinates(std::span<const std::optional<PlanePoint>> points, Katalog&
     for (int i = 1; i <= k.katKol; ++i) {
         const auto& point = points[at(i - 1)];
         if (!point) return false;
-        const double northing = throughMask(point->y, k.katFmtKoord);
-        const double easting = throughMask(point->x, k.katFmtKoord);
+        const double northing = MaskRound::apply(point->y, k.katFmtKoord);
+        const double easting = MaskRound::apply(point->x, k.katFmtKoord);
         k.katX[at(i)] = northing;
         k.katY[at(i)] = easting;
         if (northing == 0.0 && easting == 0.0) return false;
@@ -41,7 +35,7 @@ double sideLength(const Katalog& k, int from, int to)
 {
     const double dE = k.katY[at(to)] - k.katY[at(from)];
     const double dN = k.katX[at(to)] - k.katX[at(from)];
-    return throughMask(std::sqrt(dE * dE + dN * dN), kTwoDecimalMask);
+    return MaskRound::apply(std::sqrt(dE * dE + dN * dN), kTwoDecimalMask);
 }
 
 double sideDirection(const Katalog& k, int from, int to)
@@ -62,7 +56,7 @@ double angleBetween(double incomingDirection, double outgoingDirection)
 void splitDegrees(double value, double& degrees, double& minutes)
 {
     degrees = std::trunc(value);
-    minutes = throughMask((value - degrees) * 60.0, kTwoDecimalMask);
+    minutes = MaskRound::apply((value - degrees) * 60.0, kTwoDecimalMask);
     if (minutes == 60.0) {
         minutes = 0.0;
         degrees += 1.0;
@@ -86,7 +80,7 @@ void computeDegreesAndMinutes(Katalog& k)
     for (int i = 1; i <= k.katKol; ++i) {
         splitDegrees(k.katUgolVn[at(i)], k.katUgolVnGrad[at(i)], k.katUgolVnMin[at(i)]);
         splitDegrees(k.katDirUgol[at(i)], k.katDirGrad[at(i)], k.katDirMin[at(i)]);
-        k.katDlina[at(i)] = throughMask(k.katDlina[at(i)], kTwoDecimalMask);
+        k.katDlina[at(i)] = MaskRound::apply(k.katDlina[at(i)], kTwoDecimalMask);
     }
 }
 }  // namespace
