@@ -1,7 +1,8 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "app/AppState.h"
+#include "app/gui/InitMain.h"
+#include "app/gui/MDIfrmMain.h"
 #include "platform/ui/gui/QtPrompts.h"
 
 int main(int argc, char* argv[])
@@ -12,11 +13,9 @@ int main(int argc, char* argv[])
 
     QtPrompts prompts;
     app().setPrompts(&prompts);
-
-    QMainWindow window;
-    window.setWindowTitle(app().caption());
-    prompts.setParent(&window);
-    window.resize(1024, 700);
-    window.show();
+    std::unique_ptr<MDIfrmMain> window = Init::Main(QCoreApplication::arguments());
+    prompts.setParent(window.get());
+    QObject::connect(window.get(), &MDIfrmMain::unloaded, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     return QApplication::exec();
 }

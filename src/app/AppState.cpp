@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "SartolVersion.h"
@@ -45,6 +46,34 @@ QString AppState::userDataFolder() const
 QString AppState::caption() const
 {
     return QStringLiteral("Сартол (версия %1)").arg(version.text());
+}
+
+QSettings& AppState::settingsBackend()
+{
+    if (!m_settingsBackend)
+        m_settingsBackend = std::make_unique<QSettings>(QStringLiteral("sartol"), QStringLiteral("sartol"));
+    return *m_settingsBackend;
+}
+
+void AppState::setSettingsBackend(std::unique_ptr<QSettings> backend)
+{
+    m_settingsBackend = std::move(backend);
+}
+
+QString AppState::optionsFile() const
+{
+    return QDir(userDataFolder()).filePath(WindowLayout::fileName);
+}
+
+QString AppState::shippedOptionsFile() const
+{
+    return QDir(programFolder).filePath(WindowLayout::fileName);
+}
+
+// The base of exchange files is written by the program, so it lives in the user's folder.
+QString AppState::defaultPathBase() const
+{
+    return QDir(userDataFolder()).filePath(QStringLiteral("main.mdb"));
 }
 
 AppState& app()

@@ -3,12 +3,22 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <array>
 #include <memory>
 
+#include "app/CdlgEx.h"
+#include "app/DrawingDefaults.h"
+#include "app/PlanColors.h"
+#include "app/RecentFiles.h"
+#include "app/Settings.h"
+#include "app/ShellHooks.h"
+#include "app/WindowLayout.h"
 #include "geometry/Katalog.h"
 #include "plan/clsTransKoord.h"
 
 class Prompts;
+class QSettings;
+class ShellWindow;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install.
@@ -48,6 +58,39 @@ public:
     // --- Exchange-file model -------------------------------------------------------
 
     // --- Application shell ----------------------------------------------------------
+    Settings settings;
+    RecentFiles recentFiles;
+    WindowLayout optionsDoc;
+    CdlgEx dlgFiles;
+    PlanColors planColors;
+    DrawingDefaults drawing;
+    std::array<QString, 20> purposeSections;
+    ShellHooks hooks;
+    ShellWindow* mainWindow = nullptr;
+
+    bool flagModify = false;
+    qint16 msgAnswer = 0;  // 6 Yes, 7 No, 2 Cancel
+    bool flagExitCancel = false;
+    qint16 treeMode = 0;
+    bool flagSemVisible = false;
+    bool flagSemLoaded = false;
+    bool flagPlanVisible = false;
+    bool flagMetrVisible = false;
+    bool flagPolyVisible = false;
+    bool flagOwnVisible = false;
+    bool flagReportVisible = false;
+    bool flagFilling = false;
+    bool flagBaseExists = false;
+    bool flagOnline = false;
+    int progressValue = 0;
+
+    // The settings store: organisation and application "sartol" unless one is installed.
+    QSettings& settingsBackend();
+    void setSettingsBackend(std::unique_ptr<QSettings> backend);
+    // The user's layout file and the copy shipped beside the program.
+    QString optionsFile() const;
+    QString shippedOptionsFile() const;
+    QString defaultPathBase() const;
 
     // --- Plan and geometry ----------------------------------------------------------
     // The one coordinate transformer (SK-63, WGS84, web tiles); it has no state to change.
@@ -59,6 +102,7 @@ public:
 private:
     Prompts* m_prompts = nullptr;
     QString m_userDataFolder;
+    std::unique_ptr<QSettings> m_settingsBackend;
 };
 
 AppState& app();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The shared Open and Save file dialog. A caller sets the title, filter, initial folder and
+// optionally the filter index and a proposed name, shows the dialog, tests CancelError and
+// reads the chosen file. The properties keep their values from one dialog to the next.
+class CdlgEx {
+public:
+    // Set before a dialog.
+    QString DialogTitle;
+    // Description and pattern pairs separated by "|": "Файлы IN4 (*.in4)|*.in4|...".
+    QString Filter;
+    // Counted from 1; after a dialog, the filter the user ended with.
+    int FilterIndex = 1;
+    // Empty means the program folder.
+    QString InitDir;
+    // Before: the proposed name (only the part after the last folder separator is shown).
+    // After: the full path of the chosen file.
+    QString FileName;
+
+    // Read after a dialog.
+    QString FileTitle;  // the chosen name without its folder
+    QString FilePath;   // the chosen file's folder, ending with its separator
+    bool FileExist = false;
+    bool CancelError = false;
+
+    void ShowOpen();
+    // As ShowOpen; a name that does not end with the chosen filter's extension gets it.
+    void ShowSave();
+
+    // The extension (".xml") of the pattern at the 1-based index among the "*." patterns.
+    static QString filterExtension(const QString& filter, int index);
+
+private:
+    void show(bool save);
+};

@@ -1,0 +1,78 @@
+#include "app/InitShell.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "app/AppState.h"
+#include "app/Init.h"
+#include "app/SettingsStore.h"
+#include "app/ShellWindow.h"
+#include "platform/ui/Prompts.h"
+
+namespace Init {
+
+void SetBusy(bool busy)
+{
+    if (app().mainWindow) app().mainWindow->setWorkingControlsEnabled(!busy);
+    for (const auto& window : app().hooks.busyWindows)
+        if (window) window(busy);
+}
+
+void AskUser(const QString& prompt, int mode)
+{
+    const QString title = AppTitle();
+    Prompts::Answer answer;
+    if (mode == 1)
+        answer = app().prompts().askYesNoCancel(prompt, title);
+    else if (mode == 2)
+        answer = app().prompts().askYesNo(prompt, title);
+    else
+        return;
+    switch (answer) {
+    case Prompts::Answer::Yes: app().msgAnswer = 6; break;
+    case Prompts::Answer::No: app().msgAnswer = 7; break;
+    case Prompts::Answer::Cancel: app().msgAnswer = 2; break;
+    }
+}
+
+// A monotonic clock, so a change of day or of the system time never stretches the wait.
+void Pause(double seconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < qint64(seconds * 1000)) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool StartAutoCad()
+{
+    if (!app().settings.flagNanoCad)
+        app().prompts().message(QStringLiteral("Ошибка инициализации AutoCad"), QStringLiteral("Внимание"),
+                                Prompts::Icon::Critical);
+    return false;
+}
+
+bool LoadOptionsXml()
+{
+    const bool loaded = app().optionsDoc.LoadOptionsXml(app().optionsFile(), app().shippedOptionsFile());
+    if (!loaded) app().settings.flagSaveForms = false;
+    return loaded;
+}
+
+void SaveOptionsXml()
+{
+    app().optionsDoc.SaveOptionsXml(app().optionsFile());
+}
+
+void LoadSettings()
+{
+    SettingsStore(app().settingsBackend(), app().defaultPathBase())
+        .load(app().settings, app().recentFiles, app().prompts());
+}
+
+void SaveSettings()
+{
+    SettingsStore(app().settingsBackend(), app().defaultPathBase()).save(app().settings, app().recentFiles);
+    SaveOptionsXml();
+}
+
+}  // namespace Init

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The start module's operations that need no window of their own.
+namespace Init {
+
+// Disables (busy) or enables the main window's file list, object tree and their toolbars,
+// then every other window that follows the busy state. The caller sets the mouse pointer.
+void SetBusy(bool busy);
+// Mode 1 asks Yes/No/Cancel, mode 2 Yes/No, titled "Сартол"; the answer (6 Yes, 7 No,
+// 2 Cancel) goes into msgAnswer. Any other mode shows nothing.
+void AskUser(const QString& prompt, int mode);
+// Waits the given seconds while the program keeps handling its events.
+void Pause(double seconds);
+// Attaching to a running CAD comes with the drawing engine; until then nothing attaches.
+bool StartAutoCad();
+
+// The layout file: the user's copy, seeded from the shipped one.
+bool LoadOptionsXml();
+void SaveOptionsXml();
+// First start: the defaults are written; later starts read the store.
+void LoadSettings();
+// Writes the settings and the layout file: the last step of the run.
+void SaveSettings();
+
+}  // namespace Init

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+// The user's options, held in memory for the whole run and named after their stored keys.
+// Every member starts with the value the program uses when its key is not stored; the
+// settings store reads them once at start and writes them once at exit.
+struct Settings {
+    Settings();
+
+    bool PO_Sartol = true;
+    QString numVer_GIS = QStringLiteral("6.1.8.7");
+    bool flagSaveForms = false;
+    QString okrSquare = QStringLiteral("0.0000");
+    QString okrCoord = QStringLiteral("0.00");
+    float HeightText = 2.0f;
+    float HeightProm = 2.0f;
+    double HeightSmeg = 3.0;
+    float HeightSquare = 2.5f;
+    float HeightPoints = 1.8f;
+    double RadiusA = 0.5;
+    float Dotr = 5.0f;
+    bool SnapPlan = true;
+    bool flagPovtor = true;
+    bool flagScaleAuto = true;
+    bool flagSklFio = true;
+    bool flagSmegAsOF = true;
+    bool prznSqokr = true;
+    bool flagShtrihObmeg = true;
+    bool autoDate = true;
+    qint16 maxSumj = 3;
+    bool razrIdDubl = false;
+    double Chuvstvit = 3.0;
+    bool flagAnalizSave = true;
+    bool flagUgod = false;
+    bool flagTablKoord = false;
+    bool flagTablCoord_Lenght = false;
+    bool flagNumPoints = false;
+    bool flagNumPointsVnutr = false;
+    bool flagUgodToExcel = false;
+    bool flagProveril = false;
+    QString Proveril;
+    bool flagSostavil = false;
+    QString Sostavil;
+    bool PorNomInNamePnt = true;
+    qint16 Purpose_Value = 0;
+    qint16 Use_Value = 0;
+    bool SectionSave = false;
+    bool flagUgKVZU = false;
+    bool flag1051 = false;
+    bool prznOtr = false;
+    // The parcel card's land-use columns 1 to 5 (stored as DefUgod1 to DefUgod5) at 0 to 4.
+    std::array<QString, 5> DefUgod;
+
+    // The executing organisation's record.
+    QString NazvOrganiz;
+    QString Ispoln;
+    QString LicenseSeries;
+    QString LicenseNumber;
+    QString LicenseIssuedDate;
+    QString ChiefName;
+    QString ChiefPosition;
+    QString ChiefQualificationNumber;
+    QString ChiefQualificationDate;
+    QString ExecutorQualificationNumber;
+    QString ExecutorQualificationDate;
+    QString ExecutorPosition;
+    QString EDRPOU;
+    QString ZIP;
+    QString Region;
+    QString District;
+    QString Settlement;
+    QString Street;
+    QString Building;
+    QString Block;
+    QString BuildingUnit;
+    QString ContactInfoPhone;
+    QString ContactInfoFax;
+    QString ContactInfoEmail;
+
+    // File of the base of exchange files; the store fills in its default.
+    QString PathBase;
+    bool optAdrUch = false;
+    bool autoUpdate = true;
+    bool flagNanoCad = true;
+    // The last folder (start folder of the file dialogs) and the current file.
+    QString pathFolder;
+    QString FileName;
+    QString FullFilename;
+    qint32 VerGoogle = 160;
+
+    // The name of a new project, placed in the user's home folder.
+    static QString defaultFileName();
+    // With no last folder, the dialogs start in the home folder with a new project's name.
+    void useHomeFolderWhenNoFolder();
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QObject;
+
+// Where the start procedure and the main window reach subsystems that are built elsewhere.
+// Each subsystem sets its hook when it is created; an unset hook is a step that is skipped.
+struct ShellHooks {
+    // Start procedure, in its order.
+    std::function<void()> createApplicationObjects;  // readers and writers, open projects, plan canvas
+    std::function<bool()> initLibraries;
+    std::function<bool()> checkPathBase;               // whether the base file is usable
+    std::function<void(const QString&)> openCommandLine;  // the file named on the command line
+    std::function<void()> loadDictionaries;
+    std::function<void()> createTransformer;
+
+    // Main window.
+    std::function<void(QObject* mainWindow)> mainWindowLoaded;  // bind the tree, the file list, the editors
+    std::function<void(int index)> viewTools;        // 0 links mode, 1 data-input mode
+    std::function<void(int index)> viewToolsAdd;     // 0 plan window, 5 metric editor
+    std::function<void(int index)> viewArrangeBy;    // 0 by documents
+    std::function<int()> quarterEditorHeight;        // twips
+    // Asks about every modified project; sets flagExitCancel when the user cancels.
+    std::function<void()> saveAll;
+    std::function<void()> releaseCurrentProject;
+    // Windows other than the main window's own controls that follow the busy state.
+    std::vector<std::function<void(bool busy)>> busyWindows;
+};

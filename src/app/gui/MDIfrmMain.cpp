@@ -1,0 +1,494 @@
+#include "app/gui/MDIfrmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "app/AppState.h"
+#include "app/InitShell.h"
+#include "app/gui/InitMain.h"
+#include "app/gui/SplitterBar.h"
+#include "app/gui/Twips.h"
+
+namespace {
+
+const QString windowName = QStringLiteral("MDIfrmMain");
+const QString toolPaneName = QStringLiteral("picToolsMDI");
+const QString navigatorName = QStringLiteral("PicProj");
+const QString toolbarPath = QStringLiteral("//ToolBar1");
+// The main toolbar's check buttons by key, with the flag that keeps each in the layout file.
+const struct {
+    const char* key;
+    const char* flag;
+} layoutButtons[] = {{"link", "Buttons23"}, {"input", "Buttons24"}, {"metric", "Buttons27"}, {"plan", "Buttons28"}};
+
+constexpr int titleHeight = 240;
+constexpr int paneToolbarHeight = 390;
+constexpr int tabStripHeight = 360;
+constexpr int iconColumnWidth = 375;
+
+// A control that would get a negative size keeps its place.
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    if (width < 0 || height < 0) return;
+    widget->setGeometry(Twips::toPixels(QRect(left, top, width, height)));
+}
+
+int heightTw(const QWidget* w) { return Twips::fromPixels(w->height()); }
+int widthTw(const QWidget* w) { return Twips::fromPixels(w->width()); }
+
+QLabel* paneTitle(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Window, QColor(128, 128, 128));
+    label->setPalette(palette);
+    return label;
+}
+
+void setTitleActive(QLabel* title, bool active)
+{
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::Window, active ? QApplication::palette().color(QPalette::Active, QPalette::Highlight)
+                                              : QColor(128, 128, 128));
+    title->setPalette(palette);
+}
+
+QToolBar* paneToolbar(const QString& name, QWidget* parent)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(name);
+    bar->setIconSize(QSize(16, 16));
+    return bar;
+}
+
+QTreeWidget* listView(const QString& name, int columns, QWidget* parent)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(name);
+    list->setColumnCount(columns);
+    list->setRootIsDecorated(false);
+    list->setHeaderHidden(true);
+    return list;
+}
+
+// Panels 5 and 8 show a picture before their text.
+void addPanelIcon(QLabel* panel)
+{
+    auto* icon = new QLabel(panel);
+    icon->setObjectName(QStringLiteral("icon"));
+    icon->setGeometry(3, 2, 16, 16);
+    panel->setIndent(22);
+}
+
+QPixmap statusImage(const QColor& colour)
+{
+    QPixmap image(14, 14);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(colour);
+    painter.drawEllipse(1, 1, 12, 12);
+    return image;
+}
+
+}  // namespace
+
+MDIfrmMain::MDIfrmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(windowName);
+    setWindowTitle(app().caption());
+    menuBar()->setObjectName(QStringLiteral("mainMenu"));
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setMinimumHeight(Twips::toPixels(480));
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    buildToolPane();
+    // The attribute panel and the client area are filled by the editors and the child windows.
+    m_attributePanel = new QFrame(central);
+    m_attributePanel->setObjectName(QStringLiteral("attributePanel"));
+    static_cast<QFrame*>(m_attributePanel)->setFrameShape(QFrame::StyledPanel);
+    m_attributePanel->setFixedWidth(Twips::toPixels(firstToolPaneWidth));
+    m_clientArea = new QMdiArea(central);
+    m_clientArea->setObjectName(QStringLiteral("clientArea"));
+    row->addWidget(m_toolPane);
+    row->addWidget(m_attributePanel);
+    row->addWidget(m_clientArea, 1);
+    setCentralWidget(central);
+
+    buildStatusBar();
+    m_progressTimer.setInterval(1000);
+    connect(&m_progressTimer, &QTimer::timeout, this, &MDIfrmMain::showProgress);
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, &MDIfrmMain::showClock);
+    m_clockTimer.start();
+    showClock();
+
+    resize(Twips::toPixels(4 * firstToolPaneWidth), Twips::toPixels(9000));  // the designed size
+    app().mainWindow = this;
+}
+
+MDIfrmMain::~MDIfrmMain()
+{
+    if (app().mainWindow == this) app().mainWindow = nullptr;
+}
+
+void MDIfrmMain::buildToolPane()
+{
+    m_toolPane = new QWidget(this);
+    m_toolPane->setObjectName(toolPaneName);
+    m_toolPane->setFixedWidth(Twips::toPixels(m_toolPaneWidth));
+    m_toolPane->installEventFilter(this);
+
+    m_picProj = new QWidget(m_toolPane);
+    m_picProj->setObjectName(navigatorName);
+    m_navigatorTitle = paneTitle(QStringLiteral(" Навигатор файлов"), QStringLiteral("mainL(1)"), m_picProj);
+    m_toolProj = paneToolbar(QStringLiteral("ToolProj"), m_picProj);
+    m_lstProj = listView(QStringLiteral("lstProj"), 4, m_picProj);
+    m_lstProj->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lstHist = listView(QStringLiteral("lstHist"), 1, m_picProj);
+    m_histTab = new QTabBar(m_picProj);
+    m_histTab->setObjectName(QStringLiteral("histTab"));
+    m_histTab->addTab(QStringLiteral("Файлы"));
+    m_histTab->addTab(QStringLiteral("История"));
+    m_histTab->setTabToolTip(0, QStringLiteral("Включает отображение в режиме файлов"));
+    m_histTab->setTabToolTip(1, QStringLiteral("Включает отображение в режиме истори"));
+    connect(m_histTab, &QTabBar::currentChanged, this, &MDIfrmMain::onHistoryTab);
+    m_toolBase = paneToolbar(QStringLiteral("ToolBase"), m_picProj);
+    m_lstProj->raise();
+
+    m_picTre = new QWidget(m_toolPane);
+    m_picTre->setObjectName(QStringLiteral("PicTre"));
+    m_treeTitle = paneTitle(QStringLiteral(" Навигатор участков"), QStringLiteral("mainL(2)"), m_picTre);
+    m_toolTreStyle = paneToolbar(QStringLiteral("ToolTreStyle"), m_picTre);
+    m_treUni = new QTreeWidget(m_picTre);
+    m_treUni->setObjectName(QStringLiteral("TreUni"));
+    m_treUni->setHeaderHidden(true);
+
+    for (QWidget* w : {static_cast<QWidget*>(m_lstProj), static_cast<QWidget*>(m_lstHist), static_cast<QWidget*>(m_treUni)})
+        w->installEventFilter(this);
+
+    m_splitterV = new SplitterBar(Qt::Vertical, m_toolPane);
+    m_splitterV->setObjectName(QStringLiteral("imgSplitterV"));
+    m_splitter = new SplitterBar(Qt::Horizontal, m_toolPane);
+    m_splitter->setObjectName(QStringLiteral("imgSplitter"));
+    connect(m_splitterV, &SplitterBar::dragged, this, &MDIfrmMain::onPaneSplitterDragged);
+    connect(m_splitterV, &SplitterBar::released, this, &MDIfrmMain::placeSplitters);
+    connect(m_splitter, &SplitterBar::dragged, this, &MDIfrmMain::onEdgeSplitterDragged);
+    connect(m_splitter, &SplitterBar::released, this, &MDIfrmMain::placeSplitters);
+}
+
+void MDIfrmMain::buildStatusBar()
+{
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBarMain"));
+    m_statusBar->setSizeGripEnabled(false);
+    setStatusBar(m_statusBar);
+
+    m_statusImages = {{QStringLiteral("onLine"), statusImage(QColor(0, 170, 0))},
+                      {QStringLiteral("offLine"), statusImage(QColor(160, 160, 160))},
+                      {QStringLiteral("onBase"), statusImage(QColor(0, 120, 215))},
+                      {QStringLiteral("offBase"), statusImage(QColor(200, 0, 0))}};
+
+    // Designed widths in millimetres; the first panel takes what the others leave.
+    const struct {
+        double width;
+        const char* text;
+        const char* tip;
+    } design[statusPanelCount] = {{70.6, "", ""},
+                                  {10.6, "CAPS", ""},
+                                  {8.8, "NUM", ""},
+                                  {8.8, "INS", ""},
+                                  {6.4, "", "Статус подключения к базе"},
+                                  {12.4, "", "Время"},
+                                  {18.5, "", "Текущая дата"},
+                                  {22.9, "Автономно", "Статус подключения к сетевой базе"},
+                                  {26.5, "", ""}};
+    for (int i = 0; i < statusPanelCount; ++i) {
+        auto* panel = new QLabel(QString::fromUtf8(design[i].text), m_statusBar);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setToolTip(QString::fromUtf8(design[i].tip));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setMinimumWidth(Twips::millimetresToPixels(design[i].width));
+        if (i == 4 || i == 7) addPanelIcon(panel);
+        m_statusBar->addPermanentWidget(panel, i == 0 ? 1 : 0);
+        m_panels[i] = panel;
+    }
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ProgressBarMain"));
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+}
+
+void MDIfrmMain::load()
+{
+    layoutToolPane();
+    if (app().hooks.mainWindowLoaded) app().hooks.mainWindowLoaded(this);
+    Init::PutProgressInStatus(m_progress, m_statusBar, 0);
+    if (app().hooks.viewArrangeBy) app().hooks.viewArrangeBy(0);
+    const bool stored = app().settings.flagSaveForms && app().optionsDoc.findFormProp(windowName, "Top")
+                        && app().optionsDoc.findFormProp(windowName, "Left")
+                        && app().optionsDoc.findFormProp(windowName, "Height")
+                        && app().optionsDoc.findFormProp(windowName, "Width");
+    // A layout file without the window's placement gives the first layout, not a 777-twip window.
+    if (stored)
+        restoreLayout();
+    else
+        makeFirstLayout();
+    show();
+}
+
+void MDIfrmMain::restoreLayout()
+{
+    const WindowLayout& layout = app().optionsDoc;
+    const ShellHooks& hooks = app().hooks;
+    if (hooks.viewTools) {
+        if (layout.ReadOptionFlag(toolbarPath, "Buttons23")) hooks.viewTools(0);
+        if (layout.ReadOptionFlag(toolbarPath, "Buttons24")) hooks.viewTools(1);
+    }
+    const int top = layout.ReadFormProp(windowName, "Top");
+    const int left = layout.ReadFormProp(windowName, "Left");
+    const int height = layout.ReadFormProp(windowName, "Height");
+    const int width = layout.ReadFormProp(windowName, "Width");
+    const int state = layout.ReadFormProp(windowName, "WindowState");
+    move(Twips::toPixels(left), Twips::toPixels(top));
+    resize(Twips::toPixels(width), Twips::toPixels(height));
+    if (state == 0) setWindowState(Qt::WindowNoState);
+    if (state == 1) setWindowState(Qt::WindowMinimized);
+    if (state == 2) setWindowState(Qt::WindowMaximized);
+
+    if (auto w = layout.findFormProp(toolPaneName, "Width")) setToolPaneWidth(*w);
+    if (auto h = layout.findFormProp(navigatorName, "Height")) setNavigatorHeight(*h);
+    placeSplitters();
+    if (hooks.viewToolsAdd) {
+        if (layout.ReadOptionFlag(toolbarPath, "Buttons27")) hooks.viewToolsAdd(5);
+        if (layout.ReadOptionFlag(toolbarPath, "Buttons28")) hooks.viewToolsAdd(0);
+    }
+}
+
+void MDIfrmMain::makeFirstLayout()
+{
+    const ShellHooks& hooks = app().hooks;
+    if (hooks.viewTools) hooks.viewTools(1);
+    setToolPaneWidth(firstToolPaneWidth);
+    placeSplitters();
+    // Centred with the designed size, then resized: the corner stays where the designed size put it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    const int top = Twips::fromPixels(screenSize.height()) / 2 - heightTw(this) / 2;
+    const int left = Twips::fromPixels(screenSize.width()) / 2 - widthTw(this) / 2;
+    move(Twips::toPixels(left), Twips::toPixels(top));
+    const int editorHeight = hooks.quarterEditorHeight ? hooks.quarterEditorHeight() : 6000;
+    const int height = Twips::fromPixels(m_toolbar->sizeHint().height())
+                       + Twips::fromPixels(m_statusBar->sizeHint().height()) + editorHeight + 870;
+    resize(Twips::toPixels(4 * m_toolPaneWidth), Twips::toPixels(height));
+    if (hooks.viewToolsAdd) hooks.viewToolsAdd(0);
+}
+
+void MDIfrmMain::storeLayout()
+{
+    WindowLayout& layout = app().optionsDoc;
+    layout.WriteFormProp(toolPaneName, "Width", m_toolPaneWidth);
+    layout.WriteFormProp(navigatorName, "Height", m_navigatorHeight);
+    layout.WriteFormProp(windowName, "Top", Twips::fromPixels(y()));
+    layout.WriteFormProp(windowName, "Left", Twips::fromPixels(x()));
+    layout.WriteFormProp(windowName, "Height", heightTw(this));
+    layout.WriteFormProp(windowName, "Width", widthTw(this));
+    layout.WriteFormProp(windowName, "WindowState", isMaximized() ? 2 : 0);
+    for (const auto& button : layoutButtons)
+        layout.WriteOptionFlag(toolbarPath, button.flag, toolbarButtonPressed(button.key));
+}
+
+bool MDIfrmMain::toolbarButtonPressed(const QString& key) const
+{
+    for (const QAction* action : m_toolbar->actions())
+        if (action->objectName() == key) return action->isChecked();
+    return false;
+}
+
+void MDIfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (!isMinimized() && app().settings.flagSaveForms) storeLayout();
+    if (!unload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit unloaded();
+}
+
+// Every modified project is saved or discarded first; a Cancel keeps the program open.
+bool MDIfrmMain::unload()
+{
+    app().flagExitCancel = false;
+    if (app().hooks.saveAll) app().hooks.saveAll();
+    if (app().flagExitCancel) return false;
+    if (app().hooks.releaseCurrentProject) app().hooks.releaseCurrentProject();
+    Init::SaveSettings();
+    return true;
+}
+
+void MDIfrmMain::statusUpdate()
+{
+    statusPanel(8)->setText(app().flagOnline ? QStringLiteral("В сети") : QStringLiteral("Автономно"));
+    setPanelIcon(8, app().flagOnline ? QStringLiteral("onLine") : QStringLiteral("offLine"));
+    setPanelIcon(5, app().flagBaseExists ? QStringLiteral("onBase") : QStringLiteral("offBase"));
+}
+
+void MDIfrmMain::setPanelIcon(int number, const QString& key)
+{
+    QLabel* panel = statusPanel(number);
+    panel->setProperty("icon", key);
+    if (auto* icon = panel->findChild<QLabel*>(QStringLiteral("icon"))) icon->setPixmap(m_statusImages.value(key));
+}
+
+QString MDIfrmMain::statusIcon(int number) const
+{
+    return statusPanel(number)->property("icon").toString();
+}
+
+void MDIfrmMain::setWorkingControlsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lstProj, m_treUni, m_toolProj, m_toolTreStyle})
+        w->setEnabled(enabled);
+}
+
+void MDIfrmMain::showProgress()
+{
+    const int value = app().progressValue;
+    if (value >= m_progress->minimum() && value <= m_progress->maximum()) m_progress->setValue(value);
+}
+
+void MDIfrmMain::showClock()
+{
+    const QDateTime now = app().now();
+    statusPanel(6)->setText(now.toString(QStringLiteral("HH:mm")));
+    statusPanel(7)->setText(now.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void MDIfrmMain::setToolPaneWidth(int twips)
+{
+    m_toolPaneWidth = twips;
+    m_toolPane->setFixedWidth(Twips::toPixels(twips));
+    layoutToolPane();
+}
+
+void MDIfrmMain::setNavigatorHeight(int twips)
+{
+    m_navigatorHeight = twips;
+    layoutNavigator();
+}
+
+void MDIfrmMain::layoutToolPane()
+{
+    const int innerWidth = m_toolPaneWidth;
+    place(m_picProj, 0, 0, innerWidth - 90, m_navigatorHeight);
+    layoutNavigator();
+    placeSplitters();
+}
+
+void MDIfrmMain::placeSplitters()
+{
+    const int innerWidth = m_toolPaneWidth;
+    const int innerHeight = heightTw(m_toolPane);
+    place(m_splitter, innerWidth - 90, -10, splitterThickness, innerHeight + 10);
+    place(m_splitterV, 0, m_navigatorHeight, innerWidth - 90, splitterThickness);
+    m_splitter->raise();
+    m_splitterV->raise();
+}
+
+void MDIfrmMain::layoutNavigator()
+{
+    const int width = m_toolPaneWidth - 90;
+    const int height = m_navigatorHeight;
+    place(m_picProj, 0, 0, width, height);
+    place(m_navigatorTitle, 0, 0, width, titleHeight);
+    place(m_toolProj, 0, titleHeight, width, paneToolbarHeight);
+    const int listTop = titleHeight + paneToolbarHeight;
+    // The list reaches 100 twips under the tab strip's top.
+    const int listHeight = height - titleHeight - paneToolbarHeight - tabStripHeight + 100;
+    place(m_lstProj, 0, listTop, width, listHeight);
+    place(m_lstHist, 0, listTop, width, listHeight);
+    m_lstProj->setColumnWidth(0, Twips::toPixels(std::max(0, width - 3 * iconColumnWidth - 90 - 270)));
+    for (int column = 1; column < 4; ++column) m_lstProj->setColumnWidth(column, Twips::toPixels(iconColumnWidth));
+    const int tabTop = listTop + listHeight - 20;
+    place(m_histTab, 0, tabTop, width, tabStripHeight);
+    const int baseWidth = Twips::fromPixels(m_toolBase->sizeHint().width());
+    place(m_toolBase, width - baseWidth, tabTop, baseWidth, tabStripHeight);
+    m_histTab->raise();
+    m_toolBase->raise();
+
+    const int innerHeight = heightTw(m_toolPane);
+    place(m_picTre, 0, height + splitterThickness, m_toolPaneWidth - 40, innerHeight - height - splitterThickness);
+    layoutTreePane();
+}
+
+void MDIfrmMain::layoutTreePane()
+{
+    const int width = widthTw(m_picTre);
+    place(m_treeTitle, 0, 0, width, titleHeight);
+    place(m_toolTreStyle, 0, titleHeight, width, paneToolbarHeight);
+    place(m_treUni, 0, titleHeight + paneToolbarHeight, width - 50,
+          heightTw(m_picTre) - titleHeight - paneToolbarHeight);
+}
+
+void MDIfrmMain::onPaneSplitterDragged(int step)
+{
+    int height = std::max(minimumNavigatorHeight, m_navigatorHeight + step);
+    if (heightTw(m_toolPane) - height < minimumNavigatorHeight) height = m_navigatorHeight;
+    setNavigatorHeight(height);
+}
+
+void MDIfrmMain::onEdgeSplitterDragged(int step)
+{
+    setToolPaneWidth(std::max(minimumToolPaneWidth, m_toolPaneWidth + step));
+}
+
+void MDIfrmMain::onHistoryTab(int index)
+{
+    if (index == 0) {
+        m_lstHist->lower();
+        m_lstProj->raise();
+    } else if (index == 1) {
+        m_lstProj->lower();
+        m_lstHist->raise();
+    }
+    m_histTab->raise();
+    m_toolBase->raise();
+}
+
+bool MDIfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_toolPane && event->type() == QEvent::Resize) layoutToolPane();
+    const bool focusIn = event->type() == QEvent::FocusIn;
+    if (focusIn || event->type() == QEvent::FocusOut) {
+        if (watched == m_lstProj || watched == m_lstHist) setTitleActive(m_navigatorTitle, focusIn);
+        if (watched == m_treUni) setTitleActive(m_treeTitle, focusIn);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
