@@ -6,6 +6,9 @@
 #include <QStandardPaths>
 
 #include "SartolVersion.h"
+#include "model/cProjs.h"
+#include "model/mIOfile.h"
+#include "model/mProj.h"
 
 namespace {
 std::unique_ptr<AppState>& current()

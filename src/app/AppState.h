@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
-#include <functional>
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/CdlgEx.h"
 #include "app/DrawingDefaults.h"
@@ -19,6 +21,11 @@
 class Prompts;
 class QSettings;
 class ShellWindow;
+class mProj;
+class cProjs;
+class mIOfile;
+class ModelObject;
+class ModelObserver;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install.
@@ -56,6 +63,23 @@ public:
     void setPrompts(Prompts* prompts) { m_prompts = prompts; }
 
     // --- Exchange-file model -------------------------------------------------------
+    // The current project, or null. The keyed collections link every new object to it,
+    // so a project is filled while it is current.
+    std::shared_ptr<mProj> curProj;
+    // The list of open projects and the holder of the readers and writers; the start
+    // procedure makes ioFiles first and colProjs right after it.
+    std::unique_ptr<cProjs> colProjs;
+    std::unique_ptr<mIOfile> ioFiles;
+    // The selected model objects; selecting a contour appends it, the tree renews the list.
+    std::vector<std::shared_ptr<ModelObject>> colSelected;
+    // The window that shows what the model tells (the plan), or null.
+    ModelObserver* modelObserver = nullptr;
+    // Region names by the first two characters of a KOATUU code and district names by its
+    // first five; filled by the dictionary loader.
+    QHash<QString, QString> regionNames;
+    QHash<QString, QString> raionNames;
+    // Identity-document type descriptions by type code; filled by the dictionary loader.
+    QHash<QString, QString> tipPasportNames;
 
     // --- Application shell ----------------------------------------------------------
     Settings settings;
@@ -83,6 +107,8 @@ public:
     bool flagBaseExists = false;
     bool flagOnline = false;
     int progressValue = 0;
+    // The name given to an adjacency whose owner is unknown; edited in the options, never stored.
+    QString UnSmeg;
 
     // The settings store: organisation and application "sartol" unless one is installed.
     QSettings& settingsBackend();

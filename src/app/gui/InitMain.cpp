@@ -10,6 +10,7 @@
 #include "app/InitDefaults.h"
 #include "app/InitShell.h"
 #include "app/gui/MDIfrmMain.h"
+#include "app/gui/MainCommands.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
 
@@ -55,6 +56,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     state.settings.useHomeFolderWhenNoFolder();
 
     auto window = std::make_unique<MDIfrmMain>();
+    new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     window->setWindowTitle(state.caption());
     window->load();
 

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "app/AppState.h"
+
+class QNetworkAccessManager;
+
+// Asks the update server whether a newer version exists for this program's version line,
+// asks the user and downloads the update-service package. The package is unpacked, with
+// every entry path checked, into the per-user update folder; nothing from it is started:
+// the user is told where it lies.
+class UpdateChecker : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* InfoPath = "/update/updateinfo14.txt";
+    static constexpr const char* PackagePath = "/update/zvkUpdateService.zip";
+    static constexpr const char* PackageFileName = "zvkUpdateService.zip";
+    static constexpr const char* Title = "Сообщение системы обновления";
+
+    struct Timeouts {
+        int infoMs = 20000;
+        // Counted from the start of the download, as one deadline for the whole transfer.
+        int downloadMs = 17280;
+    };
+
+    // host: the update server, "name" or "name:port", reached over plain HTTP.
+    explicit UpdateChecker(QString host, QObject* parent = nullptr);
+    ~UpdateChecker() override;
+
+    void setTimeouts(const Timeouts& timeouts) { m_timeouts = timeouts; }
+    // The per-user folder the package is saved and unpacked in.
+    QString updateFolder() const;
+    QString unpackFolder() const;
+
+    // The whole check with the question; quiet when there is nothing to offer.
+    void CheckUpdate();
+    // Fetches the information file into updInfoText(); false when it is empty or unreachable.
+    bool GetUpdateInfo();
+    // True when a line of updInfoText() offers an update to this program's version.
+    bool IsNewVersion() const { return IsNewVersion(m_updInfoText, app().version); }
+    static bool IsNewVersion(const QString& infoText, const AppState::Version& version);
+    // "14.7.0" as its major, minor and revision numbers; missing trailing parts are 0.
+    static std::optional<AppState::Version> parseVersion(const QString& text);
+    // Downloads and unpacks the package; true when it is unpacked in unpackFolder().
+    bool DownloadUpdateService();
+
+    // Runs CheckUpdate once, delayMs after the call, when autoUpdateOn() says so then.
+    void startAutoCheck(std::function<bool()> autoUpdateOn, int delayMs = 10000);
+
+    const QString& updInfoText() const { return m_updInfoText; }
+
+signals:
+    // The two lines of the wait window shown while the package downloads, and its end.
+    void waitStarted(const QString& line1, const QString& line2);
+    void waitFinished();
+
+private:
+    struct Fetched {
+        enum class Outcome { Received, Unreachable, BrokenOff, TimedOut } outcome = Outcome::Unreachable;
+        int status = 0;
+        std::optional<qint64> announcedLength;
+        QByteArray body;
+    };
+    Fetched fetch(const char* path, int timeoutMs);
+    bool savePackage(const QByteArray& body, const QString& zipPath);
+    void tellUnreachable();
+
+    QString m_host;
+    Timeouts m_timeouts;
+    QNetworkAccessManager* m_network;
+    QString m_updInfoText;
+    bool m_running = false;
+};

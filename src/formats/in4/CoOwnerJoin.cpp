@@ -1,0 +1,94 @@
+#include "formats/in4/CoOwnerJoin.h"
+
+namespace {
+
+constexpr int kRegion = 2;
+constexpr int kDistrict = 3;
+const QString kEmpty = QStringLiteral("-");
+
+QString orDash(const QString& value)
+{
+    return value.isEmpty() ? kEmpty : value;
+}
+
+// Values of one field of all owners; the first appended value starts the list, every
+// later one follows a "|" (also when the list is still empty because the first owner
+// was missing).
+class JoinedList {
+public:
+    void append(const QString& value, bool first)
+    {
+        if (!first) m_text += u'|';
+        m_text += value;
+    }
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+template <size_t N>
+QString joinParts(const std::array<JoinedList, N>& lists)
+{
+    QStringList parts;
+    for (const JoinedList& list : lists) parts << list.text();
+    return parts.join(u',');
+}
+
+}  // namespace
+
+QString CoOwnerJoin::normalRegion(const QString& region)
+{
+    if (region == kEmpty) return region;
+    return QString(region).remove(QStringLiteral("область")).trimmed() + QStringLiteral(" область");
+}
+
+QString CoOwnerJoin::normalDistrict(const QString& district)
+{
+    if (district == kEmpty || district.contains(QStringLiteral("м."))) return district;
+    return QString(district).remove(QStringLiteral("район")).trimmed() + QStringLiteral(" район");
+}
+
+CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& owners)
+{
+    JoinedList names, shares, taxNumbers, entityCodes;
+    std::array<JoinedList, 9> address;
+    std::array<JoinedList, 7> privilege;
+    std::array<JoinedList, 3> passport;
+    QString category;
+
+    bool first = true;
+    for (const std::optional<Owner>& owner : owners) {
+        if (owner) {
+            names.append(orDash(owner->name), first);
+            shares.append(orDash(owner->share), first);
+            for (size_t i = 0; i < address.size(); ++i) {
+                QString part = orDash(owner->address[i]);
+                if (i == kRegion) part = normalRegion(part);
+                if (i == kDistrict) part = normalDistrict(part);
+                address[i].append(part, first);
+            }
+            for (size_t i = 0; i < privilege.size(); ++i) privilege[i].append(orDash(owner->privilege[i]), first);
+            for (size_t i = 0; i < passport.size(); ++i) passport[i].append(orDash(owner->passport[i]), first);
+            category = orDash(owner->category);
+            if (!owner->taxNumber.isEmpty())
+                taxNumbers.append(owner->taxNumber, first);
+            else if (!owner->entityCode.isEmpty())
+                entityCodes.append(owner->entityCode, first);
+        }
+        first = false;
+    }
+
+    Joined joined;
+    joined.NM = QString(names.text()).replace(u'"', QStringLiteral("\\\""));
+    joined.VP = shares.text();
+    joined.AU = joinParts(address);
+    joined.KZ = category;
+    joined.EV = joinParts(privilege);
+    joined.PP = joinParts(passport);
+    if (!taxNumbers.text().isEmpty())
+        joined.KF = taxNumbers.text();
+    else
+        joined.KU = entityCodes.text();
+    return joined;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+// Builds the owner fields of a parcel record that stands for all co-owners of a document:
+// every owner's value joined with "|" in the order of the document's owner list, so that
+// reading the record back gives each co-owner its own values by position.
+class CoOwnerJoin {
+public:
+    // One owner's member fields, as stored (not escaped).
+    struct Owner {
+        QString name;                      // NM
+        QString share;                     // VP
+        std::array<QString, 9> address;    // AU: country, index, region, district, settlement, street, building, block, flat
+        QString category;                  // KZ
+        std::array<QString, 7> privilege;  // EV
+        std::array<QString, 3> passport;   // PP
+        QString taxNumber;                 // KF of a natural person
+        QString entityCode;                // KU of a legal entity
+    };
+    // The record values; KF and KU are never both set, and either may be empty.
+    struct Joined {
+        QString NM, VP, AU, KZ, EV, KF, KU, PP;
+    };
+
+    // An owner key without an owner is given as nothing: it adds nothing, not even a "|".
+    static Joined join(const std::vector<std::optional<Owner>>& owners);
+
+    // The region and district forms the joined address carries.
+    static QString normalRegion(const QString& region);
+    static QString normalDistrict(const QString& district);
+};

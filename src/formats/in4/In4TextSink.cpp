@@ -1,0 +1,108 @@
+#include "formats/in4/In4TextSink.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "platform/text/Cp1251.h"
+#include "platform/text/VbNumber.h"
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+QString headerDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString escapeQuotes(QString text)
+{
+    return text.replace(u'"', QStringLiteral("\\\""));
+}
+
+}  // namespace
+
+void In4TextSink::line(const QString& text)
+{
+    m_text += text;
+    m_text += kLineEnd;
+}
+
+void In4TextSink::executorLine(const QString& organisation, const QDate& date)
+{
+    line(QStringLiteral("## ") + escapeQuotes(organisation) + QStringLiteral(" # ") + headerDate(date) + QStringLiteral(" #"));
+}
+
+void In4TextSink::creatorLine(const QDate& date, const QString& versionText)
+{
+    line(QStringLiteral("#### ") + headerDate(date) + QStringLiteral(" ##Файл создан программой <Сартол ") + versionText +
+         QStringLiteral(">#"));
+}
+
+void In4TextSink::record(const In4EmptyForms::Record& record, const QString& value)
+{
+    if (value.isEmpty()) {
+        m_text += QLatin1StringView(record.emptyLine.data(), qsizetype(record.emptyLine.size()));
+        m_text += kLineEnd;
+        return;
+    }
+    const QLatin1StringView code(record.code.data(), qsizetype(record.code.size()));
+    if (record.form == In4EmptyForms::Form::Quoted)
+        quoted(code, value);
+    else
+        number(code, value);
+}
+
+void In4TextSink::quoted(QLatin1StringView code, const QString& value)
+{
+    recordLine(code, value, u"\"");
+}
+
+void In4TextSink::number(QLatin1StringView code, const QString& value)
+{
+    recordLine(code, value, {});
+}
+
+void In4TextSink::recordLine(QLatin1StringView code, const QString& value, QStringView quote)
+{
+    m_text += code;
+    m_text += u'=';
+    m_text += quote;
+    m_text += value;
+    m_text += quote;
+    m_text += u',';
+    m_text += kLineEnd;
+}
+
+void In4TextSink::point(int position, const QString& key, double northing, double easting, const QString& mask, bool last)
+{
+    const QString zero = VbNumber::Format(0.0, mask);
+    m_text += u"N=";
+    m_text += QString::number(position);
+    m_text += u",NP=\"";
+    m_text += key;
+    m_text += u"\",X=";
+    m_text += VbNumber::Format(northing, mask);
+    m_text += u",Y=";
+    m_text += VbNumber::Format(easting, mask);
+    m_text += u",MX=";
+    m_text += zero;
+    m_text += u",MY=";
+    m_text += zero;
+    if (!last) m_text += u',';
+    m_text += kLineEnd;
+}
+
+QByteArray In4TextSink::bytes() const
+{
+    return Cp1251::encode(m_text);
+}
+
+QString In4TextSink::saveTo(const QString& path) const
+{
+    QSaveFile file(path);
+    const QByteArray data = bytes();
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return QStringLiteral("Ошибка записи файла %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return {};
+}

@@ -1,0 +1,300 @@
+#include "formats/in4/SavingIn4.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <exception>
+#include <functional>
+
+#include "app/AppState.h"
+#include "app/Init.h"
+#include "formats/in4/In4TextSink.h"
+#include "model/mProj.h"
+
+namespace {
+
+using In4EmptyForms::record;
+using In4EmptyForms::Section;
+
+const QLatin1StringView kFreeValueCodes[] = {
+    QLatin1StringView("V1"), QLatin1StringView("V2"), QLatin1StringView("V3"), QLatin1StringView("V4"),
+    QLatin1StringView("V5"), QLatin1StringView("V6"), QLatin1StringView("V7"), QLatin1StringView("V8"),
+    QLatin1StringView("V9"), QLatin1StringView("V10")};
+
+bool namesXmlFile(const QString& name)
+{
+    return name.right(3).toLower() == QStringLiteral("xml");
+}
+
+// The name with its last three characters replaced, as the exchange files are named.
+QString withEnding(const QString& name, const QString& ending)
+{
+    return name.left(qMax<qsizetype>(0, name.size() - 3)) + ending;
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The previous content of an IN4 file about to be overwritten; a copy that cannot be
+// made does not stop the save.
+void backUp(const QString& path)
+{
+    const QString backupPath = Init::ChangeExt(path, QStringLiteral("bak"), false);
+    QFile original(path);
+    if (backupPath == path || !original.open(QIODevice::ReadOnly)) return;
+    const QByteArray content = original.readAll();
+    QSaveFile backup(backupPath);
+    if (backup.open(QIODevice::WriteOnly) && backup.write(content) == content.size()) backup.commit();
+}
+
+int innerContourCount(const mProj& project)
+{
+    int count = 0;
+    for (const auto& parcel : project.colPolygons) count += parcel->ColVn.Count();
+    for (const auto& landUse : project.colUgodies) count += landUse->ColVn.Count();
+    return count;
+}
+
+// Until the XML writer joins the holder of readers and writers, an XML target cannot be
+// completed; the IN4 text beside it has been written by then.
+QString handToXmlWriter(const QString& xmlFile)
+{
+    return QStringLiteral("Файл %1 не сохранён: запись обменного файла XML недоступна.").arg(shown(xmlFile));
+}
+
+}  // namespace
+
+SavingIn4::Outcome SavingIn4::WriteIN4File(QString& fullFilename)
+{
+    Outcome outcome;
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return outcome;
+
+    m_xmlMode = namesXmlFile(fullFilename);
+    const QString textFile = withEnding(fullFilename, m_xmlMode ? QStringLiteral("tmp") : QStringLiteral("in4"));
+    const QString finalName = withEnding(fullFilename, m_xmlMode ? QStringLiteral("xml") : QStringLiteral("in4"));
+
+    In4TextSink out;
+    try {
+        writeText(out, *project);
+    } catch (const std::exception& failure) {
+        outcome.error = QStringLiteral("Ошибка записи файла %1: %2").arg(shown(textFile), QString::fromUtf8(failure.what()));
+        return outcome;
+    }
+    if (!m_xmlMode) backUp(fullFilename);
+    outcome.error = out.saveTo(textFile);
+    if (!outcome.ok()) return outcome;
+
+    if (m_xmlMode) {
+        outcome.error = handToXmlWriter(finalName);
+        if (!outcome.ok()) return outcome;
+    } else if (const int inner = innerContourCount(*project); inner > 0) {
+        outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
+                                .arg(inner)
+                                .arg(shown(finalName));
+    }
+    fullFilename = finalName;
+    return outcome;
+}
+
+void SavingIn4::JoinCoOwners(const KeyedList<QString>& ownerKeys)
+{
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return;
+    std::vector<std::optional<CoOwnerJoin::Owner>> owners;
+    owners.reserve(static_cast<size_t>(ownerKeys.Count()));
+    for (const QString& key : ownerKeys) {
+        const std::shared_ptr<mOwner> owner = project->colOwners.Item(key);
+        if (!owner) {
+            owners.emplace_back();
+            continue;
+        }
+        owners.push_back(CoOwnerJoin::Owner{
+            owner->NM_PibVlasn,
+            owner->VP_PravVlasnDola,
+            {owner->AU_AdressVlasn1_KodStrani, owner->AU_AdressVlasn2_Index, owner->AU_AdressVlasn3_Oblast,
+             owner->AU_AdressVlasn4_Raion, owner->AU_AdressVlasn51_SeloNazva, owner->AU_AdressVlasn61_PrNazva,
+             owner->AU_AdressVlasn7_NomBud, owner->AU_AdressVlasn8_NomKorp, owner->AU_AdressVlasn9_NomKv},
+            owner->KZ_KodVlasnF6Zem,
+            {owner->EV_PilgiOpl1_Tip, owner->EV_PilgiOpl2_DataReg, owner->EV_PilgiOpl3_NomReg, owner->EV_PilgiOpl4_Realiz,
+             owner->EV_PilgiOpl5_Procent, owner->EV_PilgiOpl6_DataBegin, owner->EV_PilgiOpl7_DataEnd},
+            {owner->PP_Pasport1_KodStrani, owner->PP_Pasport2_TipDoc, owner->PP_Pasport3_SeriaNom},
+            owner->KF_INKfizOsobi,
+            owner->KU_INKUredOsobi,
+        });
+    }
+    m_joined = CoOwnerJoin::join(owners);
+}
+
+void SavingIn4::writeText(In4TextSink& out, mProj& project)
+{
+    const QDate today = app().now().date();
+    const std::shared_ptr<mDocument> firstDocument = project.colDocuments.Item(1);
+    if (firstDocument && !firstDocument->TD_TipTechDok3_PidprVikon.isEmpty())
+        out.executorLine(firstDocument->TD_TipTechDok3_PidprVikon, today);
+    out.creatorLine(today, app().version.text());
+
+    writeQuarter(out, project);
+    for (const auto& document : project.colDocuments) writeDocument(out, project, *document);
+    writeAdjacentParcels(out, project);
+}
+
+void SavingIn4::writeQuarter(In4TextSink& out, mProj& project) const
+{
+    out.line(QStringLiteral("BL,"));
+    out.record(record(Section::BL, "DS"), project.DS_L());
+    out.record(record(Section::BL, "SD"), project.SD_L());
+    out.record(record(Section::BL, "BC"), project.BC_L());
+    out.record(record(Section::BL, "SZ"), project.SZ_L());
+    out.record(record(Section::BL, "CS"), project.CS_L());
+    out.record(record(Section::BL, "HS"), project.HS_L());
+    out.record(record(Section::BL, "GL"), project.GL_L());
+    out.record(record(Section::BL, "ZM"), project.ZM_L());
+    out.record(record(Section::BL, "AB"), project.AB_L());
+    out.record(record(Section::BL, "PB"), project.PB_L());
+    out.record(record(Section::BL, "MB"), project.MB_L());
+    writePoints(out, project, project.ColMetric);
+}
+
+// One record per owner and parcel, unless the document's co-owners fit in one joined
+// record per parcel. A project read from XML keeps its owners apart. A document without
+// owners still writes its parcels, with the owner fields empty.
+void SavingIn4::writeDocument(In4TextSink& out, mProj& project, mDocument& document)
+{
+    const int ownerCount = document.LinkOwner.Count();
+    if (ownerCount == 0) {
+        writeParcelsOf(out, project, document, OwnerSource{});
+        return;
+    }
+    if (project.xmlLoad || ownerCount == 1 || ownerCount > app().maxSumj) {
+        for (const QString& key : document.LinkOwner) {
+            const std::shared_ptr<mOwner> owner = project.colOwners.Item(key);
+            if (owner) writeParcelsOf(out, project, document, OwnerSource{owner.get(), false});
+        }
+        return;
+    }
+    JoinCoOwners(document.LinkOwner);
+    writeParcelsOf(out, project, document, OwnerSource{nullptr, true});
+}
+
+void SavingIn4::writeParcelsOf(In4TextSink& out, mProj& project, mDocument& document, const OwnerSource& source)
+{
+    for (const QString& key : document.LinkPolygon) {
+        const std::shared_ptr<mPolygon> parcel = project.colPolygons.Item(key);
+        if (parcel) writeParcel(out, project, document, *parcel, source);
+    }
+}
+
+void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& document, mPolygon& parcel,
+                            const OwnerSource& source) const
+{
+    const auto owner = [&](auto getter, const QString& joined) -> QString {
+        if (source.owner) return std::invoke(getter, *source.owner);
+        return source.joined ? joined : QString();
+    };
+
+    out.line(QStringLiteral("SR,"));
+    out.record(record(Section::SR, "SC"), parcel.SC_L());
+    out.record(record(Section::SR, "AD"), parcel.AD_L());
+    out.record(record(Section::SR, "NM"), owner(&mOwner::NM_L, m_joined.NM));
+    out.record(record(Section::SR, "TX"), parcel.TX_L());
+    out.record(record(Section::SR, "PF"), parcel.PF_L());
+    out.record(record(Section::SR, "VP"), owner(&mOwner::VP_L, m_joined.VP));
+    out.record(record(Section::SR, "AU"), owner(&mOwner::AU_L, m_joined.AU));
+    out.record(record(Section::SR, "KZ"), owner(&mOwner::KZ_L, m_joined.KZ));
+    out.record(record(Section::SR, "FL"), document.FL_L());
+    out.record(record(Section::SR, "CM"), parcel.CM_L());
+    out.record(record(Section::SR, "TM"), parcel.TM_L());
+    out.record(record(Section::SR, "EV"), owner(&mOwner::EV_L, m_joined.EV));
+    if (source.joined) {
+        writeJoinedIds(out);
+    } else {
+        out.record(record(Section::SR, "KF"), owner(&mOwner::KF_L, QString()));
+        out.record(record(Section::SR, "KU"), owner(&mOwner::KU_L, QString()));
+    }
+    out.record(record(Section::SR, "PV"), parcel.PV_L());
+    out.record(record(Section::SR, "PZ"), owner(&mOwner::PZO_L, QString()));
+    out.record(record(Section::SR, "CV"), parcel.CV_L());
+    out.record(record(Section::SR, "TD"), document.TD_L());
+    out.record(record(Section::SR, "PP"), owner(&mOwner::PP_L, m_joined.PP));
+    out.record(record(Section::SR, "GA"), document.GA_L());
+    out.record(record(Section::SR, "LM"), parcel.LM_L());
+    out.record(record(Section::SR, "LS"), parcel.LS_L());
+    out.record(record(Section::SR, "LE"), parcel.LE_L());
+    out.record(record(Section::SR, "SL"), parcel.SL_L());
+    out.record(record(Section::SR, "MO"), parcel.MO_L());
+    out.record(record(Section::SR, "MP"), parcel.MP_L());
+    out.record(record(Section::SR, "AS"), parcel.AS_L());
+    out.record(record(Section::SR, "PS"), parcel.PS_L());
+    out.record(record(Section::SR, "MS"), parcel.MS_L());
+    if (!source.joined) {
+        const QString* freeValues[] = {&document.V1, &document.V2, &document.V3, &document.V4, &document.V5,
+                                       &document.V6, &document.V7, &document.V8, &document.V9, &document.V10};
+        for (size_t i = 0; i < std::size(freeValues); ++i)
+            if (!freeValues[i]->isEmpty()) out.quoted(kFreeValueCodes[i], *freeValues[i]);
+    }
+    writePoints(out, project, parcel.ColMetric);
+    writeLandUses(out, project, parcel);
+}
+
+// The joined record carries the tax numbers, or else the entity codes, with the other of
+// the two in its empty form; neither line when no co-owner has either.
+void SavingIn4::writeJoinedIds(In4TextSink& out) const
+{
+    constexpr const In4EmptyForms::Record& kf = record(Section::SR, "KF");
+    constexpr const In4EmptyForms::Record& ku = record(Section::SR, "KU");
+    if (!m_joined.KF.isEmpty()) {
+        out.record(kf, m_joined.KF);
+        out.record(ku, QString());
+    } else if (!m_joined.KU.isEmpty()) {
+        out.record(ku, m_joined.KU);
+        out.record(kf, QString());
+    }
+}
+
+void SavingIn4::writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel) const
+{
+    for (const QString& key : parcel.ColUgodie) {
+        const std::shared_ptr<mUgodie> landUse = project.colUgodies.Item(key);
+        if (!landUse) continue;
+        const QString id = QString::number(landUse->CI_L());
+        const QString number = landUse->LC_L();
+        out.line(QStringLiteral("CL,"));
+        out.record(record(Section::CL, "CI"), id);
+        out.record(record(Section::CL, "LC"), number.isEmpty() ? id : number);
+        out.record(record(Section::CL, "CN"), landUse->CN_L());
+        out.record(record(Section::CL, "LM"), landUse->LM_L());
+        out.record(record(Section::CL, "LS"), landUse->LS_L());
+        out.record(record(Section::CL, "LE"), landUse->LE_L());
+        out.record(record(Section::CL, "SL"), landUse->SL_L());
+        out.record(record(Section::CL, "MO"), landUse->MO_L());
+        out.record(record(Section::CL, "AL"), landUse->AL_L());
+        out.record(record(Section::CL, "PL"), landUse->PL_L());
+        out.record(record(Section::CL, "ML"), landUse->ML_L());
+        writePoints(out, project, landUse->ColMetric);
+    }
+}
+
+void SavingIn4::writeAdjacentParcels(In4TextSink& out, mProj& project) const
+{
+    for (const auto& adjacent : project.colSmejnik) {
+        out.line(QStringLiteral("NB,"));
+        out.record(record(Section::NB, "NM"), adjacent->NM_L());
+        writePoints(out, project, adjacent->ColMetric);
+    }
+}
+
+// Keys whose point has left the pool are passed over; the others are numbered from 1
+// without a gap, so the contour reads back whole.
+void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStringList& keys) const
+{
+    std::vector<const mPoint*> points;
+    points.reserve(static_cast<size_t>(keys.size()));
+    for (const QString& key : keys)
+        if (const auto point = project.colPoints.Item_ID(key)) points.push_back(point.get());
+    const QString& mask = app().okrCoord;
+    for (size_t i = 0; i < points.size(); ++i)
+        out.point(int(i + 1), points[i]->p_Id, points[i]->Y_Short(), points[i]->X_Short(), mask, i + 1 == points.size());
+}

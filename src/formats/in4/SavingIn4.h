@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "formats/in4/CoOwnerJoin.h"
+#include "model/KeyedList.h"
+
+class In4TextSink;
+class mDocument;
+class mOwner;
+class mPolygon;
+class mProj;
+
+// Writes the current project as an IN4 exchange file, or, for an XML target, writes its
+// IN4 text beside it (extension "tmp") and hands the project to the XML writer. The
+// text is built whole in memory and then put in the file's place, so an old file is
+// never left half-written; an IN4 file about to be overwritten is first copied to the
+// extension "bak".
+class SavingIn4 {
+public:
+    struct Outcome {
+        // Empty on success; otherwise what went wrong, with the file name.
+        QString error;
+        // What the user should know although the file was written (what the format
+        // could not hold).
+        QStringList warnings;
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    // Writes app().curProj (nothing when there is none) to fullFilename: IN4 unless the
+    // name ends in "xml". On success the name's last three characters become "in4" or
+    // "xml" (Квартал.IN4 is written and named Квартал.in4); on failure the name is left
+    // exactly as it was.
+    Outcome WriteIN4File(QString& fullFilename);
+
+    // Fills the joined owner values of a co-owner record from the current project's
+    // owners under the keys, in order.
+    void JoinCoOwners(const KeyedList<QString>& ownerKeys);
+    const CoOwnerJoin::Joined& joinedOwners() const { return m_joined; }
+
+    // The mode of the last write.
+    bool xmlMode() const { return m_xmlMode; }
+
+private:
+    // Where a parcel record takes its owner fields from: one owner, the joined
+    // co-owners, or nothing (a document without owners).
+    struct OwnerSource {
+        mOwner* owner = nullptr;
+        bool joined = false;
+    };
+
+    void writeText(In4TextSink& out, mProj& project);
+    void writeQuarter(In4TextSink& out, mProj& project) const;
+    void writeDocument(In4TextSink& out, mProj& project, mDocument& document);
+    void writeParcelsOf(In4TextSink& out, mProj& project, mDocument& document, const OwnerSource& source);
+    void writeParcel(In4TextSink& out, mProj& project, mDocument& document, mPolygon& parcel,
+                     const OwnerSource& source) const;
+    void writeJoinedIds(In4TextSink& out) const;
+    void writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel) const;
+    void writeAdjacentParcels(In4TextSink& out, mProj& project) const;
+    void writePoints(In4TextSink& out, const mProj& project, const QStringList& keys) const;
+
+    bool m_xmlMode = false;
+    CoOwnerJoin::Joined m_joined;
+};

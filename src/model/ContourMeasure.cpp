@@ -1,0 +1,70 @@
+#include "model/ContourMeasure.h"
+
+#include <QPointF>
+#include <cmath>
+#include <vector>
+
+#include "app/AppState.h"
+#include "model/mProj.h"
+#include "model/mVnutrKontur.h"
+#include "platform/text/VbNumber.h"
+
+namespace ContourMeasure {
+
+namespace {
+constexpr double kSquareMetresPerHectare = 10000;
+}
+
+double roundByMask(double value, const QString& mask)
+{
+    if (mask.isEmpty()) return value;
+    return VbNumber::Val(VbNumber::Format(value, mask));
+}
+
+AreaPerimeter measureClosed(const QStringList& keys)
+{
+    AreaPerimeter result;
+    const auto& project = app().curProj;
+    if (!project) return result;
+
+    std::vector<QPointF> corners;
+    corners.reserve(static_cast<std::size_t>(keys.size()));
+    for (const QString& key : keys) {
+        if (const auto point = project->colPoints.Item_ID(key))
+            corners.emplace_back(roundByMask(point->X_Full(), app().settings.okrCoord), roundByMask(point->Y_Full(), app().settings.okrCoord));
+    }
+
+    double doubledArea = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const QPointF& here = corners[i];
+        const QPointF& next = corners[(i + 1) % corners.size()];
+        doubledArea += (here.x() - next.x()) * (here.y() + next.y());
+        result.perimeter += std::hypot(next.x() - here.x(), next.y() - here.y());
+    }
+    result.area = std::abs(doubledArea) / 2;
+    return result;
+}
+
+void ComputeSqObj(mVnutrKontur& contour)
+{
+    if (!app().curProj || contour.ColMetric.isEmpty()) return;
+    const AreaPerimeter measured = measureClosed(contour.ColMetric);
+    const double hectares = measured.area / kSquareMetresPerHectare;
+    contour.vnSquare = roundByMask(hectares, app().settings.okrSquare);
+    contour.vnSquareFull = hectares;
+    contour.vnPerimetr = roundByMask(measured.perimeter, QStringLiteral("0.00"));
+}
+
+double netArea(double grossArea, const InnerContours& inner)
+{
+    double rounded = 0;
+    double full = 0;
+    for (const auto& contour : inner) {
+        rounded += contour->vnSquare;
+        full += contour->vnSquareFull;
+    }
+    if (app().settings.prznSqokr) return roundByMask(grossArea, app().settings.okrSquare) - rounded;
+    return grossArea - full;
+}
+
+}  // namespace ContourMeasure

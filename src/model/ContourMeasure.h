@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "model/KeyedList.h"
+
+class mVnutrKontur;
+
+// Areas and perimeters of contours as the exchange files carry them: coordinates and
+// areas are rounded the way the settings print them before they are used.
+namespace ContourMeasure {
+
+using InnerContours = KeyedList<std::shared_ptr<mVnutrKontur>>;
+
+// The value printed with a "0.00"-style mask and read back; an empty mask rounds nothing.
+double roundByMask(double value, const QString& mask);
+
+// Area (square metres) and perimeter (metres) of the closed polygon through the points
+// of the current project's pool named by keys, each coordinate rounded as okrCoord says;
+// keys without a point are skipped.
+struct AreaPerimeter {
+    double area = 0;
+    double perimeter = 0;
+};
+AreaPerimeter measureClosed(const QStringList& keys);
+
+// Sets the inner contour's vnSquare (hectares rounded by okrSquare), vnSquareFull (not
+// rounded) and vnPerimetr (two decimals). Without a current project or points it leaves
+// the earlier values.
+void ComputeSqObj(mVnutrKontur& contour);
+
+// A gross area less the areas of the inner contours: with prznSqokr the area rounded by
+// okrSquare less their rounded areas, otherwise less their unrounded areas. The result
+// itself is not rounded.
+double netArea(double grossArea, const InnerContours& inner);
+
+}  // namespace ContourMeasure

@@ -1,0 +1,26 @@
+#include "model/ContourObject.h"
+
+#include "app/AppState.h"
+#include "model/mProj.h"
+
+void ContourObject::setMSelected(bool selected)
+{
+    lmSelected = selected;
+    m_hit = selected;
+    if (selected) {
+        if (auto self = weak_from_this().lock()) app().colSelected.push_back(std::move(self));
+    }
+    if (const auto owner = project()) owner->colPoints.setVisible(ColMetric, selected);
+}
+
+void ContourObject::linkTo(const std::shared_ptr<mProj>& project)
+{
+    m_linkProj = project;
+    if (project) UNIDPol = project->ObjectIDSerial();
+}
+
+XmlDoc* ContourObject::projectDocument() const
+{
+    const auto owner = project();
+    return owner ? &owner->mDOMDocument : nullptr;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "model/ModelObject.h"
+#include "platform/xml/XmlDoc.h"
+
+class mProj;
+
+// What the contour objects of a project share (parcel, land use, adjacent parcel,
+// inner contour): the points of the contour, the object number in the XML file, the
+// back link to the project and the selection that shows the contour's vertices.
+class ContourObject : public ModelObject {
+public:
+    // The contour: point keys into the project's pool, in order.
+    QStringList ColMetric;
+    // The object number in the XML file (the ULID of its polyline); drawn from the
+    // project's counter each time the object is linked to a project.
+    qint32 UNIDPol = 0;
+    // The object is selected (property mSelected).
+    bool lmSelected = false;
+
+    // The owning project (a back link that does not own it), or null.
+    mProj* linkProj() const { return m_linkProj.lock().get(); }
+
+    bool mSelected() const { return lmSelected; }
+    // Selecting appends the object to the application's selection (again on every
+    // selection; deselecting leaves the list alone) and shows the contour's vertex
+    // markers on the plan; deselecting hides them. Keys without a point are skipped.
+    void setMSelected(bool selected);
+
+    // Set by the plan's point picking when a click falls inside the contour; selection
+    // sets it too; the drawing reads it.
+    bool hitFlag() const { return m_hit; }
+    void setHitFlag(bool hit) { m_hit = hit; }
+
+protected:
+    // Keeps the project and, when there is one, draws the next object number from it.
+    void linkTo(const std::shared_ptr<mProj>& project);
+    std::shared_ptr<mProj> project() const { return m_linkProj.lock(); }
+    // The owning project's XML document, where the object's blocks are made; null
+    // without a project.
+    XmlDoc* projectDocument() const;
+
+private:
+    std::weak_ptr<mProj> m_linkProj;
+    bool m_hit = false;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/xml/XmlDoc.h"
+
+// The rules every IN4 field record of every model class shares.
+//
+// A record is one property of its class, named by the IN4 code and "_L": the getter
+// has the property's name (SC_L()), the setter is "set" and the name (setSC_L(parts)).
+// The setter takes the parts of one IN4 value as the line parser leaves them: outer
+// quotes removed, \" turned into ", cut at every ",", a part that is "-" once trimmed
+// made empty. Each part goes into a member named after the code (SC_NomUch); a part
+// the list lacks leaves its member as it was. The getter gives the text the writer
+// puts after "=": parts joined by "," with "-" for an empty part, the empty text when
+// every part is empty, numbers with "." whatever the locale; some getters also write
+// their values into the object's XML elements (writeXml).
+//
+// A typical record of a class:
+//
+//   void mPolygon::setTM_L(const In4Record::PartList& parts)
+//   {
+//       In4Record::setTrimmed(parts, 0, TM_OcenkaDen1_Tip);
+//       In4Record::setText(parts, 1, TM_OcenkaDen2_Data);
+//       ...
+//   }
+//   QString mPolygon::TM_L()
+//   {
+//       return In4Record::joinParts({TM_OcenkaDen1_Tip, In4Record::normalizeDate(TM_OcenkaDen2_Data), ...});
+//   }
+namespace In4Record {
+
+// The parts of one IN4 value, from index 0.
+using PartList = QStringList;
+
+// --- Setters --------------------------------------------------------------------
+
+// Part `index` when the list has it.
+std::optional<QString> part(const PartList& parts, int index);
+
+// Stores part `index` unchanged / trimmed; a missing part leaves the member.
+void setText(const PartList& parts, int index, QString& member);
+void setTrimmed(const PartList& parts, int index, QString& member);
+// Stores part `index` read as a number: blanks anywhere are ignored, "." is the decimal
+// separator, reading stops at the first character that cannot continue the number,
+// a text that does not begin with a number gives 0 ('1 2.5' 12.5, '12,5' 12).
+void setNumber(const PartList& parts, int index, double& member);
+// The same number rounded to the nearest whole number, halves to even; a number
+// outside -32768..32767 fails with ModelError naming the text.
+void setInt16(const PartList& parts, int index, qint16& member);
+
+// --- Getters --------------------------------------------------------------------
+
+// The parts joined by ",", "-" for an empty part; the empty text when all are empty.
+QString joinParts(const QStringList& parts);
+
+// Each double quote returned as a backslash and the quote; and back.
+QString escapeQuotes(const QString& text);
+QString unescapeQuotes(const QString& text);
+
+// Fixed decimals with "." and at least one integer digit: areas "0.0000",
+// perimeters and area errors "0.00".
+QString formatNumber(double value, const QString& mask);
+QString area(double value);
+QString length(double value);
+
+// Date parts, held as "dd.mm.yyyy". The member is normalised in place and the result
+// returned: a date with dots and one-digit day or month is completed ("1.3.2004" gives
+// "01.03.2004"); four, six or eight digits ddmm[yy[yy]], with or without their dots,
+// become "dd.mm." and the rest; a normalised date stays; a text that is not a date
+// (letters, other lengths, "12") stays as it is.
+QString normalizeDate(QString& member);
+// The variant rebuilt only when exactly `digits` digits remain without the dots
+// (eight for one lease date, six for the owner's dd.mm.yy dates); any other text is
+// left without its dots.
+QString normalizeDateOfLength(QString& member, int digits);
+
+// --- XML write-through ----------------------------------------------------------
+
+// Writes value as the text of the element that path selects on info (an object's
+// info element; a "//" path stays inside the detached element's own tree). A missing
+// info element, a path that finds nothing, or any failure is skipped silently.
+// Dates go in as "yyyy-mm-dd" through the start module's converter.
+void writeXml(XmlElem info, const QString& path, const QString& value);
+
+}  // namespace In4Record

@@ -1,0 +1,28 @@
+#include "model/In4RecordParts.h"
+
+namespace In4RecordParts {
+
+QString emptyDateMask()
+{
+    return QStringLiteral("__.__._____");
+}
+
+void setWithout(const In4Record::PartList& parts, int index, const QString& removed, QString& member)
+{
+    if (const auto value = In4Record::part(parts, index)) member = QString(*value).remove(removed);
+}
+
+void setBasis(const In4Record::PartList& parts, QString& code, QString& date, QString& decision, QString& blank)
+{
+    In4Record::setTrimmed(parts, 0, code);
+    setWithout(parts, 1, emptyDateMask(), date);
+    In4Record::setText(parts, 2, decision);
+    In4Record::setText(parts, 3, blank);
+}
+
+QString basisText(const QString& code, const QString& date, const QString& decision, const QString& blank)
+{
+    return In4Record::joinParts({code, date, decision, blank});
+}
+
+}  // namespace In4RecordParts

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The identity-document types of owners, from the dictionary the dictionary loader puts
+// into the application state (AppState::tipPasportNames).
+namespace PassportTypes {
+
+// The description of an identity-document type code; the empty text when the code is
+// not in the dictionary or no dictionary is loaded. Never fails.
+QString GetTipPasportName(const QString& code);
+
+}  // namespace PassportTypes

@@ -1,0 +1,128 @@
+#include "model/cPoints.h"
+
+#include <QSet>
+#include <limits>
+
+#include "model/mPolygon.h"
+#include "model/mProj.h"
+#include "model/mSmejnik.h"
+#include "model/mUgodie.h"
+#include "model/mVnutrKontur.h"
+
+namespace {
+template <class Contours>
+void collectInnerContours(const Contours& inner, QSet<QString>& keys)
+{
+    for (const auto& contour : inner)
+        for (const QString& key : contour->ColMetric) keys.insert(key);
+}
+
+void collect(const QStringList& contour, QSet<QString>& keys)
+{
+    for (const QString& key : contour) keys.insert(key);
+}
+}  // namespace
+
+cPoints::~cPoints()
+{
+    for (const Point& point : m_points) m_grid.remove(*point);
+}
+
+void cPoints::Garbej()
+{
+    for (const Point& point : m_points) {
+        if (point->mSelected()) point->setMSelected(false);
+        point->mVisible = false;
+    }
+    const QSet<QString> used = keysInUse();
+    for (int position = Count(); position >= 1; --position) {
+        if (!used.contains(m_points.keyAt(position))) Remove(position);
+    }
+    for (const Point& point : m_points) point->m_NetCol.clear();
+}
+
+QSet<QString> cPoints::keysInUse() const
+{
+    QSet<QString> keys;
+    if (!linkProj) return keys;
+    collect(linkProj->ColMetric, keys);
+    for (const auto& parcel : linkProj->colPolygons) {
+        collect(parcel->ColMetric, keys);
+        collectInnerContours(parcel->ColVn, keys);
+    }
+    for (const auto& landUse : linkProj->colUgodies) {
+        collect(landUse->ColMetric, keys);
+        collectInnerContours(landUse->ColVn, keys);
+    }
+    for (const auto& adjacent : linkProj->colSmejnik) collect(adjacent->ColMetric, keys);
+    return keys;
+}
+
+void cPoints::Clear()
+{
+    for (const Point& point : m_points) m_grid.remove(*point);
+    m_points.Clear();
+    m_keyCounter = 0;
+}
+
+cPoints::Point cPoints::Add(double X_Full, double Y_Full, double H, double My, double Mx, double MH,
+                            const QString& p_Id)
+{
+    if (mPoint* existing = m_grid.firstWithin(X_Full, Y_Full)) return existing->shared_from_this();
+
+    noteGivenKey(p_Id);
+    auto point = std::make_shared<mPoint>();
+    point->setPosition(X_Full, Y_Full);
+    point->MH = MH;
+    point->My = My;
+    point->Mx = Mx;
+    point->H = H;
+    point->p_Id = !p_Id.isEmpty() && m_points.TryAdd(p_Id, point) ? p_Id : addUnderFreshKey(point);
+    point->xml_Desc = point->p_Id;
+    m_grid.insert(*point, ++m_addCounter);
+    return point;
+}
+
+cPoints::Point cPoints::AddXML(const QString& UnikN)
+{
+    auto point = std::make_shared<mPoint>();
+    if (m_points.TryAdd(UnikN, point)) m_grid.insert(*point, ++m_addCounter);
+    return point;
+}
+
+void cPoints::Remove(int position)
+{
+    const Point point = m_points.Item(position);
+    if (!point) return;
+    m_grid.remove(*point);
+    m_points.Remove(position);
+}
+
+void cPoints::setVisible(const QStringList& keys, bool visible) const
+{
+    for (const QString& key : keys) {
+        if (const Point point = m_points.Item(key)) point->mVisible = visible;
+    }
+}
+
+// A key that came from a file as "_" and a number is never made again.
+void cPoints::noteGivenKey(const QString& key)
+{
+    if (!key.startsWith(QLatin1Char('_'))) return;
+    bool isNumber = false;
+    const qint64 number = key.mid(1).toLongLong(&isNumber);
+    if (isNumber && number > m_keyCounter && number <= std::numeric_limits<qint32>::max())
+        m_keyCounter = static_cast<qint32>(number);
+}
+
+// Keys stored through AddXML may lie above the counter; those are stepped over.
+QString cPoints::addUnderFreshKey(const Point& point)
+{
+    QString key;
+    do {
+        if (m_keyCounter == std::numeric_limits<qint32>::max())
+            throw ModelError::overflow(QStringLiteral("счётчик точек"));
+        key = QLatin1Char('_') + QString::number(++m_keyCounter);
+    } while (!m_points.TryAdd(key, point));
+    return key;
+}

@@ -1,0 +1,374 @@
+#include "model/mOwner.h"
+
+#include <initializer_list>
+
+#include "formats/xml/XmlShapes.h"
+#include "model/In4RecordParts.h"
+#include "model/PassportTypes.h"
+#include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
+
+using namespace In4Record;
+
+namespace {
+
+const QString kRegionWord = QStringLiteral("область");
+const QString kDistrictWord = QStringLiteral("район");
+const QString kCityMark = QStringLiteral("м.");
+const QString kFlatMark = QStringLiteral("кв.");
+
+// The text without every occurrence of word, trimmed.
+QString without(const QString& text, const QString& word)
+{
+    return QString(text).remove(word).trimmed();
+}
+
+// Region as the address shows it: "Київська" gives "Київська область".
+QString regionWithWord(const QString& region)
+{
+    const QString bare = without(region, kRegionWord);
+    return bare.isEmpty() ? QString() : bare + QLatin1Char(' ') + kRegionWord;
+}
+
+// District as the address shows it; a city of regional rank ("м. ...") stays as it is.
+QString districtWithWord(const QString& district)
+{
+    if (district.contains(kCityMark)) return district;
+    const QString bare = without(district, kDistrictWord);
+    return bare.isEmpty() ? QString() : bare + QLatin1Char(' ') + kDistrictWord;
+}
+
+// The XML keeps a word that is already there and adds it to a non-blank text without it.
+QString withWordForXml(const QString& text, const QString& word)
+{
+    if (text.contains(word) || text.trimmed().isEmpty()) return text;
+    return text + QLatin1Char(' ') + word;
+}
+
+// A new empty child of parent in doc; none without a parent or on any failure.
+XmlElem childOf(XmlDoc& doc, XmlElem parent, const char* name)
+{
+    return XmlElementHelpers::cXMLelem(doc, parent, QLatin1String(name), XmlElementHelpers::ParentRule::Required);
+}
+
+// Appends empty children in order; false at the first that cannot be made.
+bool childrenOf(XmlDoc& doc, XmlElem parent, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (!childOf(doc, parent, name)) return false;
+    return true;
+}
+
+}  // namespace
+
+// --- Project link and XML blocks ------------------------------------------------------
+
+void mOwner::setLinkProj(const std::shared_ptr<mProj>& project)
+{
+    m_linkProj = project;
+    ProprietorInfo = XmlElem();
+    CreateXMLProprietorInfo();
+}
+
+XmlElem mOwner::cXMLelem(XmlElem parent, const QString& name)
+{
+    mProj* project = linkProj();
+    return project ? XmlElementHelpers::cXMLelem(project->mDOMDocument, parent, name) : XmlElem();
+}
+
+bool mOwner::clearXMLchild(XmlElem node)
+{
+    return XmlElementHelpers::clearXMLchild(node);
+}
+
+void mOwner::CreateXMLNaturalPersonInfo(XmlElem parent)
+{
+    if (mProj* project = linkProj()) XmlShapes::CreateXMLNaturalPersonInfo(project->mDOMDocument, parent);
+}
+
+void mOwner::CreateXMLLegalEntityInfo(XmlElem parent)
+{
+    if (mProj* project = linkProj()) XmlShapes::CreateXMLLegalEntityInfo(project->mDOMDocument, parent);
+}
+
+void mOwner::CreateXMLAdress(XmlElem parent)
+{
+    if (mProj* project = linkProj()) XmlShapes::CreateXMLAdress(project->mDOMDocument, parent);
+}
+
+void mOwner::CreateXMLProprietorInfo()
+{
+    mProj* project = linkProj();
+    if (!project) return;
+    XmlDoc& doc = project->mDOMDocument;
+    const XmlElem info = XmlElementHelpers::cXMLelem(doc, XmlElem(), QStringLiteral("ProprietorInfo"));
+    if (!info) return;
+    ProprietorInfo = info;
+    if (!childOf(doc, info, "ParcelPart")) return;
+    const XmlElem authentication = childOf(doc, info, "Authentication");
+    if (!authentication) return;
+    CreateXMLNaturalPersonInfo(authentication);
+    if (childrenOf(doc, info, {"Authentication", "ProprietorCode"})
+        && childrenOf(doc, childOf(doc, info, "AdditionalInfoBlock"), {"AdditionalInfo"}))
+        childrenOf(doc, childOf(doc, info, "PropertyAcquisitionJustification"),
+                   {"Document", "DocumentDate", "DocumentNumber", "ApprovalAuthority"});
+}
+
+void mOwner::CreateXMLUriOrFiz(bool naturalPerson)
+{
+    const XmlElem authentication = find(QStringLiteral("//Authentication"));
+    if (!authentication) return;
+    clearXMLchild(authentication);
+    if (naturalPerson)
+        CreateXMLNaturalPersonInfo(authentication);
+    else
+        CreateXMLLegalEntityInfo(authentication);
+}
+
+void mOwner::CreateXMLLegalModeInfo(XmlElem legalModeInfo)
+{
+    mProj* project = linkProj();
+    if (!project) return;
+    XmlDoc& doc = project->mDOMDocument;
+    if (!childOf(doc, legalModeInfo, "LegalModeType")
+        || !childrenOf(doc, childOf(doc, legalModeInfo, "Duration"), {"StartDate", "ExpirationDate"}))
+        return;
+    for (const char* party : {"Grantee", "Grantor"}) {
+        const XmlElem element = childOf(doc, legalModeInfo, party);
+        if (!element) return;
+        CreateXMLNaturalPersonInfo(element);
+        CreateXMLLegalEntityInfo(element);
+    }
+}
+
+XmlElem mOwner::block() const
+{
+    return linkProj() ? ProprietorInfo : XmlElem();
+}
+
+XmlElem mOwner::find(const QString& path) const
+{
+    const XmlElem info = block();
+    return info ? XmlOps::selectSingle(info, path) : XmlElem();
+}
+
+void mOwner::write(const QString& path, const QString& value) const
+{
+    writeXml(block(), path, value);
+}
+
+void mOwner::settleKind()
+{
+    if (!KU_INKUredOsobi.isEmpty()) {
+        if (!find(QStringLiteral("//LegalEntity"))) CreateXMLUriOrFiz(false);
+    } else if (!KF_INKfizOsobi.isEmpty()) {
+        if (!find(QStringLiteral("//NaturalPerson"))) CreateXMLUriOrFiz(true);
+    }
+}
+
+// --- NM -------------------------------------------------------------------------------
+
+void mOwner::setNM_L(const PartList& parts)
+{
+    setText(parts, 0, NM_PibVlasn);
+}
+
+QString mOwner::NM_L()
+{
+    NM_PibVlasn = unescapeQuotes(NM_PibVlasn);
+    settleKind();
+    writeName();
+    return escapeQuotes(NM_PibVlasn);
+}
+
+void mOwner::writeName() const
+{
+    if (find(QStringLiteral("//NaturalPerson"))) {
+        // Split at every single blank, so two blanks in a row leave an empty word.
+        const QStringList words = NM_PibVlasn.split(QLatin1Char(' '));
+        const char* const elements[] = {"LastName", "FirstName", "MiddleName"};
+        for (int i = 0; i < 3; ++i)
+            write(QStringLiteral("//NaturalPerson/FullName/") + QLatin1String(elements[i]),
+                  i < words.size() ? words.at(i).trimmed() : QString());
+    }
+    if (find(QStringLiteral("//LegalEntity"))) write(QStringLiteral("//LegalEntity/Name"), NM_PibVlasn);
+}
+
+// --- VP, KZ ---------------------------------------------------------------------------
+
+void mOwner::setVP_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, VP_PravVlasnDola);
+}
+
+QString mOwner::VP_L()
+{
+    settleKind();
+    write(QStringLiteral("//Percent"), VP_PravVlasnDola);
+    return VP_PravVlasnDola;
+}
+
+void mOwner::setKZ_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, KZ_KodVlasnF6Zem);
+}
+
+QString mOwner::KZ_L()
+{
+    settleKind();
+    write(QStringLiteral("//ProprietorCode"), KZ_KodVlasnF6Zem);
+    return KZ_KodVlasnF6Zem;
+}
+
+// --- AU -------------------------------------------------------------------------------
+
+void mOwner::setAU_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, AU_AdressVlasn1_KodStrani);
+    setText(parts, 1, AU_AdressVlasn2_Index);
+    if (const auto region = part(parts, 2)) AU_AdressVlasn3_Oblast = without(*region, kRegionWord);
+    if (const auto district = part(parts, 3)) AU_AdressVlasn4_Raion = without(*district, kDistrictWord);
+    setText(parts, 4, AU_AdressVlasn51_SeloNazva);
+    setText(parts, 5, AU_AdressVlasn61_PrNazva);
+    setText(parts, 6, AU_AdressVlasn7_NomBud);
+    setText(parts, 7, AU_AdressVlasn8_NomKorp);
+    if (const auto flat = part(parts, 8)) AU_AdressVlasn9_NomKv = without(*flat, kFlatMark);
+}
+
+QString mOwner::AU_L()
+{
+    settleKind();
+    writeAddress();
+    return joinParts({AU_AdressVlasn1_KodStrani, AU_AdressVlasn2_Index, regionWithWord(AU_AdressVlasn3_Oblast),
+                      districtWithWord(AU_AdressVlasn4_Raion), AU_AdressVlasn51_SeloNazva, AU_AdressVlasn61_PrNazva,
+                      AU_AdressVlasn7_NomBud, AU_AdressVlasn8_NomKorp, AU_AdressVlasn9_NomKv});
+}
+
+void mOwner::writeAddress() const
+{
+    if (!find(QStringLiteral("//Address"))) return;
+    write(QStringLiteral("//Address/Country"), AU_AdressVlasn1_KodStrani);
+    write(QStringLiteral("//Citizenship"), AU_AdressVlasn1_KodStrani);
+    write(QStringLiteral("//Address/ZIP"), AU_AdressVlasn2_Index);
+    write(QStringLiteral("//Address/Region"), withWordForXml(AU_AdressVlasn3_Oblast, kRegionWord));
+    const QString district = AU_AdressVlasn4_Raion.contains(kCityMark)
+                                 ? AU_AdressVlasn4_Raion
+                                 : withWordForXml(AU_AdressVlasn4_Raion, kDistrictWord);
+    write(QStringLiteral("//Address/District"), district);
+    write(QStringLiteral("//Address/Settlement"), AU_AdressVlasn51_SeloNazva);
+    write(QStringLiteral("//Address/Street"), AU_AdressVlasn61_PrNazva);
+    write(QStringLiteral("//Address/Building"), AU_AdressVlasn7_NomBud);
+    write(QStringLiteral("//Address/Block"), AU_AdressVlasn8_NomKorp);
+    write(QStringLiteral("//Address/BuildingUnit"), AU_AdressVlasn9_NomKv);
+}
+
+// --- EV -------------------------------------------------------------------------------
+
+void mOwner::setEV_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, EV_PilgiOpl1_Tip);
+    setText(parts, 1, EV_PilgiOpl2_DataReg);
+    setText(parts, 2, EV_PilgiOpl3_NomReg);
+    setText(parts, 3, EV_PilgiOpl4_Realiz);
+    setText(parts, 4, EV_PilgiOpl5_Procent);
+    setText(parts, 5, EV_PilgiOpl6_DataBegin);
+    setText(parts, 6, EV_PilgiOpl7_DataEnd);
+}
+
+QString mOwner::EV_L()
+{
+    // The privilege dates are dd.mm.yy: six digits get their dots, other texts lose them.
+    constexpr int shortDateDigits = 6;
+    const QString text = joinParts({EV_PilgiOpl1_Tip, normalizeDateOfLength(EV_PilgiOpl2_DataReg, shortDateDigits),
+                                    EV_PilgiOpl3_NomReg, EV_PilgiOpl4_Realiz, EV_PilgiOpl5_Procent,
+                                    normalizeDateOfLength(EV_PilgiOpl6_DataBegin, shortDateDigits),
+                                    normalizeDateOfLength(EV_PilgiOpl7_DataEnd, shortDateDigits)});
+    settleKind();
+    if (find(QStringLiteral("//Privilege"))) {
+        write(QStringLiteral("//Privilege/RegistrationInfo/RegName"), EV_PilgiOpl1_Tip);
+        write(QStringLiteral("//Privilege/RegistrationInfo/RegistrationDate"), EV_PilgiOpl6_DataBegin);
+    }
+    return text;
+}
+
+// --- KF, KU ---------------------------------------------------------------------------
+
+void mOwner::setKF_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, KF_INKfizOsobi);
+    // With KU filled the owner stays a legal entity.
+    if (!KF_INKfizOsobi.isEmpty() && KU_INKUredOsobi.isEmpty()) CreateXMLUriOrFiz(true);
+}
+
+QString mOwner::KF_L()
+{
+    settleKind();
+    if (find(QStringLiteral("//NaturalPerson"))) write(QStringLiteral("//NaturalPerson/TaxNumber"), KF_INKfizOsobi);
+    return KF_INKfizOsobi;
+}
+
+void mOwner::setKU_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, KU_INKUredOsobi);
+    if (!KU_INKUredOsobi.isEmpty()) CreateXMLUriOrFiz(false);
+}
+
+QString mOwner::KU_L()
+{
+    settleKind();
+    if (find(QStringLiteral("//LegalEntity"))) {
+        ensureEdrpou();
+        write(QStringLiteral("//LegalEntity/EDRPOU"), KU_INKUredOsobi);
+    }
+    return KU_INKUredOsobi;
+}
+
+// A legal entity read from a file may lack "EDRPOU": it goes before the address, or
+// after the name when there is no address, where the exchange format expects it.
+void mOwner::ensureEdrpou()
+{
+    const XmlElem entity = find(QStringLiteral("//LegalEntity"));
+    if (XmlOps::selectSingle(entity, QStringLiteral("EDRPOU"))) return;
+    const XmlElem edrpou = cXMLelem(XmlElem(), QStringLiteral("EDRPOU"));
+    if (!edrpou) return;
+    XmlElem before = XmlOps::selectSingle(entity, QStringLiteral("Address"));
+    if (!before) {
+        const XmlElem name = XmlOps::selectSingle(entity, QStringLiteral("Name"));
+        before = name ? name.next_sibling() : entity.first_child();
+    }
+    if (!XmlOps::insertBefore(entity, edrpou, before)) XmlOps::remove(edrpou);
+}
+
+// --- PP -------------------------------------------------------------------------------
+
+void mOwner::setPP_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, PP_Pasport1_KodStrani);
+    In4RecordParts::setWithout(parts, 1, QStringLiteral("-"), PP_Pasport2_TipDoc);
+    setTrimmed(parts, 2, PP_Pasport3_SeriaNom);
+}
+
+QString mOwner::PP_L()
+{
+    settleKind();
+    if (find(QStringLiteral("//NaturalPerson"))) {
+        write(QStringLiteral("//Passport/DocumentType"), PassportTypes::GetTipPasportName(PP_Pasport2_TipDoc));
+        const qsizetype blank = PP_Pasport3_SeriaNom.indexOf(QLatin1Char(' '));
+        write(QStringLiteral("//Passport/PassportNumber"),
+              blank < 0 ? PP_Pasport3_SeriaNom : PP_Pasport3_SeriaNom.mid(blank + 1));
+        write(QStringLiteral("//Passport/PassportSeries"), blank < 0 ? QString() : PP_Pasport3_SeriaNom.left(blank));
+    }
+    return joinParts({PP_Pasport1_KodStrani, PP_Pasport2_TipDoc, PP_Pasport3_SeriaNom});
+}
+
+// --- PZ -------------------------------------------------------------------------------
+
+void mOwner::setPZO_L(const PartList& parts)
+{
+    In4RecordParts::setBasis(parts, PZO_PidstNad1_Kod, PZO_PidstNad2_Data, PZO_PidstNad3_NomRih, PZO_PidstNad4_NomBl);
+}
+
+QString mOwner::PZO_L() const
+{
+    return In4RecordParts::basisText(PZO_PidstNad1_Kod, PZO_PidstNad2_Data, PZO_PidstNad3_NomRih, PZO_PidstNad4_NomBl);
+}

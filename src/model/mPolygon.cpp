@@ -1,0 +1,347 @@
+#include "model/mPolygon.h"
+
+#include "formats/xml/XmlShapes.h"
+#include "model/ContourMeasure.h"
+#include "model/XmlSkeleton.h"
+#include "platform/text/VbNumber.h"
+#include "platform/xml/XmlOps.h"
+
+using namespace In4Record;
+
+namespace {
+// The characters of the parcel number that make the ParcelID of the block.
+constexpr qsizetype kParcelIdLength = 4;
+}  // namespace
+
+void mPolygon::setLinkProj(const std::shared_ptr<mProj>& project)
+{
+    linkTo(project);
+    CreateXMLParcelInfo();
+}
+
+void mPolygon::ClearPolygone()
+{
+    ParcelInfo = LeaseInfo = SubleaseInfo = XmlElem();
+    Pol_ID = QStringLiteral("-1");
+    ColMetric.clear();
+    ColUgodie.Clear();
+    ColVn.Clear();
+    LinkDoc.clear();
+    linkTo(nullptr);
+}
+
+double mPolygon::getSqkor() const
+{
+    return ContourMeasure::netArea(AS_PlosadUch, ColVn);
+}
+
+// --- IN4 records ---------------------------------------------------------------------
+
+void mPolygon::setSC_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, SC_NomUch);
+}
+
+QString mPolygon::SC_L()
+{
+    writeXml(ParcelInfo, QStringLiteral("//ParcelMetricInfo/ParcelID"), SC_NomUch.right(kParcelIdLength));
+    return SC_NomUch;
+}
+
+void mPolygon::setAD_L(const PartList& parts)
+{
+    setText(parts, 0, AD_AdressUch2_NasNaz);
+    setText(parts, 1, AD_AdressUch4_PrNazva);
+    setText(parts, 2, AD_AdressUch5_NomBud);
+    if (const auto flat = part(parts, 3)) AD_AdressUch6_NomKv = QString(*flat).remove(QStringLiteral("кв.")).trimmed();
+}
+
+QString mPolygon::AD_L()
+{
+    const QString text =
+        joinParts({AD_AdressUch2_NasNaz, escapeQuotes(AD_AdressUch4_PrNazva), AD_AdressUch5_NomBud, AD_AdressUch6_NomKv});
+    if (ParcelInfo && XmlOps::selectSingle(ParcelInfo, QStringLiteral("//ParcelLocationInfo/ParcelAddress"))) {
+        writeXml(ParcelInfo, QStringLiteral("//ParcelAddress/StreetName"), AD_AdressUch4_PrNazva);
+        writeXml(ParcelInfo, QStringLiteral("//ParcelAddress/Building"), AD_AdressUch5_NomBud);
+        writeXml(ParcelInfo, QStringLiteral("//ParcelAddress/Block"), AD_AdressUch6_NomKv);
+    }
+    return text;
+}
+
+void mPolygon::setTX_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, TX_OpisUch);
+}
+
+QString mPolygon::TX_L() const
+{
+    return TX_OpisUch;
+}
+
+void mPolygon::setPF_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, PF_KodUKFVZ);
+}
+
+QString mPolygon::PF_L() const
+{
+    return PF_KodUKFVZ;
+}
+
+void mPolygon::setCM_L(const PartList& parts)
+{
+    QStringList trimmed;
+    trimmed.reserve(parts.size());
+    for (const QString& piece : parts) trimmed.append(piece.trimmed());
+    CM_Comment = unescapeQuotes(trimmed.join(QLatin1Char(',')));
+}
+
+QString mPolygon::CM_L() const
+{
+    return escapeQuotes(CM_Comment);
+}
+
+void mPolygon::setTM_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, TM_OcenkaDen1_Tip);
+    setText(parts, 1, TM_OcenkaDen2_Data);
+    setText(parts, 2, TM_OcenkaDen3_Stoim);
+    setText(parts, 3, TM_OcenkaDen4_Pib);
+}
+
+QString mPolygon::TM_L()
+{
+    return joinParts({TM_OcenkaDen1_Tip, normalizeDate(TM_OcenkaDen2_Data), TM_OcenkaDen3_Stoim, TM_OcenkaDen4_Pib});
+}
+
+void mPolygon::setPV_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, PV_UmovaStrokNad1_Rejim);
+    setText(parts, 1, PV_UmovaStrokNad2_Termin);
+}
+
+QString mPolygon::PV_L() const
+{
+    return joinParts({PV_UmovaStrokNad1_Rejim, PV_UmovaStrokNad2_Termin});
+}
+
+void mPolygon::setCV_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, CV_CelevoeIsp);
+}
+
+QString mPolygon::CV_L() const
+{
+    return CV_CelevoeIsp;
+}
+
+void mPolygon::setLM_L(const PartList& parts)
+{
+    setLM(parts);
+}
+
+QString mPolygon::LM_L()
+{
+    return LM();
+}
+
+void mPolygon::setLS_L(const PartList& parts)
+{
+    setLS(parts, DateTaking::Any);
+}
+
+QString mPolygon::LS_L()
+{
+    return LS();
+}
+
+void mPolygon::setLE_L(const PartList& parts)
+{
+    setLE(parts, DateTaking::Any);
+}
+
+QString mPolygon::LE_L()
+{
+    return LE(NameQuoting::Always, DecisionDate::EightDigitsOnly);
+}
+
+void mPolygon::setSL_L(const PartList& parts)
+{
+    setSL(parts, DateTaking::Any);
+}
+
+QString mPolygon::SL_L()
+{
+    return SL(NameQuoting::Always);
+}
+
+void mPolygon::setMO_L(const PartList& parts)
+{
+    setMO(parts, DateTaking::Any);
+}
+
+QString mPolygon::MO_L()
+{
+    return MO();
+}
+
+void mPolygon::setMP_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, MP_SposViznKoordUzlov);
+}
+
+QString mPolygon::MP_L() const
+{
+    return MP_SposViznKoordUzlov;
+}
+
+void mPolygon::setAS_L(const PartList& parts)
+{
+    setNumber(parts, 0, AS_PlosadUch);
+}
+
+QString mPolygon::AS_L()
+{
+    const QString text = area(AS_PlosadUch);
+    writeXml(ParcelInfo, QStringLiteral("//ParcelMetricInfo/Area/Size"), text);
+    return text;
+}
+
+void mPolygon::setPS_L(const PartList& parts)
+{
+    setNumber(parts, 0, PS_PerimetrUch);
+}
+
+QString mPolygon::PS_L() const
+{
+    return length(PS_PerimetrUch);
+}
+
+void mPolygon::setMS_L(const PartList& parts)
+{
+    setNumber(parts, 0, MS_OhibkaPloshadiUch);
+}
+
+QString mPolygon::MS_L() const
+{
+    return length(MS_OhibkaPloshadiUch);
+}
+
+// --- XML block -----------------------------------------------------------------------
+
+void mPolygon::CreateXMLParcelInfo()
+{
+    XmlDoc* doc = projectDocument();
+    if (!doc) return;
+    ParcelInfo = doc->createElement(QStringLiteral("ParcelInfo"));
+
+    using Builder = void (mPolygon::*)(XmlElem);
+    struct Section {
+        const char* name;
+        Builder build;
+    };
+    static const Section sections[] = {
+        {"ParcelLocationInfo", &mPolygon::CreateXMLParcelLocationInfo},
+        {"CategoryPurposeInfo", &mPolygon::CreateXMLCategoryPurposeInfo},
+        {"OwnershipInfo", &mPolygon::CreateXMLOwnershipInfo},
+        {"ParcelMetricInfo", &mPolygon::buildParcelMetricInfo},
+        {"Proprietors", nullptr},
+        {"TechnicalDocumentationInfo", &mPolygon::CreateXMLTechnicalDocumentationInfo},
+        {"StateActInfo", &mPolygon::CreateXMLStateActInfo},
+        {"ValuationInfo", nullptr},
+        {"Leases", nullptr},
+        {"Subleases", nullptr},
+        {"Restrictions", nullptr},
+        {"LandsParcel", nullptr},
+        {"AdjacentUnits", nullptr},
+    };
+    for (const Section& section : sections) {
+        const XmlElem element = cXMLelem(ParcelInfo, QLatin1String(section.name));
+        if (!element) return;
+        if (section.build) (this->*section.build)(element);
+    }
+}
+
+// The area and its error are given at once; ParcelID and the boundary come later.
+void mPolygon::buildParcelMetricInfo(XmlElem section)
+{
+    XmlDoc* doc = projectDocument();
+    if (!doc
+        || !XmlSkeleton::build(*doc, section,
+                               u"ParcelID,Description,Area(MeasurementUnit,Size,DeterminationMethod(ExhangeFileCoordinates)),"
+                               u"Error,Externals"))
+        return;
+    writeXml(section, QStringLiteral("Area/MeasurementUnit"), QStringLiteral("га"));
+    writeXml(section, QStringLiteral("Area/Size"), VbNumber::GeneralNumber(AS_PlosadUch));
+    writeXml(section, QStringLiteral("Error"), QStringLiteral("0.0001"));
+}
+
+void mPolygon::CreateXMLParcelLocationInfo(XmlElem section)
+{
+    if (XmlDoc* doc = projectDocument())
+        XmlSkeleton::build(*doc, section,
+                     u"Region,District,Settlement,ParcelLocation(Urban_Rural),"
+                     u"ParcelAddress(StreetType,StreetName,Building,Block),AdditionalInfoBlock(AdditionalInfo)");
+}
+
+void mPolygon::CreateXMLCategoryPurposeInfo(XmlElem section)
+{
+    if (XmlDoc* doc = projectDocument()) XmlSkeleton::build(*doc, section, u"Category,Purpose,Use");
+}
+
+void mPolygon::CreateXMLOwnershipInfo(XmlElem section)
+{
+    if (XmlDoc* doc = projectDocument()) XmlSkeleton::build(*doc, section, u"Code");
+}
+
+void mPolygon::CreateXMLTechnicalDocumentationInfo(XmlElem section)
+{
+    // "ExpertiseАuthority" is written with the Cyrillic capital А, as the exchange format has it.
+    if (XmlDoc* doc = projectDocument())
+        XmlSkeleton::build(*doc, section,
+                     u"DocumentationType,DraftingDate,RegistrationData(BookNumber,RegistrationDate,RegistrationAuthority),"
+                     u"DocumentList,"
+                     u"Expertise(ExpertiseRequired,Expertise\u0410uthority,ExpertOpinion,ExpertiseDate,ExpertiseNumber),"
+                     u"ApprovalInfo(ApprovalAuthority,ApprovalDate,ApprovalNumber,ApprovalDocument),ApprovalActDate");
+}
+
+void mPolygon::CreateXMLStateActInfo(XmlElem section)
+{
+    XmlDoc* doc = projectDocument();
+    if (!doc) return;
+    if (!XmlSkeleton::build(*doc, section,
+                            u"StateActType,StateActForm(Series,Number),"
+                            u"StateActRegistrationInfo(RegistrationBookNumber,SectionNumber,RegistrationNumber,"
+                            u"RegistrationDate,RegistrationPersonInfo(SignedByName(LastName,FirstName,MiddleName),"
+                            u"SignedByName(LastName,FirstName,MiddleName),SignedByPosition,SignedByPosition,"
+                            u"RegisteredBy(LastName,FirstName,MiddleName),RegisteredByPosition)),"
+                            u"DeliveryDate,DeliveryPerson"))
+        return;
+    XmlShapes::CreateXMLNaturalPersonInfo(*doc, XmlOps::selectSingle(section, QStringLiteral("DeliveryPerson")));
+    XmlSkeleton::build(*doc, section,
+                       u"EntitlementDocument(Document,DocumentDate,DocumentNumber,ApprovalAuthority),"
+                       u"MarkInfo(NotaryMark(NotaryName,NotaryMarkDate,NotaryMarkNumber),"
+                       u"RegistrationAuthorityMark(RegistrationAuthorityName,RegistrationAuthorityDate,"
+                       u"RegistrationAuthorityNumber,OwnerName))");
+}
+
+XmlElem mPolygon::cXMLelem(XmlElem parent, const QString& name)
+{
+    XmlDoc* doc = projectDocument();
+    return doc ? XmlElementHelpers::cXMLelem(*doc, parent, name) : XmlElem();
+}
+
+void mPolygon::CreateXMLNaturalPersonInfo(XmlElem parent)
+{
+    if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLNaturalPersonInfo(*doc, parent);
+}
+
+void mPolygon::CreateXMLLegalEntityInfo(XmlElem parent)
+{
+    if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLLegalEntityInfo(*doc, parent);
+}
+
+void mPolygon::CreateXMLAdress(XmlElem parent)
+{
+    if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLAdress(*doc, parent);
+}

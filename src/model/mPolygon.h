@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "model/ContourObject.h"
+#include "model/In4Record.h"
+#include "model/KeyedList.h"
+#include "model/LandRightsRecords.h"
+#include "model/mVnutrKontur.h"
+#include "platform/xml/XmlDoc.h"
+
+// A land parcel of a project, created through its project's cPolygons: its boundary,
+// the keys of its land uses and of its document, its inner contours, the IN4 parcel
+// record (section SR) and its ParcelInfo block in the project's XML document.
+class mPolygon : public ContourObject, public LandRightsRecords {
+public:
+    qint32 o_Id = 1;
+    // The parcel's ParcelInfo block in the project's document (detached).
+    XmlElem ParcelInfo;
+    // Read by the XML writer; the model never gives them an element.
+    XmlElem LeaseInfo;
+    XmlElem SubleaseInfo;
+    // The parcel belongs to a document.
+    bool Linked = false;
+    // Key in the project's colPolygons; "-1" once released.
+    QString Pol_ID;
+    // Keys of the parcel's land uses, each stored under itself, in writing order.
+    KeyedList<QString> ColUgodie;
+    // The inner contours, each under its Vn_ID.
+    KeyedList<std::shared_ptr<mVnutrKontur>> ColVn;
+    // Key of the parcel's document.
+    QString LinkDoc;
+    // The last check of the parcel found an error.
+    bool ErrObj = false;
+    // Number of the parcel's record in the base of exchange files.
+    qint32 lId_iBase = 0;
+    // Street type of the address (no IN4 record).
+    QString StreetType;
+    // The contour changed since its box was last computed.
+    bool flagMod = false;
+    bool mVisible = false;
+    quint32 mColor = 0;
+    bool mFilling = false;
+
+    QString SC_NomUch;                // number of the parcel
+    QString AD_AdressUch2_NasNaz;     // settlement
+    QString AD_AdressUch4_PrNazva;    // street
+    QString AD_AdressUch5_NomBud;     // building
+    QString AD_AdressUch6_NomKv;      // flat
+    QString TX_OpisUch;               // description of the parcel
+    QString PF_KodUKFVZ;              // code of the form of ownership
+    QString CM_Comment;               // comment
+    QString TM_OcenkaDen1_Tip;        // valuation: type
+    QString TM_OcenkaDen2_Data;       // valuation: date
+    QString TM_OcenkaDen3_Stoim;      // valuation: value
+    QString TM_OcenkaDen4_Pib;        // valuation: name of the valuer
+    QString PV_UmovaStrokNad1_Rejim;  // regime (conditions) of the grant
+    QString PV_UmovaStrokNad2_Termin; // term of the grant
+    QString CV_CelevoeIsp;            // code of the designated purpose
+    QString MP_SposViznKoordUzlov;    // how the vertex coordinates were determined
+    double AS_PlosadUch = 0;          // area, hectares
+    double PS_PerimetrUch = 0;        // perimeter, metres
+    double MS_OhibkaPloshadiUch = 0;  // area error
+    // Filled by the coordinate-catalogue and shapefile imports from the source file's name.
+    QString MassiveName;
+    QString ProektName;
+    QString FileName;
+
+    // With a project: draws the next object number and builds a new empty ParcelInfo.
+    // With none: only the link is dropped; the number and the block stay.
+    void setLinkProj(const std::shared_ptr<mProj>& project);
+
+    // Releases the parcel's links before it is dropped: no blocks, no lists, no document,
+    // no project, key "-1".
+    void ClearPolygone();
+
+    // The area less the areas of the inner contours (see ContourMeasure::netArea).
+    double getSqkor() const;
+
+    // IN4 records of section SR. SC, AD and AS also write into ParcelInfo.
+    void setSC_L(const In4Record::PartList& parts);
+    QString SC_L();
+    void setAD_L(const In4Record::PartList& parts);
+    QString AD_L();
+    void setTX_L(const In4Record::PartList& parts);
+    QString TX_L() const;
+    void setPF_L(const In4Record::PartList& parts);
+    QString PF_L() const;
+    // The comment may hold commas, which the line parser cut at: its parts are joined back.
+    void setCM_L(const In4Record::PartList& parts);
+    QString CM_L() const;
+    void setTM_L(const In4Record::PartList& parts);
+    QString TM_L();
+    void setPV_L(const In4Record::PartList& parts);
+    QString PV_L() const;
+    void setCV_L(const In4Record::PartList& parts);
+    QString CV_L() const;
+    void setLM_L(const In4Record::PartList& parts);
+    QString LM_L();
+    void setLS_L(const In4Record::PartList& parts);
+    QString LS_L();
+    // The decision date (part 4) is rebuilt as "dd.mm.yyyy" only from eight digits;
+    // otherwise it is returned and kept without its dots.
+    void setLE_L(const In4Record::PartList& parts);
+    QString LE_L();
+    void setSL_L(const In4Record::PartList& parts);
+    QString SL_L();
+    void setMO_L(const In4Record::PartList& parts);
+    QString MO_L();
+    void setMP_L(const In4Record::PartList& parts);
+    QString MP_L() const;
+    void setAS_L(const In4Record::PartList& parts);
+    QString AS_L();
+    void setPS_L(const In4Record::PartList& parts);
+    QString PS_L() const;
+    void setMS_L(const In4Record::PartList& parts);
+    QString MS_L() const;
+
+    // The lease and sublease records hold some text.
+    bool bLeaseInfo() const { return hasLE(); }
+    bool bSubleaseInfo() const { return hasSL(); }
+
+    // Builds a new empty ParcelInfo block in the project's document (detached) and
+    // stores it; without a project ParcelInfo stays as it was.
+    void CreateXMLParcelInfo();
+    // The children of each section of the block, built under the given section element.
+    void CreateXMLParcelLocationInfo(XmlElem section);
+    void CreateXMLCategoryPurposeInfo(XmlElem section);
+    void CreateXMLOwnershipInfo(XmlElem section);
+    void CreateXMLTechnicalDocumentationInfo(XmlElem section);
+    void CreateXMLStateActInfo(XmlElem section);
+    // An element of the project's document, appended to parent when there is one; no
+    // element without a project.
+    XmlElem cXMLelem(XmlElem parent, const QString& name);
+    void CreateXMLNaturalPersonInfo(XmlElem parent);
+    void CreateXMLLegalEntityInfo(XmlElem parent);
+    void CreateXMLAdress(XmlElem parent);
+
+private:
+    void buildParcelMetricInfo(XmlElem section);
+};

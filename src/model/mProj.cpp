@@ -1,0 +1,189 @@
+#include "model/mProj.h"
+
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "editors/mdlPreobr.h"
+#include "formats/xml/XmlElementHelpers.h"
+#include "model/ProjectRow.h"
+#include "model/mPolygon.h"
+
+using namespace In4Record;
+
+mProj::mProj()
+{
+    colPoints.linkProj = this;
+}
+
+mProj::~mProj() = default;
+
+void mProj::setIFromBase(bool value)
+{
+    m_fromBase = value;
+    refrState();
+}
+
+void mProj::setIFullFileName(const QString& path)
+{
+    m_fullFileName = path;
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    iFileName = path.mid(slash + 1);
+}
+
+void mProj::setIPrModify(bool value)
+{
+    m_modified = value;
+    refrState();
+}
+
+void mProj::setDS_L(const PartList& parts)
+{
+    setText(parts, 0, DS_KodKOATU);
+}
+
+QString mProj::DS_L()
+{
+    const auto firstParcel = colPolygons.Item(1);
+    if (!firstParcel) return DS_KodKOATU;
+    const XmlElem info = firstParcel->ParcelInfo;
+    writeXml(info, QStringLiteral("//ParcelLocationInfo/Region"),
+             mdlPreobr::GetRegionName(DS_KodKOATU) + QStringLiteral(" область"));
+    writeXml(info, QStringLiteral("//ParcelLocationInfo/Settlement"), firstParcel->AD_AdressUch2_NasNaz);
+    QString district = mdlPreobr::GetRaionName(DS_KodKOATU);
+    if (!district.contains(QStringLiteral("м."))) district += QStringLiteral(" район");
+    writeXml(info, QStringLiteral("//ParcelLocationInfo/District"), district);
+    return DS_KodKOATU;
+}
+
+void mProj::setSD_L(const PartList& parts)
+{
+    setText(parts, 0, SD_ZonaCadastr);
+}
+
+QString mProj::SD_L() const
+{
+    return SD_ZonaCadastr;
+}
+
+void mProj::setBC_L(const PartList& parts)
+{
+    setText(parts, 0, BC_KvartalCadastr);
+}
+
+QString mProj::BC_L() const
+{
+    return BC_KvartalCadastr;
+}
+
+void mProj::setSZ_L(const PartList& parts)
+{
+    setText(parts, 0, SZ_EdIzmSQ);
+}
+
+QString mProj::SZ_L() const
+{
+    return SZ_EdIzmSQ;
+}
+
+void mProj::setHS_L(const PartList& parts)
+{
+    setText(parts, 0, HS_SystVisot);
+}
+
+QString mProj::HS_L() const
+{
+    return HS_SystVisot;
+}
+
+void mProj::setGL_L(const PartList& parts)
+{
+    setText(parts, 0, GL_PIBnachVikVlad);
+}
+
+QString mProj::GL_L() const
+{
+    return GL_PIBnachVikVlad;
+}
+
+void mProj::setZM_L(const PartList& parts)
+{
+    setText(parts, 0, ZM_PIBzemResurs);
+}
+
+QString mProj::ZM_L() const
+{
+    return ZM_PIBzemResurs;
+}
+
+void mProj::setMB_L(const PartList& parts)
+{
+    setNumber(parts, 0, MB_OhibkaPloshadiUch);
+}
+
+QString mProj::MB_L() const
+{
+    return length(MB_OhibkaPloshadiUch);
+}
+
+void mProj::setPB_L(const PartList& parts)
+{
+    setNumber(parts, 0, PB_Perimetr);
+}
+
+QString mProj::PB_L() const
+{
+    return length(PB_Perimetr);
+}
+
+void mProj::setAB_L(const PartList& parts)
+{
+    setNumber(parts, 0, AB_SQkv);
+}
+
+QString mProj::AB_L() const
+{
+    return area(AB_SQkv);
+}
+
+void mProj::setCS_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, CS_Systkoord1Kod);
+    setText(parts, 1, CS_Systkoord2Param);
+}
+
+QString mProj::CS_L() const
+{
+    return joinParts({CS_Systkoord1Kod, CS_Systkoord2Param});
+}
+
+void mProj::refrState()
+{
+    for (const auto& parcel : colPolygons) parcel->flagMod = true;
+    if (!iList) return;
+
+    const ProjectRow::StateIcon changes =
+        m_modified ? ProjectRow::StateIcon{QStringLiteral("Asave"), QStringLiteral("Применить изменения")}
+                   : ProjectRow::StateIcon{QStringLiteral("Nsave"), QStringLiteral("Без изменений")};
+    const ProjectRow::StateIcon baseState{QStringLiteral("Nbase"), QStringLiteral("Соответствует данным в базе")};
+    const ProjectRow::StateIcon origin = m_fromBase
+                                             ? ProjectRow::StateIcon{QStringLiteral("base"), QStringLiteral("Источник - база")}
+                                             : ProjectRow::StateIcon{QStringLiteral("Nbase"), QString()};
+    iList->showState(changes, baseState, origin, iFileName, m_fullFileName);
+    if (iFileName.contains(QLatin1Char('_'))) pFake = true;
+}
+
+void mProj::setMSelected(bool selected)
+{
+    m_selected = selected;
+    colPoints.setVisible(ColMetric, selected);
+}
+
+bool mProj::CreateXMLF(QString* error)
+{
+    return XmlElementHelpers::loadTemplate(mDOMDocument, error);
+}
+
+qint32 mProj::ObjectIDSerial()
+{
+    return ++m_objectSerial;
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "model/In4Record.h"
+#include "model/ModelObject.h"
+#include "model/cDocuments.h"
+#include "model/cOwners.h"
+#include "model/cPoints.h"
+#include "model/cPolygons.h"
+#include "model/cSmejnik.h"
+#include "model/cUgodies.h"
+#include "platform/xml/XmlDoc.h"
+
+class ProjectRow;
+
+// One open exchange file: one cadastral quarter. It owns its keyed collections, its
+// point pool, the quarter outline, its XML document and the quarter record (IN4
+// section BL). The list of open projects owns the projects; model objects link back
+// to theirs with a weak link, so a project is always made with std::make_shared.
+//
+// Properties are a getter named as the property and a setter "set" + the name; the
+// IN4 records follow In4Record (DS_L() / setDS_L(parts)).
+class mProj : public ModelObject {
+public:
+    mProj();
+    ~mProj() override;
+
+    // The project's XML document: the exchange tree (loaded by CreateXMLF or by the XML
+    // reader) and the detached info elements of the model objects.
+    XmlDoc mDOMDocument;
+
+    cDocuments colDocuments;
+    cPolygons colPolygons;
+    cOwners colOwners;
+    cPoints colPoints;
+    cUgodies colUgodies;
+    cSmejnik colSmejnik;
+
+    // The executor element of an XML exchange file, set by the XML reader.
+    XmlElem Executor;
+    // The project was read from an XML exchange file.
+    bool xmlLoad = false;
+    // Object-kind code: project 0, parcel 1, land use 2, adjacent parcel 3, document 6,
+    // inner contour 7.
+    qint32 o_Id = 0;
+    // The project's number in the list of open projects.
+    qint32 p_Id = 0;
+    // Key of the tree node last clicked, restored when the project is current again.
+    QString old_State;
+    // The file name without its folder, kept by setIFullFileName.
+    QString iFileName;
+    // The project's row in the file list, or null; set and cleared by the list.
+    ProjectRow* iList = nullptr;
+    // Id of the project's record in the base of exchange files, 0 when none.
+    qint32 Id_iBase = 0;
+    // Set by refrState once the file name holds "_"; never cleared.
+    bool pFake = false;
+    // The quarter outline: point keys into colPoints, in order.
+    QStringList ColMetric;
+    // Error flag of the quarter check.
+    bool Err_Object = false;
+
+    // The quarter record of section BL; the quarter editor writes these directly.
+    QString DS_KodKOATU;           // KOATUU code of the territory
+    QString SD_ZonaCadastr;        // cadastral zone number
+    QString BC_KvartalCadastr;     // cadastral quarter number
+    QString SZ_EdIzmSQ;            // unit of area
+    QString CS_Systkoord1Kod;      // coordinate system: "0" SC42 … "5" WGS84
+    QString CS_Systkoord2Param;    // zone letter of SC63: "X", "C", "P", "T"
+    QString HS_SystVisot;          // height system: "0" Baltic 1977, "1" Baltic, "2" other
+    QString GL_PIBnachVikVlad;     // head of the local executive authority
+    QString ZM_PIBzemResurs;       // head of the land-resources office
+    double AB_SQkv = 0;            // area of the quarter (the exchange name spells AB in Cyrillic)
+    double PB_Perimetr = 0;        // perimeter of the quarter
+    double MB_OhibkaPloshadiUch = 0;  // error of the quarter's area
+
+    bool iFromBase() const { return m_fromBase; }
+    void setIFromBase(bool value);
+    QString iFullFileName() const { return m_fullFileName; }
+    // Also sets iFileName to the text after the last "\" or "/"; does not refresh the row.
+    void setIFullFileName(const QString& path);
+    bool iPrModify() const { return m_modified; }
+    void setIPrModify(bool value);
+
+    // DS also writes the region, district and settlement of the first parcel's ParcelInfo.
+    void setDS_L(const In4Record::PartList& parts);
+    QString DS_L();
+    void setSD_L(const In4Record::PartList& parts);
+    QString SD_L() const;
+    void setBC_L(const In4Record::PartList& parts);
+    QString BC_L() const;
+    void setSZ_L(const In4Record::PartList& parts);
+    QString SZ_L() const;
+    void setHS_L(const In4Record::PartList& parts);
+    QString HS_L() const;
+    void setGL_L(const In4Record::PartList& parts);
+    QString GL_L() const;
+    void setZM_L(const In4Record::PartList& parts);
+    QString ZM_L() const;
+    void setMB_L(const In4Record::PartList& parts);
+    QString MB_L() const;
+    void setPB_L(const In4Record::PartList& parts);
+    QString PB_L() const;
+    void setAB_L(const In4Record::PartList& parts);
+    QString AB_L() const;
+    void setCS_L(const In4Record::PartList& parts);
+    QString CS_L() const;
+
+    // Marks every parcel for recomputing its box and refreshes the project's row in the
+    // file list (state icons, name, full path), when it has one.
+    void refrState();
+
+    // The quarter outline is selected: its vertices are shown (and picked) on the plan.
+    bool mSelected() const { return m_selected; }
+    void setMSelected(bool selected);
+
+    // Loads "TemplateGis6.xml" from the program folder into mDOMDocument. On failure the
+    // document stays as it was and usable, and the reason is given.
+    bool CreateXMLF(QString* error = nullptr);
+    // The next object number of the project (1 for the first); ObjectIDSerialClear
+    // starts the numbering again.
+    qint32 ObjectIDSerial();
+    void ObjectIDSerialClear() { m_objectSerial = 0; }
+
+private:
+    bool m_fromBase = false;
+    QString m_fullFileName;
+    bool m_modified = false;
+    bool m_selected = false;
+    qint32 m_objectSerial = 0;
+};

@@ -1,0 +1,53 @@
+#include "model/mSmejnik.h"
+
+#include "formats/xml/XmlShapes.h"
+#include "model/XmlSkeleton.h"
+
+using XmlElementHelpers::ParentRule;
+
+void mSmejnik::setLinkProj(const std::shared_ptr<mProj>& project)
+{
+    linkTo(project);
+    if (project) CreateXMLAdjacentUnitInfo();
+}
+
+void mSmejnik::setNM_L(const In4Record::PartList& parts)
+{
+    NM_PibVlasn = parts.join(QLatin1Char(','));
+}
+
+QString mSmejnik::NM_L() const
+{
+    return In4Record::escapeQuotes(NM_PibVlasn);
+}
+
+void mSmejnik::CreateXMLAdjacentUnitInfo()
+{
+    XmlDoc* doc = projectDocument();
+    if (!doc) return;
+    AdjacentUnitInfo = doc->createElement(QStringLiteral("AdjacentUnitInfo"));
+    XmlSkeleton::build(*doc, AdjacentUnitInfo,
+                       u"CadastralNumber,AdjacentBoundary,Proprietor,AdditionalInfoBlock(AdditionalInfo)",
+                       ParentRule::Required);
+}
+
+XmlElem mSmejnik::cXMLelem(XmlElem parent, const QString& name)
+{
+    XmlDoc* doc = projectDocument();
+    return doc ? XmlElementHelpers::cXMLelem(*doc, parent, name, ParentRule::Required) : XmlElem();
+}
+
+void mSmejnik::CreateXMLNaturalPersonInfo(XmlElem parent)
+{
+    if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLNaturalPersonInfo(*doc, parent, ParentRule::Required);
+}
+
+void mSmejnik::CreateXMLLegalEntityInfo(XmlElem parent)
+{
+    if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLLegalEntityInfo(*doc, parent, ParentRule::Required);
+}
+
+void mSmejnik::CreateXMLAdress(XmlElem parent)
+{
+    if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLAdress(*doc, parent, ParentRule::Required);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "formats/xml/XmlElementHelpers.h"
+#include "model/ContourObject.h"
+#include "model/In4Record.h"
+#include "platform/xml/XmlDoc.h"
+
+// An adjacent parcel: a stretch of boundary (an open line) shared with a neighbouring
+// holding, and the neighbour's description; created through its project's cSmejnik.
+// The name is the transliterated "суміжник".
+class mSmejnik : public ContourObject {
+public:
+    // Key in the project's colSmejnik.
+    QString Smj_ID;
+    // Flags the adjacent-parcel editor sets while it lists the line's points.
+    bool Otr1 = false;
+    bool Otr2 = false;
+    // Error flag of the adjacent parcel's checks.
+    bool ErrObj = false;
+    // The neighbour's block, detached from the project's document.
+    XmlElem AdjacentUnitInfo;
+    // The neighbouring owner is a legal entity (false: a natural person).
+    bool urlico = false;
+    // The neighbour's tax number or entity code, and its name as written into the XML.
+    QString SMjkod;
+    QString SMjNamePib;
+    qint32 o_Id = 3;
+    quint32 mColor = 0;
+    // IN4 NB record NM: the adjacent owner's name or a description of the land.
+    QString NM_PibVlasn;
+
+    // Links the adjacent parcel: with a project it draws the next object number and
+    // builds a new AdjacentUnitInfo; with none it only drops the link.
+    void setLinkProj(const std::shared_ptr<mProj>& project);
+
+    // The name may hold commas, which the line parser cut at: the parts are joined back
+    // with "," so that writing and reading back give the same text.
+    void setNM_L(const In4Record::PartList& parts);
+    QString NM_L() const;
+
+    // Builds the empty AdjacentUnitInfo block in the project's document (detached) and
+    // stores it; nothing without a project.
+    void CreateXMLAdjacentUnitInfo();
+    // An element of the project's document appended to parent; no element without a
+    // parent or a project.
+    XmlElem cXMLelem(XmlElem parent, const QString& name);
+    // The neighbour's person, entity and address shapes, built under parent.
+    void CreateXMLNaturalPersonInfo(XmlElem parent);
+    void CreateXMLLegalEntityInfo(XmlElem parent);
+    void CreateXMLAdress(XmlElem parent);
+};

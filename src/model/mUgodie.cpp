@@ -1,0 +1,324 @@
+#include "model/mUgodie.h"
+
+#include "app/AppState.h"
+#include "app/Init.h"
+#include "formats/xml/XmlShapes.h"
+#include "model/ContourMeasure.h"
+#include "model/ModelError.h"
+#include "model/XmlSkeleton.h"
+#include "platform/xml/XmlOps.h"
+
+using namespace In4Record;
+
+const QString mUgodie::kLandUse = QStringLiteral("Угодье");
+const QString mUgodie::kLease = QStringLiteral("Оренда");
+const QString mUgodie::kSublease = QStringLiteral("Суборенда");
+const QString mUgodie::kRestriction = QStringLiteral("Ограничение");
+
+namespace {
+
+const QString kAreaSize = QStringLiteral("//MetricInfo/Area/Size");
+const QString kPerimeter = QStringLiteral("//MetricInfo/Perimeter");
+
+// The block's outline, then a natural person and a legal entity under the element that
+// personPath finds in it (the lessee, sublessee or beneficiary), when one is given.
+void buildBlock(XmlDoc& doc, XmlElem block, QStringView outline, const QString& personPath = QString())
+{
+    if (!XmlSkeleton::build(doc, block, outline) || personPath.isEmpty()) return;
+    const XmlElem holder = XmlOps::selectSingle(block, personPath);
+    if (holder && XmlShapes::CreateXMLNaturalPersonInfo(doc, holder)) XmlShapes::CreateXMLLegalEntityInfo(doc, holder);
+}
+
+}  // namespace
+
+void mUgodie::setLinkProj(const std::shared_ptr<mProj>& project)
+{
+    linkTo(project);
+    CreateXMLUgInfo();
+}
+
+double mUgodie::getSqkor() const
+{
+    return ContourMeasure::netArea(AL_PlosadUg, ColVn);
+}
+
+// --- IN4 records ---------------------------------------------------------------------
+
+void mUgodie::setCI_L(const PartList& parts)
+{
+    const auto value = part(parts, 0);
+    try {
+        setInt16(parts, 0, CI_IdUg);
+    } catch (const ModelError&) {
+        throw ModelError::invalidValue(value.value_or(QString()),
+                                       QStringLiteral("идентификатор угодья (CI) должен быть целым числом от -32768 до 32767"));
+    }
+}
+
+qint16 mUgodie::CI_L() const
+{
+    return CI_IdUg;
+}
+
+void mUgodie::setLC_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, LC_NomBudKv);
+}
+
+QString mUgodie::LC_L()
+{
+    writeXml(LandParcelInfo, QStringLiteral("//CadastralCode"), LC_NomBudKv);
+    return LC_NomBudKv;
+}
+
+void mUgodie::setCN_L(const PartList& parts)
+{
+    setTrimmed(parts, 0, CN_KodUgF6Zem);
+}
+
+QString mUgodie::CN_L()
+{
+    writeXml(LandParcelInfo, QStringLiteral("//LandCode"), app().settings.flagUgKVZU ? CN_KodUgKVZU : CN_KodUgF6Zem);
+    return CN_KodUgF6Zem;
+}
+
+void mUgodie::setAL_L(const PartList& parts)
+{
+    setNumber(parts, 0, AL_PlosadUg);
+}
+
+QString mUgodie::AL_L()
+{
+    const QString text = area(AL_PlosadUg);
+    for (const XmlElem block : {LandParcelInfo, RestrictionInfo, LeaseInfo, SubleaseInfo}) writeXml(block, kAreaSize, text);
+    return text;
+}
+
+void mUgodie::setPL_L(const PartList& parts)
+{
+    setNumber(parts, 0, PL_PerimetrUg);
+}
+
+QString mUgodie::PL_L()
+{
+    const QString text = length(PL_PerimetrUg);
+    for (const XmlElem block : {LandParcelInfo, RestrictionInfo, LeaseInfo, SubleaseInfo}) writeXml(block, kPerimeter, text);
+    return text;
+}
+
+void mUgodie::setML_L(const PartList& parts)
+{
+    setNumber(parts, 0, ML_OhibkaPloshadiUg);
+}
+
+QString mUgodie::ML_L() const
+{
+    return length(ML_OhibkaPloshadiUg);
+}
+
+void mUgodie::setLM_L(const PartList& parts)
+{
+    setLM(parts);
+}
+
+QString mUgodie::LM_L()
+{
+    return LM();
+}
+
+void mUgodie::setLS_L(const PartList& parts)
+{
+    setLS(parts, DateTaking::TenCharsOnly);
+}
+
+QString mUgodie::LS_L()
+{
+    const QString text = LS();
+    writeXml(RestrictionInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LS_ObmPravVlas4_DataReg));
+    writeXml(RestrictionInfo, QStringLiteral("//RegistrationNumber"), LS_ObmPravVlas5_RegNomDoc);
+    writeXml(RestrictionInfo, QStringLiteral("//RestrictionTerm/Time/Duration"), LS_ObmPravVlas3_Termin);
+    return text;
+}
+
+void mUgodie::setLE_L(const PartList& parts)
+{
+    setLE(parts, DateTaking::TenCharsOnly);
+}
+
+QString mUgodie::LE_L()
+{
+    const QString text = LE(NameQuoting::UnlessBackslash, DecisionDate::Plain);
+    writeXml(LeaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDate"), Init::DateToXml(LE_Or4_DataDoc));
+    writeXml(LeaseInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LE_Or6_DataReg));
+    writeXml(LeaseInfo, QStringLiteral("//RegistrationNumber"), LE_Or7_RegNomD);
+    writeXml(LeaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDocumentNumber"), LE_Or5_NomDoc);
+    writeXml(LeaseInfo, QStringLiteral("//Area"), LE_Or9_PlosIzm);
+    return text;
+}
+
+void mUgodie::setSL_L(const PartList& parts)
+{
+    setSL(parts, DateTaking::TenCharsOnly);
+}
+
+QString mUgodie::SL_L()
+{
+    const QString text = SL(NameQuoting::UnlessBackslash);
+    writeSubleaseeXml();
+    writeXml(SubleaseInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(SL_SubOr3_DataReg));
+    writeXml(SubleaseInfo, QStringLiteral("//RegistrationNumber"), SL_SubOr4_RegNomD);
+    writeXml(SubleaseInfo, QStringLiteral("//Area"), SL_SubOr6_PlosIzm);
+    writeXml(SubleaseInfo, QStringLiteral("//Subrent/MoneySubrent"), SL_SubOr7_OplDen);
+    return text;
+}
+
+// A code of ten characters is a natural person's tax number: the name goes into the
+// three name elements word by word. Any other code is a legal entity's.
+void mUgodie::writeSubleaseeXml()
+{
+    constexpr qsizetype kTaxNumberLength = 10;
+    if (SL_SubOr2_Ink.size() != kTaxNumberLength) {
+        writeXml(SubleaseInfo, QStringLiteral("//Name"), SL_SubOr1_PIB);
+        writeXml(SubleaseInfo, QStringLiteral("//EDRPOU"), SL_SubOr2_Ink);
+        writeXml(SubleaseInfo, QStringLiteral("//TaxNumber"), QString());
+        return;
+    }
+    writeXml(SubleaseInfo, QStringLiteral("//TaxNumber"), SL_SubOr2_Ink);
+    writeXml(SubleaseInfo, QStringLiteral("//EDRPOU"), QString());
+    const QStringList words = SL_SubOr1_PIB.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList nameElements{QStringLiteral("//FullName/LastName"), QStringLiteral("//FullName/FirstName"),
+                                   QStringLiteral("//FullName/MiddleName")};
+    for (qsizetype i = 0; i < nameElements.size() && i < words.size(); ++i)
+        writeXml(SubleaseInfo, nameElements[i], words[i].trimmed());
+}
+
+void mUgodie::setMO_L(const PartList& parts)
+{
+    setMO(parts, DateTaking::TenCharsOnly);
+}
+
+QString mUgodie::MO_L()
+{
+    return MO();
+}
+
+// --- Kind tests ----------------------------------------------------------------------
+
+bool mUgodie::holdsKind(const QString& kind, bool recordsFilled)
+{
+    if (StrOpis == kind) return true;
+    if (!recordsFilled) return false;
+    StrOpis = kind;
+    return true;
+}
+
+bool mUgodie::bRestrictionInfo()
+{
+    return holdsKind(kRestriction, hasLS() || hasLM());
+}
+
+bool mUgodie::bLeaseInfo()
+{
+    return holdsKind(kLease, hasLE());
+}
+
+bool mUgodie::bSubleaseInfo()
+{
+    return holdsKind(kSublease, hasSL());
+}
+
+bool mUgodie::bLandParcelInfo()
+{
+    if (StrOpis != kLandUse) {
+        // All three run, each with its effect on the kind: the last that holds decides it.
+        const bool restriction = bRestrictionInfo();
+        const bool lease = bLeaseInfo();
+        const bool sublease = bSubleaseInfo();
+        if (restriction || lease || sublease) return false;
+    }
+    StrOpis = kLandUse;
+    return true;
+}
+
+// --- XML blocks ----------------------------------------------------------------------
+
+void mUgodie::CreateXMLUgInfo()
+{
+    XmlDoc* doc = projectDocument();
+    if (!doc) {
+        LeaseInfo = SubleaseInfo = RestrictionInfo = LandParcelInfo = XmlElem();
+        return;
+    }
+    LeaseInfo = doc->createElement(QStringLiteral("LeaseInfo"));
+    CreateXMLLeaseInfo(LeaseInfo);
+    SubleaseInfo = doc->createElement(QStringLiteral("SubleaseInfo"));
+    CreateXMLSubleaseInfo(SubleaseInfo);
+    RestrictionInfo = doc->createElement(QStringLiteral("RestrictionInfo"));
+    CreateXMLRestrictionInfo(RestrictionInfo);
+    LandParcelInfo = doc->createElement(QStringLiteral("LandParcelInfo"));
+    CreateXMLLandParcelInfo(LandParcelInfo);
+}
+
+void mUgodie::CreateXMLLeaseInfo(XmlElem block)
+{
+    if (XmlDoc* doc = projectDocument())
+        buildBlock(*doc, block,
+                   u"ExecutivePowerDecision(ExecutivePower,ApprovalDocument,ApprovalDocumentName,ApprovalDate,"
+                   u"ApprovalDocumentNumber),"
+                   u"LeaseAgreement(Leasees(Leasee),Area,LeaseTerm(StartDate,ExpirationDate,LeaseDuration),"
+                   u"Rent(MoneyRent,OtherRent),RegistrationNumber,RegistrationDate),"
+                   u"Externals",
+                   QStringLiteral("//Leasees/Leasee"));
+}
+
+void mUgodie::CreateXMLSubleaseInfo(XmlElem block)
+{
+    if (XmlDoc* doc = projectDocument())
+        buildBlock(*doc, block,
+                   u"Subleasees(Subleasee),Area,RegistrationDate,RegistrationNumber,Subrent(MoneySubrent,OtherSubrent),"
+                   u"SubleaseTerm(StartDate,ExpirationDate,SubleaseDuration),Externals",
+                   QStringLiteral("//Subleasees/Subleasee"));
+}
+
+void mUgodie::CreateXMLRestrictionInfo(XmlElem block)
+{
+    if (XmlDoc* doc = projectDocument())
+        buildBlock(*doc, block,
+                   u"RestrictionCode,RestrictionName,Externals,"
+                   u"RestrictionEntitlement(DocumentType,DocumentName,DocumentDate,NaturalPerson,LegalEntity),"
+                   u"RestrictionTerm(Permanent,Time(StartDate,ExpirationDate,Duration)),RegistrationDate,"
+                   u"RegistrationNumber,Beneficiaries(Beneficiary),Payment(Free)",
+                   QStringLiteral("//Beneficiaries/Beneficiary"));
+}
+
+void mUgodie::CreateXMLLandParcelInfo(XmlElem block)
+{
+    XmlDoc* doc = projectDocument();
+    if (!doc) return;
+    buildBlock(*doc, block,
+               u"CadastralCode,LandCode,"
+               u"MetricInfo(Area(MeasurementUnit,Size,DeterminationMethod(ExhangeFileCoordinates)),Perimeter,Error,"
+               u"Externals)");
+    writeXml(block, QStringLiteral("//MetricInfo/Error"), QStringLiteral("0.0001"));
+}
+
+XmlElem mUgodie::cXMLelem(XmlElem parent, const QString& name)
+{
+    XmlDoc* doc = projectDocument();
+    return doc ? XmlElementHelpers::cXMLelem(*doc, parent, name) : XmlElem();
+}
+
+void mUgodie::CreateXMLNaturalPersonInfo(XmlElem parent)
+{
+    if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLNaturalPersonInfo(*doc, parent);
+}
+
+void mUgodie::CreateXMLLegalEntityInfo(XmlElem parent)
+{
+    if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLLegalEntityInfo(*doc, parent);
+}
+
+void mUgodie::CreateXMLAdress(XmlElem parent)
+{
+    if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLAdress(*doc, parent);
+}

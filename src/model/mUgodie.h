@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "model/ContourObject.h"
+#include "model/In4Record.h"
+#include "model/KeyedList.h"
+#include "model/LandRightsRecords.h"
+#include "model/mVnutrKontur.h"
+#include "platform/xml/XmlDoc.h"
+
+// A land use, lease, sublease or restriction inside a parcel (StrOpis tells which),
+// created through its project's cUgodies. The name is the transliterated "угіддя".
+class mUgodie : public ContourObject, public LandRightsRecords {
+public:
+    // The kinds StrOpis holds.
+    static const QString kLandUse;     // "Угодье"
+    static const QString kLease;       // "Оренда"
+    static const QString kSublease;    // "Суборенда"
+    static const QString kRestriction; // "Ограничение"
+
+    // The land use belongs to a parcel.
+    bool Linked = false;
+    // Key in the project's colUgodies.
+    QString Ug_ID;
+    // Key of the parcel it belongs to.
+    QString LinkPol;
+    // The last check of the land use found an error.
+    bool ErrObj = false;
+    qint32 o_Id = 2;
+    // The four blocks of the land use, one per kind, detached from the project's document.
+    XmlElem LeaseInfo;
+    XmlElem SubleaseInfo;
+    XmlElem RestrictionInfo;
+    XmlElem LandParcelInfo;
+    // The kind: one of the four above, or empty while an IN4 read has not decided it.
+    QString StrOpis;
+    // The inner contours, each under its Vn_ID.
+    KeyedList<std::shared_ptr<mVnutrKontur>> ColVn;
+    bool flagMod = false;
+    bool mVisible = false;
+    quint32 mColor = 0;
+    bool mFilling = false;
+
+    qint16 CI_IdUg = 0;            // identifier of the land use
+    QString LC_NomBudKv;           // number (cadastral code) of the land use
+    QString CN_KodUgF6Zem;         // land-use code by the statistical form 6-zem
+    QString CN_KodUgKVZU;          // land-use code by the KVZU classification (no IN4 record)
+    double AL_PlosadUg = 0;        // area, hectares
+    double PL_PerimetrUg = 0;      // perimeter, metres
+    double ML_OhibkaPloshadiUg = 0;  // area error
+    // Filled by the coordinate-catalogue import from the source file's name.
+    QString MassiveName;
+    QString FileName;
+    QString LinkedFileName;
+
+    // With a project: draws the next object number; always builds four new empty blocks
+    // (none without a project).
+    void setLinkProj(const std::shared_ptr<mProj>& project);
+
+    // The area less the areas of the inner contours (see ContourMeasure::netArea).
+    double getSqkor() const;
+
+    // IN4 records of section CL. CI fails with ModelError, naming the value, when it is
+    // not a number that rounds into -32768..32767.
+    void setCI_L(const In4Record::PartList& parts);
+    qint16 CI_L() const;
+    void setLC_L(const In4Record::PartList& parts);
+    QString LC_L();
+    // The IN4 text carries the form 6-zem code; LandCode gets the KVZU code when the
+    // setting flagUgKVZU is on.
+    void setCN_L(const In4Record::PartList& parts);
+    QString CN_L();
+    void setAL_L(const In4Record::PartList& parts);
+    QString AL_L();
+    void setPL_L(const In4Record::PartList& parts);
+    QString PL_L();
+    void setML_L(const In4Record::PartList& parts);
+    QString ML_L() const;
+    void setLM_L(const In4Record::PartList& parts);
+    QString LM_L();
+    // The date parts of LS, LE, SL and MO are taken only as ten characters ("dd.mm.yyyy").
+    // The getters of LS, LE and SL write their dates into the blocks as "yyyy-mm-dd"; the
+    // members are then left without their dots, and the next call gives the same text.
+    void setLS_L(const In4Record::PartList& parts);
+    QString LS_L();
+    void setLE_L(const In4Record::PartList& parts);
+    QString LE_L();
+    void setSL_L(const In4Record::PartList& parts);
+    QString SL_L();
+    void setMO_L(const In4Record::PartList& parts);
+    QString MO_L();
+
+    // Kind tests: each holds when StrOpis is already its kind, or when a part of its
+    // records holds text, and then sets StrOpis to its kind (restriction: LS or LM;
+    // lease: LE; sublease: SL). bLandParcelInfo runs the three in that order unless the
+    // kind is a land use, and holds (making the kind a land use) when none of them does.
+    bool bRestrictionInfo();
+    bool bLeaseInfo();
+    bool bSubleaseInfo();
+    bool bLandParcelInfo();
+
+    // Builds the four empty blocks in the project's document (detached) and stores them.
+    void CreateXMLUgInfo();
+    void CreateXMLLeaseInfo(XmlElem block);
+    void CreateXMLSubleaseInfo(XmlElem block);
+    void CreateXMLRestrictionInfo(XmlElem block);
+    void CreateXMLLandParcelInfo(XmlElem block);
+    // An element of the project's document, appended to parent when there is one; no
+    // element without a project.
+    XmlElem cXMLelem(XmlElem parent, const QString& name);
+    void CreateXMLNaturalPersonInfo(XmlElem parent);
+    void CreateXMLLegalEntityInfo(XmlElem parent);
+    void CreateXMLAdress(XmlElem parent);
+
+private:
+    bool holdsKind(const QString& kind, bool recordsFilled);
+    void writeSubleaseeXml();
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <optional>
+
+// A tiny HTTP/1.1 server on 127.0.0.1 for the network code's tests. It answers GET by path
+// and can misbehave on purpose: announce more bytes than it sends, keep the connection
+// open, or never answer at all.
+class LoopbackHttpServer : public QObject {
+public:
+    struct Route {
+        int status = 200;
+        QByteArray body;
+        std::optional<qint64> announcedLength;  // Content-Length; the body's size when unset
+        bool holdOpen = false;                  // keep the connection after the body
+        bool silent = false;                    // read the request, answer nothing
+
+        static Route ok(QByteArray body)
+        {
+            Route route;
+            route.body = std::move(body);
+            return route;
+        }
+        static Route error(int status, QByteArray body = "error page")
+        {
+            Route route = ok(std::move(body));
+            route.status = status;
+            return route;
+        }
+        static Route noAnswer()
+        {
+            Route route;
+            route.silent = true;
+            return route;
+        }
+        Route announcing(qint64 length, bool keepOpen) const
+        {
+            Route route = *this;
+            route.announcedLength = length;
+            route.holdOpen = keepOpen;
+            return route;
+        }
+    };
+
+    LoopbackHttpServer();
+    void route(const QByteArray& path, Route route) { m_routes.insert(path, std::move(route)); }
+    // "127.0.0.1:port"
+    QString host() const;
+    const QList<QByteArray>& requestedPaths() const { return m_requested; }
+
+private:
+    void answer(class QTcpSocket* socket);
+
+    QTcpServer m_server;
+    QHash<QByteArray, Route> m_routes;
+    QList<QByteArray> m_requested;
+};

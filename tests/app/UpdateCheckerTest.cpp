@@ -1,0 +1,177 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "LoopbackHttpServer.h"
+#include "FilesBelow.h"
+#include "ZipBuilder.h"
+#include "app/UpdateChecker.h"
+#include "support/FreshApp.h"
+
+namespace {
+const QByteArray InfoPath = "/update/updateinfo14.txt";
+const QByteArray PackagePath = "/update/zvkUpdateService.zip";
+const QString Question = QStringLiteral("Обнаружена новая версия ПК ZVK,\nхотите установить обновление?");
+
+using Route = LoopbackHttpServer::Route;
+
+AppState::Version v(int major, int minor, int revision)
+{
+    return {major, minor, revision};
+}
+}  // namespace
+
+TEST(UpdateCheckerVersionTest, LinesOfferAnUpdateByNumericVersionRange)
+{
+    struct Case {
+        const char* info;
+        AppState::Version version;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"14;14.7.0;14.7.5", v(14, 7, 1), true},
+        {"14;14.7.1;14.7.1", v(14, 7, 1), false},        // at the to-version: nothing newer
+        {"14;14.7.2;14.8.0", v(14, 7, 1), false},        // below the from-version
+        {"15;14.7.0;15.0.0", v(14, 7, 1), false},        // another version line
+        {"\r\n\r\n13;13.0.0;13.5.0\r\n14;14.7.0;14.7.5\r\n", v(14, 7, 1), true},
+        {"14;14.7.0\r\n14;14.7.0;14.7.5", v(14, 7, 1), false},  // a malformed line ends the test
+        {"14;14.x.0;14.8.0\r\n14;14.7.0;14.7.5", v(14, 7, 1), false},
+        {"14;14.0.0;14.7.0\r\n14;14.7.0;14.9.0", v(14, 7, 1), true},  // first line not for us, second is
+        {"13;13.0.0\n14;14.7.0;14.7.5\n", v(14, 7, 1), true},          // bare line feeds too
+        // Versions compared number by number, not as digit strings with the dots taken out.
+        {"14;14.9.10;14.10.5", v(14, 10, 0), true},
+        {"14;14.9.0;14.10.0", v(14, 9, 10), true},
+        {"14;14.10.0;14.10.2", v(14, 9, 10), false},
+        {"14;14;15", v(14, 3, 0), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UpdateChecker::IsNewVersion(QString::fromUtf8(c.info), c.version), c.offered) << c.info;
+}
+
+class UpdateCheckerTest : public FreshApp {
+protected:
+    void SetUp() override
+    {
+        FreshApp::SetUp();
+        app().version = {14, 7, 1};
+        checker = std::make_unique<UpdateChecker>(server.host());
+        checker->setTimeouts({1500, 1500});
+    }
+    void offer() { server.route(InfoPath, Route::ok("13;13.0.0;13.9.0\r\n14;14.7.0;14.7.5\r\n")); }
+    QStringList shownAfterQuestion() const { return prompts.texts().mid(1); }
+
+    LoopbackHttpServer server;
+    std::unique_ptr<UpdateChecker> checker;
+};
+
+TEST_F(UpdateCheckerTest, AcceptedUpdateIsUnpackedIntoTheUserFolderAndNotStarted)
+{
+    offer();
+    server.route(PackagePath, Route::ok(ZipBuilder().add("zvkUpdateService.exe", "MZ").add("doc/readme.txt", "r").bytes()));
+    int waits = 0;
+    QObject::connect(checker.get(), &UpdateChecker::waitStarted, [&] { ++waits; });
+    prompts.answer(Prompts::Answer::Yes);
+
+    checker->CheckUpdate();
+
+    ASSERT_EQ(prompts.texts().value(0), Question);
+    EXPECT_EQ(prompts.shown()[0].kind, ScriptedPrompts::Kind::YesNo);
+    EXPECT_EQ(prompts.shown()[0].title, QStringLiteral("Сообщение системы обновления"));
+    ASSERT_EQ(shownAfterQuestion().size(), 1);
+    EXPECT_TRUE(shownAfterQuestion()[0].contains(QDir::toNativeSeparators(checker->unpackFolder())));
+    EXPECT_TRUE(checker->unpackFolder().startsWith(userFolder.path()));
+    EXPECT_EQ(filesBelow(checker->unpackFolder()), QStringList({"doc/readme.txt", "zvkUpdateService.exe"}));
+    EXPECT_TRUE(QFile::exists(QDir(checker->updateFolder()).filePath("zvkUpdateService.zip")));
+    EXPECT_FALSE(QFile::exists(QDir(app().programFolder).filePath("zvkUpdateService.exe")));
+    EXPECT_EQ(server.requestedPaths(), QList<QByteArray>({InfoPath, PackagePath}));
+    EXPECT_EQ(waits, 1);
+}
+
+TEST_F(UpdateCheckerTest, NothingIsAskedWithoutAnOffer)
+{
+    struct Case {
+        const char* name;
+        LoopbackHttpServer::Route info;
+    };
+    const Case cases[] = {
+        {"up to date", Route::ok("14;14.7.0;14.7.1\r\n")},
+        {"empty body", Route::ok("")},
+        {"missing file", Route::error(404, "14;14.7.0;14.7.5")},
+        {"no answer", Route::noAnswer()},
+        {"short body", Route::ok("14;14.7.0;14.7.5").announcing(500, false)},
+    };
+    for (const Case& c : cases) {
+        LoopbackHttpServer own;
+        own.route(InfoPath, c.info);
+        UpdateChecker quick(own.host());
+        quick.setTimeouts({400, 400});
+        quick.CheckUpdate();
+        EXPECT_TRUE(prompts.shown().empty()) << c.name;
+        EXPECT_EQ(own.requestedPaths(), QList<QByteArray>({InfoPath})) << c.name;
+    }
+}
+
+TEST_F(UpdateCheckerTest, DecliningDownloadsNothing)
+{
+    offer();
+    prompts.answer(Prompts::Answer::No);
+    checker->CheckUpdate();
+    EXPECT_EQ(prompts.texts(), QStringList({Question}));
+    EXPECT_EQ(server.requestedPaths(), QList<QByteArray>({InfoPath}));
+}
+
+TEST_F(UpdateCheckerTest, FailedDownloadsUnpackNothing)
+{
+    const QString unreachable = QStringLiteral("Не удалось подключиться к ") + server.host();
+    const QByteArray package = ZipBuilder().add("zvkUpdateService.exe", "MZ").bytes();
+    struct Case {
+        const char* name;
+        LoopbackHttpServer::Route package;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"missing package", Route::error(404), {unreachable}},
+        {"broken off", Route::ok(package).announcing(package.size() + 100, false), {}},
+        {"stalled", Route::ok(package).announcing(package.size() + 100, true),
+         {QStringLiteral("Ошибка соединения с сервером")}},
+        {"no answer", Route::noAnswer(), {QStringLiteral("Ошибка соединения с сервером")}},
+        {"not a package", Route::ok("<html>sorry</html>"), {unreachable}},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        offer();
+        server.route(PackagePath, c.package);
+        prompts.answer(Prompts::Answer::Yes);
+        checker->CheckUpdate();
+        EXPECT_EQ(shownAfterQuestion(), c.shown) << c.name;
+        EXPECT_TRUE(filesBelow(checker->unpackFolder()).isEmpty()) << c.name;
+    }
+}
+
+TEST_F(UpdateCheckerTest, PackageReachingOutOfItsFolderIsRefused)
+{
+    offer();
+    server.route(PackagePath, Route::ok(ZipBuilder().add("zvkUpdateService.exe", "MZ").add("../evil.exe", "evil").bytes()));
+    prompts.answer(Prompts::Answer::Yes);
+
+    checker->CheckUpdate();
+
+    EXPECT_EQ(shownAfterQuestion(), QStringList({QStringLiteral("Не удалось подключиться к ") + server.host()}));
+    EXPECT_FALSE(QFile::exists(QDir(checker->updateFolder()).filePath("evil.exe")));
+    EXPECT_TRUE(filesBelow(checker->unpackFolder()).isEmpty());
+}
+
+TEST_F(UpdateCheckerTest, AutomaticCheckRunsOnceAndOnlyWhenSwitchedOn)
+{
+    server.route(InfoPath, Route::ok("14;14.7.0;14.7.1\r\n"));
+    checker->startAutoCheck([] { return false; }, 0);
+    QTest::qWait(100);
+    EXPECT_TRUE(server.requestedPaths().isEmpty());
+
+    checker->startAutoCheck([] { return true; }, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requestedPaths().isEmpty(); }, 3000));
+    QTest::qWait(100);
+    EXPECT_EQ(server.requestedPaths().size(), 1);
+}

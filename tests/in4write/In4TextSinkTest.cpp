@@ -1,0 +1,139 @@
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "formats/in4/In4TextSink.h"
+#include "platform/text/Cp1251.h"
+
+namespace {
+
+using In4EmptyForms::Section;
+
+TEST(In4TextSinkTest, EveryLineEndsInCrLfAndTheTextIsWindows1251)
+{
+    In4TextSink sink;
+    sink.line(QStringLiteral("SR,"));
+    sink.quoted(QLatin1StringView("NM"), QStringLiteral("Іванов Іван"));
+    const QByteArray bytes = sink.bytes();
+    EXPECT_EQ(bytes, QByteArray("SR,\r\nNM=\"") + Cp1251::encode(QStringLiteral("Іванов Іван")) + QByteArray("\",\r\n"));
+    EXPECT_EQ(static_cast<unsigned char>(bytes.at(9)), 0xB2);  // "І" in Windows-1251, no byte-order mark before
+}
+
+TEST(In4TextSinkTest, HeaderLinesCarryTheDateAndVersion)
+{
+    In4TextSink sink;
+    sink.executorLine(QStringLiteral("ТОВ \"Приклад\""), QDate(2017, 3, 5));
+    sink.creatorLine(QDate(2017, 3, 5), QStringLiteral("14.7.1"));
+    EXPECT_EQ(sink.text(), QStringLiteral("## ТОВ \\\"Приклад\\\" # 05.03.2017 #\r\n"
+                                          "#### 05.03.2017 ##Файл создан программой <Сартол 14.7.1>#\r\n"));
+}
+
+struct RecordCase {
+    In4EmptyForms::Record record;
+    const char* value;
+    const char* line;
+};
+
+class RecordLineTest : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(RecordLineTest, WritesTheValueOrTheEmptyForm)
+{
+    In4TextSink sink;
+    sink.record(GetParam().record, QString::fromUtf8(GetParam().value));
+    EXPECT_EQ(sink.text(), QString::fromUtf8(GetParam().line) + QStringLiteral("\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordLineTest,
+    ::testing::Values(RecordCase{In4EmptyForms::record(Section::BL, "CS"), "", R"(CS="-,-",)"},
+                      RecordCase{In4EmptyForms::record(Section::BL, "CS"), "3,-", R"(CS="3,-",)"},
+                      RecordCase{In4EmptyForms::record(Section::BL, "AB"), "", "AB=0.0000,"},
+                      RecordCase{In4EmptyForms::record(Section::BL, "AB"), "12.3000", "AB=12.3000,"},
+                      RecordCase{In4EmptyForms::record(Section::SR, "LE"), "", R"(LE="-,-,-,-,-,-,-,-,-,-,-,-,-",)"},
+                      RecordCase{In4EmptyForms::record(Section::SR, "CM"), R"(про \"Сад\")", R"(CM="про \"Сад\"",)"},
+                      RecordCase{In4EmptyForms::record(Section::SR, "PS"), "", "PS=0.00,"},
+                      RecordCase{In4EmptyForms::record(Section::CL, "CI"), "7", "CI=7,"},
+                      RecordCase{In4EmptyForms::record(Section::CL, "ML"), "", "ML=0.00,"},
+                      RecordCase{In4EmptyForms::record(Section::NB, "NM"), "", R"(NM="-",)"}));
+
+TEST(In4EmptyFormsTest, EachEmptyFormIsALineOfItsOwnRecord)
+{
+    for (const In4EmptyForms::Record& record : In4EmptyForms::table) {
+        if (record.emptyLine.empty()) continue;
+        const std::string prefix = std::string(record.code) + (record.form == In4EmptyForms::Form::Quoted ? "=\"" : "=");
+        EXPECT_TRUE(record.emptyLine.starts_with(prefix)) << record.emptyLine;
+        EXPECT_TRUE(record.emptyLine.ends_with(",")) << record.emptyLine;
+    }
+}
+
+struct PointCase {
+    double northing;
+    double easting;
+    const char* mask;
+    bool last;
+    const char* line;
+};
+
+// Point lines must not follow the user's decimal separator.
+class PointLineTest : public ::testing::TestWithParam<PointCase> {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine)); }
+    void TearDown() override { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+TEST_P(PointLineTest, WritesCoordinatesWithAPointInAnyLocale)
+{
+    In4TextSink sink;
+    sink.point(3, QStringLiteral("_12"), GetParam().northing, GetParam().easting, QString::fromLatin1(GetParam().mask),
+               GetParam().last);
+    EXPECT_EQ(sink.text(), QString::fromUtf8(GetParam().line) + QStringLiteral("\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PointLineTest,
+    ::testing::Values(
+        PointCase{546123.45, 231234.56, "0.00", false, R"(N=3,NP="_12",X=546123.45,Y=231234.56,MX=0.00,MY=0.00,)"},
+        PointCase{546123.45, 231234.56, "0.00", true, R"(N=3,NP="_12",X=546123.45,Y=231234.56,MX=0.00,MY=0.00)"},
+        PointCase{546123.45, 231235, "0.000", false, R"(N=3,NP="_12",X=546123.450,Y=231235.000,MX=0.000,MY=0.000,)"},
+        PointCase{-0.001, 5.5, "0.00", true, R"(N=3,NP="_12",X=0.00,Y=5.50,MX=0.00,MY=0.00)"}));
+
+TEST(In4TextSinkSaveTest, WritesTheBytesAndReplacesAnOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Квартал.in4"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old content that is longer than the new one\r\n");
+    }
+    In4TextSink sink;
+    sink.line(QStringLiteral("BL,"));
+    EXPECT_EQ(sink.saveTo(path), QString());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("BL,\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Квартал.in4")});
+}
+
+TEST(In4TextSinkSaveTest, AFailedWriteNamesTheFileAndKeepsWhatWasThere)
+{
+    QTemporaryDir dir;
+    const QString missingFolder = dir.filePath(QStringLiteral("нет/Квартал.in4"));
+    const QString folderInTheWay = dir.filePath(QStringLiteral("Папка.in4"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Папка.in4")));
+    In4TextSink sink;
+    sink.line(QStringLiteral("BL,"));
+    for (const QString& path : {missingFolder, folderInTheWay}) {
+        const QString error = sink.saveTo(path);
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(folderInTheWay).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+}  // namespace
