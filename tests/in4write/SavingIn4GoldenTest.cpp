@@ -122,7 +122,7 @@ TEST_F(SavingIn4GoldenTest, CoOwnerRecordsJoinOwnersAndChooseKfOrKu)
 // with every parcel in turn), two and three as one joined record per parcel.
 TEST_F(SavingIn4GoldenTest, MaxSumjDecidesBetweenJoinedAndPerOwnerRecords)
 {
-    ASSERT_EQ(app().maxSumj, 3);
+    ASSERT_EQ(app().settings.maxSumj, 3);
     int parcelNumber = 0;
     for (int owners : {1, 2, 3, 4}) {
         auto document = addDocument();
@@ -155,7 +155,7 @@ private:
 
 TEST_P(CoordinateFormatTest, WritesPointLines)
 {
-    app().okrCoord = QString::fromLatin1(GetParam());
+    app().settings.okrCoord = QString::fromLatin1(GetParam());
     addPoint(QStringLiteral("_1"), 231234.5649, 546123.4551);
     addPoint(QStringLiteral("_2"), 231334.0001, 546123.4);
     addPoint(QStringLiteral("A5"), 231334.5, 546223.9999);

@@ -119,7 +119,7 @@ class ParcelBlocksTest : public In4WriteFixture, public ::testing::WithParamInte
 
 TEST_P(ParcelBlocksTest, FollowTheOwnerCountTheSettingAndTheOrigin)
 {
-    app().maxSumj = GetParam().maxSumj;
+    app().settings.maxSumj = GetParam().maxSumj;
     project->xmlLoad = GetParam().fromXml;
     auto document = addDocument();
     for (int i = 1; i <= GetParam().owners; ++i) addOwner(*document, QStringLiteral("O%1").arg(i));

@@ -168,7 +168,7 @@ void SavingIn4::writeDocument(In4TextSink& out, mProj& project, mDocument& docum
         writeParcelsOf(out, project, document, OwnerSource{});
         return;
     }
-    if (project.xmlLoad || ownerCount == 1 || ownerCount > app().maxSumj) {
+    if (project.xmlLoad || ownerCount == 1 || ownerCount > app().settings.maxSumj) {
         for (const QString& key : document.LinkOwner) {
             const std::shared_ptr<mOwner> owner = project.colOwners.Item(key);
             if (owner) writeParcelsOf(out, project, document, OwnerSource{owner.get(), false});
@@ -294,7 +294,7 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStrin
     points.reserve(static_cast<size_t>(keys.size()));
     for (const QString& key : keys)
         if (const auto point = project.colPoints.Item_ID(key)) points.push_back(point.get());
-    const QString& mask = app().okrCoord;
+    const QString& mask = app().settings.okrCoord;
     for (size_t i = 0; i < points.size(); ++i)
         out.point(int(i + 1), points[i]->p_Id, points[i]->Y_Short(), points[i]->X_Short(), mask, i + 1 == points.size());
 }
