@@ -17,6 +17,9 @@ public:
     // A contour of one point makes that point its own neighbour.
     void addLine(std::span<const int> line);
 
+    // One neighbour for one point (dropped when already listed), as a stored net is read back.
+    void addNeighbour(int point, int neighbour) { link(point, neighbour); }
+
     int pointCount() const { return static_cast<int>(m_neighbours.size()); }
     const std::vector<int>& neighbours(int point) const { return m_neighbours[static_cast<size_t>(point)]; }
     bool hasNeighbours(int point) const { return !neighbours(point).empty(); }

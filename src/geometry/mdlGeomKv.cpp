@@ -4,7 +4,12 @@
 #include <cmath>
 
 #include "app/AppState.h"
+#include "geometry/MaskRound.h"
 #include "geometry/PlaneDirection.h"
+#include "geometry/PointNet.h"
+#include "geometry/PoolSnapshot.h"
+#include "geometry/QuarterOutline.h"
+#include "model/mProj.h"
 #include "platform/ui/Prompts.h"
 
 namespace mdlGeomKv {
@@ -94,6 +99,126 @@ void DelDublPointId(QStringList& keys)
     std::reverse(kept.begin(), kept.end());
     if (kept.first() == kept.last()) kept.removeLast();
     keys = kept;
+}
+
+namespace {
+const QString kQuarterRoundMask = QStringLiteral("0.0000");
+
+mProj* currentProject()
+{
+    return app().curProj.get();
+}
+
+template <class Owner>
+void addRingsOf(const Owner& owner, const PoolSnapshot& pool, PointNet& net, bool withInnerContours)
+{
+    net.addRing(pool.ring(owner.ColMetric));
+    if (!withInnerContours) return;
+    for (const auto& inner : owner.ColVn) net.addRing(pool.ring(inner->ColMetric));
+}
+
+void buildNet(bool everyContour)
+{
+    mProj* project = currentProject();
+    if (!project || project->colPoints.Count() == 0) return;
+    const PoolSnapshot pool(project->colPoints);
+    PointNet net(pool.size());
+    for (const auto& parcel : project->colPolygons) addRingsOf(*parcel, pool, net, everyContour);
+    if (everyContour) {
+        for (const auto& landUse : project->colUgodies) addRingsOf(*landUse, pool, net, true);
+        for (const auto& adjacent : project->colSmejnik) net.addLine(pool.ring(adjacent->ColMetric));
+    }
+    pool.storeNet(net);
+}
+}  // namespace
+
+bool CalcKvAreaPerim()
+{
+    mProj* project = currentProject();
+    if (!project || project->ColMetric.isEmpty()) return false;
+    std::vector<double> x, y;
+    x.reserve(static_cast<size_t>(project->ColMetric.size()));
+    y.reserve(static_cast<size_t>(project->ColMetric.size()));
+    for (const QString& key : project->ColMetric) {
+        const auto point = project->colPoints.Item_ID(key);
+        if (!point) return false;
+        x.push_back(MaskRound::apply(point->X_Full(), app().settings.okrCoord));
+        y.push_back(MaskRound::apply(point->Y_Full(), app().settings.okrCoord));
+    }
+    project->AB_SQkv = MaskRound::apply(PlosadPoly(x, y) / 10000, kQuarterRoundMask);
+    project->PB_Perimetr = MaskRound::apply(PerimetrPoly(x, y), kQuarterRoundMask);
+    return true;
+}
+
+void BuildPointNet()
+{
+    buildNet(true);
+}
+
+void BuildPointNetPolygons()
+{
+    buildNet(false);
+}
+
+std::shared_ptr<mPoint> FindStartPoint()
+{
+    mProj* project = currentProject();
+    if (!project || project->colPoints.Count() == 0) return nullptr;
+    const PoolSnapshot pool(project->colPoints);
+    const PointNet net = pool.storedNet();
+    const auto start = QuarterOutline(pool.points(), net).findStart();
+    return start ? pool.point(*start) : nullptr;
+}
+
+bool TraceKvContour(const std::shared_ptr<mPoint>& start)
+{
+    mProj* project = currentProject();
+    if (!project || project->colPoints.Count() == 0 || !start) return false;
+    const PoolSnapshot pool(project->colPoints);
+    const int startPosition = pool.positionOf(start->p_Id);
+    if (startPosition < 0) return false;
+    const PointNet net = pool.storedNet();
+    const QuarterOutline::Trace trace = QuarterOutline(pool.points(), net).trace(startPosition);
+    if (!trace.closed) return false;
+    QStringList outline;
+    outline.reserve(static_cast<qsizetype>(trace.ring.size()));
+    for (int position : trace.ring) outline.append(pool.point(position)->p_Id);
+    project->ColMetric = outline;
+    return true;
+}
+
+void KvOutline()
+{
+    mProj* project = currentProject();
+    if (!project) return;
+    if (project->colPolygons.Count() == 1) DelDublPointId(project->colPolygons.Item(1)->ColMetric);
+    BuildPointNetPolygons();
+    const bool traced = TraceKvContour(FindStartPoint());
+    for (const auto& point : project->colPoints) point->m_NetCol.clear();
+    if (!traced)
+        app().prompts().message(
+            QStringLiteral("Не удалось построить замкнутый контур квартала по участкам. Прежний контур сохранён."),
+            kMessageTitle, Prompts::Icon::Warning);
+}
+
+void ClearAllMetric()
+{
+    mProj* project = currentProject();
+    if (!project || project->colPoints.Count() == 0) return;
+    const auto clearWithInner = [](auto& owner) {
+        owner.ColMetric.clear();
+        for (const auto& inner : owner.ColVn) inner->ColMetric.clear();
+    };
+    for (const auto& parcel : project->colPolygons) clearWithInner(*parcel);
+    for (const auto& landUse : project->colUgodies) clearWithInner(*landUse);
+    for (const auto& adjacent : project->colSmejnik) adjacent->ColMetric.clear();
+}
+
+void ClearSmejnikMetric()
+{
+    mProj* project = currentProject();
+    if (!project) return;
+    for (const auto& adjacent : project->colSmejnik) adjacent->ColMetric.clear();
 }
 
 }  // namespace mdlGeomKv

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 #include <span>
 
 #include "geometry/PlanePoint.h"
 
 // Plane measures of contours, the point net, the quarter outline and the clean-up of
 // contour key lists. Coordinates are metres: x the easting, y the northing.
+class mPoint;
+
 namespace mdlGeomKv {
 
 // Area of the closed contour given by eastings x and northings y (the side from the
@@ -34,5 +37,39 @@ bool PointInSegmentBox(const PlanePoint& p1, const PlanePoint& p2, double x, dou
 // Removes a key repeated right after itself and then one closing copy of the first key,
 // in place; the other keys keep their order (A B B C A gives A B C, A B A C stays).
 void DelDublPointId(QStringList& keys);
+
+// --- On the current project ------------------------------------------------------------
+
+// Area (hectares) and perimeter (metres) of the quarter from its outline, coordinates
+// rounded by the coordinate format, both rounded to four decimals. False, with both
+// fields unchanged, without a project, with an empty outline or when an outline key
+// names no point.
+bool CalcKvAreaPerim();
+
+// Every point's neighbour list from all parcels, land uses, their inner contours (closed
+// rings) and adjacent parcels (open lines); a point no contour uses gets an empty list.
+// Nothing happens without a project or with an empty pool.
+void BuildPointNet();
+// The same from the parcels' own contours only.
+void BuildPointNetPolygons();
+
+// The northernmost point whose neighbour list (as last built) holds another point, the
+// first in pool order among equals; null when there is none.
+std::shared_ptr<mPoint> FindStartPoint();
+
+// Walks the built net from `start` and, when the walk closes, replaces the quarter
+// outline by it and returns true; otherwise the outline stays as it was.
+bool TraceKvContour(const std::shared_ptr<mPoint>& start);
+
+// The quarter outline command: a single parcel's key list is cleaned first; the net of
+// the parcels is built, the outline traced and every neighbour list released. When no
+// closed outline can be traced the previous outline is kept and the user is told.
+void KvOutline();
+
+// Empty the key lists of every parcel, land use, inner contour and adjacent parcel
+// (nothing happens with an empty pool), or of the adjacent parcels only. The points and
+// the quarter outline stay.
+void ClearAllMetric();
+void ClearSmejnikMetric();
 
 }  // namespace mdlGeomKv

@@ -1,6 +1,9 @@
 #include "geometry/mdlGeometry.h"
 
 #include <cmath>
+#include <vector>
+
+#include "model/mProj.h"
 
 namespace mdlGeometry {
 
@@ -63,6 +66,20 @@ void TransformPoints(std::span<PlanePoint> points, double dy, double dx, double 
         RotateXY(u, v, static_cast<float>(angle), u, v);
         VectorAdd(u, v, cx, cy, p.x, p.y);
     }
+}
+
+void TransformProj(mProj& proj, double dy, double dx, double angle, double cx, double cy)
+{
+    std::vector<PlanePoint> points;
+    points.reserve(static_cast<size_t>(proj.colPoints.Count()));
+    for (const auto& p : proj.colPoints) points.push_back({p->X_Full(), p->Y_Full()});
+    TransformPoints(points, dy, dx, angle, cx, cy);
+    size_t i = 0;
+    for (const auto& p : proj.colPoints) {
+        p->setPosition(points[i].x, points[i].y);
+        ++i;
+    }
+    proj.setIPrModify(true);
 }
 
 }  // namespace mdlGeometry

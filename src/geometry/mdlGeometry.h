@@ -6,6 +6,8 @@
 
 // Shifting and turning coordinate pairs for the plan's move, rotate and align commands
 // and their previews. Angles are degrees; x to the east, y to the north (or device pixels).
+class mProj;
+
 namespace mdlGeometry {
 
 void VectorSub(double x, double y, double dx, double dy, double& outX, double& outY);
@@ -25,5 +27,9 @@ double AngleThreePoints(double x1, double y1, double x2, double y2, double x3, d
 // Shifts every point by (dx, dy), then turns it about (cx, cy) by RotateXY(angle):
 // callers pass minus the counterclockwise angle they want. No scaling.
 void TransformPoints(std::span<PlanePoint> points, double dy, double dx, double angle, double cx, double cy);
+
+// The same for every point of the project's pool; the project is marked modified, also
+// when its pool is empty.
+void TransformProj(mProj& proj, double dy, double dx, double angle, double cx, double cy);
 
 }  // namespace mdlGeometry

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "app/AppState.h"
 #include "geometry/MaskRound.h"
 #include "geometry/PlaneDirection.h"
+#include "model/mProj.h"
 
 namespace mdlRaschet {
 
@@ -100,6 +102,18 @@ Katalog RaschetKatalog(std::span<const std::optional<PlanePoint>> points, const 
     PlosadKatalog(k);
     computeDegreesAndMinutes(k);
     return k;
+}
+
+void RaschetKatalog(const QStringList& keys)
+{
+    const mProj* project = app().curProj.get();
+    std::vector<std::optional<PlanePoint>> points;
+    points.reserve(static_cast<size_t>(keys.size()));
+    for (const QString& key : keys) {
+        const auto point = project ? project->colPoints.Item_ID(key) : nullptr;
+        points.push_back(point ? std::optional<PlanePoint>(PlanePoint{point->X_Full(), point->Y_Full()}) : std::nullopt);
+    }
+    app().katalog = RaschetKatalog(points, app().settings.okrCoord);
 }
 
 void PlosadKatalog(Katalog& k)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <span>
 
@@ -18,6 +19,11 @@ namespace mdlRaschet {
 // read before it and zeros elsewhere. A last point repeating the first one's rounded
 // coordinates is a closing copy: it keeps its coordinates and 0 elsewhere.
 Katalog RaschetKatalog(std::span<const std::optional<PlanePoint>> points, const QString& okrCoord);
+
+// The catalogue of a contour of the current project (its keys, left unchanged) into the
+// application-wide catalogue, with the coordinate format of the settings. A key without
+// a point ends the run there.
+void RaschetKatalog(const QStringList& keys);
 
 // The area step: katPlosad from katX and katY over all katKol points, in hectares.
 void PlosadKatalog(Katalog& katalog);
