@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <QStringList>
 #include <vector>
 
+#include "app/AppState.h"
 #include "geometry/PointNet.h"
 #include "geometry/QuarterOutline.h"
 #include "geometry/SideScan.h"
+#include "geometry/mdlCompensation.h"
+#include "geometry/mdlGeomKv.h"
+#include "model/mProj.h"
 
 namespace {
 // A synthetic quarter of 100 x 100 square parcels of 20 m whose sides carry a point every
@@ -93,4 +98,65 @@ void BM_KorrAll(benchmark::State& state)
     state.counters["inserted"] = static_cast<double>(inserted);
 }
 BENCHMARK(BM_KorrAll)->Unit(benchmark::kMillisecond);
+// The same quarter as the current project: pool points and parcels holding their keys.
+struct QuarterProject {
+    std::shared_ptr<mProj> project = std::make_shared<mProj>();
+    std::vector<QStringList> contours;
+
+    QuarterProject()
+    {
+        app().curProj = project;
+        const Quarter& q = quarter();
+        QStringList keys;
+        keys.reserve(static_cast<qsizetype>(q.points.size()));
+        for (const PlanePoint& p : q.points) keys << project->colPoints.Add(p.x, p.y)->p_Id;
+        for (const auto& ring : q.parcels) {
+            QStringList contour;
+            for (int position : ring) contour << keys[position];
+            project->colPolygons.Add()->ColMetric = contour;
+            contours.push_back(contour);
+        }
+    }
+    void restoreContours()
+    {
+        size_t i = 0;
+        for (const auto& parcel : project->colPolygons) parcel->ColMetric = contours[i++];
+    }
+};
+
+QuarterProject& quarterProject()
+{
+    static QuarterProject q;
+    app().curProj = q.project;
+    return q;
+}
+
+void BM_ProjectBuildPointNet(benchmark::State& state)
+{
+    quarterProject();
+    for (auto _ : state) mdlGeomKv::BuildPointNet();
+}
+BENCHMARK(BM_ProjectBuildPointNet)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectKvOutline(benchmark::State& state)
+{
+    QuarterProject& q = quarterProject();
+    for (auto _ : state) {
+        mdlGeomKv::KvOutline();
+        benchmark::DoNotOptimize(q.project->ColMetric.size());
+    }
+}
+BENCHMARK(BM_ProjectKvOutline)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectKorrAll(benchmark::State& state)
+{
+    QuarterProject& q = quarterProject();
+    for (auto _ : state) {
+        state.PauseTiming();
+        q.restoreContours();
+        state.ResumeTiming();
+        mdlCompensation::KorrAll();
+    }
+}
+BENCHMARK(BM_ProjectKorrAll)->Unit(benchmark::kMillisecond);
 }  // namespace
