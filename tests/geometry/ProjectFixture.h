@@ -4,21 +4,12 @@
 #include <initializer_list>
 #include <memory>
 
-#include "app/AppState.h"
 #include "geometry/PlanePoint.h"
-#include "model/mProj.h"
-#include "support/FreshApp.h"
+#include "model/ModelFixture.h"
 
-// A fresh application whose current project is built point by point in the test.
-class ProjectFixture : public FreshApp {
+// The current project of ModelFixture, built point by point in the test.
+class ProjectFixture : public ModelFixture {
 protected:
-    void SetUp() override
-    {
-        FreshApp::SetUp();
-        project = std::make_shared<mProj>();
-        app().curProj = project;
-    }
-
     // Adds the points (easting, northing) to the pool; their keys in the same order.
     QStringList addPoints(std::initializer_list<PlanePoint> points)
     {
@@ -38,6 +29,4 @@ protected:
         for (const auto& weak : project->colPoints.Item_ID(key)->m_NetCol) keys << weak.lock()->p_Id;
         return keys;
     }
-
-    std::shared_ptr<mProj> project;
 };
