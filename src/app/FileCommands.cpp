@@ -78,6 +78,13 @@ std::shared_ptr<mProj> handToXmlReader(const QString& path)
     return nullptr;
 }
 
+// The end of a pass over the open projects: the project current before it is current again.
+void makeCurrentAgain(const std::shared_ptr<mProj>& project)
+{
+    app().curProj = project;
+    if (project) app().settings.FullFilename = project->iFullFileName();
+}
+
 void markSaved(mProj& project)
 {
     app().flagModify = false;
@@ -362,11 +369,7 @@ void FileCommands::saveAllFromIn4Toxml()
                                      "формате хмл, кроме уже сохраненных ранее."),
                       Init::AppTitle());
     if (app().colProjs->Count() == 0) return;
-    const std::shared_ptr<mProj> remembered = app().curProj;
-    const auto restore = qScopeGuard([&] {
-        app().curProj = remembered;
-        if (remembered) app().settings.FullFilename = remembered->iFullFileName();
-    });
+    const auto restore = qScopeGuard([remembered = app().curProj] { makeCurrentAgain(remembered); });
     QStringList failures;
     for (const auto& project : *app().colProjs) {
         app().curProj = project;
@@ -420,10 +423,7 @@ void FileCommands::SaveAll()
     app().flagExitCancel = false;
     if (app().colProjs->Count() == 0) return;
     const std::shared_ptr<mProj> remembered = app().curProj;
-    const auto restore = qScopeGuard([&] {
-        app().curProj = remembered;
-        if (remembered) app().settings.FullFilename = remembered->iFullFileName();
-    });
+    const auto restore = qScopeGuard([remembered] { makeCurrentAgain(remembered); });
     for (const auto& project : *app().colProjs) {
         app().curProj = project;
         app().settings.FullFilename = project->iFullFileName();

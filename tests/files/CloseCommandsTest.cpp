@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
 #include "FileCommandsFixture.h"
 #include "model/cProjs.h"
 
@@ -9,12 +10,6 @@ namespace {
 
 using Answer = Prompts::Answer;
 using Kind = ScriptedPrompts::Kind;
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class CloseCommandsTest : public FileCommandsFixture {
 protected:

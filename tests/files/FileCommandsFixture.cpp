@@ -53,3 +53,4 @@ QStringList FileCommandsFixture::fileNames() const
     for (const auto& project : *app().colProjs) names << project->iFileName;
     return names;
 }
+

@@ -8,6 +8,7 @@
 #include "model/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
+#include "FileBytes.h"
 #include "support/FreshApp.h"
 
 namespace {
@@ -28,11 +29,6 @@ protected:
     {
         app().curProj.reset();
         FreshApp::TearDown();
-    }
-    static QByteArray bytesOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QTemporaryDir folder;
 };

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
 #include "FileCommandsFixture.h"
 #include "model/cProjs.h"
 #include "platform/text/Cp1251.h"
@@ -9,12 +10,6 @@
 namespace {
 
 using Answer = Prompts::Answer;
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class SaveCommandsTest : public FileCommandsFixture {
 protected:
