@@ -4,6 +4,7 @@
 
 class LoadingIn4;
 class SavingIn4;
+class SavingXML;
 
 // The one holder of the readers and writers of the exchange formats (app().ioFiles):
 // every command asks it for the reader or writer it needs, so all commands share one
@@ -23,8 +24,10 @@ public:
 
     class LoadingIn4& LoadingIn4() const { return *m_loadingIn4; }
     class SavingIn4& SavingIn4() const { return *m_savingIn4; }
+    class SavingXML& SavingXML() const { return *m_savingXml; }
 
 private:
     std::unique_ptr<class LoadingIn4> m_loadingIn4;
     std::unique_ptr<class SavingIn4> m_savingIn4;
+    std::unique_ptr<class SavingXML> m_savingXml;
 };

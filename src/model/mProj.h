@@ -140,6 +140,12 @@ public:
     void CreateXMLlineSegment(const mSegment& rSegment, XmlElem refParent);
     // --- end XML metric ---
 
+    // --- XML save: identity of the written exchange file (see formats/xml/SavingXML) ---
+    // The GUID of the project's exchange file (8-4-4-4-12 upper-case hexadecimal digits):
+    // drawn at the first save that finds none, then kept for every later save.
+    QString FileGUID;
+    // --- end XML save ---
+
 private:
     bool m_fromBase = false;
     QString m_fullFileName;
