@@ -138,8 +138,7 @@ public:
     void CreateXMLAdress(XmlElem parent);
 
     // --- XML metric: the parcel's polyline and boundary in the save (see formats/xml) ---
-    // Appends the parcel's "PL" to parent, drawing its ULID; nothing without a project
-    // or with the setting prznOtr on (segments are written instead).
+    // Appends the parcel's "PL" to parent, drawing its ULID; nothing without a project.
     void CreateXMLPolyline(XmlElem parent);
     // Appends the parcel's "Boundary" (and "Internals") to refParent.
     void CreateXMLBoundary(XmlElem refParent);

@@ -30,4 +30,7 @@ public:
     // Sets Length_s from the points' rounded coordinates; "0.00" when either point is
     // missing from the pool.
     void calculateDline();
+
+    // Distance between two points on their coordinates rounded by the setting okrCoord.
+    static double roundedDistance(const mPoint& from, const mPoint& to);
 };

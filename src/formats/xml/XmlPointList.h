@@ -31,6 +31,6 @@ void CreateXMLPoint(XmlDoc& doc, XmlElem parent, const mPoint& point, const QStr
 // Appends to controlPoint one "P" per control point of the pool (pool order) that the
 // point list just written holds; with none, "P" 1, 2, 3 for as many of the first three
 // written points as exist. Never names a point the list does not hold.
-void CreateXMLControlPoint(const mProj& project, const QStringList& writtenKeys, XmlElem controlPoint);
+void CreateXMLControlPoint(mProj& project, const QStringList& writtenKeys, XmlElem controlPoint);
 
 }  // namespace XmlPointList
