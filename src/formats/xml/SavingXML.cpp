@@ -43,10 +43,23 @@ void detachObjectBlocks(const mProj& project)
         XmlOps::detach(adjacent->AdjacentUnitInfo);
 }
 
-// Detaches the blocks however the save ends.
+// The parcel blocks stay in the document after a save; they leave it only when the
+// next save empties "Parcels", so that emptying never deletes a block a parcel holds.
+void detachParcelBlocks(const mProj& project)
+{
+    for (const auto& parcel : project.colPolygons)
+        XmlOps::detach(parcel->ParcelInfo);
+}
+
+// Takes every object block out of the document before the save places them, and the
+// owners', land uses' and adjacent parcels' blocks again however the save ends.
 class BlocksDetacher {
 public:
-    explicit BlocksDetacher(const mProj& project) : m_project(project) { detachObjectBlocks(project); }
+    explicit BlocksDetacher(const mProj& project) : m_project(project)
+    {
+        detachParcelBlocks(project);
+        detachObjectBlocks(project);
+    }
     ~BlocksDetacher() { detachObjectBlocks(m_project); }
     BlocksDetacher(const BlocksDetacher&) = delete;
     BlocksDetacher& operator=(const BlocksDetacher&) = delete;
