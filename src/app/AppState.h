@@ -80,6 +80,8 @@ public:
     QHash<QString, QString> raionNames;
     // Identity-document type descriptions by type code; filled by the dictionary loader.
     QHash<QString, QString> tipPasportNames;
+    // Basis-of-acquisition descriptions by basis code; filled by the dictionary loader.
+    QHash<QString, QString> pidstavaNames;
     // True while an IN4 text is read; the index (from 0) of the IN4 line read last, which
     // the reading error names.
     bool flagIn4Loading = false;

@@ -14,4 +14,9 @@ QString GetRaionName(const QString& koatuu)
     return app().raionNames.value(koatuu.left(5));
 }
 
+QString GetPidstavaName(const QString& code)
+{
+    return app().pidstavaNames.value(code);
+}
+
 }  // namespace mdlPreobr

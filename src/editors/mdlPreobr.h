@@ -10,5 +10,7 @@ namespace mdlPreobr {
 QString GetRegionName(const QString& koatuu);
 // The district of a KOATUU code (its first five characters); empty likewise.
 QString GetRaionName(const QString& koatuu);
+// The description of a basis-of-acquisition code; empty when the code is unknown.
+QString GetPidstavaName(const QString& code);
 
 }  // namespace mdlPreobr

@@ -5,6 +5,7 @@
 class LoadingIn4;
 class LoadingXML;
 class SavingIn4;
+class SavingXML;
 
 // The one holder of the readers and writers of the exchange formats (app().ioFiles):
 // every command asks it for the reader or writer it needs, so all commands share one
@@ -26,9 +27,11 @@ public:
     class SavingIn4& SavingIn4() const { return *m_savingIn4; }
     // The XML reader; SavingXML::LoadXml forwards here once the writer is in.
     class LoadingXML& LoadingXML() const { return *m_loadingXml; }
+    class SavingXML& SavingXML() const { return *m_savingXml; }
 
 private:
     std::unique_ptr<class LoadingIn4> m_loadingIn4;
     std::unique_ptr<class SavingIn4> m_savingIn4;
     std::unique_ptr<class LoadingXML> m_loadingXml;
+    std::unique_ptr<class SavingXML> m_savingXml;
 };

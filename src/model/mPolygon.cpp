@@ -1,8 +1,11 @@
 #include "model/mPolygon.h"
 
+#include "formats/xml/XmlBoundary.h"
+#include "formats/xml/XmlPolylines.h"
 #include "formats/xml/XmlShapes.h"
 #include "model/ContourMeasure.h"
 #include "model/XmlSkeleton.h"
+#include "model/mProj.h"
 #include "platform/text/VbNumber.h"
 #include "platform/xml/XmlOps.h"
 
@@ -376,3 +379,17 @@ void mPolygon::CreateXMLLegalModeInfo(XmlElem section)
         XmlShapes::CreateXMLLegalEntityInfo(*doc, element);
     }
 }
+
+// --- XML metric ---
+
+void mPolygon::CreateXMLPolyline(XmlElem parent)
+{
+    if (const auto owner = project()) XmlPolylines::CreateXMLPolyline(*owner, *this, parent);
+}
+
+void mPolygon::CreateXMLBoundary(XmlElem refParent)
+{
+    if (const auto owner = project()) XmlBoundary::CreateXMLBoundary(*owner, *this, refParent);
+}
+
+// --- end XML metric ---

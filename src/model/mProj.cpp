@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "editors/mdlPreobr.h"
 #include "formats/xml/XmlElementHelpers.h"
+#include "formats/xml/XmlSegments.h"
 #include "model/ProjectRow.h"
 #include "model/mPolygon.h"
 
@@ -187,3 +188,27 @@ qint32 mProj::ObjectIDSerial()
 {
     return ++m_objectSerial;
 }
+
+// --- XML metric ---
+
+void mProj::CreateSegmentsForProj()
+{
+    XmlSegments::CreateSegmentsForProj(*this);
+}
+
+void mProj::CollPointToSegment(const QStringList& rCollectPoint)
+{
+    XmlSegments::CollPointToSegment(*this, rCollectPoint);
+}
+
+void mProj::CreateXMLPolylineSegment(XmlElem refParent)
+{
+    XmlSegments::CreateXMLPolylineSegment(*this, refParent);
+}
+
+void mProj::CreateXMLlineSegment(const mSegment& rSegment, XmlElem refParent)
+{
+    XmlSegments::CreateXMLlineSegment(mDOMDocument, rSegment, refParent);
+}
+
+// --- end XML metric ---

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "model/In4Record.h"
+#include "model/KeyedList.h"
 #include "model/ModelObject.h"
 #include "model/cDocuments.h"
 #include "model/cOwners.h"
@@ -11,6 +13,7 @@
 #include "model/cPolygons.h"
 #include "model/cSmejnik.h"
 #include "model/cUgodies.h"
+#include "model/mSegment.h"
 #include "platform/xml/XmlDoc.h"
 
 class ProjectRow;
@@ -123,6 +126,25 @@ public:
     // starts the numbering again.
     qint32 ObjectIDSerial();
     void ObjectIDSerialClear() { m_objectSerial = 0; }
+
+    // --- XML metric: boundary segments of a save with the setting prznOtr (see formats/xml) ---
+    // The directed edges of the last segment-mode save, under mSegment::Name_s, in the
+    // order they were cut.
+    KeyedList<std::shared_ptr<mSegment>> colSegmentsAll;
+    // Empties colSegmentsAll and cuts every contour of the project into it.
+    void CreateSegmentsForProj();
+    // Adds the new edges between consecutive keys of one contour.
+    void CollPointToSegment(const QStringList& rCollectPoint);
+    // One "PL" per segment appended to refParent ("Polyline"), and the "PL" of one segment.
+    void CreateXMLPolylineSegment(XmlElem refParent);
+    void CreateXMLlineSegment(const mSegment& rSegment, XmlElem refParent);
+    // --- end XML metric ---
+
+    // --- XML save: identity of the written exchange file (see formats/xml/SavingXML) ---
+    // The GUID of the project's exchange file (8-4-4-4-12 upper-case hexadecimal digits):
+    // drawn at the first save that finds none, then kept for every later save.
+    QString FileGUID;
+    // --- end XML save ---
 
 private:
     bool m_fromBase = false;

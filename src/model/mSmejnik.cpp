@@ -1,7 +1,10 @@
 #include "model/mSmejnik.h"
 
+#include "formats/xml/XmlBoundary.h"
+#include "formats/xml/XmlPolylines.h"
 #include "formats/xml/XmlShapes.h"
 #include "model/XmlSkeleton.h"
+#include "model/mProj.h"
 
 using XmlElementHelpers::ParentRule;
 
@@ -51,3 +54,23 @@ void mSmejnik::CreateXMLAdress(XmlElem parent)
 {
     if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLAdress(*doc, parent, ParentRule::Required);
 }
+
+// --- XML metric ---
+
+void mSmejnik::CreateXMLPolyline(XmlElem parent)
+{
+    if (const auto owner = project()) XmlPolylines::CreateXMLPolyline(*owner, *this, parent);
+}
+
+void mSmejnik::CreateXMLBoundary(XmlElem refParent)
+{
+    if (const auto owner = project()) XmlBoundary::CreateXMLBoundary(*owner, *this, refParent);
+}
+
+double mSmejnik::DlinaSmej() const
+{
+    const auto owner = project();
+    return owner ? XmlPolylines::DlinaSmej(*owner, *this) : 0.0;
+}
+
+// --- end XML metric ---

@@ -51,4 +51,13 @@ public:
     void CreateXMLNaturalPersonInfo(XmlElem parent);
     void CreateXMLLegalEntityInfo(XmlElem parent);
     void CreateXMLAdress(XmlElem parent);
+
+    // --- XML metric: the adjacent line's polyline and boundary in the save (see formats/xml) ---
+    // Appends the line's open "PL" to parent, drawing its ULID; nothing without a project.
+    void CreateXMLPolyline(XmlElem parent);
+    // Appends "Lines" and "Closed" to refParent ("AdjacentBoundary").
+    void CreateXMLBoundary(XmlElem refParent);
+    // Length of the line in metres on the rounded coordinates; 0 without a project.
+    double DlinaSmej() const;
+    // --- end XML metric ---
 };

@@ -2,10 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/Init.h"
+#include "formats/xml/XmlBoundary.h"
+#include "formats/xml/XmlPolylines.h"
 #include "formats/xml/XmlShapes.h"
 #include "model/ContourMeasure.h"
 #include "model/ModelError.h"
 #include "model/XmlSkeleton.h"
+#include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
 
 using namespace In4Record;
@@ -322,3 +325,17 @@ void mUgodie::CreateXMLAdress(XmlElem parent)
 {
     if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLAdress(*doc, parent);
 }
+
+// --- XML metric ---
+
+void mUgodie::CreateXMLPolyline(XmlElem parent)
+{
+    if (const auto owner = project()) XmlPolylines::CreateXMLPolyline(*owner, *this, parent);
+}
+
+void mUgodie::CreateXMLBoundary(XmlElem refParent)
+{
+    if (const auto owner = project()) XmlBoundary::CreateXMLBoundary(*owner, *this, refParent);
+}
+
+// --- end XML metric ---

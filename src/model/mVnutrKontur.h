@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/ContourObject.h"
+#include "platform/xml/XmlDoc.h"
 
 // An inner contour (hole) of a parcel or of a land use, held in its owner's ColVn; its
 // area is taken off its owner's area. The name is the transliterated "внутрішній контур".
@@ -29,4 +30,9 @@ public:
 
     // Keeps the project and, when one is given, draws the next object number from it.
     void setLinkProj(const std::shared_ptr<mProj>& project) { linkTo(project); }
+
+    // --- XML metric (see formats/xml) ---
+    // Appends the contour's closed "PL" to parent, drawing its ULID; nothing without a project.
+    void CreateXMLPolyline(XmlElem parent);
+    // --- end XML metric ---
 };

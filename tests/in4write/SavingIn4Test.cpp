@@ -50,9 +50,9 @@ TEST_F(SavingIn4Test, AnyExtensionIsWrittenAsIn4AndTheNameFollows)
     EXPECT_TRUE(read(name).startsWith("####"));
 }
 
-// Until the XML writer is there, an XML target reports that it was not saved: the IN4
-// text lies beside it with the extension "tmp", nothing is copied to "bak", and the
-// name stays the XML name (never the "tmp" one).
+// An XML target whose project holds no exchange tree (no template) reports that it was
+// not saved: the IN4 text lies beside it with the extension "tmp", nothing is copied to
+// "bak", the old file stays, and the name stays the XML name (never the "tmp" one).
 TEST_F(SavingIn4Test, XmlTargetWritesTheTextBesideItAndKeepsTheName)
 {
     put(path(QStringLiteral("Квартал.xml")), "<old/>");

@@ -9,6 +9,8 @@
 #include "app/AppState.h"
 #include "app/Init.h"
 #include "formats/in4/In4TextSink.h"
+#include "formats/xml/SavingXML.h"
+#include "model/mIOfile.h"
 #include "model/mProj.h"
 
 namespace {
@@ -57,11 +59,15 @@ int innerContourCount(const mProj& project)
     return count;
 }
 
-// Until the XML writer joins the holder of readers and writers, an XML target cannot be
-// completed; the IN4 text beside it has been written by then.
-QString handToXmlWriter(const QString& xmlFile)
+// The XML writer completes an XML target; the IN4 text beside it has been written by
+// then and stays there.
+SavingXML::Outcome handToXmlWriter(const std::shared_ptr<mProj>& project, const QString& xmlFile)
 {
-    return QStringLiteral("Файл %1 не сохранён: запись обменного файла XML недоступна.").arg(shown(xmlFile));
+    if (!app().ioFiles)
+        return {QStringLiteral("Файл %1 не сохранён: запись обменного файла XML недоступна.").arg(shown(xmlFile)), {}};
+    SavingXML& writer = app().ioFiles->SavingXML();
+    writer.lProj = project;
+    return writer.SaveXmlGis6(xmlFile);
 }
 
 }  // namespace
@@ -88,7 +94,9 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(QString& fullFilename)
     if (!outcome.ok()) return outcome;
 
     if (m_xmlMode) {
-        outcome.error = handToXmlWriter(finalName);
+        const SavingXML::Outcome written = handToXmlWriter(project, finalName);
+        outcome.error = written.error;
+        outcome.warnings << written.warnings;
         if (!outcome.ok()) return outcome;
     } else if (const int inner = innerContourCount(*project); inner > 0) {
         outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")

@@ -1,0 +1,140 @@
+#include "formats/xml/ExchangeFieldsSave.h"
+
+#include "app/AppState.h"
+#include "app/mdlApiFunction.h"
+#include "app/mdlDopFuction.h"
+#include "formats/xml/XmlElementHelpers.h"
+#include "model/mDocument.h"
+#include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
+
+namespace ExchangeFieldsSave {
+
+namespace {
+
+// The name the program writes itself under when it is not to write its own.
+const QString kOtherSoftware = QStringLiteral("Rodorezoru Zezadidoredi Voveved");
+
+XmlElem find(const XmlDoc& doc, const QString& path)
+{
+    return XmlOps::selectSingle(doc.root(), path);
+}
+
+void write(const XmlDoc& doc, const QString& path, const QString& value)
+{
+    XmlOps::setText(find(doc, path), value);
+}
+
+// 32 hexadecimal digits as 8-4-4-4-12.
+QString groupedGuid(const QString& digits)
+{
+    return QStringList{digits.mid(0, 8), digits.mid(8, 4), digits.mid(12, 4), digits.mid(16, 4), digits.right(12)}
+        .join(QLatin1Char('-'));
+}
+
+void writeFileGuid(const XmlDoc& doc, mProj& project)
+{
+    const XmlElem element = find(doc, QStringLiteral("//ServiceInfo/FileID/FileGUID"));
+    if (!element)
+        return;
+    const QString held = XmlOps::text(element);
+    if (!held.isEmpty()) {
+        project.FileGUID = held;
+        return;
+    }
+    if (project.FileGUID.isEmpty())
+        project.FileGUID = groupedGuid(mdlApiFunction::NewGuid());
+    XmlOps::setText(element, project.FileGUID);
+}
+
+// With flag1051 the quarter carries the parcel's outline; earlier copies are replaced,
+// so that saving again gives the same file.
+void copyParcelOutlineToQuarter(XmlDoc& doc)
+{
+    const XmlElem outline = find(doc, QStringLiteral("//ParcelInfo/ParcelMetricInfo/Externals"));
+    const XmlElem quarter = find(doc, QStringLiteral("//CadastralQuarters/CadastralQuarterInfo"));
+    const XmlElem parcels = XmlOps::selectSingle(quarter, QStringLiteral("Parcels"));
+    if (!outline || !parcels)
+        return;
+    for (const XmlElem earlier : XmlOps::selectNodes(quarter, QStringLiteral("Externals")))
+        XmlOps::remove(earlier);
+    XmlOps::insertBefore(quarter, XmlOps::cloneDetached(outline), parcels);
+}
+
+void writeKoatuu(XmlDoc& doc, const mProj& project)
+{
+    XmlElem koatuu = find(doc, QStringLiteral("//CadastralZoneInfo/KOATUU"));
+    if (app().settings.flag1051) {
+        XmlOps::remove(koatuu);
+        return;
+    }
+    const XmlElem zone = find(doc, QStringLiteral("//CadastralZoneInfo"));
+    if (!koatuu && zone) {
+        koatuu = XmlElementHelpers::cXMLelem(doc, XmlElem(), QStringLiteral("KOATUU"));
+        XmlOps::insertBefore(zone, koatuu, zone.first_child());
+    }
+    XmlOps::setText(koatuu, project.DS_KodKOATU);
+}
+
+QString areaUnit(const QString& unitOfArea)
+{
+    if (unitOfArea.contains(QStringLiteral("га")))
+        return QStringLiteral("га");
+    if (unitOfArea.contains(QStringLiteral("кв")))
+        return QStringLiteral("кв.м");
+    return QStringLiteral("га");
+}
+
+}  // namespace
+
+void writeServiceInfo(XmlDoc& doc, mProj& project)
+{
+    write(doc, QStringLiteral("//ServiceInfo/FileID/FileDate"), app().now().date().toString(QStringLiteral("yyyy-MM-dd")));
+    const bool ownName = app().settings.PO_Sartol;
+    write(doc, QStringLiteral("//ServiceInfo/Software"), ownName ? QStringLiteral("Сартол") : kOtherSoftware);
+    write(doc, QStringLiteral("//ServiceInfo/SoftwareVersion"),
+          ownName ? app().version.text() : app().settings.numVer_GIS);
+    writeFileGuid(doc, project);
+}
+
+void writeExecutor(XmlDoc& doc, const mProj& project)
+{
+    const auto document = project.colDocuments.Item(1);
+    if (!document)
+        return;
+    write(doc, QStringLiteral("//CompanyName"), document->TD_TipTechDok3_PidprVikon);
+    QString name = document->TD_TipTechDok4_PIBVikonav;
+    const QString person = QStringLiteral("//Executor/ExecutorName/");
+    write(doc, person + QStringLiteral("LastName"), mdlDopFuction::GetWord(name, 0, false));
+    write(doc, person + QStringLiteral("FirstName"), mdlDopFuction::GetWord(name, 1, false));
+    write(doc, person + QStringLiteral("MiddleName"), mdlDopFuction::GetWord(name, 2, false));
+}
+
+void writeZoneAndQuarter(XmlDoc& doc, const mProj& project)
+{
+    const bool byKoatuu = app().settings.flag1051;
+    if (byKoatuu)
+        copyParcelOutlineToQuarter(doc);
+    writeKoatuu(doc, project);
+    write(doc, QStringLiteral("//CadastralZoneInfo/CadastralZoneNumber"),
+          byKoatuu ? project.DS_KodKOATU + QLatin1Char(':') + project.SD_ZonaCadastr : project.SD_ZonaCadastr);
+    write(doc, QStringLiteral("//CadastralZoneInfo/CadastralUnit/CadastralZone"), project.SD_ZonaCadastr);
+    write(doc, QStringLiteral("//CadastralQuarterInfo/CadastralQuarterNumber"), project.BC_KvartalCadastr);
+}
+
+void writeUnits(XmlDoc& doc, mProj& project)
+{
+    if (!find(doc, QStringLiteral("//MetricInfo/MeasurementUnit/M"))) {
+        if (const XmlElem unit = find(doc, QStringLiteral("//MetricInfo/MeasurementUnit"))) {
+            XmlElementHelpers::cXMLelem(doc, unit, QStringLiteral("M"));
+            XmlOps::remove(find(doc, QStringLiteral("//MetricInfo/MeasurementUnit/Other")));
+        }
+    }
+    if (project.SZ_EdIzmSQ.isEmpty())
+        project.SZ_EdIzmSQ = QStringLiteral("га");
+    const QString unit = areaUnit(project.SZ_EdIzmSQ);
+    for (const XmlElem area : XmlOps::selectNodes(doc.root(), QStringLiteral("//Area")))
+        XmlOps::setText(XmlOps::selectSingle(area, QStringLiteral("MeasurementUnit")), unit);
+}
+
+}  // namespace ExchangeFieldsSave

@@ -1,0 +1,54 @@
+#include "formats/xml/LandUseInfoSave.h"
+
+#include "formats/xml/XmlBoundary.h"
+#include "formats/xml/XmlElementHelpers.h"
+#include "model/mProj.h"
+#include "model/mUgodie.h"
+#include "platform/xml/XmlOps.h"
+
+namespace LandUseInfoSave {
+
+namespace {
+
+struct Sections {
+    XmlElem leases;
+    XmlElem subleases;
+    XmlElem restrictions;
+    XmlElem landsParcel;
+};
+
+XmlElem section(XmlElem parcelInfo, const char* name)
+{
+    return XmlOps::selectSingle(parcelInfo, QStringLiteral(".//") + QLatin1String(name));
+}
+
+void place(mProj& project, const mUgodie& landUse, XmlElem block, XmlElem target)
+{
+    if (!block || !target)
+        return;
+    const XmlElem externals = XmlOps::selectSingle(block, QStringLiteral(".//Externals"));
+    if (externals) {
+        XmlElementHelpers::clearXMLchild(externals);
+        XmlBoundary::CreateXMLBoundary(project, landUse, externals);
+    }
+    XmlOps::appendChild(target, block);
+}
+
+}  // namespace
+
+void CreateXMLinfo(mProj& project, XmlElem parcelInfo)
+{
+    const Sections sections{section(parcelInfo, "Leases"), section(parcelInfo, "Subleases"),
+                            section(parcelInfo, "Restrictions"), section(parcelInfo, "LandsParcel")};
+    XmlElementHelpers::clearXMLchild(sections.landsParcel);
+    XmlElementHelpers::clearXMLchild(sections.restrictions);
+    for (const auto& landUse : project.colUgodies) {
+        // Four independent tests, each of which may settle the kind.
+        if (landUse->bLandParcelInfo()) place(project, *landUse, landUse->LandParcelInfo, sections.landsParcel);
+        if (landUse->bRestrictionInfo()) place(project, *landUse, landUse->RestrictionInfo, sections.restrictions);
+        if (landUse->bLeaseInfo()) place(project, *landUse, landUse->LeaseInfo, sections.leases);
+        if (landUse->bSubleaseInfo()) place(project, *landUse, landUse->SubleaseInfo, sections.subleases);
+    }
+}
+
+}  // namespace LandUseInfoSave

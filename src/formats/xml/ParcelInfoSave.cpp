@@ -1,0 +1,64 @@
+#include "formats/xml/ParcelInfoSave.h"
+
+#include "app/Init.h"
+#include "editors/mdlPreobr.h"
+#include "formats/xml/AdjacentUnitInfoSave.h"
+#include "formats/xml/LandUseInfoSave.h"
+#include "formats/xml/ProprietorInfoSave.h"
+#include "formats/xml/XmlBoundary.h"
+#include "formats/xml/XmlElementHelpers.h"
+#include "model/mDocument.h"
+#include "model/mPolygon.h"
+#include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
+
+namespace ParcelInfoSave {
+
+namespace {
+
+XmlElem find(XmlElem block, const QString& path)
+{
+    return XmlOps::selectSingle(block, QStringLiteral(".//") + path);
+}
+
+void writeBoundary(mProj& project, const mPolygon& parcel, XmlElem block)
+{
+    const XmlElem externals = find(block, QStringLiteral("ParcelMetricInfo/Externals"));
+    if (!externals)
+        return;
+    XmlElementHelpers::clearXMLchild(externals);
+    XmlBoundary::CreateXMLBoundary(project, parcel, externals);
+}
+
+// The approval of the documentation is that of the project's first document, whatever
+// document the parcel belongs to.
+void writeApproval(const mProj& project, XmlElem block)
+{
+    const auto document = project.colDocuments.Item(1);
+    if (!document)
+        return;
+    const QString approval = QStringLiteral("TechnicalDocumentationInfo/ApprovalInfo/");
+    QString date = document->PZ_PidstNad2_Data;
+    XmlOps::setText(find(block, approval + QStringLiteral("ApprovalDate")), Init::DateToXml(date));
+    XmlOps::setText(find(block, approval + QStringLiteral("ApprovalNumber")), document->PZ_PidstNad3_NomRih);
+    XmlOps::setText(find(block, approval + QStringLiteral("ApprovalDocument")),
+                    mdlPreobr::GetPidstavaName(document->PZ_PidstNad1_Kod));
+}
+
+}  // namespace
+
+void CreateXMLinfo(mProj& project, XmlElem parcels)
+{
+    const auto parcel = project.colPolygons.Item(1);
+    if (!parcel || !parcel->ParcelInfo)
+        return;
+    const XmlElem block = parcel->ParcelInfo;
+    writeBoundary(project, *parcel, block);
+    ProprietorInfoSave::CreateXMLinfo(project, find(block, QStringLiteral("Proprietors")));
+    LandUseInfoSave::CreateXMLinfo(project, block);
+    AdjacentUnitInfoSave::CreateXMLinfo(project, find(block, QStringLiteral("AdjacentUnits")));
+    writeApproval(project, block);
+    XmlOps::appendChild(parcels, block);
+}
+
+}  // namespace ParcelInfoSave

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/xml/XmlDoc.h"
+
+class mProj;
+
+// Completes the "ParcelInfo" block of the project's first parcel (its boundary, every
+// owner, land use and adjacent parcel of the project, the approval data of the first
+// document) and appends it to the quarter's "Parcels". The exchange file describes one
+// parcel: further parcels are not written.
+namespace ParcelInfoSave {
+
+void CreateXMLinfo(mProj& project, XmlElem parcels);
+
+}  // namespace ParcelInfoSave

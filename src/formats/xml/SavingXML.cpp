@@ -1,0 +1,188 @@
+#include "formats/xml/SavingXML.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <exception>
+
+#include "app/AppState.h"
+#include "formats/xml/ExchangeFieldsSave.h"
+#include "formats/xml/ParcelInfoSave.h"
+#include "formats/xml/SavingXmlMetric.h"
+#include "formats/xml/XmlElementHelpers.h"
+#include "formats/xml/XmlPrune.h"
+#include "formats/xml/XmlQuoteUnescape.h"
+#include "formats/xml/clsXmlPostProcess.h"
+#include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString writeError(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Ошибка записи файла %1: %2").arg(shown(path), reason);
+}
+
+// The owners', land uses' and adjacent parcels' blocks leave the document: each object
+// keeps its own, and only the next save places them again.
+void detachObjectBlocks(const mProj& project)
+{
+    for (const auto& owner : project.colOwners)
+        XmlOps::detach(owner->ProprietorInfo);
+    for (const auto& landUse : project.colUgodies) {
+        for (const XmlElem block : {landUse->LandParcelInfo, landUse->RestrictionInfo, landUse->LeaseInfo,
+                                    landUse->SubleaseInfo})
+            XmlOps::detach(block);
+    }
+    for (const auto& adjacent : project.colSmejnik)
+        XmlOps::detach(adjacent->AdjacentUnitInfo);
+}
+
+// The parcel blocks stay in the document after a save; they leave it only when the
+// next save empties "Parcels", so that emptying never deletes a block a parcel holds.
+void detachParcelBlocks(const mProj& project)
+{
+    for (const auto& parcel : project.colPolygons)
+        XmlOps::detach(parcel->ParcelInfo);
+}
+
+// Takes every object block out of the document before the save places them, and the
+// owners', land uses' and adjacent parcels' blocks again however the save ends.
+class BlocksDetacher {
+public:
+    explicit BlocksDetacher(const mProj& project) : m_project(project)
+    {
+        detachParcelBlocks(project);
+        detachObjectBlocks(project);
+    }
+    ~BlocksDetacher() { detachObjectBlocks(m_project); }
+    BlocksDetacher(const BlocksDetacher&) = delete;
+    BlocksDetacher& operator=(const BlocksDetacher&) = delete;
+
+private:
+    const mProj& m_project;
+};
+
+XmlElem find(const XmlDoc& doc, const QString& path)
+{
+    return XmlOps::selectSingle(doc.root(), path);
+}
+
+void writeMetric(mProj& project)
+{
+    XmlDoc& doc = project.mDOMDocument;
+    const XmlElem polyline = find(doc, QStringLiteral("//MetricInfo/Polyline"));
+    XmlElem controlPoint = find(doc, QStringLiteral("//MetricInfo/ControlPoint"));
+    if (!controlPoint && polyline)
+        controlPoint = XmlElementHelpers::cXMLelem(doc, polyline.parent(), QStringLiteral("ControlPoint"));
+    SavingXmlMetric::CreateXMLMetric(project, find(doc, QStringLiteral("//MetricInfo/PointInfo")), polyline,
+                                     controlPoint);
+}
+
+void writeParcel(mProj& project)
+{
+    const XmlElem parcels = find(project.mDOMDocument, QStringLiteral("//CadastralQuarterInfo/Parcels"));
+    if (!parcels)
+        return;
+    XmlElementHelpers::clearXMLchild(parcels);
+    ParcelInfoSave::CreateXMLinfo(project, parcels);
+}
+
+bool replaceFile(const QString& path, const QByteArray& content, QString& error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+        return true;
+    error = writeError(path, file.errorString());
+    return false;
+}
+
+// The post-processor may have changed the file; its quotes are unescaped from what it
+// left there.
+bool unescapeQuotes(const QString& path, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = writeError(path, file.errorString());
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+    return replaceFile(path, XmlQuoteUnescape::unescapeTextQuotes(content), error);
+}
+
+}  // namespace
+
+SavingXML::SavingXML()
+    : makePostProcessor([] { return std::make_unique<clsXmlPostProcess>(); })
+{
+}
+
+SavingXML::~SavingXML() = default;
+
+SavingXML::Outcome SavingXML::SaveXmlGis6(const QString& fullFilename)
+{
+    const QString xmlFile = fullFilename.left(qMax<qsizetype>(0, fullFilename.size() - 3)) + QStringLiteral("xml");
+    const std::shared_ptr<mProj> project = lProj;
+    if (!project)
+        return {QStringLiteral("Файл %1 не сохранён: нет проекта.").arg(shown(xmlFile)), {}};
+    if (!project->mDOMDocument.hasTree()) {
+        return {QStringLiteral("Файл %1 не сохранён: документ XML проекта пуст (шаблон %2 не загружен).")
+                    .arg(shown(xmlFile), QLatin1String(XmlElementHelpers::templateFileName)),
+                {}};
+    }
+    return writeFile(*project, xmlFile);
+}
+
+void SavingXML::completeDocument(mProj& project, Outcome& outcome)
+{
+    XmlDoc& doc = project.mDOMDocument;
+    project.colPoints.Garbej();
+    ExchangeFieldsSave::writeServiceInfo(doc, project);
+    writeMetric(project);
+    writeParcel(project);
+    ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
+    ExchangeFieldsSave::writeExecutor(doc, project);
+    ExchangeFieldsSave::writeUnits(doc, project);
+    if (const int parcels = project.colPolygons.Count(); parcels > 1) {
+        outcome.warnings << QStringLiteral("Обменный файл XML описывает один участок: записан только первый из %1.")
+                                .arg(parcels);
+    }
+}
+
+// The save goes on whatever the post-processor does.
+void SavingXML::runPostProcessor(const QString& xmlFile) const
+{
+    try {
+        if (const std::unique_ptr<clsXmlPostProcess> processor = makePostProcessor ? makePostProcessor() : nullptr)
+            processor->runOn(xmlFile);
+    } catch (...) {
+    }
+}
+
+SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
+{
+    Outcome outcome;
+    QByteArray content;
+    try {
+        const BlocksDetacher detacher(project);
+        completeDocument(project, outcome);
+        content = project.mDOMDocument.saveBytes();
+    } catch (const std::exception& failure) {
+        outcome.error = writeError(xmlFile, QString::fromUtf8(failure.what()));
+        return outcome;
+    }
+    QByteArray pruned;
+    if (XmlPrune::pruneBytes(content, pruned))
+        content = pruned;
+    if (!replaceFile(xmlFile, content, outcome.error))
+        return outcome;
+    runPostProcessor(xmlFile);
+    unescapeQuotes(xmlFile, outcome.error);
+    return outcome;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class clsXmlPostProcess;
+class mProj;
+
+// Saves a project as the state XML exchange file. The project's document is completed
+// from the model (service data, metric, the first parcel's block with every owner, land
+// use and adjacent parcel, zone, quarter, executor, units), written, and its object
+// blocks are detached again. The file then loses its empty optional elements, goes
+// through the post-processor and gets its quotes back; it replaces the target only
+// once complete, so a failed save leaves the earlier file as it was.
+class SavingXML {
+public:
+    struct Outcome {
+        // Empty on success; otherwise what went wrong, with the file name.
+        QString error;
+        // What the user should know although the file was written.
+        QStringList warnings;
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    SavingXML();
+    ~SavingXML();
+    SavingXML(const SavingXML&) = delete;
+    SavingXML& operator=(const SavingXML&) = delete;
+
+    // The project to write; set by the caller just before the save.
+    std::shared_ptr<mProj> lProj;
+
+    // Makes the post-processor each save creates anew; by default one that does nothing.
+    std::function<std::unique_ptr<clsXmlPostProcess>()> makePostProcessor;
+
+    // Writes lProj to fullFilename with its last three characters replaced by "xml",
+    // overwriting that file without asking.
+    Outcome SaveXmlGis6(const QString& fullFilename);
+
+private:
+    void completeDocument(mProj& project, Outcome& outcome);
+    Outcome writeFile(mProj& project, const QString& xmlFile);
+    void runPostProcessor(const QString& xmlFile) const;
+};

@@ -1,0 +1,32 @@
+#include "formats/xml/SavingXmlMetric.h"
+
+#include "app/AppState.h"
+#include "formats/xml/XmlElementHelpers.h"
+#include "formats/xml/XmlPointList.h"
+#include "formats/xml/XmlPolylines.h"
+#include "formats/xml/XmlSegments.h"
+#include "model/mProj.h"
+
+namespace SavingXmlMetric {
+
+void CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint)
+{
+    project.ObjectIDSerialClear();
+    XmlElementHelpers::clearXMLchild(pointInfo);
+    const QStringList written = XmlPointList::CreateXMLPointInfo(project, pointInfo);
+
+    XmlElementHelpers::clearXMLchild(polyline);
+    if (app().settings.prznOtr) {
+        // The boundaries look the segments up later in the save, Polyline or not.
+        XmlSegments::CreateSegmentsForProj(project);
+        if (polyline) XmlSegments::CreateXMLPolylineSegment(project, polyline);
+    } else if (polyline) {
+        XmlPolylines::CreateXMLPolylines(project, polyline);
+    }
+
+    if (!controlPoint) return;
+    XmlElementHelpers::clearXMLchild(controlPoint);
+    XmlPointList::CreateXMLControlPoint(project, written, controlPoint);
+}
+
+}  // namespace SavingXmlMetric

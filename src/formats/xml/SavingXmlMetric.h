@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/xml/XmlDoc.h"
+
+class mProj;
+
+// The metric part of one XML save in its fixed order: the object serial numbers start
+// again, the point list numbers the points, then the polylines (or, with the setting
+// prznOtr, the segments) and the control points refer to those numbers. The boundary
+// writers (XmlBoundary) run afterwards, from the block builders.
+namespace SavingXmlMetric {
+
+// Each element that is set is emptied and refilled: pointInfo ("PointInfo"), polyline
+// ("Polyline") and controlPoint ("ControlPoint"). A missing element skips its part,
+// but the points are numbered all the same.
+void CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint);
+
+}  // namespace SavingXmlMetric

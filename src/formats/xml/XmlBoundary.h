@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/xml/XmlDoc.h"
+
+class mPolygon;
+class mProj;
+class mSmejnik;
+class mUgodie;
+
+// The boundary references of a block: lines naming the polylines (or, with the setting
+// prznOtr, the segments) written earlier in the same save.
+namespace XmlBoundary {
+
+// Parcel and land use: "Boundary" (Lines, Closed) appended to refParent ("Externals"),
+// then "Internals" with one "Boundary" per inner contour when there are any.
+void CreateXMLBoundary(mProj& project, const mPolygon& parcel, XmlElem refParent);
+void CreateXMLBoundary(mProj& project, const mUgodie& landUse, XmlElem refParent);
+// Adjacent parcel: "Lines" and "Closed" "false" straight into refParent
+// ("AdjacentBoundary"); nothing when the line has no points.
+void CreateXMLBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refParent);
+
+}  // namespace XmlBoundary

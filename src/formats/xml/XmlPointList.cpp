@@ -1,0 +1,118 @@
+#include "formats/xml/XmlPointList.h"
+
+#include <QSet>
+#include <algorithm>
+
+#include "formats/xml/XmlContourWalk.h"
+#include "formats/xml/XmlTextChild.h"
+#include "model/mPoint.h"
+#include "model/mProj.h"
+#include "platform/text/VbNumber.h"
+
+namespace XmlPointList {
+
+namespace {
+
+// The heights and accuracies the file carries for every point, whatever the point holds.
+const QString kZero = QStringLiteral("0");
+const QString kAccuracy = QStringLiteral("0.05");
+constexpr int kDefaultControlPoints = 3;
+
+// The ordered key list of one save: a key keeps the place of its first appearance.
+class KeyCollector {
+public:
+    explicit KeyCollector(const cPoints& pool) : m_pool(pool) {}
+
+    // MergeColl: appends the contour's keys that are new and name a point.
+    void MergeColl(const QStringList& contour)
+    {
+        for (const QString& key : contour) {
+            if (m_seen.contains(key) || !m_pool.Item_ID(key)) continue;
+            m_seen.insert(key);
+            m_keys.append(key);
+        }
+    }
+
+    QStringList keys() const { return m_keys; }
+
+private:
+    const cPoints& m_pool;
+    QSet<QString> m_seen;
+    QStringList m_keys;
+};
+
+// The parcel's land uses that pass a kind test, in the parcel's order.
+template <class KindTest>
+void mergeLandUsesOfKind(mProj& project, const mPolygon& parcel, KeyCollector& collector, KindTest passes)
+{
+    for (const QString& key : parcel.ColUgodie) {
+        const auto landUse = project.colUgodies.Item(key);
+        if (landUse && passes(*landUse)) collector.MergeColl(landUse->ColMetric);
+    }
+}
+
+}  // namespace
+
+QStringList collectKeys(mProj& project)
+{
+    KeyCollector collector(project.colPoints);
+    for (const auto& parcel : project.colPolygons) {
+        collector.MergeColl(parcel->ColMetric);
+        for (const auto& inner : parcel->ColVn) collector.MergeColl(inner->ColMetric);
+        mergeLandUsesOfKind(project, *parcel, collector, [](mUgodie& u) { return u.bLandParcelInfo(); });
+        mergeLandUsesOfKind(project, *parcel, collector, [](mUgodie& u) { return u.bRestrictionInfo(); });
+    }
+    XmlContourWalk::adjacents(project, [&](const auto& contour) { collector.MergeColl(contour.ColMetric); });
+    // Leases, subleases, inner contours of land uses and land uses no parcel lists get
+    // lines of their own too; their points come last so that the numbers above stay.
+    XmlContourWalk::landUses(project, [&](const auto& contour) { collector.MergeColl(contour.ColMetric); });
+    return collector.keys();
+}
+
+QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo)
+{
+    const QStringList keys = collectKeys(project);
+    for (int k = 1; k <= keys.size(); ++k) {
+        const auto point = project.colPoints.Item_ID(keys[k - 1]);
+        const QString number = QString::number(k);
+        if (pointInfo) CreateXMLPoint(project.mDOMDocument, pointInfo, *point, number, number);
+        point->xml_ID = k;
+    }
+    return keys;
+}
+
+void CreateXMLPoint(XmlDoc& doc, XmlElem parent, const mPoint& point, const QString& porNum, const QString& Uidpl)
+{
+    XmlElem element = XmlTextChild::append(doc, parent, "Point");
+    if (!element) return;
+    XmlTextChild::append(doc, element, "UIDP", Uidpl);
+    XmlTextChild::append(doc, element, "PN", point.xml_NM.isEmpty() ? porNum : point.xml_NM);
+    XmlTextChild::append(doc, XmlTextChild::append(doc, element, "DeterminationMethod"), "Survey");
+    // The file's "X" is the northing and its "Y" the easting.
+    XmlTextChild::append(doc, element, "X", VbNumber::GeneralNumber(point.Y_Short()));
+    XmlTextChild::append(doc, element, "Y", VbNumber::GeneralNumber(point.X_Short()));
+    XmlTextChild::append(doc, element, "H", kZero);
+    XmlTextChild::append(doc, element, "MX", kAccuracy);
+    XmlTextChild::append(doc, element, "MY", kAccuracy);
+    XmlTextChild::append(doc, element, "MH", kZero);
+    XmlTextChild::append(doc, element, "Description", point.xml_Desc);
+}
+
+void CreateXMLControlPoint(mProj& project, const QStringList& writtenKeys, XmlElem controlPoint)
+{
+    if (!controlPoint) return;
+    XmlDoc& doc = project.mDOMDocument;
+    const QSet<QString> written(writtenKeys.cbegin(), writtenKeys.cend());
+    bool any = false;
+    for (const auto& point : project.colPoints) {
+        if (!point->PrznCntrlPoint || !written.contains(point->p_Id)) continue;
+        XmlTextChild::append(doc, controlPoint, "P", QString::number(point->xml_ID));
+        any = true;
+    }
+    if (any) return;
+    // Without marked control points the first points of the list stand for them.
+    const int count = std::min(kDefaultControlPoints, static_cast<int>(writtenKeys.size()));
+    for (int number = 1; number <= count; ++number) XmlTextChild::append(doc, controlPoint, "P", QString::number(number));
+}
+
+}  // namespace XmlPointList

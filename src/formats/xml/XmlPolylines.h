@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/xml/XmlDoc.h"
+
+class mPolygon;
+class mProj;
+class mSmejnik;
+class mUgodie;
+class mVnutrKontur;
+
+// The polylines of the metric when it is saved contour by contour: one "PL" per
+// contour under "Polyline", numbered by the project's object serial counter, which the
+// caller has restarted. Point references use the xml_ID of the current point list.
+namespace XmlPolylines {
+
+// Every polyline of the project in ULID order: each parcel and its inner contours,
+// each land use of every kind and its inner contours, each adjacent parcel.
+void CreateXMLPolylines(mProj& project, XmlElem polyline);
+
+// The collection writers, in the order above.
+void CreateXMLPolylineParcels(mProj& project, XmlElem polyline);
+void CreateXMLPolylineLandUses(mProj& project, XmlElem polyline);
+void CreateXMLPolylineAdjacents(mProj& project, XmlElem polyline);
+
+// One object: draws its UNIDPol from the counter and appends its "PL" (ULID, Points,
+// Length). Closed contours get a closing "P" when their ends differ; a zero perimeter
+// is computed first and kept on the object.
+void CreateXMLPolyline(mProj& project, mPolygon& parcel, XmlElem polyline);
+void CreateXMLPolyline(mProj& project, mUgodie& landUse, XmlElem polyline);
+void CreateXMLPolyline(mProj& project, mVnutrKontur& inner, XmlElem polyline);
+void CreateXMLPolyline(mProj& project, mSmejnik& adjacent, XmlElem polyline);
+
+// Length of an adjacent parcel's line on the rounded coordinates; 0 and the message
+// "Ошибка вычисления периметра" when a key names no point.
+double DlinaSmej(const mProj& project, const mSmejnik& adjacent);
+
+// Whether a contour is a ring already: its last key repeats the first, or its last
+// point lies exactly on the first. Keys without a point make it open.
+bool endsMeet(const mProj& project, const QStringList& keys);
+
+}  // namespace XmlPolylines

@@ -1,0 +1,56 @@
+#include "formats/xml/XmlPruneRules.h"
+
+#include <algorithm>
+
+#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlOps.h"
+
+namespace XmlPruneRules {
+
+XmlElem first(XmlElem block, const QString& path)
+{
+    return XmlOps::selectSingle(block, QStringLiteral(".//") + path);
+}
+
+std::vector<XmlElem> all(XmlElem block, const QString& path)
+{
+    return XmlOps::selectNodes(block, QStringLiteral(".//") + path);
+}
+
+bool emptyText(XmlElem element)
+{
+    return !element || XmlOps::text(element).isEmpty();
+}
+
+bool emptyElement(XmlElem element)
+{
+    return XmlElementHelpers::XmlNodeEmpty(element);
+}
+
+bool childless(XmlElem element)
+{
+    return !element.first_child();
+}
+
+bool removeWhen(XmlElem element, bool condition)
+{
+    if (!element || !condition)
+        return false;
+    XmlOps::remove(element);
+    return true;
+}
+
+void removeFirstWithEmptyText(XmlElem block, const QString& path)
+{
+    const XmlElem element = first(block, path);
+    removeWhen(element, emptyText(element));
+}
+
+std::vector<XmlElem> elementsLastFirst(XmlElem root, const QString& name)
+{
+    std::vector<XmlElem> found = XmlOps::selectNodes(root, QStringLiteral("descendant-or-self::") + name);
+    std::reverse(found.begin(), found.end());
+    return found;
+}
+
+}  // namespace XmlPruneRules

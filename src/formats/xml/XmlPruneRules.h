@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/xml/XmlDoc.h"
+
+// The emptiness tests and removals the pruning passes share. "Text" is the text of an
+// element with everything below it; paths are searched among the descendants of the
+// element given, at any depth, and the first match is used.
+namespace XmlPruneRules {
+
+XmlElem first(XmlElem block, const QString& path);
+// Every match in document order.
+std::vector<XmlElem> all(XmlElem block, const QString& path);
+
+// Missing, or its text is empty.
+bool emptyText(XmlElem element);
+// Missing, childless, or no child holds any text.
+bool emptyElement(XmlElem element);
+bool childless(XmlElem element);
+
+// Removes the element when it is set and the condition holds; true when removed.
+bool removeWhen(XmlElem element, bool condition);
+// The first match of path inside block, removed when its text is empty.
+void removeFirstWithEmptyText(XmlElem block, const QString& path);
+
+// Every element named name in the tree below root, last first, so that removing one
+// never leaves a later one dangling.
+std::vector<XmlElem> elementsLastFirst(XmlElem root, const QString& name);
+
+}  // namespace XmlPruneRules

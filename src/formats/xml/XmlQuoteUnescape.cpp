@@ -1,0 +1,64 @@
+#include "formats/xml/XmlQuoteUnescape.h"
+
+#include <QByteArrayView>
+#include <utility>
+
+namespace XmlQuoteUnescape {
+
+namespace {
+
+// Where the markup that starts at position (a "<") ends, one past its last byte.
+qsizetype markupEnd(const QByteArray& xml, qsizetype position)
+{
+    const auto closedBy = [&](const char* opening, const char* closing) -> qsizetype {
+        if (!QByteArrayView(xml).sliced(position).startsWith(opening))
+            return -1;
+        const qsizetype end = xml.indexOf(closing, position + qsizetype(qstrlen(opening)));
+        return end < 0 ? xml.size() : end + qsizetype(qstrlen(closing));
+    };
+    for (const auto& [opening, closing] : {std::pair{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}}) {
+        if (const qsizetype end = closedBy(opening, closing); end >= 0)
+            return end;
+    }
+    char quote = 0;
+    for (qsizetype i = position + 1; i < xml.size(); ++i) {
+        const char c = xml.at(i);
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i + 1;
+        }
+    }
+    return xml.size();
+}
+
+QByteArray unescapeText(QByteArray text)
+{
+    return text.replace("&quot;", "\"").replace("&apos;", "'");
+}
+
+}  // namespace
+
+QByteArray unescapeTextQuotes(const QByteArray& xml)
+{
+    QByteArray out;
+    out.reserve(xml.size() + 2);
+    qsizetype position = 0;
+    while (position < xml.size()) {
+        const qsizetype tag = xml.indexOf('<', position);
+        const qsizetype textEnd = tag < 0 ? xml.size() : tag;
+        out += unescapeText(xml.mid(position, textEnd - position));
+        if (tag < 0)
+            break;
+        const qsizetype end = markupEnd(xml, tag);
+        out += QByteArrayView(xml).sliced(tag, end - tag);
+        position = end;
+    }
+    if (!out.endsWith('\n'))
+        out += "\r\n";
+    return out;
+}
+
+}  // namespace XmlQuoteUnescape

@@ -1,0 +1,16 @@
+#include "formats/xml/XmlTextChild.h"
+
+#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlOps.h"
+
+namespace XmlTextChild {
+
+XmlElem append(XmlDoc& doc, XmlElem parent, const char* name, const QString& text)
+{
+    if (!parent) return {};
+    XmlElem child = XmlElementHelpers::cXMLelem(doc, parent, QLatin1String(name));
+    if (child && !text.isEmpty()) XmlOps::setText(child, text);
+    return child;
+}
+
+}  // namespace XmlTextChild

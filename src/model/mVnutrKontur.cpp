@@ -1,0 +1,13 @@
+#include "model/mVnutrKontur.h"
+
+#include "formats/xml/XmlPolylines.h"
+#include "model/mProj.h"
+
+// --- XML metric ---
+
+void mVnutrKontur::CreateXMLPolyline(XmlElem parent)
+{
+    if (const auto owner = project()) XmlPolylines::CreateXMLPolyline(*owner, *this, parent);
+}
+
+// --- end XML metric ---

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "formats/xml/XmlPrune.h"
+#include "platform/xml/XmlOps.h"
+
+namespace {
+
+// The pruned tree of a small file, without the declaration and layout, for comparing.
+QString pruned(const QString& body)
+{
+    QByteArray out;
+    if (!XmlPrune::pruneBytes(("<F>" + body + "</F>").toUtf8(), out))
+        return QStringLiteral("<not loaded>");
+    XmlDoc doc;
+    doc.loadBytes(out);
+    std::string text;
+    struct Writer : pugi::xml_writer {
+        std::string& target;
+        explicit Writer(std::string& t) : target(t) {}
+        void write(const void* data, size_t size) override { target.append(static_cast<const char*>(data), size); }
+    } writer(text);
+    doc.root().print(writer, "", pugi::format_raw);
+    const QString whole = QString::fromStdString(text);
+    return whole.startsWith(QStringLiteral("<F>")) ? whole.mid(3).chopped(4) : QString();
+}
+
+struct PruneCase {
+    const char* what;
+    const char* before;
+    const char* after;
+};
+
+const QString kNaturalPerson = QStringLiteral("<NaturalPerson><FullName><LastName>%1</LastName></FullName><TaxNumber>%2</TaxNumber></NaturalPerson>");
+const QString kLegalEntity = QStringLiteral("<LegalEntity><Name>%1</Name><EDRPOU>%2</EDRPOU><AdditionalInfoBlock><AdditionalInfo/></AdditionalInfoBlock></LegalEntity>");
+
+}  // namespace
+
+class XmlPruneTableTest : public ::testing::TestWithParam<PruneCase> {};
+
+TEST_P(XmlPruneTableTest, PrunesAsExpected)
+{
+    const QString actual = pruned(QString::fromUtf8(GetParam().before));
+    EXPECT_EQ(actual, QString::fromUtf8(GetParam().after)) << GetParam().what << "\n" << actual.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlPruneTableTest,
+    ::testing::Values(
+        PruneCase{"a state act without a type goes whole",
+                  "<StateActInfo><StateActType/><StateActForm><Series>АБ</Series></StateActForm></StateActInfo><X>1</X>",
+                  "<X>1</X>"},
+        PruneCase{"a typed state act loses its unnamed signers, empty delivery person and marks",
+                  "<StateActInfo><StateActType>1</StateActType><StateActRegistrationInfo><RegistrationPersonInfo>"
+                  "<SignedByName><LastName>Коваль</LastName></SignedByName><SignedByName><LastName/></SignedByName>"
+                  "<RegisteredBy><LastName>Бойко</LastName></RegisteredBy><RegisteredByPosition/>"
+                  "</RegistrationPersonInfo></StateActRegistrationInfo><DeliveryPerson><NaturalPerson><FullName><LastName/>"
+                  "</FullName></NaturalPerson></DeliveryPerson><MarkInfo><NotaryMark><NotaryName/></NotaryMark></MarkInfo>"
+                  "</StateActInfo>",
+                  "<StateActInfo><StateActType>1</StateActType><StateActRegistrationInfo><RegistrationPersonInfo>"
+                  "<SignedByName><LastName>Коваль</LastName></SignedByName><RegisteredBy><LastName>Бойко</LastName>"
+                  "</RegisteredBy></RegistrationPersonInfo></StateActRegistrationInfo></StateActInfo>"},
+        PruneCase{"an owner block keeps its filled authentication and loses an empty one",
+                  "<ProprietorInfo><Authentication/><ProprietorCode>1</ProprietorCode></ProprietorInfo><ProprietorInfo/>",
+                  "<ProprietorInfo><ProprietorCode>1</ProprietorCode></ProprietorInfo>"},
+        PruneCase{"empty identity codes, zip codes, faxes and mails go anywhere",
+                  "<A><ZIP/><TaxNumber/><EDRPOU/><Fax/><Email/><ZIP>01001</ZIP></A>", "<A><ZIP>01001</ZIP></A>"},
+        PruneCase{"a lease term with only a start date and a rent with only other rent stay",
+                  "<Leases><LeaseInfo><LeaseAgreement><LeaseTerm><StartDate>2010-01-01</StartDate><LeaseDuration/>"
+                  "</LeaseTerm><Rent><MoneyRent/><OtherRent>зерно</OtherRent></Rent><RegistrationNumber/>"
+                  "<RegistrationDate/></LeaseAgreement></LeaseInfo></Leases>",
+                  "<Leases><LeaseInfo><LeaseAgreement><LeaseTerm><StartDate>2010-01-01</StartDate><LeaseDuration/>"
+                  "</LeaseTerm><Rent><MoneyRent/><OtherRent>зерно</OtherRent></Rent></LeaseAgreement></LeaseInfo></Leases>"},
+        PruneCase{"the sublease block is judged by its own term and rent names",
+                  "<Subleases><SubleaseInfo><Area>1</Area><SubleaseTerm><StartDate/><SubleaseDuration>P1Y</SubleaseDuration>"
+                  "</SubleaseTerm><Subrent><MoneySubrent/><OtherSubrent/></Subrent><RegistrationDate/></SubleaseInfo></Subleases>",
+                  "<Subleases><SubleaseInfo><Area>1</Area><SubleaseTerm><StartDate/><SubleaseDuration>P1Y</SubleaseDuration>"
+                  "</SubleaseTerm></SubleaseInfo></Subleases>"},
+        PruneCase{"containers whose every block went go too",
+                  "<Subleases><SubleaseInfo><SubleaseTerm/><Subrent/><RegistrationDate/><RegistrationNumber/>"
+                  "</SubleaseInfo></Subleases><Restrictions><RestrictionInfo><RegistrationDate/></RestrictionInfo>"
+                  "</Restrictions><X>1</X>",
+                  "<X>1</X>"},
+        PruneCase{"a restriction keeps only its own persons and loses empty dates and an unnamed beneficiary",
+                  "<ProprietorInfo><Authentication><NaturalPerson><TaxNumber>1234567890</TaxNumber></NaturalPerson>"
+                  "</Authentication></ProprietorInfo><RestrictionInfo><RestrictionCode>01</RestrictionCode>"
+                  "<RestrictionEntitlement><DocumentName/><NaturalPerson/><LegalEntity><Name>Енерго</Name></LegalEntity>"
+                  "</RestrictionEntitlement><RestrictionTerm><Permanent/><Time><StartDate/></Time></RestrictionTerm>"
+                  "<Beneficiaries><Beneficiary><NaturalPerson><FullName><LastName/></FullName></NaturalPerson>"
+                  "</Beneficiary></Beneficiaries></RestrictionInfo>",
+                  "<ProprietorInfo><Authentication><NaturalPerson><TaxNumber>1234567890</TaxNumber></NaturalPerson>"
+                  "</Authentication></ProprietorInfo><RestrictionInfo><RestrictionCode>01</RestrictionCode>"
+                  "<RestrictionEntitlement><LegalEntity><Name>Енерго</Name></LegalEntity></RestrictionEntitlement>"
+                  "<RestrictionTerm/></RestrictionInfo>"},
+        PruneCase{"a legal mode without a type goes",
+                  "<LegalModeInfo><LegalModeType> </LegalModeType><Duration><StartDate>2010-01-01</StartDate></Duration>"
+                  "</LegalModeInfo>",
+                  ""},
+        PruneCase{"a typed legal mode loses its empty parties and takes no one else's person",
+                  "<ProprietorInfo><Authentication><NaturalPerson><TaxNumber>1234567890</TaxNumber></NaturalPerson>"
+                  "</Authentication></ProprietorInfo><LegalModeInfo><LegalModeType>1</LegalModeType><Grantee>"
+                  "<NaturalPerson><FullName><LastName>Бойко</LastName></FullName></NaturalPerson><LegalEntity><Name/>"
+                  "</LegalEntity></Grantee><Grantor><NaturalPerson/><LegalEntity/></Grantor></LegalModeInfo>",
+                  "<ProprietorInfo><Authentication><NaturalPerson><TaxNumber>1234567890</TaxNumber></NaturalPerson>"
+                  "</Authentication></ProprietorInfo><LegalModeInfo><LegalModeType>1</LegalModeType><Grantee>"
+                  "<NaturalPerson><FullName><LastName>Бойко</LastName></FullName></NaturalPerson></Grantee>"
+                  "</LegalModeInfo>"}));
+
+// The lessee keeps one identity; with both codes filled the lease stays, as a legal
+// entity, and the next lease is judged on its own.
+TEST(XmlPruneTest, ALesseeKeepsOneIdentityAndTheLeaseStays)
+{
+    const QString lease = QStringLiteral("<LeaseInfo><LeaseAgreement><Leasees><Leasee>%1%2</Leasee></Leasees>"
+                                         "<Area>1</Area></LeaseAgreement></LeaseInfo>");
+    const QString both = lease.arg(kNaturalPerson.arg(QStringLiteral("Бойко"), QStringLiteral("1234567890")),
+                                   kLegalEntity.arg(QStringLiteral("Агро"), QStringLiteral("12345678")));
+    const QString person = lease.arg(kNaturalPerson.arg(QStringLiteral("Бойко"), QStringLiteral("1234567890")),
+                                     kLegalEntity.arg(QString(), QString()));
+    const QString result = pruned(QStringLiteral("<Leases>") + both + person + QStringLiteral("</Leases>"));
+    EXPECT_EQ(result, QStringLiteral("<Leases><LeaseInfo><LeaseAgreement><Leasees><Leasee><LegalEntity><Name>Агро</Name>"
+                                     "<EDRPOU>12345678</EDRPOU></LegalEntity></Leasee></Leasees><Area>1</Area>"
+                                     "</LeaseAgreement></LeaseInfo><LeaseInfo><LeaseAgreement><Leasees><Leasee>"
+                                     "<NaturalPerson><FullName><LastName>Бойко</LastName></FullName><TaxNumber>"
+                                     "1234567890</TaxNumber></NaturalPerson></Leasee></Leasees><Area>1</Area>"
+                                     "</LeaseAgreement></LeaseInfo></Leases>"));
+}
+
+TEST(XmlPruneTest, AFileThatDoesNotLoadIsLeftAlone)
+{
+    QByteArray out = "untouched";
+    EXPECT_FALSE(XmlPrune::pruneBytes("<F><open></F>", out));
+    EXPECT_EQ(out, QByteArray("untouched"));
+}
