@@ -35,6 +35,7 @@ public:
     std::vector<QString> childKeys(const QString& key) const;
 
     void setExpanded(const QString& key, bool expanded);
+    void setImage(const QString& key, const QString& image);
     // False when there is no such node.
     bool setColours(const QString& key, quint32 back, quint32 fore);
 

@@ -2,12 +2,14 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "model/KeyedList.h"
 #include "tree/CurSem.h"
 #include "tree/TreeNodes.h"
 
 class AttributePanel;
+class ModelObject;
 class MetricsEditor;
 class PlanView;
 class TreeView;
@@ -90,7 +92,12 @@ private:
     void ctrlToggle(const QString& key);
     void appendClickedObject(const QString& key, const QString& kindLetter);
     void openInPane(const QString& key, const QString& kindLetter);
+    void setHeading(const QString& text);
     void WriteAndClearSem();
+    // Writes the editor of curSem's kind into curSem's object.
+    void writeShown();
+    // Clears the editor of a kind word ("Root", "Document", ...).
+    void clearEditor(const QString& semKind);
     void ShowGroupSem();
     void WriteGroupSem();
     // Writes the pane (group values) into every member of the group shown; stops at a
@@ -112,6 +119,8 @@ private:
     QString m_anchorNode;
     CurSem m_curSem;
     KeyedList<QString> m_selNodes;
-    // The pane holds the merged values of a group (letter of its kind), not curSem's object.
+    // The pane holds the merged values of a group (letter of its kind), not curSem's object;
+    // the merged object the editor was given.
     QString m_groupShown;
+    std::shared_ptr<ModelObject> m_groupValues;
 };

@@ -13,6 +13,7 @@
 #include "app/gui/MainCommands.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
+#include "tree/gui/TreePane.h"
 
 namespace Init {
 
@@ -55,6 +56,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     if (!layoutLoaded) state.settings.flagSaveForms = false;
     state.settings.useHomeFolderWhenNoFolder();
 
+    TreePane::install();
     auto window = std::make_unique<MDIfrmMain>();
     new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     window->setWindowTitle(state.caption());
