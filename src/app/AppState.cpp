@@ -9,6 +9,7 @@
 #include "model/cProjs.h"
 #include "model/mIOfile.h"
 #include "model/mProj.h"
+#include "tree/mTreManipulate.h"
 
 namespace {
 std::unique_ptr<AppState>& current()
@@ -31,6 +32,12 @@ AppState::AppState()
 }
 
 AppState::~AppState() = default;
+
+mTreManipulate& AppState::treMan()
+{
+    if (!m_treMan) m_treMan = std::make_unique<mTreManipulate>();
+    return *m_treMan;
+}
 
 std::unique_ptr<AppState> AppState::install(std::unique_ptr<AppState> state)
 {

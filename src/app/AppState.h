@@ -26,6 +26,7 @@ class cProjs;
 class mIOfile;
 class ModelObject;
 class ModelObserver;
+class mTreManipulate;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install.
@@ -116,6 +117,14 @@ public:
     // The name given to an adjacency whose owner is unknown; edited in the options, never stored.
     QString UnSmeg;
 
+    // --- Object tree -------------------------------------------------------------------
+    // The controller of the main object tree, made on first use.
+    mTreManipulate& treMan();
+    // A click in the object tree zooms the plan to the object (switched in the plan window).
+    bool flagZoomOnSelect = false;
+    // Quick entry of the parcel number (switched by the parcel editor's pins).
+    bool flagCadastrFocus = false;
+
     // The settings store: organisation and application "sartol" unless one is installed.
     QSettings& settingsBackend();
     void setSettingsBackend(std::unique_ptr<QSettings> backend);
@@ -135,6 +144,7 @@ private:
     Prompts* m_prompts = nullptr;
     QString m_userDataFolder;
     std::unique_ptr<QSettings> m_settingsBackend;
+    std::unique_ptr<mTreManipulate> m_treMan;
 };
 
 AppState& app();

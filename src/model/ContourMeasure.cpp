@@ -6,6 +6,8 @@
 
 #include "app/AppState.h"
 #include "model/mProj.h"
+#include "model/mPolygon.h"
+#include "model/mUgodie.h"
 #include "model/mVnutrKontur.h"
 #include "platform/text/VbNumber.h"
 
@@ -13,7 +15,23 @@ namespace ContourMeasure {
 
 namespace {
 constexpr double kSquareMetresPerHectare = 10000;
+const QString kPerimeterMask = QStringLiteral("0.00");
+
+// The net area uses the outer area stored first, as getSqkor reads it from the object.
+template <class Contour>
+void measureOuter(Contour& object, double Contour::*area, double Contour::*perimeter)
+{
+    if (object.ColMetric.isEmpty()) {
+        object.*area = 0;
+        object.*perimeter = 0;
+        return;
+    }
+    const AreaPerimeter measured = measureClosed(object.ColMetric);
+    object.*area = measured.area / kSquareMetresPerHectare;
+    object.*area = roundByMask(object.getSqkor(), app().settings.okrSquare);
+    object.*perimeter = roundByMask(measured.perimeter, kPerimeterMask);
 }
+}  // namespace
 
 double roundByMask(double value, const QString& mask)
 {
@@ -45,6 +63,13 @@ AreaPerimeter measureClosed(const QStringList& keys)
     return result;
 }
 
+void ComputeSq(mPolygon* parcel, mUgodie* landUse)
+{
+    if (!app().curProj) return;
+    if (parcel) measureOuter(*parcel, &mPolygon::AS_PlosadUch, &mPolygon::PS_PerimetrUch);
+    if (landUse) measureOuter(*landUse, &mUgodie::AL_PlosadUg, &mUgodie::PL_PerimetrUg);
+}
+
 void ComputeSqObj(mVnutrKontur& contour)
 {
     if (!app().curProj || contour.ColMetric.isEmpty()) return;
@@ -52,7 +77,7 @@ void ComputeSqObj(mVnutrKontur& contour)
     const double hectares = measured.area / kSquareMetresPerHectare;
     contour.vnSquare = roundByMask(hectares, app().settings.okrSquare);
     contour.vnSquareFull = hectares;
-    contour.vnPerimetr = roundByMask(measured.perimeter, QStringLiteral("0.00"));
+    contour.vnPerimetr = roundByMask(measured.perimeter, kPerimeterMask);
 }
 
 double netArea(double grossArea, const InnerContours& inner)

@@ -6,6 +6,8 @@
 
 #include "model/KeyedList.h"
 
+class mPolygon;
+class mUgodie;
 class mVnutrKontur;
 
 // Areas and perimeters of contours as the exchange files carry them: coordinates and
@@ -25,6 +27,11 @@ struct AreaPerimeter {
     double perimeter = 0;
 };
 AreaPerimeter measureClosed(const QStringList& keys);
+
+// Sets the area (hectares: the outer area less the inner contours' areas, rounded by
+// okrSquare) and the perimeter (two decimals) of the parcel, then of the land use; either
+// may be null. A contour without points gets 0 and 0. Nothing without a current project.
+void ComputeSq(mPolygon* parcel, mUgodie* landUse);
 
 // Sets the inner contour's vnSquare (hectares rounded by okrSquare), vnSquareFull (not
 // rounded) and vnPerimetr (two decimals). Without a current project or points it leaves

@@ -195,7 +195,7 @@ TEST_F(CloseCommandsTest, AllFilesToXmlAsksBeforeOverwritingAnExistingFile)
     struct Case {
         const char* what;
         Answer answer;   // to the question about "1.xml"
-        int exported;    // projects handed to the writer
+        int exported;    // projects written as XML
     };
     const Case cases[] = {
         {"Yes", Answer::Yes, 2},
@@ -221,12 +221,9 @@ TEST_F(CloseCommandsTest, AllFilesToXmlAsksBeforeOverwritingAnExistingFile)
         EXPECT_TRUE(prompts.shown().front().text.startsWith(QStringLiteral("Внимание!!!! Все ин4")));
         EXPECT_EQ(questions(), QStringList({QStringLiteral("Файл ") + existing +
                                             QStringLiteral("\r\n уже существует, перезаписать?")}));
-        // The XML writer is not there yet: every hand-over fails, is reported, and leaves
-        // its project modified and the existing file as it was.
-        EXPECT_EQ(lastText().count(QStringLiteral("недоступна")), c.exported);
-        EXPECT_TRUE(project(1)->iPrModify());
-        EXPECT_TRUE(project(2)->iPrModify());
-        EXPECT_EQ(bytesOf(existing), existingBytes);
+        // Only what the user allowed is written; the other file stays as it was.
+        EXPECT_EQ(QFile::exists(path("2.xml")), c.exported >= 1);
+        EXPECT_EQ(bytesOf(existing) != existingBytes, c.exported == 2);
         EXPECT_EQ(project(2)->iFullFileName(), path("2.IN4"));
         EXPECT_EQ(app().curProj, current);
     }

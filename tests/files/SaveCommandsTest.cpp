@@ -133,6 +133,18 @@ TEST_F(SaveCommandsTest, SaveAsWithAnExtensionInCapitalsKeepsTheFormat)
     EXPECT_TRUE(QFileInfo::exists(path("Копія.in4")));
 }
 
+TEST_F(SaveCommandsTest, SaveAsXmlWritesTheExchangeFileWithTheIn4TextBesideIt)
+{
+    const auto project = open(copy("two_documents.in4", "Квартал.in4"));
+    project->setIPrModify(true);
+    prompts.answerFile(path("Квартал.xml"), 1);
+    commands.SaveAs();
+    EXPECT_EQ(project->iFullFileName(), path("Квартал.xml"));
+    EXPECT_TRUE(QFileInfo::exists(path("Квартал.tmp")));
+    EXPECT_TRUE(bytesOf(path("Квартал.xml")).startsWith("<?xml"));
+    EXPECT_FALSE(project->iPrModify());
+}
+
 // A save that wrote nothing is reported and leaves the project modified and the
 // recent-files list as it was.
 TEST_F(SaveCommandsTest, AFailedSaveIsReportedAndLeavesTheProjectModified)
@@ -144,7 +156,7 @@ TEST_F(SaveCommandsTest, AFailedSaveIsReportedAndLeavesTheProjectModified)
     };
     const Case cases[] = {
         {"missing folder", path("нема/Квартал.in4"), "нема"},
-        {"XML before its writer", path("Квартал.xml"), "запись обменного файла XML недоступна"},
+        {"XML into a missing folder", path("нема/Квартал.xml"), "нема"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

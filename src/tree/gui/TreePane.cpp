@@ -1,0 +1,62 @@
+#include "tree/gui/TreePane.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QTreeWidget>
+
+#include "app/AppState.h"
+#include "app/gui/MainCommands.h"
+#include "tree/gui/TreUniView.h"
+#include "tree/mTreManipulate.h"
+
+namespace TreePane {
+
+namespace {
+
+// The commands that act on the parcel on show: menu item and its toolbar button.
+struct ParcelCommand {
+    const char* menuItem;
+    const char* button;
+};
+constexpr ParcelCommand kParcelCommands[] = {{"mnuEditCard", "kartk"}, {"mnuGa", "gosakt"}};
+
+void enableParcelCommands(CommandBinder& binder, bool enabled)
+{
+    for (const ParcelCommand& command : kParcelCommands) {
+        const QString item = QString::fromLatin1(command.menuItem);
+        // A command whose subsystem is not there yet stays off.
+        const bool on = enabled && binder.hasHandler(item);
+        if (QAction* action = binder.action(item)) action->setEnabled(on);
+        if (QAction* button = binder.button(QStringLiteral("Toolbar1"), QString::fromLatin1(command.button)))
+            button->setEnabled(on);
+    }
+}
+
+}  // namespace
+
+void bind(QObject* mainWindow)
+{
+    auto* tree = mainWindow->findChild<QTreeWidget*>(QStringLiteral("TreUni"));
+    if (!tree) return;
+    mTreManipulate& controller = app().treMan();
+    new TreUniView(*tree, mainWindow->findChild<QLabel*>(QStringLiteral("mainL(2)")), controller);
+
+    QPointer<MainCommands> commands = mainWindow->findChild<MainCommands*>();
+    if (!commands) return;
+    commands->setTreeRefresh([] { app().treMan().Refresh(); });
+    controller.setParcelCommandsEnabled([commands](bool enabled) {
+        if (commands) enableParcelCommands(commands->commands(), enabled);
+    });
+}
+
+void install()
+{
+    auto previous = app().hooks.mainWindowLoaded;
+    app().hooks.mainWindowLoaded = [previous](QObject* mainWindow) {
+        if (previous) previous(mainWindow);
+        bind(mainWindow);
+    };
+}
+
+}  // namespace TreePane

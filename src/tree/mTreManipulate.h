@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "model/KeyedList.h"
+#include "tree/CurSem.h"
+#include "tree/TreeNodes.h"
+
+class AttributePanel;
+class ModelObject;
+class MetricsEditor;
+class PlanView;
+class TreeView;
+
+// The controller of the main object tree: builds the current project's tree in the
+// arrangement app().treeMode, keeps the keyboard and mouse state of the tree, selects the
+// clicked object in the plan, keeps the multi-selection made with Shift and Ctrl, and
+// drives the attribute pane: the object on show is written back before the clicked one
+// is read. The nodes live here (nodes()); a TreeView shows them.
+//
+// Node keys are the objects' keys ("D_00001", "P_00003", ...), "Root" for the quarter
+// and, in the arrangement by types, the group keys "Doc", "Own", "Plg".
+class mTreManipulate {
+public:
+    // Button of the last mouse press on the tree: 0 none yet, 1 left, 2 right, 4 middle.
+    qint16 myButton = 0;
+
+    // Shift masks of the key and mouse events.
+    static constexpr qint16 kShift = 1;
+    static constexpr qint16 kCtrl = 2;
+    static constexpr qint16 kAlt = 4;
+
+    mTreManipulate();
+    ~mTreManipulate();
+    mTreManipulate(const mTreManipulate&) = delete;
+    mTreManipulate& operator=(const mTreManipulate&) = delete;
+
+    // Rebuilds the whole tree from app().curProj in the arrangement app().treeMode:
+    // 0 documents, 1 errors (not built: says so and keeps the tree), 2 owners, 3 parcels,
+    // 4 types.
+    void Refresh();
+    // Binds the tree widget (null unbinds).
+    void setTreeViewCtl(TreeView* view);
+
+    // Writes the attribute pane back into the object last read and reads the selected
+    // node's object again (only after a left mouse press on the tree).
+    void SaveSem();
+    // A click on the selected node: plan selection, multi-selection, pane switching.
+    void tre_NodeClick();
+    // Shows the node's object in the attribute pane; kindLetter is "R", "D", "O", "P",
+    // "U" or "S"; saveKey first writes back the object on show.
+    void NodeClickSem(const QString& nodeKey, const QString& kindLetter, bool saveKey);
+    // Shows the node's contour in the metrics editor.
+    void PolyClickSem(const QString& nodeKey, const QString& kindLetter);
+
+    // Events of the tree widget. shift is a sum of kShift, kCtrl, kAlt.
+    void KeyDown(int keyCode, qint16 shift);
+    void KeyUp(int keyCode, qint16 shift);
+    void MouseDown(qint16 button, qint16 shift);
+
+    // The nodes as built by the last Refresh, with their selection colours.
+    const TreeNodes& nodes() const { return m_nodes; }
+    QString heading() const { return m_heading; }
+    // The tree's selected node; other windows select a node and then call tre_NodeClick.
+    QString SelectedItem() const { return m_selected; }
+    void setSelectedItem(const QString& key);
+    // Sets the selected node as the widget reports it, without echoing it back.
+    void noteSelectedItem(const QString& key) { m_selected = key; }
+
+    // The nodes taken with Shift or Ctrl, keyed by node key, in the order taken.
+    const KeyedList<QString>& colSelNodes() const { return m_selNodes; }
+    // Forgets the multi-selection (its objects were deleted).
+    void clearSelNodes() { m_selNodes.Clear(); }
+    const CurSem& curSem() const { return m_curSem; }
+
+    // The parts the tree drives; each may be null (not there yet) and is then skipped.
+    void setAttributePanel(AttributePanel* panel) { m_panel = panel; }
+    void setPlanView(PlanView* plan) { m_plan = plan; }
+    void setMetricsEditor(MetricsEditor* metrics) { m_metrics = metrics; }
+    // Enables or disables the commands that act on the parcel on show (card, state act).
+    void setParcelCommandsEnabled(std::function<void(bool)> enable) { m_parcelCommands = std::move(enable); }
+
+private:
+    static bool IsNodeAfter(const TreeNodes& nodes, const QString& first, const QString& second);
+    void build();
+    void selectInPlan(const QString& kindLetter, const QString& key);
+    void clickWithLeft(const QString& key, const QString& kindLetter);
+    void plainClick(const QString& key, const QString& kindLetter);
+    void shiftRange(const QString& key);
+    void ctrlToggle(const QString& key);
+    void appendClickedObject(const QString& key, const QString& kindLetter);
+    void openInPane(const QString& key, const QString& kindLetter);
+    void setHeading(const QString& text);
+    void WriteAndClearSem();
+    // Writes the editor of curSem's kind into curSem's object.
+    void writeShown();
+    // Clears the editor of a kind word ("Root", "Document", ...).
+    void clearEditor(const QString& semKind);
+    void ShowGroupSem();
+    void WriteGroupSem();
+    // Writes the pane (group values) into every member of the group shown; stops at a
+    // member that is not of that kind.
+    void writeGroupMembers();
+    void paint(const QString& key, quint32 back, quint32 fore);
+    void releaseMembers();
+
+    TreeNodes m_nodes;
+    QString m_heading;
+    QString m_selected;
+    TreeView* m_view = nullptr;
+    AttributePanel* m_panel = nullptr;
+    PlanView* m_plan = nullptr;
+    MetricsEditor* m_metrics = nullptr;
+    std::function<void(bool)> m_parcelCommands;
+
+    qint16 m_shiftState = 0;
+    QString m_anchorNode;
+    CurSem m_curSem;
+    KeyedList<QString> m_selNodes;
+    // The pane holds the merged values of a group (letter of its kind), not curSem's object;
+    // the merged object the editor was given.
+    QString m_groupShown;
+    std::shared_ptr<ModelObject> m_groupValues;
+};

@@ -1,0 +1,285 @@
+#include "RecordingParts.h"
+#include "TreeFixture.h"
+
+namespace {
+
+constexpr int kShiftKey = 16;
+constexpr int kCtrlKey = 17;
+
+// Two documents with two parcels each, an owner per document and a land use on the first
+// parcel, shown by types so that the parcels are siblings under "Plg".
+class NodeClickTest : public TreeFixture {
+protected:
+    void SetUp() override
+    {
+        TreeFixture::SetUp();
+        auto first = addDocument();
+        auto second = addDocument();
+        addOwner(QStringLiteral("А"), first);
+        addOwner(QStringLiteral("Б"), second);
+        for (int number = 1; number <= 4; ++number) {
+            auto parcel = addParcel(QString::number(number), number <= 2 ? first : second);
+            parcel->TX_OpisUch = number == 3 ? QStringLiteral("сад") : QStringLiteral("рілля");
+        }
+        addLandUse(project->colPolygons.Item(1), mUgodie::kLandUse, QStringLiteral("1"), QStringLiteral("16.00"));
+        app().treeMode = 4;
+        tree().Refresh();
+        tree().setAttributePanel(&parts);
+        tree().setPlanView(&parts);
+        tree().setMetricsEditor(&parts);
+        app().flagSemVisible = true;
+    }
+
+    // A mouse click on a node with the modifier key held down while it is made.
+    void click(const QString& key, qint16 button = 1, qint16 shift = 0)
+    {
+        const int modifierKey = shift == mTreManipulate::kCtrl ? kCtrlKey : kShiftKey;
+        if (shift) tree().KeyDown(modifierKey, shift);
+        tree().MouseDown(button, shift);
+        tree().noteSelectedItem(key);
+        tree().tre_NodeClick();
+        if (shift) tree().KeyUp(modifierKey, 0);
+    }
+    void shiftClick(const QString& key) { click(key, 1, mTreManipulate::kShift); }
+    void ctrlClick(const QString& key) { click(key, 1, mTreManipulate::kCtrl); }
+
+    QStringList members() const
+    {
+        QStringList keys;
+        for (const QString& key : tree().colSelNodes().keys()) keys << key;
+        return keys;
+    }
+
+    bool isMember(const QString& key) const
+    {
+        const TreeNode* node = tree().nodes().find(key);
+        return node->backColor == TreeNode::kBlue && node->foreColor == TreeNode::kWhite;
+    }
+
+    RecordingParts parts;
+};
+
+TEST_F(NodeClickTest, PlainClickWritesTheShownObjectClearsItsEditorThenReadsTheClicked)
+{
+    struct Step {
+        const char* key;
+        QStringList calls;
+    };
+    const std::vector<Step> steps = {
+        {"P_00001", {"show ZemDil", "read P_00001"}},
+        {"U_00001", {"write P_00001", "clear parcel", "show Ugodie", "read U_00001", "frame Угодье"}},
+        {"Root", {"write U_00001", "clear land use", "show Kvartal", "outline quarter", "read quarter"}},
+        {"D_00001", {"write quarter", "clear quarter", "show TehDoc", "read D_00001"}},
+        {"O_00002", {"write D_00001", "clear document", "show ZemVla", "read O_00002"}},
+        {"Plg", {"write O_00002", "clear owner", "show ZemDil"}},  // a group node names no object
+        {"P_00002", {"clear parcel", "show ZemDil", "read P_00002"}},
+    };
+    for (const Step& step : steps) {
+        click(step.key);
+        EXPECT_EQ(parts.take(), step.calls) << step.key;
+    }
+    EXPECT_EQ(project->old_State, "P_00002");
+    EXPECT_EQ(tree().curSem().semKind, "Polygon");
+}
+
+TEST_F(NodeClickTest, RightClickLeavesThePaneAndSaveSemUntilTheNextLeftClick)
+{
+    click("P_00001");
+    parts.take();
+    click("P_00002", 2);
+    EXPECT_EQ(project->old_State, "P_00002");
+    tree().SaveSem();
+    EXPECT_TRUE(parts.take().isEmpty());
+
+    click("P_00003");
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001", "clear parcel", "show ZemDil", "read P_00003"}));
+    tree().SaveSem();
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00003", "clear parcel", "show ZemDil", "read P_00003"}));
+}
+
+TEST_F(NodeClickTest, ShiftRangeShowsCommonValuesAndThePlainClickWritesEveryMember)
+{
+    click("P_00001");
+    parts.take();
+    shiftClick("P_00003");
+    EXPECT_EQ(members(), (QStringList{"P_00001", "P_00002", "P_00003"}));
+    EXPECT_EQ(parts.take(), QStringList{"read {} group"});  // the descriptions differ
+    EXPECT_TRUE(isMember("P_00002"));
+    EXPECT_FALSE(isMember("P_00004"));
+
+    click("P_00004");
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001 group", "write P_00002 group", "write P_00003 group", "show ZemDil",
+                                         "read P_00004"}));
+    EXPECT_TRUE(members().isEmpty());
+    for (const char* key : {"P_00001", "P_00002", "P_00003"}) {
+        EXPECT_EQ(tree().nodes().find(key)->backColor, TreeNode::kWhite) << key;
+        EXPECT_EQ(tree().nodes().find(key)->foreColor, TreeNode::kButtonText) << key;
+    }
+}
+
+TEST_F(NodeClickTest, ShiftRangeWalksBackwardsAndStopsAtTheEndOfTheSiblings)
+{
+    click("P_00003");
+    shiftClick("P_00001");
+    EXPECT_EQ(members(), (QStringList{"P_00003", "P_00002", "P_00001"}));
+
+    click("P_00002");
+    shiftClick("U_00001");  // not a sibling: the anchor and the siblings before it
+    EXPECT_EQ(members(), (QStringList{"P_00002", "P_00001"}));
+}
+
+TEST_F(NodeClickTest, ShiftClickWithoutAnAnchorChangesNothing)
+{
+    click("P_00001");
+    parts.take();
+    tree().MouseDown(1, mTreManipulate::kShift);
+    tree().KeyUp(kShiftKey, mTreManipulate::kShift);  // the anchor went with the last key release
+    tree().noteSelectedItem("P_00003");
+    tree().tre_NodeClick();
+    EXPECT_TRUE(members().isEmpty());
+    EXPECT_TRUE(parts.take().isEmpty());
+}
+
+TEST_F(NodeClickTest, CtrlTogglesMembersAndTakingOneOutDoesNotRefreshThePane)
+{
+    click("P_00004");
+    parts.take();
+    ctrlClick("P_00001");
+    ctrlClick("P_00002");
+    EXPECT_EQ(parts.take(), (QStringList{"read {рілля} group", "read {рілля} group"}));
+    ctrlClick("P_00001");
+    EXPECT_EQ(members(), QStringList{"P_00002"});
+    EXPECT_TRUE(parts.take().isEmpty());
+    const TreeNode* out = tree().nodes().find("P_00001");
+    EXPECT_EQ(out->backColor, TreeNode::kWhite);
+    EXPECT_EQ(out->foreColor, TreeNode::kBlack);
+}
+
+// While the pane shows a group's merged values they go only into the group's members,
+// never into the object read before the group.
+TEST_F(NodeClickTest, WriteBackDuringAGroupNeverWritesOutsideTheGroup)
+{
+    click("P_00004");
+    ctrlClick("P_00001");
+    ctrlClick("P_00002");
+    parts.take();
+    tree().SaveSem();
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001 group", "write P_00002 group", "clear parcel", "show ZemDil",
+                                         "read P_00002"}));
+}
+
+TEST_F(NodeClickTest, WriteBackDuringAGroupOfAnotherKindStillWritesTheShownObject)
+{
+    click("P_00004");
+    ctrlClick("D_00001");
+    ctrlClick("D_00002");
+    parts.take();
+    tree().SaveSem();
+    EXPECT_EQ(parts.take(), (QStringList{"write D_00001 group", "write D_00002 group", "clear document", "write P_00004",
+                                         "clear parcel", "show TehDoc", "read D_00002"}));
+}
+
+TEST_F(NodeClickTest, GroupEmptiedWithCtrlIsDroppedNotWrittenIntoTheShownObject)
+{
+    click("P_00004");
+    ctrlClick("P_00001");
+    ctrlClick("P_00001");
+    parts.take();
+    click("P_00002");
+    EXPECT_EQ(parts.take(), (QStringList{"clear parcel", "show ZemDil", "read P_00002"}));
+}
+
+TEST_F(NodeClickTest, PendingGroupIsOnlyReleasedWhileThePaneIsHidden)
+{
+    ctrlClick("P_00001");
+    ctrlClick("P_00002");
+    app().flagSemVisible = false;
+    parts.take();
+    click("P_00003");
+    EXPECT_TRUE(parts.take().isEmpty());
+    EXPECT_TRUE(members().isEmpty());
+    EXPECT_EQ(tree().nodes().find("P_00001")->foreColor, TreeNode::kButtonText);
+}
+
+TEST_F(NodeClickTest, GroupTakenWhileThePaneWasHiddenIsNotWrittenFromASingleObjectsEditor)
+{
+    app().flagSemVisible = false;
+    ctrlClick("P_00001");
+    ctrlClick("P_00002");
+    app().flagSemVisible = true;
+    click("P_00004");
+    EXPECT_EQ(parts.take(), (QStringList{"show ZemDil", "read P_00004"}));
+}
+
+TEST_F(NodeClickTest, GroupLedByTheQuarterIsNeitherShownNorWritten)
+{
+    ctrlClick("Root");
+    ctrlClick("Doc");
+    EXPECT_TRUE(parts.take().isEmpty());
+    click("P_00001");
+    EXPECT_EQ(parts.take(), (QStringList{"show ZemDil", "read P_00001"}));
+}
+
+TEST_F(NodeClickTest, ClickBeforeAnyMouseButtonMakesAOneNodeSelection)
+{
+    QStringList commands;
+    tree().setParcelCommandsEnabled([&commands](bool on) { commands << (on ? "on" : "off"); });
+    tree().noteSelectedItem("P_00001");
+    tree().tre_NodeClick();
+    EXPECT_EQ(members(), QStringList{"P_00001"});
+    EXPECT_TRUE(parts.take().isEmpty());
+    EXPECT_EQ(commands, QStringList{"off"});
+}
+
+TEST_F(NodeClickTest, ParcelCommandsFollowTheObjectOnShow)
+{
+    QStringList commands;
+    tree().setParcelCommandsEnabled([&commands](bool on) { commands << (on ? "on" : "off"); });
+    app().flagCadastrFocus = true;
+    click("P_00001");
+    EXPECT_EQ(commands, (QStringList{"off", "on"}));
+    EXPECT_EQ(parts.take(), (QStringList{"show ZemDil", "read P_00001", "focus number"}));
+    commands.clear();
+    click("D_00001");
+    EXPECT_EQ(commands, QStringList{"off"});
+}
+
+TEST_F(NodeClickTest, PlanSelectsAndZoomsToTheClickedObjects)
+{
+    app().flagSemVisible = false;
+    app().flagPlanVisible = true;
+    app().flagZoomOnSelect = true;
+    click("D_00001");
+    EXPECT_EQ(parts.take(), (QStringList{"zoom P_00001", "zoom P_00002", "redraw"}));
+    EXPECT_TRUE(project->colPolygons.Item(1)->mSelected());
+    EXPECT_TRUE(project->colPolygons.Item(2)->mSelected());
+    EXPECT_FALSE(project->colPolygons.Item(3)->mSelected());
+
+    click("U_00001");
+    EXPECT_EQ(parts.take(), (QStringList{"zoom U_00001", "redraw"}));
+    EXPECT_FALSE(project->colPolygons.Item(1)->mSelected());
+    EXPECT_TRUE(project->colUgodies.Item(1)->mSelected());
+    const auto landUse = project->colUgodies.Item(1);
+    for (const auto& selected : app().colSelected) EXPECT_EQ(selected.get(), landUse.get());
+    EXPECT_FALSE(app().colSelected.empty());
+
+    click("Root");
+    EXPECT_EQ(parts.take(), QStringList{"redraw"});
+    ASSERT_EQ(app().colSelected.size(), 1u);
+    EXPECT_EQ(app().colSelected.front().get(), project.get());
+}
+
+TEST_F(NodeClickTest, MetricsEditorShowsTheClickedContour)
+{
+    app().flagSemVisible = false;
+    app().flagMetrVisible = true;
+    project->colPolygons.Item(1)->ColMetric = QStringList{"1", "2", "3"};
+    project->ColMetric = QStringList{"9", "8"};
+    click("P_00001");
+    click("D_00001");
+    click("Root");
+    click("P_00002", 2);
+    EXPECT_EQ(parts.take(), (QStringList{"metrics 1,2,3 of P_00001", "metrics cleared", "metrics 9,8"}));
+}
+
+}  // namespace
