@@ -14,4 +14,12 @@ QString GetRaionName(const QString& koatuu)
     return app().raionNames.value(koatuu.left(5));
 }
 
+QString DocKindLetter(const QString& documentType)
+{
+    if (documentType == QLatin1String("01")) return QStringLiteral("З");
+    for (const char* decision : {"02", "03", "04"})
+        if (documentType == QLatin1String(decision)) return QStringLiteral("Д");
+    return {};
+}
+
 }  // namespace mdlPreobr

@@ -10,5 +10,8 @@ namespace mdlPreobr {
 QString GetRegionName(const QString& koatuu);
 // The district of a KOATUU code (its first five characters); empty likewise.
 QString GetRaionName(const QString& koatuu);
+// The letter of a restriction's document kind: "01" gives "З", "02" to "04" give "Д",
+// any other text (compared exactly) the empty text.
+QString DocKindLetter(const QString& documentType);
 
 }  // namespace mdlPreobr
