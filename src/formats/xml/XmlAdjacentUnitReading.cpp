@@ -10,11 +10,6 @@ namespace XmlReadParts {
 
 namespace {
 
-QString textAt(XmlElem context, const QString& path)
-{
-    return XmlOps::text(XmlOps::selectSingle(context, path));
-}
-
 // The neighbour's name and code; the additional information names the neighbour
 // unless it is blank.
 void readNeighbour(mSmejnik& neighbour, XmlElem info)
@@ -27,14 +22,16 @@ void readNeighbour(mSmejnik& neighbour, XmlElem info)
         QString name;
         for (const char* part : {"LastName", "FirstName", "MiddleName"})
             name = (name.trimmed() + QLatin1Char(' ')
-                    + textAt(info, QStringLiteral("Proprietor/NaturalPerson/FullName/") + QLatin1String(part)));
+                    + XmlOps::text(XmlOps::selectSingle(
+                        info, QStringLiteral("Proprietor/NaturalPerson/FullName/") + QLatin1String(part))));
         neighbour.SMjNamePib = name.trimmed();
         if (neighbour.NM_PibVlasn.trimmed().isEmpty()) neighbour.NM_PibVlasn = neighbour.SMjNamePib;
     }
     if (XmlOps::selectSingle(info, QStringLiteral("Proprietor/LegalEntity"))) {
         neighbour.urlico = true;
         XmlReadContext::copyText(info, QStringLiteral("Proprietor/LegalEntity/EDRPOU"), neighbour.SMjkod);
-        neighbour.SMjNamePib = textAt(info, QStringLiteral("Proprietor/LegalEntity/Name")).trimmed();
+        neighbour.SMjNamePib =
+            XmlOps::text(XmlOps::selectSingle(info, QStringLiteral("Proprietor/LegalEntity/Name"))).trimmed();
         if (neighbour.NM_PibVlasn.trimmed().isEmpty()) neighbour.NM_PibVlasn = neighbour.SMjNamePib;
     }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/xml/XmlDoc.h"
 
@@ -32,7 +33,7 @@ void readBlocks(XmlReadContext& ctx, const std::vector<XmlElem>& blocks, const B
 
 // The lessee or sublessee of a block into the name and code: a legal entity's "Name" and
 // "EDRPOU", then a natural person's names and "TaxNumber", which take over unless the
-// person's block is blank. A missing "EDRPOU" or "TaxNumber" is added, empty, before the
+// person's block is blank beside an entity. A missing "EDRPOU" or "TaxNumber" is added, empty, before the
 // entity's "Address" or the person's "Passport" (last without one).
 void readLessee(XmlReadContext& ctx, XmlElem block, QString& name, QString& code);
 
