@@ -158,10 +158,7 @@ void readNaturalPerson(XmlReadContext& ctx, mOwner& owner, XmlElem info)
     const XmlElem person = selectSingle(info, kNaturalPerson);
     // Inner blanks stay: a missing first name leaves two, so the name splits back into
     // its three places.
-    QStringList names;
-    for (const char* part : {"LastName", "FirstName", "MiddleName"})
-        names.append(textAt(info, kNaturalPerson + QStringLiteral("/FullName/") + QLatin1String(part)));
-    owner.NM_PibVlasn = names.join(QLatin1Char(' ')).trimmed();
+    owner.NM_PibVlasn = XmlReadContext::fullName(info, kNaturalPerson + QStringLiteral("/FullName"));
     if (!XmlReadContext::copyText(info, kNaturalPerson + QStringLiteral("/TaxNumber"), owner.KF_INKfizOsobi)) {
         const XmlElem tax = ctx.create(person, QStringLiteral("TaxNumber"));
         if (const XmlElem passport = selectSingle(info, kNaturalPerson + QStringLiteral("/Passport")))
