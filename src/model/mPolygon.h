@@ -148,4 +148,16 @@ public:
 
 private:
     void buildParcelMetricInfo(XmlElem section);
+
+    // The sections of ParcelInfo in the format's order, with the builder of their
+    // children (none: the section is empty). A new block has no "LegalModeInfo"; a
+    // section that a read block lacks is made with its children, but "ParcelMetricInfo"
+    // bare.
+    struct ParcelSection {
+        const char* name;
+        void (mPolygon::*build)(XmlElem);
+        bool inNewBlock;
+        bool builtWhenMissing;
+    };
+    static const ParcelSection kParcelSections[14];
 };
