@@ -12,6 +12,7 @@
 #include "app/InitShell.h"
 #include "app/ProjectViews.h"
 #include "formats/in4/LoadingIn4.h"
+#include "formats/xml/LoadingXML.h"
 #include "model/cProjs.h"
 #include "model/mIOfile.h"
 #include "model/mProj.h"
@@ -72,10 +73,14 @@ int askOverwrite(const QString& fileName)
 // Until the reader joins the holder of readers and writers, the file cannot be opened.
 std::shared_ptr<mProj> handToXmlReader(const QString& path)
 {
-    prompts().message(QStringLiteral("Файл %1 не открыт: чтение обменного файла XML недоступно.")
-                          .arg(QDir::toNativeSeparators(path)),
-                      OpenTitle, Prompts::Icon::Warning);
-    return nullptr;
+    LoadingXML::Outcome outcome;
+    std::shared_ptr<mProj> project = app().ioFiles->LoadingXML().OpenXml(path, &outcome);
+    if (!outcome.error.isEmpty()) {
+        prompts().message(outcome.error, OpenTitle, Prompts::Icon::Warning);
+    } else if (!outcome.warnings.isEmpty()) {
+        prompts().message(outcome.warnings.join(u'\n'), OpenTitle, Prompts::Icon::Warning);
+    }
+    return project;
 }
 
 // The end of a pass over the open projects: the project current before it is current again.

@@ -19,4 +19,12 @@ QString GetPidstavaName(const QString& code)
     return app().pidstavaNames.value(code);
 }
 
+QString DocKindLetter(const QString& documentType)
+{
+    if (documentType == QLatin1String("01")) return QStringLiteral("З");
+    for (const char* decision : {"02", "03", "04"})
+        if (documentType == QLatin1String(decision)) return QStringLiteral("Д");
+    return {};
+}
+
 }  // namespace mdlPreobr

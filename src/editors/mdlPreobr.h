@@ -13,4 +13,8 @@ QString GetRaionName(const QString& koatuu);
 // The description of a basis-of-acquisition code; empty when the code is unknown.
 QString GetPidstavaName(const QString& code);
 
+// The letter of a restriction's document kind: "01" gives "З", "02" to "04" give "Д",
+// any other text (compared exactly) the empty text.
+QString DocKindLetter(const QString& documentType);
+
 }  // namespace mdlPreobr

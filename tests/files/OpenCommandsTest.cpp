@@ -67,8 +67,8 @@ TEST_F(OpenCommandsTest, AFileThatCannotBeReadKeepsThePreviousProjectCurrent)
     };
     const Case cases[] = {
         {"bad_ci.in4", "bad_ci.in4", "Ошибка открытия файла: "},
-        {"two_documents.in4", "Квартал.xml", "не открыт: чтение обменного файла XML недоступно."},
-        {"two_documents.in4", "Квартал.txt", "не открыт: чтение обменного файла XML недоступно."},
+        {"two_documents.in4", "Квартал.xml", "Ошибка открытия файла: "},
+        {"two_documents.in4", "Квартал.txt", "Ошибка открытия файла: "},
     };
     const QString firstFile = copy("co_owner.in4");
     const auto first = open(firstFile);
@@ -193,3 +193,15 @@ TEST_F(OpenCommandsTest, NewMakesAnEmptyCurrentProjectInTheLastFolder)
 }
 
 }  // namespace
+
+TEST_F(OpenCommandsTest, OpenAnXmlFileMakesItTheCurrentProject)
+{
+    const QString target = path("Ділянка.xml");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/xmlread/polyline.xml"), target));
+    const auto project = open(target);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->iFullFileName(), target);
+    EXPECT_EQ(app().colProjs->Count(), 1);
+    EXPECT_EQ(project->colPolygons.Count(), 1);
+    EXPECT_GT(project->colPoints.Count(), 0);
+}

@@ -1,0 +1,62 @@
+// Adjacent parcels: every "AdjacentUnitInfo" of the file.
+#include "formats/xml/XmlContourReading.h"
+#include "formats/xml/XmlReadContext.h"
+#include "formats/xml/XmlReadParts.h"
+#include "model/mProj.h"
+#include "model/mSmejnik.h"
+#include "platform/xml/XmlOps.h"
+
+namespace XmlReadParts {
+
+namespace {
+
+// The neighbour's name and code; the additional information names the neighbour
+// unless it is blank.
+void readNeighbour(mSmejnik& neighbour, XmlElem info)
+{
+    XmlReadContext::copyText(info, QStringLiteral("AdditionalInfoBlock/AdditionalInfo"), neighbour.NM_PibVlasn);
+    if (XmlOps::selectSingle(info, QStringLiteral("Proprietor/NaturalPerson"))) {
+        neighbour.urlico = false;
+        XmlReadContext::copyText(info, QStringLiteral("Proprietor/NaturalPerson/TaxNumber"), neighbour.SMjkod);
+        // One blank between the parts that are there, none for a missing one.
+        QString name;
+        for (const char* part : {"LastName", "FirstName", "MiddleName"})
+            name = (name.trimmed() + QLatin1Char(' ')
+                    + XmlOps::text(XmlOps::selectSingle(
+                        info, QStringLiteral("Proprietor/NaturalPerson/FullName/") + QLatin1String(part))));
+        neighbour.SMjNamePib = name.trimmed();
+        if (neighbour.NM_PibVlasn.trimmed().isEmpty()) neighbour.NM_PibVlasn = neighbour.SMjNamePib;
+    }
+    if (XmlOps::selectSingle(info, QStringLiteral("Proprietor/LegalEntity"))) {
+        neighbour.urlico = true;
+        XmlReadContext::copyText(info, QStringLiteral("Proprietor/LegalEntity/EDRPOU"), neighbour.SMjkod);
+        neighbour.SMjNamePib =
+            XmlOps::text(XmlOps::selectSingle(info, QStringLiteral("Proprietor/LegalEntity/Name"))).trimmed();
+        if (neighbour.NM_PibVlasn.trimmed().isEmpty()) neighbour.NM_PibVlasn = neighbour.SMjNamePib;
+    }
+}
+
+void readAdjacentUnit(XmlReadContext& ctx, XmlElem info)
+{
+    const auto neighbour = ctx.project().colSmejnik.Add();
+    // The empty block made when the adjacent parcel joined the project gives way to the
+    // file's. It leaves the parcel's block: the save empties "AdjacentUnits" and would
+    // otherwise delete the element the adjacent parcel holds.
+    if (neighbour->AdjacentUnitInfo) XmlOps::remove(neighbour->AdjacentUnitInfo);
+    neighbour->AdjacentUnitInfo = info;
+    XmlContourReading::readOuter(ctx, *neighbour,
+                                 XmlOps::selectNodes(info, QStringLiteral("AdjacentBoundary/Lines/Line")),
+                                 QStringLiteral("смежник"));
+    readNeighbour(*neighbour, info);
+    XmlOps::detach(info);
+}
+
+}  // namespace
+
+void ReadAdjacentUnits(XmlReadContext& ctx)
+{
+    for (const XmlElem& info : XmlOps::selectNodes(ctx.root(), QStringLiteral("//AdjacentUnitInfo")))
+        readAdjacentUnit(ctx, info);
+}
+
+}  // namespace XmlReadParts

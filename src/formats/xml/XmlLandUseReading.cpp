@@ -1,0 +1,41 @@
+// Land uses proper: the "LandParcelInfo" blocks of the file's parcel.
+#include "formats/xml/XmlLandRightsReading.h"
+#include "formats/xml/XmlReadContext.h"
+#include "formats/xml/XmlReadParts.h"
+#include "model/mUgodie.h"
+#include "platform/xml/XmlOps.h"
+
+namespace XmlReadParts {
+
+namespace {
+
+// A land-use code of six characters is a KVZU code, any other one a form 6-zem code.
+constexpr int kKvzuCodeLength = 6;
+
+void readLandUseFields(mUgodie& landUse, XmlElem block, int position)
+{
+    const qint16 number = static_cast<qint16>(position + 1);
+    landUse.CI_IdUg = number;
+    if (XmlReadContext::copyText(block, QStringLiteral("//CadastralCode"), landUse.LC_NomBudKv)
+        && landUse.LC_NomBudKv.isEmpty())
+        landUse.LC_NomBudKv = QString::number(number);
+    QString landCode;
+    if (XmlReadContext::copyText(block, QStringLiteral("//LandCode"), landCode))
+        (landCode.size() == kKvzuCodeLength ? landUse.CN_KodUgKVZU : landUse.CN_KodUgF6Zem) = landCode;
+    XmlLandRightsReading::readNumber(block, QStringLiteral("//MetricInfo/Area/Size"), landUse.AL_PlosadUg);
+    XmlLandRightsReading::readNumber(block, QStringLiteral("//MetricInfo/Perimeter"), landUse.PL_PerimetrUg);
+}
+
+}  // namespace
+
+void ReadLandUses(XmlReadContext& ctx)
+{
+    const XmlElem parcelInfo = ctx.parcelInfo();
+    if (!parcelInfo) return;
+    XmlLandRightsReading::readBlocks(ctx, XmlOps::selectNodes(parcelInfo, QStringLiteral(".//LandParcelInfo")),
+                                     {mUgodie::kLandUse, &mUgodie::LandParcelInfo,
+                                      QStringLiteral("//MetricInfo/Externals/Internals"), false},
+                                     readLandUseFields);
+}
+
+}  // namespace XmlReadParts
