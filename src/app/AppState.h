@@ -15,6 +15,7 @@
 #include "app/Settings.h"
 #include "app/ShellHooks.h"
 #include "app/WindowLayout.h"
+#include "tree/EditHooks.h"
 
 class Prompts;
 class QSettings;
@@ -83,6 +84,10 @@ public:
     // the reading error names.
     bool flagIn4Loading = false;
     int lineNumIn4 = 0;
+
+    // --- Project editing --------------------------------------------------------------
+    // The windows that the edit commands and the navigators refresh.
+    EditHooks editHooks;
 
     // --- Application shell ----------------------------------------------------------
     Settings settings;
