@@ -13,6 +13,7 @@
 #include "app/gui/MainCommands.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
+#include "tree/gui/EditCommands.h"
 #include "tree/gui/TreePane.h"
 
 namespace Init {
@@ -57,6 +58,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     state.settings.useHomeFolderWhenNoFolder();
 
     TreePane::install();
+    EditCommands::install();
     auto window = std::make_unique<MDIfrmMain>();
     new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     window->setWindowTitle(state.caption());
