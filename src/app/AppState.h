@@ -16,6 +16,8 @@
 #include "app/ShellHooks.h"
 #include "app/WindowLayout.h"
 #include "tree/EditHooks.h"
+#include "geometry/Katalog.h"
+#include "plan/clsTransKoord.h"
 
 class Prompts;
 class QSettings;
@@ -133,6 +135,13 @@ public:
     QString optionsFile() const;
     QString shippedOptionsFile() const;
     QString defaultPathBase() const;
+
+    // --- Plan and geometry ----------------------------------------------------------
+    // The one coordinate transformer (SK-63, WGS84, web tiles); it has no state to change.
+    clsTransKoord transKoord;
+    // The last coordinate catalogue computed; the metrics editor and the catalogue
+    // outputs read it right after the run.
+    Katalog katalog;
 
 private:
     Prompts* m_prompts = nullptr;

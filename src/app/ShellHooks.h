@@ -28,4 +28,19 @@ struct ShellHooks {
     std::function<void()> releaseCurrentProject;
     // Windows other than the main window's own controls that follow the busy state.
     std::vector<std::function<void(bool busy)>> busyWindows;
+
+    // The views that follow the current project. The callers test the visibility flags
+    // (flagSemVisible, flagPolyVisible, ...) before calling.
+    std::function<void()> writeBackEditor;             // the attribute pane's pending edits into their object
+    std::function<void()> refreshTree;                 // the object tree in its arrangement
+    std::function<void(const QString& nodeKey)> clickTreeNode;  // select and handle a node; "" the first
+    std::function<void()> clearEditors;                // all six attribute editors
+    std::function<void()> refreshParcelNavigator;
+    std::function<void()> refreshOwnerNavigator;
+    std::function<void()> redrawPlan;
+    std::function<void()> zoomPlanAll;
+    std::function<void()> clearMetricEditor;
+    std::function<void()> checkIn4BeforeSave;          // the IN4 check run; its findings do not stop a save
+    std::function<void(bool waiting)> waitPointer;     // the hourglass on the main window
+    std::function<void()> recentFilesChanged;          // the File menu's list follows app().recentFiles
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 class LoadingIn4;
+class LoadingXML;
 class SavingIn4;
 
 // The one holder of the readers and writers of the exchange formats (app().ioFiles):
@@ -23,8 +24,11 @@ public:
 
     class LoadingIn4& LoadingIn4() const { return *m_loadingIn4; }
     class SavingIn4& SavingIn4() const { return *m_savingIn4; }
+    // The XML reader; SavingXML::LoadXml forwards here once the writer is in.
+    class LoadingXML& LoadingXML() const { return *m_loadingXml; }
 
 private:
     std::unique_ptr<class LoadingIn4> m_loadingIn4;
     std::unique_ptr<class SavingIn4> m_savingIn4;
+    std::unique_ptr<class LoadingXML> m_loadingXml;
 };

@@ -229,33 +229,31 @@ QString mPolygon::MS_L() const
 
 // --- XML block -----------------------------------------------------------------------
 
+const mPolygon::ParcelSection mPolygon::kParcelSections[14] = {
+    {"ParcelLocationInfo", &mPolygon::CreateXMLParcelLocationInfo, true, true},
+    {"CategoryPurposeInfo", &mPolygon::CreateXMLCategoryPurposeInfo, true, true},
+    {"OwnershipInfo", &mPolygon::CreateXMLOwnershipInfo, true, true},
+    {"ParcelMetricInfo", &mPolygon::buildParcelMetricInfo, true, false},
+    {"Proprietors", nullptr, true, true},
+    {"LegalModeInfo", &mPolygon::CreateXMLLegalModeInfo, false, true},
+    {"TechnicalDocumentationInfo", &mPolygon::CreateXMLTechnicalDocumentationInfo, true, true},
+    {"StateActInfo", &mPolygon::CreateXMLStateActInfo, true, true},
+    {"ValuationInfo", nullptr, true, true},
+    {"Leases", nullptr, true, true},
+    {"Subleases", nullptr, true, true},
+    {"Restrictions", nullptr, true, true},
+    {"LandsParcel", nullptr, true, true},
+    {"AdjacentUnits", nullptr, true, true},
+};
+
 void mPolygon::CreateXMLParcelInfo()
 {
     XmlDoc* doc = projectDocument();
     if (!doc) return;
     ParcelInfo = doc->createElement(QStringLiteral("ParcelInfo"));
 
-    using Builder = void (mPolygon::*)(XmlElem);
-    struct Section {
-        const char* name;
-        Builder build;
-    };
-    static const Section sections[] = {
-        {"ParcelLocationInfo", &mPolygon::CreateXMLParcelLocationInfo},
-        {"CategoryPurposeInfo", &mPolygon::CreateXMLCategoryPurposeInfo},
-        {"OwnershipInfo", &mPolygon::CreateXMLOwnershipInfo},
-        {"ParcelMetricInfo", &mPolygon::buildParcelMetricInfo},
-        {"Proprietors", nullptr},
-        {"TechnicalDocumentationInfo", &mPolygon::CreateXMLTechnicalDocumentationInfo},
-        {"StateActInfo", &mPolygon::CreateXMLStateActInfo},
-        {"ValuationInfo", nullptr},
-        {"Leases", nullptr},
-        {"Subleases", nullptr},
-        {"Restrictions", nullptr},
-        {"LandsParcel", nullptr},
-        {"AdjacentUnits", nullptr},
-    };
-    for (const Section& section : sections) {
+    for (const ParcelSection& section : kParcelSections) {
+        if (!section.inNewBlock) continue;
         const XmlElem element = cXMLelem(ParcelInfo, QLatin1String(section.name));
         if (!element) return;
         if (section.build) (this->*section.build)(element);
@@ -344,4 +342,37 @@ void mPolygon::CreateXMLLegalEntityInfo(XmlElem parent)
 void mPolygon::CreateXMLAdress(XmlElem parent)
 {
     if (XmlDoc* doc = projectDocument()) XmlShapes::CreateXMLAdress(*doc, parent);
+}
+
+// --- A ParcelInfo read from an XML exchange file ---------------------------------------
+
+void mPolygon::korector()
+{
+    if (!projectDocument() || !ParcelInfo) return;
+    // Each section in turn goes to the end of the block, so the sections end up behind
+    // everything else, which is then dropped.
+    XmlElem firstPlaced;
+    for (const ParcelSection& section : kParcelSections) {
+        XmlElem element = ParcelInfo.child(section.name);
+        if (element) {
+            XmlOps::appendChild(ParcelInfo, element);
+        } else if ((element = cXMLelem(ParcelInfo, QLatin1String(section.name))) && section.build
+                   && section.builtWhenMissing) {
+            (this->*section.build)(element);
+        }
+        if (!firstPlaced) firstPlaced = element;
+    }
+    while (firstPlaced && ParcelInfo.first_child() != firstPlaced) XmlOps::remove(ParcelInfo.first_child());
+}
+
+void mPolygon::CreateXMLLegalModeInfo(XmlElem section)
+{
+    XmlDoc* doc = projectDocument();
+    if (!doc || !XmlSkeleton::build(*doc, section, u"LegalModeType,Duration(StartDate,ExpirationDate)")) return;
+    for (const char* party : {"Grantee", "Grantor"}) {
+        const XmlElem element = cXMLelem(section, QLatin1String(party));
+        if (!element) return;
+        XmlShapes::CreateXMLNaturalPersonInfo(*doc, element);
+        XmlShapes::CreateXMLLegalEntityInfo(*doc, element);
+    }
 }

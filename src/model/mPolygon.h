@@ -137,6 +137,27 @@ public:
     void CreateXMLLegalEntityInfo(XmlElem parent);
     void CreateXMLAdress(XmlElem parent);
 
+    // --- A ParcelInfo read from an XML exchange file ---
+    // Brings the block into the fourteen sections of the format, in their order: of each
+    // section the block's first is kept, a missing one is made (with its skeleton where
+    // it has one), every other child of the block is dropped. Sections are taken from
+    // the block's own children only, never from elsewhere in the document.
+    void korector();
+    // The children of the parcel's "LegalModeInfo", shaped as an owner's.
+    void CreateXMLLegalModeInfo(XmlElem section);
+
 private:
     void buildParcelMetricInfo(XmlElem section);
+
+    // The sections of ParcelInfo in the format's order, with the builder of their
+    // children (none: the section is empty). A new block has no "LegalModeInfo"; a
+    // section that a read block lacks is made with its children, but "ParcelMetricInfo"
+    // bare.
+    struct ParcelSection {
+        const char* name;
+        void (mPolygon::*build)(XmlElem);
+        bool inNewBlock;
+        bool builtWhenMissing;
+    };
+    static const ParcelSection kParcelSections[14];
 };

@@ -9,12 +9,15 @@
 #include "app/AppState.h"
 #include "app/InitDefaults.h"
 #include "app/InitShell.h"
+#include "app/gui/FileCommandsBinder.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
 #include "tree/gui/EditCommands.h"
 #include "tree/gui/TreePane.h"
+#include "model/cProjs.h"
+#include "model/mIOfile.h"
 
 namespace Init {
 
@@ -47,6 +50,9 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
 
     state.flagFilling = true;
     state.planColors = PlanColors{};
+    // The holder of the readers and writers first, the list of open projects right after it.
+    state.ioFiles = std::make_unique<mIOfile>();
+    state.colProjs = std::make_unique<cProjs>();
     run(state.hooks.createApplicationObjects);
     state.dlgFiles = CdlgEx{};
     SetDrawingDefaults();
@@ -60,7 +66,8 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     TreePane::install();
     EditCommands::install();
     auto window = std::make_unique<MDIfrmMain>();
-    new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
+    auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
+    new FileCommandsBinder(*window, commands->commands());
     window->setWindowTitle(state.caption());
     window->load();
 

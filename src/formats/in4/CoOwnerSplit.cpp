@@ -53,6 +53,9 @@ public:
         }
         // The co-owner handled last gets the record's one category, whatever it got above.
         add(m_lastHandled, Member::Category, 0, category);
+        // The writer takes a co-owner record's category from the last co-owner, so the
+        // last one keeps it too: a file saved again keeps its category.
+        if (m_lastHandled != m_plan.coOwnerCount - 1) add(m_plan.coOwnerCount - 1, Member::Category, 0, category);
         assignEach(subParts(m_texts.shares), Member::Share, 0, cleaned);
         return m_plan;
     }

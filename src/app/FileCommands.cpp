@@ -1,0 +1,453 @@
+#include "app/FileCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QStringList>
+#include <exception>
+
+#include "app/AppState.h"
+#include "app/DopFunction.h"
+#include "app/Init.h"
+#include "app/InitShell.h"
+#include "app/ProjectViews.h"
+#include "formats/in4/LoadingIn4.h"
+#include "model/cProjs.h"
+#include "model/mIOfile.h"
+#include "model/mProj.h"
+#include "platform/ui/Prompts.h"
+
+namespace {
+
+constexpr int AnswerYes = 6;
+constexpr int AnswerNo = 7;
+
+const QString OpenTitle = QStringLiteral("Открытие файла");
+const QString NotThere = QStringLiteral("Этот файл не существует");
+const QString SaveFailed = QStringLiteral("Ошибка сохранения!");
+
+Prompts& prompts()
+{
+    return app().prompts();
+}
+
+bool hasExtension(const QString& name, const QString& ext)
+{
+    return DopFunction::ExtensionDot(name) >= 0 && DopFunction::GetFileExt(name).compare(ext, Qt::CaseInsensitive) == 0;
+}
+
+// The name without a ".in4" or ".xml" ending, as the save dialog proposes it.
+QString withoutExchangeExtension(const QString& name)
+{
+    if (hasExtension(name, QStringLiteral("in4")) || hasExtension(name, QStringLiteral("xml")))
+        return name.left(DopFunction::ExtensionDot(name));
+    return name;
+}
+
+void busy(bool on)
+{
+    Init::SetBusy(on);
+}
+
+void showWarnings(const SavingIn4::Outcome& outcome)
+{
+    if (!outcome.warnings.isEmpty())
+        prompts().message(outcome.warnings.join(u'\n'), Init::AppTitle(), Prompts::Icon::Warning);
+}
+
+void reportSaveFailure(const QString& details)
+{
+    prompts().message(SaveFailed + u'\n' + details, Init::AppTitle(), Prompts::Icon::Critical);
+}
+
+// "Файл <name>" CR LF " уже существует, перезаписать?" with Yes, No and Cancel.
+int askOverwrite(const QString& fileName)
+{
+    Init::AskUser(QStringLiteral("Файл ") + fileName + QStringLiteral("\r\n уже существует, перезаписать?"), 1);
+    return app().msgAnswer;
+}
+
+// The XML exchange file goes to the XML reader. Its contract: a new project named after
+// the file becomes current and is filled; on failure the reader reports it and gives null.
+// Until the reader joins the holder of readers and writers, the file cannot be opened.
+std::shared_ptr<mProj> handToXmlReader(const QString& path)
+{
+    prompts().message(QStringLiteral("Файл %1 не открыт: чтение обменного файла XML недоступно.")
+                          .arg(QDir::toNativeSeparators(path)),
+                      OpenTitle, Prompts::Icon::Warning);
+    return nullptr;
+}
+
+// The end of a pass over the open projects: the project current before it is current again.
+void makeCurrentAgain(const std::shared_ptr<mProj>& project)
+{
+    app().curProj = project;
+    if (project) app().settings.FullFilename = project->iFullFileName();
+}
+
+void markSaved(mProj& project)
+{
+    app().flagModify = false;
+    project.setIPrModify(false);
+}
+
+}  // namespace
+
+// --- Making and opening projects ----------------------------------------------------
+
+std::shared_ptr<mProj> FileCommands::makeNewProject()
+{
+    Settings& settings = app().settings;
+    if (settings.pathFolder.trimmed().isEmpty()) settings.pathFolder = QDir::homePath();
+    settings.FileName = Settings::defaultFileName();
+    settings.FullFilename = QDir(settings.pathFolder).filePath(settings.FileName);
+    auto project = std::make_shared<mProj>();
+    project->setIFullFileName(settings.FullFilename);
+    app().curProj = project;
+    app().colProjs->Add(project);
+    ProjectViews::showNewProject();
+    markSaved(*project);
+    project->CreateXMLF();
+    return project;
+}
+
+void FileCommands::New()
+{
+    makeNewProject();
+}
+
+void FileCommands::Open()
+{
+    const ProjectViews::WaitPointer wait;
+    OpenIn4(QString());
+    ProjectViews::refresh();
+    ProjectViews::emptyMetricEditor();
+}
+
+bool FileCommands::OpenIn4(const QString& name)
+{
+    Settings& settings = app().settings;
+    QString path = name;
+    if (path.isEmpty()) {
+        CdlgEx& dialog = app().dlgFiles;
+        dialog.DialogTitle = QStringLiteral("Открыть обменный файл");
+        dialog.Filter = QStringLiteral("Все обменные файлы (*.in4, *.xml)|*.in4;*.xml|Обменные файлы IN4 (*.in4)|*.in4|"
+                                       "Обменные Файлы XML  (*.xml)|*.xml");
+        dialog.FilterIndex = 1;
+        dialog.InitDir = settings.pathFolder;
+        dialog.FileName.clear();
+        dialog.ShowOpen();
+        if (dialog.CancelError) return false;
+        settings.pathFolder = dialog.FilePath;
+        if (!dialog.FileExist) {
+            prompts().message(NotThere, OpenTitle, Prompts::Icon::Critical);
+            return false;
+        }
+        path = dialog.FileName;
+    }
+    ProjectViews::writeBack();
+    app().flagSemLoaded = false;
+
+    const std::shared_ptr<mProj> previous = app().curProj;
+    const QString previousName = settings.FullFilename;
+    settings.FullFilename = path;
+    const std::shared_ptr<mProj> project = readExchangeFile(path);
+    if (!project) {
+        // A file that could not be read opens nothing: no empty project under its name
+        // that a later save would write over it.
+        app().curProj = previous;
+        settings.FullFilename = previousName;
+        return false;
+    }
+    app().curProj = project;
+    app().colProjs->Add(project);
+    ProjectViews::zoomPlanAll();
+    return true;
+}
+
+std::shared_ptr<mProj> FileCommands::readExchangeFile(const QString& path)
+{
+    busy(true);
+    const auto done = qScopeGuard([] { busy(false); });
+    if (path.right(3).compare(QStringLiteral("in4"), Qt::CaseInsensitive) == 0)
+        return app().ioFiles->LoadingIn4().OpenIn4(path);
+    return handToXmlReader(path);
+}
+
+void FileCommands::OpenCommandLine(const QString& path)
+{
+    OpenIn4(path);
+    ProjectViews::refresh();
+}
+
+void FileCommands::OpenFileGroup()
+{
+    const std::optional<QString> folder =
+        prompts().chooseFolder(QStringLiteral("Укажите папку с файлами in4..."), app().settings.pathFolder);
+    if (!folder || folder->isEmpty()) return;
+    const QDir dir(*folder);
+    for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
+        const QString ending = file.right(3);
+        if (ending.compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0 ||
+            ending.compare(QStringLiteral("in4"), Qt::CaseInsensitive) == 0)
+            OpenIn4(dir.filePath(file));
+    }
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return;
+    ProjectViews::refresh();
+    markSaved(*project);
+}
+
+void FileCommands::AddFileToProj()
+{
+    CdlgEx& dialog = app().dlgFiles;
+    dialog.DialogTitle = QStringLiteral("Загрузить IN4");
+    dialog.Filter = QStringLiteral("Файлы IN4 (*.in4)|*.in4");
+    dialog.FilterIndex = 1;
+    dialog.InitDir = app().settings.pathFolder;
+    dialog.FileName.clear();
+    dialog.ShowOpen();
+    if (dialog.CancelError) return;
+    app().settings.pathFolder = dialog.FilePath;
+    if (!dialog.FileExist) {
+        prompts().message(NotThere, OpenTitle, Prompts::Icon::Critical);
+        return;
+    }
+    {
+        busy(true);
+        const auto done = qScopeGuard([] { busy(false); });
+        app().ioFiles->LoadingIn4().OpenIn4Add(dialog.FileName);
+    }
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return;
+    ProjectViews::refresh();
+    markSaved(*project);
+}
+
+void FileCommands::OpenRecent(int index)
+{
+    const QString path = app().recentFiles.entries().value(index);
+    if (path.isEmpty()) return;
+    const ProjectViews::WaitPointer wait;
+    const bool opened = OpenIn4(path);
+    ProjectViews::refresh();
+    if (!opened) return;
+    Settings& settings = app().settings;
+    settings.FullFilename = path;
+    settings.FileName = app().curProj->iFileName;
+    settings.pathFolder = path.left(path.size() - settings.FileName.size());
+}
+
+void FileCommands::UnionProj()
+{
+    QStringList files;
+    for (const auto& project : *app().colProjs) files << project->iFullFileName();
+    makeNewProject();
+    // What is read is each file as stored: unsaved changes of the open projects are not joined.
+    for (const QString& file : files) {
+        busy(true);
+        const auto done = qScopeGuard([] { busy(false); });
+        app().ioFiles->LoadingIn4().OpenIn4Add(file);
+    }
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return;
+    ProjectViews::refresh();
+    markSaved(*project);
+}
+
+// --- Saving ---------------------------------------------------------------------------
+
+bool FileCommands::isDefaultName(const QString& fullFilename)
+{
+    return fullFilename.contains(Settings::defaultFileName()) || fullFilename.contains(QStringLiteral("Данные_Базы.in4"));
+}
+
+void FileCommands::AddFileHistory(const QString& path)
+{
+    if (path.isEmpty()) return;
+    app().recentFiles.add(path);
+    if (app().hooks.recentFilesChanged) app().hooks.recentFilesChanged();
+}
+
+void FileCommands::Save()
+{
+    const ProjectViews::WaitPointer wait;
+    saveCurrentProject(false, true);
+}
+
+void FileCommands::SaveAs()
+{
+    const ProjectViews::WaitPointer wait;
+    saveCurrentProject(true, true);
+}
+
+bool FileCommands::saveCurrentProject(bool asNewFile, bool withEditor)
+{
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return false;
+    app().settings.FullFilename = project->iFullFileName();
+    if (withEditor) {
+        ProjectViews::writeBack();
+        if (app().settings.flagAnalizSave && app().hooks.checkIn4BeforeSave) app().hooks.checkIn4BeforeSave();
+    }
+    const bool written = asNewFile || isDefaultName(app().settings.FullFilename) ? WriteAsIN4() : WriteIN4();
+    if (!written) return false;
+    AddFileHistory(app().settings.FullFilename);
+    markSaved(*project);
+    return true;
+}
+
+SavingIn4::Outcome FileCommands::write(QString& fullFilename)
+{
+    busy(true);
+    const auto done = qScopeGuard([] { busy(false); });
+    return app().ioFiles->SavingIn4().WriteIN4File(fullFilename);
+}
+
+// The written file's name (its ending as the writer gave it) becomes the project's.
+void FileCommands::takeWrittenName(const QString& fullFilename)
+{
+    Settings& settings = app().settings;
+    settings.FullFilename = fullFilename;
+    app().curProj->setIFullFileName(fullFilename);
+    settings.FileName = app().curProj->iFileName;
+}
+
+bool FileCommands::WriteIN4()
+{
+    QString target = app().settings.FullFilename;
+    const SavingIn4::Outcome outcome = write(target);
+    if (!outcome.ok()) {
+        reportSaveFailure(outcome.error);
+        return false;
+    }
+    takeWrittenName(target);
+    showWarnings(outcome);
+    return true;
+}
+
+bool FileCommands::WriteAsIN4()
+{
+    Settings& settings = app().settings;
+    CdlgEx& dialog = app().dlgFiles;
+    QString proposed = withoutExchangeExtension(settings.FullFilename);
+    for (;;) {
+        dialog.DialogTitle = QStringLiteral("Сохранить обменный файл");
+        dialog.Filter = QStringLiteral("Обменные Файлы XML  (*.xml)|*.xml|Обменные файлы IN4 (*.in4)|*.in4");
+        dialog.InitDir = settings.pathFolder;
+        dialog.FileName = proposed;
+        dialog.ShowSave();
+        if (dialog.CancelError) return false;
+        const QString chosen = dialog.FileName;
+        // The writer picks the format by the ending; any ending other than ".xml" is IN4.
+        const QString target = hasExtension(chosen, QStringLiteral("xml")) ? Init::ChangeExt(chosen, QStringLiteral("xml"), true)
+                                                                           : Init::ChangeExt(chosen, QStringLiteral("in4"), true);
+        settings.pathFolder = dialog.FilePath;
+        if (QFileInfo(target).isFile()) {
+            const int answer = askOverwrite(QDir::toNativeSeparators(target));
+            if (answer == AnswerNo) {
+                proposed = withoutExchangeExtension(chosen);
+                continue;
+            }
+            if (answer != AnswerYes) return false;
+        }
+        QString written = target;
+        const SavingIn4::Outcome outcome = write(written);
+        if (!outcome.ok()) {
+            reportSaveFailure(outcome.error);
+            return false;
+        }
+        takeWrittenName(written);
+        showWarnings(outcome);
+        return true;
+    }
+}
+
+void FileCommands::saveAllFromIn4Toxml()
+{
+    prompts().message(QStringLiteral("Внимание!!!! Все ин4 которые были загружены будут безусловно сохранены в "
+                                     "формате хмл, кроме уже сохраненных ранее."),
+                      Init::AppTitle());
+    if (app().colProjs->Count() == 0) return;
+    const auto restore = qScopeGuard([remembered = app().curProj] { makeCurrentAgain(remembered); });
+    QStringList failures;
+    for (const auto& project : *app().colProjs) {
+        app().curProj = project;
+        QString target = Init::ChangeExt(project->iFullFileName(), QStringLiteral("xml"), true);
+        app().settings.FullFilename = target;
+        if (QFileInfo(target).isFile()) {
+            const int answer = askOverwrite(QDir::toNativeSeparators(target));
+            if (answer == AnswerNo) continue;
+            if (answer != AnswerYes) break;
+        }
+        const SavingIn4::Outcome outcome = write(target);
+        if (outcome.ok())
+            project->setIPrModify(false);
+        else
+            failures << outcome.error;
+    }
+    if (!failures.isEmpty()) reportSaveFailure(failures.join(u'\n'));
+}
+
+// --- Closing ----------------------------------------------------------------------------
+
+FileCommands::SaveAnswer FileCommands::askToSave(const mProj& project, bool withEditor)
+{
+    Init::AskUser(QStringLiteral("Сохранить изменения ?\n") + project.iFullFileName(), 1);
+    if (app().msgAnswer == AnswerNo) return SaveAnswer::Discarded;
+    if (app().msgAnswer == AnswerYes && saveCurrentProject(false, withEditor)) return SaveAnswer::Saved;
+    // Cancelled, or the save wrote nothing: the user has not chosen to lose the changes.
+    app().flagExitCancel = true;
+    return SaveAnswer::Cancelled;
+}
+
+void FileCommands::CloseCurrentProj()
+{
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return;
+    try {
+        app().flagExitCancel = false;
+        app().settings.FullFilename = project->iFullFileName();
+        if (project->iPrModify() && askToSave(*project, true) == SaveAnswer::Cancelled) return;
+        // Only the project whose row is selected is closed.
+        if (!app().colProjs->isSelected(*project)) return;
+        project->setIPrModify(false);
+        app().colProjs->Remove(project);
+    } catch (const std::exception&) {
+        prompts().message(QStringLiteral("Ошибка удаления"), Init::AppTitle());
+    }
+}
+
+void FileCommands::SaveAll()
+{
+    app().flagExitCancel = false;
+    if (app().colProjs->Count() == 0) return;
+    const std::shared_ptr<mProj> remembered = app().curProj;
+    const auto restore = qScopeGuard([remembered] { makeCurrentAgain(remembered); });
+    for (const auto& project : *app().colProjs) {
+        app().curProj = project;
+        app().settings.FullFilename = project->iFullFileName();
+        try {
+            // The attribute pane was filled from the remembered project: only its save
+            // writes the pane back.
+            if (project->iPrModify() && askToSave(*project, project == remembered) == SaveAnswer::Cancelled) return;
+            project->setIPrModify(false);
+        } catch (const std::exception&) {
+            // A step that fails leaves this project as it is; the pass goes on.
+        }
+    }
+}
+
+bool FileCommands::Exit()
+{
+    SaveAll();
+    if (app().flagExitCancel) return false;
+    releaseCurrentProject();
+    return true;
+}
+
+void FileCommands::releaseCurrentProject()
+{
+    app().curProj = nullptr;
+    app().flagModify = false;
+}

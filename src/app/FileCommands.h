@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "formats/in4/SavingIn4.h"
+
+class mProj;
+
+// The commands of the File menu and of the file navigator's toolbar: new, open, open a
+// folder, add, the recent files, save, save as, close, save all, all files to XML, join
+// all and exit. They work on app().colProjs and app().curProj, ask through app().prompts(),
+// read with the IN4 reader and write with the IN4 writer of app().ioFiles, and reach the
+// views through the shell hooks. No widget is needed.
+class FileCommands {
+public:
+    void New();
+    // Open with the dialog; the views follow whatever the outcome.
+    void Open();
+    // Opens a file as a new current project: the dialog when name is empty, else the file
+    // named, without an existence test. A name ending in "in4" (any case) is read as IN4,
+    // any other goes to the XML reader. On any failure nothing is opened, the reader has
+    // reported it, and the project that was current stays current.
+    bool OpenIn4(const QString& name);
+    // The file named on the command line.
+    void OpenCommandLine(const QString& path);
+    void OpenFileGroup();
+    void AddFileToProj();
+    // Entry index of the recent-files list, 0 the newest. The entry keeps its place.
+    void OpenRecent(int index);
+    void Save();
+    void SaveAs();
+    void CloseCurrentProj();
+    // Asks about every modified project in list order. Cancel, or a save that wrote
+    // nothing, stops the pass and sets flagExitCancel; only projects that were written or
+    // declined are marked as not modified.
+    void SaveAll();
+    void saveAllFromIn4Toxml();
+    void UnionProj();
+    // The save-all pass; true when the program may end (the current project is then released).
+    bool Exit();
+    void releaseCurrentProject();
+
+    // Puts the path on top of the recent-files list.
+    static void AddFileHistory(const QString& path);
+    // "новый.in4" and "Данные_Базы.in4" (anywhere in the name, case-sensitive): such a
+    // file is always saved through Save As.
+    static bool isDefaultName(const QString& fullFilename);
+
+private:
+    enum class SaveAnswer { Saved, Discarded, Cancelled };
+
+    std::shared_ptr<mProj> makeNewProject();
+    std::shared_ptr<mProj> readExchangeFile(const QString& path);
+    // Save (or Save As) of the current project; true when the file was written.
+    bool saveCurrentProject(bool asNewFile, bool withEditor);
+    SaveAnswer askToSave(const mProj& project, bool withEditor);
+    bool WriteIN4();
+    bool WriteAsIN4();
+    SavingIn4::Outcome write(QString& fullFilename);
+    void takeWrittenName(const QString& fullFilename);
+};

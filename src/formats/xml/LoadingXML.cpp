@@ -1,0 +1,104 @@
+#include "formats/xml/LoadingXML.h"
+
+#include "app/AppState.h"
+#include "app/Init.h"
+#include "formats/xml/XmlDescriptionReader.h"
+#include "formats/xml/XmlDocumentationReader.h"
+#include "formats/xml/XmlExecutorCompletion.h"
+#include "formats/xml/XmlMetricReader.h"
+#include "formats/xml/XmlReadContext.h"
+#include "formats/xml/XmlReadParts.h"
+#include "model/ContourMeasure.h"
+#include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
+
+LoadingXML::LoadingXML() = default;
+LoadingXML::~LoadingXML() = default;
+
+std::shared_ptr<mProj> LoadingXML::OpenXml(const QString& fileName, Outcome* outcome)
+{
+    const std::shared_ptr<mProj> previous = app().curProj;
+    auto project = std::make_shared<mProj>();
+    project->setIFullFileName(fileName);
+    app().curProj = project;
+    Outcome result = LoadXml(fileName);
+    if (outcome) *outcome = result;
+    if (result.ok()) return project;
+    app().curProj = previous;
+    return nullptr;
+}
+
+LoadingXML::Outcome LoadingXML::LoadXml(const QString& putKFile)
+{
+    m_colPolylines.Clear();
+    Outcome outcome;
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return outcome;
+    QString reason;
+    if (!project->mDOMDocument.loadFile(putKFile, &reason) || !project->mDOMDocument.hasTree()) {
+        if (reason.isEmpty()) reason = QStringLiteral("файл пуст");
+        outcome.error = QStringLiteral("Ошибка открытия файла: %1\n%2").arg(putKFile, reason);
+        return outcome;
+    }
+    XmlReadContext ctx(project, putKFile, m_colPolylines);
+    readProject(ctx);
+    project->xmlLoad = true;
+    outcome.warnings = ctx.messages();
+    return outcome;
+}
+
+void LoadingXML::readProject(XmlReadContext& ctx) const
+{
+    XmlExecutorCompletion::Complete(ctx);
+    XmlMetricReader::ReadPoints(ctx);
+    XmlMetricReader::MarkControlPoints(ctx);
+    XmlMetricReader::IndexPolylines(ctx);
+    makeDocumentAndParcel(ctx);
+    XmlMetricReader::ReadParcelContours(ctx);
+    XmlDescriptionReader::ReadParcel(ctx);
+    XmlDocumentationReader::ReadExecutorAndStateAct(ctx);
+    XmlDescriptionReader::ReadQuarter(ctx);
+    XmlReadParts::ReadLandUses(ctx);
+    XmlReadParts::ReadRestrictions(ctx);
+    XmlReadParts::ReadLeases(ctx);
+    XmlReadParts::ReadSubleases(ctx);
+    computeMissingLandUseAreas(ctx);
+    XmlReadParts::ReadProprietors(ctx);
+    XmlDocumentationReader::ReadTechnicalDocumentation(ctx);
+    XmlReadParts::ReadAdjacentUnits(ctx);
+    if (const XmlElem parcelInfo = ctx.parcelInfo()) XmlOps::detach(parcelInfo);
+}
+
+// One document and one parcel for the file's first ParcelInfo; further ParcelInfo
+// elements stay in the document unread.
+void LoadingXML::makeDocumentAndParcel(XmlReadContext& ctx) const
+{
+    mProj& project = ctx.project();
+    ctx.document = project.colDocuments.Add();
+    ctx.polygon = project.colPolygons.Add();
+    mPolygon& parcel = *ctx.polygon;
+    parcel.mVisible = true;
+    parcel.Linked = true;
+    parcel.mFilling = Init::GetFillPolygons();
+    parcel.LinkDoc = ctx.document->Doc_ID;
+    ctx.document->LinkPolygon.TryAdd(parcel.Pol_ID, parcel.Pol_ID);
+    const XmlElem parcelInfo = XmlOps::selectSingle(ctx.root(), QStringLiteral("//ParcelInfo"));
+    if (!parcelInfo) return;
+    // The empty block made when the parcel joined the project gives way to the file's.
+    if (parcel.ParcelInfo) XmlOps::remove(parcel.ParcelInfo);
+    parcel.ParcelInfo = parcelInfo;
+    parcel.korector();
+}
+
+// Land uses whose file gave no area get it from their contour, less their inner contours.
+void LoadingXML::computeMissingLandUseAreas(XmlReadContext& ctx) const
+{
+    const QString& areaMask = app().settings.okrSquare;
+    for (const auto& landUse : ctx.project().colUgodies) {
+        if (landUse->AL_PlosadUg != 0) continue;
+        const auto measured = ContourMeasure::measureClosed(landUse->ColMetric);
+        landUse->AL_PlosadUg = measured.area / 10000;
+        landUse->AL_PlosadUg = ContourMeasure::roundByMask(landUse->getSqkor(), areaMask);
+        landUse->PL_PerimetrUg = ContourMeasure::roundByMask(measured.perimeter, QStringLiteral("0.00"));
+    }
+}

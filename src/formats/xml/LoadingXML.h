@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "model/KeyedList.h"
+#include "platform/xml/XmlDoc.h"
+
+class mProj;
+class XmlReadContext;
+
+// The XML exchange-file reader: turns a state XML exchange file into a project. One
+// instance, held by app().ioFiles. (The file commands reach it as SavingXML::LoadXml
+// once the writer forwards there.)
+//
+// The reading cores are callable without a window; the commands around them show the
+// outcome, list the new project and refresh the views.
+class LoadingXML {
+public:
+    // The error stops the read (nothing is opened); the warnings name what could not be
+    // read in a file that opened, each with the file's name.
+    struct Outcome {
+        QString error;
+        QStringList warnings;
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    LoadingXML();
+    ~LoadingXML();
+    LoadingXML(const LoadingXML&) = delete;
+    LoadingXML& operator=(const LoadingXML&) = delete;
+
+    // Reads the file into a new project, which is then current (the caller lists it).
+    // Null on failure: the previous project is current again.
+    std::shared_ptr<mProj> OpenXml(const QString& fileName, Outcome* outcome = nullptr);
+
+    // Reads the file into the current project, which must be new and empty; sets its
+    // xmlLoad. A file that is missing, unreadable or not well-formed leaves the project
+    // untouched and gives the error "Ошибка открытия файла: " with the file and reason.
+    Outcome LoadXml(const QString& putKFile);
+
+    // The polylines of the last file read, by ULID; kept until the next read.
+    const KeyedList<XmlElem>& colPolylines() const { return m_colPolylines; }
+
+private:
+    void readProject(XmlReadContext& ctx) const;
+    void makeDocumentAndParcel(XmlReadContext& ctx) const;
+    void computeMissingLandUseAreas(XmlReadContext& ctx) const;
+
+    KeyedList<XmlElem> m_colPolylines;
+};

@@ -1,0 +1,147 @@
+#include "formats/xml/XmlBoundaryLines.h"
+
+#include <algorithm>
+
+#include "formats/xml/XmlReadContext.h"
+#include "model/ContourMeasure.h"
+#include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
+
+namespace {
+
+int childCount(XmlElem element)
+{
+    int count = 0;
+    for (XmlElem child = element.first_child(); child; child = child.next_sibling()) ++count;
+    return count;
+}
+
+QStringList texts(const std::vector<XmlElem>& elements)
+{
+    QStringList result;
+    result.reserve(static_cast<qsizetype>(elements.size()));
+    for (const XmlElem& element : elements) result.append(XmlOps::text(element));
+    return result;
+}
+
+// Appends a line's vertices to the chain so that the line continues from the chain's
+// end; false when it meets the end neither way.
+bool continueChain(QStringList& chain, QStringList vertices)
+{
+    if (chain.last() == vertices.last()) std::reverse(vertices.begin(), vertices.end());
+    if (chain.last() != vertices.first()) return false;
+    chain.append(vertices.mid(1));
+    return true;
+}
+
+}  // namespace
+
+XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const QString& what)
+{
+    XmlContour contour;
+    if (lines.size() == 1) {
+        const XmlElem line = lines.front();
+        contour.UNIDPol = XmlOps::text(XmlOps::selectSingle(line, QStringLiteral("ULID"))).toInt();
+        if (const XmlElem polyline = polylineOf(line)) {
+            contour.keys = preobrXMLPoly(polyline, what);
+            contour.length = perimetrXMLPoly(polyline);
+        } else {
+            contour.keys = keysOf(lineVertices(line), what);
+        }
+        return contour;
+    }
+    if (lines.empty()) return contour;
+
+    QStringList chain;
+    int linesTaken = 0;
+    for (const XmlElem& line : lines) {
+        QStringList vertices = lineVertices(line);
+        if (vertices.isEmpty()) continue;
+        if (chain.isEmpty()) {
+            chain = vertices;
+        } else if (!continueChain(chain, vertices)) {
+            // Only the first line's direction is open to doubt: it is turned when the
+            // second line meets its start.
+            std::reverse(chain.begin(), chain.end());
+            if (linesTaken != 1 || !continueChain(chain, vertices)) {
+                if (linesTaken == 1) std::reverse(chain.begin(), chain.end());
+                chain.append(vertices);
+            }
+        }
+        ++linesTaken;
+    }
+    contour.UNIDPol = m_ctx.project().ObjectIDSerial();
+    contour.keys = keysOf(chain, what);
+    if (!contour.keys.isEmpty())
+        contour.length = ContourMeasure::roundByMask(
+            ContourMeasure::measureClosed(contour.keys).perimeter, QStringLiteral("0.00"));
+    return contour;
+}
+
+bool XmlBoundaryLines::DetectAndCorrectSegment(XmlElem source, XmlElem& output) const
+{
+    const int children = childCount(source);
+    if (children == 0) return false;
+    if (children == 3) {
+        output = source;
+        return true;
+    }
+    const XmlElem polyline = polylineOf(source);
+    const std::vector<XmlElem> points = XmlOps::selectNodes(polyline, QStringLiteral(".//P"));
+    if (points.empty()) return false;
+    XmlDoc& doc = m_ctx.doc();
+    XmlElem line = doc.createElement(QStringLiteral("Line"));
+    const QString ulid = XmlOps::text(source.first_child());
+    for (const auto& [name, value] :
+         {std::pair{QStringLiteral("ULID"), ulid},
+          std::pair{QStringLiteral("FP"), XmlOps::text(points.front())},
+          std::pair{QStringLiteral("TP"), XmlOps::text(points.back())}}) {
+        XmlElem child = XmlOps::appendChild(line, doc.createElement(name));
+        XmlOps::setText(child, value);
+    }
+    output = line;
+    return true;
+}
+
+QStringList XmlBoundaryLines::preobrXMLPoly(XmlElem node, const QString& what)
+{
+    return keysOf(texts(XmlOps::selectNodes(node, QStringLiteral(".//P"))), what);
+}
+
+double XmlBoundaryLines::perimetrXMLPoly(XmlElem node)
+{
+    const XmlElem length = node.child("Length");
+    if (!length) return 0;
+    return ContourMeasure::roundByMask(XmlReadContext::number(XmlOps::text(length)),
+                                       QStringLiteral("0.00"));
+}
+
+QStringList XmlBoundaryLines::lineVertices(XmlElem line) const
+{
+    const int children = childCount(line);
+    if (children == 0) return {};
+    if (children == 3) return {XmlOps::text(line.first_child().next_sibling()),
+                               XmlOps::text(line.last_child())};
+    return texts(XmlOps::selectNodes(polylineOf(line), QStringLiteral(".//P")));
+}
+
+XmlElem XmlBoundaryLines::polylineOf(XmlElem line) const
+{
+    const XmlElem first = line.first_child();
+    if (first.type() != pugi::node_element) return {};
+    return m_ctx.colPolylines.Item(XmlOps::text(first));
+}
+
+QStringList XmlBoundaryLines::keysOf(const QStringList& uidps, const QString& what)
+{
+    QStringList keys;
+    keys.reserve(uidps.size());
+    for (const QString& uidp : uidps) {
+        if (const auto point = m_ctx.pointByUidp(uidp))
+            keys.append(point->p_Id);
+        else
+            m_ctx.report(QStringLiteral("Файл %1: %2 ссылается на точку %3, которой нет в файле")
+                             .arg(m_ctx.fileName(), what, uidp));
+    }
+    return keys;
+}

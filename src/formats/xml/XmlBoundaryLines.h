@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/xml/XmlDoc.h"
+
+class XmlReadContext;
+
+// A contour read from the boundary lines of a file: the object number, the point keys
+// in order and the length (0 where the file gives none).
+struct XmlContour {
+    qint32 UNIDPol = 0;
+    QStringList keys;
+    double length = 0;
+};
+
+// Turns the boundary "Line" elements of a file into contours. A line comes in two
+// forms: the polyline form names a "PL" by its only child "ULID"; the segment form holds
+// "ULID", "FP" and "TP". Points are looked up in the project's pool by their UIDP.
+class XmlBoundaryLines {
+public:
+    explicit XmlBoundaryLines(XmlReadContext& ctx) : m_ctx(ctx) {}
+
+    // The contour of a boundary. One line takes its polyline whole, its number from
+    // the line's ULID and its length from the polyline's "Length". Several lines are
+    // chained: every vertex of every line, each line turned to continue where the
+    // previous one ended (a line that meets neither end is taken as written); the
+    // number is drawn from the project's object counter and the length is the
+    // perimeter of the closed chain. "what" names the contour in messages.
+    XmlContour readLines(const std::vector<XmlElem>& lines, const QString& what);
+
+    // The line in the segment form into output: a line of three children is itself; a
+    // line naming a polyline becomes a new detached "Line" with that ULID, "FP" the
+    // polyline's first point and "TP" its last. False, output unchanged, for a line
+    // without children or naming no polyline of the file.
+    bool DetectAndCorrectSegment(XmlElem source, XmlElem& output) const;
+
+    // The pool keys of every "P" below node, in document order, repetitions kept. A "P"
+    // naming no point of the file is left out and reported with the file and "what".
+    QStringList preobrXMLPoly(XmlElem node, const QString& what);
+
+    // The node's child "Length" as a number rounded to two decimals; 0 without one.
+    static double perimetrXMLPoly(XmlElem node);
+
+private:
+    // Every vertex UIDP of one line, in the line's own direction; empty when the line
+    // can be read neither way.
+    QStringList lineVertices(XmlElem line) const;
+    XmlElem polylineOf(XmlElem line) const;
+    QStringList keysOf(const QStringList& uidps, const QString& what);
+
+    XmlReadContext& m_ctx;
+};

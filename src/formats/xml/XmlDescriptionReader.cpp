@@ -1,0 +1,218 @@
+#include "formats/xml/XmlDescriptionReader.h"
+
+#include <array>
+#include <utility>
+
+#include "app/AppState.h"
+#include "formats/xml/XmlReadContext.h"
+#include "model/ContourMeasure.h"
+#include "model/mPolygon.h"
+#include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
+
+namespace XmlDescriptionReader {
+
+namespace {
+
+using XmlOps::selectSingle;
+
+const QString kLocation = QStringLiteral("//ParcelLocationInfo");
+const QString kAddress = QStringLiteral("//ParcelLocationInfo/ParcelAddress");
+
+void readSettlement(XmlReadContext& ctx, XmlElem info)
+{
+    const XmlElem district = selectSingle(info, kLocation + QStringLiteral("/District"));
+    const XmlElem settlement = selectSingle(info, kLocation + QStringLiteral("/Settlement"));
+    if (district && settlement) XmlOps::insertBefore(settlement.parent(), district, settlement);
+    XmlReadContext::copyText(info, kLocation + QStringLiteral("/Settlement"), ctx.polygon->AD_AdressUch2_NasNaz);
+}
+
+void readAddress(XmlReadContext& ctx, XmlElem info)
+{
+    mPolygon& parcel = *ctx.polygon;
+    if (!selectSingle(info, kAddress)) {
+        const XmlElem created = ctx.create(selectSingle(info, kLocation), QStringLiteral("ParcelAddress"));
+        for (const char* name : {"StreetType", "StreetName", "Building", "Block"}) ctx.create(created, QLatin1String(name));
+    }
+    const XmlElem address = selectSingle(info, kAddress);
+    const std::array<std::pair<const char*, QString*>, 4> parts{{
+        {"StreetType", &parcel.StreetType},
+        {"StreetName", &parcel.AD_AdressUch4_PrNazva},
+        {"Building", &parcel.AD_AdressUch5_NomBud},
+        {"Block", &parcel.AD_AdressUch6_NomKv},
+    }};
+    for (const auto& [name, field] : parts) {
+        XmlElem element = selectSingle(info, kAddress + QLatin1Char('/') + QLatin1String(name));
+        if (!element) element = ctx.create(address, QLatin1String(name));
+        if (element) *field = XmlOps::text(element);
+    }
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        const XmlElem child = address.child(part->first);
+        if (child && child != address.first_child()) XmlOps::insertBefore(address, child, address.first_child());
+    }
+}
+
+void completeLocation(XmlReadContext& ctx, XmlElem info)
+{
+    if (!selectSingle(info, QStringLiteral("//ParcelLocation"))) {
+        const XmlElem location = ctx.create(selectSingle(info, kLocation), QStringLiteral("ParcelLocation"));
+        const XmlElem address = selectSingle(info, kAddress);
+        if (location && address) XmlOps::insertBefore(address.parent(), location, address);
+    }
+    if (!selectSingle(info, QStringLiteral("//ParcelLocation/Urban"))
+        && !selectSingle(info, QStringLiteral("//ParcelLocation/Rural")))
+        ctx.create(selectSingle(info, QStringLiteral("//ParcelLocation")), QStringLiteral("Urban"));
+}
+
+void completeCategory(XmlReadContext& ctx, XmlElem info)
+{
+    if (selectSingle(info, QStringLiteral("//CategoryPurposeInfo/Category"))) return;
+    const XmlElem purposeInfo = selectSingle(info, QStringLiteral("//CategoryPurposeInfo"));
+    const XmlElem category = ctx.create(purposeInfo, QStringLiteral("Category"));
+    if (category && category != purposeInfo.first_child())
+        XmlOps::insertBefore(purposeInfo, category, purposeInfo.first_child());
+}
+
+// A text that is filled and does not look like a classification code ("01.01").
+bool isPlainDescription(const QString& text)
+{
+    return !text.trimmed().isEmpty() && !text.left(6).contains(QLatin1Char('.'));
+}
+
+void readDescription(XmlReadContext& ctx, XmlElem info)
+{
+    QString& description = ctx.polygon->TX_OpisUch;
+    description.clear();
+    for (const char* name : {"Purpose", "Use"}) {
+        const QString text = XmlOps::text(selectSingle(info, QStringLiteral("//CategoryPurposeInfo/") + QLatin1String(name)));
+        if (isPlainDescription(text)) description = text;
+    }
+}
+
+void readArea(XmlReadContext& ctx, XmlElem info)
+{
+    const XmlElem size = selectSingle(info, QStringLiteral("//ParcelInfo/ParcelMetricInfo/Area/Size"));
+    if (!size) return;
+    ctx.polygon->AS_PlosadUch =
+        ContourMeasure::roundByMask(XmlReadContext::number(XmlOps::text(size)), app().settings.okrSquare);
+}
+
+void readZone(mProj& project, XmlElem root)
+{
+    XmlReadContext::copyText(root, QStringLiteral("//CadastralZoneInfo/KOATUU"), project.DS_KodKOATU);
+    XmlReadContext::copyText(root, QStringLiteral("//CadastralZoneInfo/CadastralZoneNumber"), project.SD_ZonaCadastr);
+    const qsizetype length = project.SD_ZonaCadastr.size();
+    if (length == 12 || length == 13) {
+        project.DS_KodKOATU = project.SD_ZonaCadastr.left(10);
+        project.SD_ZonaCadastr = project.SD_ZonaCadastr.right(2);
+    } else if (length == 10) {
+        project.DS_KodKOATU = project.SD_ZonaCadastr;
+        project.SD_ZonaCadastr.clear();
+    }
+}
+
+void readParcelNumber(XmlReadContext& ctx)
+{
+    const XmlElem parcelId = selectSingle(ctx.parcelInfo(), QStringLiteral("//ParcelMetricInfo/ParcelID"));
+    if (ctx.polygon && parcelId) ctx.polygon->SC_NomUch = ctx.project().BC_KvartalCadastr + XmlOps::text(parcelId);
+}
+
+void readRegionalHeads(XmlReadContext& ctx)
+{
+    const XmlElem root = ctx.root();
+    const QString contactsPath = QStringLiteral("//RegionalContacts");
+    const XmlElem contacts = selectSingle(root, contactsPath);
+    const std::array<std::pair<const char*, QString*>, 2> heads{{
+        {"LocalAuthorityHead", &ctx.project().GL_PIBnachVikVlad},
+        {"DKZRHead", &ctx.project().ZM_PIBzemResurs},
+    }};
+    for (const auto& [name, field] : heads) {
+        const QString path = contactsPath + QLatin1Char('/') + QLatin1String(name);
+        if (!selectSingle(root, path)) {
+            const XmlElem head = ctx.create(contacts, QLatin1String(name));
+            for (const char* part : {"LastName", "FirstName", "MiddleName"}) ctx.create(head, QLatin1String(part));
+        }
+        *field = XmlReadContext::fullName(root, path);
+    }
+    const XmlElem local = contacts.child("LocalAuthorityHead");
+    const XmlElem land = contacts.child("DKZRHead");
+    if (local && land) XmlOps::insertBefore(contacts, local, land);
+}
+
+void removeQuarterExternals(XmlReadContext& ctx)
+{
+    if (!app().settings.flag1051) return;
+    for (const XmlElem& externals :
+         XmlOps::selectNodes(ctx.root(), QStringLiteral(".//CadastralQuarters/CadastralQuarterInfo/Externals")))
+        XmlOps::remove(externals);
+}
+
+// The zone letter of SC63, Latin or Cyrillic in the file, always Latin in the model.
+QString zoneLetter(const QString& name)
+{
+    static const std::array<std::pair<const char16_t*, const char16_t*>, 4> letters{{
+        {u"X", u"\u0425"}, {u"C", u"\u0421"}, {u"P", u"\u0420"}, {u"T", u"\u0422"},
+    }};
+    for (const auto& [latin, cyrillic] : letters) {
+        if (name == QStringView(latin) || name == QStringView(cyrillic)) return QString::fromUtf16(latin);
+    }
+    return {};
+}
+
+void readCoordinateSystem(mProj& project, XmlElem root)
+{
+    static const std::array<std::pair<const char*, const char*>, 6> systems{{
+        {"SC42", "0"}, {"SC42_3", "1"}, {"SC63", "2"}, {"Local", "3"}, {"USC2000", "4"}, {"WGS84", "5"},
+    }};
+    const XmlElem system = selectSingle(root, QStringLiteral("//MetricInfo/CoordinateSystem")).first_child();
+    const QString name = XmlOps::name(system);
+    for (const auto& [element, code] : systems) {
+        if (name == QLatin1String(element)) project.CS_Systkoord1Kod = QLatin1String(code);
+    }
+    if (name != QLatin1String("SC63")) return;
+    const QString letter = zoneLetter(XmlOps::name(system.first_child()));
+    if (!letter.isEmpty()) project.CS_Systkoord2Param = letter;
+}
+
+void readHeightSystem(mProj& project, XmlElem root)
+{
+    static const std::array<std::pair<const char*, const char*>, 3> systems{{
+        {"Baltic77", "0"}, {"Baltic", "1"}, {"Other", "2"},
+    }};
+    for (const auto& [element, code] : systems) {
+        if (selectSingle(root, QStringLiteral("//MetricInfo/HeightSystem/") + QLatin1String(element)))
+            project.HS_SystVisot = QLatin1String(code);
+    }
+}
+
+}  // namespace
+
+void ReadParcel(XmlReadContext& ctx)
+{
+    const XmlElem info = ctx.parcelInfo();
+    if (!ctx.polygon || !info) return;
+    readSettlement(ctx, info);
+    readAddress(ctx, info);
+    completeLocation(ctx, info);
+    completeCategory(ctx, info);
+    readDescription(ctx, info);
+    readArea(ctx, info);
+}
+
+void ReadQuarter(XmlReadContext& ctx)
+{
+    mProj& project = ctx.project();
+    const XmlElem root = ctx.root();
+    readZone(project, root);
+    XmlReadContext::copyText(root,
+                             QStringLiteral("//CadastralZoneInfo/CadastralQuarters/CadastralQuarterInfo/CadastralQuarterNumber"),
+                             project.BC_KvartalCadastr);
+    readParcelNumber(ctx);
+    readRegionalHeads(ctx);
+    removeQuarterExternals(ctx);
+    readCoordinateSystem(project, root);
+    readHeightSystem(project, root);
+    XmlReadContext::copyText(root, QStringLiteral("//Area/MeasurementUnit"), project.SZ_EdIzmSQ);
+}
+
+}  // namespace XmlDescriptionReader

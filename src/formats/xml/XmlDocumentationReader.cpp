@@ -1,0 +1,120 @@
+#include "formats/xml/XmlDocumentationReader.h"
+
+#include "app/Init.h"
+#include "formats/xml/XmlReadContext.h"
+#include "formats/xml/XmlShapes.h"
+#include "model/XmlSkeleton.h"
+#include "model/mDocument.h"
+#include "platform/xml/XmlOps.h"
+
+namespace XmlDocumentationReader {
+
+namespace {
+
+using XmlOps::selectSingle;
+
+const QString kRegistration = QStringLiteral(".//StateActRegistrationInfo");
+
+void readStateActForm(mDocument& document, XmlElem root)
+{
+    QString& seriesAndNumber = document.GA_DocumNaPravo2_SerNomBl;
+    if (const XmlElem series = selectSingle(root, QStringLiteral(".//StateActForm/Series")))
+        seriesAndNumber = XmlOps::text(series).trimmed();
+    if (const XmlElem number = selectSingle(root, QStringLiteral(".//StateActForm/Number")))
+        seriesAndNumber += QLatin1Char(' ') + XmlOps::text(number).trimmed();
+}
+
+void readRegistration(mDocument& document, XmlElem root)
+{
+    XmlReadContext::copyText(root, kRegistration + QStringLiteral("/RegistrationBookNumber"),
+                             document.GA_DocumNaPravo3_NomBookReg);
+    readStateActForm(document, root);
+    XmlReadContext::copyText(root, kRegistration + QStringLiteral("/RegistrationNumber"), document.GA_DocumNaPravo4_RegNom);
+    if (const XmlElem date = selectSingle(root, kRegistration + QStringLiteral("/RegistrationDate")))
+        document.GA_DocumNaPravo5_DataReg = Init::DateFromXml(XmlOps::text(date));
+}
+
+void completeRegistrationPersons(XmlReadContext& ctx)
+{
+    const XmlElem root = ctx.root();
+    const XmlElem persons = selectSingle(root, kRegistration + QStringLiteral("/RegistrationPersonInfo"));
+    if (!persons) {
+        const XmlElem registration = selectSingle(root, kRegistration);
+        if (registration)
+            XmlSkeleton::build(ctx.doc(), registration,
+                               u"RegistrationPersonInfo(SignedByName(LastName,FirstName,MiddleName),"
+                               u"SignedByName(LastName,FirstName,MiddleName),SignedByPosition,SignedByPosition,"
+                               u"RegisteredBy(LastName,FirstName,MiddleName),RegisteredByPosition)");
+        return;
+    }
+    if (!selectSingle(persons, QStringLiteral(".//RegisteredBy")))
+        XmlSkeleton::build(ctx.doc(), persons, u"RegisteredBy(LastName,FirstName,MiddleName)");
+    if (!selectSingle(persons, QStringLiteral(".//RegisteredByPosition")))
+        XmlSkeleton::build(ctx.doc(), persons, u"RegisteredByPosition");
+}
+
+// The entitlement document, delivery person and delivery date of the state act, in
+// that order behind one another when they are made here.
+void completeDelivery(XmlReadContext& ctx, XmlElem stateAct)
+{
+    if (!stateAct) return;
+    const XmlElem root = ctx.root();
+    XmlElem entitlement = selectSingle(root, QStringLiteral(".//EntitlementDocument"));
+    XmlElem person = selectSingle(root, QStringLiteral(".//DeliveryPerson"));
+    const XmlElem date = selectSingle(root, QStringLiteral(".//DeliveryDate"));
+    if (!entitlement) {
+        XmlSkeleton::build(ctx.doc(), stateAct, u"EntitlementDocument(Document,DocumentDate,DocumentNumber,ApprovalAuthority)");
+        entitlement = stateAct.child("EntitlementDocument");
+    }
+    if (!person) {
+        person = ctx.create(stateAct, QStringLiteral("DeliveryPerson"));
+        XmlShapes::CreateXMLNaturalPersonInfo(ctx.doc(), person);
+        if (entitlement) XmlOps::insertBefore(entitlement.parent(), person, entitlement);
+    }
+    if (!date) {
+        const XmlElem created = ctx.create(stateAct, QStringLiteral("DeliveryDate"));
+        if (person) XmlOps::insertBefore(person.parent(), created, person);
+    }
+}
+
+// Where the format has it: right after the documentation type, else at the end.
+void addDraftingDate(XmlReadContext& ctx, XmlElem documentation)
+{
+    const XmlElem created = ctx.create(documentation, QStringLiteral("DraftingDate"));
+    const XmlElem type = documentation.child("DocumentationType");
+    if (created && type && type.next_sibling() != created)
+        XmlOps::insertBefore(documentation, created, type.next_sibling());
+}
+
+}  // namespace
+
+void ReadExecutorAndStateAct(XmlReadContext& ctx)
+{
+    if (!ctx.document) return;
+    mDocument& document = *ctx.document;
+    const XmlElem root = ctx.root();
+    document.TD_TipTechDok4_PIBVikonav =
+        XmlReadContext::fullName(root, QStringLiteral("//InfoLandWork/Executor/Executor/ExecutorName"));
+    XmlReadContext::copyText(root, QStringLiteral("//InfoLandWork/Executor/CompanyName"), document.TD_TipTechDok3_PidprVikon);
+    readRegistration(document, root);
+    completeRegistrationPersons(ctx);
+    const XmlElem stateAct = selectSingle(root, QStringLiteral(".//StateActInfo"));
+    if (stateAct) document.StateActInfo = stateAct;
+    completeDelivery(ctx, stateAct);
+}
+
+void ReadTechnicalDocumentation(XmlReadContext& ctx)
+{
+    const XmlElem documentation = ctx.parcelInfo().child("TechnicalDocumentationInfo");
+    if (!ctx.document || !documentation) return;
+    mDocument& document = *ctx.document;
+    document.TechnicalDocumentationInfo = documentation;
+    if (!documentation.child("ApprovalActDate")) ctx.create(documentation, QStringLiteral("ApprovalActDate"));
+    if (const XmlElem drafted = selectSingle(documentation, QStringLiteral("//DraftingDate")))
+        document.TD_TipTechDok2_Data = Init::DateFromXml(XmlOps::text(drafted));
+    else
+        addDraftingDate(ctx, documentation);
+    XmlReadContext::copyText(documentation, QStringLiteral("//RegistrationData/BookNumber"), document.FL_RegNomTechDoc);
+}
+
+}  // namespace XmlDocumentationReader

@@ -1,0 +1,16 @@
+#pragma once
+
+class XmlReadContext;
+
+// The document of a read parcel: the executor, the state act and the technical
+// documentation. The state act's registration, entitlement and delivery elements the
+// documentation editor addresses are completed; the document receives the parcel's
+// "StateActInfo" and "TechnicalDocumentationInfo" elements.
+namespace XmlDocumentationReader {
+
+// The executor's name and company and the state act's registration data.
+void ReadExecutorAndStateAct(XmlReadContext& ctx);
+// The technical documentation's drafting date and registration number.
+void ReadTechnicalDocumentation(XmlReadContext& ctx);
+
+}  // namespace XmlDocumentationReader

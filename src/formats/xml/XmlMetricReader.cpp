@@ -1,0 +1,100 @@
+#include "formats/xml/XmlMetricReader.h"
+
+#include "formats/xml/XmlBoundaryLines.h"
+#include "formats/xml/XmlReadContext.h"
+#include "model/ContourMeasure.h"
+#include "model/mPolygon.h"
+#include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
+
+namespace XmlMetricReader {
+
+namespace {
+
+// Reads the number of the named child into value; a missing child leaves it.
+void readNumber(XmlElem element, const char* child, double& value)
+{
+    if (const XmlElem found = element.child(child)) value = XmlReadContext::number(XmlOps::text(found));
+}
+
+void readPoint(XmlReadContext& ctx, XmlElem element)
+{
+    const XmlElem uidpElement = element.child("UIDP");
+    if (!uidpElement) return;
+    const QString uidp = XmlOps::text(uidpElement);
+    if (uidp.isEmpty()) return;
+    const auto point = ctx.project().colPoints.AddXML(uidp);
+    point->p_Id = uidp;
+    point->xml_ID = uidp.toInt();
+    double easting = 0;
+    double northing = 0;
+    readNumber(element, "Y", easting);
+    readNumber(element, "X", northing);
+    point->setPosition(easting, northing);
+    readNumber(element, "H", point->H);
+    readNumber(element, "MY", point->Mx);
+    readNumber(element, "MX", point->My);
+    readNumber(element, "MH", point->MH);
+    if (const XmlElem description = element.child("Description")) point->xml_Desc = XmlOps::text(description);
+    if (const XmlElem number = element.child("PN")) point->xml_NM = XmlOps::text(number);
+}
+
+std::vector<XmlElem> linesOf(XmlElem boundary)
+{
+    return XmlOps::selectNodes(boundary, QStringLiteral("Lines/Line"));
+}
+
+void readInnerContour(XmlReadContext& ctx, XmlBoundaryLines& boundaries, XmlElem boundary)
+{
+    mPolygon& parcel = *ctx.polygon;
+    const XmlContour contour = boundaries.readLines(linesOf(boundary), QStringLiteral("внутренний контур участка"));
+    auto inner = std::make_shared<mVnutrKontur>();
+    inner->ColMetric = contour.keys;
+    inner->setLinkProj(ctx.projectPtr());
+    inner->Vn_ID = QLatin1Char('c') + QString::number(inner->UNIDPol);
+    if (!parcel.ColVn.TryAdd(inner->Vn_ID, inner)) return;
+    ContourMeasure::ComputeSqObj(*inner);
+}
+
+}  // namespace
+
+void ReadPoints(XmlReadContext& ctx)
+{
+    for (const XmlElem& element : XmlOps::selectNodes(ctx.root(), QStringLiteral("//Point")))
+        readPoint(ctx, element);
+}
+
+void MarkControlPoints(XmlReadContext& ctx)
+{
+    const XmlElem controls = XmlOps::selectSingle(ctx.root(), QStringLiteral("//ControlPoint"));
+    for (XmlElem child = controls.first_child(); child; child = child.next_sibling()) {
+        if (const auto point = ctx.pointByUidp(XmlOps::text(child))) point->PrznCntrlPoint = true;
+    }
+}
+
+void IndexPolylines(XmlReadContext& ctx)
+{
+    for (const XmlElem& polyline : XmlOps::selectNodes(ctx.root(), QStringLiteral("//PL"))) {
+        if (const XmlElem ulid = polyline.child("ULID")) ctx.colPolylines.TryAdd(XmlOps::text(ulid), polyline);
+    }
+}
+
+void ReadParcelContours(XmlReadContext& ctx)
+{
+    if (!ctx.polygon) return;
+    mPolygon& parcel = *ctx.polygon;
+    const XmlElem externals = XmlOps::selectSingle(ctx.parcelInfo(), QStringLiteral("ParcelMetricInfo/Externals"));
+    const std::vector<XmlElem> outer = linesOf(externals.child("Boundary"));
+    ctx.flagSegments = outer.size() != 1;
+    XmlBoundaryLines boundaries(ctx);
+    const XmlContour contour = boundaries.readLines(outer, QStringLiteral("контур участка"));
+    if (!outer.empty()) parcel.UNIDPol = contour.UNIDPol;
+    parcel.ColMetric = contour.keys;
+    parcel.PS_PerimetrUch = contour.length;
+    ctx.project().ColMetric = contour.keys;
+
+    for (const XmlElem& boundary : XmlOps::selectNodes(externals, QStringLiteral("Internals/Boundary")))
+        readInnerContour(ctx, boundaries, boundary);
+}
+
+}  // namespace XmlMetricReader

@@ -1,0 +1,67 @@
+#include "formats/xml/XmlReadContext.h"
+
+#include "formats/xml/XmlElementHelpers.h"
+#include "model/mPolygon.h"
+#include "platform/text/VbNumber.h"
+#include "platform/xml/XmlOps.h"
+#include "model/mProj.h"
+
+XmlReadContext::XmlReadContext(std::shared_ptr<mProj> project, QString fileName,
+                               KeyedList<XmlElem>& polylines)
+    : colPolylines(polylines)
+    , m_project(std::move(project))
+    , m_fileName(std::move(fileName))
+{
+}
+
+XmlDoc& XmlReadContext::doc() const
+{
+    return m_project->mDOMDocument;
+}
+
+XmlElem XmlReadContext::root() const
+{
+    return doc().root();
+}
+
+XmlElem XmlReadContext::parcelInfo() const
+{
+    return polygon ? polygon->ParcelInfo : XmlElem();
+}
+
+std::shared_ptr<mPoint> XmlReadContext::pointByUidp(const QString& uidp) const
+{
+    return m_project->colPoints.Item_ID(uidp);
+}
+
+void XmlReadContext::report(const QString& message)
+{
+    if (!m_messages.contains(message)) m_messages.append(message);
+}
+
+double XmlReadContext::number(const QString& text)
+{
+    QString decimal = text;
+    return VbNumber::Val(decimal.replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+bool XmlReadContext::copyText(XmlElem context, const QString& path, QString& field)
+{
+    const XmlElem element = XmlOps::selectSingle(context, path);
+    if (!element) return false;
+    field = XmlOps::text(element);
+    return true;
+}
+
+QString XmlReadContext::fullName(XmlElem context, const QString& path)
+{
+    QStringList parts;
+    for (const char* part : {"LastName", "FirstName", "MiddleName"})
+        parts.append(XmlOps::text(XmlOps::selectSingle(context, path + QLatin1Char('/') + QLatin1String(part))));
+    return parts.join(QLatin1Char(' ')).trimmed();
+}
+
+XmlElem XmlReadContext::create(XmlElem parent, const QString& name) const
+{
+    return XmlElementHelpers::cXMLelem(doc(), parent, name, XmlElementHelpers::ParentRule::Required);
+}

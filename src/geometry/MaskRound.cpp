@@ -1,0 +1,12 @@
+#include "geometry/MaskRound.h"
+
+#include "platform/text/VbNumber.h"
+
+namespace MaskRound {
+
+double apply(double value, const QString& mask)
+{
+    return VbNumber::Val(VbNumber::Format(value, mask));
+}
+
+}  // namespace MaskRound

@@ -1,0 +1,257 @@
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "FileBytes.h"
+#include "FileCommandsFixture.h"
+#include "model/cProjs.h"
+
+namespace {
+
+using Answer = Prompts::Answer;
+using Kind = ScriptedPrompts::Kind;
+
+class CloseCommandsTest : public FileCommandsFixture {
+protected:
+    // Three files open, "1.in4" to "3.in4"; the last is current.
+    void openThree()
+    {
+        open(copy("two_documents.in4", "1.in4"));
+        open(copy("co_owner.in4", "2.in4"));
+        open(copy("combined_sections.in4", "3.in4"));
+        prompts.clear();
+    }
+    std::shared_ptr<mProj> project(int position) const { return app().colProjs->Item(position); }
+    QStringList questions() const
+    {
+        QStringList asked;
+        for (const auto& shown : prompts.shown())
+            if (shown.kind == Kind::YesNoCancel) asked << shown.text;
+        return asked;
+    }
+    static QString saveQuestion(const mProj& project)
+    {
+        return QStringLiteral("Сохранить изменения ?\n") + project.iFullFileName();
+    }
+};
+
+TEST_F(CloseCommandsTest, ClosingMakesTheNextProjectCurrentOrNoneAndTheViewsFollow)
+{
+    openThree();
+    const auto first = project(1);
+    const auto second = project(2);
+    const auto third = project(3);
+    app().colProjs->ActivProj(second);
+    views.clear();
+
+    commands.CloseCurrentProj();
+    EXPECT_EQ(app().curProj, third);
+    EXPECT_TRUE(app().colProjs->isSelected(*third));
+    EXPECT_EQ(fileNames(), QStringList({"1.in4", "3.in4"}));
+    EXPECT_EQ(app().settings.FullFilename, third->iFullFileName());
+    EXPECT_TRUE(views.contains(QStringLiteral("tree")));
+
+    commands.CloseCurrentProj();  // the last row: the one before it follows
+    EXPECT_EQ(app().curProj, first);
+
+    views.clear();
+    commands.CloseCurrentProj();
+    EXPECT_EQ(app().curProj, nullptr);
+    EXPECT_EQ(app().colProjs->Count(), 0);
+    EXPECT_EQ(views, QStringList({"tree"}));
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(CloseCommandsTest, ClosingAModifiedProjectAsksAndStopsUnlessSavedOrDiscarded)
+{
+    struct Case {
+        const char* what;
+        Answer answer;
+        bool savingFails;
+        bool closed;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Yes saves and closes", Answer::Yes, false, true, true},
+        {"No discards and closes", Answer::No, false, true, false},
+        {"Cancel keeps it open", Answer::Cancel, false, false, false},
+        {"Yes whose save fails keeps it open", Answer::Yes, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app().colProjs->Clear();
+        app().curProj = nullptr;
+        const QString file = copy("two_documents.in4", "Квартал.in4");
+        const QByteArray before = bytesOf(file);
+        const auto project = open(file);
+        if (c.savingFails) project->setIFullFileName(path("нема/Квартал.in4"));
+        project->setIPrModify(true);
+        prompts.clear();
+        prompts.answer(c.answer);
+
+        commands.CloseCurrentProj();
+
+        EXPECT_EQ(questions(), QStringList({saveQuestion(*project)}));
+        EXPECT_EQ(app().colProjs->Count(), c.closed ? 0 : 1);
+        EXPECT_EQ(app().curProj, c.closed ? nullptr : project);
+        EXPECT_EQ(app().flagExitCancel, !c.closed);
+        EXPECT_EQ(project->iPrModify(), !c.closed);
+        EXPECT_EQ(bytesOf(file) != before, c.written);
+    }
+}
+
+TEST_F(CloseCommandsTest, AfterACancelledCloseAnUnmodifiedProjectClosesAtOnce)
+{
+    const auto project = open(copy("two_documents.in4"));
+    project->setIPrModify(true);
+    prompts.answer(Answer::Cancel);
+    commands.CloseCurrentProj();
+    project->setIPrModify(false);
+    commands.CloseCurrentProj();
+    EXPECT_EQ(app().colProjs->Count(), 0);
+    EXPECT_FALSE(app().flagExitCancel);
+}
+
+TEST_F(CloseCommandsTest, SaveAllStopsAtACancelAndMarksOnlyWhatWasWrittenOrDeclined)
+{
+    openThree();
+    for (int i = 1; i <= 3; ++i) project(i)->setIPrModify(true);
+    const auto current = app().curProj;
+    const QByteArray thirdBefore = bytesOf(path("3.in4"));
+    prompts.answer(Answer::Yes);
+    prompts.answer(Answer::Cancel);
+
+    commands.SaveAll();
+
+    EXPECT_EQ(questions(), QStringList({saveQuestion(*project(1)), saveQuestion(*project(2))}));
+    EXPECT_FALSE(project(1)->iPrModify());
+    EXPECT_TRUE(QFileInfo::exists(path("1.bak")));
+    EXPECT_TRUE(project(2)->iPrModify());
+    EXPECT_TRUE(project(3)->iPrModify());
+    EXPECT_EQ(bytesOf(path("3.in4")), thirdBefore);
+    EXPECT_TRUE(app().flagExitCancel);
+    EXPECT_EQ(app().curProj, current);
+    EXPECT_EQ(app().settings.FullFilename, current->iFullFileName());
+}
+
+TEST_F(CloseCommandsTest, SaveAllWithNothingModifiedAsksNothing)
+{
+    openThree();
+    app().flagExitCancel = true;
+    commands.SaveAll();
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_FALSE(app().flagExitCancel);
+}
+
+TEST_F(CloseCommandsTest, ExitWithUnsavedChangesFollowsTheAnswer)
+{
+    struct Case {
+        const char* what;
+        Answer answer;
+        bool exits;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Yes", Answer::Yes, true, true},
+        {"No", Answer::No, true, false},
+        {"Cancel", Answer::Cancel, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app().colProjs->Clear();
+        const QString file = copy("two_documents.in4", "Квартал.in4");
+        const QByteArray before = bytesOf(file);
+        const auto other = open(copy("co_owner.in4"));
+        const auto project = open(file);
+        project->setIPrModify(true);
+        app().flagModify = true;
+        prompts.clear();
+        prompts.answer(c.answer);
+
+        EXPECT_EQ(commands.Exit(), c.exits);
+
+        EXPECT_EQ(questions(), QStringList({saveQuestion(*project)}));
+        EXPECT_EQ(bytesOf(file) != before, c.written);
+        EXPECT_EQ(project->iPrModify(), !c.exits);
+        EXPECT_EQ(app().curProj, c.exits ? nullptr : project);
+        EXPECT_EQ(app().flagModify, !c.exits);
+    }
+}
+
+TEST_F(CloseCommandsTest, ExitStopsWhenTheSaveFails)
+{
+    const auto project = open(copy("two_documents.in4"));
+    project->setIFullFileName(path("нема/Квартал.in4"));
+    project->setIPrModify(true);
+    prompts.answer(Answer::Yes);
+    EXPECT_FALSE(commands.Exit());
+    EXPECT_TRUE(project->iPrModify());
+    EXPECT_EQ(app().curProj, project);
+    EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка сохранения!")));
+}
+
+TEST_F(CloseCommandsTest, AllFilesToXmlAsksBeforeOverwritingAnExistingFile)
+{
+    struct Case {
+        const char* what;
+        Answer answer;   // to the question about "1.xml"
+        int exported;    // projects handed to the writer
+    };
+    const Case cases[] = {
+        {"Yes", Answer::Yes, 2},
+        {"No skips that file", Answer::No, 1},
+        {"Cancel stops", Answer::Cancel, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app().colProjs->Clear();
+        open(copy("two_documents.in4", "1.in4"));
+        open(copy("co_owner.in4", "2.IN4"));
+        QFile::remove(path("2.xml"));
+        const QString existing = copy("empty.in4", "1.xml");
+        const QByteArray existingBytes = bytesOf(existing);
+        for (int i = 1; i <= 2; ++i) project(i)->setIPrModify(true);
+        const auto current = app().curProj;
+        prompts.clear();
+        prompts.answer(c.answer);
+
+        commands.saveAllFromIn4Toxml();
+
+        ASSERT_GE(prompts.shown().size(), 2u);
+        EXPECT_TRUE(prompts.shown().front().text.startsWith(QStringLiteral("Внимание!!!! Все ин4")));
+        EXPECT_EQ(questions(), QStringList({QStringLiteral("Файл ") + existing +
+                                            QStringLiteral("\r\n уже существует, перезаписать?")}));
+        // The XML writer is not there yet: every hand-over fails, is reported, and leaves
+        // its project modified and the existing file as it was.
+        EXPECT_EQ(lastText().count(QStringLiteral("недоступна")), c.exported);
+        EXPECT_TRUE(project(1)->iPrModify());
+        EXPECT_TRUE(project(2)->iPrModify());
+        EXPECT_EQ(bytesOf(existing), existingBytes);
+        EXPECT_EQ(project(2)->iFullFileName(), path("2.IN4"));
+        EXPECT_EQ(app().curProj, current);
+    }
+}
+
+TEST_F(CloseCommandsTest, JoinAllMakesANewProjectOfTheFilesAsStored)
+{
+    const auto first = open(copy("two_documents.in4", "1.in4"));
+    const auto second = open(copy("co_owner.in4", "2.in4"));
+    const int documents = first->colDocuments.Count() + second->colDocuments.Count();
+    const int parcels = first->colPolygons.Count() + second->colPolygons.Count();
+    // Unsaved changes are not part of the result.
+    first->colDocuments.Add();
+    prompts.clear();
+
+    commands.UnionProj();
+
+    ASSERT_EQ(app().colProjs->Count(), 3);
+    const auto joined = app().curProj;
+    EXPECT_EQ(joined, project(3));
+    EXPECT_EQ(joined->iFileName, QStringLiteral("новый.in4"));
+    EXPECT_EQ(joined->colDocuments.Count(), documents);
+    EXPECT_EQ(joined->colPolygons.Count(), parcels);
+    EXPECT_FALSE(joined->iPrModify());
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+}  // namespace

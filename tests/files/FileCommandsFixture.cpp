@@ -1,0 +1,56 @@
+#include "FileCommandsFixture.h"
+
+#include <QFile>
+
+#include "model/cProjs.h"
+#include "model/mIOfile.h"
+
+void FileCommandsFixture::SetUp()
+{
+    FreshApp::SetUp();
+    AppState& state = app();
+    state.ioFiles = std::make_unique<mIOfile>();
+    state.colProjs = std::make_unique<cProjs>();
+    state.settings.pathFolder = folder.path() + QLatin1Char('/');
+    state.hooks.refreshTree = [this] { views << QStringLiteral("tree"); };
+    state.hooks.clearEditors = [this] { views << QStringLiteral("clear editors"); };
+    state.hooks.zoomPlanAll = [this] { views << QStringLiteral("zoom"); };
+    state.hooks.redrawPlan = [this] { views << QStringLiteral("redraw"); };
+    state.hooks.clickTreeNode = [this](const QString& key) { views << QStringLiteral("node ") + key; };
+    state.hooks.writeBackEditor = [this] { views << QStringLiteral("write back"); };
+}
+
+void FileCommandsFixture::TearDown()
+{
+    app().colProjs.reset();
+    app().curProj.reset();
+    FreshApp::TearDown();
+}
+
+QString FileCommandsFixture::copy(const QString& fixture, const QString& name)
+{
+    const QString target = path(name.isEmpty() ? fixture : name);
+    QFile::remove(target);
+    EXPECT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/in4/") + fixture, target)) << fixture.toStdString();
+    return target;
+}
+
+std::shared_ptr<mProj> FileCommandsFixture::open(const QString& path)
+{
+    prompts.answerFile(path);
+    commands.Open();
+    return app().curProj;
+}
+
+std::vector<std::shared_ptr<mProj>> FileCommandsFixture::projects() const
+{
+    return {app().colProjs->begin(), app().colProjs->end()};
+}
+
+QStringList FileCommandsFixture::fileNames() const
+{
+    QStringList names;
+    for (const auto& project : *app().colProjs) names << project->iFileName;
+    return names;
+}
+

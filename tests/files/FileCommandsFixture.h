@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/FileCommands.h"
+#include "model/mProj.h"
+#include "support/FreshApp.h"
+
+// A fresh application with the readers and writers, an empty list of open projects, a
+// folder of copied fixture files (the last folder of the dialogs) and the view hooks
+// recording what they were asked to do.
+class FileCommandsFixture : public FreshApp {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Copies tests/data/in4/<fixture> into the folder under the name (the fixture's own
+    // name when empty); the copy's path.
+    QString copy(const QString& fixture, const QString& name = QString());
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    // File > Open with the dialog answered by the path; the current project afterwards.
+    std::shared_ptr<mProj> open(const QString& path);
+    // The projects of the list in order.
+    std::vector<std::shared_ptr<mProj>> projects() const;
+    QStringList fileNames() const;
+    QString lastText() const { return prompts.shown().empty() ? QString() : prompts.shown().back().text; }
+
+    FileCommands commands;
+    QTemporaryDir folder;
+    // The view hooks called, in order: "tree", "clear editors", "zoom", "node <key>", ...
+    QStringList views;
+};

@@ -1,0 +1,195 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "FileCommandsFixture.h"
+#include "model/cProjs.h"
+
+namespace {
+
+using Kind = ScriptedPrompts::Kind;
+
+class OpenCommandsTest : public FileCommandsFixture {};
+
+TEST_F(OpenCommandsTest, OpenReadsAnIn4FileIntoANewCurrentProject)
+{
+    const QString file = copy("two_documents.in4", "Квартал.in4");
+    const auto project = open(file);
+
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->iFullFileName(), file);
+    EXPECT_EQ(project->colDocuments.Count(), 2);
+    EXPECT_FALSE(project->iPrModify());
+    ASSERT_EQ(app().colProjs->Count(), 1);
+    EXPECT_EQ(app().colProjs->Item(QStringLiteral("p1")), project);
+    EXPECT_TRUE(app().colProjs->isSelected(*project));
+    EXPECT_EQ(app().settings.FullFilename, file);
+    EXPECT_EQ(app().settings.pathFolder, folder.path() + u'/');
+    EXPECT_TRUE(views.contains(QStringLiteral("tree")));
+    // Opening does not put the file into the recent-files list; saving does.
+    EXPECT_TRUE(app().recentFiles.entries().isEmpty());
+
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    const auto& dialog = prompts.shown().front().file;
+    EXPECT_EQ(dialog.title, QStringLiteral("Открыть обменный файл"));
+    EXPECT_EQ(dialog.filter, QStringLiteral("Все обменные файлы (*.in4, *.xml)|*.in4;*.xml|Обменные файлы IN4 (*.in4)|*.in4|"
+                                            "Обменные Файлы XML  (*.xml)|*.xml"));
+    EXPECT_EQ(dialog.initialFolder, folder.path() + u'/');
+}
+
+TEST_F(OpenCommandsTest, AChosenFileThatIsNotThereIsRefused)
+{
+    EXPECT_EQ(open(path("нет.in4")), nullptr);
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.shown().back().text, QStringLiteral("Этот файл не существует"));
+    EXPECT_EQ(prompts.shown().back().title, QStringLiteral("Открытие файла"));
+    EXPECT_EQ(app().colProjs->Count(), 0);
+}
+
+TEST_F(OpenCommandsTest, ACancelledDialogChangesNothing)
+{
+    const auto first = open(copy("two_documents.in4"));
+    prompts.answerCancel();
+    commands.Open();
+    EXPECT_EQ(app().curProj, first);
+    EXPECT_EQ(app().colProjs->Count(), 1);
+    EXPECT_EQ(app().settings.FullFilename, first->iFullFileName());
+}
+
+// A file that cannot be read opens nothing: no empty project under its name, which a
+// later save would write over the file, and the project that was current stays current.
+TEST_F(OpenCommandsTest, AFileThatCannotBeReadKeepsThePreviousProjectCurrent)
+{
+    struct Case {
+        const char* fixture;
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bad_ci.in4", "bad_ci.in4", "Ошибка открытия файла: "},
+        {"two_documents.in4", "Квартал.xml", "не открыт: чтение обменного файла XML недоступно."},
+        {"two_documents.in4", "Квартал.txt", "не открыт: чтение обменного файла XML недоступно."},
+    };
+    const QString firstFile = copy("co_owner.in4");
+    const auto first = open(firstFile);
+    ASSERT_NE(first, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString bad = copy(QString::fromUtf8(c.fixture), QString::fromUtf8(c.name));
+        const QByteArray before = [&] {
+            QFile file(bad);
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        prompts.clear();
+        prompts.answerFile(bad);
+        commands.Open();
+        EXPECT_TRUE(lastText().contains(QString::fromUtf8(c.message))) << lastText().toStdString();
+        EXPECT_EQ(app().curProj, first);
+        EXPECT_EQ(app().colProjs->Count(), 1);
+        EXPECT_EQ(app().settings.FullFilename, firstFile);
+        // Saving now writes the current project, never the file that failed.
+        commands.Save();
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+}
+
+TEST_F(OpenCommandsTest, OpenAFolderOpensItsIn4AndXmlFilesEachAsAProject)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("папка")));
+    copy("two_documents.in4", "папка/a.in4");
+    copy("co_owner.in4", "папка/b.IN4");
+    copy("empty.in4", "папка/c.txt");
+    copy("two_documents.in4", "папка/d.XML");
+    prompts.answerText(path("папка"));
+    commands.OpenFileGroup();
+
+    EXPECT_EQ(fileNames(), QStringList({"a.in4", "b.IN4"}));
+    ASSERT_NE(app().curProj, nullptr);
+    EXPECT_EQ(app().curProj->iFileName, QStringLiteral("b.IN4"));
+    EXPECT_FALSE(app().curProj->iPrModify());
+    EXPECT_EQ(prompts.shown().front().title, QStringLiteral("Укажите папку с файлами in4..."));
+    // The XML file is handed to its reader, which reports that it is not there yet.
+    EXPECT_EQ(prompts.shown().size(), 2u);
+    EXPECT_TRUE(lastText().contains(QStringLiteral("d.XML")));
+}
+
+TEST_F(OpenCommandsTest, ACancelledFolderChoiceOpensNothing)
+{
+    prompts.answerCancel();
+    commands.OpenFileGroup();
+    EXPECT_EQ(app().colProjs->Count(), 0);
+}
+
+TEST_F(OpenCommandsTest, RecentFileReopensWithoutMovingItsEntry)
+{
+    const QString first = copy("two_documents.in4", "один.in4");
+    const QString second = copy("co_owner.in4", "два.in4");
+    FileCommands::AddFileHistory(first);
+    FileCommands::AddFileHistory(second);
+    app().settings.pathFolder.clear();
+
+    commands.OpenRecent(1);
+    ASSERT_NE(app().curProj, nullptr);
+    EXPECT_EQ(app().curProj->iFullFileName(), first);
+    EXPECT_EQ(app().recentFiles.entries(), QStringList({second, first}));
+    EXPECT_EQ(app().settings.FullFilename, first);
+    EXPECT_EQ(app().settings.FileName, QStringLiteral("один.in4"));
+    EXPECT_EQ(app().settings.pathFolder, folder.path() + u'/');
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(OpenCommandsTest, ARecentFileThatIsGoneGivesTheReadingErrorAndStaysListed)
+{
+    const auto current = open(copy("two_documents.in4"));
+    const QString gone = path("нема.in4");
+    FileCommands::AddFileHistory(gone);
+    prompts.clear();
+    commands.OpenRecent(0);
+    EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка открытия файла: \n") + gone));
+    EXPECT_EQ(app().curProj, current);
+    EXPECT_EQ(app().recentFiles.entries(), QStringList({gone}));
+}
+
+TEST_F(OpenCommandsTest, AddReadsAFileIntoTheCurrentProject)
+{
+    const auto project = open(copy("two_documents.in4"));
+    const int documents = project->colDocuments.Count();
+    project->setIPrModify(true);
+    prompts.answerFile(copy("co_owner.in4"));
+    commands.AddFileToProj();
+
+    EXPECT_EQ(app().curProj, project);
+    EXPECT_GT(project->colDocuments.Count(), documents);
+    EXPECT_EQ(app().colProjs->Count(), 1);
+    EXPECT_FALSE(project->iPrModify());
+    EXPECT_EQ(prompts.shown().back().file.title, QStringLiteral("Загрузить IN4"));
+    EXPECT_EQ(prompts.shown().back().file.filter, QStringLiteral("Файлы IN4 (*.in4)|*.in4"));
+}
+
+TEST_F(OpenCommandsTest, AddingADamagedFileLeavesTheProjectAsItWas)
+{
+    const auto project = open(copy("two_documents.in4"));
+    const int documents = project->colDocuments.Count();
+    prompts.answerFile(copy("bad_ci.in4"));
+    commands.AddFileToProj();
+    EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка открытия файла: ")));
+    EXPECT_EQ(app().curProj, project);
+    EXPECT_EQ(project->colDocuments.Count(), documents);
+}
+
+TEST_F(OpenCommandsTest, NewMakesAnEmptyCurrentProjectInTheLastFolder)
+{
+    commands.New();
+    const auto project = app().curProj;
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->iFullFileName(), path("новый.in4"));
+    EXPECT_EQ(app().settings.FileName, QStringLiteral("новый.in4"));
+    EXPECT_FALSE(project->iPrModify());
+    EXPECT_TRUE(project->mDOMDocument.hasTree());
+    EXPECT_EQ(app().colProjs->Count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "FileBytes.h"
+#include "FileCommandsFixture.h"
+#include "model/cProjs.h"
+#include "platform/text/Cp1251.h"
+
+namespace {
+
+using Answer = Prompts::Answer;
+
+class SaveCommandsTest : public FileCommandsFixture {
+protected:
+    QString overwriteQuestion(const QString& file) const
+    {
+        return QStringLiteral("Файл ") + file + QStringLiteral("\r\n уже существует, перезаписать?");
+    }
+};
+
+TEST_F(SaveCommandsTest, SaveWritesInPlaceKeepsTheOldFileAsBakAndListsTheFile)
+{
+    const QString file = copy("two_documents.in4", "Квартал.in4");
+    const QByteArray original = bytesOf(file);
+    const auto project = open(file);
+    project->setIPrModify(true);
+    app().flagModify = true;
+    prompts.clear();
+
+    commands.Save();
+
+    EXPECT_TRUE(prompts.shown().empty()) << lastText().toStdString();
+    EXPECT_EQ(bytesOf(path("Квартал.bak")), original);
+    EXPECT_TRUE(Cp1251::decode(bytesOf(file)).contains(QStringLiteral("Файл создан программой <Сартол 1.2.3>")));
+    EXPECT_FALSE(project->iPrModify());
+    EXPECT_FALSE(app().flagModify);
+    EXPECT_EQ(app().recentFiles.entries(), QStringList({file}));
+}
+
+TEST_F(SaveCommandsTest, ANewProjectIsSavedThroughSaveAsEvenWithSave)
+{
+    commands.New();
+    const auto project = app().curProj;
+    project->setIPrModify(true);
+    prompts.answerFile(path("Перший"), 2);
+    commands.Save();
+
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    const auto& dialog = prompts.shown().front().file;
+    EXPECT_EQ(dialog.title, QStringLiteral("Сохранить обменный файл"));
+    EXPECT_EQ(dialog.filter, QStringLiteral("Обменные Файлы XML  (*.xml)|*.xml|Обменные файлы IN4 (*.in4)|*.in4"));
+    EXPECT_EQ(dialog.proposedName, QStringLiteral("новый"));
+    EXPECT_TRUE(QFileInfo::exists(path("Перший.in4")));
+    EXPECT_EQ(project->iFullFileName(), path("Перший.in4"));
+    EXPECT_EQ(project->iFileName, QStringLiteral("Перший.in4"));
+    EXPECT_EQ(app().settings.FullFilename, path("Перший.in4"));
+    EXPECT_FALSE(project->iPrModify());
+    EXPECT_EQ(app().recentFiles.entries(), QStringList({path("Перший.in4")}));
+}
+
+TEST_F(SaveCommandsTest, DefaultNamesAreRecognisedOnlyAsWritten)
+{
+    EXPECT_TRUE(FileCommands::isDefaultName(QStringLiteral("/home/u/новый.in4")));
+    EXPECT_TRUE(FileCommands::isDefaultName(QStringLiteral("/home/новый.in4/Квартал.in4")));
+    EXPECT_TRUE(FileCommands::isDefaultName(QStringLiteral("Данные_Базы.in4")));
+    EXPECT_FALSE(FileCommands::isDefaultName(QStringLiteral("/home/u/Новый.in4")));
+}
+
+TEST_F(SaveCommandsTest, SaveAsAnotherIn4NameAnsweringTheOverwriteQuestion)
+{
+    struct Case {
+        const char* what;
+        std::vector<Answer> answers;  // to the overwrite question of "Зайнятий.in4"
+        bool cancelSecondDialog;
+        const char* writtenName;      // "" when nothing is written
+    };
+    const Case cases[] = {
+        {"Yes overwrites", {Answer::Yes}, false, "Зайнятий.in4"},
+        {"No asks again", {Answer::No}, false, "Інший.in4"},
+        {"No, then the dialog is cancelled", {Answer::No}, true, ""},
+        {"Cancel writes nothing", {Answer::Cancel}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app().colProjs->Clear();
+        app().recentFiles.clear();
+        const QString file = copy("two_documents.in4", "Квартал.in4");
+        const QString taken = copy("co_owner.in4", "Зайнятий.in4");
+        QFile::remove(path("Інший.in4"));
+        const QByteArray takenBytes = bytesOf(taken);
+        const auto project = open(file);
+        project->setIPrModify(true);
+        prompts.clear();
+
+        prompts.answerFile(path("Зайнятий"), 2);
+        for (Answer a : c.answers) prompts.answer(a);
+        if (c.answers.front() == Answer::No) {
+            if (c.cancelSecondDialog)
+                prompts.answerCancel();
+            else
+                prompts.answerFile(path("Інший"), 2);
+        }
+        commands.SaveAs();
+
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        EXPECT_EQ(prompts.shown().at(1).text, overwriteQuestion(taken));
+        EXPECT_EQ(prompts.shown().at(1).title, QStringLiteral("Сартол"));
+        if (c.answers.front() == Answer::No) {
+            EXPECT_EQ(prompts.shown().at(2).file.proposedName, QStringLiteral("Зайнятий"));
+        }
+        const QString written = QString::fromUtf8(c.writtenName);
+        if (written.isEmpty()) {
+            EXPECT_EQ(project->iFullFileName(), file);
+            EXPECT_TRUE(project->iPrModify());
+            EXPECT_TRUE(app().recentFiles.entries().isEmpty());
+            EXPECT_EQ(bytesOf(taken), takenBytes);
+        } else {
+            EXPECT_EQ(project->iFullFileName(), path(written));
+            EXPECT_FALSE(project->iPrModify());
+            EXPECT_EQ(app().recentFiles.entries(), QStringList({path(written)}));
+            EXPECT_TRUE(Cp1251::decode(bytesOf(path(written))).contains(QStringLiteral("Сартол 1.2.3")));
+        }
+    }
+}
+
+TEST_F(SaveCommandsTest, SaveAsWithAnExtensionInCapitalsKeepsTheFormat)
+{
+    const auto project = open(copy("two_documents.in4", "Квартал.in4"));
+    prompts.answerFile(path("Копія.IN4"), 2);
+    commands.SaveAs();
+    EXPECT_EQ(project->iFullFileName(), path("Копія.in4"));
+    EXPECT_TRUE(QFileInfo::exists(path("Копія.in4")));
+}
+
+// A save that wrote nothing is reported and leaves the project modified and the
+// recent-files list as it was.
+TEST_F(SaveCommandsTest, AFailedSaveIsReportedAndLeavesTheProjectModified)
+{
+    struct Case {
+        const char* what;
+        QString name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing folder", path("нема/Квартал.in4"), "нема"},
+        {"XML before its writer", path("Квартал.xml"), "запись обменного файла XML недоступна"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        app().colProjs->Clear();
+        const auto project = open(copy("two_documents.in4", "Квартал.in4"));
+        project->setIFullFileName(c.name);
+        project->setIPrModify(true);
+        commands.Save();
+        EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка сохранения!"))) << lastText().toStdString();
+        EXPECT_TRUE(lastText().contains(QString::fromUtf8(c.reason))) << lastText().toStdString();
+        EXPECT_TRUE(project->iPrModify());
+        EXPECT_EQ(project->iFullFileName(), c.name);
+        EXPECT_TRUE(app().recentFiles.entries().isEmpty());
+    }
+}
+
+TEST_F(SaveCommandsTest, ASavedFileMovesToTheTopOfAtMostSixRecentFiles)
+{
+    int changes = 0;
+    app().hooks.recentFilesChanged = [&] { ++changes; };
+    for (int i = 1; i <= 7; ++i) FileCommands::AddFileHistory(path(QStringLiteral("%1.in4").arg(i)));
+    FileCommands::AddFileHistory(path("4.in4"));
+    FileCommands::AddFileHistory(QString());
+    EXPECT_EQ(app().recentFiles.entries(), QStringList({path("4.in4"), path("7.in4"), path("6.in4"), path("5.in4"),
+                                                        path("3.in4"), path("2.in4")}));
+    EXPECT_EQ(changes, 8);
+}
+
+TEST_F(SaveCommandsTest, SaveWithoutACurrentProjectDoesNothing)
+{
+    commands.Save();
+    commands.SaveAs();
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+}  // namespace
