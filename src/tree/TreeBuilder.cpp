@@ -91,30 +91,30 @@ void TreeBuilder::addGroup(const QString& key, const QString& caption, int count
     m_nodes.setExpanded(key, true);
 }
 
+template <class Collection, class Text>
+TreeBuilder::Outcome TreeBuilder::addObject(const Collection& collection, const QString& parentKey, const QString& key, Text text,
+                                            const QString& kindImage, bool showFlag)
+{
+    const auto object = collection.Item(key);
+    if (!object) return Outcome::Missing;
+    const bool added = m_nodes.Add(parentKey, key, text(*object), image(kindImage, object->ErrObj, showFlag));
+    return added ? Outcome::Added : Outcome::AlreadyThere;
+}
+
 TreeBuilder::Outcome TreeBuilder::addDocument(const QString& parentKey, const QString& docKey)
 {
-    const auto document = m_project.colDocuments.Item(docKey);
-    if (!document) return Outcome::Missing;
-    const bool added = m_nodes.Add(parentKey, docKey, TreeNodeText::document(*document),
-                                   image(kDocum, document->ErrObj, m_flags.documents));
-    return added ? Outcome::Added : Outcome::AlreadyThere;
+    return addObject(m_project.colDocuments, parentKey, docKey, TreeNodeText::document, kDocum, m_flags.documents);
 }
 
 TreeBuilder::Outcome TreeBuilder::addOwner(const QString& parentKey, const QString& ownerKey)
 {
-    const auto owner = m_project.colOwners.Item(ownerKey);
-    if (!owner) return Outcome::Missing;
-    const bool added = m_nodes.Add(parentKey, ownerKey, owner->NM_PibVlasn, image(kPiple, owner->ErrObj, m_flags.owners));
-    return added ? Outcome::Added : Outcome::AlreadyThere;
+    return addObject(m_project.colOwners, parentKey, ownerKey, [](const mOwner& owner) { return owner.NM_PibVlasn; }, kPiple,
+                     m_flags.owners);
 }
 
 TreeBuilder::Outcome TreeBuilder::addParcel(const QString& parentKey, const QString& parcelKey)
 {
-    const auto parcel = m_project.colPolygons.Item(parcelKey);
-    if (!parcel) return Outcome::Missing;
-    const bool added = m_nodes.Add(parentKey, parcelKey, TreeNodeText::parcel(*parcel),
-                                   image(kPolygon, parcel->ErrObj, m_flags.parcels));
-    return added ? Outcome::Added : Outcome::AlreadyThere;
+    return addObject(m_project.colPolygons, parentKey, parcelKey, TreeNodeText::parcel, kPolygon, m_flags.parcels);
 }
 
 void TreeBuilder::addLandUses(const QString& parcelKey)

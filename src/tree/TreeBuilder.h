@@ -32,6 +32,10 @@ private:
 
     static QString image(const QString& kindImage, bool flagged, bool showFlag);
     void addRoot(const QString& text);
+    // The object under key in the collection, as a child of parentKey.
+    template <class Collection, class Text>
+    Outcome addObject(const Collection& collection, const QString& parentKey, const QString& key, Text text,
+                      const QString& kindImage, bool showFlag);
     Outcome addDocument(const QString& parentKey, const QString& docKey);
     Outcome addOwner(const QString& parentKey, const QString& ownerKey);
     Outcome addParcel(const QString& parentKey, const QString& parcelKey);

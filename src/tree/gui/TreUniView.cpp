@@ -26,7 +26,8 @@ qint16 shiftMask(Qt::KeyboardModifiers modifiers)
     return mask;
 }
 
-// The modifier a key itself is; its release must not leave it in the mask.
+// The modifier a key itself is: platforms differ on whether its own press and release
+// report it, so the press always counts it and the release never does.
 Qt::KeyboardModifiers modifierOfKey(int key)
 {
     switch (key) {
@@ -166,7 +167,7 @@ bool TreUniView::eventFilter(QObject* watched, QEvent* event)
         m_controller.MouseDown(buttonCode(press->button()), shiftMask(press->modifiers()));
     } else if (watched == &m_tree && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        m_controller.KeyDown(key->key(), shiftMask(key->modifiers()));
+        m_controller.KeyDown(key->key(), shiftMask(key->modifiers() | modifierOfKey(key->key())));
     } else if (watched == &m_tree && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         m_controller.KeyUp(key->key(), shiftMask(key->modifiers() & ~modifierOfKey(key->key())));

@@ -14,7 +14,6 @@ class mTreManipulate;
 // tree's key, mouse and click events to the controller. Lives as a child of the tree and
 // unbinds itself from the controller when it goes.
 class TreUniView : public QObject, public TreeView {
-    Q_OBJECT
 public:
     TreUniView(QTreeWidget& tree, QLabel* heading, mTreManipulate& controller);
     ~TreUniView() override;
