@@ -15,7 +15,6 @@
 #include "app/Settings.h"
 #include "app/ShellHooks.h"
 #include "app/WindowLayout.h"
-#include "tree/EditHooks.h"
 #include "geometry/Katalog.h"
 #include "plan/clsTransKoord.h"
 
@@ -86,10 +85,6 @@ public:
     // the reading error names.
     bool flagIn4Loading = false;
     int lineNumIn4 = 0;
-
-    // --- Project editing --------------------------------------------------------------
-    // The windows that the edit commands and the navigators refresh.
-    EditHooks editHooks;
 
     // --- Application shell ----------------------------------------------------------
     Settings settings;

@@ -3,6 +3,7 @@
 #include <QMimeData>
 
 #include "app/AppState.h"
+#include "tree/EditRefresh.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
 
@@ -66,7 +67,7 @@ bool linkReported(mProj& project, const QString& documentKey, const QString& key
 
 bool finish(bool changed)
 {
-    if (changed) app().editHooks.changed(EditHooks::Tree);
+    if (changed) EditRefresh::changed(EditRefresh::Tree);
     return changed;
 }
 

@@ -6,7 +6,7 @@
 #include "app/Init.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
-#include "tree/EditHooks.h"
+#include "tree/EditRefresh.h"
 #include "tree/Linking.h"
 #include "tree/ObjectRemoval.h"
 #include "tree/mTreManipulate.h"
@@ -24,11 +24,6 @@ mProj* project()
 bool byDocuments()
 {
     return app().treeMode == 0;
-}
-
-void changed(unsigned parts)
-{
-    app().editHooks.changed(parts);
 }
 
 template <class Collection, class Object>
@@ -83,7 +78,7 @@ void moveSmejnik(const TreeSelection& selection, int step)
         current->colSmejnik.smj_up(selection.key);
     else
         current->colSmejnik.smj_dwn(selection.key);
-    changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
     app().treMan().setSelectedItem(selection.key);
 }
 
@@ -100,7 +95,7 @@ void moveUgodie(const TreeSelection& selection, int step)
         current->colUgodies.ug_up(selection.key);
     else
         current->colUgodies.ug_dwn(selection.key);
-    changed(EditHooks::Tree | EditHooks::Parcels);
+    EditRefresh::changed(EditRefresh::Tree | EditRefresh::Parcels);
     app().treMan().setSelectedItem(selection.key);
 }
 
@@ -142,7 +137,7 @@ QString AddDoc()
     mProj* current = project();
     if (!current || !byDocuments()) return {};
     const QString key = current->colDocuments.Add()->Doc_ID;
-    changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
     return key;
 }
 
@@ -151,7 +146,7 @@ QString AddSmej()
     mProj* current = project();
     if (!current || !byDocuments()) return {};
     const QString key = current->colSmejnik.Add()->Smj_ID;
-    changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
     return key;
 }
 
@@ -165,7 +160,7 @@ void DelSelected(const TreeSelection& selection)
             if (key.startsWith(QLatin1Char('D'))) documents.append(key);
         ObjectRemoval::removeDocuments(*current, documents);
         app().treMan().clearSelNodes();
-        changed(EditHooks::Tree);
+        EditRefresh::changed(EditRefresh::Tree);
         return;
     }
     const QString& key = selection.key;
@@ -177,12 +172,12 @@ void DelSelected(const TreeSelection& selection)
         Linking::unlinkParcel(*current, selection.parentKey, key);
     } else if (key.startsWith(QLatin1Char('S'))) {
         current->colSmejnik.Remove(key);
-        changed(EditHooks::Tree | EditHooks::Plan);
+        EditRefresh::changed(EditRefresh::Tree | EditRefresh::Plan);
         return;
     } else {
         return;
     }
-    changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
 }
 
 void SmejUp(const TreeSelection& selection)
@@ -225,7 +220,7 @@ void DefaultLinks()
         const auto document = documentOf(*current, *parcel);
         Linking::linkOwner(*current, document->Doc_ID, owner->Vl_ID);
     }
-    changed(EditHooks::Windows);
+    EditRefresh::changed(EditRefresh::Windows);
 }
 
 void CreateUgodFromUch()
@@ -243,7 +238,7 @@ void CreateUgodFromUch()
         ContourMeasure::ComputeSq(nullptr, landUse.get());
         parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
     }
-    changed(EditHooks::Windows);
+    EditRefresh::changed(EditRefresh::Windows);
 }
 
 void DublCurRecord(const QString& selectedKey)
@@ -264,7 +259,7 @@ void DublCurRecord(const QString& selectedKey)
     } else {
         return;
     }
-    changed(0);
+    EditRefresh::changed(0);
 }
 
 void DelAllOwners()
@@ -273,7 +268,7 @@ void DelAllOwners()
     if (!current) return;
     ObjectRemoval::removeOwners(*current, keysOf(current->colOwners, &mOwner::Vl_ID));
     current->colOwners.Clear();
-    changed(EditHooks::Tree | EditHooks::Owners);
+    EditRefresh::changed(EditRefresh::Tree | EditRefresh::Owners);
 }
 
 void DelAllParcels()
@@ -282,7 +277,7 @@ void DelAllParcels()
     if (!current) return;
     ObjectRemoval::removeParcels(*current, keysOf(current->colPolygons, &mPolygon::Pol_ID));
     current->colPolygons.Clear();
-    changed(EditHooks::Tree | EditHooks::Parcels | EditHooks::PlanZoomAll);
+    EditRefresh::changed(EditRefresh::Tree | EditRefresh::Parcels | EditRefresh::PlanZoomAll);
 }
 
 void DelAllUgod()
@@ -291,7 +286,7 @@ void DelAllUgod()
     if (!current) return;
     ObjectRemoval::removeLandUses(*current, keysOf(current->colUgodies, &mUgodie::Ug_ID));
     current->colUgodies.Clear();
-    changed(EditHooks::Tree | EditHooks::Parcels | EditHooks::PlanZoomAll);
+    EditRefresh::changed(EditRefresh::Tree | EditRefresh::Parcels | EditRefresh::PlanZoomAll);
 }
 
 void DelAllDocs()
@@ -300,7 +295,7 @@ void DelAllDocs()
     if (!current) return;
     ObjectRemoval::removeDocuments(*current, keysOf(current->colDocuments, &mDocument::Doc_ID));
     current->colDocuments.Clear();
-    changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
 }
 
 void RecomputeAreas()
@@ -309,7 +304,7 @@ void RecomputeAreas()
     if (!current) return;
     for (const auto& parcel : current->colPolygons) ContourMeasure::ComputeSq(parcel.get(), nullptr);
     for (const auto& landUse : current->colUgodies) ContourMeasure::ComputeSq(nullptr, landUse.get());
-    changed(EditHooks::Plan);
+    EditRefresh::changed(EditRefresh::Plan);
 }
 
 void AutoNumberParcels()
@@ -318,7 +313,7 @@ void AutoNumberParcels()
     if (!current) return;
     int number = 0;
     for (const auto& parcel : current->colPolygons) parcel->SC_NomUch = QString::number(++number);
-    changed(EditHooks::Tree | EditHooks::Parcels | EditHooks::Plan);
+    EditRefresh::changed(EditRefresh::Tree | EditRefresh::Parcels | EditRefresh::Plan);
 }
 
 }  // namespace ProjectEdit

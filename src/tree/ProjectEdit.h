@@ -6,7 +6,7 @@
 
 // The edit commands of the Edit menu and the tree toolbar on the current project. Each
 // does nothing without a current project; each that changes the project marks it
-// modified and refreshes the windows that show what changed (app().editHooks).
+// modified and refreshes the windows that show what changed (EditRefresh).
 namespace ProjectEdit {
 
 // --- Tree toolbar; all but the moves act only in the arrangement by documents ----------

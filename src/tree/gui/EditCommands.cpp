@@ -8,7 +8,7 @@
 #include "app/AppState.h"
 #include "app/gui/MainCommands.h"
 #include "app/gui/Twips.h"
-#include "tree/EditHooks.h"
+#include "tree/EditRefresh.h"
 #include "tree/ProjectEdit.h"
 #include "tree/gui/TreeDropTarget.h"
 #include "tree/gui/frmLandOwner.h"
@@ -36,15 +36,15 @@ void registerCommands(CommandBinder& binder)
     on("mnuEditDelAllDoc", ProjectEdit::DelAllDocs);
     on("mdlInterfaceBase.AddDoc", [] { ProjectEdit::AddDoc(); });
     on("mdlInterfaceBase.AddSmej", [] { ProjectEdit::AddSmej(); });
-    on("mdlInterfaceBase.DelSelected", [] { ProjectEdit::DelSelected(EditHooks::selection()); });
+    on("mdlInterfaceBase.DelSelected", [] { ProjectEdit::DelSelected(EditRefresh::selection()); });
     on("mnuDublCurRecord", [] { ProjectEdit::DublCurRecord(app().treMan().SelectedItem()); });
     on("ToolTreStyle.smj_up", [] {
-        ProjectEdit::SmejUp(EditHooks::selection());
-        ProjectEdit::UgodUp(EditHooks::selection());
+        ProjectEdit::SmejUp(EditRefresh::selection());
+        ProjectEdit::UgodUp(EditRefresh::selection());
     });
     on("ToolTreStyle.smj_dwn", [] {
-        ProjectEdit::SmejDown(EditHooks::selection());
-        ProjectEdit::UgodDown(EditHooks::selection());
+        ProjectEdit::SmejDown(EditRefresh::selection());
+        ProjectEdit::UgodDown(EditRefresh::selection());
     });
 }
 
@@ -66,11 +66,11 @@ void makeNavigators(MainCommands& commands, QMdiArea& area)
     QPointer<QMdiSubWindow> parcelWindow = fixedChild(area, parcels);
     QPointer<QMdiSubWindow> ownerWindow = fixedChild(area, owners);
 
-    EditHooks& hooks = app().editHooks;
-    hooks.refreshParcels = [parcels] { parcels->treRefresh(); };
-    hooks.refreshOwners = [owners] { owners->lvwRefresh(); };
-    QObject::connect(parcels, &QObject::destroyed, [] { app().editHooks.refreshParcels = nullptr; });
-    QObject::connect(owners, &QObject::destroyed, [] { app().editHooks.refreshOwners = nullptr; });
+    ShellHooks& hooks = app().hooks;
+    hooks.refreshParcelNavigator = [parcels] { parcels->treRefresh(); };
+    hooks.refreshOwnerNavigator = [owners] { owners->lvwRefresh(); };
+    QObject::connect(parcels, &QObject::destroyed, [] { app().hooks.refreshParcelNavigator = nullptr; });
+    QObject::connect(owners, &QObject::destroyed, [] { app().hooks.refreshOwnerNavigator = nullptr; });
 
     QPointer<QMdiArea> client = &area;
     commands.setNavigators([parcelWindow, ownerWindow, client, parcels, owners](bool shown) {

@@ -10,7 +10,7 @@
 #include "app/AppState.h"
 #include "app/gui/Twips.h"
 #include "model/mProj.h"
-#include "tree/EditHooks.h"
+#include "tree/EditRefresh.h"
 #include "tree/Linking.h"
 #include "tree/ObjectRemoval.h"
 #include "tree/gui/KeyDragSource.h"
@@ -129,7 +129,7 @@ void frmLandOwner::AddOwn()
     const auto owner = current->colOwners.Add();
     owner->NM_PibVlasn = QStringLiteral("Владелец");
     addItem(owner->Vl_ID, owner->NM_PibVlasn);
-    app().editHooks.changed(0);
+    EditRefresh::changed(0);
 }
 
 void frmLandOwner::DelOwn()
@@ -139,13 +139,13 @@ void frmLandOwner::DelOwn()
     if (!current || key.isEmpty()) return;
     ObjectRemoval::removeOwners(*current, {key});
     delete item(key);
-    app().editHooks.changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
 }
 
 void frmLandOwner::MoveToDoc()
 {
     if (!project()) return;
-    Linking::MoveToDoc(EditHooks::selection(), selectedKey());
+    Linking::MoveToDoc(EditRefresh::selection(), selectedKey());
 }
 
 void frmLandOwner::buttonClick(const QString& key)
@@ -161,7 +161,7 @@ void frmLandOwner::AfterLabelEdit(const QString& key, const QString& text)
     const auto owner = current->colOwners.Item(key);
     if (!owner) return;
     owner->NM_PibVlasn = text;
-    app().editHooks.changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
     app().treMan().setSelectedItem(key);
 }
 

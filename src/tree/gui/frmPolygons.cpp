@@ -12,7 +12,7 @@
 #include "app/gui/Twips.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
-#include "tree/EditHooks.h"
+#include "tree/EditRefresh.h"
 #include "tree/Linking.h"
 #include "tree/ObjectRemoval.h"
 #include "tree/TreeNodeText.h"
@@ -36,8 +36,8 @@ struct Button {
     unsigned plan;  // what the plan does afterwards
 };
 
-constexpr unsigned kRedraw = EditHooks::Plan;
-constexpr unsigned kZoomAll = EditHooks::PlanZoomAll;
+constexpr unsigned kRedraw = EditRefresh::Plan;
+constexpr unsigned kZoomAll = EditRefresh::PlanZoomAll;
 
 const Button kEmptyButtons[] = {
     {"openColl", "Открыть набор участков", nullptr, kRedraw},
@@ -269,7 +269,7 @@ void frmPolygons::AddPol()
     parcel->mVisible = true;
     parcel->mFilling = app().flagFilling;
     if (QTreeWidgetItem* root = node(kRoot)) addNode(root, parcel->Pol_ID, QStringLiteral("Уч.№ ") + parcel->Pol_ID);
-    app().editHooks.changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
 }
 
 void frmPolygons::DelPol()
@@ -285,7 +285,7 @@ void frmPolygons::DelPol()
     ObjectRemoval::removeParcels(*current, parcels);
     for (const QString& key : parcels + landUses) removeNode(key);
     releaseGroup();
-    app().editHooks.changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
 }
 
 void frmPolygons::AddUg()
@@ -308,7 +308,7 @@ void frmPolygons::AddUg()
     landUse->ColMetric.append(parcel->ColMetric);
     ContourMeasure::ComputeSq(nullptr, landUse.get());
     addNode(node(parcelKey), landUse->Ug_ID, codeText(*landUse));
-    app().editHooks.changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
 }
 
 void frmPolygons::DelUg()
@@ -322,7 +322,7 @@ void frmPolygons::DelUg()
     ObjectRemoval::removeLandUses(*current, {key});
     removeNode(key);
     renumberLandUses(parcelKey);
-    app().editHooks.changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
 }
 
 void frmPolygons::renumberLandUses(const QString& parcelKey)
@@ -349,13 +349,13 @@ void frmPolygons::Change_TipUg()
     landUse->StrOpis = kind;
     if (QTreeWidgetItem* item = node(landUse->Ug_ID))
         item->setText(0, kind == mUgodie::kLandUse ? codeText(*landUse) : kind);
-    app().editHooks.changed(EditHooks::Tree);
+    EditRefresh::changed(EditRefresh::Tree);
 }
 
 void frmPolygons::MoveToDoc()
 {
     if (!project()) return;
-    Linking::MoveToDoc(EditHooks::selection(), selectedKey());
+    Linking::MoveToDoc(EditRefresh::selection(), selectedKey());
 }
 
 void frmPolygons::buttonClick(const QString& toolbar, const QString& key)
@@ -363,7 +363,7 @@ void frmPolygons::buttonClick(const QString& toolbar, const QString& key)
     const Button* button = findButton(toolbar, key);
     if (!button || !button->operation) return;
     (this->*button->operation)();
-    app().editHooks.refresh(button->plan);
+    EditRefresh::refresh(button->plan);
 }
 
 // --- Events of the tree ----------------------------------------------------------------
@@ -392,7 +392,7 @@ void frmPolygons::NodeClick(const QString& key)
     m_tree->setCurrentItem(clicked);
     selectObjectOf(key);
     showToolbarOf(key);
-    app().editHooks.refresh(EditHooks::Plan);
+    EditRefresh::refresh(EditRefresh::Plan);
     if (m_mouseButton == 1) groupClick(clicked);
 }
 
@@ -486,7 +486,7 @@ void frmPolygons::AfterLabelEdit(const QString& key, const QString& text)
     const auto parcel = current->colPolygons.Item(key);
     if (!parcel || !isNumeric(text)) return;
     parcel->SC_NomUch = text;
-    app().editHooks.changed(EditHooks::Tree | EditHooks::Plan);
+    EditRefresh::changed(EditRefresh::Tree | EditRefresh::Plan);
     app().treMan().setSelectedItem(key);
 }
 

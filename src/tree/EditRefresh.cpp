@@ -1,8 +1,10 @@
-#include "tree/EditHooks.h"
+#include "tree/EditRefresh.h"
 
 #include "app/AppState.h"
 #include "model/mProj.h"
 #include "tree/mTreManipulate.h"
+
+namespace EditRefresh {
 
 namespace {
 void call(const std::function<void()>& hook)
@@ -11,7 +13,7 @@ void call(const std::function<void()>& hook)
 }
 }  // namespace
 
-void EditHooks::changed(unsigned parts) const
+void changed(unsigned parts)
 {
     AppState& state = app();
     if (!state.curProj) return;
@@ -20,19 +22,19 @@ void EditHooks::changed(unsigned parts) const
     refresh(parts);
 }
 
-void EditHooks::refresh(unsigned parts) const
+void refresh(unsigned parts)
 {
     AppState& state = app();
     if (parts & Tree) state.treMan().Refresh();
-    if ((parts & Parcels) && state.flagPolyVisible) call(refreshParcels);
-    if ((parts & Owners) && state.flagOwnVisible) call(refreshOwners);
+    if ((parts & Parcels) && state.flagPolyVisible) call(state.hooks.refreshParcelNavigator);
+    if ((parts & Owners) && state.flagOwnVisible) call(state.hooks.refreshOwnerNavigator);
     if ((parts & PlanZoomAll) && state.flagPlanVisible)
-        call(zoomAllPlan);
+        call(state.hooks.zoomPlanAll);
     else if ((parts & Plan) && state.flagPlanVisible)
-        call(redrawPlan);
+        call(state.hooks.redrawPlan);
 }
 
-TreeSelection EditHooks::selection()
+TreeSelection selection()
 {
     const mTreManipulate& tree = app().treMan();
     TreeSelection selection;
@@ -41,3 +43,5 @@ TreeSelection EditHooks::selection()
     selection.group = QStringList(tree.colSelNodes().keys().cbegin(), tree.colSelNodes().keys().cend());
     return selection;
 }
+
+}  // namespace EditRefresh
