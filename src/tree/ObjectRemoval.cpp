@@ -1,0 +1,126 @@
+#include "tree/ObjectRemoval.h"
+
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
+#include "app/AppState.h"
+#include "model/mProj.h"
+#include "platform/ui/Prompts.h"
+#include "tree/TreeNodeText.h"
+
+namespace ObjectRemoval {
+
+namespace {
+
+QSet<QString> keySet(const QStringList& keys)
+{
+    return QSet<QString>(keys.cbegin(), keys.cend());
+}
+
+// Removes from the list every key of the set.
+void dropKeys(KeyedList<QString>& list, const QSet<QString>& keys)
+{
+    for (int position = list.Count(); position >= 1; --position)
+        if (keys.contains(list.keyAt(position))) list.Remove(position);
+}
+
+// The keys that find an object, each once, from the last position in the collection to
+// the first: removing from the back keeps every removal short.
+template <class Collection>
+QStringList presentKeys(const Collection& collection, const QStringList& keys)
+{
+    std::vector<std::pair<int, QString>> found;
+    QSet<QString> seen;
+    for (const QString& key : keys) {
+        const int position = collection.indexOf(key);
+        if (position > 0 && !seen.contains(key)) {
+            seen.insert(key);
+            found.emplace_back(position, key);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList present;
+    present.reserve(static_cast<qsizetype>(found.size()));
+    for (const auto& entry : found) present.append(entry.second);
+    return present;
+}
+
+}  // namespace
+
+QStringList landUsesOf(const mProj& project, const QStringList& parcelKeys)
+{
+    const QSet<QString> parcels = keySet(parcelKeys);
+    QSet<QString> listed;
+    for (const QString& key : parcelKeys)
+        if (const auto parcel = project.colPolygons.Item(key))
+            for (const QString& landUse : parcel->ColUgodie.keys()) listed.insert(landUse);
+
+    QStringList result;
+    for (const auto& landUse : project.colUgodies)
+        if (listed.contains(landUse->Ug_ID) || parcels.contains(landUse->LinkPol)) result.append(landUse->Ug_ID);
+    return result;
+}
+
+void removeParcels(mProj& project, const QStringList& parcelKeys)
+{
+    const QStringList keys = presentKeys(project.colPolygons, parcelKeys);
+    if (keys.isEmpty()) return;
+    removeLandUses(project, landUsesOf(project, keys));
+    const QSet<QString> gone = keySet(keys);
+    for (const auto& document : project.colDocuments) dropKeys(document->LinkPolygon, gone);
+    for (const QString& key : keys) {
+        const auto parcel = project.colPolygons.Item(key);
+        parcel->ClearPolygone();
+        project.colPolygons.Remove(key);
+    }
+}
+
+bool confirmParcelRemoval(const mProj& project, const QStringList& parcelKeys)
+{
+    const QStringList keys = presentKeys(project.colPolygons, parcelKeys);
+    if (landUsesOf(project, keys).isEmpty()) return true;
+    const QString text = keys.size() == 1
+        ? QStringLiteral("Удалить участок %1 вместе с его угодьями?")
+              .arg(TreeNodeText::parcel(*project.colPolygons.Item(keys.first())))
+        : QStringLiteral("Удалить участки (%1) вместе с их угодьями?").arg(keys.size());
+    return app().prompts().askYesNo(text, QStringLiteral("Удаление")) == Prompts::Answer::Yes;
+}
+
+void removeLandUses(mProj& project, const QStringList& landUseKeys)
+{
+    const QStringList keys = presentKeys(project.colUgodies, landUseKeys);
+    if (keys.isEmpty()) return;
+    const QSet<QString> gone = keySet(keys);
+    for (const auto& parcel : project.colPolygons) dropKeys(parcel->ColUgodie, gone);
+    for (const QString& key : keys) project.colUgodies.Remove(key);
+}
+
+void removeOwners(mProj& project, const QStringList& ownerKeys)
+{
+    const QStringList keys = presentKeys(project.colOwners, ownerKeys);
+    if (keys.isEmpty()) return;
+    const QSet<QString> gone = keySet(keys);
+    for (const auto& document : project.colDocuments) dropKeys(document->LinkOwner, gone);
+    for (const QString& key : keys) project.colOwners.Remove(key);
+}
+
+void removeDocuments(mProj& project, const QStringList& documentKeys)
+{
+    const QStringList keys = presentKeys(project.colDocuments, documentKeys);
+    if (keys.isEmpty()) return;
+    const QSet<QString> gone = keySet(keys);
+    for (const auto& parcel : project.colPolygons) {
+        if (!gone.contains(parcel->LinkDoc)) continue;
+        parcel->LinkDoc.clear();
+        parcel->Linked = false;
+    }
+    for (const auto& owner : project.colOwners) {
+        if (!gone.contains(owner->LinkDoc)) continue;
+        owner->LinkDoc.clear();
+        owner->Linked = false;
+    }
+    for (const QString& key : keys) project.colDocuments.Remove(key);
+}
+
+}  // namespace ObjectRemoval

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class mProj;
+
+// Removing objects from a project so that no object is left naming one that is gone:
+// documents drop the keys of removed parcels and owners, parcels the keys of removed
+// land uses, and parcels and owners of a removed document are left without a document.
+// Keys that find no object are skipped. Nothing is asked and nothing is refreshed here.
+namespace ObjectRemoval {
+
+// The land uses that belong to the parcels: those their lists name and those that name
+// one of them as their parcel; in the order of the project's land uses.
+QStringList landUsesOf(const mProj& project, const QStringList& parcelKeys);
+
+// Removes the parcels together with their land uses (landUsesOf).
+void removeParcels(mProj& project, const QStringList& parcelKeys);
+
+// Asks before parcels that have land uses are removed with them; true when the removal may
+// go on (always when none of the parcels has a land use).
+bool confirmParcelRemoval(const mProj& project, const QStringList& parcelKeys);
+
+void removeLandUses(mProj& project, const QStringList& landUseKeys);
+void removeOwners(mProj& project, const QStringList& ownerKeys);
+void removeDocuments(mProj& project, const QStringList& documentKeys);
+
+}  // namespace ObjectRemoval

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include "tree/TreeSelection.h"
+
+// The edit commands of the Edit menu and the tree toolbar on the current project. Each
+// does nothing without a current project; each that changes the project marks it
+// modified and refreshes the windows that show what changed (EditRefresh).
+namespace ProjectEdit {
+
+// --- Tree toolbar; all but the moves act only in the arrangement by documents ----------
+// A new document; its key, or empty when none was made.
+QString AddDoc();
+// A new adjacent parcel; its key, or empty when none was made.
+QString AddSmej();
+// By the multi-selection: its documents are deleted. Otherwise by the selected node: a
+// document is deleted, an owner or parcel leaves the document of its parent node, an
+// adjacent parcel is deleted. A multi-selection is used up.
+void DelSelected(const TreeSelection& selection);
+// An adjacent parcel or a land use (within its parcel and in the project's list) one
+// place up or down; nothing at the first or last place.
+void SmejUp(const TreeSelection& selection);
+void SmejDown(const TreeSelection& selection);
+void UgodUp(const TreeSelection& selection);
+void UgodDown(const TreeSelection& selection);
+
+// --- Edit menu ---------------------------------------------------------------------------
+// Links unlinked land uses to parcels and unlinked owners to the documents of parcels by
+// the name of the source they came from; a parcel without a document gets a new one.
+void DefaultLinks();
+// One new land use "Угодье" per parcel, covering the parcel's contour.
+void CreateUgodFromUch();
+// Copies the attributes of the selected node's object onto every object of its kind; the
+// numbers, identifiers and measured values of each object stay its own.
+void DublCurRecord(const QString& selectedKey);
+void DelAllOwners();
+void DelAllParcels();
+void DelAllUgod();
+void DelAllDocs();
+void RecomputeAreas();
+// The parcels get the numbers 1, 2, 3 ... in collection order.
+void AutoNumberParcels();
+
+}  // namespace ProjectEdit

@@ -1,0 +1,254 @@
+#include <QMimeData>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "EditFixture.h"
+#include "tree/Linking.h"
+#include "tree/gui/frmPolygons.h"
+#include "tree/mTreManipulate.h"
+
+namespace {
+
+class ParcelNavigatorTest : public EditFixture {
+protected:
+    void SetUp() override
+    {
+        EditFixture::SetUp();
+        navigator = std::make_unique<frmPolygons>();
+    }
+    void TearDown() override
+    {
+        navigator.reset();
+        EditFixture::TearDown();
+    }
+
+    // The texts of the children of a node (top level for an empty key).
+    QStringList childTexts(const QString& key) const
+    {
+        QStringList texts;
+        const QTreeWidgetItem* parent = navigator->node(key);
+        for (int i = 0; parent && i < parent->childCount(); ++i) texts << parent->child(i)->text(0);
+        return texts;
+    }
+    QStringList shownToolbars() const
+    {
+        QStringList names;
+        for (const char* name : {"ToolbarEmpt", "ToolbarPoly", "ToolbarUg"})
+            if (!navigator->toolbar(QString::fromLatin1(name))->isHidden()) names << QString::fromLatin1(name);
+        return names;
+    }
+    void click(const QString& key, qint16 shift = 0)
+    {
+        navigator->MouseDown(1);
+        if (shift != 0) navigator->KeyDown(shift);
+        navigator->NodeClick(key);
+    }
+
+    std::unique_ptr<frmPolygons> navigator;
+};
+
+TEST_F(ParcelNavigatorTest, CaptionAndParcelsInTextOrder)
+{
+    EXPECT_EQ(navigator->windowTitle(), QStringLiteral("Участки (3)"));
+    EXPECT_EQ(childTexts("Root"), QStringList({"1", "2", "cat"}));
+    EXPECT_EQ(childTexts("P_00001"), QStringList({"Угодье 1 (16.00)", "Угодье 2 (16.00)"}));
+
+    parcel("P_00002").SC_NomUch = QStringLiteral("10");
+    parcel("P_00003").FileName.clear();
+    const auto fourth = project->colPolygons.Add();
+    fourth->SC_NomUch = QStringLiteral("12abc");
+    project->colPolygons.Add()->SC_NomUch = QStringLiteral("abc");
+    project->colPolygons.Add()->SC_NomUch = QStringLiteral("007");
+    landUse("U_00001").StrOpis = mUgodie::kLease;
+    landUse("U_00002").LC_NomBudKv.clear();
+    landUse("U_00002").CN_KodUgF6Zem.clear();
+    navigator->treRefresh();
+    EXPECT_EQ(navigator->windowTitle(), QStringLiteral("Участки (6)"));
+    EXPECT_EQ(childTexts("Root"), QStringList({"0", "1", "10", "12", "7", "P_00003"}));
+    EXPECT_EQ(childTexts("P_00001"), QStringList({"Оренда", "Угодье  ()"}));
+    EXPECT_TRUE(navigator->node("Root")->isExpanded());
+}
+
+TEST_F(ParcelNavigatorTest, WithoutAProjectTheTreeIsEmpty)
+{
+    app().curProj.reset();
+    navigator->treRefresh();
+    EXPECT_EQ(navigator->tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(navigator->windowTitle(), QStringLiteral("Участки (0)"));
+
+    app().curProj = std::make_shared<mProj>();
+    navigator->treRefresh();
+    EXPECT_EQ(navigator->tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(navigator->node("Root")->text(0), QStringLiteral("Полигоны"));
+    EXPECT_EQ(navigator->windowTitle(), QStringLiteral("Участки (0)"));
+}
+
+TEST_F(ParcelNavigatorTest, TheClickedKindChoosesTheToolbar)
+{
+    EXPECT_EQ(shownToolbars(), QStringList({"ToolbarEmpt", "ToolbarPoly", "ToolbarUg"}));
+    struct Case {
+        const char* key;
+        const char* toolbar;
+        std::size_t selected;
+    };
+    for (const Case& c : {Case{"P_00002", "ToolbarPoly", 1}, Case{"Root", "ToolbarEmpt", 0}, Case{"U_00001", "ToolbarUg", 1}}) {
+        SCOPED_TRACE(c.key);
+        click(QString::fromLatin1(c.key));
+        EXPECT_EQ(shownToolbars(), QStringList({QString::fromLatin1(c.toolbar)}));
+        EXPECT_EQ(app().colSelected.size(), c.selected);
+    }
+    EXPECT_TRUE(landUse("U_00001").mSelected());
+    EXPECT_FALSE(parcel("P_00002").mSelected());
+    // The catalogue commands stay off; the others are on.
+    const QToolBar* parcels = navigator->toolbar("ToolbarPoly");
+    EXPECT_FALSE(parcels->findChild<QAction*>("open_uch")->isEnabled());
+    EXPECT_TRUE(parcels->findChild<QAction*>("move_to_doc")->isEnabled());
+}
+
+TEST_F(ParcelNavigatorTest, CtrlAndShiftBuildTheGroup)
+{
+    click("P_00001", frmPolygons::kCtrl);
+    click("P_00003", frmPolygons::kCtrl);
+    EXPECT_EQ(navigator->groupNodes(), QStringList({"P_00001", "P_00003"}));
+    EXPECT_EQ(navigator->node("P_00003")->background(0).color(), QColor(Qt::blue));
+    click("P_00001", frmPolygons::kCtrl);
+    EXPECT_EQ(navigator->groupNodes(), QStringList({"P_00003"}));
+    EXPECT_EQ(navigator->node("P_00001")->foreground(0).color(), QColor(Qt::black));
+
+    navigator->KeyUp(0);
+    click("P_00002");
+    EXPECT_EQ(navigator->groupNodes(), QStringList());
+
+    // From the anchor P_00001 to a land use of another parcel: the anchor and the siblings before it.
+    navigator->NodeClick("P_00002");
+    navigator->KeyDown(frmPolygons::kShift);
+    click("U_00001", frmPolygons::kShift);
+    EXPECT_EQ(navigator->groupNodes(), QStringList({"P_00002", "P_00001"}));
+    navigator->KeyUp(0);
+    navigator->KeyDown(frmPolygons::kShift);
+    navigator->KeyUp(frmPolygons::kShift);
+    navigator->MouseDown(1);
+    navigator->NodeClick("P_00003");  // Shift held, but no anchor after the key went up
+    EXPECT_EQ(navigator->groupNodes(), QStringList({"P_00002", "P_00001"}));
+}
+
+TEST_F(ParcelNavigatorTest, GroupDeletionAsksAboutLandUsesFirst)
+{
+    click("P_00001", frmPolygons::kCtrl);
+    click("U_00003", frmPolygons::kCtrl);
+    click("P_00003", frmPolygons::kCtrl);
+    prompts.answer(Prompts::Answer::No);
+    navigator->buttonClick("ToolbarPoly", "del_uch");
+    EXPECT_EQ(parcelKeys().size(), 3);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Удалить участки (2) вместе с их угодьями?"));
+
+    prompts.answer(Prompts::Answer::Yes);
+    navigator->buttonClick("ToolbarEmpt", "pol_del");
+    EXPECT_EQ(parcelKeys(), QStringList({"P_00002"}));
+    EXPECT_EQ(landUseKeys(), QStringList({"U_00003"}));
+    EXPECT_EQ(keys(document("D_00001").LinkPolygon), QStringList());
+    EXPECT_EQ(navigator->groupNodes(), QStringList());
+    EXPECT_EQ(childTexts("Root"), QStringList({"2"}));
+    EXPECT_TRUE(navigator->node("U_00003"));
+    EXPECT_CONSISTENT(*project);
+}
+
+TEST_F(ParcelNavigatorTest, AParcelWithoutLandUsesGoesWithoutAQuestion)
+{
+    navigator->NodeClick("P_00003");
+    navigator->DelPol();
+    EXPECT_EQ(parcelKeys(), QStringList({"P_00001", "P_00002"}));
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_TRUE(project->iPrModify());
+
+    navigator->NodeClick("P_00002");
+    prompts.answer(Prompts::Answer::Yes);
+    navigator->DelPol();
+    EXPECT_EQ(prompts.texts(), QStringList({"Удалить участок 2 вместе с его угодьями?"}));
+    EXPECT_EQ(landUseKeys(), QStringList({"U_00001", "U_00002"}));
+    EXPECT_FALSE(treeDump().contains(QStringLiteral("U_00003")));
+    EXPECT_CONSISTENT(*project);
+}
+
+TEST_F(ParcelNavigatorTest, AddedParcelsAndLandUses)
+{
+    navigator->AddPol();
+    navigator->AddPol();
+    EXPECT_EQ(childTexts("Root").mid(3), QStringList({"Уч.№ P_00004", "Уч.№ P_00005"}));
+    navigator->treRefresh();
+    EXPECT_TRUE(childTexts("Root").contains(QStringLiteral("P_00005")));
+
+    navigator->NodeClick("U_00002");  // a land use: its parcel gets the new one
+    navigator->AddUg();
+    const mUgodie& made = landUse("U_00004");
+    EXPECT_EQ(made.CI_IdUg, 3);
+    EXPECT_EQ(made.ColMetric, parcel("P_00001").ColMetric);
+    EXPECT_DOUBLE_EQ(made.AL_PlosadUg, 1.0);
+    EXPECT_EQ(childTexts("P_00001").last(), QStringLiteral("Угодье  ()"));
+    EXPECT_CONSISTENT(*project);
+}
+
+TEST_F(ParcelNavigatorTest, DeletedLandUseRenumbersTheRest)
+{
+    const auto third = addLandUse(project->colPolygons.Item("P_00001"), QStringLiteral("3"));
+    third->StrOpis = mUgodie::kLease;
+    navigator->treRefresh();
+    navigator->NodeClick("U_00002");
+    navigator->DelUg();
+    EXPECT_EQ(keys(parcel("P_00001").ColUgodie), QStringList({"U_00001", third->Ug_ID}));
+    EXPECT_EQ(third->CI_IdUg, 2);
+    EXPECT_EQ(childTexts("P_00001"), QStringList({"Угодье 1 (16.00)", "Оренда 3 (16.00)"}));
+    EXPECT_CONSISTENT(*project);
+}
+
+TEST_F(ParcelNavigatorTest, KindCyclesBackToLandUse)
+{
+    navigator->NodeClick("U_00003");
+    QStringList texts;
+    for (int i = 0; i < 4; ++i) {
+        navigator->buttonClick("ToolbarUg", "cha_tip");
+        texts << navigator->node("U_00003")->text(0);
+    }
+    EXPECT_EQ(texts, QStringList({"Оренда", "Суборенда", "Ограничение", "Угодье 1 (16.00)"}));
+}
+
+TEST_F(ParcelNavigatorTest, RenameByLabelEdit)
+{
+    treeDump();
+    navigator->node("P_00002")->setText(0, QStringLiteral("15"));
+    EXPECT_EQ(parcel("P_00002").SC_NomUch, QStringLiteral("15"));
+    EXPECT_EQ(app().treMan().SelectedItem(), QStringLiteral("P_00002"));
+    EXPECT_EQ(app().treMan().nodes().find("P_00002")->text, QStringLiteral("15"));
+
+    navigator->AfterLabelEdit("P_00002", QStringLiteral("A1"));
+    EXPECT_EQ(parcel("P_00002").SC_NomUch, QStringLiteral("15"));
+    EXPECT_FALSE(navigator->node("U_00001")->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(navigator->node("P_00001")->flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(ParcelNavigatorTest, DragDataAndMoveToDoc)
+{
+    navigator->NodeClick("U_00001");
+    std::unique_ptr<QMimeData> landUseDrag(navigator->dragData());
+    EXPECT_EQ(Linking::draggedKey(landUseDrag.get()), QStringLiteral("U_00001"));
+    navigator->KeyDown(frmPolygons::kCtrl);
+    EXPECT_EQ(navigator->dragData(), nullptr);
+    navigator->KeyUp(0);
+
+    treeDump();
+    app().treMan().setSelectedItem("O_00002");  // an owner under D_00002
+    navigator->NodeClick("P_00003");
+    navigator->buttonClick("ToolbarPoly", "move_to_doc");
+    EXPECT_EQ(keys(document("D_00002").LinkPolygon), QStringList({"P_00002", "P_00003"}));
+    EXPECT_EQ(parcel("P_00003").LinkDoc, QStringLiteral("D_00002"));
+
+    app().treMan().setSelectedItem("D_00002");
+    navigator->MoveToDoc();
+    EXPECT_EQ(prompts.texts(), QStringList({"Участок уже существует в наборе"}));
+    EXPECT_CONSISTENT(*project);
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include "EditFixture.h"
+#include "tree/ProjectEdit.h"
+#include "tree/mTreManipulate.h"
+
+namespace {
+
+class ProjectEditTest : public EditFixture {};
+
+TEST_F(ProjectEditTest, AddDocOnlyInTheArrangementByDocuments)
+{
+    app().treeMode = 2;
+    EXPECT_EQ(ProjectEdit::AddDoc(), QString());
+    EXPECT_EQ(project->colDocuments.Count(), 2);
+    EXPECT_FALSE(project->iPrModify());
+
+    app().treeMode = 0;
+    EXPECT_EQ(ProjectEdit::AddDoc(), QStringLiteral("D_00003"));
+    EXPECT_TRUE(project->iPrModify());
+    EXPECT_TRUE(app().flagModify);
+    EXPECT_TRUE(treeDump().contains(QStringLiteral("D_00003|Док. № D_00003|Docum|Root\n")));
+}
+
+TEST_F(ProjectEditTest, NothingWithoutAProject)
+{
+    app().curProj.reset();
+    EXPECT_EQ(ProjectEdit::AddDoc(), QString());
+    EXPECT_EQ(ProjectEdit::AddSmej(), QString());
+    ProjectEdit::DelAllParcels();
+    ProjectEdit::DefaultLinks();
+    EXPECT_EQ(project->colPolygons.Count(), 3);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(ProjectEditTest, DelSelectedByKindOfTheSelectedNode)
+{
+    struct Case {
+        const char* key;
+        const char* parent;
+        QStringList documents, firstOwners, firstParcels, owners, parcels, adjacent;
+    };
+    const QStringList allDocuments{"D_00001", "D_00002"};
+    const QStringList allOwners{"O_00001", "O_00002", "O_00003", "O_00004"};
+    const QStringList allParcels{"P_00001", "P_00002", "P_00003"};
+    const QStringList allAdjacent{"S_00001", "S_00002"};
+    const Case cases[] = {
+        {"D_00001", "Root", {"D_00002"}, {}, {}, allOwners, allParcels, allAdjacent},
+        {"O_00001", "D_00001", allDocuments, {}, {"P_00001"}, allOwners, allParcels, allAdjacent},
+        {"P_00001", "D_00001", allDocuments, {"O_00001"}, {}, allOwners, allParcels, allAdjacent},
+        {"S_00001", "Root", allDocuments, {"O_00001"}, {"P_00001"}, allOwners, allParcels, {"S_00002"}},
+        {"U_00001", "P_00001", allDocuments, {"O_00001"}, {"P_00001"}, allOwners, allParcels, allAdjacent},
+        {"Root", "", allDocuments, {"O_00001"}, {"P_00001"}, allOwners, allParcels, allAdjacent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        restart();
+        ProjectEdit::DelSelected(selected(QString::fromLatin1(c.key), QString::fromLatin1(c.parent)));
+        EXPECT_EQ(documentKeys(), c.documents);
+        if (project->colDocuments.Item(QStringLiteral("D_00001"))) {
+            EXPECT_EQ(keys(document("D_00001").LinkOwner), c.firstOwners);
+            EXPECT_EQ(keys(document("D_00001").LinkPolygon), c.firstParcels);
+        }
+        EXPECT_EQ(ownerKeys(), c.owners);
+        EXPECT_EQ(parcelKeys(), c.parcels);
+        EXPECT_EQ(adjacentKeys(), c.adjacent);
+        EXPECT_EQ(landUseKeys(), QStringList({"U_00001", "U_00002", "U_00003"}));
+        EXPECT_CONSISTENT(*project);
+    }
+}
+
+TEST_F(ProjectEditTest, UnlinkedObjectsNoLongerNameTheirDocument)
+{
+    ProjectEdit::DelSelected(selected(QStringLiteral("O_00001"), QStringLiteral("D_00001")));
+    EXPECT_EQ(owner("O_00001").LinkDoc, QString());
+    EXPECT_FALSE(owner("O_00001").Linked);
+
+    ProjectEdit::DelSelected(selected(QStringLiteral("D_00002"), QStringLiteral("Root")));
+    for (const char* key : {"O_00002", "O_00003"}) EXPECT_EQ(owner(key).LinkDoc, QString());
+    EXPECT_EQ(parcel("P_00002").LinkDoc, QString());
+    EXPECT_FALSE(parcel("P_00002").Linked);
+    EXPECT_FALSE(treeDump().contains(QStringLiteral("P_00002")));
+}
+
+TEST_F(ProjectEditTest, DelSelectedWithAGroupDeletesItsDocumentsOnly)
+{
+    TreeSelection group = selected(QStringLiteral("P_00003"), QStringLiteral("Root"));
+    group.group = QStringList{"D_00001", "P_00002", "D_00002"};
+    ProjectEdit::DelSelected(group);
+    EXPECT_EQ(documentKeys(), QStringList());
+    EXPECT_EQ(parcelKeys(), QStringList({"P_00001", "P_00002", "P_00003"}));
+    EXPECT_CONSISTENT(*project);
+
+    restart();
+    app().treeMode = 2;
+    ProjectEdit::DelSelected(group);
+    EXPECT_EQ(project->colDocuments.Count(), 2);
+}
+
+TEST_F(ProjectEditTest, DefaultLinksGathersCoOwnersOfOneSourceInOneDocument)
+{
+    parcel("P_00003").FileName = QStringLiteral("ділянка.zvk");
+    const auto first = addOwner(QStringLiteral("А"), nullptr);
+    const auto second = addOwner(QStringLiteral("Б"), nullptr);
+    first->LinkedFileName = second->LinkedFileName = QStringLiteral("ділянка.zvk");
+    const auto free = project->colUgodies.Add();
+    free->LinkedFileName = QStringLiteral("ділянка.zvk");
+
+    ProjectEdit::DefaultLinks();
+    EXPECT_EQ(documentKeys(), QStringList({"D_00001", "D_00002", "D_00003"}));
+    EXPECT_EQ(keys(document("D_00003").LinkPolygon), QStringList({"P_00003"}));
+    EXPECT_EQ(keys(document("D_00003").LinkOwner), QStringList({first->Vl_ID, second->Vl_ID}));
+    EXPECT_EQ(keys(parcel("P_00003").ColUgodie), QStringList({free->Ug_ID}));
+    EXPECT_EQ(free->LinkPol, QStringLiteral("P_00003"));
+    EXPECT_TRUE(first->Linked && second->Linked && free->Linked);
+    // "Сам" has an empty source name, as P_00001 and P_00002 have: it joins P_00001's document.
+    EXPECT_EQ(owner("O_00004").LinkDoc, QStringLiteral("D_00001"));
+    EXPECT_CONSISTENT(*project);
+
+    ProjectEdit::DefaultLinks();
+    EXPECT_EQ(project->colDocuments.Count(), 3);
+    EXPECT_EQ(document("D_00003").LinkOwner.Count(), 2);
+}
+
+TEST_F(ProjectEditTest, DefaultLinksGivesANewDocumentWhenTheParcelsDocumentIsGone)
+{
+    parcel("P_00001").LinkDoc = QStringLiteral("D_00077");
+    document("D_00001").LinkPolygon.Clear();
+    owner("O_00004").LinkedFileName = QStringLiteral("x");
+    parcel("P_00001").FileName = QStringLiteral("x");
+    ProjectEdit::DefaultLinks();
+    EXPECT_EQ(owner("O_00004").LinkDoc, QStringLiteral("D_00003"));
+    EXPECT_EQ(parcel("P_00001").LinkDoc, QStringLiteral("D_00003"));
+    EXPECT_CONSISTENT(*project);
+}
+
+TEST_F(ProjectEditTest, CreateUgodFromUchAddsOneLandUseEveryRun)
+{
+    ProjectEdit::CreateUgodFromUch();
+    ProjectEdit::CreateUgodFromUch();
+    EXPECT_EQ(keys(parcel("P_00001").ColUgodie), QStringList({"U_00001", "U_00002", "U_00004", "U_00007"}));
+    EXPECT_EQ(keys(parcel("P_00003").ColUgodie), QStringList({"U_00006", "U_00009"}));
+    const mUgodie& made = landUse("U_00004");
+    EXPECT_EQ(made.StrOpis, mUgodie::kLandUse);
+    EXPECT_EQ(made.LinkPol, QStringLiteral("P_00001"));
+    EXPECT_EQ(made.ColMetric, parcel("P_00001").ColMetric);
+    EXPECT_DOUBLE_EQ(made.AL_PlosadUg, 1.0);
+    EXPECT_DOUBLE_EQ(made.PL_PerimetrUg, 400.0);
+    EXPECT_CONSISTENT(*project);
+}
+
+TEST_F(ProjectEditTest, DublCurRecordKeepsEveryObjectsOwnNumbers)
+{
+    document("D_00001").TD_TipTechDok1_Tip = QStringLiteral("7");
+    document("D_00001").FL_RegNomTechDoc = QStringLiteral("ТД-1");
+    document("D_00001").GA_DocumNaPravo4_RegNom = QStringLiteral("111");
+    document("D_00002").FL_RegNomTechDoc = QStringLiteral("ТД-2");
+    ProjectEdit::DublCurRecord(QStringLiteral("D_00001"));
+    EXPECT_EQ(document("D_00002").TD_TipTechDok1_Tip, QStringLiteral("7"));
+    EXPECT_EQ(document("D_00002").FL_RegNomTechDoc, QStringLiteral("ТД-2"));
+    EXPECT_EQ(document("D_00002").GA_DocumNaPravo4_RegNom, QString());
+    EXPECT_EQ(document("D_00001").FL_RegNomTechDoc, QStringLiteral("ТД-1"));
+
+    landUse("U_00001").CI_IdUg = 1;
+    landUse("U_00002").CI_IdUg = 2;
+    landUse("U_00001").CN_KodUgF6Zem = QStringLiteral("001.01");
+    ProjectEdit::DublCurRecord(QStringLiteral("U_00001"));
+    EXPECT_EQ(landUse("U_00002").CN_KodUgF6Zem, QStringLiteral("001.01"));
+    EXPECT_EQ(landUse("U_00002").CI_IdUg, 2);
+    EXPECT_EQ(landUse("U_00002").LC_NomBudKv, QStringLiteral("2"));
+    EXPECT_EQ(landUse("U_00003").CI_IdUg, 0);
+
+    parcel("P_00002").TX_OpisUch = QStringLiteral("рілля");
+    ProjectEdit::DublCurRecord(QStringLiteral("P_00002"));
+    EXPECT_EQ(parcel("P_00001").TX_OpisUch, QStringLiteral("рілля"));
+    EXPECT_EQ(parcel("P_00001").SC_NomUch, QStringLiteral("1"));
+
+    owner("O_00002").KZ_KodVlasnF6Zem = QStringLiteral("100");
+    ProjectEdit::DublCurRecord(QStringLiteral("O_00002"));
+    EXPECT_EQ(owner("O_00004").KZ_KodVlasnF6Zem, QStringLiteral("100"));
+    EXPECT_EQ(owner("O_00004").NM_PibVlasn, QStringLiteral("Сам"));
+    EXPECT_CONSISTENT(*project);
+}
+
+TEST_F(ProjectEditTest, DelAllLeavesNoKeyNamingADeletedObject)
+{
+    struct Case {
+        const char* name;
+        void (*run)();
+        const char* nextKey;
+    };
+    const Case cases[] = {
+        {"owners", ProjectEdit::DelAllOwners, "O_00001"},
+        {"parcels", ProjectEdit::DelAllParcels, "P_00001"},
+        {"land uses", ProjectEdit::DelAllUgod, "U_00001"},
+        {"documents", ProjectEdit::DelAllDocs, "D_00001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        c.run();
+        EXPECT_CONSISTENT(*project);
+        EXPECT_TRUE(project->iPrModify());
+        const QString next = QString::fromLatin1(c.nextKey);
+        const QString made = next.startsWith('O')   ? project->colOwners.Add()->Vl_ID
+                             : next.startsWith('P') ? project->colPolygons.Add()->Pol_ID
+                             : next.startsWith('U') ? project->colUgodies.Add()->Ug_ID
+                                                    : project->colDocuments.Add()->Doc_ID;
+        EXPECT_EQ(made, next);
+    }
+}
+
+TEST_F(ProjectEditTest, DelAllParcelsTakesTheirLandUsesAndKeepsTheOthers)
+{
+    const auto naming = project->colUgodies.Add();
+    naming->LinkPol = QStringLiteral("P_00002");
+    const auto orphan = project->colUgodies.Add();
+    ProjectEdit::DelAllParcels();
+    EXPECT_EQ(landUseKeys(), QStringList({orphan->Ug_ID}));
+    EXPECT_EQ(ownerKeys().size(), 4);
+    EXPECT_EQ(keys(document("D_00002").LinkOwner), QStringList({"O_00002", "O_00003"}));
+    EXPECT_EQ(keys(document("D_00002").LinkPolygon), QStringList());
+}
+
+TEST_F(ProjectEditTest, RecomputeAreasAndAutoNumber)
+{
+    parcel("P_00001").AS_PlosadUch = 5;
+    landUse("U_00001").ColMetric = parcel("P_00001").ColMetric;
+    ProjectEdit::RecomputeAreas();
+    EXPECT_DOUBLE_EQ(parcel("P_00001").AS_PlosadUch, 1.0);
+    EXPECT_DOUBLE_EQ(parcel("P_00001").PS_PerimetrUch, 400.0);
+    EXPECT_DOUBLE_EQ(landUse("U_00001").AL_PlosadUg, 1.0);
+    EXPECT_DOUBLE_EQ(parcel("P_00002").AS_PlosadUch, 0.0);
+
+    parcel("P_00002").SC_NomUch = QStringLiteral("0077");
+    ProjectEdit::AutoNumberParcels();
+    EXPECT_EQ(parcel("P_00001").SC_NomUch, QStringLiteral("1"));
+    EXPECT_EQ(parcel("P_00002").SC_NomUch, QStringLiteral("2"));
+    EXPECT_EQ(parcel("P_00003").SC_NomUch, QStringLiteral("3"));
+}
+
+TEST_F(ProjectEditTest, AddSmejAndItsMoves)
+{
+    EXPECT_EQ(ProjectEdit::AddSmej(), QStringLiteral("S_00003"));
+    EXPECT_TRUE(treeDump().endsWith(QStringLiteral("S_00003||Smejnik|Root\n")));
+
+    ProjectEdit::SmejUp(selected(QStringLiteral("S_00001"), QStringLiteral("Root")));
+    EXPECT_EQ(adjacentKeys(), QStringList({"S_00001", "S_00002", "S_00003"}));
+    ProjectEdit::SmejDown(selected(QStringLiteral("S_00003"), QStringLiteral("Root")));
+    EXPECT_EQ(adjacentKeys(), QStringList({"S_00001", "S_00002", "S_00003"}));
+    ProjectEdit::SmejDown(selected(QStringLiteral("S_00001"), QStringLiteral("Root")));
+    EXPECT_EQ(adjacentKeys(), QStringList({"S_00002", "S_00001", "S_00003"}));
+    EXPECT_EQ(app().treMan().SelectedItem(), QStringLiteral("S_00001"));
+    ProjectEdit::SmejUp(selected(QStringLiteral("S_00003"), QStringLiteral("Root")));
+    EXPECT_EQ(adjacentKeys(), QStringList({"S_00002", "S_00003", "S_00001"}));
+    // A land-use move leaves adjacent parcels alone, and the other way round.
+    ProjectEdit::UgodUp(selected(QStringLiteral("S_00003"), QStringLiteral("Root")));
+    ProjectEdit::SmejUp(selected(QStringLiteral("U_00002"), QStringLiteral("P_00001")));
+    EXPECT_EQ(adjacentKeys(), QStringList({"S_00002", "S_00003", "S_00001"}));
+    EXPECT_EQ(landUseKeys(), QStringList({"U_00001", "U_00002", "U_00003"}));
+}
+
+TEST_F(ProjectEditTest, LandUseMovesStayWithinTheirParcel)
+{
+    // U_00003 is first of P_00002 and last in the project: nothing moves it up.
+    ProjectEdit::UgodUp(selected(QStringLiteral("U_00003"), QStringLiteral("P_00002")));
+    EXPECT_EQ(landUseKeys(), QStringList({"U_00001", "U_00002", "U_00003"}));
+
+    ProjectEdit::UgodUp(selected(QStringLiteral("U_00002"), QStringLiteral("P_00001")));
+    EXPECT_EQ(keys(parcel("P_00001").ColUgodie), QStringList({"U_00002", "U_00001"}));
+    EXPECT_EQ(landUseKeys(), QStringList({"U_00002", "U_00001", "U_00003"}));
+    EXPECT_EQ(app().treMan().SelectedItem(), QStringLiteral("U_00002"));
+    const QString dump = treeDump();
+    EXPECT_LT(dump.indexOf(QStringLiteral("U_00002|")), dump.indexOf(QStringLiteral("U_00001|")));
+
+    // Second under its parcel but first in the project: the parcel's order changes only.
+    ProjectEdit::UgodDown(selected(QStringLiteral("U_00002"), QStringLiteral("P_00001")));
+    ProjectEdit::UgodUp(selected(QStringLiteral("U_00002"), QStringLiteral("P_00001")));
+    EXPECT_EQ(keys(parcel("P_00001").ColUgodie), QStringList({"U_00002", "U_00001"}));
+    EXPECT_EQ(landUseKeys(), QStringList({"U_00002", "U_00001", "U_00003"}));
+    ProjectEdit::UgodDown(selected(QStringLiteral("U_00001"), QStringLiteral("P_00001")));
+    EXPECT_EQ(keys(parcel("P_00001").ColUgodie), QStringList({"U_00002", "U_00001"}));
+}
+
+}  // namespace
