@@ -104,3 +104,16 @@ TEST_F(TreePaneTest, MouseClicksReachTheControllerAndColoursShowTheGroup)
 }
 
 }  // namespace
+
+// Opening and switching projects reach the tree through the shell's view hooks.
+TEST_F(TreePaneTest, ProjectViewHooksRebuildTheTreeAndSelectTheFirstNode)
+{
+    TreePane::install();
+    ASSERT_TRUE(app().hooks.refreshTree);
+    ASSERT_TRUE(app().hooks.clickTreeNode);
+    widget->clear();
+    app().hooks.refreshTree();
+    EXPECT_NE(itemOf(QStringLiteral("12")), nullptr);
+    app().hooks.clickTreeNode(QString());
+    EXPECT_EQ(tree().SelectedItem(), tree().nodes().at(0).key);
+}

@@ -50,8 +50,23 @@ void bind(QObject* mainWindow)
     });
 }
 
+// Opening, switching and closing projects refresh the tree and select a node through
+// the shell's view hooks.
+void bindViewHooks()
+{
+    app().hooks.refreshTree = [] { app().treMan().Refresh(); };
+    app().hooks.clickTreeNode = [](const QString& nodeKey) {
+        mTreManipulate& controller = app().treMan();
+        const QString key = nodeKey.isEmpty() && controller.nodes().Count() > 0 ? controller.nodes().at(0).key : nodeKey;
+        if (key.isEmpty()) return;
+        controller.setSelectedItem(key);
+        controller.tre_NodeClick();
+    };
+}
+
 void install()
 {
+    bindViewHooks();
     auto previous = app().hooks.mainWindowLoaded;
     app().hooks.mainWindowLoaded = [previous](QObject* mainWindow) {
         if (previous) previous(mainWindow);
