@@ -1,136 +1,44 @@
 #include <QDateTime>
 
+#include "ProjectDigest.h"
+#include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
-#include "formats/xml/LoadingXML.h"
 #include "model/mDocument.h"
-#include "model/mOwner.h"
 #include "model/mPolygon.h"
-#include "model/mSmejnik.h"
-#include "model/mUgodie.h"
-#include "model/mVnutrKontur.h"
-#include "platform/xml/XmlOps.h"
-#include "support/XmlSaveFixture.h"
+#include "model/mProj.h"
 
-namespace {
+using namespace ProjectDigest;
 
-// A contour as the coordinates of its vertices: the reader keys points by their UIDP,
-// so keys may differ where the places may not. A read ring repeats its first vertex at
-// its end, which a drawn one does not; the repetition is left out.
-QString place(const mProj& project, QStringList contour)
-{
-    if (contour.size() > 1 && contour.first() == contour.last()) contour.removeLast();
-    QStringList out;
-    for (const QString& key : contour) {
-        const auto point = project.colPoints.Item_ID(key);
-        out << (point ? QStringLiteral("%1;%2").arg(point->X_Full(), 0, 'f', 2).arg(point->Y_Full(), 0, 'f', 2)
-                      : QStringLiteral("missing ") + key);
-    }
-    return out.join(QLatin1Char(' '));
-}
+class CompleteQuarterRoundTripTest : public XmlRoundTripFixture {};
 
-QString textIn(XmlElem block, const char* path)
-{
-    return XmlOps::text(XmlOps::selectSingle(block, QLatin1String(path)));
-}
-
-// What the file carries of an owner. The file has one document-kind code per ground,
-// from the XML dictionary or else the IN4 one; it reads back as the XML code.
-QStringList owners(const mProj& project)
-{
-    QStringList out;
-    for (const auto& owner : project.colOwners) {
-        const QString grounds = owner->PZO_PidstNad_KodXML.isEmpty() ? owner->PZO_PidstNad1_Kod : owner->PZO_PidstNad_KodXML;
-        out << QStringList{owner->NM_L(), owner->VP_L(), owner->AU_L(), owner->KZ_L(), owner->EV_L(), owner->KF_L(),
-                           owner->KU_L(), owner->PP_L(), grounds, owner->PZO_PidstNad2_Data,
-                           owner->PZO_PidstNad3_NomRih, owner->PZO_Dop}
-                   .join(QLatin1Char('\n'));
-    }
-    return out;
-}
-
-// What the file carries of a land use of any kind. LandCode is compared rather than the
-// members: six characters read back as a KVZU code. A restriction's own code stays in its
-// block only. The number and the area of a lease, sublease or restriction are not in
-// the file; the read gives them its own.
-QStringList landUses(const mProj& project)
-{
-    QStringList out;
-    for (const auto& use : project.colUgodies) {
-        const bool landParcel = use->StrOpis == mUgodie::kLandUse;
-        QStringList fields{use->StrOpis, use->LC_L(), use->PL_L(), use->ML_L(), use->LM_L(),
-                           use->LS_ObmPravVlas2_PidstVst, use->LS_ObmPravVlas3_Termin, use->LS_ObmPravVlas4_DataReg,
-                           use->LS_ObmPravVlas5_RegNomDoc, use->LE_L(), use->SL_L(), use->MO_L(),
-                           place(project, use->ColMetric)};
-        use->CN_L();
-        if (landParcel)
-            fields << QString::number(use->CI_L()) << use->AL_L() << textIn(use->LandParcelInfo, "//LandCode");
-        out << fields.join(QLatin1Char('\n'));
-    }
-    return out;
-}
-
-QStringList adjacentParcels(const mProj& project)
-{
-    QStringList out;
-    for (const auto& adjacent : project.colSmejnik)
-        out << QStringList{adjacent->NM_L(), adjacent->SMjNamePib, adjacent->urlico ? QStringLiteral("legal") : QString(),
-                           place(project, adjacent->ColMetric)}
-                   .join(QLatin1Char('\n'));
-    return out;
-}
-
-// The read parcel's number is the quarter's followed by the file's four digits.
-QStringList parcels(const mProj& project)
-{
-    QStringList out;
-    for (const auto& parcel : project.colPolygons) {
-        out << parcel->SC_NomUch.right(4) << QString::number(parcel->AS_PlosadUch) << parcel->AD_AdressUch2_NasNaz
-            << parcel->AD_AdressUch4_PrNazva << parcel->AD_AdressUch5_NomBud << place(project, parcel->ColMetric);
-        for (const auto& hole : parcel->ColVn) out << place(project, hole->ColMetric);
-    }
-    return out;
-}
-
-QStringList basis(const mDocument& document)
-{
-    return {document.PZ_PidstNad1_Kod, document.PZ_PidstNad2_Data, document.PZ_PidstNad3_NomRih};
-}
-
-std::string shown(const QStringList& objects)
-{
-    return objects.join(QStringLiteral("\n--\n")).toStdString();
-}
-
-}  // namespace
-
-class CompleteQuarterRoundTripTest : public XmlSaveFixture {
-protected:
-    std::shared_ptr<mProj> readBack(const QString& name)
-    {
-        auto read = reader.OpenXml(path(name), &outcome);
-        EXPECT_TRUE(read) << outcome.error.toStdString();
-        EXPECT_TRUE(outcome.warnings.isEmpty()) << outcome.warnings.join(QLatin1Char('\n')).toStdString();
-        return read;
-    }
-
-    LoadingXML reader;
-    LoadingXML::Outcome outcome;
-};
-
+// Either zone numbering: with flag1051 the zone number holds the KOATUU code and the
+// zone ("3222486201:01"), without it the two stand in "KOATUU" and the zone number.
 TEST_F(CompleteQuarterRoundTripTest, SavingWhatWasReadGivesTheSameFileButForTheDate)
 {
-    buildCompleteQuarter();
-    const QByteArray first = saveXml(QStringLiteral("first.xml"));
-    ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
-    const auto read = readBack(QStringLiteral("first.xml"));
-    ASSERT_TRUE(read);
+    for (const bool flag1051 : {true, false}) {
+        SCOPED_TRACE(flag1051 ? "flag1051 on" : "flag1051 off");
+        app().settings.flag1051 = flag1051;
+        app().clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)); };
+        project = std::make_shared<mProj>();
+        app().curProj = project;
+        ASSERT_TRUE(project->CreateXMLF());
+        project->FileGUID = QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9");
+        buildCompleteQuarter();
+        const QByteArray first = saveXml(QStringLiteral("first.xml"));
+        ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+        EXPECT_EQ(textIn(first, QStringLiteral("//CadastralZoneNumber")),
+                  flag1051 ? QStringLiteral("3222486201:01") : QStringLiteral("01"));
+        const auto read = readBack(QStringLiteral("first.xml"));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(shown(quarter(*read).mid(0, 4)), shown(quarter(*project).mid(0, 4)));
 
-    app().clock = [] { return QDateTime(QDate(2024, 3, 6), QTime(8, 0)); };
-    QByteArray second = saveXml(QStringLiteral("second.xml"));
-    ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
-    EXPECT_EQ(textIn(second, QStringLiteral("//FileDate")), QStringLiteral("2024-03-06"));
-    second.replace("2024-03-06", "2024-03-05");
-    EXPECT_EQ(QString::fromUtf8(second).toStdString(), QString::fromUtf8(first).toStdString());
+        app().clock = [] { return QDateTime(QDate(2024, 3, 6), QTime(8, 0)); };
+        QByteArray second = saveXml(QStringLiteral("second.xml"));
+        ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+        EXPECT_EQ(textIn(second, QStringLiteral("//FileDate")), QStringLiteral("2024-03-06"));
+        second.replace("2024-03-06", "2024-03-05");
+        EXPECT_EQ(QString::fromUtf8(second).toStdString(), QString::fromUtf8(first).toStdString());
+    }
 }
 
 TEST_F(CompleteQuarterRoundTripTest, ReadingBackGivesTheSameObjects)
@@ -146,8 +54,8 @@ TEST_F(CompleteQuarterRoundTripTest, ReadingBackGivesTheSameObjects)
     EXPECT_EQ(shown(landUses(*read)), shown(landUses(*project)));
     EXPECT_EQ(shown(adjacentParcels(*read)), shown(adjacentParcels(*project)));
     EXPECT_EQ(read->colPolygons.Item(1)->SC_NomUch, QStringLiteral("0120001"));
-    EXPECT_EQ(basis(*read->colDocuments.Item(1)), basis(*project->colDocuments.Item(1)));
-    EXPECT_EQ(read->DS_KodKOATU, project->DS_KodKOATU);
-    EXPECT_EQ(read->SD_ZonaCadastr, project->SD_ZonaCadastr);
-    EXPECT_EQ(read->BC_KvartalCadastr, project->BC_KvartalCadastr);
+    EXPECT_EQ(shown(document(*read->colDocuments.Item(1))), shown(document(*project->colDocuments.Item(1))));
+    // The coordinate and height systems and the regional heads of this quarter were put
+    // into the file's elements only, as their editors keep them; the read fills them in.
+    EXPECT_EQ(shown(quarter(*read).mid(0, 4)), shown(quarter(*project).mid(0, 4)));
 }
