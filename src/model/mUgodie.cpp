@@ -81,7 +81,12 @@ void mUgodie::setCN_L(const PartList& parts)
 
 QString mUgodie::CN_L()
 {
-    writeXml(LandParcelInfo, QStringLiteral("//LandCode"), app().settings.flagUgKVZU ? CN_KodUgKVZU : CN_KodUgF6Zem);
+    // A land use read from an exchange file may hold its code in one classification only
+    // (six characters are taken as KVZU); the other one stands in rather than leave
+    // LandCode empty, so that saving what was read keeps the code.
+    const bool kvzu = app().settings.flagUgKVZU;
+    const QString& chosen = kvzu ? CN_KodUgKVZU : CN_KodUgF6Zem;
+    writeXml(LandParcelInfo, QStringLiteral("//LandCode"), chosen.isEmpty() ? (kvzu ? CN_KodUgF6Zem : CN_KodUgKVZU) : chosen);
     return CN_KodUgF6Zem;
 }
 

@@ -69,7 +69,8 @@ public:
     void setLC_L(const In4Record::PartList& parts);
     QString LC_L();
     // The IN4 text carries the form 6-zem code; LandCode gets the KVZU code when the
-    // setting flagUgKVZU is on.
+    // setting flagUgKVZU is on; the code of the other classification when the chosen
+    // one is empty.
     void setCN_L(const In4Record::PartList& parts);
     QString CN_L();
     void setAL_L(const In4Record::PartList& parts);

@@ -114,6 +114,34 @@ TEST_F(mUgodieTest, CodesGoIntoTheLandParcelBlock)
     EXPECT_EQ(textAt(landUse->LandParcelInfo, "//LandCode"), "01.01");
 }
 
+// A land use that holds its code in one classification only, as one read from an
+// exchange file does, keeps LandCode whatever the setting.
+TEST_F(mUgodieTest, LandCodeFallsBackOnTheOtherClassification)
+{
+    struct Case {
+        bool kvzu;
+        const char* form6;
+        const char* kvzuCode;
+        const char* landCode;
+    };
+    const Case cases[] = {
+        {false, "", "001.01", "001.01"},
+        {true, "16.00", "", "16.00"},
+        {false, "16.00", "001.01", "16.00"},
+        {true, "16.00", "001.01", "001.01"},
+        {false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        app().settings.flagUgKVZU = c.kvzu;
+        const auto landUse = newLandUse();
+        landUse->CN_KodUgF6Zem = QString::fromUtf8(c.form6);
+        landUse->CN_KodUgKVZU = QString::fromUtf8(c.kvzuCode);
+        EXPECT_EQ(landUse->CN_L(), QString::fromUtf8(c.form6));
+        EXPECT_EQ(textAt(landUse->LandParcelInfo, "//LandCode"), QString::fromUtf8(c.landCode))
+            << c.kvzu << " " << c.form6 << " " << c.kvzuCode;
+    }
+}
+
 TEST_F(mUgodieTest, LeaseGoesIntoTheLeaseBlockAndTheDatesLoseTheirDots)
 {
     const auto landUse = newLandUse();

@@ -1,6 +1,6 @@
 #include <QRegularExpression>
 
-#include "XmlSaveFixture.h"
+#include "support/XmlSaveFixture.h"
 #include "app/AppState.h"
 
 class SavingXMLGoldenTest : public XmlSaveFixture {};

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "XmlSaveFixture.h"
+#include "support/XmlSaveFixture.h"
 #include "app/AppState.h"
 #include "formats/xml/clsXmlPostProcess.h"
 #include "model/mIOfile.h"

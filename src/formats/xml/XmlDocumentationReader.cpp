@@ -1,5 +1,6 @@
 #include "formats/xml/XmlDocumentationReader.h"
 
+#include "app/AppState.h"
 #include "app/Init.h"
 #include "formats/xml/XmlReadContext.h"
 #include "formats/xml/XmlShapes.h"
@@ -14,6 +15,29 @@ namespace {
 using XmlOps::selectSingle;
 
 const QString kRegistration = QStringLiteral(".//StateActRegistrationInfo");
+
+// The basis code whose description the writer put into "ApprovalDocument"; of several
+// codes with that description the least, so that a read gives the same code each time.
+QString basisCode(const QString& description)
+{
+    QString code;
+    if (description.isEmpty()) return code;
+    for (auto it = app().pidstavaNames.cbegin(); it != app().pidstavaNames.cend(); ++it) {
+        if (it.value() == description && (code.isEmpty() || it.key() < code)) code = it.key();
+    }
+    return code;
+}
+
+// The approval values the writer takes from the document's basis: read back into it, a
+// saved project does not lose them on its next save.
+void readApproval(mDocument& document, XmlElem documentation)
+{
+    const XmlElem approval = documentation.child("ApprovalInfo");
+    if (!approval) return;
+    if (const XmlElem date = approval.child("ApprovalDate")) document.PZ_PidstNad2_Data = Init::DateXmlToDots(XmlOps::text(date));
+    XmlReadContext::copyText(approval, QStringLiteral("ApprovalNumber"), document.PZ_PidstNad3_NomRih);
+    if (const XmlElem basis = approval.child("ApprovalDocument")) document.PZ_PidstNad1_Kod = basisCode(XmlOps::text(basis));
+}
 
 void readStateActForm(mDocument& document, XmlElem root)
 {
@@ -115,6 +139,7 @@ void ReadTechnicalDocumentation(XmlReadContext& ctx)
     else
         addDraftingDate(ctx, documentation);
     XmlReadContext::copyText(documentation, QStringLiteral("//RegistrationData/BookNumber"), document.FL_RegNomTechDoc);
+    readApproval(document, documentation);
 }
 
 }  // namespace XmlDocumentationReader

@@ -10,7 +10,8 @@ namespace XmlDocumentationReader {
 
 // The executor's name and company and the state act's registration data.
 void ReadExecutorAndStateAct(XmlReadContext& ctx);
-// The technical documentation's drafting date and registration number.
+// The technical documentation's drafting date, registration number and approval (the
+// document's basis code, date and decision number).
 void ReadTechnicalDocumentation(XmlReadContext& ctx);
 
 }  // namespace XmlDocumentationReader

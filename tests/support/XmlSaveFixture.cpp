@@ -1,4 +1,4 @@
-#include "XmlSaveFixture.h"
+#include "support/XmlSaveFixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -215,6 +215,7 @@ void XmlSaveFixture::addOwners()
     auto person = project->colOwners.Add();
     person->NM_PibVlasn = QStringLiteral("Іваненко Іван Петрович");
     person->KF_INKfizOsobi = QStringLiteral("1234567890");
+    person->PP_Pasport1_KodStrani = QStringLiteral("804");
     person->PP_Pasport3_SeriaNom = QStringLiteral("СН 123456");
     person->AU_AdressVlasn1_KodStrani = QStringLiteral("804");
     person->AU_AdressVlasn2_Index = QStringLiteral("08130");
@@ -253,6 +254,7 @@ void XmlSaveFixture::addOwners()
     m_document->LinkOwner.Add(entity->Vl_ID, entity->Vl_ID);
 }
 
+// In the order a read gives them back: land use, restriction, lease, sublease.
 void XmlSaveFixture::addLandUses()
 {
     const auto add = [&](const QStringList& contour) {
@@ -269,44 +271,10 @@ void XmlSaveFixture::addLandUses()
     landUse->AL_PlosadUg = 1;
     landUse->PL_PerimetrUg = 400;
 
-    lease = add(keys({"1", "9", "10", "4"}));
-    lease->CI_IdUg = 2;
-    lease->LE_Or1_PIB = QStringLiteral("ТОВ Орендар");
-    lease->LE_Or4_DataDoc = QStringLiteral("01.02.2010");
-    lease->LE_Or5_NomDoc = QStringLiteral("5");
-    lease->LE_Or6_DataReg = QStringLiteral("03.04.2010");
-    lease->LE_Or7_RegNomD = QStringLiteral("77");
-    lease->LE_Or9_PlosIzm = QStringLiteral("0.5");
-    const XmlElem leaseBlock = lease->LeaseInfo;
-    putAll(leaseBlock, {{QStringLiteral("ExecutivePower"), QStringLiteral("Гатненська сільська рада")},
-                        {QStringLiteral("ExecutivePowerDecision/ApprovalDocument"), QStringLiteral("1")},
-                        {QStringLiteral("ApprovalDocumentName"), QStringLiteral("Рішення")},
-                        {QStringLiteral("LeaseTerm/StartDate"), QStringLiteral("2010-04-03")},
-                        {QStringLiteral("LeaseTerm/ExpirationDate"), QStringLiteral("2020-04-03")},
-                        {QStringLiteral("LeaseTerm/LeaseDuration"), QStringLiteral("10 років")},
-                        {QStringLiteral("Rent/MoneyRent"), QStringLiteral("1000")}});
-    XmlOps::remove(at(leaseBlock, QStringLiteral("Leasee/NaturalPerson")));
-    fillLegalEntity(at(leaseBlock, QStringLiteral("Leasee/LegalEntity")), QStringLiteral("ТОВ Орендар"),
-                    QStringLiteral("23456789"));
-
-    sublease = add(keys({"1", "9", "11", "12"}));
-    sublease->CI_IdUg = 3;
-    sublease->SL_SubOr1_PIB = QStringLiteral("Сидоренко Сидір Петрович");
-    sublease->SL_SubOr2_Ink = QStringLiteral("2345678901");
-    sublease->SL_SubOr3_DataReg = QStringLiteral("05.06.2012");
-    sublease->SL_SubOr4_RegNomD = QStringLiteral("88");
-    sublease->SL_SubOr6_PlosIzm = QStringLiteral("0.25");
-    sublease->SL_SubOr7_OplDen = QStringLiteral("300");
-    const XmlElem subleaseBlock = sublease->SubleaseInfo;
-    putAll(subleaseBlock, {{QStringLiteral("SubleaseTerm/StartDate"), QStringLiteral("2012-06-05")},
-                           {QStringLiteral("SubleaseTerm/ExpirationDate"), QStringLiteral("2017-06-05")},
-                           {QStringLiteral("SubleaseTerm/SubleaseDuration"), QStringLiteral("P5Y")}});
-    fillNaturalPerson(at(subleaseBlock, QStringLiteral("Subleasee/NaturalPerson")), QStringLiteral("Сидоренко"),
-                      QStringLiteral("Сидір"), QStringLiteral("2345678901"));
-
     restriction = add(keys({"12", "11", "10", "4"}));
-    restriction->CI_IdUg = 4;
+    restriction->CI_IdUg = 2;
     restriction->LS_ObmPravVlas1_Kod = QStringLiteral("01.01");
+    restriction->LS_ObmPravVlas2_PidstVst = QStringLiteral("З");
     restriction->LS_ObmPravVlas3_Termin = QStringLiteral("5 років");
     restriction->LS_ObmPravVlas4_DataReg = QStringLiteral("07.08.2013");
     restriction->LS_ObmPravVlas5_RegNomDoc = QStringLiteral("99");
@@ -333,6 +301,44 @@ void XmlSaveFixture::addLandUses()
     fillLegalEntity(at(beneficiary, QStringLiteral("LegalEntity")), QStringLiteral("ПрАТ Енерго"),
                     QStringLiteral("34567890"));
     XmlOps::remove(at(restrictionBlock, QStringLiteral("RestrictionTerm/Permanent")));
+
+    lease = add(keys({"1", "9", "10", "4"}));
+    lease->CI_IdUg = 3;
+    lease->LE_Or1_PIB = QStringLiteral("ТОВ Орендар");
+    lease->LE_Or2_Ink = QStringLiteral("23456789");
+    lease->LE_Or4_DataDoc = QStringLiteral("01.02.2010");
+    lease->LE_Or5_NomDoc = QStringLiteral("5");
+    lease->LE_Or6_DataReg = QStringLiteral("03.04.2010");
+    lease->LE_Or7_RegNomD = QStringLiteral("77");
+    lease->LE_Or9_PlosIzm = QStringLiteral("0.5");
+    lease->LE_Or10_OplDen = QStringLiteral("1000");
+    const XmlElem leaseBlock = lease->LeaseInfo;
+    putAll(leaseBlock, {{QStringLiteral("ExecutivePower"), QStringLiteral("Гатненська сільська рада")},
+                        {QStringLiteral("ExecutivePowerDecision/ApprovalDocument"), QStringLiteral("1")},
+                        {QStringLiteral("ApprovalDocumentName"), QStringLiteral("Рішення")},
+                        {QStringLiteral("LeaseTerm/StartDate"), QStringLiteral("2010-04-03")},
+                        {QStringLiteral("LeaseTerm/ExpirationDate"), QStringLiteral("2020-04-03")},
+                        {QStringLiteral("LeaseTerm/LeaseDuration"), QStringLiteral("10 років")},
+                        {QStringLiteral("Rent/MoneyRent"), QStringLiteral("1000")}});
+    XmlOps::remove(at(leaseBlock, QStringLiteral("Leasee/NaturalPerson")));
+    fillLegalEntity(at(leaseBlock, QStringLiteral("Leasee/LegalEntity")), QStringLiteral("ТОВ Орендар"),
+                    QStringLiteral("23456789"));
+
+    sublease = add(keys({"1", "9", "11", "12"}));
+    sublease->CI_IdUg = 4;
+    sublease->SL_SubOr1_PIB = QStringLiteral("Сидоренко Сидір Петрович");
+    sublease->SL_SubOr2_Ink = QStringLiteral("2345678901");
+    sublease->SL_SubOr3_DataReg = QStringLiteral("05.06.2012");
+    sublease->SL_SubOr4_RegNomD = QStringLiteral("88");
+    sublease->SL_SubOr6_PlosIzm = QStringLiteral("0.25");
+    sublease->SL_SubOr7_OplDen = QStringLiteral("300");
+    const XmlElem subleaseBlock = sublease->SubleaseInfo;
+    putAll(subleaseBlock, {{QStringLiteral("SubleaseTerm/StartDate"), QStringLiteral("2012-06-05")},
+                           {QStringLiteral("SubleaseTerm/ExpirationDate"), QStringLiteral("2017-06-05")},
+                           {QStringLiteral("SubleaseTerm/SubleaseDuration"), QStringLiteral("P5Y")}});
+    fillNaturalPerson(at(subleaseBlock, QStringLiteral("Subleasee/NaturalPerson")), QStringLiteral("Сидоренко"),
+                      QStringLiteral("Сидір"), QStringLiteral("2345678901"));
+
 }
 
 void XmlSaveFixture::addAdjacentParcels()

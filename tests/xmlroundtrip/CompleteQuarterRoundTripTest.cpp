@@ -1,0 +1,61 @@
+#include <QDateTime>
+
+#include "ProjectDigest.h"
+#include "XmlRoundTripFixture.h"
+#include "app/AppState.h"
+#include "model/mDocument.h"
+#include "model/mPolygon.h"
+#include "model/mProj.h"
+
+using namespace ProjectDigest;
+
+class CompleteQuarterRoundTripTest : public XmlRoundTripFixture {};
+
+// Either zone numbering: with flag1051 the zone number holds the KOATUU code and the
+// zone ("3222486201:01"), without it the two stand in "KOATUU" and the zone number.
+TEST_F(CompleteQuarterRoundTripTest, SavingWhatWasReadGivesTheSameFileButForTheDate)
+{
+    for (const bool flag1051 : {true, false}) {
+        SCOPED_TRACE(flag1051 ? "flag1051 on" : "flag1051 off");
+        app().settings.flag1051 = flag1051;
+        app().clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)); };
+        project = std::make_shared<mProj>();
+        app().curProj = project;
+        ASSERT_TRUE(project->CreateXMLF());
+        project->FileGUID = QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9");
+        buildCompleteQuarter();
+        const QByteArray first = saveXml(QStringLiteral("first.xml"));
+        ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+        EXPECT_EQ(textIn(first, QStringLiteral("//CadastralZoneNumber")),
+                  flag1051 ? QStringLiteral("3222486201:01") : QStringLiteral("01"));
+        const auto read = readBack(QStringLiteral("first.xml"));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(shown(quarter(*read).mid(0, 4)), shown(quarter(*project).mid(0, 4)));
+
+        app().clock = [] { return QDateTime(QDate(2024, 3, 6), QTime(8, 0)); };
+        QByteArray second = saveXml(QStringLiteral("second.xml"));
+        ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+        EXPECT_EQ(textIn(second, QStringLiteral("//FileDate")), QStringLiteral("2024-03-06"));
+        second.replace("2024-03-06", "2024-03-05");
+        EXPECT_EQ(QString::fromUtf8(second).toStdString(), QString::fromUtf8(first).toStdString());
+    }
+}
+
+TEST_F(CompleteQuarterRoundTripTest, ReadingBackGivesTheSameObjects)
+{
+    buildCompleteQuarter();
+    saveXml(QStringLiteral("first.xml"));
+    ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+    const auto read = readBack(QStringLiteral("first.xml"));
+    ASSERT_TRUE(read);
+
+    EXPECT_EQ(shown(parcels(*read)), shown(parcels(*project)));
+    EXPECT_EQ(shown(owners(*read)), shown(owners(*project)));
+    EXPECT_EQ(shown(landUses(*read)), shown(landUses(*project)));
+    EXPECT_EQ(shown(adjacentParcels(*read)), shown(adjacentParcels(*project)));
+    EXPECT_EQ(read->colPolygons.Item(1)->SC_NomUch, QStringLiteral("0120001"));
+    EXPECT_EQ(shown(document(*read->colDocuments.Item(1))), shown(document(*project->colDocuments.Item(1))));
+    // The coordinate and height systems and the regional heads of this quarter were put
+    // into the file's elements only, as their editors keep them; the read fills them in.
+    EXPECT_EQ(shown(quarter(*read).mid(0, 4)), shown(quarter(*project).mid(0, 4)));
+}

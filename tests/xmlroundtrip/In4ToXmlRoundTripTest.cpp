@@ -1,0 +1,49 @@
+#include "ProjectDigest.h"
+#include "XmlRoundTripFixture.h"
+#include "app/AppState.h"
+#include "formats/in4/LoadingIn4.h"
+#include "model/mDocument.h"
+#include "model/mIOfile.h"
+#include "model/mOwner.h"
+#include "model/mProj.h"
+
+using namespace ProjectDigest;
+
+namespace {
+
+// Of an owner read from IN4 the file carries the name, address, land-owner code, tax
+// numbers and citizenship. A share, passport and grounds take the elements the owner
+// editor makes, which an IN4 owner does not have yet.
+QStringList ownerIdentities(const mProj& project)
+{
+    QStringList out;
+    for (const auto& owner : project.colOwners)
+        out << QStringList{owner->NM_L(), owner->AU_L(), owner->KZ_L(), owner->KF_L(), owner->KU_L(),
+                           owner->PP_Pasport1_KodStrani}
+                   .join(QLatin1Char('\n'));
+    return out;
+}
+
+}  // namespace
+
+class In4ToXmlRoundTripTest : public XmlRoundTripFixture {};
+
+// An IN4 project saved as XML and read back: the file holds the first parcel with its
+// owners and land uses, the quarter and the document.
+TEST_F(In4ToXmlRoundTripTest, AnIn4ProjectKeepsWhatTheXmlCarries)
+{
+    project = app().ioFiles->LoadingIn4().OpenIn4(QStringLiteral(SARTOL_TEST_DATA "/in4/two_documents.in4"));
+    ASSERT_TRUE(project);
+    saveXml(QStringLiteral("two_documents.xml"));
+    ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+    const auto read = readBack(QStringLiteral("two_documents.xml"));
+    ASSERT_TRUE(read);
+
+    // The save writes no coordinate system, height system or regional heads of its own:
+    // those elements keep what their editors put there, here the template's.
+    EXPECT_EQ(shown(quarter(*read).mid(0, 4)), shown(quarter(*project).mid(0, 4)));
+    EXPECT_EQ(shown(parcels(*read)), shown(parcels(*project).mid(0, 6)));
+    EXPECT_EQ(shown(document(*read->colDocuments.Item(1))), shown(document(*project->colDocuments.Item(1))));
+    EXPECT_EQ(shown(ownerIdentities(*read)), shown(ownerIdentities(*project)));
+    EXPECT_EQ(shown(landUses(*read)), shown(landUses(*project)));
+}
