@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "geometry/MaskRound.h"
 #include "model/mProj.h"
 #include "model/mPolygon.h"
 #include "model/mUgodie.h"
 #include "model/mVnutrKontur.h"
-#include "platform/text/VbNumber.h"
 
 namespace ContourMeasure {
 
@@ -28,16 +28,10 @@ void measureOuter(Contour& object, double Contour::*area, double Contour::*perim
     }
     const AreaPerimeter measured = measureClosed(object.ColMetric);
     object.*area = measured.area / kSquareMetresPerHectare;
-    object.*area = roundByMask(object.getSqkor(), app().settings.okrSquare);
-    object.*perimeter = roundByMask(measured.perimeter, kPerimeterMask);
+    object.*area = MaskRound::apply(object.getSqkor(), app().settings.okrSquare);
+    object.*perimeter = MaskRound::apply(measured.perimeter, kPerimeterMask);
 }
 }  // namespace
-
-double roundByMask(double value, const QString& mask)
-{
-    if (mask.isEmpty()) return value;
-    return VbNumber::Val(VbNumber::Format(value, mask));
-}
 
 AreaPerimeter measureClosed(const QStringList& keys)
 {
@@ -49,7 +43,7 @@ AreaPerimeter measureClosed(const QStringList& keys)
     corners.reserve(static_cast<std::size_t>(keys.size()));
     for (const QString& key : keys) {
         if (const auto point = project->colPoints.Item_ID(key))
-            corners.emplace_back(roundByMask(point->X_Full(), app().settings.okrCoord), roundByMask(point->Y_Full(), app().settings.okrCoord));
+            corners.emplace_back(MaskRound::apply(point->X_Full(), app().settings.okrCoord), MaskRound::apply(point->Y_Full(), app().settings.okrCoord));
     }
 
     double doubledArea = 0;
@@ -75,9 +69,9 @@ void ComputeSqObj(mVnutrKontur& contour)
     if (!app().curProj || contour.ColMetric.isEmpty()) return;
     const AreaPerimeter measured = measureClosed(contour.ColMetric);
     const double hectares = measured.area / kSquareMetresPerHectare;
-    contour.vnSquare = roundByMask(hectares, app().settings.okrSquare);
+    contour.vnSquare = MaskRound::apply(hectares, app().settings.okrSquare);
     contour.vnSquareFull = hectares;
-    contour.vnPerimetr = roundByMask(measured.perimeter, kPerimeterMask);
+    contour.vnPerimetr = MaskRound::apply(measured.perimeter, kPerimeterMask);
 }
 
 double netArea(double grossArea, const InnerContours& inner)
@@ -88,7 +82,7 @@ double netArea(double grossArea, const InnerContours& inner)
         rounded += contour->vnSquare;
         full += contour->vnSquareFull;
     }
-    if (app().settings.prznSqokr) return roundByMask(grossArea, app().settings.okrSquare) - rounded;
+    if (app().settings.prznSqokr) return MaskRound::apply(grossArea, app().settings.okrSquare) - rounded;
     return grossArea - full;
 }
 

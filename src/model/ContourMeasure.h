@@ -16,9 +16,6 @@ namespace ContourMeasure {
 
 using InnerContours = KeyedList<std::shared_ptr<mVnutrKontur>>;
 
-// The value printed with a "0.00"-style mask and read back; an empty mask rounds nothing.
-double roundByMask(double value, const QString& mask);
-
 // Area (square metres) and perimeter (metres) of the closed polygon through the points
 // of the current project's pool named by keys, each coordinate rounded as okrCoord says;
 // keys without a point are skipped.

@@ -14,16 +14,7 @@ namespace {
 
 XmlElem find(XmlElem block, const QString& name)
 {
-    return XmlOps::selectSingle(block, QStringLiteral(".//") + name);
-}
-
-void writeBoundary(mProj& project, const mSmejnik& adjacent, XmlElem block)
-{
-    const XmlElem boundary = find(block, QStringLiteral("AdjacentBoundary"));
-    if (!boundary)
-        return;
-    XmlElementHelpers::clearXMLchild(boundary);
-    XmlBoundary::CreateXMLBoundary(project, adjacent, boundary);
+    return XmlOps::selectDescendant(block, name);
 }
 
 void writeDescription(XmlDoc& doc, const mSmejnik& adjacent, XmlElem block)
@@ -77,7 +68,7 @@ void CreateXMLinfo(mProj& project, XmlElem adjacentUnits)
         const XmlElem block = adjacent->AdjacentUnitInfo;
         if (!block)
             continue;
-        writeBoundary(project, *adjacent, block);
+        XmlBoundary::ReplaceBoundary(project, *adjacent, find(block, QStringLiteral("AdjacentBoundary")));
         writeDescription(project.mDOMDocument, *adjacent, block);
         writeNeighbour(*adjacent, block);
         XmlOps::appendChild(adjacentUnits, block);

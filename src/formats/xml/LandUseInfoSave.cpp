@@ -19,18 +19,14 @@ struct Sections {
 
 XmlElem section(XmlElem parcelInfo, const char* name)
 {
-    return XmlOps::selectSingle(parcelInfo, QStringLiteral(".//") + QLatin1String(name));
+    return XmlOps::selectDescendant(parcelInfo, QLatin1String(name));
 }
 
 void place(mProj& project, const mUgodie& landUse, XmlElem block, XmlElem target)
 {
     if (!block || !target)
         return;
-    const XmlElem externals = XmlOps::selectSingle(block, QStringLiteral(".//Externals"));
-    if (externals) {
-        XmlElementHelpers::clearXMLchild(externals);
-        XmlBoundary::CreateXMLBoundary(project, landUse, externals);
-    }
+    XmlBoundary::ReplaceBoundary(project, landUse, XmlOps::selectDescendant(block, QStringLiteral("Externals")));
     XmlOps::appendChild(target, block);
 }
 

@@ -93,12 +93,6 @@ void LoadingXML::makeDocumentAndParcel(XmlReadContext& ctx) const
 // Land uses whose file gave no area get it from their contour, less their inner contours.
 void LoadingXML::computeMissingLandUseAreas(XmlReadContext& ctx) const
 {
-    const QString& areaMask = app().settings.okrSquare;
-    for (const auto& landUse : ctx.project().colUgodies) {
-        if (landUse->AL_PlosadUg != 0) continue;
-        const auto measured = ContourMeasure::measureClosed(landUse->ColMetric);
-        landUse->AL_PlosadUg = measured.area / 10000;
-        landUse->AL_PlosadUg = ContourMeasure::roundByMask(landUse->getSqkor(), areaMask);
-        landUse->PL_PerimetrUg = ContourMeasure::roundByMask(measured.perimeter, QStringLiteral("0.00"));
-    }
+    for (const auto& landUse : ctx.project().colUgodies)
+        if (landUse->AL_PlosadUg == 0) ContourMeasure::ComputeSq(nullptr, landUse.get());
 }

@@ -18,16 +18,7 @@ namespace {
 
 XmlElem find(XmlElem block, const QString& path)
 {
-    return XmlOps::selectSingle(block, QStringLiteral(".//") + path);
-}
-
-void writeBoundary(mProj& project, const mPolygon& parcel, XmlElem block)
-{
-    const XmlElem externals = find(block, QStringLiteral("ParcelMetricInfo/Externals"));
-    if (!externals)
-        return;
-    XmlElementHelpers::clearXMLchild(externals);
-    XmlBoundary::CreateXMLBoundary(project, parcel, externals);
+    return XmlOps::selectDescendant(block, path);
 }
 
 // The approval of the documentation is that of the project's first document, whatever
@@ -53,7 +44,7 @@ void CreateXMLinfo(mProj& project, XmlElem parcels)
     if (!parcel || !parcel->ParcelInfo)
         return;
     const XmlElem block = parcel->ParcelInfo;
-    writeBoundary(project, *parcel, block);
+    XmlBoundary::ReplaceBoundary(project, *parcel, find(block, QStringLiteral("ParcelMetricInfo/Externals")));
     ProprietorInfoSave::CreateXMLinfo(project, find(block, QStringLiteral("Proprietors")));
     LandUseInfoSave::CreateXMLinfo(project, block);
     AdjacentUnitInfoSave::CreateXMLinfo(project, find(block, QStringLiteral("AdjacentUnits")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlDoc.h"
 
 class mPolygon;
@@ -18,5 +19,15 @@ void CreateXMLBoundary(mProj& project, const mUgodie& landUse, XmlElem refParent
 // Adjacent parcel: "Lines" and "Closed" "false" straight into refParent
 // ("AdjacentBoundary"); nothing when the line has no points.
 void CreateXMLBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refParent);
+
+// A save rebuilds a block's boundary: refParent is emptied and written anew; nothing
+// when the block has no such element.
+template <class Contour>
+void ReplaceBoundary(mProj& project, const Contour& object, XmlElem refParent)
+{
+    if (!refParent) return;
+    XmlElementHelpers::clearXMLchild(refParent);
+    CreateXMLBoundary(project, object, refParent);
+}
 
 }  // namespace XmlBoundary

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/xml/XmlReadContext.h"
+#include "geometry/MaskRound.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
@@ -73,7 +74,7 @@ XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const 
     contour.UNIDPol = m_ctx.project().ObjectIDSerial();
     contour.keys = keysOf(chain, what);
     if (!contour.keys.isEmpty())
-        contour.length = ContourMeasure::roundByMask(
+        contour.length = MaskRound::apply(
             ContourMeasure::measureClosed(contour.keys).perimeter, QStringLiteral("0.00"));
     return contour;
 }
@@ -112,7 +113,7 @@ double XmlBoundaryLines::perimetrXMLPoly(XmlElem node)
 {
     const XmlElem length = node.child("Length");
     if (!length) return 0;
-    return ContourMeasure::roundByMask(XmlReadContext::number(XmlOps::text(length)),
+    return MaskRound::apply(XmlReadContext::number(XmlOps::text(length)),
                                        QStringLiteral("0.00"));
 }
 

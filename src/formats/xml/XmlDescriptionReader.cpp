@@ -5,7 +5,7 @@
 
 #include "app/AppState.h"
 #include "formats/xml/XmlReadContext.h"
-#include "model/ContourMeasure.h"
+#include "geometry/MaskRound.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
@@ -94,7 +94,7 @@ void readArea(XmlReadContext& ctx, XmlElem info)
     const XmlElem size = selectSingle(info, QStringLiteral("//ParcelInfo/ParcelMetricInfo/Area/Size"));
     if (!size) return;
     ctx.polygon->AS_PlosadUch =
-        ContourMeasure::roundByMask(XmlReadContext::number(XmlOps::text(size)), app().settings.okrSquare);
+        MaskRound::apply(XmlReadContext::number(XmlOps::text(size)), app().settings.okrSquare);
 }
 
 void readZone(mProj& project, XmlElem root)

@@ -4,6 +4,7 @@
 #include "app/Init.h"
 #include "formats/xml/XmlContourWalk.h"
 #include "formats/xml/XmlTextChild.h"
+#include "geometry/MaskRound.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
 #include "model/mSegment.h"
@@ -60,7 +61,7 @@ void writeRing(mProj& project, ContourObject& contour, double perimeter, XmlElem
 void fillMissingPerimeter(double& perimeter, const QStringList& keys)
 {
     if (perimeter != 0) return;
-    perimeter = ContourMeasure::roundByMask(ContourMeasure::measureClosed(keys).perimeter, kTwoDecimals);
+    perimeter = MaskRound::apply(ContourMeasure::measureClosed(keys).perimeter, kTwoDecimals);
 }
 
 }  // namespace

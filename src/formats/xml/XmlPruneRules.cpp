@@ -9,7 +9,7 @@ namespace XmlPruneRules {
 
 XmlElem first(XmlElem block, const QString& path)
 {
-    return XmlOps::selectSingle(block, QStringLiteral(".//") + path);
+    return XmlOps::selectDescendant(block, path);
 }
 
 std::vector<XmlElem> all(XmlElem block, const QString& path)

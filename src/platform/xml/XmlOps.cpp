@@ -118,6 +118,11 @@ XmlElem selectSingle(XmlElem context, const QString& path)
     return found.empty() ? XmlElem() : found.front();
 }
 
+XmlElem selectDescendant(XmlElem context, const QString& path)
+{
+    return selectSingle(context, QStringLiteral(".//") + path);
+}
+
 std::vector<XmlElem> selectNodes(XmlElem context, const QString& path)
 {
     return evaluate(context, path, false);

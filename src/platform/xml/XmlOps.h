@@ -17,6 +17,8 @@ namespace XmlOps {
 
 XmlElem selectSingle(XmlElem context, const QString& path);
 std::vector<XmlElem> selectNodes(XmlElem context, const QString& path);
+// The first element below context (or context itself) that the relative path names.
+XmlElem selectDescendant(XmlElem context, const QString& path);
 
 QString name(XmlElem element);
 QString text(XmlElem element);
