@@ -1,11 +1,10 @@
 #include "model/ContourMeasure.h"
 
-#include <QPointF>
-#include <cmath>
 #include <vector>
 
 #include "app/AppState.h"
 #include "geometry/MaskRound.h"
+#include "geometry/mdlGeomKv.h"
 #include "model/mProj.h"
 #include "model/mPolygon.h"
 #include "model/mUgodie.h"
@@ -39,21 +38,18 @@ AreaPerimeter measureClosed(const QStringList& keys)
     const auto& project = app().curProj;
     if (!project) return result;
 
-    std::vector<QPointF> corners;
-    corners.reserve(static_cast<std::size_t>(keys.size()));
+    const QString& mask = app().settings.okrCoord;
+    std::vector<double> east, north;
+    east.reserve(static_cast<std::size_t>(keys.size()));
+    north.reserve(static_cast<std::size_t>(keys.size()));
     for (const QString& key : keys) {
-        if (const auto point = project->colPoints.Item_ID(key))
-            corners.emplace_back(MaskRound::apply(point->X_Full(), app().settings.okrCoord), MaskRound::apply(point->Y_Full(), app().settings.okrCoord));
+        if (const auto point = project->colPoints.Item_ID(key)) {
+            east.push_back(MaskRound::apply(point->X_Full(), mask));
+            north.push_back(MaskRound::apply(point->Y_Full(), mask));
+        }
     }
-
-    double doubledArea = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const QPointF& here = corners[i];
-        const QPointF& next = corners[(i + 1) % corners.size()];
-        doubledArea += (here.x() - next.x()) * (here.y() + next.y());
-        result.perimeter += std::hypot(next.x() - here.x(), next.y() - here.y());
-    }
-    result.area = std::abs(doubledArea) / 2;
+    result.area = mdlGeomKv::PlosadPoly(east, north);
+    result.perimeter = mdlGeomKv::PerimetrPoly(east, north);
     return result;
 }
 
