@@ -9,6 +9,9 @@ SARTOL_PACKAGES=(
   libpugixml-dev libzip-dev libfreeimage-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils
+  libshp-dev libdxflib-dev libfreetype-dev libfontconfig-dev fonts-liberation2 breeze-icon-theme
+  gdal-bin python3-ezdxf sqlite3 xvfb xauth
+  libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-draw-nogui
 )
 
 sartol_install_missing() {

@@ -67,3 +67,23 @@ std::optional<QString> ScriptedPrompts::chooseFolder(const QString& title, const
     if (r.type == Reply::Type::Text) return r.text;
     return std::nullopt;
 }
+
+bool ScriptedPrompts::askOkCancel(const QString& text, const QString& title)
+{
+    m_shown.push_back({Kind::OkCancel, title, text, {}});
+    Reply r = next("OK/Cancel question");
+    return r.type == Reply::Type::Answer && r.answer == Answer::Yes;
+}
+
+void ScriptedPrompts::showDocument(const QString& path)
+{
+    m_shown.push_back({Kind::ShowDocument, QString(), path, {}});
+}
+
+QStringList ScriptedPrompts::shownDocuments() const
+{
+    QStringList paths;
+    for (const Shown& s : m_shown)
+        if (s.kind == Kind::ShowDocument) paths << s.text;
+    return paths;
+}

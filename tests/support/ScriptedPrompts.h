@@ -11,7 +11,7 @@
 // A prompt with no scripted answer fails the test and gets Cancel (or nothing).
 class ScriptedPrompts : public Prompts {
 public:
-    enum class Kind { Message, YesNoCancel, YesNo, Input, File, Folder };
+    enum class Kind { Message, YesNoCancel, YesNo, Input, File, Folder, OkCancel, ShowDocument };
     struct Shown {
         Kind kind;
         QString title;
@@ -46,6 +46,11 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<FileChoice> chooseFile(const FileRequest& request) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& initialFolder) override;
+    // Takes a scripted Yes (OK) or No/Cancel answer.
+    bool askOkCancel(const QString& text, const QString& title) override;
+    // Recorded with the path as its text; needs no answer.
+    void showDocument(const QString& path) override;
+    QStringList shownDocuments() const;
 
 private:
     Reply next(const char* what);

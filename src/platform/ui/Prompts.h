@@ -36,4 +36,9 @@ public:
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
     virtual std::optional<FileChoice> chooseFile(const FileRequest& request) = 0;
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& initialFolder) = 0;
+    // OK or Cancel only; true for OK.
+    virtual bool askOkCancel(const QString& text, const QString& title) = 0;
+    // A file the program wrote for another program (a workbook, a document, a drawing) is
+    // shown with the desktop's default application once it is saved.
+    virtual void showDocument(const QString& path) = 0;
 };

@@ -1,8 +1,10 @@
 #include "platform/ui/gui/QtPrompts.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace {
 
@@ -88,4 +90,15 @@ std::optional<QString> QtPrompts::chooseFolder(const QString& title, const QStri
     QString folder = QFileDialog::getExistingDirectory(m_parent, title, initialFolder);
     if (folder.isEmpty()) return std::nullopt;
     return folder;
+}
+
+bool QtPrompts::askOkCancel(const QString& text, const QString& title)
+{
+    return QMessageBox::question(m_parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+           == QMessageBox::Ok;
+}
+
+void QtPrompts::showDocument(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -16,6 +16,8 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<FileChoice> chooseFile(const FileRequest& request) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& initialFolder) override;
+    bool askOkCancel(const QString& text, const QString& title) override;
+    void showDocument(const QString& path) override;
 
     // "Caption|*.a;*.b|Other|*.c" into Qt's "Caption (*.a *.b);;Other (*.c)".
     static QStringList qtFilters(const QString& filter);
