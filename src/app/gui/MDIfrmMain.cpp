@@ -460,8 +460,7 @@ void MDIfrmMain::layoutNavigatorContents()
         list->setGeometry(0, listTop, width, stripTop - listTop);
     m_histTab->setGeometry(0, stripTop, width - baseWidth, stripH);
     m_toolBase->setGeometry(width - baseWidth, stripTop, baseWidth, stripH);
-    const int widthTwips = Twips::fromPixels(width);
-    m_lstProj->setColumnWidth(0, Twips::toPixels(std::max(0, widthTwips - 3 * iconColumnWidth - 90 - 270)));
+    m_lstProj->setColumnWidth(0, Twips::toPixels(std::max(0, widthTw(m_picProj) - 3 * iconColumnWidth - 90 - 270)));
     for (int column = 1; column < 4; ++column) m_lstProj->setColumnWidth(column, Twips::toPixels(iconColumnWidth));
 }
 
