@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
+#include "app/gui/ThemeIcons.h"
 #include "platform/ui/gui/QtPrompts.h"
 
 int main(int argc, char* argv[])
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("sartol"));
     QCoreApplication::setApplicationName(QStringLiteral("sartol"));
+    ThemeIcons::useProgramTheme();
 
     QtPrompts prompts;
     app().setPrompts(&prompts);

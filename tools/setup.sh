@@ -12,6 +12,7 @@ SARTOL_PACKAGES=(
   libshp-dev libdxflib-dev libfreetype-dev libfontconfig-dev fonts-liberation2 breeze-icon-theme
   gdal-bin python3-ezdxf sqlite3 xvfb xauth
   libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-draw-nogui
+  libqt6svg6
 )
 
 sartol_install_missing() {

@@ -61,6 +61,15 @@ void reportSaveFailure(const QString& details)
     prompts().message(SaveFailed + u'\n' + details, Init::AppTitle(), Prompts::Icon::Critical);
 }
 
+// A file named without the dialog (on the command line, in the recent list, in a folder
+// run) that is not there is refused as the dialog refuses one, with its path added.
+bool fileIsThere(const QString& path)
+{
+    if (QFileInfo(path).isFile()) return true;
+    prompts().message(NotThere + u'\n' + QDir::toNativeSeparators(path), OpenTitle, Prompts::Icon::Critical);
+    return false;
+}
+
 // "Файл <name>" CR LF " уже существует, перезаписать?" with Yes, No and Cancel.
 int askOverwrite(const QString& fileName)
 {
@@ -149,6 +158,8 @@ bool FileCommands::OpenIn4(const QString& name)
             return false;
         }
         path = dialog.FileName;
+    } else if (!fileIsThere(path)) {
+        return false;
     }
     ProjectViews::writeBack();
     app().flagSemLoaded = false;
@@ -441,6 +452,17 @@ void FileCommands::SaveAll()
             // A step that fails leaves this project as it is; the pass goes on.
         }
     }
+}
+
+void FileCommands::CloseAllProj()
+{
+    SaveAll();
+    if (app().flagExitCancel) return;
+    app().colProjs->Clear();
+    app().settings.useHomeFolderWhenNoFolder();
+    releaseCurrentProject();
+    ProjectViews::rebuildForCurrent();
+    ProjectViews::zoomPlanAll();
 }
 
 bool FileCommands::Exit()

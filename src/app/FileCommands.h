@@ -18,7 +18,7 @@ public:
     // Open with the dialog; the views follow whatever the outcome.
     void Open();
     // Opens a file as a new current project: the dialog when name is empty, else the file
-    // named, without an existence test. A name ending in "in4" (any case) is read as IN4,
+    // named, refused with "Этот файл не существует" when it is not there. A name ending in "in4" (any case) is read as IN4,
     // any other goes to the XML reader. On any failure nothing is opened, the reader has
     // reported it, and the project that was current stays current.
     bool OpenIn4(const QString& name);
@@ -35,6 +35,9 @@ public:
     // nothing, stops the pass and sets flagExitCancel; only projects that were written or
     // declined are marked as not modified.
     void SaveAll();
+    // Closes every open project after the save-all pass; a Cancel there, or a save that
+    // wrote nothing, leaves every project open.
+    void CloseAllProj();
     void saveAllFromIn4Toxml();
     void UnionProj();
     // The save-all pass; true when the program may end (the current project is then released).

@@ -90,7 +90,7 @@ TEST_F(StartTest, DamagedLayoutFileTurnsLayoutKeepingOff)
     file.close();
     auto window = Init::Main({"sartol"});
     EXPECT_FALSE(app().settings.flagSaveForms);
-    EXPECT_EQ(window->toolPaneWidth(), MDIfrmMain::firstToolPaneWidth);
+    EXPECT_TRUE(window->isMaximized());  // the first layout
 }
 
 TEST_F(StartTest, AboutWindowShowsTheVersion)

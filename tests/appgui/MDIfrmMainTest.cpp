@@ -14,6 +14,7 @@
 #include "app/InitShell.h"
 #include "app/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
+#include "app/gui/MainCommands.h"
 #include "app/gui/SplitterBar.h"
 #include "app/gui/Twips.h"
 #include "support/FreshApp.h"
@@ -107,19 +108,19 @@ TEST_F(MainWindowTest, StatusUpdateShowsBaseAndNetworkState)
     EXPECT_EQ(window->statusIcon(5), "onBase");
 }
 
-TEST_F(MainWindowTest, FirstLayoutWithoutKeptLayout)
+// Without a kept layout the window fills the screen and the tool pane takes a quarter of
+// its width (at least its designed width), the file navigator a third of its height.
+TEST_F(MainWindowTest, FirstLayoutFillsTheAvailableScreen)
 {
     app().settings.flagSaveForms = false;
     auto window = loadWindow();
-    EXPECT_EQ(window->toolPaneWidth(), 4185);
-    EXPECT_EQ(window->width(), Twips::toPixels(4 * 4185));
-    const int expectedHeight = Twips::fromPixels(window->toolbar()->sizeHint().height())
-                               + Twips::fromPixels(window->statusBarMain()->sizeHint().height()) + 6000 + 870;
-    EXPECT_EQ(window->height(), Twips::toPixels(expectedHeight));
-    // The corner was computed from the designed size, before the resize.
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(window->x(), Twips::toPixels(Twips::fromPixels(screen.width()) / 2 - 16740 / 2));
-    EXPECT_EQ(window->y(), Twips::toPixels(Twips::fromPixels(screen.height()) / 2 - 9000 / 2));
+    QCoreApplication::processEvents();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(window->frameGeometry().contains(available)) << window->frameGeometry().width() << "x"
+                                                              << window->frameGeometry().height();
+    EXPECT_EQ(window->toolPaneWidth(), std::max(4185, Twips::fromPixels(available.width()) / 4));
+    EXPECT_EQ(window->navigatorHeight(), std::max(3000, Twips::fromPixels(available.height()) / 3));
     EXPECT_EQ(calls, QStringList({"arrange 0", "tools 1", "add 0"}));
 }
 
@@ -134,8 +135,7 @@ TEST_F(MainWindowTest, KeptLayoutWithoutPlacementGivesTheFirstLayout)
     ASSERT_TRUE(app().optionsDoc.LoadOptionsXml(path, QString()));
     app().settings.flagSaveForms = true;
     auto window = loadWindow();
-    EXPECT_EQ(window->width(), Twips::toPixels(4 * 4185));
-    EXPECT_EQ(window->toolPaneWidth(), 4185);
+    EXPECT_TRUE(window->isMaximized());
 }
 
 TEST_F(MainWindowTest, LayoutRoundTripsThroughTheFile)
@@ -237,6 +237,34 @@ TEST_F(MainWindowTest, PaneSplitterKeepsBothPanesAtLeast3000High)
     drag(bar, {10, 4}, {10, 4 + Twips::toPixels(600)});
     EXPECT_EQ(window->navigatorHeight(), 5100);
     EXPECT_EQ(bar->y(), Twips::toPixels(5100));
+}
+
+// The title, the toolbar, the list, the tab strip and the base toolbar of the file navigator
+// each keep their own place, from the smallest navigator the splitters allow to a large one.
+TEST_F(MainWindowTest, FileNavigatorPartsNeverOverlap)
+{
+    auto window = std::make_unique<MDIfrmMain>();
+    new MainCommands(*window);  // the toolbars get their buttons
+    window->load();
+    window->showNormal();
+    window->resize(2400, 1600);
+    QCoreApplication::processEvents();
+    const QWidget* pane = window->findChild<QWidget*>("PicProj");
+    for (const auto& [width, height] : {std::pair{3300, 3000}, {4185, 4500}, {12000, 9000}}) {
+        SCOPED_TRACE(QString("%1 x %2").arg(width).arg(height).toStdString());
+        window->setToolPaneWidth(width);
+        window->setNavigatorHeight(height);
+        std::vector<QWidget*> parts;
+        for (const char* name : {"mainL(1)", "ToolProj", "lstProj", "histTab", "ToolBase"})
+            parts.push_back(window->findChild<QWidget*>(name));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_FALSE(parts[i]->geometry().isEmpty()) << parts[i]->objectName().toStdString();
+            EXPECT_TRUE(pane->rect().contains(parts[i]->geometry())) << parts[i]->objectName().toStdString();
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                    << parts[i]->objectName().toStdString() << " and " << parts[j]->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, EdgeSplitterKeepsTheToolPaneAtLeast3300Wide)

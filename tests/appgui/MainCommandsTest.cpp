@@ -6,6 +6,8 @@
 
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
+#include "model/mPolygon.h"
+#include "model/mProj.h"
 #include "support/FreshApp.h"
 
 namespace {
@@ -118,4 +120,39 @@ TEST_F(MainCommandsTest, ArrangementsFromTheMenuLeaveTheTreeToolbarAlone)
     EXPECT_EQ(app().treeMode, 0);
     EXPECT_TRUE(tree->acceptDrops());
     EXPECT_EQ(refreshes, 3);
+}
+
+// "Коррекция полигонов" (menu and toolbar) runs under the hourglass and marks the project
+// modified; "Удалить неиспользуемые точки" empties the pool of what no contour uses and
+// leaves the modified state alone. Without a project neither does anything.
+TEST_F(MainCommandsTest, PointPoolCommandsWorkOnTheCurrentProject)
+{
+    QStringList pointer;
+    app().hooks.waitPointer = [&pointer](bool on) { pointer << (on ? "wait" : "default"); };
+    item("mnuKor")->trigger();
+    item("mnuGarbage")->trigger();
+    EXPECT_TRUE(pointer.isEmpty());
+
+    auto project = std::make_shared<mProj>();
+    app().curProj = project;
+    QStringList keys;
+    for (const auto& [x, y] : {std::pair{0.0, 10.0}, {10.0, 10.0}, {10.0, 0.0}, {0.0, 0.0}, {5.0, 10.0}, {50.0, 50.0}})
+        keys << project->colPoints.Add(x, y)->p_Id;
+    auto parcel = project->colPolygons.Add();
+    parcel->ColMetric = keys.mid(0, 4);
+    project->setIPrModify(false);
+
+    EXPECT_TRUE(button("corr")->isEnabled());
+    button("corr")->trigger();
+    EXPECT_EQ(parcel->ColMetric, (QStringList{keys[0], keys[4], keys[1], keys[2], keys[3]}));
+    EXPECT_TRUE(project->iPrModify());
+    EXPECT_TRUE(app().flagModify);
+    EXPECT_EQ(pointer, QStringList({"wait", "default"}));
+
+    project->setIPrModify(false);
+    item("mnuGarbage")->trigger();
+    EXPECT_EQ(project->colPoints.Count(), 5);
+    EXPECT_EQ(project->colPoints.Item_ID(keys[5]), nullptr);
+    EXPECT_FALSE(project->iPrModify());
+    app().curProj.reset();
 }

@@ -100,6 +100,41 @@ TEST_F(CloseCommandsTest, ClosingAModifiedProjectAsksAndStopsUnlessSavedOrDiscar
     }
 }
 
+// "Очистить всё" asks about each modified project as Close does; only when none is
+// cancelled are all of them closed and the views emptied.
+TEST_F(CloseCommandsTest, CloseAllAsksAboutEachModifiedProjectThenClosesAll)
+{
+    struct Case {
+        const char* what;
+        Answer second;  // the answer about the second project; the first is declined
+        bool closed;
+    };
+    const Case cases[] = {
+        {"declined and saved", Answer::Yes, true},
+        {"a Cancel keeps all open", Answer::Cancel, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app().colProjs->Clear();
+        openThree();
+        project(1)->setIPrModify(true);
+        project(2)->setIPrModify(true);
+        const auto current = app().curProj;
+        const QStringList asked = {saveQuestion(*project(1)), saveQuestion(*project(2))};
+        views.clear();
+        prompts.answer(Answer::No);
+        prompts.answer(c.second);
+
+        commands.CloseAllProj();
+
+        EXPECT_EQ(questions(), asked);
+        EXPECT_EQ(app().colProjs->Count(), c.closed ? 0 : 3);
+        EXPECT_EQ(app().curProj, c.closed ? nullptr : current);
+        EXPECT_EQ(views.contains(QStringLiteral("tree")), c.closed);
+        prompts.clear();
+    }
+}
+
 TEST_F(CloseCommandsTest, AfterACancelledCloseAnUnmodifiedProjectClosesAtOnce)
 {
     const auto project = open(copy("two_documents.in4"));

@@ -88,6 +88,11 @@ TEST_F(FileNavigatorTest, TwoOpenFilesAreListedAndAClickSwitchesTheCurrentProjec
     EXPECT_TRUE(row(0)->isSelected());
     EXPECT_EQ(app().curProj, second);
     EXPECT_EQ(caption->text(), QStringLiteral("Навигатор файлов (всего - 1)"));
+
+    commands->commands().button("ToolProj", "clear")->trigger();
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(app().curProj, nullptr);
+    EXPECT_EQ(window->windowTitle(), app().caption());
 }
 
 TEST_F(FileNavigatorTest, FileCommandsAreEnabledAndSplitWaitsForItsCalculator)
@@ -95,7 +100,7 @@ TEST_F(FileNavigatorTest, FileCommandsAreEnabledAndSplitWaitsForItsCalculator)
     for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuFileAdd", "mnuFileSave", "mnuFileSaveAs", "mnuUnion",
                              "saveAllxml", "mnuFileExit"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
-    for (const char* key : {"open", "add", "del", "save", "save_all", "union"})
+    for (const char* key : {"open", "add", "del", "clear", "save", "save_all", "union"})
         EXPECT_TRUE(commands->commands().button("ToolProj", key)->isEnabled()) << key;
     EXPECT_FALSE(item("mnuSplit")->isEnabled());
     EXPECT_FALSE(commands->commands().button("ToolProj", "split")->isEnabled());
@@ -117,6 +122,7 @@ TEST_F(FileNavigatorTest, SavedFilesAppearInTheFileMenuNewestFirst)
     EXPECT_EQ(files->recentItems().at(0)->text(), second);
     EXPECT_EQ(files->recentItems().at(1)->text(), first);
     EXPECT_TRUE(files->recentItems().at(1)->isVisible());
+    EXPECT_FALSE(files->recentItems().at(1)->icon().isNull());
 
     files->recentItems().at(1)->trigger();
     EXPECT_EQ(app().colProjs->Count(), 3);

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "FileCommandsFixture.h"
@@ -141,15 +142,38 @@ TEST_F(OpenCommandsTest, RecentFileReopensWithoutMovingItsEntry)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_F(OpenCommandsTest, ARecentFileThatIsGoneGivesTheReadingErrorAndStaysListed)
+// A file named without the dialog that is not there is refused as the dialog refuses
+// one, with its path, and opens nothing; a recent entry stays listed all the same.
+TEST_F(OpenCommandsTest, ANamedFileThatIsNotThereIsRefusedWithItsPath)
 {
     const auto current = open(copy("two_documents.in4"));
     const QString gone = path("нема.in4");
-    FileCommands::AddFileHistory(gone);
-    prompts.clear();
-    commands.OpenRecent(0);
-    EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка открытия файла: \n") + gone));
-    EXPECT_EQ(app().curProj, current);
+    const QString folderNamedLikeAFile = path("папка.in4");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("папка.in4")));
+    struct Route {
+        const char* what;
+        QString missing;
+        std::function<void()> run;
+    };
+    const Route routes[] = {
+        {"command line", gone, [&] { commands.OpenCommandLine(gone); }},
+        {"recent list", gone, [&] {
+             FileCommands::AddFileHistory(gone);
+             commands.OpenRecent(0);
+         }},
+        {"a folder is no file", folderNamedLikeAFile, [&] { commands.OpenCommandLine(folderNamedLikeAFile); }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.what);
+        prompts.clear();
+        route.run();
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(lastText(), QStringLiteral("Этот файл не существует\n") + QDir::toNativeSeparators(route.missing));
+        EXPECT_EQ(prompts.shown().back().title, QStringLiteral("Открытие файла"));
+        EXPECT_EQ(app().curProj, current);
+        EXPECT_EQ(app().colProjs->Count(), 1);
+        EXPECT_EQ(app().settings.FullFilename, current->iFullFileName());
+    }
     EXPECT_EQ(app().recentFiles.entries(), QStringList({gone}));
 }
 

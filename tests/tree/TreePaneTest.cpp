@@ -7,6 +7,7 @@
 #include "TreeFixture.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
+#include "app/gui/ThemeIcons.h"
 #include "tree/gui/TreePane.h"
 
 namespace {
@@ -76,6 +77,26 @@ TEST_F(TreePaneTest, ArrangementCommandFillsTheWidgetAsTheControllerBuiltIt)
     commands->viewArrangeBy(0);
     EXPECT_EQ(window->findChild<QLabel*>("mainL(2)")->text(), " Навигатор участков (1)");
     EXPECT_TRUE(widget->acceptDrops());
+}
+
+// Each node shows the picture of its kind, and a faulty object the error picture.
+TEST_F(TreePaneTest, EveryNodeShowsThePictureOfItsImage)
+{
+    addAdjacent(QStringLiteral("Петренко"));
+    project->colDocuments.Item(1)->ErrObj = true;
+    for (int item : {0, 3, 4}) {
+        commands->viewArrangeBy(item);
+        for (int index = 0; index < tree().nodes().Count(); ++index) {
+            const TreeNode& node = tree().nodes().at(index);
+            QTreeWidgetItem* shown = widget->findItems(node.text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+            ASSERT_NE(shown, nullptr) << node.text.toStdString();
+            EXPECT_EQ(shown->icon(0).pixmap(16).toImage(), ThemeIcons::node(node.image).pixmap(16).toImage())
+                << item << " " << node.text.toStdString() << " " << node.image.toStdString();
+            EXPECT_FALSE(shown->icon(0).isNull()) << node.image.toStdString();
+        }
+    }
+    commands->viewArrangeBy(0);
+    EXPECT_TRUE(tree().nodes().dump().contains(QStringLiteral("|Err|")));
 }
 
 TEST_F(TreePaneTest, MouseClicksReachTheControllerAndColoursShowTheGroup)

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "app/CommandTable.h"
+#include "app/gui/ThemeIcons.h"
 
 namespace {
 QString actionKey(const QString& name, int index)
@@ -74,6 +75,8 @@ void CommandBinder::buildMenu(QMenu* into, const QString& menuName)
             if (!handler.isEmpty()) {
                 m_handlerOf.insert(action, handler);
                 action->setEnabled(false);
+                // An icon would take the place of the check mark that shows the state.
+                if (!action->isCheckable()) action->setIcon(ThemeIcons::command(handler, index));
                 connect(action, &QAction::triggered, this, [this, action, handler, index](bool checked) {
                     // The commands set their own check marks from the state before the click.
                     if (action->isCheckable()) action->setChecked(!checked);
@@ -110,6 +113,7 @@ void CommandBinder::buildToolbar(QToolBar* toolbar, const QString& name)
             if (!handler.isEmpty()) {
                 m_handlerOf.insert(action, handler);
                 action->setEnabled(false);
+                action->setIcon(ThemeIcons::command(handler, index));
                 connect(action, &QAction::triggered, this, [this, handler, index] { run(handler, index); });
             }
             m_buttons.insert(buttonKey(name, QString::fromUtf8(button->key)), action);

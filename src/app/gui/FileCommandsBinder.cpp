@@ -50,6 +50,10 @@ void FileCommandsBinder::registerCommands()
         m_commands.Open();
         resetCaption();
     });
+    m_binder.setHandler(QStringLiteral("Init.CloseAllProj"), [this](int) {
+        m_commands.CloseAllProj();
+        resetCaption();
+    });
     m_binder.setHandler(QStringLiteral("mnuFileHistori"), [this](int index) { openRecent(index); });
     m_binder.setHandler(QStringLiteral("mnuFileExit"), [this](int) { exit(); });
 }
@@ -90,6 +94,7 @@ void FileCommandsBinder::showRecentFiles()
         const int index = int(m_recentItems.size());
         auto* item = new QAction(menu);
         item->setObjectName(QStringLiteral("mnuFileHistori(%1)").arg(index));
+        item->setIcon(m_recentItems.first()->icon());
         connect(item, &QAction::triggered, this, [this, index] { openRecent(index); });
         menu->insertAction(below, item);
         m_recentItems << item;

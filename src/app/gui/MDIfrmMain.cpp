@@ -71,12 +71,26 @@ void setTitleActive(QLabel* title, bool active)
     title->setPalette(palette);
 }
 
-QToolBar* paneToolbar(const QString& name, QWidget* parent)
+// Buttons show their pictures; the captions are their tooltips.
+QToolBar* iconToolbar(const QString& name, int iconSize, QWidget* parent)
 {
     auto* bar = new QToolBar(parent);
     bar->setObjectName(name);
-    bar->setIconSize(QSize(16, 16));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(iconSize, iconSize));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return bar;
+}
+
+QToolBar* paneToolbar(const QString& name, QWidget* parent)
+{
+    return iconToolbar(name, 16, parent);
+}
+
+// The designed height, or more when the fonts or the style need it.
+int heightFor(const QWidget* widget, int designedTwips)
+{
+    return std::max(Twips::toPixels(designedTwips), widget->sizeHint().height());
 }
 
 QTreeWidget* listView(const QString& name, int columns, QWidget* parent)
@@ -117,9 +131,7 @@ MDIfrmMain::MDIfrmMain(QWidget* parent) : QMainWindow(parent)
     setObjectName(windowName);
     setWindowTitle(app().caption());
     menuBar()->setObjectName(QStringLiteral("mainMenu"));
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setMovable(false);
+    m_toolbar = iconToolbar(QStringLiteral("Toolbar1"), 24, this);
     m_toolbar->setMinimumHeight(Twips::toPixels(480));
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
@@ -291,22 +303,20 @@ void MDIfrmMain::restoreLayout()
     }
 }
 
+// The first start fills the screen: the tool pane takes a quarter of the width, as the
+// designed window gives it (never less than its designed width, which its toolbars need),
+// and the file navigator a third of the height above the tree.
 void MDIfrmMain::makeFirstLayout()
 {
     const ShellHooks& hooks = app().hooks;
     if (hooks.viewTools) hooks.viewTools(1);
-    setToolPaneWidth(firstToolPaneWidth);
-    placeSplitters();
-    // Centred with the designed size, then resized: the corner stays where the designed size put it.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
-    const int top = Twips::fromPixels(screenSize.height()) / 2 - heightTw(this) / 2;
-    const int left = Twips::fromPixels(screenSize.width()) / 2 - widthTw(this) / 2;
-    move(Twips::toPixels(left), Twips::toPixels(top));
-    const int editorHeight = hooks.quarterEditorHeight ? hooks.quarterEditorHeight() : 6000;
-    const int height = Twips::fromPixels(m_toolbar->sizeHint().height())
-                       + Twips::fromPixels(m_statusBar->sizeHint().height()) + editorHeight + 870;
-    resize(Twips::toPixels(4 * m_toolPaneWidth), Twips::toPixels(height));
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    setGeometry(available);
+    setToolPaneWidth(std::max(firstToolPaneWidth, Twips::fromPixels(available.width()) / 4));
+    setNavigatorHeight(std::max(minimumNavigatorHeight, Twips::fromPixels(available.height()) / 3));
+    placeSplitters();
+    setWindowState(Qt::WindowMaximized);
     if (hooks.viewToolsAdd) hooks.viewToolsAdd(0);
 }
 
@@ -424,37 +434,45 @@ void MDIfrmMain::placeSplitters()
 
 void MDIfrmMain::layoutNavigator()
 {
-    const int width = m_toolPaneWidth - 90;
     const int height = m_navigatorHeight;
-    place(m_picProj, 0, 0, width, height);
-    place(m_navigatorTitle, 0, 0, width, titleHeight);
-    place(m_toolProj, 0, titleHeight, width, paneToolbarHeight);
-    const int listTop = titleHeight + paneToolbarHeight;
-    // The list reaches 100 twips under the tab strip's top.
-    const int listHeight = height - titleHeight - paneToolbarHeight - tabStripHeight + 100;
-    place(m_lstProj, 0, listTop, width, listHeight);
-    place(m_lstHist, 0, listTop, width, listHeight);
-    m_lstProj->setColumnWidth(0, Twips::toPixels(std::max(0, width - 3 * iconColumnWidth - 90 - 270)));
-    for (int column = 1; column < 4; ++column) m_lstProj->setColumnWidth(column, Twips::toPixels(iconColumnWidth));
-    const int tabTop = listTop + listHeight - 20;
-    place(m_histTab, 0, tabTop, width, tabStripHeight);
-    const int baseWidth = Twips::fromPixels(m_toolBase->sizeHint().width());
-    place(m_toolBase, width - baseWidth, tabTop, baseWidth, tabStripHeight);
-    m_histTab->raise();
-    m_toolBase->raise();
-
+    place(m_picProj, 0, 0, m_toolPaneWidth - 90, height);
+    layoutNavigatorContents();
     const int innerHeight = heightTw(m_toolPane);
     place(m_picTre, 0, height + splitterThickness, m_toolPaneWidth - 40, innerHeight - height - splitterThickness);
     layoutTreePane();
 }
 
+// The title, the toolbar and the list from the top; along the bottom the tab strip with the
+// base toolbar at its right end. The list ends where the strip begins and the tabs end where
+// the base toolbar begins, so no caption is drawn over another at any size.
+void MDIfrmMain::layoutNavigatorContents()
+{
+    const int width = m_picProj->width();
+    const int titleH = heightFor(m_navigatorTitle, titleHeight);
+    const int toolbarH = heightFor(m_toolProj, paneToolbarHeight);
+    const int stripH = std::max(heightFor(m_histTab, tabStripHeight), m_toolBase->sizeHint().height());
+    const int baseWidth = std::min(m_toolBase->sizeHint().width(), width / 2);
+    const int listTop = titleH + toolbarH;
+    const int stripTop = std::max(listTop, m_picProj->height() - stripH);
+    m_navigatorTitle->setGeometry(0, 0, width, titleH);
+    m_toolProj->setGeometry(0, titleH, width, toolbarH);
+    for (QWidget* list : {static_cast<QWidget*>(m_lstProj), static_cast<QWidget*>(m_lstHist)})
+        list->setGeometry(0, listTop, width, stripTop - listTop);
+    m_histTab->setGeometry(0, stripTop, width - baseWidth, stripH);
+    m_toolBase->setGeometry(width - baseWidth, stripTop, baseWidth, stripH);
+    m_lstProj->setColumnWidth(0, Twips::toPixels(std::max(0, widthTw(m_picProj) - 3 * iconColumnWidth - 90 - 270)));
+    for (int column = 1; column < 4; ++column) m_lstProj->setColumnWidth(column, Twips::toPixels(iconColumnWidth));
+}
+
 void MDIfrmMain::layoutTreePane()
 {
-    const int width = widthTw(m_picTre);
-    place(m_treeTitle, 0, 0, width, titleHeight);
-    place(m_toolTreStyle, 0, titleHeight, width, paneToolbarHeight);
-    place(m_treUni, 0, titleHeight + paneToolbarHeight, width - 50,
-          heightTw(m_picTre) - titleHeight - paneToolbarHeight);
+    const int width = m_picTre->width();
+    const int titleH = heightFor(m_treeTitle, titleHeight);
+    const int toolbarH = heightFor(m_toolTreStyle, paneToolbarHeight);
+    m_treeTitle->setGeometry(0, 0, width, titleH);
+    m_toolTreStyle->setGeometry(0, titleH, width, toolbarH);
+    const int treeTop = titleH + toolbarH;
+    m_treUni->setGeometry(0, treeTop, std::max(0, width - Twips::toPixels(50)), std::max(0, m_picTre->height() - treeTop));
 }
 
 void MDIfrmMain::onPaneSplitterDragged(int step)
@@ -478,8 +496,6 @@ void MDIfrmMain::onHistoryTab(int index)
         m_lstProj->lower();
         m_lstHist->raise();
     }
-    m_histTab->raise();
-    m_toolBase->raise();
 }
 
 bool MDIfrmMain::eventFilter(QObject* watched, QEvent* event)

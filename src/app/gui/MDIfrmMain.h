@@ -74,6 +74,7 @@ private:
 
     void layoutToolPane();
     void layoutNavigator();
+    void layoutNavigatorContents();
     void layoutTreePane();
     void placeSplitters();
     void onPaneSplitterDragged(int step);

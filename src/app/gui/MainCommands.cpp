@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
+#include "app/PoolCommands.h"
 #include "app/UpdateChecker.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/frmAbout.h"
@@ -88,6 +89,8 @@ void MainCommands::registerOwnCommands()
     m_binder.setHandler(QStringLiteral("mnuViewTools"), [this](int index) { viewTools(index); });
     m_binder.setHandler(QStringLiteral("Toolbar1.link"), [this](int) { toolbarModeButton(LinkButton, 0); });
     m_binder.setHandler(QStringLiteral("Toolbar1.input"), [this](int) { toolbarModeButton(InputButton, 1); });
+    m_binder.setHandler(QStringLiteral("mnuKor"), [](int) { PoolCommands::KorrAll(); });
+    m_binder.setHandler(QStringLiteral("mnuGarbage"), [](int) { PoolCommands::Garbage(); });
     if (auto* tree = m_window.findChild<QTreeWidget*>(QStringLiteral("TreUni"))) {
         m_binder.setHandler(QStringLiteral("ToolTreStyle.expand"), [tree](int) { tree->expandAll(); });
         m_binder.setHandler(QStringLiteral("ToolTreStyle.collaps"), [tree](int) {

@@ -11,7 +11,8 @@ class UpdateChecker;
 class frmMess;
 
 // The main window's own commands: the pane modes, the tool-window toggles, the tree
-// arrangement, the options, the update check and the about window. It builds the menus and
+// arrangement, the options, the update check, the about window and the commands on the
+// point pool. It builds the menus and
 // toolbars into the window and registers these handlers; other subsystems register theirs
 // through commands() and the set* points below, which enable their items.
 class MainCommands : public QObject {

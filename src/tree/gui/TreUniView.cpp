@@ -1,13 +1,14 @@
 #include "tree/gui/TreUniView.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QTreeWidget>
 
+#include "app/gui/ThemeIcons.h"
 #include "tree/TreeNodes.h"
 #include "tree/mTreManipulate.h"
 
@@ -55,19 +56,6 @@ QVariant brushOf(quint32 colour)
     return QBrush(QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
 }
 
-QIcon imageOf(const QString& image)
-{
-    QStyle* style = QApplication::style();
-    if (image == QLatin1String("Root")) return style->standardIcon(QStyle::SP_DirHomeIcon);
-    if (image == QLatin1String("Docum")) return style->standardIcon(QStyle::SP_FileIcon);
-    if (image == QLatin1String("Piple")) return style->standardIcon(QStyle::SP_DirLinkIcon);
-    if (image == QLatin1String("Polygon")) return style->standardIcon(QStyle::SP_DirIcon);
-    if (image == QLatin1String("Ugodie")) return style->standardIcon(QStyle::SP_DirOpenIcon);
-    if (image == QLatin1String("Smejnik")) return style->standardIcon(QStyle::SP_FileLinkIcon);
-    if (image == QLatin1String("Err")) return style->standardIcon(QStyle::SP_MessageBoxCritical);
-    return QIcon();
-}
-
 }  // namespace
 
 TreUniView::TreUniView(QTreeWidget& tree, QLabel* heading, mTreManipulate& controller)
@@ -102,13 +90,17 @@ void TreUniView::showNodes(const TreeNodes& nodes)
         m_tree.clear();
         m_items.assign(static_cast<std::size_t>(nodes.Count()), nullptr);
         QList<QTreeWidgetItem*> topLevel;
+        // A handful of images over many nodes: each is looked up once.
+        QHash<QString, QIcon> icons;
         // Children go into their parents before the parents enter the widget: one pass,
         // no notifications per node.
         for (int index = 0; index < nodes.Count(); ++index) {
             const TreeNode& node = nodes.at(index);
             auto* item = new QTreeWidgetItem(QStringList{node.text});
             item->setData(0, kKeyRole, node.key);
-            item->setIcon(0, imageOf(node.image));
+            auto icon = icons.find(node.image);
+            if (icon == icons.end()) icon = icons.insert(node.image, ThemeIcons::node(node.image));
+            item->setIcon(0, *icon);
             m_items[static_cast<std::size_t>(index)] = item;
             if (node.parent < 0)
                 topLevel << item;

@@ -1,0 +1,128 @@
+#include "app/CommandIcons.h"
+
+namespace CommandIcons {
+
+namespace {
+
+// clang-format off
+const std::vector<Row> Rows = {
+    // key                                  theme name                                  standard picture
+    // File menu, main toolbar, file navigator
+    {"mnuFileNew",                          "document-new",                             "SP_FileIcon"},
+    {"mnuFileOpen",                         "document-open",                            "SP_DialogOpenButton"},
+    {"mnuFileAdd",                          "list-add",                                 "SP_FileDialogNewFolder"},
+    {"mnuFileSave",                         "document-save",                            "SP_DialogSaveButton"},
+    {"mnuFileSaveAs",                       "document-save-as",                         "SP_DialogSaveButton"},
+    {"mnuSplit",                            "split",                                    "SP_FileDialogListView"},
+    {"mnuUnion",                            "merge",                                    "SP_FileDialogDetailedView"},
+    {"mnuGNSS",                             "gps",                                      "SP_DriveNetIcon"},
+    {"saveAllxml",                          "text-xml",                                 "SP_FileIcon"},
+    {"mnuAcadexp",                          "x-office-drawing",                         "SP_DriveFDIcon"},
+    {"mnuImportSHP",                        "add-placemark",                            "SP_ArrowDown"},
+    {"mnuImportSHPproj",                    "document-import",                          "SP_ArrowDown"},
+    {"mnuOption",                           "configure",                                "SP_FileDialogInfoView"},
+    {"mnuFileHistori",                      "document-open-recent",                     "SP_FileIcon"},
+    {"mnuFileExit",                         "application-exit",                         "SP_DialogCloseButton"},
+    {"MDIfrmMain.OpenFileGroup",            "document-open-folder",                     "SP_DirOpenIcon"},
+    {"MDIfrmMain.CloseCurrentProj",         "document-close",                           "SP_DialogCloseButton"},
+    {"Init.CloseAllProj",                   "edit-clear-all",                           "SP_DialogResetButton"},
+    {"MDIfrmMain.SaveAll",                  "document-save-all",                        "SP_DialogSaveButton"},
+    {"MDIfrmMain.SplitProj",                "split",                                    "SP_FileDialogListView"},
+    {"MDIfrmMain.UnionProj",                "merge",                                    "SP_FileDialogDetailedView"},
+    // Edit menu
+    {"mnuDublCurRecord",                    "edit-duplicate",                           "SP_FileLinkIcon"},
+    {"mnuKor",                              "edit-node",                                "SP_DialogApplyButton"},
+    {"mnuGarbage",                          "trash-empty",                              "SP_TrashIcon"},
+    {"mnuDelAllPoints",                     "edit-clear",                               "SP_TrashIcon"},
+    {"mnuCleareMetricSmejnikov",            "edit-clear",                               "SP_LineEditClearButton"},
+    {"mnuEdtComputSQ",                      "measure",                                  "SP_BrowserReload"},
+    {"mnuEdtRenumb",                        "format-list-ordered",                      "SP_FileDialogListView"},
+    {"mnuEditLinks",                        "insert-link",                              "SP_CommandLink"},
+    {"mnuCreateMetrUgodFromDilForAll",      "texture",                                  "SP_DirOpenIcon"},
+    {"mnuEditDelAllPiple",                  "list-remove-user",                         "SP_TrashIcon"},
+    {"mnuEditDelAllPoly",                   "edit-delete",                              "SP_TrashIcon"},
+    {"mnuEditDelAllUgod",                   "edit-delete",                              "SP_TrashIcon"},
+    {"mnuEditDelAllDoc",                    "edit-delete",                              "SP_TrashIcon"},
+    // View menu and the main toolbar's check buttons
+    {"mnuViewTools(0)",                     "link",                                     "SP_CommandLink"},
+    {"mnuViewTools(1)",                     "document-edit",                            "SP_FileDialogContentsView"},
+    {"mnuViewToolsAdd(0)",                  "map-flat",                                 "SP_DesktopIcon"},
+    {"mnuViewToolsAdd(5)",                  "view-list-details",                        "SP_FileDialogDetailedView"},
+    {"mnuViewArrangeBy(0)",                 "folder-documents",                         "SP_FileIcon"},
+    {"mnuViewArrangeBy(3)",                 "system-users",                             "SP_DirHomeIcon"},
+    {"mnuViewArrangeBy(4)",                 "draw-polygon",                             "SP_DirIcon"},
+    {"Toolbar1.link",                       "link",                                     "SP_CommandLink"},
+    {"Toolbar1.input",                      "document-edit",                            "SP_FileDialogContentsView"},
+    {"Toolbar1.plan",                       "map-flat",                                 "SP_DesktopIcon"},
+    {"Toolbar1.metric",                     "view-list-details",                        "SP_FileDialogDetailedView"},
+    {"Toolbar1.analiz",                     "tools-check-spelling",                     "SP_MessageBoxWarning"},
+    {"Toolbar1.analizXML",                  "format-text-code",                         "SP_MessageBoxWarning"},
+    {"mdlTestPoint.TestPoints",             "crosshairs",                               "SP_MessageBoxQuestion"},
+    // Data, dictionaries, base and help
+    {"mnuGa",                               "document-export",                          "SP_ArrowUp"},
+    {"mnuToWord",                           "application-msword",                       "SP_FileIcon"},
+    {"mnuToWriter",                         "application-vnd.oasis.opendocument.text",  "SP_FileIcon"},
+    {"mnuCreateTable",                      "insert-table",                             "SP_FileDialogDetailedView"},
+    {"mnuReadExcel",                        "x-office-spreadsheet",                     "SP_ArrowDown"},
+    {"mnuReadExcelUpd",                     "view-refresh",                             "SP_BrowserReload"},
+    {"mnuWriteExcel",                       "document-export",                          "SP_ArrowUp"},
+    {"mnuEditTestSem",                      "tools-check-spelling",                     "SP_MessageBoxWarning"},
+    {"mnuEditTestSemXML",                   "format-text-code",                         "SP_MessageBoxWarning"},
+    {"mnuSpravFirm",                        "x-office-address-book",                    "SP_FileDialogInfoView"},
+    {"mnuCreateBase",                       "server-database",                          "SP_DriveHDIcon"},
+    {"mnuBaseC",                            "database-index",                           "SP_DriveHDIcon"},
+    {"mnuUpdate",                           "system-software-update",                   "SP_BrowserReload"},
+    {"mnuHelpAbout",                        "help-about",                               "SP_MessageBoxInformation"},
+    // Base toolbar
+    {"mdlBaseRefr.SearchBaseByExtent",      "find-location",                            "SP_FileDialogContentsView"},
+    {"mdlBaseRefr.ShowBaseManager",         "edit-find",                                "SP_FileDialogContentsView"},
+    {"mdlBaseRefr.SaveProjToBase",          "cloud-upload",                             "SP_DriveHDIcon"},
+    {"mdlBaseRefr.DelProjFromBase",         "list-remove",                              "SP_TrashIcon"},
+    // Tree toolbar
+    {"ToolTreStyle.arrange(4)",             "draw-polygon",                             "SP_DirIcon"},
+    {"ToolTreStyle.arrange(0)",             "folder-documents",                         "SP_FileIcon"},
+    {"ToolTreStyle.arrange(3)",             "system-users",                             "SP_DirHomeIcon"},
+    {"ToolTreStyle.expand",                 "expand-all",                               "SP_ArrowDown"},
+    {"ToolTreStyle.collaps",                "collapse-all",                             "SP_ArrowUp"},
+    {"mdlInterfaceBase.AddDoc",             "document-new",                             "SP_FileIcon"},
+    {"mdlInterfaceBase.AddSmej",            "list-add",                                 "SP_FileDialogNewFolder"},
+    {"mdlInterfaceBase.DelSelected",        "edit-delete",                              "SP_TrashIcon"},
+    {"ToolTreStyle.smj_up",                 "go-up",                                    "SP_ArrowUp"},
+    {"ToolTreStyle.smj_dwn",                "go-down",                                  "SP_ArrowDown"},
+    // Object tree nodes; "Err" marks an object with a finding of the checks
+    {"TreUni.Root",                         "map-flat",                                 "SP_DirHomeIcon"},
+    {"TreUni.Docum",                        "x-office-document",                        "SP_FileIcon"},
+    {"TreUni.Piple",                        "user-identity",                            "SP_DirLinkIcon"},
+    {"TreUni.Polygon",                      "draw-polygon",                             "SP_DirIcon"},
+    {"TreUni.Ugodie",                       "texture",                                  "SP_DirOpenIcon"},
+    {"TreUni.Smejnik",                      "draw-polyline",                            "SP_FileLinkIcon"},
+    {"TreUni.Err",                          "data-error",                               "SP_MessageBoxCritical"},
+};
+// clang-format on
+
+}  // namespace
+
+const std::vector<Row>& rows()
+{
+    return Rows;
+}
+
+const Row* find(const QString& key)
+{
+    for (const Row& row : Rows)
+        if (QLatin1String(row.key) == key) return &row;
+    const qsizetype bracket = key.indexOf(QLatin1Char('('));
+    return bracket > 0 ? find(key.left(bracket)) : nullptr;
+}
+
+QString commandKey(const QString& handler, int index)
+{
+    return index < 0 ? handler : QStringLiteral("%1(%2)").arg(handler).arg(index);
+}
+
+QString nodeKey(const QString& image)
+{
+    return QStringLiteral("TreUni.") + image;
+}
+
+}  // namespace CommandIcons

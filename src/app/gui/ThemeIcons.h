@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The pictures of the icon table (CommandIcons) as icons: the program's icon theme where
+// it has the name, the style's standard picture otherwise.
+namespace ThemeIcons {
+
+// The theme the program draws with: breeze, looked up in the system's icon folders
+// besides the places Qt already searches. Called once at start.
+void useProgramTheme();
+
+// The icon of a key of the table; null only for a key without a row.
+QIcon icon(const QString& key);
+QIcon command(const QString& handler, int index);
+QIcon node(const QString& image);
+
+}  // namespace ThemeIcons
