@@ -76,9 +76,11 @@ void In4TextSink::recordLine(QLatin1StringView code, const QString& value, QStri
 
 void In4TextSink::point(int position, const In4Line::Point& point, const QString& mask, bool last)
 {
+    // Most points carry no accuracy: their zero is formatted once.
+    const QString zero = VbNumber::Format(0.0, mask);
     const auto item = [&](QStringView label, double value) {
         m_text += label;
-        m_text += VbNumber::Format(value, mask);
+        m_text += value == 0 ? zero : VbNumber::Format(value, mask);
     };
     m_text += u"N=";
     m_text += QString::number(position);
