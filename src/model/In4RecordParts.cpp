@@ -14,7 +14,8 @@ void setWithout(const In4Record::PartList& parts, int index, const QString& remo
 
 void setUnlessDash(const In4Record::PartList& parts, int index, QString& member)
 {
-    if (const auto value = In4Record::part(parts, index)) member = value->trimmed() == QStringLiteral("-") ? QString() : *value;
+    const auto value = In4Record::part(parts, index);
+    if (value) member = value->trimmed() == QStringLiteral("-") ? QString() : *value;
 }
 
 void setBasis(const In4Record::PartList& parts, QString& code, QString& date, QString& decision, QString& blank)

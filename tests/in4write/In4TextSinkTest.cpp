@@ -95,8 +95,10 @@ TEST_P(PointLineTest, WritesCoordinatesWithAPointInAnyLocale)
 INSTANTIATE_TEST_SUITE_P(
     Table, PointLineTest,
     ::testing::Values(
-        PointCase{{"_12", 546123.45, 231234.56}, "0.00", false, R"(N=3,NP="_12",X=546123.45,Y=231234.56,MX=0.00,MY=0.00,)"},
-        PointCase{{"_12", 546123.45, 231234.56}, "0.00", true, R"(N=3,NP="_12",X=546123.45,Y=231234.56,MX=0.00,MY=0.00)"},
+        PointCase{{"_12", 546123.45, 231234.56}, "0.00", false,
+                  R"(N=3,NP="_12",X=546123.45,Y=231234.56,MX=0.00,MY=0.00,)"},
+        PointCase{{"_12", 546123.45, 231234.56}, "0.00", true,
+                  R"(N=3,NP="_12",X=546123.45,Y=231234.56,MX=0.00,MY=0.00)"},
         PointCase{{"_12", 546123.45, 231235}, "0.000", false,
                   R"(N=3,NP="_12",X=546123.450,Y=231235.000,MX=0.000,MY=0.000,)"},
         PointCase{{"_12", -0.001, 5.5}, "0.00", true, R"(N=3,NP="_12",X=0.00,Y=5.50,MX=0.00,MY=0.00)"},

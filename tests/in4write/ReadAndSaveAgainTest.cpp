@@ -38,32 +38,56 @@ QString number(double value)
     return QString::number(value, 'f', 4);
 }
 
+QStringList quarterRecords(mProj& q)
+{
+    return {q.DS_L(), q.SD_L(), q.BC_L(), q.SZ_L(), q.CS_L(), q.HS_L(), q.GL_L(), q.ZM_L(), q.AB_L(), q.PB_L(),
+            q.MB_L(), q.ColMetric.join(u',')};
+}
+
+QStringList pointRecords(const mPoint& p)
+{
+    return {number(p.X_Full()), number(p.Y_Full()), number(p.H), number(p.Mx), number(p.My), number(p.MH)};
+}
+
+QStringList documentRecords(mDocument& d)
+{
+    const auto& owners = d.LinkOwner.keys();
+    return {d.FL_L(), d.TD_L(), d.GA_L(), d.V1, d.V2, d.V3, d.V4, d.V5, d.V6, d.V7, d.V8, d.V9, d.V10,
+            QStringList(owners.begin(), owners.end()).join(u',')};
+}
+
+QStringList ownerRecords(mOwner& o)
+{
+    return {o.NM_L(), o.VP_L(), o.AU_L(), o.KZ_L(), o.EV_L(), o.KF_L(), o.KU_L(), o.PP_L(), o.PZO_L()};
+}
+
+QStringList parcelRecords(mPolygon& p)
+{
+    return {p.SC_L(), p.AD_L(), p.TX_L(), p.PF_L(), p.CM_L(), p.TM_L(), p.PV_L(), p.CV_L(), p.LM_L(),
+            p.LS_L(), p.LE_L(), p.SL_L(), p.MO_L(), p.MP_L(), p.AS_L(), p.PS_L(), p.MS_L(), p.ColMetric.join(u',')};
+}
+
+QStringList landUseRecords(mUgodie& u)
+{
+    return {QString::number(u.CI_L()), u.LC_L(), u.CN_L(), u.LM_L(), u.LS_L(), u.LE_L(), u.SL_L(), u.MO_L(),
+            u.AL_L(), u.PL_L(), u.ML_L(), u.ColMetric.join(u',')};
+}
+
 // Every record of every object, one line each, named by where it stands.
 QStringList recordsOf(mProj& project)
 {
     QStringList out;
-    const auto add = [&](const QString& where, const QStringList& texts) { out << where + QStringLiteral(": ") + texts.join(QStringLiteral(" | ")); };
-    add(QStringLiteral("quarter"), {project.DS_L(), project.SD_L(), project.BC_L(), project.SZ_L(), project.CS_L(), project.HS_L(),
-                    project.GL_L(), project.ZM_L(), project.AB_L(), project.PB_L(), project.MB_L(),
-                    project.ColMetric.join(u',')});
-    for (const auto& p : project.colPoints)
-        add(QStringLiteral("point ") + p->p_Id, {number(p->X_Full()), number(p->Y_Full()), number(p->H), number(p->Mx),
-                                   number(p->My), number(p->MH)});
-    for (const auto& d : project.colDocuments)
-        add(QStringLiteral("document ") + d->Doc_ID, {d->FL_L(), d->TD_L(), d->GA_L(), d->V1, d->V2, d->V3, d->V4, d->V5, d->V6,
-                                        d->V7, d->V8, d->V9, d->V10, QStringList(d->LinkOwner.keys().begin(), d->LinkOwner.keys().end()).join(u',')});
-    for (const auto& o : project.colOwners)
-        add(QStringLiteral("owner ") + o->Vl_ID, {o->NM_L(), o->VP_L(), o->AU_L(), o->KZ_L(), o->EV_L(), o->KF_L(), o->KU_L(),
-                                    o->PP_L(), o->PZO_L()});
-    for (const auto& s : project.colPolygons)
-        add(QStringLiteral("parcel ") + s->Pol_ID, {s->SC_L(), s->AD_L(), s->TX_L(), s->PF_L(), s->CM_L(), s->TM_L(), s->PV_L(),
-                                      s->CV_L(), s->LM_L(), s->LS_L(), s->LE_L(), s->SL_L(), s->MO_L(), s->MP_L(),
-                                      s->AS_L(), s->PS_L(), s->MS_L(), s->ColMetric.join(u',')});
-    for (const auto& u : project.colUgodies)
-        add(QStringLiteral("land use ") + u->Ug_ID, {QString::number(u->CI_L()), u->LC_L(), u->CN_L(), u->LM_L(), u->LS_L(),
-                                       u->LE_L(), u->SL_L(), u->MO_L(), u->AL_L(), u->PL_L(), u->ML_L(),
-                                       u->ColMetric.join(u',')});
-    for (const auto& a : project.colSmejnik) add(QStringLiteral("adjacent ") + a->Smj_ID, {a->NM_L(), a->ColMetric.join(u',')});
+    const auto add = [&](const QString& where, const QStringList& texts) {
+        out << where + QStringLiteral(": ") + texts.join(QStringLiteral(" | "));
+    };
+    add(QStringLiteral("quarter"), quarterRecords(project));
+    for (const auto& p : project.colPoints) add(QStringLiteral("point ") + p->p_Id, pointRecords(*p));
+    for (const auto& d : project.colDocuments) add(QStringLiteral("document ") + d->Doc_ID, documentRecords(*d));
+    for (const auto& o : project.colOwners) add(QStringLiteral("owner ") + o->Vl_ID, ownerRecords(*o));
+    for (const auto& p : project.colPolygons) add(QStringLiteral("parcel ") + p->Pol_ID, parcelRecords(*p));
+    for (const auto& u : project.colUgodies) add(QStringLiteral("land use ") + u->Ug_ID, landUseRecords(*u));
+    for (const auto& a : project.colSmejnik)
+        add(QStringLiteral("adjacent ") + a->Smj_ID, {a->NM_L(), a->ColMetric.join(u',')});
     return out;
 }
 

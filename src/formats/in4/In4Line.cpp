@@ -44,7 +44,8 @@ void readNamedMeasure(In4Line::Point& point, QStringView item)
 {
     const qsizetype equals = item.indexOf(u'=');
     if (equals < 0) return;
-    if (double* measure = namedMeasure(point, trimBlanks(item.first(equals)))) *measure = readNumber(item.sliced(equals + 1));
+    if (double* measure = namedMeasure(point, trimBlanks(item.first(equals))))
+        *measure = readNumber(item.sliced(equals + 1));
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ In4Line::Point In4Line::point() const
     const QStringView eastItem = m_parts.at(3);
     if (keyItem.size() < 5) throw In4LineError("the point key item is too short");
     if (northItem.size() < 2 || eastItem.size() < 2) throw In4LineError("a coordinate item is too short");
-    Point point{keyItem.sliced(4, keyItem.size() - 5).toString(), numberAfterLabel(northItem), numberAfterLabel(eastItem)};
+    Point point{keyItem.sliced(4, keyItem.size() - 5).toString(), numberAfterLabel(northItem),
+                numberAfterLabel(eastItem)};
     for (qsizetype i = 4; i < m_parts.size(); ++i) readNamedMeasure(point, m_parts.at(i));
     return point;
 }
