@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 #include "model/ModelError.h"
@@ -36,6 +37,15 @@ QString withoutDots(const QString& text)
 QString placeDots(const QString& digits)
 {
     return digits.left(2) + QLatin1Char('.') + digits.mid(2, 2) + QLatin1Char('.') + digits.mid(4);
+}
+
+// Places the dots when the date has one of the digit counts; any other text stays.
+QString dotsForDigitCounts(QString& member, std::initializer_list<qsizetype> counts)
+{
+    const QString digits = withoutDots(completeDottedDate(member));
+    if (allDigits(digits) && std::find(counts.begin(), counts.end(), digits.size()) != counts.end())
+        member = placeDots(digits);
+    return member;
 }
 }  // namespace
 
@@ -106,10 +116,12 @@ QString length(double value)
 
 QString normalizeDate(QString& member)
 {
-    const QString digits = withoutDots(completeDottedDate(member));
-    if (allDigits(digits) && (digits.size() == 4 || digits.size() == 6 || digits.size() == 8))
-        member = placeDots(digits);
-    return member;
+    return dotsForDigitCounts(member, {4, 6, 8});
+}
+
+QString normalizeShortOrFullDate(QString& member)
+{
+    return dotsForDigitCounts(member, {6, 8});
 }
 
 QString normalizeDateOfLength(QString& member, int digits)

@@ -72,9 +72,12 @@ QString length(double value);
 // become "dd.mm." and the rest; a normalised date stays; a text that is not a date
 // (letters, other lengths, "12") stays as it is.
 QString normalizeDate(QString& member);
-// The variant rebuilt only when exactly `digits` digits remain without the dots
-// (eight for one lease date, six for the owner's dd.mm.yy dates); any other text is
-// left without its dots.
+// Dates that are dd.mm.yy or dd.mm.yyyy (the owner's privilege): six or eight digits,
+// with or without their dots, become "dd.mm.yy" or "dd.mm.yyyy"; any other text stays
+// as it is.
+QString normalizeShortOrFullDate(QString& member);
+// The variant rebuilt only when exactly `digits` digits remain without the dots (eight
+// for one lease date); any other text is left without its dots.
 QString normalizeDateOfLength(QString& member, int digits);
 
 // --- XML write-through ----------------------------------------------------------

@@ -12,6 +12,12 @@ void setWithout(const In4Record::PartList& parts, int index, const QString& remo
     if (const auto value = In4Record::part(parts, index)) member = QString(*value).remove(removed);
 }
 
+void setUnlessDash(const In4Record::PartList& parts, int index, QString& member)
+{
+    const auto value = In4Record::part(parts, index);
+    if (value) member = value->trimmed() == QStringLiteral("-") ? QString() : *value;
+}
+
 void setBasis(const In4Record::PartList& parts, QString& code, QString& date, QString& decision, QString& blank)
 {
     In4Record::setTrimmed(parts, 0, code);

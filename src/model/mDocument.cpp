@@ -37,9 +37,10 @@ const QString& mDocument::freeValue(int number) const
 void mDocument::setGA_L(const PartList& parts)
 {
     setTrimmed(parts, 0, GA_DocumNaPravo1_Vid);
-    In4RecordParts::setWithout(parts, 1, kDash, GA_DocumNaPravo2_SerNomBl);
-    In4RecordParts::setWithout(parts, 2, kDash, GA_DocumNaPravo3_NomBookReg);
-    In4RecordParts::setWithout(parts, 3, kDash, GA_DocumNaPravo4_RegNom);
+    In4RecordParts::setUnlessDash(parts, 1, GA_DocumNaPravo2_SerNomBl);
+    In4RecordParts::setUnlessDash(parts, 2, GA_DocumNaPravo3_NomBookReg);
+    In4RecordParts::setUnlessDash(parts, 3, GA_DocumNaPravo4_RegNom);
+    // A dash in the date separates day, month and year; the date rule puts dots there.
     In4RecordParts::setWithout(parts, 4, kDash, GA_DocumNaPravo5_DataReg);
 }
 

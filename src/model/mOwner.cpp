@@ -277,12 +277,11 @@ void mOwner::setEV_L(const PartList& parts)
 
 QString mOwner::EV_L()
 {
-    // The privilege dates are dd.mm.yy: six digits get their dots, other texts lose them.
-    constexpr int shortDateDigits = 6;
-    const QString text = joinParts({EV_PilgiOpl1_Tip, normalizeDateOfLength(EV_PilgiOpl2_DataReg, shortDateDigits),
+    // A date written dd.mm.yyyy keeps its year whole; dd.mm.yy stays short.
+    const QString text = joinParts({EV_PilgiOpl1_Tip, normalizeShortOrFullDate(EV_PilgiOpl2_DataReg),
                                     EV_PilgiOpl3_NomReg, EV_PilgiOpl4_Realiz, EV_PilgiOpl5_Procent,
-                                    normalizeDateOfLength(EV_PilgiOpl6_DataBegin, shortDateDigits),
-                                    normalizeDateOfLength(EV_PilgiOpl7_DataEnd, shortDateDigits)});
+                                    normalizeShortOrFullDate(EV_PilgiOpl6_DataBegin),
+                                    normalizeShortOrFullDate(EV_PilgiOpl7_DataEnd)});
     settleKind();
     if (find(QStringLiteral("//Privilege"))) {
         write(QStringLiteral("//Privilege/RegistrationInfo/RegName"), EV_PilgiOpl1_Tip);
@@ -344,7 +343,7 @@ void mOwner::ensureEdrpou()
 void mOwner::setPP_L(const PartList& parts)
 {
     setTrimmed(parts, 0, PP_Pasport1_KodStrani);
-    In4RecordParts::setWithout(parts, 1, QStringLiteral("-"), PP_Pasport2_TipDoc);
+    In4RecordParts::setUnlessDash(parts, 1, PP_Pasport2_TipDoc);
     setTrimmed(parts, 2, PP_Pasport3_SeriaNom);
 }
 

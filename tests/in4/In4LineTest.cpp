@@ -63,6 +63,29 @@ TEST(In4LinePoint, ReadsItemsByPositionWithTheFileAxes)
     EXPECT_DOUBLE_EQ(point.east, 20.25);
 }
 
+TEST(In4LinePoint, TakesHeightAndAccuraciesByTheirNames)
+{
+    const struct {
+        const char16_t* text;
+        double height, northAccuracy, eastAccuracy, heightAccuracy;
+    } cases[] = {
+        {u"N=1,NP=\"1\",X=5539880.30,Y=4254468.52,H=125.03,MX=0.02,MY=0.03,MH=0.05", 125.03, 0.02, 0.03, 0.05},
+        {u"N=1,NP=\"1\",X=1,Y=2,MX=0.02,MY=0.03,", 0, 0.02, 0.03, 0},
+        {u"N=1,NP=\"1\",X=1,Y=2,MH=0.1,QQ=7, H = -3.5,MX", -3.5, 0, 0, 0.1},
+        {u"N=1,NP=\"1\",X=1,Y=2", 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        In4Line line;
+        line.tokenize(c.text);
+        const In4Line::Point point = line.point();
+        EXPECT_DOUBLE_EQ(point.height, c.height);
+        EXPECT_DOUBLE_EQ(point.northAccuracy, c.northAccuracy);
+        EXPECT_DOUBLE_EQ(point.eastAccuracy, c.eastAccuracy);
+        EXPECT_DOUBLE_EQ(point.heightAccuracy, c.heightAccuracy);
+    }
+}
+
 TEST(In4LinePoint, IgnoresItemNamesAndReadsNumbersAsFarAsTheyGo)
 {
     In4Line line;

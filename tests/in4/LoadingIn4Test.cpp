@@ -145,6 +145,28 @@ TEST_P(LineEnds, ReadLikeCrLf)
 
 INSTANTIATE_TEST_SUITE_P(Files, LineEnds, ::testing::Values("lf_only.in4", "cr_only.in4"));
 
+// The file's MX belongs to its X, the northing (the point's My), MY to the easting.
+TEST_F(LoadingIn4Test, PointsKeepTheHeightAndAccuraciesReadFirst)
+{
+    const auto project = open(writeIn4("heights.in4", {
+        "BL,",
+        "N=1,NP=\"1\",X=5539880.30,Y=4254468.52,H=125.03,MX=0.02,MY=0.03,MH=0.05,",
+        "N=2,NP=\"2\",X=5539880.30,Y=4254568.52,MX=0.00,MY=0.00",
+        "NB,",
+        "NM=\"Сусід\",",
+        "N=1,NP=\"9\",X=5539880.30,Y=4254468.52,H=99.00,MX=0.50,MY=0.50,MH=0.50",
+    }));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->colSmejnik.Item(1)->ColMetric, QStringList{"1"});
+    const mPoint& first = point(*project, "1");
+    EXPECT_DOUBLE_EQ(first.H, 125.03);
+    EXPECT_DOUBLE_EQ(first.My, 0.02);
+    EXPECT_DOUBLE_EQ(first.Mx, 0.03);
+    EXPECT_DOUBLE_EQ(first.MH, 0.05);
+    const mPoint& plain = point(*project, "2");
+    EXPECT_EQ(plain.H + plain.Mx + plain.My + plain.MH, 0.0);
+}
+
 TEST_F(LoadingIn4Test, CombinedSectionLinesCarryTheirFirstRecord)
 {
     const auto project = open(fixture("combined_sections.in4"));

@@ -89,6 +89,16 @@ TEST(CoOwnerJoinTest, AMissingOwnerAddsNothingButTheFirstPositionStaysOpen)
     EXPECT_EQ(CoOwnerJoin::join(Owners{a, std::nullopt, b}).NM, QStringLiteral("A|B"));
 }
 
+TEST(CoOwnerJoinTest, BasisIsTheFirstOneAnOwnerHolds)
+{
+    Owner none, first, second;
+    first.basis = QStringLiteral("РС,12.05.2001,XIII сесії,-");
+    second.basis = QStringLiteral("5,-,12,-");
+    EXPECT_EQ(CoOwnerJoin::join(Owners{none, first, second}).PZ, first.basis);
+    EXPECT_EQ(CoOwnerJoin::join(Owners{std::nullopt, second, first}).PZ, second.basis);
+    EXPECT_EQ(CoOwnerJoin::join(Owners{none, none}).PZ, QString()) << "the record then writes its empty form";
+}
+
 struct PlaceCase {
     const char* given;
     const char* region;

@@ -69,8 +69,7 @@ TEST(In4EmptyFormsTest, EachEmptyFormIsALineOfItsOwnRecord)
 }
 
 struct PointCase {
-    double northing;
-    double easting;
+    In4Line::Point point;
     const char* mask;
     bool last;
     const char* line;
@@ -89,18 +88,29 @@ private:
 TEST_P(PointLineTest, WritesCoordinatesWithAPointInAnyLocale)
 {
     In4TextSink sink;
-    sink.point(3, QStringLiteral("_12"), GetParam().northing, GetParam().easting, QString::fromLatin1(GetParam().mask),
-               GetParam().last);
+    sink.point(3, GetParam().point, QString::fromLatin1(GetParam().mask), GetParam().last);
     EXPECT_EQ(sink.text(), QString::fromUtf8(GetParam().line) + QStringLiteral("\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PointLineTest,
     ::testing::Values(
-        PointCase{546123.45, 231234.56, "0.00", false, R"(N=3,NP="_12",X=546123.45,Y=231234.56,MX=0.00,MY=0.00,)"},
-        PointCase{546123.45, 231234.56, "0.00", true, R"(N=3,NP="_12",X=546123.45,Y=231234.56,MX=0.00,MY=0.00)"},
-        PointCase{546123.45, 231235, "0.000", false, R"(N=3,NP="_12",X=546123.450,Y=231235.000,MX=0.000,MY=0.000,)"},
-        PointCase{-0.001, 5.5, "0.00", true, R"(N=3,NP="_12",X=0.00,Y=5.50,MX=0.00,MY=0.00)"}));
+        PointCase{{"_12", 546123.45, 231234.56}, "0.00", false,
+                  R"(N=3,NP="_12",X=546123.45,Y=231234.56,MX=0.00,MY=0.00,)"},
+        PointCase{{"_12", 546123.45, 231234.56}, "0.00", true,
+                  R"(N=3,NP="_12",X=546123.45,Y=231234.56,MX=0.00,MY=0.00)"},
+        PointCase{{"_12", 546123.45, 231235}, "0.000", false,
+                  R"(N=3,NP="_12",X=546123.450,Y=231235.000,MX=0.000,MY=0.000,)"},
+        PointCase{{"_12", -0.001, 5.5}, "0.00", true, R"(N=3,NP="_12",X=0.00,Y=5.50,MX=0.00,MY=0.00)"},
+        // Accuracies without a height keep the short form; a height or a height accuracy
+        // brings the full order X, Y, H, MX, MY, MH.
+        PointCase{{"_12", 10, 20, 0, 0.02, 0.03}, "0.00", true, R"(N=3,NP="_12",X=10.00,Y=20.00,MX=0.02,MY=0.03)"},
+        PointCase{{"_12", 5539880.3, 4254468.52, 125.03, 0.02, 0.02, 0.05}, "0.00", false,
+                  R"(N=3,NP="_12",X=5539880.30,Y=4254468.52,H=125.03,MX=0.02,MY=0.02,MH=0.05,)"},
+        PointCase{{"_12", 10, 20, -3.5, 0, 0, 0}, "0.000", true,
+                  R"(N=3,NP="_12",X=10.000,Y=20.000,H=-3.500,MX=0.000,MY=0.000,MH=0.000)"},
+        PointCase{{"_12", 10, 20, 0, 0, 0, 0.1}, "0.00", true,
+                  R"(N=3,NP="_12",X=10.00,Y=20.00,H=0.00,MX=0.00,MY=0.00,MH=0.10)"}));
 
 TEST(In4TextSinkSaveTest, WritesTheBytesAndReplacesAnOldFile)
 {

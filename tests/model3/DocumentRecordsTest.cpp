@@ -39,9 +39,11 @@ TEST_P(DocumentGetterTest, GivesTheRecordTextTwice)
 INSTANTIATE_TEST_SUITE_P(
     Records, DocumentGetterTest,
     ::testing::Values(
-        DocumentCase{"TitleWithoutDashes", &mDocument::setGA_L,
-                     {" Державний акт ", "ЯЯ-123456", "", "01-2", "05.03.2004"}, ga,
-                     "Державний акт,ЯЯ123456,-,012,05.03.2004"},
+        DocumentCase{"TitleKeepsDashesInsideValues", &mDocument::setGA_L,
+                     {" Державний акт ", "ЯЯ-123456", "", " 2-326", "05.03.2004"}, ga,
+                     "Державний акт,ЯЯ-123456,-, 2-326,05.03.2004"},
+        DocumentCase{"TitleDateWithDashes", &mDocument::setGA_L, {"1", "", "", "", "05-03-2004"}, ga,
+                     "1,-,-,-,05.03.2004"},
         DocumentCase{"TitleDateDigitsGetDots", &mDocument::setGA_L, {"1", "", "", "", "05032004"}, ga,
                      "1,-,-,-,05.03.2004"},
         DocumentCase{"TitleEmpty", &mDocument::setGA_L, {"", "", "", "", ""}, ga, ""},
@@ -59,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DocumentRecordsTest, TitleSetterStoresPartsAsTheirRulesSay)
 {
     mDocument document;
-    document.setGA_L({" Державний акт ", " ЯЯ-123456", "-", "01-2", "05.03.2004"});
+    document.setGA_L({" Державний акт ", " ЯЯ-123456", " - ", "01-2", "05-03-2004"});
     EXPECT_EQ(document.GA_DocumNaPravo1_Vid, "Державний акт");
-    EXPECT_EQ(document.GA_DocumNaPravo2_SerNomBl, " ЯЯ123456");
-    EXPECT_EQ(document.GA_DocumNaPravo3_NomBookReg, "");
-    EXPECT_EQ(document.GA_DocumNaPravo4_RegNom, "012");
-    EXPECT_EQ(document.GA_DocumNaPravo5_DataReg, "05.03.2004");
+    EXPECT_EQ(document.GA_DocumNaPravo2_SerNomBl, " ЯЯ-123456");
+    EXPECT_EQ(document.GA_DocumNaPravo3_NomBookReg, "") << "a lone dash is the empty marker";
+    EXPECT_EQ(document.GA_DocumNaPravo4_RegNom, "01-2");
+    EXPECT_EQ(document.GA_DocumNaPravo5_DataReg, "05032004") << "dashes separate a date's parts";
 }
 
 TEST(DocumentRecordsTest, ShortPartListKeepsTheLaterParts)

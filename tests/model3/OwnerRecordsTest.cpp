@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                 " 01.02.15"},
         SetCase{"TaxNumberTrimmed", &mOwner::setKF_L, {" 1234567890 "}, &mOwner::KF_INKfizOsobi, "1234567890"},
         SetCase{"EntityCodeTrimmed", &mOwner::setKU_L, {" 12345678 "}, &mOwner::KU_INKUredOsobi, "12345678"},
-        SetCase{"PassportTypeLosesDashes", &mOwner::setPP_L, {"", "1-1"}, &mOwner::PP_Pasport2_TipDoc, "11"},
+        SetCase{"PassportTypeKeepsADashInside", &mOwner::setPP_L, {"", "1-1"}, &mOwner::PP_Pasport2_TipDoc, "1-1"},
+        SetCase{"PassportTypeLoneDashIsEmpty", &mOwner::setPP_L, {"", " - "}, &mOwner::PP_Pasport2_TipDoc, ""},
         SetCase{"PassportNumberTrimmed", &mOwner::setPP_L, {"", "", " АБ 123456 "}, &mOwner::PP_Pasport3_SeriaNom,
                 "АБ 123456"},
         SetCase{"BasisCodeTrimmed", &mOwner::setPZO_L, {" 5 "}, &mOwner::PZO_PidstNad1_Kod, "5"},
@@ -111,8 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         GetCase{"PrivilegeShortDateKept", &mOwner::setEV_L, {"1", "01.02.15"}, &mOwner::EV_L, "1,01.02.15,-,-,-,-,-"},
         GetCase{"PrivilegeSixDigitsGetDots", &mOwner::setEV_L, {"1", "", "", "", "", "010215"}, &mOwner::EV_L,
                 "1,-,-,-,-,01.02.15,-"},
-        GetCase{"PrivilegeLongDateLosesDots", &mOwner::setEV_L, {"1", "", "", "", "", "", "01.02.2015"},
-                &mOwner::EV_L, "1,-,-,-,-,-,01022015"},
+        GetCase{"PrivilegeLongDateKeepsItsDots", &mOwner::setEV_L, {"1", "", "", "", "", "", "01.02.2015"},
+                &mOwner::EV_L, "1,-,-,-,-,-,01.02.2015"},
+        GetCase{"PrivilegeEightDigitsGetDots", &mOwner::setEV_L, {"1", "01022015"}, &mOwner::EV_L,
+                "1,01.02.2015,-,-,-,-,-"},
+        GetCase{"PrivilegeOtherTextsStay", &mOwner::setEV_L, {"1", "1.2015", "", "", "", "з 01.02.2015"},
+                &mOwner::EV_L, "1,1.2015,-,-,-,з 01.02.2015,-"},
         GetCase{"Passport", &mOwner::setPP_L, {"804", "1", "АБ 123456"}, &mOwner::PP_L, "804,1,АБ 123456"},
         GetCase{"PassportOnlyNumber", &mOwner::setPP_L, {"", "", "123456"}, &mOwner::PP_L, "-,-,123456"},
         GetCase{"TaxNumberAsStored", &mOwner::setKF_L, {"1234567890"}, &mOwner::KF_L, "1234567890"},
@@ -130,10 +135,11 @@ TEST_F(OwnerRecordsTest, NameMemberKeepsPlainQuotesAfterReading)
 
 TEST_F(OwnerRecordsTest, PrivilegeDatesAreStoredBackAsReturned)
 {
-    owner->setEV_L({"1", "01.02.2015", "", "", "", "010215"});
+    owner->setEV_L({"1", "1.2.2015", "", "", "", "010215", "01022016"});
     owner->EV_L();
-    EXPECT_EQ(owner->EV_PilgiOpl2_DataReg, "01022015");
+    EXPECT_EQ(owner->EV_PilgiOpl2_DataReg, "01.02.2015");
     EXPECT_EQ(owner->EV_PilgiOpl6_DataBegin, "01.02.15");
+    EXPECT_EQ(owner->EV_PilgiOpl7_DataEnd, "01.02.2016");
 }
 
 TEST_F(OwnerRecordsTest, BasisJoinsItsPartsAndWritesNoXml)

@@ -50,6 +50,25 @@ TEST_F(PointListTest, NameAndDescriptionComeFromThePoint)
     EXPECT_EQ(read->xml_ID, 2);
 }
 
+// A zero accuracy is an unknown one: the file then claims the usual 0.05.
+TEST_F(PointListTest, HeightsAndAccuraciesComeFromThePoint)
+{
+    const QStringList keys = points({{1, 1}, {2, 2}, {3, 3}});
+    const auto measured = project->colPoints.Item_ID(keys[0]);
+    measured->H = 125.03;
+    measured->My = 0.02;
+    measured->Mx = 0.03;
+    measured->MH = 0.05;
+    project->colPoints.Item_ID(keys[1])->H = -3.5;
+    parcel(keys);
+    XmlElem pointInfo = element("PointInfo");
+    XmlPointList::CreateXMLPointInfo(*project, pointInfo);
+    EXPECT_EQ(texts(pointInfo, "Point/H"), QStringList({"125.03", "-3.5", "0"}));
+    EXPECT_EQ(texts(pointInfo, "Point/MX"), QStringList({"0.02", "0.05", "0.05"}));
+    EXPECT_EQ(texts(pointInfo, "Point/MY"), QStringList({"0.03", "0.05", "0.05"}));
+    EXPECT_EQ(texts(pointInfo, "Point/MH"), QStringList({"0.05", "0", "0"}));
+}
+
 TEST_F(PointListTest, EachPointIsWrittenOnceAtItsFirstUse)
 {
     // Points: a parcel ring, a point only an adjacent line holds, one only a

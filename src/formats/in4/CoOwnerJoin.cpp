@@ -55,7 +55,7 @@ CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& o
     std::array<JoinedList, 9> address;
     std::array<JoinedList, 7> privilege;
     std::array<JoinedList, 3> passport;
-    QString category;
+    QString category, basis;
 
     bool first = true;
     for (const std::optional<Owner>& owner : owners) {
@@ -75,6 +75,7 @@ CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& o
                 taxNumbers.append(owner->taxNumber, first);
             else if (!owner->entityCode.isEmpty())
                 entityCodes.append(owner->entityCode, first);
+            if (basis.isEmpty()) basis = owner->basis;
         }
         first = false;
     }
@@ -86,6 +87,7 @@ CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& o
     joined.KZ = category;
     joined.EV = joinParts(privilege);
     joined.PP = joinParts(passport);
+    joined.PZ = basis;
     if (!taxNumbers.text().isEmpty())
         joined.KF = taxNumbers.text();
     else

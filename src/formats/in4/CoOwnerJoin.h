@@ -21,10 +21,13 @@ public:
         std::array<QString, 3> passport;   // PP
         QString taxNumber;                 // KF of a natural person
         QString entityCode;                // KU of a legal entity
+        QString basis;                     // PZ, the record's text
     };
-    // The record values; KF and KU are never both set, and either may be empty.
+    // The record values; KF and KU are never both set, and either may be empty. PZ is
+    // not joined: it is the first basis an owner holds (the reader gives a record's basis
+    // to its first owner), empty when none holds one.
     struct Joined {
-        QString NM, VP, AU, KZ, EV, KF, KU, PP;
+        QString NM, VP, AU, KZ, EV, KF, KU, PP, PZ;
     };
 
     // An owner key without an owner is given as nothing: it adds nothing, not even a "|".

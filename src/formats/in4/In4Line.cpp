@@ -20,10 +20,32 @@ bool isDash(QStringView part)
     return trimBlanks(part) == u"-";
 }
 
+double readNumber(QStringView text)
+{
+    return VbNumber::Val(QString::fromRawData(text.data(), text.size()));
+}
+
 double numberAfterLabel(QStringView item)
 {
-    const QStringView digits = item.sliced(2);
-    return VbNumber::Val(QString::fromRawData(digits.data(), digits.size()));
+    return readNumber(item.sliced(2));
+}
+
+// The member an item after the coordinates fills, by the item's name; none for others.
+double* namedMeasure(In4Line::Point& point, QStringView name)
+{
+    if (name == u"H") return &point.height;
+    if (name == u"MX") return &point.northAccuracy;
+    if (name == u"MY") return &point.eastAccuracy;
+    if (name == u"MH") return &point.heightAccuracy;
+    return nullptr;
+}
+
+void readNamedMeasure(In4Line::Point& point, QStringView item)
+{
+    const qsizetype equals = item.indexOf(u'=');
+    if (equals < 0) return;
+    if (double* measure = namedMeasure(point, trimBlanks(item.first(equals))))
+        *measure = readNumber(item.sliced(equals + 1));
 }
 
 }  // namespace
@@ -69,5 +91,8 @@ In4Line::Point In4Line::point() const
     const QStringView eastItem = m_parts.at(3);
     if (keyItem.size() < 5) throw In4LineError("the point key item is too short");
     if (northItem.size() < 2 || eastItem.size() < 2) throw In4LineError("a coordinate item is too short");
-    return {keyItem.sliced(4, keyItem.size() - 5).toString(), numberAfterLabel(northItem), numberAfterLabel(eastItem)};
+    Point point{keyItem.sliced(4, keyItem.size() - 5).toString(), numberAfterLabel(northItem),
+                numberAfterLabel(eastItem)};
+    for (qsizetype i = 4; i < m_parts.size(); ++i) readNamedMeasure(point, m_parts.at(i));
+    return point;
 }

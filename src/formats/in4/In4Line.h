@@ -15,12 +15,21 @@
 // buffer); they stay valid until the next tokenize() and while the line's text lives.
 class In4Line {
 public:
-    // A point line's position-bound items, with the file's axes: the file's X is the
-    // northing, its Y the easting.
+    // A point line's items, with the file's axes: the file's X is the northing, its Y the
+    // easting; MX is the accuracy of X, MY that of Y. The key and the coordinates are
+    // read by position; the height and the accuracies by name, zero where the line has
+    // none (as on the lines that carry only the zero accuracies).
     struct Point {
         QString key;
         double north = 0;
         double east = 0;
+        double height = 0;          // H
+        double northAccuracy = 0;   // MX
+        double eastAccuracy = 0;    // MY
+        double heightAccuracy = 0;  // MH
+
+        // Only such a point is written with H and MH.
+        bool hasHeight() const { return height != 0 || heightAccuracy != 0; }
     };
 
     void tokenize(QStringView line);
@@ -32,8 +41,9 @@ public:
     QStringList partList() const;
 
     // Reads the line as a point line: item 1 is the key between NP=" and the closing
-    // quote, items 2 and 3 the two coordinates after their two-letter labels. The item
-    // names are not checked. Throws In4LineError when the items are too short.
+    // quote, items 2 and 3 the two coordinates after their two-letter labels, whatever
+    // those items are named; the later items named H, MX, MY or MH give the height and
+    // the accuracies. Throws In4LineError when the items are too short.
     Point point() const;
 
 private:

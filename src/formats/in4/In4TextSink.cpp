@@ -74,21 +74,25 @@ void In4TextSink::recordLine(QLatin1StringView code, const QString& value, QStri
     m_text += kLineEnd;
 }
 
-void In4TextSink::point(int position, const QString& key, double northing, double easting, const QString& mask, bool last)
+void In4TextSink::point(int position, const In4Line::Point& point, const QString& mask, bool last)
 {
+    // Most points carry no accuracy: their zero is formatted once.
     const QString zero = VbNumber::Format(0.0, mask);
+    const auto item = [&](QStringView label, double value) {
+        m_text += label;
+        m_text += value == 0 ? zero : VbNumber::Format(value, mask);
+    };
     m_text += u"N=";
     m_text += QString::number(position);
     m_text += u",NP=\"";
-    m_text += key;
-    m_text += u"\",X=";
-    m_text += VbNumber::Format(northing, mask);
-    m_text += u",Y=";
-    m_text += VbNumber::Format(easting, mask);
-    m_text += u",MX=";
-    m_text += zero;
-    m_text += u",MY=";
-    m_text += zero;
+    m_text += point.key;
+    m_text += u'"';
+    item(u",X=", point.north);
+    item(u",Y=", point.east);
+    if (point.hasHeight()) item(u",H=", point.height);
+    item(u",MX=", point.northAccuracy);
+    item(u",MY=", point.eastAccuracy);
+    if (point.hasHeight()) item(u",MH=", point.heightAccuracy);
     if (!last) m_text += u',';
     m_text += kLineEnd;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "formats/in4/In4EmptyForms.h"
+#include "formats/in4/In4Line.h"
 
 // Collects the lines of an IN4 file in the form the format fixes (every line ended by
 // CR LF, the last one too) and gives them as Windows-1251 bytes without a byte-order
@@ -26,10 +27,10 @@ public:
     // CODE=value, whatever the value.
     void number(QLatin1StringView code, const QString& value);
 
-    // One point line of a contour: position (from 1), pool key, northing written as X and
-    // easting as Y, both and the zero accuracies in the coordinate mask ("0.00",
-    // "0.000") with "."; every line of a contour but its last ends with ",".
-    void point(int position, const QString& key, double northing, double easting, const QString& mask, bool last);
+    // One point line of a contour: position (from 1), pool key, then X, Y, MX and MY, or
+    // for a point with a height X, Y, H, MX, MY and MH; every number in the coordinate
+    // mask ("0.00", "0.000") with "."; every line of a contour but its last ends with ",".
+    void point(int position, const In4Line::Point& point, const QString& mask, bool last);
 
     const QString& text() const { return m_text; }
     QByteArray bytes() const;

@@ -280,7 +280,11 @@ void LoadingIn4::fieldLine(In4Section section, const In4Line& line)
 void LoadingIn4::pointLine(In4Section section, const In4Line::Point& point)
 {
     mProj& project = *app().curProj;
-    const QString key = project.colPoints.Add(point.east, point.north, 0, 0, 0, 0, point.key)->p_Id;
+    // A point the pool already holds keeps what was read first.
+    const QString key = project.colPoints
+                            .Add(point.east, point.north, point.height, point.northAccuracy, point.eastAccuracy,
+                                 point.heightAccuracy, point.key)
+                            ->p_Id;
     switch (section) {
     case In4Section::Quarter: project.ColMetric.append(key); break;
     case In4Section::ParcelRecord: curPolygon->ColMetric.append(key); break;

@@ -131,6 +131,7 @@ void SavingIn4::JoinCoOwners(const KeyedList<QString>& ownerKeys)
             {owner->PP_Pasport1_KodStrani, owner->PP_Pasport2_TipDoc, owner->PP_Pasport3_SeriaNom},
             owner->KF_INKfizOsobi,
             owner->KU_INKUredOsobi,
+            owner->PZO_L(),
         });
     }
     m_joined = CoOwnerJoin::join(owners);
@@ -223,7 +224,7 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
         out.record(record(Section::SR, "KU"), owner(&mOwner::KU_L, QString()));
     }
     out.record(record(Section::SR, "PV"), parcel.PV_L());
-    out.record(record(Section::SR, "PZ"), owner(&mOwner::PZO_L, QString()));
+    out.record(record(Section::SR, "PZ"), owner(&mOwner::PZO_L, m_joined.PZ));
     out.record(record(Section::SR, "CV"), parcel.CV_L());
     out.record(record(Section::SR, "TD"), document.TD_L());
     out.record(record(Section::SR, "PP"), owner(&mOwner::PP_L, m_joined.PP));
@@ -303,6 +304,9 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStrin
     for (const QString& key : keys)
         if (const auto point = project.colPoints.Item_ID(key)) points.push_back(point.get());
     const QString& mask = app().settings.okrCoord;
-    for (size_t i = 0; i < points.size(); ++i)
-        out.point(int(i + 1), points[i]->p_Id, points[i]->Y_Short(), points[i]->X_Short(), mask, i + 1 == points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const mPoint& point = *points[i];
+        out.point(int(i + 1), {point.p_Id, point.Y_Short(), point.X_Short(), point.H, point.My, point.Mx, point.MH},
+                  mask, i + 1 == points.size());
+    }
 }

@@ -13,8 +13,7 @@ namespace XmlPointList {
 
 namespace {
 
-// The heights and accuracies the file carries for every point, whatever the point holds.
-const QString kZero = QStringLiteral("0");
+// The plan accuracy the file claims for a point whose accuracy is not known.
 const QString kAccuracy = QStringLiteral("0.05");
 constexpr int kDefaultControlPoints = 3;
 
@@ -91,10 +90,13 @@ void CreateXMLPoint(XmlDoc& doc, XmlElem parent, const mPoint& point, const QStr
     // The file's "X" is the northing and its "Y" the easting.
     XmlTextChild::append(doc, element, "X", VbNumber::GeneralNumber(point.Y_Short()));
     XmlTextChild::append(doc, element, "Y", VbNumber::GeneralNumber(point.X_Short()));
-    XmlTextChild::append(doc, element, "H", kZero);
-    XmlTextChild::append(doc, element, "MX", kAccuracy);
-    XmlTextChild::append(doc, element, "MY", kAccuracy);
-    XmlTextChild::append(doc, element, "MH", kZero);
+    // The heights and accuracies the point holds (read from a file that had them); a zero
+    // accuracy is an unknown one.
+    const auto accuracy = [](double value) { return value == 0 ? kAccuracy : VbNumber::GeneralNumber(value); };
+    XmlTextChild::append(doc, element, "H", VbNumber::GeneralNumber(point.H));
+    XmlTextChild::append(doc, element, "MX", accuracy(point.My));
+    XmlTextChild::append(doc, element, "MY", accuracy(point.Mx));
+    XmlTextChild::append(doc, element, "MH", VbNumber::GeneralNumber(point.MH));
     XmlTextChild::append(doc, element, "Description", point.xml_Desc);
 }
 

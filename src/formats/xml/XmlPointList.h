@@ -25,7 +25,8 @@ QStringList collectKeys(mProj& project);
 QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo);
 
 // Appends one "Point" element (UIDP, PN, DeterminationMethod, X, Y, H, MX, MY, MH,
-// Description) for the point; porNum and Uidpl are its running number as text.
+// Description) for the point; porNum and Uidpl are its running number as text. H and MH
+// are the point's; MX and MY the point's, or 0.05 where it holds none.
 void CreateXMLPoint(XmlDoc& doc, XmlElem parent, const mPoint& point, const QString& porNum, const QString& Uidpl);
 
 // Appends to controlPoint one "P" per control point of the pool (pool order) that the
