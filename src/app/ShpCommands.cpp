@@ -39,6 +39,19 @@ void yieldOnce()
     EventLoopYield()();
 }
 
+// The polygons of the shapefile become the contours of the records' parcels, by position.
+void readContours(mProj& project, const QString& shapePath, const std::vector<ShpRecord>& records)
+{
+    QString failure;
+    reader().ReadShpGeometry(shapePath, &failure);
+    tellFailure(failure);
+    const int unpaired = reader().PairPolygonsWithParcels(project, records);
+    if (unpaired > 0)
+        app().prompts().message(
+            QStringLiteral("Полигонов без записи в таблице DBF: %1. Они не загружены.").arg(unpaired), Init::AppTitle(),
+            Prompts::Icon::Warning);
+}
+
 }  // namespace
 
 // --- Menu items ---------------------------------------------------------------------------
@@ -132,8 +145,7 @@ void ShpCommands::LoadShpDbf(std::span<const ShpColumn> columns)
     const std::optional<QString> path =
         chooseExistingFile(QStringLiteral("Загрузить DBF файл"), QStringLiteral("Файлы DBF (*.dbf)|*.dbf"));
     if (!path) return;
-    const QString stem = stemOf(*path);
-    project->setIFullFileName(stem + QStringLiteral(".in4"));
+    project->setIFullFileName(stemOf(*path) + QStringLiteral(".in4"));
     const LoadingShp::RecordsRead read =
         LoadingShp::ReadDbfRecords(*path, *project, columns, Init::GetFillPolygons());
     if (!read.readable) {
@@ -141,12 +153,5 @@ void ShpCommands::LoadShpDbf(std::span<const ShpColumn> columns)
         return;
     }
     yieldOnce();
-    QString failure;
-    reader().ReadShpGeometry(stem + QStringLiteral(".shp"), &failure);
-    tellFailure(failure);
-    const int unpaired = reader().PairPolygonsWithParcels(*project, read.records);
-    if (unpaired > 0)
-        app().prompts().message(
-            QStringLiteral("Полигонов без записи в таблице DBF: %1. Они не загружены.").arg(unpaired), Init::AppTitle(),
-            Prompts::Icon::Warning);
+    readContours(*project, stemOf(*path) + QStringLiteral(".shp"), read.records);
 }
