@@ -108,6 +108,15 @@ TEST_F(ShapeTableTest, PointsTakeRowsButMakeNothing)
     EXPECT_EQ(project->colPoints.Count(), 0);
 }
 
+TEST_F(ShapeTableTest, OtherShapeTypesKeepOnlyTheirType)
+{
+    read({{8, {{{1, 2}, {3, 4}}}}});
+    EXPECT_EQ(types(), std::vector<int>({8}));
+    EXPECT_TRUE(reader.shapes()[0].X.empty());
+    reader.ShapesToProj(*project, false);
+    EXPECT_EQ(project->colPoints.Count(), 0);
+}
+
 TEST_F(ShapeTableTest, NullRecordKeepsItsRowSoLaterRowsKeepTheirNumbers)
 {
     read({polygon({square(0, 0, 10)}), nullShape(), polygon({square(20, 0, 10)})});

@@ -57,6 +57,14 @@ protected:
         return texts;
     }
 
+    // The title and filter of the first file dialog shown.
+    QString firstDialog() const
+    {
+        for (const auto& shown : prompts.shown())
+            if (shown.kind == ScriptedPrompts::Kind::File) return shown.file.title + " / " + shown.file.filter;
+        return QString();
+    }
+
     ShpCommands commands;
     QTemporaryDir folder;
     QStringList views;
@@ -70,6 +78,7 @@ TEST_F(ShpImportTest, RecordsBecomeLinkedDocumentsParcelsAndOwnersWithTheirConto
     writeShapes(path("parcels.shp"), {polygon({square(0, 0, 10)}), polygon({square(10, 0, 10)})});
 
     const auto project = importTable("parcels.dbf");
+    EXPECT_EQ(firstDialog(), "Загрузить DBF файл / Файлы DBF (*.dbf)|*.dbf");
     ASSERT_EQ(app().colProjs->Count(), 1);
     EXPECT_EQ(project->iFullFileName(), path("parcels.in4"));
     EXPECT_EQ(keysOf(project->colDocuments, &mDocument::Doc_ID), QStringList({"D_00001", "D_00002"}));
@@ -222,6 +231,7 @@ TEST_F(ShpImportTest, CoordinatesOnlyImportAddsToTheCurrentProject)
     app().colProjs->Add(project);
     prompts.answerFile(path("s.shp"));
     commands.ImportSHP();
+    EXPECT_EQ(firstDialog(), "Загрузить SHP файл / Файлы SHP (*.shp)|*.shp");
     EXPECT_EQ(project->colPolygons.Count(), 1);
     EXPECT_EQ(project->colSmejnik.Count(), 1);
     EXPECT_TRUE(project->iPrModify());
