@@ -141,7 +141,7 @@ Timing measure(int rows, ChosenFile& prompts, int& records)
     prompts.path = writeShapefile(*quarter, folder.path());
     records = quarter->colPolygons.Count();
     Timing best;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
         best.floor = std::min(best.floor, rawReadSeconds(prompts.path));
         best.import = std::min(best.import, importSeconds());
     }
