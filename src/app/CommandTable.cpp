@@ -36,7 +36,7 @@ const std::vector<CommandTable::MenuItem> Menus = {
     {"mnuImportAll",          "mnuImportSHP",             -1, "Импортировать SHP (только координаты)",             "",       Yes,    true},
     {"mnuImportAll",          "",                         -1, "",                                                  "",       Hidden, false},
     {"mnuImportAll",          "mnuImportSHPproj",         -1, "Импортировать SHP",                                 "",       Yes,    true},
-    {"mnuImportAll",          "mnuImportSHPprojNew",      -1, "Импортировать SHP (поля GIS)",                      "",       Hidden, false},
+    {"mnuImportAll",          "mnuImportSHPprojNew",      -1, "Импортировать SHP (поля GIS)",                      "",       Hidden, true},
     {"mnuFile",               "mnuFileBar3",              -1, "-",                                                 "",       Yes,    false},
     {"mnuFile",               "mnuOption",                -1, "Опции",                                             "",       Yes,    true},
     {"mnuFile",               "mnuFileBar4",              -1, "-",                                                 "",       Hidden, false},

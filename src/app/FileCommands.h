@@ -15,6 +15,10 @@ class mProj;
 class FileCommands {
 public:
     void New();
+    // A new empty project named after the default file in pathFolder, listed, current
+    // and not modified; the views show it. The commands that build a project from
+    // another format start with it.
+    std::shared_ptr<mProj> makeNewProject();
     // Open with the dialog; the views follow whatever the outcome.
     void Open();
     // Opens a file as a new current project: the dialog when name is empty, else the file
@@ -53,7 +57,6 @@ public:
 private:
     enum class SaveAnswer { Saved, Discarded, Cancelled };
 
-    std::shared_ptr<mProj> makeNewProject();
     std::shared_ptr<mProj> readExchangeFile(const QString& path);
     // Save (or Save As) of the current project; true when the file was written.
     bool saveCurrentProject(bool asNewFile, bool withEditor);

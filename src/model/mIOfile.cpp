@@ -2,6 +2,7 @@
 
 #include "formats/in4/LoadingIn4.h"
 #include "formats/in4/SavingIn4.h"
+#include "formats/other/LoadingShp.h"
 #include "formats/xml/LoadingXML.h"
 #include "formats/xml/SavingXML.h"
 
@@ -11,12 +12,14 @@ mIOfile::mIOfile()
     , m_loadingXml(std::make_unique<class LoadingXML>())
     , m_savingXml(std::make_unique<class SavingXML>())
 {
+    m_loadingShp = std::make_unique<class LoadingShp>();
 }
 
 // Let go in the order the holder documents: the IN4 writer before the reader, the XML
 // writer last.
 mIOfile::~mIOfile()
 {
+    m_loadingShp.reset();
     m_savingIn4.reset();
     m_loadingIn4.reset();
     m_loadingXml.reset();

@@ -3,6 +3,7 @@
 #include <memory>
 
 class LoadingIn4;
+class LoadingShp;
 class LoadingXML;
 class SavingIn4;
 class SavingXML;
@@ -29,9 +30,14 @@ public:
     class LoadingXML& LoadingXML() const { return *m_loadingXml; }
     class SavingXML& SavingXML() const { return *m_savingXml; }
 
+    // The shapefile reader, with the shape table of the shapefile read last.
+    class LoadingShp& LoadingShp() const { return *m_loadingShp; }
+
 private:
     std::unique_ptr<class LoadingIn4> m_loadingIn4;
     std::unique_ptr<class SavingIn4> m_savingIn4;
     std::unique_ptr<class LoadingXML> m_loadingXml;
     std::unique_ptr<class SavingXML> m_savingXml;
+
+    std::unique_ptr<class LoadingShp> m_loadingShp;
 };

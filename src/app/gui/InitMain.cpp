@@ -12,6 +12,7 @@
 #include "app/gui/FileCommandsBinder.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
+#include "app/gui/ShpCommandsBinder.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
 #include "model/cProjs.h"
@@ -65,6 +66,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
 
     TreePane::install();
     EditCommands::install();
+    ShpCommandsBinder::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());

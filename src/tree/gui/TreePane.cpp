@@ -67,11 +67,7 @@ void bindViewHooks()
 void install()
 {
     bindViewHooks();
-    auto previous = app().hooks.mainWindowLoaded;
-    app().hooks.mainWindowLoaded = [previous](QObject* mainWindow) {
-        if (previous) previous(mainWindow);
-        bind(mainWindow);
-    };
+    app().hooks.chainMainWindowLoaded(bind);
 }
 
 }  // namespace TreePane

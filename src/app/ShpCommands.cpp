@@ -1,0 +1,157 @@
+#include "app/ShpCommands.h"
+
+#include <exception>
+
+#include "app/AppState.h"
+#include "app/FileCommands.h"
+#include "app/Init.h"
+#include "formats/other/LoadingShp.h"
+#include "formats/other/ShpColumn.h"
+#include "model/mIOfile.h"
+#include "model/mProj.h"
+#include "platform/EventLoopYield.h"
+#include "platform/ui/Prompts.h"
+#include "tree/EditRefresh.h"
+
+namespace {
+
+const QString OpenTitle = QStringLiteral("Открытие файла");
+
+LoadingShp& reader()
+{
+    return app().ioFiles->LoadingShp();
+}
+
+void tellFailure(const QString& failure, Prompts::Icon icon = Prompts::Icon::Warning)
+{
+    if (!failure.isEmpty()) app().prompts().message(failure, OpenTitle, icon);
+}
+
+// The path less its last four characters (the extension of a three-letter one), to which
+// the files that belong with it add theirs.
+QString stemOf(const QString& path)
+{
+    return path.left(std::max<qsizetype>(path.size() - 4, 0));
+}
+
+void yieldOnce()
+{
+    EventLoopYield()();
+}
+
+// The polygons of the shapefile become the contours of the records' parcels, by position.
+void readContours(mProj& project, const QString& shapePath, const std::vector<ShpRecord>& records)
+{
+    QString failure;
+    reader().ReadShpGeometry(shapePath, &failure);
+    tellFailure(failure);
+    const int unpaired = reader().PairPolygonsWithParcels(project, records);
+    if (unpaired > 0)
+        app().prompts().message(
+            QStringLiteral("Полигонов без записи в таблице DBF: %1. Они не загружены.").arg(unpaired), Init::AppTitle(),
+            Prompts::Icon::Warning);
+}
+
+}  // namespace
+
+// --- Menu items ---------------------------------------------------------------------------
+
+void ShpCommands::ImportSHP()
+{
+    if (!app().curProj) return;
+    ReadSHPf();
+    EditRefresh::changed(0);
+}
+
+void ShpCommands::ImportSHPproj()
+{
+    importIntoNewProject(ShpColumn::parcelFields());
+}
+
+void ShpCommands::ImportSHPprojNew()
+{
+    importIntoNewProject(ShpColumn::ownerFields());
+}
+
+// An error that ends the import is told; the new project stays, marked modified.
+void ShpCommands::importIntoNewProject(std::span<const ShpColumn> columns)
+{
+    FileCommands().makeNewProject();
+    if (!app().curProj) return;
+    try {
+        readProjShp(columns);
+    } catch (const std::exception& error) {
+        app().prompts().message(QString::fromUtf8(error.what()), Init::AppTitle(), Prompts::Icon::Critical);
+    }
+    EditRefresh::changed(0);
+}
+
+// --- Imports ------------------------------------------------------------------------------
+
+std::optional<QString> ShpCommands::chooseExistingFile(const QString& title, const QString& filter)
+{
+    CdlgEx& dialog = app().dlgFiles;
+    dialog.DialogTitle = title;
+    dialog.Filter = filter;
+    dialog.FilterIndex = 1;
+    dialog.InitDir = app().settings.pathFolder;
+    dialog.FileName.clear();
+    dialog.ShowOpen();
+    if (dialog.CancelError) return std::nullopt;
+    app().settings.FullFilename = dialog.FileName;
+    app().settings.pathFolder = dialog.FilePath;
+    if (dialog.FileName.trimmed().isEmpty()) return std::nullopt;
+    yieldOnce();
+    if (!dialog.FileExist) {
+        app().prompts().message(QStringLiteral("Этот файл не существует"), OpenTitle, Prompts::Icon::Critical);
+        return std::nullopt;
+    }
+    return dialog.FileName;
+}
+
+void ShpCommands::ReadSHPf()
+{
+    const std::optional<QString> path =
+        chooseExistingFile(QStringLiteral("Загрузить SHP файл"), QStringLiteral("Файлы SHP (*.shp)|*.shp"));
+    if (!path) return;
+    QString failure;
+    reader().ReadShpGeometry(*path, &failure);
+    tellFailure(failure);
+    if (const std::shared_ptr<mProj> project = app().curProj) reader().ShapesToProj(*project, Init::GetFillPolygons());
+    // The object tree shows the new parcels at once, not only at its next rebuild.
+    EditRefresh::refresh(EditRefresh::Tree | EditRefresh::Parcels | EditRefresh::PlanZoomAll);
+}
+
+void ShpCommands::ReadProjSHP()
+{
+    readProjShp(ShpColumn::parcelFields());
+}
+
+void ShpCommands::ReadProjSHPnew()
+{
+    readProjShp(ShpColumn::ownerFields());
+}
+
+void ShpCommands::readProjShp(std::span<const ShpColumn> columns)
+{
+    LoadShpDbf(columns);
+    EditRefresh::refresh(EditRefresh::Parcels | EditRefresh::Owners | EditRefresh::PlanZoomAll | EditRefresh::Tree);
+}
+
+void ShpCommands::LoadShpDbf(std::span<const ShpColumn> columns)
+{
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return;
+    const std::optional<QString> path =
+        chooseExistingFile(QStringLiteral("Загрузить DBF файл"), QStringLiteral("Файлы DBF (*.dbf)|*.dbf"));
+    if (!path) return;
+    project->setIFullFileName(stemOf(*path) + QStringLiteral(".in4"));
+    const LoadingShp::RecordsRead read =
+        LoadingShp::ReadDbfRecords(*path, *project, columns, Init::GetFillPolygons());
+    if (!read.readable) {
+        tellFailure(LoadingShp::unreadableFile(*path), Prompts::Icon::Critical);
+        return;
+    }
+    yieldOnce();
+    readContours(*project, stemOf(*path) + QStringLiteral(".shp"), read.records);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <span>
+
+struct ShpColumn;
+
+// The shapefile imports of the File menu's submenu "Импортировать". They ask through
+// app().prompts() and the shared file dialog, work on app().curProj with the shapefile
+// reader of app().ioFiles, and bring the views up to date through EditRefresh. No widget
+// is needed.
+class ShpCommands {
+public:
+    // "Импортировать SHP (только координаты)": with a current project, ReadSHPf; the
+    // project is marked modified afterwards, also when the dialog was cancelled.
+    void ImportSHP();
+    // "Импортировать SHP": a new empty project becomes current and ReadProjSHP builds it;
+    // it is marked modified afterwards, whatever happened.
+    void ImportSHPproj();
+    // "Импортировать SHP (поля GIS)": the same with ReadProjSHPnew.
+    void ImportSHPprojNew();
+
+    // Asks for a ".shp" file and adds its polygons as parcels and its polylines as
+    // adjacent parcels to the current project.
+    void ReadSHPf();
+    // Asks for a dBase table whose columns carry IN4 field codes; every record becomes a
+    // document, a parcel and an owner of the current project, and every polygon of the
+    // shapefile of the same name the contour of the parcel of the same position. The
+    // project takes the table's name with ".in4".
+    void ReadProjSHP();
+    // The same for a table with the owner columns of GIS tables.
+    void ReadProjSHPnew();
+
+private:
+    void importIntoNewProject(std::span<const ShpColumn> columns);
+    void readProjShp(std::span<const ShpColumn> columns);
+    void LoadShpDbf(std::span<const ShpColumn> columns);
+    // The open dialog with that title and filter; the chosen path once it names a file.
+    std::optional<QString> chooseExistingFile(const QString& title, const QString& filter);
+};

@@ -1,0 +1,26 @@
+#include "app/gui/ShpCommandsBinder.h"
+
+#include "app/AppState.h"
+#include "app/ShpCommands.h"
+#include "app/gui/MainCommands.h"
+
+namespace ShpCommandsBinder {
+
+void bind(QObject* mainWindow)
+{
+    auto* commands = mainWindow->findChild<MainCommands*>();
+    if (!commands) return;
+    const auto on = [&binder = commands->commands()](const char* id, void (ShpCommands::*command)()) {
+        binder.setHandler(QString::fromLatin1(id), [command](int) { (ShpCommands().*command)(); });
+    };
+    on("mnuImportSHP", &ShpCommands::ImportSHP);
+    on("mnuImportSHPproj", &ShpCommands::ImportSHPproj);
+    on("mnuImportSHPprojNew", &ShpCommands::ImportSHPprojNew);
+}
+
+void install()
+{
+    app().hooks.chainMainWindowLoaded(bind);
+}
+
+}  // namespace ShpCommandsBinder

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+// Small shapefiles and dBase tables for the tests: written with shapelib, or byte by byte
+// where a test needs what shapelib will not write.
+namespace ShpTestFiles {
+
+using Ring = std::vector<std::pair<double, double>>;
+
+// One record of a main file: type 0 (null), 1 (point), 3 (polyline) or 5 (polygon), with
+// its parts (rings) in stored order.
+struct Shape {
+    int type = 0;
+    std::vector<Ring> parts;
+};
+Shape polygon(std::vector<Ring> rings);
+Shape polyline(Ring vertices);
+Shape point(double x, double y);
+Shape nullShape();
+// The square of side size from (x, y), closed by repeating its first vertex.
+Ring square(double x, double y, double size);
+
+// Writes the ".shp" and ".shx" at path (a name ending in ".shp"). shapelib writes one
+// shape type per file; polylines among polygons are written as polygons, whose records
+// are laid out alike, and then given their own type in the file.
+void writeShapes(const QString& path, const std::vector<Shape>& shapes);
+
+struct Column {
+    const char* name;
+    char type = 'C';
+    int width = 40;
+    int decimals = 0;
+};
+// A table written with shapelib; each value is stored as its Windows-1251 bytes, left
+// aligned and padded with blanks; a row may have fewer values than columns.
+void writeTable(const QString& path, const std::vector<Column>& columns, const std::vector<QStringList>& rows);
+
+// --- Tables made byte by byte ---
+struct RawField {
+    QByteArray name;  // stored as it is, zero-padded to 11 bytes
+    char type = 'C';
+    quint8 length = 1;
+    QByteArray dataAddress = QByteArray(4, '\0');  // descriptor bytes 12 to 15
+};
+// Header, descriptors and the records as given (each with its deletion flag).
+QByteArray dbfBytes(const std::vector<RawField>& fields, const std::vector<QByteArray>& records);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace ShpTestFiles

@@ -1,0 +1,166 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "ShpTestFiles.h"
+#include "formats/other/cDBF.h"
+#include "platform/text/Cp1251.h"
+
+using namespace ShpTestFiles;
+
+namespace {
+
+class cDBFTest : public ::testing::Test {
+protected:
+    // Opens a table made of the fields and records given.
+    cDBF& open(const std::vector<RawField>& fields, const std::vector<QByteArray>& records)
+    {
+        const QString path = folder.filePath(QStringLiteral("table.dbf"));
+        writeFile(path, dbfBytes(fields, records));
+        EXPECT_TRUE(table.InitDBF(path));
+        return table;
+    }
+    static QByteArray le32(quint32 value)
+    {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        return bytes;
+    }
+
+    QTemporaryDir folder;
+    cDBF table;
+};
+
+TEST_F(cDBFTest, ValuesByTypeLetterAsStored)
+{
+    const double real = 1234.5;
+    QByteArray realBytes(8, '\0');
+    std::memcpy(realBytes.data(), &real, 8);
+    const std::vector<RawField> fields = {
+        {"NAME", 'C', 10}, {"AREA", 'N', 9}, {"DR", 'D', 8}, {"FL", 'F', 5}, {"OK", 'L', 1},
+        {"BIG", 'I', 4},   {"NEG", 'I', 4},  {"REAL", 'B', 8},
+    };
+    const QByteArray record = " " + Cp1251::encode(QStringLiteral("ИВАНОВ    ")) + "    12.50" + "20130325" + "12.50" +
+                              "T" + le32(0x7FFFFFFF) + le32(0xFFFFFFFF) + realBytes;
+    open(fields, {record});
+
+    EXPECT_EQ(table.cntField, 7);
+    EXPECT_EQ(table.GetFieldName("NAME"), QVariant(QStringLiteral("ИВАНОВ    ")));
+    EXPECT_EQ(table.GetFieldName("AREA"), QVariant(QStringLiteral("    12.50")));
+    EXPECT_EQ(table.GetFieldName("DR"), QVariant(QStringLiteral("20130325")));
+    EXPECT_EQ(table.GetFieldName("BIG"), QVariant(qint32(2147483647)));
+    EXPECT_EQ(table.GetFieldName("NEG"), QVariant(qint32(-1)));
+    EXPECT_EQ(table.GetFieldName("REAL"), QVariant(1234.5));
+    for (const char* noValue : {"FL", "OK"}) EXPECT_FALSE(table.GetFieldName(noValue).isValid()) << noValue;
+    const QVariant missing = table.GetFieldName("MISSING");
+    EXPECT_EQ(missing.typeId(), QMetaType::QString);
+    EXPECT_EQ(missing.toString(), QString());
+}
+
+TEST_F(cDBFTest, NamesAreExactWithoutZerosAndOuterBlanksAndTheFirstOfTwinsWins)
+{
+    const std::vector<RawField> fields = {
+        {QByteArray("NAME") + QByteArray(7, '\0'), 'C', 3},
+        {"TWIN", 'C', 3},
+        {"TWIN", 'C', 3},
+        {" SP ", 'C', 3},
+    };
+    open(fields, {" abcfirsecspc"});
+    EXPECT_EQ(table.GetFieldName("NAME").toString(), "abc");
+    EXPECT_EQ(table.GetFieldName("name").toString(), "");
+    EXPECT_EQ(table.GetFieldName("TWIN").toString(), "fir");
+    EXPECT_EQ(table.GetFieldName("SP").toString(), "spc");
+}
+
+// Offsets come from the field lengths alone; descriptor bytes 12 to 15 play no part.
+TEST_F(cDBFTest, FieldsFollowTheDeletionFlagWhateverTheirDataAddress)
+{
+    const std::vector<RawField> fields = {
+        {"A", 'C', 2, QByteArray("\xFF\x7F\x00\x10", 4)},
+        {"B", 'C', 3, QByteArray("\x01\x00\x00\x00", 4)},
+    };
+    open(fields, {" xyabc"});
+    EXPECT_EQ(table.GetFieldName("A").toString(), "xy");
+    EXPECT_EQ(table.GetFieldName("B").toString(), "abc");
+    EXPECT_EQ(table.GetStr(0, 3), " xy");
+    EXPECT_EQ(table.GetStr(4, 10), "bc");
+    EXPECT_FALSE(table.GetLong(4).has_value());
+    EXPECT_FALSE(table.GetDouble(0).has_value());
+}
+
+TEST_F(cDBFTest, DeletedRecordsAreReadAndEofFollowsTheLast)
+{
+    open({{"V", 'C', 1}}, {" 1", "*2", " 3"});
+    EXPECT_EQ(table.currentRecord(), 1);
+    EXPECT_FALSE(table.Eof());
+    QStringList values;
+    for (; !table.Eof(); table.MoveNext()) values << table.GetFieldName("V").toString();
+    EXPECT_EQ(values, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(table.currentRecord(), 4);
+    table.MoveFirst();
+    EXPECT_EQ(table.GetFieldName("V").toString(), "1");
+}
+
+TEST_F(cDBFTest, HundredFieldsAreReadWhole)
+{
+    std::vector<RawField> fields;
+    QByteArray record = " ";
+    for (int i = 0; i < 100; ++i) {
+        fields.push_back({"F" + QByteArray::number(i), 'C', 2});
+        record += QByteArray::number(i).rightJustified(2, '0');
+    }
+    open(fields, {record});
+    EXPECT_EQ(table.cntField, 99);
+    EXPECT_EQ(table.GetFieldName("F0").toString(), "00");
+    EXPECT_EQ(table.GetFieldName("F99").toString(), "99");
+}
+
+TEST_F(cDBFTest, TableWithoutRecordsIsAtItsEndAtOnce)
+{
+    open({{"V", 'C', 1}}, {});
+    EXPECT_TRUE(table.Eof());
+}
+
+TEST_F(cDBFTest, MissingFileIsAnEmptyTableAndNothingIsCreated)
+{
+    const QString path = folder.filePath(QStringLiteral("нет.dbf"));
+    EXPECT_FALSE(table.InitDBF(path));
+    EXPECT_TRUE(table.Eof());
+    EXPECT_EQ(table.cntField, -1);
+    EXPECT_EQ(table.GetFieldName("V").toString(), "");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(cDBFTest, ReadOnlyTableIsReadAndLeftUnchanged)
+{
+    const QString path = folder.filePath(QStringLiteral("readonly.dbf"));
+    const QByteArray bytes = dbfBytes({{"V", 'C', 2}}, {" ab"});
+    writeFile(path, bytes);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    ASSERT_TRUE(table.InitDBF(path));
+    EXPECT_EQ(table.GetFieldName("V").toString(), "ab");
+    table.Discon();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
+// shapelib would open "<base>.dbf" whatever the name's extension; the reader opens the
+// file named.
+TEST_F(cDBFTest, TheFileNamedIsReadNotItsNamesake)
+{
+    writeFile(folder.filePath("table.dbf"), dbfBytes({{"V", 'C', 1}}, {" d"}));
+    writeFile(folder.filePath("table.dat"), dbfBytes({{"V", 'C', 1}}, {" t"}));
+    ASSERT_TRUE(table.InitDBF(folder.filePath("table.dat")));
+    EXPECT_EQ(table.GetFieldName("V").toString(), "t");
+}
+
+TEST_F(cDBFTest, FileThatIsNoTableCannotBeRead)
+{
+    const QString path = folder.filePath(QStringLiteral("text.dbf"));
+    writeFile(path, "just a few words");
+    EXPECT_FALSE(table.InitDBF(path));
+    EXPECT_TRUE(table.Eof());
+}
+
+}  // namespace
