@@ -20,6 +20,7 @@ const std::vector<Row> Rows = {
     {"mnuAcadexp",                          "x-office-drawing",                         "SP_DriveFDIcon"},
     {"mnuImportSHP",                        "add-placemark",                            "SP_ArrowDown"},
     {"mnuImportSHPproj",                    "document-import",                          "SP_ArrowDown"},
+    {"mnuImportSHPprojNew",                 "document-import",                          "SP_ArrowDown"},
     {"mnuOption",                           "configure",                                "SP_FileDialogInfoView"},
     {"mnuFileHistori",                      "document-open-recent",                     "SP_FileIcon"},
     {"mnuFileExit",                         "application-exit",                         "SP_DialogCloseButton"},
