@@ -6,6 +6,8 @@ class LoadingIn4;
 class LoadingXML;
 class SavingIn4;
 class SavingXML;
+class LoadingZvk;
+class SavingZvk;
 
 // The one holder of the readers and writers of the exchange formats (app().ioFiles):
 // every command asks it for the reader or writer it needs, so all commands share one
@@ -29,9 +31,16 @@ public:
     class LoadingXML& LoadingXML() const { return *m_loadingXml; }
     class SavingXML& SavingXML() const { return *m_savingXml; }
 
+    // Coordinate catalogues: the loader and the writer.
+    class LoadingZvk& LoadingZvk() const { return *m_loadingZvk; }
+    class SavingZvk& SavingZvk() const { return *m_savingZvk; }
+
 private:
     std::unique_ptr<class LoadingIn4> m_loadingIn4;
     std::unique_ptr<class SavingIn4> m_savingIn4;
     std::unique_ptr<class LoadingXML> m_loadingXml;
     std::unique_ptr<class SavingXML> m_savingXml;
+
+    std::unique_ptr<class LoadingZvk> m_loadingZvk;
+    std::unique_ptr<class SavingZvk> m_savingZvk;
 };
