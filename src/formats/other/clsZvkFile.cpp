@@ -54,10 +54,14 @@ QString writeRefused(const QString& path, const QString& reason)
     return QStringLiteral("Файл %1 не записан: %2").arg(path, reason);
 }
 
-// The lines of a catalogue text; CR LF and LF both end a line.
+// The lines of a catalogue text; CR LF and LF both end a line. Empty lines at the end are
+// not counted.
 class LineReader {
 public:
-    explicit LineReader(QStringView text) : m_lines(text.split(u'\n')) {}
+    explicit LineReader(QStringView text) : m_lines(text.split(u'\n'))
+    {
+        while (!m_lines.isEmpty() && (m_lines.last().isEmpty() || m_lines.last() == u"\r")) m_lines.removeLast();
+    }
 
     bool atEnd() const { return m_next >= m_lines.size(); }
     // The next line without its line end; the empty text past the end.
@@ -135,12 +139,11 @@ private:
         return {};
     }
 
-    // Only empty lines may follow the last point.
+    // Nothing but the empty lines at the end may follow the last point.
     QString readEnd(qsizetype count)
     {
         qsizetype extra = 0;
-        while (!m_lines.atEnd())
-            if (!m_lines.next().isEmpty()) ++extra;
+        for (; !m_lines.atEnd(); m_lines.next()) ++extra;
         return extra == 0 ? QString() : countError(count, count + extra);
     }
 
