@@ -189,11 +189,28 @@ TEST_F(ZvkFileTest, RefusesWhatCannotBeReadBackAndLeavesTheOldFile)
     }
 }
 
-TEST_F(ZvkFileTest, AnUnwritableTargetIsAFailure)
+TEST_F(ZvkFileTest, AnUnwritableTargetIsAFailureAndLeavesNoTemporaryFile)
 {
-    const clsZvkFile::Result result = catalogue({"_1"}, {1}, {2}).SaveFile(path(QStringLiteral("нет/k.zvk")));
-    EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.error.contains(QStringLiteral("не записан")));
+    const clsZvkFile file = catalogue({"_1"}, {1}, {2});
+    const clsZvkFile::Result noFolder = file.SaveFile(path(QStringLiteral("нет/k.zvk")));
+    EXPECT_FALSE(noFolder.ok());
+    EXPECT_TRUE(noFolder.error.contains(QStringLiteral("не записан")));
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("k.zvk")));  // a folder where the file should go
+    EXPECT_FALSE(file.SaveFile(path()).ok());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"k.zvk"}));
+}
+
+TEST_F(ZvkFileTest, AWrittenFileIsReadableAsAnyOtherOrAsTheOneItReplaces)
+{
+    const clsZvkFile file = catalogue({"_1"}, {1}, {2});
+    ASSERT_TRUE(file.SaveFile(path()).ok());
+    EXPECT_TRUE(QFile::permissions(path()) & QFileDevice::ReadOther);
+
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(path(), ownerOnly));
+    ASSERT_TRUE(file.SaveFile(path()).ok());
+    EXPECT_EQ(QFile::permissions(path()), ownerOnly);
 }
 
 }  // namespace
