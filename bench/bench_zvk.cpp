@@ -31,6 +31,7 @@ public:
     void message(const QString& text, const QString&, Prompts::Icon) override { messages.append(text); }
     bool fillPolygons() const override { return false; }
     void yield() override { QCoreApplication::processEvents(); }
+    void working(bool) override {}
 
     QStringList messages;
 

@@ -71,10 +71,13 @@ void refreshAfter(bool changed)
 
 }  // namespace
 
+// The import and export hold the project for their whole run: they let events through, and
+// the project must outlive a close chosen meanwhile.
 bool LoadZvk(bool group)
 {
     ZvkAppShell shell;
-    if (!loader().OpenZvk(group, project(), shell)) return false;
+    const std::shared_ptr<mProj> current = app().curProj;
+    if (!loader().OpenZvk(group, current.get(), shell)) return false;
     ProjectEdit::DefaultLinks();
     EditRefresh::refresh(EditRefresh::PlanZoomAll);
     return true;
@@ -83,7 +86,8 @@ bool LoadZvk(bool group)
 void WriteCollZvk()
 {
     ZvkAppShell shell;
-    writer().WriteCollZvk(project(), shell);
+    const std::shared_ptr<mProj> current = app().curProj;
+    writer().WriteCollZvk(current.get(), shell);
 }
 
 void ReloadMetrPol(const QString& nodeKey)
@@ -104,14 +108,14 @@ void ReloadMetrUg(const QString& nodeKey)
 
 void WriteMetrPol(const QString& nodeKey)
 {
-    if (!nodeKey.contains(QLatin1Char('P'))) return;
+    if (!project() || !nodeKey.contains(QLatin1Char('P'))) return;
     ZvkAppShell shell;
     writer().WriteZvk(itemOf(&mProj::colPolygons, nodeKey).get(), nullptr, project(), shell);
 }
 
 void WriteMetrUg(const QString& nodeKey)
 {
-    if (!nodeKey.contains(QLatin1Char('U'))) return;
+    if (!project() || !nodeKey.contains(QLatin1Char('U'))) return;
     ZvkAppShell shell;
     writer().WriteZvk(nullptr, itemOf(&mProj::colUgodies, nodeKey).get(), project(), shell);
 }

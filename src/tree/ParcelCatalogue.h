@@ -5,8 +5,8 @@
 // The parcel navigator's coordinate-catalogue operations on the current project, through
 // the catalogue loader and writer of app().ioFiles with the program's dialogs (ZvkAppShell).
 // Those that change the project mark it modified and rebuild the object tree; the navigator
-// rebuilds its own nodes. Without a current project the dialogs still show where the
-// loader and writer show them, and nothing is loaded or written.
+// rebuilds its own nodes. Without a current project only LoadZvk shows its dialog (and
+// loads nothing); the others do nothing.
 namespace ParcelCatalogue {
 
 // Every catalogue file of a folder (group) or one file, as new parcels and land uses; the

@@ -73,3 +73,9 @@ void ZvkAppShell::yield()
 {
     QCoreApplication::processEvents();
 }
+
+void ZvkAppShell::working(bool on)
+{
+    Init::SetBusy(on);
+    if (app().hooks.waitPointer) app().hooks.waitPointer(on);
+}

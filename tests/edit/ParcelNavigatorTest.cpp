@@ -327,6 +327,19 @@ TEST_F(ParcelCatalogueTest, NewMetrReplacesOnlyTheContourOfTheSelectedKind)
     EXPECT_TRUE(project->iPrModify());
 }
 
+TEST_F(ParcelCatalogueTest, WithoutAProjectOnlyTheImportAsks)
+{
+    click("P_00001");
+    app().curProj.reset();
+    for (const char* key : {"save_metr", "new_metr", "open_ug"}) navigator->buttonClick("ToolbarPoly", key);
+    navigator->buttonClick("ToolbarEmpt", "saveColl");
+    EXPECT_TRUE(prompts.shown().empty());
+
+    prompts.answerCancel();
+    navigator->buttonClick("ToolbarEmpt", "openUch");
+    EXPECT_EQ(prompts.shown().size(), 1u);
+}
+
 TEST_F(ParcelCatalogueTest, SaveMetrWritesTheSelectedObjectAndSaveCollTheWholeSet)
 {
     QTemporaryDir folder;

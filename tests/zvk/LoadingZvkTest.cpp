@@ -145,8 +145,11 @@ TEST_F(LoadingZvkTest, AFolderImportReadsEveryCatalogueAndNamesWhatItSkipped)
     writeBroken(inSet("broken.zvk"));
     writeCatalogue(inSet("notes.txt"), kOther);
     prompts.answerText(set);
+    QList<bool> busy;
+    app().hooks.busyWindows.push_back([&busy](bool on) { busy << on; });
 
     EXPECT_TRUE(loader().OpenZvk(true, project.get(), shell));
+    EXPECT_EQ(busy, QList<bool>({true, false}));
     EXPECT_EQ(titles(ScriptedPrompts::Kind::Folder), QStringList({"Укажите папку с каталогами участков..."}));
     EXPECT_EQ(app().settings.pathFolder, set);
     EXPECT_EQ(project->colPolygons.Count(), 2);

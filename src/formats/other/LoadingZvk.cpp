@@ -37,6 +37,7 @@ bool LoadingZvk::openFolder(mProj* project, ZvkShell& shell)
     shell.yield();
     shell.setLastFolder(folder);
     if (folder.isEmpty()) return false;
+    const ZvkShell::Working working(shell);
     const bool filled = shell.fillPolygons();
     ZvkRunReport report;
     const QStringList names =

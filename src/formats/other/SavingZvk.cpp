@@ -34,6 +34,7 @@ void SavingZvk::WriteCollZvk(mProj* project, ZvkShell& shell)
     if (!project) return;
     const QString folder = shell.browseFolder(kFolderPrompt);
     if (folder.isEmpty()) return;
+    const ZvkShell::Working working(shell);
     FolderRun run{*project, QDir(folder), {}};
     for (const auto& parcel : project->colPolygons) {
         shell.yield();

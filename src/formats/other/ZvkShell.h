@@ -31,4 +31,19 @@ public:
     virtual bool fillPolygons() const = 0;
     // Lets the windows repaint and take input during a long run.
     virtual void yield() = 0;
+    // A folder run begins (true) or ends: the program shows it is at work and keeps the
+    // windows that would change the project from being used meanwhile.
+    virtual void working(bool on) = 0;
+
+    // working(true) for the guard's lifetime.
+    class Working {
+    public:
+        explicit Working(ZvkShell& shell) : m_shell(shell) { m_shell.working(true); }
+        ~Working() { m_shell.working(false); }
+        Working(const Working&) = delete;
+        Working& operator=(const Working&) = delete;
+
+    private:
+        ZvkShell& m_shell;
+    };
 };
