@@ -152,6 +152,8 @@ static void BM_ZvkFolderExportImport(benchmark::State& state)
         if (!small.complete || !large.complete) state.SkipWithError("the catalogues did not go through");
     }
     state.counters["files_10k"] = double(large.files);
+    // What the file system alone adds with ten times the files in one folder.
+    state.counters["QFile_growth"] = large.floorSeconds / small.floorSeconds;
     state.counters["export_growth"] = large.exportSeconds / small.exportSeconds;
     state.counters["import_growth"] = large.importSeconds / small.importSeconds;
     state.counters["export_1k_to_QFile"] = small.exportSeconds / small.floorSeconds;

@@ -207,35 +207,47 @@ private:
 
 clsZvkFile::Result clsZvkFile::SaveFile(const QString& path) const
 {
-    if (m_count != m_x.size() || m_count != m_y.size() || m_count != m_names.size())
-        return {writeRefused(path, QStringLiteral("число точек %1 не совпадает с длиной списков (X %2, Y %3, имена %4)")
-                                       .arg(m_count)
-                                       .arg(m_x.size())
-                                       .arg(m_y.size())
-                                       .arg(m_names.size()))};
-    if (hasLineBreak(m_title) || hasLineBreak(m_comment))
-        return {writeRefused(path, QStringLiteral("заголовок и комментарий должны быть в одну строку"))};
+    QString reason = refusal();
+    if (reason.isEmpty()) {
+        const QString text = fileText();
+        reason = hasCp1251Form(text) ? writeWhole(path, Cp1251::encode(text))
+                                     : QStringLiteral("в именах, заголовке или комментарии есть знаки вне кодировки Windows-1251");
+    }
+    return {reason.isEmpty() ? QString() : writeRefused(path, reason)};
+}
 
+QString clsZvkFile::refusal() const
+{
+    if (m_count != m_x.size() || m_count != m_y.size() || m_count != m_names.size())
+        return QStringLiteral("число точек %1 не совпадает с длиной списков (X %2, Y %3, имена %4)")
+            .arg(m_count)
+            .arg(m_x.size())
+            .arg(m_y.size())
+            .arg(m_names.size());
+    if (hasLineBreak(m_title) || hasLineBreak(m_comment))
+        return QStringLiteral("заголовок и комментарий должны быть в одну строку");
+    for (qsizetype i = 0; i < m_count; ++i) {
+        if (m_names[i].contains(u'\t') || hasLineBreak(m_names[i]))
+            return QStringLiteral("имя точки «%1» содержит табуляцию или перевод строки").arg(m_names[i]);
+        if (!std::isfinite(m_x[i]) || !std::isfinite(m_y[i]))
+            return QStringLiteral("координаты точки «%1» не являются числами").arg(m_names[i]);
+    }
+    return {};
+}
+
+QString clsZvkFile::fileText() const
+{
     QString text = kSignature + u' ' + QString::number(kVersion) + kCrLf + m_title + kCrLf + m_comment + kCrLf +
                    QString::number(m_count) + kCrLf;
     text.reserve(text.size() + m_count * 40);
     for (qsizetype i = 0; i < m_count; ++i) {
-        const QString& name = m_names[i];
-        if (name.contains(u'\t') || hasLineBreak(name))
-            return {writeRefused(path, QStringLiteral("имя точки «%1» содержит табуляцию или перевод строки").arg(name))};
-        if (!std::isfinite(m_x[i]) || !std::isfinite(m_y[i]))
-            return {writeRefused(path, QStringLiteral("координаты точки «%1» не являются числами").arg(name))};
-        text += name + u'\t';
+        text += m_names[i] + u'\t';
         appendNumber(text, m_x[i]);
         text += u'\t';
         appendNumber(text, m_y[i]);
         text += kCrLf;
     }
-    if (!hasCp1251Form(text))
-        return {writeRefused(path, QStringLiteral("в именах, заголовке или комментарии есть знаки вне кодировки Windows-1251"))};
-
-    const QString failure = writeWhole(path, Cp1251::encode(text));
-    return {failure.isEmpty() ? QString() : writeRefused(path, failure)};
+    return text;
 }
 
 clsZvkFile::Result clsZvkFile::OpenFile(const QString& path)

@@ -43,6 +43,9 @@ public:
     Result OpenFile(const QString& path);
 
 private:
+    // Why the values cannot be written so that they read back the same; empty when they can.
+    QString refusal() const;
+    QString fileText() const;
     void clear();
 
     qsizetype m_count = 0;
