@@ -3,6 +3,8 @@
 #include "formats/in4/LoadingIn4.h"
 #include "formats/in4/SavingIn4.h"
 #include "formats/other/LoadingShp.h"
+#include "formats/other/LoadingZvk.h"
+#include "formats/other/SavingZvk.h"
 #include "formats/xml/LoadingXML.h"
 #include "formats/xml/SavingXML.h"
 
@@ -13,6 +15,8 @@ mIOfile::mIOfile()
     , m_savingXml(std::make_unique<class SavingXML>())
 {
     m_loadingShp = std::make_unique<class LoadingShp>();
+    m_loadingZvk = std::make_unique<class LoadingZvk>();
+    m_savingZvk = std::make_unique<class SavingZvk>();
 }
 
 // Let go in the order the holder documents: the IN4 writer before the reader, the XML
@@ -20,7 +24,9 @@ mIOfile::mIOfile()
 mIOfile::~mIOfile()
 {
     m_loadingShp.reset();
+    m_savingZvk.reset();
     m_savingIn4.reset();
+    m_loadingZvk.reset();
     m_loadingIn4.reset();
     m_loadingXml.reset();
     m_savingXml.reset();

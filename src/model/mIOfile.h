@@ -7,6 +7,8 @@ class LoadingShp;
 class LoadingXML;
 class SavingIn4;
 class SavingXML;
+class LoadingZvk;
+class SavingZvk;
 
 // The one holder of the readers and writers of the exchange formats (app().ioFiles):
 // every command asks it for the reader or writer it needs, so all commands share one
@@ -32,6 +34,9 @@ public:
 
     // The shapefile reader, with the shape table of the shapefile read last.
     class LoadingShp& LoadingShp() const { return *m_loadingShp; }
+    // Coordinate catalogues: the loader and the writer.
+    class LoadingZvk& LoadingZvk() const { return *m_loadingZvk; }
+    class SavingZvk& SavingZvk() const { return *m_savingZvk; }
 
 private:
     std::unique_ptr<class LoadingIn4> m_loadingIn4;
@@ -40,4 +45,6 @@ private:
     std::unique_ptr<class SavingXML> m_savingXml;
 
     std::unique_ptr<class LoadingShp> m_loadingShp;
+    std::unique_ptr<class LoadingZvk> m_loadingZvk;
+    std::unique_ptr<class SavingZvk> m_savingZvk;
 };

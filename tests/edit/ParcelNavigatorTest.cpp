@@ -1,10 +1,15 @@
+#include <QAction>
+#include <QDir>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "EditFixture.h"
+#include "formats/other/clsZvkFile.h"
+#include "model/mIOfile.h"
 #include "tree/Linking.h"
 #include "tree/gui/frmPolygons.h"
 #include "tree/mTreManipulate.h"
@@ -101,10 +106,12 @@ TEST_F(ParcelNavigatorTest, TheClickedKindChoosesTheToolbar)
     }
     EXPECT_TRUE(landUse("U_00001").mSelected());
     EXPECT_FALSE(parcel("P_00002").mSelected());
-    // The catalogue commands stay off; the others are on.
-    const QToolBar* parcels = navigator->toolbar("ToolbarPoly");
-    EXPECT_FALSE(parcels->findChild<QAction*>("open_uch")->isEnabled());
-    EXPECT_TRUE(parcels->findChild<QAction*>("move_to_doc")->isEnabled());
+    // Every button is on, the coordinate-catalogue commands included.
+    for (const char* name : {"ToolbarEmpt", "ToolbarPoly", "ToolbarUg"})
+        for (const QAction* action : navigator->toolbar(QString::fromLatin1(name))->actions())
+            if (!action->isSeparator()) {
+                EXPECT_TRUE(action->isEnabled()) << name << " " << action->objectName().toStdString();
+            }
 }
 
 TEST_F(ParcelNavigatorTest, CtrlAndShiftBuildTheGroup)
@@ -249,6 +256,111 @@ TEST_F(ParcelNavigatorTest, DragDataAndMoveToDoc)
     navigator->MoveToDoc();
     EXPECT_EQ(prompts.texts(), QStringList({"Участок уже существует в наборе"}));
     EXPECT_CONSISTENT(*project);
+}
+
+// --- Coordinate catalogues -------------------------------------------------------------
+
+class ParcelCatalogueTest : public ParcelNavigatorTest {
+protected:
+    void SetUp() override
+    {
+        ParcelNavigatorTest::SetUp();
+        app().ioFiles = std::make_unique<mIOfile>();
+    }
+    static QString fixture(const QString& name) { return QStringLiteral(SARTOL_TEST_DATA "/zvk/") + name; }
+};
+
+TEST_F(ParcelCatalogueTest, OpenUchAddsTheParcelToTheNavigatorAndTheObjectTree)
+{
+    app().treeMode = 3;  // by parcels, where a parcel without a document shows
+    click("Root");
+    prompts.answerFile(fixture("m12d5.zvk"));
+    navigator->buttonClick("ToolbarEmpt", "openUch");
+
+    ASSERT_EQ(project->colPolygons.Count(), 4);
+    const mPolygon& loaded = parcel("P_00004");
+    EXPECT_EQ(loaded.FileName, QStringLiteral("m12d5"));
+    EXPECT_EQ(loaded.ColMetric, QStringList({"_5", "_6", "т3", "_7"}));
+    ASSERT_TRUE(navigator->node("P_00004"));
+    EXPECT_EQ(navigator->node("P_00004")->text(0), QStringLiteral("1205"));
+    EXPECT_EQ(navigator->windowTitle(), QStringLiteral("Участки (4)"));
+    EXPECT_TRUE(app().treMan().nodes().dump().contains(QStringLiteral("P_00004|1205|Polygon|Root\n")))
+        << app().treMan().nodes().dump().toStdString();
+    EXPECT_TRUE(project->iPrModify());
+    EXPECT_EQ(app().settings.pathFolder, QStringLiteral(SARTOL_TEST_DATA "/zvk/"));
+}
+
+TEST_F(ParcelCatalogueTest, OpenUgLoadsALandUseAndNumbersTheParcelsLandUses)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(fixture("m12d5.zvk"), folder.filePath("use.zvk")));
+    landUse("U_00001").LC_NomBudKv.clear();
+    landUse("U_00002").CI_IdUg = 7;
+    click("U_00002");
+    prompts.answerFile(folder.filePath("use.zvk"));
+    navigator->buttonClick("ToolbarUg", "open_ug");
+
+    EXPECT_EQ(keys(parcel("P_00001").ColUgodie), QStringList({"U_00001", "U_00002", "U_00004"}));
+    EXPECT_EQ(landUse("U_00001").LC_NomBudKv, QStringLiteral("1"));
+    EXPECT_EQ(landUse("U_00002").CI_IdUg, 7);  // a number of its own stays
+    EXPECT_EQ(landUse("U_00004").CI_IdUg, 3);
+    EXPECT_EQ(landUse("U_00004").LinkPol, QStringLiteral("P_00001"));
+    EXPECT_DOUBLE_EQ(landUse("U_00004").AL_PlosadUg, 0.1018);
+    EXPECT_EQ(childTexts("P_00001"), QStringList({"Угодье 1 (16.00)", "Угодье 2 (16.00)", "Угодье 3 ()"}));
+    EXPECT_EQ(prompts.shown().front().title, QStringLiteral("Загрузить Угодье"));
+    EXPECT_CONSISTENT(*project);
+}
+
+TEST_F(ParcelCatalogueTest, NewMetrReplacesOnlyTheContourOfTheSelectedKind)
+{
+    const QStringList before = parcel("P_00001").ColMetric;
+    click("U_00001");
+    prompts.answerFile(fixture("m12d5.zvk"));
+    navigator->ReloadMetrPol();  // a land-use node: the dialog, and no contour changes
+    EXPECT_EQ(parcel("P_00001").ColMetric, before);
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_FALSE(project->iPrModify());
+
+    click("P_00001");
+    prompts.answerFile(fixture("m12d5.zvk"));
+    navigator->buttonClick("ToolbarPoly", "new_metr");
+    EXPECT_EQ(parcel("P_00001").ColMetric, QStringList({"_5", "_6", "_7", "_8"}));
+    EXPECT_DOUBLE_EQ(parcel("P_00001").AS_PlosadUch, 0.1018);
+    EXPECT_TRUE(project->iPrModify());
+}
+
+TEST_F(ParcelCatalogueTest, WithoutAProjectOnlyTheImportAsks)
+{
+    click("P_00001");
+    app().curProj.reset();
+    for (const char* key : {"save_metr", "new_metr", "open_ug"}) navigator->buttonClick("ToolbarPoly", key);
+    navigator->buttonClick("ToolbarEmpt", "saveColl");
+    EXPECT_TRUE(prompts.shown().empty());
+
+    prompts.answerCancel();
+    navigator->buttonClick("ToolbarEmpt", "openUch");
+    EXPECT_EQ(prompts.shown().size(), 1u);
+}
+
+TEST_F(ParcelCatalogueTest, SaveMetrWritesTheSelectedObjectAndSaveCollTheWholeSet)
+{
+    QTemporaryDir folder;
+    landUse("U_00001").ColMetric = parcel("P_00001").ColMetric;
+    click("U_00001");
+    prompts.answerFile(folder.filePath("use.zvk"));
+    navigator->buttonClick("ToolbarUg", "save_metr");
+    clsZvkFile file;
+    ASSERT_TRUE(file.OpenFile(folder.filePath("use.zvk")).ok());
+    EXPECT_EQ(file.PointNames(), parcel("P_00001").ColMetric);
+
+    click("Root");
+    QDir(folder.path()).mkdir("set");
+    prompts.answerText(folder.filePath("set"));
+    navigator->buttonClick("ToolbarEmpt", "saveColl");
+    EXPECT_EQ(QDir(folder.filePath("set")).entryList(QDir::Files), QStringList({"d1.zvk", "d1u0 (16.00).zvk"}));
+    // The parcels and land use without points are named in the closing message.
+    EXPECT_EQ(prompts.shown().back().title, QStringLiteral("Сохранить набор участков"));
+    EXPECT_FALSE(project->iPrModify());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tree/EditRefresh.h"
 #include "tree/Linking.h"
 #include "tree/ObjectRemoval.h"
+#include "tree/ParcelCatalogue.h"
 #include "tree/TreeNodeText.h"
 #include "tree/gui/KeyDragSource.h"
 #include "tree/mTreManipulate.h"
@@ -27,8 +28,7 @@ constexpr int kNarrowest = 3500;  // twips
 
 using Operation = void (frmPolygons::*)();
 
-// A toolbar button: no key for a separator; no operation for the coordinate-catalogue
-// commands, which stay off until catalogue files can be read and written.
+// A toolbar button: no key for a separator; a button without an operation stays off.
 struct Button {
     const char* key;
     const char* tooltip;
@@ -40,24 +40,24 @@ constexpr unsigned kRedraw = EditRefresh::Plan;
 constexpr unsigned kZoomAll = EditRefresh::PlanZoomAll;
 
 const Button kEmptyButtons[] = {
-    {"openColl", "Открыть набор участков", nullptr, kRedraw},
-    {"openUch", "Открыть участок", nullptr, kRedraw},
+    {"openColl", "Открыть набор участков", &frmPolygons::LoadCollZvk, kRedraw},
+    {"openUch", "Открыть участок", &frmPolygons::LoadSingleZvk, kRedraw},
     {"pol_add", "Добавить участок", &frmPolygons::AddPol, kRedraw},
     {nullptr, nullptr, nullptr, 0},
-    {"saveColl", "Сохранить набор участков", nullptr, 0},
+    {"saveColl", "Сохранить набор участков", &frmPolygons::WriteCollZvk, 0},
     {nullptr, nullptr, nullptr, 0},
     {"pol_del", "Удалить", &frmPolygons::DelPol, kRedraw},
 };
 const Button kParcelButtons[] = {
     {"add_uch", "Добавить участок", &frmPolygons::AddPol, kZoomAll},
     {"del_uch", "Удалить участок", &frmPolygons::DelPol, kRedraw},
-    {"open_uch", "Открыть участок", nullptr, kZoomAll},
+    {"open_uch", "Открыть участок", &frmPolygons::LoadSingleZvk, kZoomAll},
     {nullptr, nullptr, nullptr, 0},
     {"add_ug", "Добавить угодие", &frmPolygons::AddUg, kRedraw},
-    {"open_ug", "Открыть угодие", nullptr, kRedraw},
+    {"open_ug", "Открыть угодие", &frmPolygons::LoadUg, kRedraw},
     {nullptr, nullptr, nullptr, 0},
-    {"save_metr", "Сохранить координаты", nullptr, 0},
-    {"new_metr", "Новые координаты участка", nullptr, kRedraw},
+    {"save_metr", "Сохранить координаты", &frmPolygons::WriteMetrPol, 0},
+    {"new_metr", "Новые координаты участка", &frmPolygons::ReloadMetrPol, kRedraw},
     {nullptr, nullptr, nullptr, 0},
     {"move_to_doc", "Добавить участок в документ", &frmPolygons::MoveToDoc, 0},
 };
@@ -65,10 +65,10 @@ const Button kLandUseButtons[] = {
     {"add_ug", "Добавить угодье", &frmPolygons::AddUg, kRedraw},
     {"del_ug", "Удалить угодье", &frmPolygons::DelUg, kRedraw},
     {nullptr, nullptr, nullptr, 0},
-    {"open_ug", "Открыть угодье", nullptr, kRedraw},
+    {"open_ug", "Открыть угодье", &frmPolygons::LoadUg, kRedraw},
     {nullptr, nullptr, nullptr, 0},
-    {"save_metr", "Сохранить координаты угодья", nullptr, 0},
-    {"new_metr", "Считать новые координаты угодья", nullptr, kRedraw},
+    {"save_metr", "Сохранить координаты угодья", &frmPolygons::WriteMetrUg, 0},
+    {"new_metr", "Считать новые координаты угодья", &frmPolygons::ReloadMetrUg, kRedraw},
     {nullptr, nullptr, nullptr, 0},
     {"cha_tip", "Изменить тип угодья", &frmPolygons::Change_TipUg, kRedraw},
 };
@@ -356,6 +356,65 @@ void frmPolygons::MoveToDoc()
 {
     if (!project()) return;
     Linking::MoveToDoc(EditRefresh::selection(), selectedKey());
+}
+
+// --- Coordinate catalogues ---------------------------------------------------------------
+
+void frmPolygons::LoadCollZvk()
+{
+    if (ParcelCatalogue::LoadZvk(true)) treRefresh();
+}
+
+void frmPolygons::LoadSingleZvk()
+{
+    if (ParcelCatalogue::LoadZvk(false)) treRefresh();
+}
+
+void frmPolygons::WriteCollZvk()
+{
+    ParcelCatalogue::WriteCollZvk();
+}
+
+void frmPolygons::ReloadMetrPol()
+{
+    ParcelCatalogue::ReloadMetrPol(selectedKey());
+}
+
+void frmPolygons::WriteMetrPol()
+{
+    ParcelCatalogue::WriteMetrPol(selectedKey());
+}
+
+void frmPolygons::ReloadMetrUg()
+{
+    ParcelCatalogue::ReloadMetrUg(selectedKey());
+}
+
+void frmPolygons::WriteMetrUg()
+{
+    ParcelCatalogue::WriteMetrUg(selectedKey());
+}
+
+void frmPolygons::LoadUg()
+{
+    const QString key = selectedKey();
+    const QString parcelKey = ParcelCatalogue::LoadUg(key, parentKeyOf(key));
+    if (!parcelKey.isEmpty()) rebuildLandUseNodes(parcelKey);
+}
+
+// The parcel's land-use nodes anew, in the order of its list, with kind, number and code.
+void frmPolygons::rebuildLandUseNodes(const QString& parcelKey)
+{
+    QTreeWidgetItem* parcelNode = node(parcelKey);
+    const mProj* current = project();
+    const auto parcel = current->colPolygons.Item(parcelKey);
+    if (!parcelNode || !parcel) return;
+    for (QTreeWidgetItem* child : parcelNode->takeChildren()) {
+        m_group.removeAll(keyOf(child));
+        delete child;
+    }
+    for (const QString& key : parcel->ColUgodie.keys())
+        if (const auto landUse = current->colUgodies.Item(key)) addNode(parcelNode, key, codeText(*landUse));
 }
 
 void frmPolygons::buttonClick(const QString& toolbar, const QString& key)

@@ -37,6 +37,17 @@ public:
     void Change_TipUg();
     // Links the selected parcel to the document selected in the object tree.
     void MoveToDoc();
+    // Coordinate catalogues (ParcelCatalogue): every file of a folder or one file as new
+    // parcels and land uses, every parcel into a folder; the selected parcel's or land use's
+    // contour from or to a file; a land use of the selected parcel from a file.
+    void LoadCollZvk();
+    void LoadSingleZvk();
+    void WriteCollZvk();
+    void ReloadMetrPol();
+    void WriteMetrPol();
+    void ReloadMetrUg();
+    void WriteMetrUg();
+    void LoadUg();
     // Runs the button of that key on that toolbar, then redraws or zooms the plan as the
     // button asks.
     void buttonClick(const QString& toolbar, const QString& key);
@@ -74,6 +85,7 @@ private:
     void paint(QTreeWidgetItem* item, bool member, bool released);
     void releaseGroup();
     void renumberLandUses(const QString& parcelKey);
+    void rebuildLandUseNodes(const QString& parcelKey);
     QString parentKeyOf(const QString& key) const;
 
     QTreeWidget* m_tree;

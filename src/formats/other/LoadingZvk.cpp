@@ -1,0 +1,203 @@
+#include "formats/other/LoadingZvk.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "formats/other/ZvkFileName.h"
+#include "formats/other/ZvkRunReport.h"
+#include "formats/other/ZvkShell.h"
+#include "model/ContourMeasure.h"
+#include "model/mProj.h"
+
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Открытие файла");
+const QString kLoadParcel = QStringLiteral("Загрузить участок");
+const QString kLoadLandUse = QStringLiteral("Загрузить Угодье");
+const QString kLoadMetric = QStringLiteral("Загрузить Метрику");
+const QString kFolderPrompt = QStringLiteral("Укажите папку с каталогами участков...");
+
+// The file name less its extension (its last four characters); a name too short to have
+// one is taken whole.
+QString baseName(const QString& fileName)
+{
+    return fileName.size() > 4 ? fileName.chopped(4) : fileName;
+}
+
+}  // namespace
+
+bool LoadingZvk::OpenZvk(bool group, mProj* project, ZvkShell& shell)
+{
+    return group ? openFolder(project, shell) : openOne(project, shell);
+}
+
+bool LoadingZvk::openFolder(mProj* project, ZvkShell& shell)
+{
+    const QString folder = shell.browseFolder(kFolderPrompt);
+    shell.yield();
+    shell.setLastFolder(folder);
+    if (folder.isEmpty()) return false;
+    const ZvkShell::Working working(shell);
+    const bool filled = shell.fillPolygons();
+    ZvkRunReport report;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*.zvk")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) {
+        shell.yield();
+        const clsZvkFile::Result result = ZagrUchastIzFaila(project, folder, name, filled);
+        if (!result.ok()) report.skip(result.error);
+    }
+    if (!report.isEmpty())
+        shell.message(report.text(QStringLiteral("Не загружены файлы:")), kOpenTitle, Prompts::Icon::Warning);
+    return true;
+}
+
+bool LoadingZvk::openOne(mProj* project, ZvkShell& shell)
+{
+    const std::optional<QString> path = chooseFile(shell, kLoadParcel);
+    if (!path) return false;
+    if (!QFileInfo(*path).isFile()) {
+        shell.message(QStringLiteral("Этот файл не существует"), kOpenTitle, Prompts::Icon::Critical);
+        return false;
+    }
+    const QFileInfo file(*path);
+    const clsZvkFile::Result result = ZagrUchastIzFaila(project, file.path(), file.fileName(), shell.fillPolygons());
+    if (!result.ok()) shell.message(result.error, kOpenTitle, Prompts::Icon::Critical);
+    return result.ok();
+}
+
+std::optional<QString> LoadingZvk::chooseFile(ZvkShell& shell, const QString& title)
+{
+    std::optional<QString> path = shell.chooseOpen(title);
+    if (!path || path->trimmed().isEmpty()) return std::nullopt;
+    shell.yield();
+    return path;
+}
+
+clsZvkFile::Result LoadingZvk::ZagrUchastIzFaila(mProj* project, const QString& folder, const QString& fileName,
+                                                 bool filled)
+{
+    if (!project) return {};
+    const clsZvkFile::Result result = read(QDir(folder).filePath(fileName));
+    if (!result.ok()) return result;
+    if (ZvkFileName::ParseZvkName(fileName).landUse.isEmpty())
+        addParcel(*project, fileName, filled);
+    else
+        addLandUse(*project, fileName, filled);
+    return {};
+}
+
+void LoadingZvk::addParcel(mProj& project, const QString& fileName, bool filled)
+{
+    const ZvkFileName::Parts parts = ZvkFileName::ParseZvkName(fileName);
+    const auto parcel = project.colPolygons.Add();
+    parcel->mVisible = true;
+    parcel->mFilling = filled;
+    const bool named = !parts.massive.isEmpty() || !parts.parcel.isEmpty();
+    parcel->FileName = named ? ZvkFileName::sourceName(parts.massive, parts.parcel) : baseName(fileName);
+    parcel->ProektName = parts.parcel;
+    parcel->MassiveName = parts.massive;
+    const bool both = !parts.massive.isEmpty() && !parts.parcel.isEmpty();
+    parcel->SC_NomUch = both ? parts.massive + u'0' + parts.parcel : parts.parcel;
+    takePoints(project, parcel->ColMetric, true);
+    ContourMeasure::ComputeSq(parcel.get(), nullptr);
+}
+
+void LoadingZvk::addLandUse(mProj& project, const QString& fileName, bool filled)
+{
+    const ZvkFileName::Parts parts = ZvkFileName::ParseZvkName(fileName);
+    const auto landUse = project.colUgodies.Add(QString());
+    landUse->StrOpis = mUgodie::kLandUse;
+    landUse->mVisible = true;
+    landUse->mFilling = filled;
+    landUse->FileName = baseName(fileName);
+    landUse->LinkedFileName = ZvkFileName::sourceName(parts.massive, parts.parcel);
+    landUse->MassiveName = parts.massive;
+    landUse->CI_IdUg = 1;
+    landUse->LC_NomBudKv = parts.landUse;
+    takePoints(project, landUse->ColMetric, true);
+    ContourMeasure::ComputeSq(nullptr, landUse.get());
+}
+
+bool LoadingZvk::ZagrUgIzFaila(mPolygon* parcel, mProj* project, ZvkShell& shell)
+{
+    if (!project) return false;
+    const std::optional<QString> path = chooseFile(shell, kLoadLandUse);
+    if (!path || !parcel || !readReporting(*path, shell)) return false;
+    const auto landUse = project->colUgodies.Add(QString());
+    landUse->mVisible = true;
+    landUse->mFilling = shell.fillPolygons();
+    parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
+    landUse->Linked = true;
+    // The land use's parcel, which the navigator and the removals look for.
+    landUse->LinkPol = parcel->Pol_ID;
+    landUse->StrOpis = mUgodie::kLandUse;
+    landUse->CI_IdUg = qint16(parcel->ColUgodie.Count());
+    landUse->LC_NomBudKv = QString::number(parcel->ColUgodie.Count());
+    takePoints(*project, landUse->ColMetric, true);
+    return true;
+}
+
+bool LoadingZvk::ReloadMetriks(mPolygon* parcel, mUgodie* landUse, mProj* project, ZvkShell& shell)
+{
+    if (!project) return false;
+    const std::optional<QString> path = chooseFile(shell, kLoadMetric);
+    if (!path || !readReporting(*path, shell)) return false;
+    if (parcel) {
+        parcel->ColMetric.clear();
+        takePoints(*project, parcel->ColMetric, false);
+        ContourMeasure::ComputeSq(parcel, nullptr);
+    } else if (landUse) {
+        landUse->ColMetric.clear();
+        takePoints(*project, landUse->ColMetric, false);
+        ContourMeasure::ComputeSq(nullptr, landUse);
+    }
+    return parcel || landUse;
+}
+
+bool LoadingZvk::ReloadMetriksNew(mVnutrKontur* contour, mProj* project, ZvkShell& shell)
+{
+    if (!project) return false;
+    const std::optional<QString> path = chooseFile(shell, kLoadMetric);
+    if (!path) return false;
+    const clsZvkFile::Result result = ReloadMetriksNewPath(contour, project, *path);
+    if (!result.ok()) shell.message(result.error, kOpenTitle, Prompts::Icon::Critical);
+    return result.ok() && contour;
+}
+
+clsZvkFile::Result LoadingZvk::ReloadMetriksNewPath(mVnutrKontur* contour, mProj* project, const QString& path)
+{
+    if (!project) return {};
+    const clsZvkFile::Result result = read(path);
+    if (!result.ok() || !contour) return result;
+    contour->ColMetric.clear();
+    takePoints(*project, contour->ColMetric, false);
+    ContourMeasure::ComputeSqObj(*contour);
+    return {};
+}
+
+bool LoadingZvk::readReporting(const QString& path, ZvkShell& shell)
+{
+    const clsZvkFile::Result result = read(path);
+    if (!result.ok()) shell.message(result.error, kOpenTitle, Prompts::Icon::Critical);
+    return result.ok();
+}
+
+clsZvkFile::Result LoadingZvk::read(const QString& path)
+{
+    clsZvkFile::Result result = m_file.OpenFile(path);
+    if (result.ok() && m_file.PointCount() == 0) result.error = QStringLiteral("В файле %1 нет точек.").arg(path);
+    return result;
+}
+
+void LoadingZvk::takePoints(mProj& project, QStringList& contour, bool withNames) const
+{
+    const QList<double>& x = m_file.X();
+    const QList<double>& y = m_file.Y();
+    const QStringList& names = m_file.PointNames();
+    contour.reserve(contour.size() + x.size());
+    for (qsizetype i = 0; i < x.size(); ++i) {
+        const QString name = withNames ? names[i].trimmed() : QString();
+        contour.append(project.colPoints.Add(x[i], y[i], 0, 0, 0, 0, name)->p_Id);
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "formats/other/clsZvkFile.h"
+
+class ZvkShell;
+class mPolygon;
+class mProj;
+class mUgodie;
+class mVnutrKontur;
+
+// The coordinate-catalogue loader (app().ioFiles): brings catalogue files into a project as
+// new parcels and land uses (kind and numbers taken from the file name, ZvkFileName), as a
+// new land use of a parcel, or as the new point list of a parcel, land use or inner contour.
+//
+// The project passed in is the current one (its collections link new objects to it); null
+// means there is none. Every file is read whole before anything changes: a missing,
+// unreadable or malformed file, or one without points, changes nothing and is reported
+// through the shell ("Открытие файла"). Points go through the project's pool (cPoints::Add),
+// so a point within the pool's tolerance of an existing one is shared; the pool only grows.
+// None of the operations marks the project modified or refreshes a window: the callers do.
+//
+// ZagrUchastIzFaila and ZagrUgIzFaila are the transliterated "ЗагрУчастИзФайла" (load a
+// parcel from a file) and "ЗагрУгИзФайла" (load a land use from a file).
+class LoadingZvk {
+public:
+    // Group: every "*.zvk" file of a folder chosen in the folder browser, which becomes the
+    // last folder (empty when cancelled); otherwise one file chosen in the open dialog
+    // "Загрузить участок". False when cancelled, for a blank name, for a missing file
+    // ("Этот файл не существует") and for one that cannot be read; true when the import ran, also for a folder without
+    // catalogues. Files of a folder that cannot be read are skipped and named in one message
+    // at the end. The land uses stay unlinked: on true the caller links them to their parcels
+    // by name (ProjectEdit::DefaultLinks) and refreshes the windows.
+    bool OpenZvk(bool group, mProj* project, ZvkShell& shell);
+
+    // Reads folder/fileName into the project as one parcel, or as one land use when the name
+    // has a land-use part; nothing without a project. The reason when the file was not read.
+    clsZvkFile::Result ZagrUchastIzFaila(mProj* project, const QString& folder, const QString& fileName,
+                                         bool filled);
+
+    // Asks for a file ("Загрузить Угодье") and adds it as the parcel's next land use
+    // "Угодье", numbered by its place in the parcel's list; its area is left to the caller.
+    // Nothing without a project or a parcel. True when the land use was added.
+    bool ZagrUgIzFaila(mPolygon* parcel, mProj* project, ZvkShell& shell);
+
+    // Asks for a file ("Загрузить Метрику") and replaces the point list of the parcel, or,
+    // when there is none, of the land use, then measures it; the point names of the file are
+    // not used. The dialog shows whenever there is a project, even with neither object. True
+    // when a point list was replaced.
+    bool ReloadMetriks(mPolygon* parcel, mUgodie* landUse, mProj* project, ZvkShell& shell);
+
+    // The same for an inner contour ("Загрузить Метрику"); measured with ComputeSqObj.
+    bool ReloadMetriksNew(mVnutrKontur* contour, mProj* project, ZvkShell& shell);
+    // The same for a given file, without a dialog or a message: the reason is returned
+    // (the coordinate editor reads a folder of them and tells the failures at once).
+    clsZvkFile::Result ReloadMetriksNewPath(mVnutrKontur* contour, mProj* project, const QString& path);
+
+private:
+    bool openFolder(mProj* project, ZvkShell& shell);
+    bool openOne(mProj* project, ZvkShell& shell);
+    // The open dialog; nothing when cancelled or blank.
+    static std::optional<QString> chooseFile(ZvkShell& shell, const QString& title);
+    // Reads the whole file; a file without points counts as not read.
+    clsZvkFile::Result read(const QString& path);
+    // The points read last, added to the pool; their keys appended to contour in file order.
+    void takePoints(mProj& project, QStringList& contour, bool withNames) const;
+    void addParcel(mProj& project, const QString& fileName, bool filled);
+    void addLandUse(mProj& project, const QString& fileName, bool filled);
+    // Reads path with the dialog's reporting; true when the points can be taken.
+    bool readReporting(const QString& path, ZvkShell& shell);
+
+    clsZvkFile m_file;
+};
