@@ -40,9 +40,7 @@ bool continuesMerge(pugi::xml_node cell)
 
 void startMerge(pugi::xml_node cell)
 {
-    pugi::xml_node merge = cell.child("w:tcPr").child("w:vMerge");
-    merge.remove_attribute("w:val");
-    merge.append_attribute("w:val").set_value("restart");
+    DocxText::setAttribute(cell.child("w:tcPr").child("w:vMerge"), "w:val", "restart");
 }
 
 // The grid column (from 0) of each cell of the row.
@@ -189,10 +187,8 @@ bool DocxTable::setRowHeight(int row, double points)
     const pugi::xml_node found = this->row(row);
     if (!found) return false;
     pugi::xml_node height = OoxmlOrder::ensureChild(OoxmlOrder::ensureChild(found, "w:trPr"), "w:trHeight");
-    height.remove_attribute("w:val");
-    height.remove_attribute("w:hRule");
-    height.append_attribute("w:val").set_value(int(std::lround(points * 20)));
-    height.append_attribute("w:hRule").set_value("atLeast");
+    DocxText::setAttribute(height, "w:val", std::to_string(std::lround(points * 20)).c_str());
+    DocxText::setAttribute(height, "w:hRule", "atLeast");
     changed();
     return true;
 }
@@ -204,11 +200,8 @@ bool DocxTable::setRowBottomBorder(int row)
     for (pugi::xml_node each : childrenNamed(found, "w:tc")) {
         pugi::xml_node borders = OoxmlOrder::ensureChild(OoxmlOrder::ensureChild(each, "w:tcPr"), "w:tcBorders");
         pugi::xml_node bottom = OoxmlOrder::ensureChild(borders, "w:bottom");
-        for (const char* name : {"w:val", "w:sz", "w:space", "w:color"}) bottom.remove_attribute(name);
-        bottom.append_attribute("w:val").set_value("single");
-        bottom.append_attribute("w:sz").set_value("4");
-        bottom.append_attribute("w:space").set_value("0");
-        bottom.append_attribute("w:color").set_value("auto");
+        for (const auto& [name, value] : {std::pair{"w:val", "single"}, {"w:sz", "4"}, {"w:space", "0"}, {"w:color", "auto"}})
+            DocxText::setAttribute(bottom, name, value);
     }
     changed();
     return true;

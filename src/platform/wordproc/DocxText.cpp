@@ -89,11 +89,16 @@ QString plainText(pugi::xml_node paragraph)
     return result;
 }
 
+void setAttribute(pugi::xml_node element, const char* name, const char* value)
+{
+    pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute) attribute = element.append_attribute(name);
+    attribute.set_value(value);
+}
+
 void setRunText(pugi::xml_node textElement, const QString& text)
 {
-    pugi::xml_attribute space = textElement.attribute("xml:space");
-    if (!space) space = textElement.append_attribute("xml:space");
-    space.set_value("preserve");
+    setAttribute(textElement, "xml:space", "preserve");
     pugi::xml_node value = textElement.first_child();
     if (value.type() != pugi::node_pcdata) value = textElement.prepend_child(pugi::node_pcdata);
     setNodeText(value, text);

@@ -20,6 +20,9 @@ void collect(pugi::xml_node paragraph, ParagraphText& text);
 // The paragraph's text as a reader sees it; a tab is "\t".
 QString plainText(pugi::xml_node paragraph);
 
+// Sets the attribute, adding it when the element has none.
+void setAttribute(pugi::xml_node element, const char* name, const char* value);
+
 // Sets a w:t's text, keeping its blanks.
 void setRunText(pugi::xml_node textElement, const QString& text);
 

@@ -141,7 +141,7 @@ OdtTable OdtDocument::addTable(int rows, int columns, const QString& name)
     pugi::xml_node table = text.insert_child_before("table:table", after);
     table.append_attribute("table:name").set_value(uniqueTableName(name).toUtf8().constData());
     OdtStyles styles = this->styles();
-    table.append_attribute("table:style-name").set_value(styles.table().toUtf8().constData());
+    OdtStyles::apply(table, "table:style-name", styles.table());
     fillTable(table, std::max(1, rows), std::max(1, columns), styles);
     contentChanged();
     return OdtTable(*this, table);
@@ -163,16 +163,18 @@ void OdtDocument::insertParagraphBreak()
     contentChanged();
 }
 
+void OdtDocument::writeText(pugi::xml_node paragraph, const QString& text, int alignment, double size)
+{
+    OdtStyles styles = this->styles();
+    OdtStyles::apply(paragraph, "text:style-name", styles.paragraph(alignment));
+    if (text.isEmpty()) return;
+    pugi::xml_node span = paragraph.append_child("text:span");
+    OdtStyles::apply(span, "text:style-name", styles.text(size));
+    OdfText::appendText(span, text);
+}
+
 void OdtDocument::insertText(const QString& text, int alignment, double size)
 {
-    pugi::xml_node paragraph = lastParagraph();
-    OdtStyles styles = this->styles();
-    paragraph.remove_attribute("text:style-name");
-    paragraph.prepend_attribute("text:style-name").set_value(styles.paragraph(alignment).toUtf8().constData());
-    if (!text.isEmpty()) {
-        pugi::xml_node span = paragraph.append_child("text:span");
-        span.append_attribute("text:style-name").set_value(styles.text(size).toUtf8().constData());
-        OdfText::appendText(span, text);
-    }
+    writeText(lastParagraph(), text, alignment, size);
     contentChanged();
 }

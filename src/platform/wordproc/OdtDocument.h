@@ -40,6 +40,8 @@ private:
     OdtStyles styles() { return OdtStyles(content()); }
     void contentChanged() { markChanged(kContent); }
     pugi::xml_node lastParagraph();
+    // The paragraph takes the alignment and gets the text in plain characters of the size.
+    void writeText(pugi::xml_node paragraph, const QString& text, int alignment, double size);
     QString uniqueTableName(const QString& name);
     static const QString kContent;
 };

@@ -146,3 +146,9 @@ QString OdtStyles::text(double size)
         properties.append_attribute(attribute).set_value("normal");
     return name;
 }
+
+void OdtStyles::apply(pugi::xml_node node, const char* attribute, const QString& style)
+{
+    node.remove_attribute(attribute);
+    node.prepend_attribute(attribute).set_value(style.toUtf8().constData());
+}

@@ -28,6 +28,9 @@ public:
     // Plain characters of the size in points.
     QString text(double size);
 
+    // Gives the node the style under the attribute ("table:style-name", "text:style-name").
+    static void apply(pugi::xml_node node, const char* attribute, const QString& style);
+
 private:
     pugi::xml_node find(const QString& name) const;
     pugi::xml_node make(const QString& name, const char* family, const char* propertiesElement);

@@ -1,6 +1,6 @@
 #include "platform/wordproc/OdtTable.h"
 
-#include <string_view>
+#include <cstring>
 
 #include "platform/wordproc/OdfText.h"
 #include "platform/wordproc/OdtCellName.h"
@@ -13,9 +13,9 @@ namespace {
 constexpr int kMaxRepeatedRows = 100000;
 constexpr int kMaxRepeatedColumns = 1024;
 
-bool named(pugi::xml_node node, std::string_view name)
+bool named(pugi::xml_node node, const char* name)
 {
-    return node.type() == pugi::node_element && name == node.name();
+    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
 }
 
 bool isOwnCell(pugi::xml_node node)
@@ -286,9 +286,7 @@ bool OdtTable::insertColumns(int index, int count)
 bool OdtTable::setRowHeight(int row, double height, bool automatic)
 {
     if (row < 0 || row >= rowCount()) return false;
-    pugi::xml_node node = m_rows[size_t(row)];
-    node.remove_attribute("table:style-name");
-    node.prepend_attribute("table:style-name").set_value(m_document->styles().row(height, automatic).toUtf8().constData());
+    OdtStyles::apply(m_rows[size_t(row)], "table:style-name", m_document->styles().row(height, automatic));
     changed();
     return true;
 }
@@ -300,9 +298,7 @@ bool OdtTable::clearBorder(const QString& cell, int side)
     if (!found || mask == 0) return false;
     pugi::xml_node node = found->second.node;
     const QString current = QString::fromUtf8(node.attribute("table:style-name").value());
-    const QString style = m_document->styles().withoutSide(current, mask);
-    node.remove_attribute("table:style-name");
-    node.prepend_attribute("table:style-name").set_value(style.toUtf8().constData());
+    OdtStyles::apply(node, "table:style-name", m_document->styles().withoutSide(current, mask));
     changed();
     return true;
 }
@@ -313,14 +309,7 @@ bool OdtTable::setCellText(const QString& cell, const QString& text, int alignme
     if (!found) return false;
     pugi::xml_node node = found->second.node;
     node.remove_children();
-    OdtStyles styles = m_document->styles();
-    pugi::xml_node paragraph = node.append_child("text:p");
-    paragraph.append_attribute("text:style-name").set_value(styles.paragraph(alignment).toUtf8().constData());
-    if (!text.isEmpty()) {
-        pugi::xml_node span = paragraph.append_child("text:span");
-        span.append_attribute("text:style-name").set_value(styles.text(size).toUtf8().constData());
-        OdfText::appendText(span, text);
-    }
+    m_document->writeText(node.append_child("text:p"), text, alignment, size);
     changed();
     return true;
 }

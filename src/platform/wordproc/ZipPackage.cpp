@@ -2,19 +2,12 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <memory>
-#include <zip.h>
+
+#include "platform/ZipHandles.h"
 
 namespace {
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
-
-struct EntryCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using EntryFile = std::unique_ptr<zip_file_t, EntryCloser>;
+using ZipHandles::Archive;
+using EntryFile = ZipHandles::Entry;
 
 struct SourceFree {
     void operator()(zip_source_t* source) const { zip_source_free(source); }
@@ -77,14 +70,14 @@ bool ZipPackage::load(const QString& path)
     Archive archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &openError));
     if (!archive) return fail(QStringLiteral("файл не является документом (ZIP-пакетом)"));
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count > kMaxEntries) return fail(QStringLiteral("слишком много частей в документе"));
+    if (count > m_limits.maxEntries) return fail(QStringLiteral("слишком много частей в документе"));
     qint64 total = 0;
     std::vector<Entry> entries;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         Entry entry{raw ? QString::fromUtf8(raw) : QString(), {}};
         if (entry.name.endsWith(u'/')) continue;
-        if (!readEntry(archive.get(), zip_uint64_t(i), std::min(kMaxEntrySize, kMaxTotalSize - total), entry.data))
+        if (!readEntry(archive.get(), zip_uint64_t(i), std::min(m_limits.maxEntrySize, m_limits.maxTotalSize - total), entry.data))
             return fail(QStringLiteral("часть \"%1\" не читается или слишком велика").arg(entry.name));
         total += entry.data.size();
         entries.push_back(std::move(entry));

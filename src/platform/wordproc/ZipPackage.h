@@ -15,9 +15,14 @@ public:
         QByteArray data;
     };
 
-    static constexpr int kMaxEntries = 10000;
-    static constexpr qint64 kMaxEntrySize = 256LL * 1024 * 1024;
-    static constexpr qint64 kMaxTotalSize = 1024LL * 1024 * 1024;
+    struct Limits {
+        int maxEntries = 10000;
+        qint64 maxEntrySize = 256LL * 1024 * 1024;
+        qint64 maxTotalSize = 1024LL * 1024 * 1024;
+    };
+
+    ZipPackage() = default;
+    explicit ZipPackage(const Limits& limits) : m_limits(limits) {}
 
     // Replaces the held parts with those of the file; false with lastError() when the file
     // is no readable package or passes a cap.
@@ -36,6 +41,7 @@ public:
 
 private:
     bool fail(const QString& error);
+    Limits m_limits;
     std::vector<Entry> m_entries;
     QString m_lastError;
 };
