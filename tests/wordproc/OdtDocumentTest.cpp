@@ -173,4 +173,24 @@ TEST(OdtDocumentOpenTest, RefusesWhatIsNoTextDocument)
     EXPECT_FALSE(document.lastError().isEmpty());
 }
 
+TEST(OdtDocumentOpenTest, NeverLoadsAnEntityFromOutside)
+{
+    QTemporaryDir work;
+    ZipPackage hostile;
+    hostile.setData(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text");
+    hostile.setData(QStringLiteral("content.xml"),
+                    R"(<?xml version="1.0"?><!DOCTYPE d [<!ENTITY e SYSTEM "file:///etc/passwd">]>)"
+                    R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0")"
+                    R"( xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0">)"
+                    R"(<office:body><office:text><text:p>&e; fio</text:p></office:text></office:body></office:document-content>)");
+    const QString path = work.filePath(QStringLiteral("hostile.odt"));
+    ASSERT_TRUE(hostile.save(path));
+    OdtDocument document;
+    ASSERT_TRUE(document.open(path)) << document.lastError().toStdString();
+    EXPECT_EQ(document.replaceAll(QStringLiteral("root"), QStringLiteral("X")), 0);
+    EXPECT_EQ(document.replaceAll(QStringLiteral("fio"), QStringLiteral("Шевченко")), 1);
+    ASSERT_TRUE(document.saveAs(path));
+    EXPECT_FALSE(partOf(path, QStringLiteral("content.xml")).contains("root:"));
+}
+
 }  // namespace
