@@ -86,6 +86,14 @@ QString AppState::defaultPathBase() const
     return QDir(userDataFolder()).filePath(QStringLiteral("main.mdb"));
 }
 
+void AppState::setFio(const PersonName& parts)
+{
+    fioFam = parts.surname;
+    fioFam2 = parts.surname2;
+    fioIm = parts.firstName;
+    fioOtch = parts.patronymic;
+}
+
 AppState& app()
 {
     if (!current()) current() = std::make_unique<AppState>();

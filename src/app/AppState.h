@@ -17,6 +17,7 @@
 #include "app/WindowLayout.h"
 #include "geometry/Katalog.h"
 #include "plan/clsTransKoord.h"
+#include "platform/text/NameDeclension.h"
 
 class Prompts;
 class QSettings;
@@ -139,6 +140,20 @@ public:
     // The last coordinate catalogue computed; the metrics editor and the catalogue
     // outputs read it right after the run.
     Katalog katalog;
+
+    // --- Word and Writer documents ------------------------------------------------------
+    // The parts of the last full name split or declined through clsTextUtil: surname, its
+    // second form (where the rules know two), first name, patronymic. Other subsystems read
+    // them right after their own call.
+    QString fioFam;
+    QString fioFam2;
+    QString fioIm;
+    QString fioOtch;
+    void setFio(const PersonName& parts);
+    // The documents last taken as the one open in Word and the current one in Writer; the
+    // next pick proposes them.
+    QString wordDocumentPath;
+    QString writerDocumentPath;
 
 private:
     Prompts* m_prompts = nullptr;

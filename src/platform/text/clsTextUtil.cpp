@@ -37,3 +37,18 @@ QString clsTextUtil::NormalizeIn4(const QString& text) const
     }
     return result;
 }
+
+PersonName clsTextUtil::SplitFullName(const QString& fullName) const
+{
+    return NameDeclension::split(fullName);
+}
+
+PersonName clsTextUtil::DeclineGenitive(const QString& fullName) const
+{
+    return NameDeclension::declineFullName(fullName, NameDeclension::Case::Genitive);
+}
+
+PersonName clsTextUtil::DeclineDative(const QString& fullName) const
+{
+    return NameDeclension::declineFullName(fullName, NameDeclension::Case::Dative);
+}

@@ -20,6 +20,9 @@ public:
         QString initialFolder;
         QString proposedName;
         bool multiSelect = false;
+        // A save dialog asks before an existing file is chosen; off where choosing an
+        // existing file means adding to it.
+        bool confirmOverwrite = true;
     };
     struct FileChoice {
         QStringList paths;    // one path unless multiSelect

@@ -1,0 +1,45 @@
+#include "office/OfficeDocumentFile.h"
+
+#include <QFileInfo>
+
+#include "app/AppState.h"
+#include "app/Init.h"
+#include "platform/ui/Prompts.h"
+#include "platform/wordproc/PackageDocument.h"
+
+namespace OfficeDocumentFile {
+
+QString choose(const QString& title, const QString& filter, bool save, QString& lastPath)
+{
+    Prompts::FileRequest request;
+    request.save = save;
+    request.confirmOverwrite = false;
+    request.title = title;
+    request.filter = filter;
+    request.initialFolder = lastPath.isEmpty() ? QString() : QFileInfo(lastPath).absolutePath();
+    request.proposedName = lastPath;
+    const auto choice = app().prompts().chooseFile(request);
+    if (!choice || choice->paths.isEmpty() || choice->paths.first().isEmpty()) return {};
+    lastPath = choice->paths.first();
+    return lastPath;
+}
+
+void reportUnreadable(const QString& path, const QString& reason)
+{
+    app().prompts().message(QStringLiteral("Не удалось открыть документ\n%1\n%2").arg(path, reason), Init::AppTitle(),
+                            Prompts::Icon::Warning);
+}
+
+bool saveAndShow(PackageDocument& document)
+{
+    const QString path = document.fullName();
+    if (!document.saveAs(path)) {
+        app().prompts().message(QStringLiteral("Не удалось записать документ\n%1\n%2").arg(path, document.lastError()),
+                                Init::AppTitle(), Prompts::Icon::Critical);
+        return false;
+    }
+    app().prompts().showDocument(path);
+    return true;
+}
+
+}  // namespace OfficeDocumentFile

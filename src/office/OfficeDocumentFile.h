@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class PackageDocument;
+
+// What the Word and Writer stand-ins share about the files they hand out.
+namespace OfficeDocumentFile {
+
+// Asks for the document: an existing one to open, or (with `save`) one to name anew. The
+// last path taken is proposed and becomes `lastPath`. Empty when the user cancels.
+QString choose(const QString& title, const QString& filter, bool save, QString& lastPath);
+
+// Tells the user why the document at `path` cannot be read.
+void reportUnreadable(const QString& path, const QString& reason);
+
+// Saves the document to its own file and shows it with the desktop's application; a failed
+// save is reported with the file and the reason, and nothing is shown. False then.
+bool saveAndShow(PackageDocument& document);
+
+}  // namespace OfficeDocumentFile

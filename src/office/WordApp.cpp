@@ -1,0 +1,24 @@
+#include "office/WordApp.h"
+
+#include "app/AppState.h"
+#include "office/OfficeDocumentFile.h"
+
+namespace WordApp {
+
+std::unique_ptr<DocxDocument> activeDocument()
+{
+    const QString path = OfficeDocumentFile::choose(QStringLiteral("Документ Word"),
+                                                    QStringLiteral("Документ Word (*.docx)|*.docx"), false,
+                                                    app().wordDocumentPath);
+    return path.isEmpty() ? nullptr : open(path);
+}
+
+std::unique_ptr<DocxDocument> open(const QString& path)
+{
+    auto document = std::make_unique<DocxDocument>();
+    if (document->open(path)) return document;
+    OfficeDocumentFile::reportUnreadable(path, document->lastError());
+    return nullptr;
+}
+
+}  // namespace WordApp

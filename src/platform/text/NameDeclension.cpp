@@ -1,0 +1,264 @@
+#include "platform/text/NameDeclension.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <array>
+
+namespace NameDeclension {
+namespace {
+
+enum PartBit { Surname = 1, FirstName = 2, Patronymic = 4, AnyPart = 7 };
+enum GenderBit { Male = 1, Female = 2, AnyGender = 3 };
+
+// One rule: a word of the parts and genders given whose nominative ends in `ending` loses
+// `cut` letters and takes the endings of the cases. An ending beginning with "^" is a whole
+// word; "*" stands for any consonant. A null second dative means the rule knows one form.
+struct Rule {
+    int parts;
+    int genders;
+    const char16_t* ending;
+    int cut;
+    const char16_t* genitive;
+    const char16_t* dative;
+    const char16_t* dative2;
+};
+
+// Tried in order; the first rule that fits decides.
+const Rule kRules[] = {
+    // Patronymics: Іванович, Ілліч, Іванівна.
+    {Patronymic, Male, u"ич", 0, u"а", u"у", nullptr},
+    {Patronymic, Male, u"іч", 0, u"а", u"у", nullptr},
+    {Patronymic, Female, u"на", 1, u"и", u"і", nullptr},
+
+    // Words that break the general rules.
+    {FirstName, Male, u"^ігор", 0, u"я", u"ю", nullptr},
+    {FirstName, Male, u"^лазар", 0, u"я", u"ю", nullptr},
+    {FirstName, Female, u"^любов", 0, u"і", u"і", nullptr},
+    {Surname, Male, u"^бондар", 0, u"я", u"ю", u"еві"},
+    {Surname, Male, u"^кобзар", 0, u"я", u"ю", u"еві"},
+    {Surname, Male, u"^писар", 0, u"я", u"ю", u"еві"},
+    {Surname, Male, u"^шинкар", 0, u"я", u"ю", u"еві"},
+    {Surname, Male, u"^лихвар", 0, u"я", u"ю", u"еві"},
+
+    // Adjectival surnames: Ковальський, Ковальська, Білий, Толстой, Петрова, Толстая.
+    {Surname, Male, u"ий", 2, u"ого", u"ому", nullptr},
+    {Surname, Male, u"ой", 2, u"ого", u"ому", nullptr},
+    {Surname, Female, u"ська", 1, u"ої", u"ій", nullptr},
+    {Surname, Female, u"цька", 1, u"ої", u"ій", nullptr},
+    {Surname, Female, u"зька", 1, u"ої", u"ій", nullptr},
+    {Surname, Female, u"ова", 1, u"ої", u"ій", nullptr},
+    {Surname, Female, u"ева", 1, u"ої", u"ій", nullptr},
+    {Surname, Female, u"єва", 1, u"ої", u"ій", nullptr},
+    {Surname, Female, u"іна", 1, u"ої", u"ій", nullptr},
+    {Surname, Female, u"їна", 1, u"ої", u"ій", nullptr},
+    {Surname, Female, u"ая", 2, u"ої", u"ій", nullptr},
+
+    // Possessive surnames: Іванів, Петров, Пушкін.
+    {Surname, Male, u"ів", 2, u"ова", u"ову", u"ові"},
+    {Surname, Male, u"їв", 2, u"єва", u"єву", u"єві"},
+    {Surname, Male, u"ов", 0, u"а", u"у", nullptr},
+    {Surname, Male, u"ев", 0, u"а", u"у", nullptr},
+    {Surname, Male, u"єв", 0, u"а", u"у", nullptr},
+    {Surname, Male, u"ін", 0, u"а", u"у", nullptr},
+    {Surname, Male, u"їн", 0, u"а", u"у", nullptr},
+
+    // Soft endings: Андрій, Палій, Гай, Кравець, Василь, Коваль.
+    {FirstName, Male, u"й", 1, u"я", u"ю", nullptr},
+    {Surname, Male, u"ій", 1, u"я", u"ю", u"єві"},
+    {Surname, Male, u"й", 1, u"я", u"ю", u"єві"},
+    {Surname, Male, u"ець", 3, u"ця", u"цю", u"цеві"},
+    {FirstName, Male, u"ь", 1, u"я", u"ю", nullptr},
+    {Surname, Male, u"ь", 1, u"я", u"ю", u"еві"},
+
+    // Men's names and surnames in "-о": Петро, Шевченко, Франко.
+    {FirstName, Male, u"о", 1, u"а", u"у", nullptr},
+    {Surname, Male, u"о", 1, u"а", u"у", u"ові"},
+
+    // Names and surnames in "-а" and "-я" of either gender: Марія, Ілля, Лука, Ольга,
+    // Саша, Олена, Дзюба, Сорока.
+    {FirstName | Surname, AnyGender, u"ія", 1, u"ї", u"ї", nullptr},
+    {FirstName | Surname, AnyGender, u"*я", 1, u"і", u"і", nullptr},
+    {FirstName | Surname, AnyGender, u"ка", 2, u"ки", u"ці", nullptr},
+    {FirstName | Surname, AnyGender, u"га", 2, u"ги", u"зі", nullptr},
+    {FirstName | Surname, AnyGender, u"ха", 2, u"хи", u"сі", nullptr},
+    {FirstName | Surname, AnyGender, u"жа", 1, u"і", u"і", nullptr},
+    {FirstName | Surname, AnyGender, u"ча", 1, u"і", u"і", nullptr},
+    {FirstName | Surname, AnyGender, u"ша", 1, u"і", u"і", nullptr},
+    {FirstName | Surname, AnyGender, u"ща", 1, u"і", u"і", nullptr},
+    {FirstName | Surname, AnyGender, u"*а", 1, u"и", u"і", nullptr},
+
+    // Men's names and surnames ending in a consonant: Іван, Олег, Ткач, Ткачук.
+    {FirstName, Male, u"*", 0, u"а", u"у", nullptr},
+    {Surname, Male, u"ж", 0, u"а", u"у", u"еві"},
+    {Surname, Male, u"ч", 0, u"а", u"у", u"еві"},
+    {Surname, Male, u"ш", 0, u"а", u"у", u"еві"},
+    {Surname, Male, u"щ", 0, u"а", u"у", u"еві"},
+    {Surname, Male, u"*", 0, u"а", u"у", u"ові"},
+};
+
+// Men's first names in "-а" or "-я", and women's that end in a consonant.
+const std::array<const char16_t*, 12> kMaleNamesInA = {u"микола", u"микита", u"ілля",   u"лука",   u"кузьма", u"фома",
+                                                       u"хома",   u"сава",   u"савва", u"данила", u"гаврила", u"ілія"};
+const std::array<const char16_t*, 3> kFemaleNamesInConsonant = {u"любов", u"нінель", u"рахіль"};
+const std::array<const char16_t*, 9> kFemaleSurnameEndings = {u"ська", u"цька", u"зька", u"ова", u"ева",
+                                                              u"єва",  u"іна",  u"їна",  u"ая"};
+
+bool isConsonant(QChar c)
+{
+    return QStringView(u"бвгґджзклмнпрстфхцчшщ").contains(c);
+}
+
+bool endsWith(const QString& word, QStringView ending)
+{
+    if (ending.startsWith(u'^')) return word == ending.mid(1);
+    if (ending.startsWith(u'*')) {
+        const QStringView rest = ending.mid(1);
+        return word.size() > rest.size() && word.endsWith(rest) && isConsonant(word.at(word.size() - rest.size() - 1));
+    }
+    return word.size() > ending.size() && word.endsWith(ending);
+}
+
+template <size_t N>
+bool isOneOf(const QString& word, const std::array<const char16_t*, N>& words)
+{
+    for (const char16_t* candidate : words)
+        if (word == QStringView(candidate)) return true;
+    return false;
+}
+
+template <size_t N>
+bool endsWithOneOf(const QString& word, const std::array<const char16_t*, N>& endings)
+{
+    for (const char16_t* ending : endings)
+        if (word.endsWith(QStringView(ending))) return true;
+    return false;
+}
+
+bool isDeclinable(const QString& word)
+{
+    static const QRegularExpression kLettersOnly(QStringLiteral("^\\p{L}+(['’ʼ-]\\p{L}+)*$"));
+    return kLettersOnly.match(word).hasMatch();
+}
+
+int capitals(const QString& word)
+{
+    int count = 0;
+    for (QChar c : word) count += c.isUpper() ? 1 : 0;
+    return count;
+}
+
+// "ТОВ", "ПП", "ПрАТ": the short forms that name organisations, not people. A short word in
+// capitals counts only beside words that are not in capitals, so "ІВАН" of a name written
+// wholly in capitals is a name.
+bool isAbbreviation(const QString& word, bool nameInCapitals)
+{
+    for (const QString& piece : word.split(u'-')) {
+        if (capitals(piece) < 2) continue;
+        if (piece != piece.toUpper() || (piece.size() <= 4 && !nameInCapitals)) return true;
+    }
+    return false;
+}
+
+// The case endings in the letter case of the word: capitals for a word written in capitals.
+QString inCaseOf(const QString& word, const char16_t* ending)
+{
+    const QString text = QString::fromUtf16(ending);
+    const bool capitals = word.size() > 1 && word == word.toUpper() && word != word.toLower();
+    return capitals ? text.toUpper() : text;
+}
+
+const Rule* ruleFor(const QString& lowerWord, int part, int gender)
+{
+    for (const Rule& rule : kRules)
+        if ((rule.parts & part) && (rule.genders & gender) && endsWith(lowerWord, rule.ending)) return &rule;
+    return nullptr;
+}
+
+// The word in the case, and its second form (the same when the rule knows one).
+std::pair<QString, QString> declineWord(const QString& word, int part, int gender, Case grammaticalCase)
+{
+    const Rule* rule = isDeclinable(word) ? ruleFor(word.toLower(), part, gender) : nullptr;
+    if (!rule) return {word, word};
+    const QString stem = word.left(word.size() - rule->cut);
+    if (grammaticalCase == Case::Genitive) {
+        const QString form = stem + inCaseOf(word, rule->genitive);
+        return {form, form};
+    }
+    const QString form = stem + inCaseOf(word, rule->dative);
+    return {form, rule->dative2 ? stem + inCaseOf(word, rule->dative2) : form};
+}
+
+// Each part of a double surname is declined on its own: Квітка-Основ'яненко.
+std::pair<QString, QString> declineSurname(const QString& surname, int gender, Case grammaticalCase)
+{
+    QStringList first;
+    QStringList second;
+    for (const QString& piece : surname.split(u'-')) {
+        const auto [form, form2] = declineWord(piece, Surname, gender, grammaticalCase);
+        first << form;
+        second << form2;
+    }
+    return {first.join(u'-'), second.join(u'-')};
+}
+
+QStringList wordsOf(const QString& fullName)
+{
+    static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
+    return fullName.split(kBlanks, Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+PersonName split(const QString& fullName)
+{
+    const QStringList words = wordsOf(fullName);
+    PersonName name;
+    name.surname = words.value(0);
+    name.surname2 = name.surname;
+    name.firstName = words.value(1);
+    name.patronymic = words.mid(2).join(u' ');
+    return name;
+}
+
+bool looksLikePerson(const QString& fullName)
+{
+    const QStringList words = wordsOf(fullName);
+    if (words.size() < 2 || words.size() > 4) return false;
+    const bool inCapitals = fullName == fullName.toUpper();
+    for (const QString& word : words)
+        if (!isDeclinable(word) || isAbbreviation(word, inCapitals)) return false;
+    return true;
+}
+
+PersonName declineFullName(const QString& fullName, Case grammaticalCase)
+{
+    const PersonName parts = split(fullName);
+    return looksLikePerson(fullName) ? decline(parts, grammaticalCase) : parts;
+}
+
+Gender genderOf(const PersonName& name)
+{
+    const QString patronymic = name.patronymic.toLower();
+    if (patronymic.endsWith(u"ич") || patronymic.endsWith(u"іч") || patronymic.endsWith(u"огли") || patronymic.endsWith(u"оглу")) return Gender::Male;
+    if (patronymic.endsWith(u"на") || patronymic.endsWith(u"кизи") || patronymic.endsWith(u"кзи")) return Gender::Female;
+    const QString first = name.firstName.toLower();
+    if (isOneOf(first, kMaleNamesInA)) return Gender::Male;
+    if (isOneOf(first, kFemaleNamesInConsonant)) return Gender::Female;
+    if (!first.isEmpty()) return first.endsWith(u'а') || first.endsWith(u'я') ? Gender::Female : Gender::Male;
+    return endsWithOneOf(name.surname.toLower(), kFemaleSurnameEndings) ? Gender::Female : Gender::Male;
+}
+
+PersonName decline(const PersonName& name, Case grammaticalCase)
+{
+    const int gender = genderOf(name) == Gender::Male ? Male : Female;
+    PersonName declined;
+    std::tie(declined.surname, declined.surname2) = declineSurname(name.surname, gender, grammaticalCase);
+    declined.firstName = declineWord(name.firstName, FirstName, gender, grammaticalCase).first;
+    // A patronymic of several words (a Turkic "Мамед огли") is left as it stands.
+    declined.patronymic = name.patronymic.contains(u' ')
+                              ? name.patronymic
+                              : declineWord(name.patronymic, Patronymic, gender, grammaticalCase).first;
+    return declined;
+}
+
+}  // namespace NameDeclension
