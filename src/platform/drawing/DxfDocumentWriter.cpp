@@ -50,8 +50,9 @@ void DxfDocumentWriter::planRecord(const DxfRecord& record)
 // Every object gets its handle in the order it is written.
 void DxfDocumentWriter::plan()
 {
-    for (int f = ViewportTable; f <= StandardDimensionStyle; ++f) m_fixed[f] = m_handles.assign(nullptr);
+    for (int f = ViewportTable; f <= ActiveViewport; ++f) m_fixed[f] = m_handles.assign(nullptr);
     const DxfKept& kept = m_document.kept();
+    if (kept.dimensionStyles.empty()) m_fixed[StandardDimensionStyle] = m_handles.assign(nullptr);
     for (const auto* list : {&kept.viewports, &kept.views, &kept.ucs, &kept.dimensionStyles, &kept.shapeStyles})
         for (const DxfRecord& record : *list) planRecord(record);
     for (const auto& linetype : m_document.Linetypes().records()) m_handles.assign(linetype.get(), linetype->sourceHandle);
