@@ -11,7 +11,8 @@ class CadDocument;
 class CadInput;
 class TextMeasurer;
 
-// What a view of the drawings (the CAD workspace) is told.
+// What a view of the drawings (the CAD workspace) is told. Routines update after every entity
+// they draw, so a listener schedules its repaint rather than painting at once.
 class CadHostListener {
 public:
     virtual ~CadHostListener() = default;

@@ -1,5 +1,7 @@
 #include "platform/drawing/CadSelectionSet.h"
 
+#include <algorithm>
+
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadEntity.h"
 #include "platform/drawing/CadError.h"
@@ -30,17 +32,28 @@ std::vector<std::shared_ptr<CadEntity>> CadSelectionSet::entities() const
     return live;
 }
 
+// Entities erased since they were selected leave the set.
+void CadSelectionSet::compact() const
+{
+    const auto gone = [&](const std::weak_ptr<CadEntity>& item) { return item.expired(); };
+    if (std::none_of(m_items.begin(), m_items.end(), gone)) return;
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), gone), m_items.end());
+    m_held.clear();
+    for (const auto& item : m_items) m_held.insert(item.lock().get());
+}
+
 int CadSelectionSet::Count() const
 {
-    return int(entities().size());
+    compact();
+    return int(m_items.size());
 }
 
 CadRef<CadEntity> CadSelectionSet::Item(int index) const
 {
-    const auto live = entities();
-    if (index < 0 || size_t(index) >= live.size())
+    compact();
+    if (index < 0 || size_t(index) >= m_items.size())
         throw CadError::refused(QStringLiteral("Нет объекта с номером %1 в наборе %2").arg(index).arg(m_name));
-    return CadRef<CadEntity>(live[size_t(index)]);
+    return CadRef<CadEntity>(m_items[size_t(index)].lock());
 }
 
 void CadSelectionSet::Clear()

@@ -43,9 +43,10 @@ public:
 private:
     void selectIn(const SelectionArea& area, bool window, const SelectionFilter& filter);
     void add(const std::shared_ptr<CadEntity>& entity);
+    void compact() const;
 
     CadDocument& m_document;
     QString m_name;
-    std::vector<std::weak_ptr<CadEntity>> m_items;
-    std::unordered_set<const CadEntity*> m_held;
+    mutable std::vector<std::weak_ptr<CadEntity>> m_items;
+    mutable std::unordered_set<const CadEntity*> m_held;
 };

@@ -78,9 +78,8 @@ void DxfDocumentWriter::write(DL_WriterA& out)
 {
     DxfSink sink(out, m_handles);
     header(sink);
-    sink.ascii(0, "SECTION");
-    sink.ascii(2, "CLASSES");
-    sink.ascii(0, "ENDSEC");
+    sink.section("CLASSES");
+    sink.endSection();
     tables(sink);
     blocks(sink);
     entities(sink);
@@ -90,29 +89,52 @@ void DxfDocumentWriter::write(DL_WriterA& out)
 
 void DxfDocumentWriter::header(DxfSink& sink) const
 {
-    sink.ascii(0, "SECTION");
-    sink.ascii(2, "HEADER");
-    const auto variable = [&](const char* name) { sink.ascii(9, name); };
-    variable("$ACADVER"), sink.ascii(1, "AC1015");
-    variable("$DWGCODEPAGE"), sink.ascii(3, DxfText::CodePage);
-    variable("$HANDSEED"), sink.handle(5, m_handles.seed());
+    sink.section("HEADER");
+    sink.variable("$ACADVER");
+    sink.ascii(1, "AC1015");
+    sink.variable("$DWGCODEPAGE");
+    sink.ascii(3, DxfText::CodePage);
+    sink.variable("$HANDSEED");
+    sink.handle(5, m_handles.seed());
     const CadBox box = m_document.extents();
-    variable("$EXTMIN"), sink.point(10, box.isEmpty() ? CadPoint{} : box.min);
-    variable("$EXTMAX"), sink.point(10, box.isEmpty() ? CadPoint{} : box.max);
-    variable("$CLAYER"), sink.text(8, m_document.activeLayerRecord().Name());
-    variable("$CELTYPE"), sink.text(6, m_document.activeLinetypeRecord().Name());
-    variable("$TEXTSTYLE"), sink.text(7, m_document.activeTextStyleRecord().Name());
-    variable("$ORTHOMODE"), sink.integer(70, m_document.intVariable(QStringLiteral("ORTHOMODE")));
-    variable("$OSMODE"), sink.integer(70, m_document.intVariable(QStringLiteral("OSMODE")));
+    sink.variable("$EXTMIN");
+    sink.point(10, box.isEmpty() ? CadPoint{} : box.min);
+    sink.variable("$EXTMAX");
+    sink.point(10, box.isEmpty() ? CadPoint{} : box.max);
+    currentSettings(sink);
+    keptHeader(sink);
+    sink.endSection();
+}
+
+void DxfDocumentWriter::currentSettings(DxfSink& sink) const
+{
+    sink.variable("$CLAYER");
+    sink.text(8, m_document.activeLayerRecord().Name());
+    sink.variable("$CELTYPE");
+    sink.text(6, m_document.activeLinetypeRecord().Name());
+    sink.variable("$TEXTSTYLE");
+    sink.text(7, m_document.activeTextStyleRecord().Name());
+    sink.variable("$ORTHOMODE");
+    sink.integer(70, m_document.intVariable(QStringLiteral("ORTHOMODE")));
+    sink.variable("$OSMODE");
+    sink.integer(70, m_document.intVariable(QStringLiteral("OSMODE")));
+}
+
+// The variables of the file the drawing came from; a drawing of the program's own is in
+// millimetres of the sheet.
+void DxfDocumentWriter::keptHeader(DxfSink& sink) const
+{
     bool units = false;
     for (const DxfKept::Variable& kept : m_document.kept().header) {
         units = units || kept.name.compare(QLatin1String("$INSUNITS"), Qt::CaseInsensitive) == 0;
         sink.text(9, kept.name);
         sink.kept(kept.tags);
     }
-    // A drawing of the program is in millimetres of the sheet.
-    if (!units) variable("$MEASUREMENT"), sink.integer(70, 1), variable("$INSUNITS"), sink.integer(70, 4);
-    sink.ascii(0, "ENDSEC");
+    if (units) return;
+    sink.variable("$MEASUREMENT");
+    sink.integer(70, 1);
+    sink.variable("$INSUNITS");
+    sink.integer(70, 4);
 }
 
 void DxfDocumentWriter::tableHead(DxfSink& sink, const char* name, Fixed table, int count) const
@@ -128,8 +150,7 @@ void DxfDocumentWriter::tableHead(DxfSink& sink, const char* name, Fixed table, 
 void DxfDocumentWriter::tables(DxfSink& sink) const
 {
     const DxfKept& kept = m_document.kept();
-    sink.ascii(0, "SECTION");
-    sink.ascii(2, "TABLES");
+    sink.section("TABLES");
     viewports(sink);
     linetypes(sink);
     layers(sink);
@@ -139,7 +160,7 @@ void DxfDocumentWriter::tables(DxfSink& sink) const
     applications(sink);
     dimensionStyles(sink);
     blockRecords(sink);
-    sink.ascii(0, "ENDSEC");
+    sink.endSection();
 }
 
 void DxfDocumentWriter::viewports(DxfSink& sink) const
@@ -155,7 +176,7 @@ void DxfDocumentWriter::viewports(DxfSink& sink) const
     sink.real(40, view.height);
     sink.real(41, view.width / view.height);
     for (const DxfRecord& record : kept)
-        if (!isNamed(record, "*Active")) sink.begin(record.type, m_handles.of(&record), fixed(ViewportTable)), sink.kept(record.tags);
+        if (!isNamed(record, "*Active")) writeKept(sink, record, ViewportTable);
     sink.ascii(0, "ENDTAB");
 }
 
@@ -167,7 +188,11 @@ void DxfDocumentWriter::linetypes(DxfSink& sink) const
         symbolRecord(sink, "LTYPE", "AcDbLinetypeTableRecord", m_handles.of(linetype.get()), fixed(LinetypeTable),
                      linetype->Name(), linetype->flags);
         sink.text(3, linetype->Description());
-        if (linetype->patternTags.empty()) sink.integer(72, 65), sink.integer(73, 0), sink.real(40, 0.0);
+        if (linetype->patternTags.empty()) {
+            sink.integer(72, 65);
+            sink.integer(73, 0);
+            sink.real(40, 0.0);
+        }
         sink.kept(linetype->patternTags);
         sink.kept(linetype->keptTags);
     }
@@ -213,17 +238,21 @@ void DxfDocumentWriter::styles(DxfSink& sink) const
         }
         sink.kept(style->keptTags);
     }
-    for (const DxfRecord& shape : shapes) sink.begin(shape.type, m_handles.of(&shape), fixed(StyleTable)), sink.kept(shape.tags);
+    for (const DxfRecord& shape : shapes) writeKept(sink, shape, StyleTable);
     sink.ascii(0, "ENDTAB");
+}
+
+// A table entry kept from the file the drawing came from.
+void DxfDocumentWriter::writeKept(DxfSink& sink, const DxfRecord& record, Fixed table, int handleCode) const
+{
+    sink.begin(record.type, m_handles.of(&record), fixed(table), handleCode);
+    sink.kept(record.tags);
 }
 
 void DxfDocumentWriter::keptTable(DxfSink& sink, const char* name, Fixed table, const std::vector<DxfRecord>& records) const
 {
     tableHead(sink, name, table, int(records.size()));
-    for (const DxfRecord& record : records) {
-        sink.begin(record.type, m_handles.of(&record), fixed(table));
-        sink.kept(record.tags);
-    }
+    for (const DxfRecord& record : records) writeKept(sink, record, table);
     sink.ascii(0, "ENDTAB");
 }
 
@@ -242,10 +271,7 @@ void DxfDocumentWriter::dimensionStyles(DxfSink& sink) const
     const std::vector<DxfRecord>& kept = m_document.kept().dimensionStyles;
     tableHead(sink, "DIMSTYLE", DimensionStyleTable, std::max<int>(int(kept.size()), 1));
     sink.ascii(100, "AcDbDimStyleTable");
-    for (const DxfRecord& record : kept) {
-        sink.begin(record.type, m_handles.of(&record), fixed(DimensionStyleTable), 105);
-        sink.kept(record.tags);
-    }
+    for (const DxfRecord& record : kept) writeKept(sink, record, DimensionStyleTable, 105);
     if (kept.empty()) {
         sink.begin("DIMSTYLE", fixed(StandardDimensionStyle), fixed(DimensionStyleTable), 105);
         sink.ascii(100, "AcDbSymbolTableRecord");
@@ -268,10 +294,7 @@ void DxfDocumentWriter::blockRecords(DxfSink& sink) const
         sink.ascii(2, name);
         sink.handle(340, fixed(layoutObject));
     }
-    for (const DxfBlock& block : blocks) {
-        sink.begin(block.blockRecord.type, m_handles.of(&block.blockRecord), fixed(BlockRecordTable));
-        sink.kept(block.blockRecord.tags);
-    }
+    for (const DxfBlock& block : blocks) writeKept(sink, block.blockRecord, BlockRecordTable);
     sink.ascii(0, "ENDTAB");
 }
 
@@ -296,8 +319,7 @@ void DxfDocumentWriter::emptyBlock(DxfSink& sink, const char* name, Fixed begin,
 
 void DxfDocumentWriter::blocks(DxfSink& sink) const
 {
-    sink.ascii(0, "SECTION");
-    sink.ascii(2, "BLOCKS");
+    sink.section("BLOCKS");
     emptyBlock(sink, "*Model_Space", ModelBegin, ModelEnd, ModelRecord, false);
     emptyBlock(sink, "*Paper_Space", PaperBegin, PaperEnd, PaperRecord, true);
     DxfEntityWriter writer(sink, m_handles);
@@ -307,23 +329,21 @@ void DxfDocumentWriter::blocks(DxfSink& sink) const
         for (const DxfRecord& entity : block.entities) writer.writeRecord(entity, owner);
         writer.writeRecord(block.end, owner);
     }
-    sink.ascii(0, "ENDSEC");
+    sink.endSection();
 }
 
 void DxfDocumentWriter::entities(DxfSink& sink) const
 {
-    sink.ascii(0, "SECTION");
-    sink.ascii(2, "ENTITIES");
+    sink.section("ENTITIES");
     DxfEntityWriter writer(sink, m_handles);
     for (const auto& entity : m_document.ModelSpace().entities()) writer.write(*entity, fixed(ModelRecord));
     for (const DxfRecord& record : m_document.kept().paperSpace) writer.writeRecord(record, fixed(PaperRecord), true);
-    sink.ascii(0, "ENDSEC");
+    sink.endSection();
 }
 
 void DxfDocumentWriter::objects(DxfSink& sink) const
 {
-    sink.ascii(0, "SECTION");
-    sink.ascii(2, "OBJECTS");
+    sink.section("OBJECTS");
     sink.begin("DICTIONARY", fixed(RootDictionary), 0);
     sink.ascii(100, "AcDbDictionary");
     sink.integer(281, 1);
@@ -343,7 +363,7 @@ void DxfDocumentWriter::objects(DxfSink& sink) const
     }
     layout(sink, ModelLayout, "Model", ModelRecord, 0);
     layout(sink, PaperLayout, "Layout1", PaperRecord, 1);
-    sink.ascii(0, "ENDSEC");
+    sink.endSection();
 }
 
 void DxfDocumentWriter::layout(DxfSink& sink, Fixed layout, const char* name, Fixed record, int order) const
@@ -365,8 +385,7 @@ void DxfDocumentWriter::layout(DxfSink& sink, Fixed layout, const char* name, Fi
     sink.ascii(1, name);
     sink.integer(70, 1);
     sink.integer(71, order);
-    sink.real(10, 0.0), sink.real(20, 0.0);
-    sink.real(11, 420.0), sink.real(21, 297.0);
+    for (const auto& [code, value] : {std::pair{10, 0.0}, {20, 0.0}, {11, 420.0}, {21, 297.0}}) sink.real(code, value);
     sink.point(12, {});
     sink.point(14, {});
     sink.point(15, {});

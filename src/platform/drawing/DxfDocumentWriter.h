@@ -30,6 +30,9 @@ private:
     quint64 fixed(Fixed object) const { return m_fixed[object]; }
 
     void header(DxfSink& sink) const;
+    void currentSettings(DxfSink& sink) const;
+    void keptHeader(DxfSink& sink) const;
+    void writeKept(DxfSink& sink, const DxfRecord& record, Fixed table, int handleCode = 5) const;
     void tables(DxfSink& sink) const;
     void tableHead(DxfSink& sink, const char* name, Fixed table, int count) const;
     void viewports(DxfSink& sink) const;

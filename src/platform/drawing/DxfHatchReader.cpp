@@ -129,7 +129,10 @@ std::shared_ptr<CadEntity> read(const DxfReadContext& context, const std::vector
     if (!name || !loopList || !type || !skipPatternLines(in)) return nullptr;
     in.real(47);
     const auto seeds = in.integer(98);
-    for (int s = 0; s < seeds.value_or(0); ++s) in.real(10), in.real(20);
+    for (int s = 0; s < seeds.value_or(0); ++s) {
+        in.real(10);
+        in.real(20);
+    }
     if (!in.done()) return nullptr;
     auto hatch = std::make_shared<CadHatch>(context.document, *type, context.text(*name), associative.value_or(0) != 0);
     hatch->restoreLoops(*loopList);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadNames.h"
@@ -96,10 +97,10 @@ private:
             drawing.setActiveLinetype(drawing.Linetypes().Item(linetype->Name()));
         if (CadTextStyle* style = drawing.TextStyles().find(m_managed.value(QStringLiteral("$TEXTSTYLE"))))
             drawing.setActiveTextStyle(drawing.TextStyles().Item(style->Name()));
-        for (const char* name : {"ORTHOMODE", "OSMODE"}) {
+        for (const auto& [name, mask] : {std::pair{"ORTHOMODE", 1}, std::pair{"OSMODE", 0xFFFF}}) {
             bool ok = false;
             const int value = m_managed.value(QLatin1Char('$') + QLatin1String(name)).toInt(&ok);
-            if (ok && value >= 0) drawing.SetVariable(QLatin1String(name), name == QByteArrayView("ORTHOMODE") ? value & 1 : value);
+            if (ok && value >= 0) drawing.SetVariable(QLatin1String(name), value & mask);
         }
     }
 
@@ -147,6 +148,13 @@ private:
     QHash<QString, QString> m_managed;
 };
 
+// R12 and before have no subclass markers; a file without a version is judged by them.
+bool isLegacy(const QByteArray& version, const std::vector<DxfRawTag>& tags)
+{
+    if (!version.isEmpty()) return version.toUpper() < "AC1012";
+    return std::none_of(tags.begin(), tags.end(), [](const DxfRawTag& tag) { return tag.code == 100; });
+}
+
 QString fault(const QString& fileName, const QString& what)
 {
     return QStringLiteral("Ошибка чтения файла \"%1\": %2").arg(fileName, what);
@@ -164,9 +172,8 @@ Result readBytes(const QByteArray& bytes, const QString& fileName)
         const QByteArray version = headerValue(header, "$ACADVER", 1);
         auto document = CadDocument::create(QFileInfo(fileName).fileName());
         DxfReadContext context{*document, DxfTextCodec::forFile(headerValue(header, "$DWGCODEPAGE", 3), version),
-                               version.isEmpty() || version.toUpper() < "AC1012"};
+                               isLegacy(version, split.tags)};
         FileReader(context, sections).run();
-        document->kept();
         return {document, {}};
     } catch (const DxfReadFault& f) {
         return {nullptr, fault(fileName, QStringLiteral("строка %1: %2").arg(f.line).arg(f.what))};

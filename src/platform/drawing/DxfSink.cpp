@@ -82,3 +82,9 @@ void DxfSink::begin(const QString& type, quint64 handle, quint64 owner, int hand
 {
     begin(DxfText::encode(type).constData(), handle, owner, handleCode);
 }
+
+void DxfSink::section(const char* name)
+{
+    ascii(0, "SECTION");
+    ascii(2, name);
+}

@@ -31,6 +31,10 @@ public:
     // The start of an object: type, handle (or 105 for dimension styles) and owner.
     void begin(const char* type, quint64 handle, quint64 owner, int handleCode = 5);
     void begin(const QString& type, quint64 handle, quint64 owner, int handleCode = 5);
+    void section(const char* name);
+    void endSection() { ascii(0, "ENDSEC"); }
+    // A header variable and its first group.
+    void variable(const char* name) { ascii(9, name); }
 
 private:
     DL_WriterA& m_out;

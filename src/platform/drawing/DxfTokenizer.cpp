@@ -41,10 +41,11 @@ QString lineError(int line, const char* what)
 
 }  // namespace
 
-std::optional<int> integer(const DxfRawTag& tag)
+template <typename Number>
+std::optional<Number> number(const DxfRawTag& tag)
 {
     const QByteArrayView text = trimmed(tag.value);
-    int value = 0;
+    Number value{};
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+') ++begin;
@@ -53,16 +54,14 @@ std::optional<int> integer(const DxfRawTag& tag)
     return value;
 }
 
+std::optional<int> integer(const DxfRawTag& tag)
+{
+    return number<int>(tag);
+}
+
 std::optional<double> real(const DxfRawTag& tag)
 {
-    const QByteArrayView text = trimmed(tag.value);
-    double value = 0.0;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || stop != end || begin == end) return std::nullopt;
-    return value;
+    return number<double>(tag);
 }
 
 Result split(const QByteArray& bytes)
