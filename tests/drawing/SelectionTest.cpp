@@ -143,6 +143,14 @@ TEST(SelectionTest, SelectionsAddUpWithoutRepeatingAnEntity)
     set->Erase();
     EXPECT_EQ(set->Count(), 0);
     EXPECT_EQ(drawing->ModelSpace().Count(), 0);
+    // An entity erased on its own leaves the set; one made after it is selected anew.
+    drawing->ModelSpace().AddLine({10, 10, 0}, {20, 10, 0});
+    set->Select(1, Low, High);
+    drawing->ModelSpace().Item(0)->Erase();
+    EXPECT_EQ(set->Count(), 0);
+    drawing->ModelSpace().AddLine({30, 10, 0}, {40, 10, 0});
+    set->Select(1, Low, High);
+    EXPECT_EQ(set->Count(), 1);
 }
 
 TEST(SelectionTest, EntitiesOnLayersThatAreOffOrFrozenAreNotSelected)

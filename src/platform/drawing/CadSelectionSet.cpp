@@ -99,6 +99,7 @@ void CadSelectionSet::SelectByPolygon(int mode, const std::vector<CadPoint>& poi
 
 void CadSelectionSet::selectIn(const SelectionArea& area, bool window, const SelectionFilter& filter)
 {
+    compact();  // an erased entity's address may belong to a new one by now
     for (const auto& entity : m_document.ModelSpace().entities()) {
         if (!entity->layerRecord().isVisible() || !filter.matches(*entity)) continue;
         if (!overlaps(entity->extents(), area)) continue;
