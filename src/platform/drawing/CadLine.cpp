@@ -31,5 +31,7 @@ CadBox CadLine::extents() const
 
 SelectionShape CadLine::selectionShape() const
 {
-    return {{{QPointF(m_start.x, m_start.y), QPointF(m_end.x, m_end.y)}}};
+    SelectionShape shape;
+    shape.paths = {{QPointF(m_start.x, m_start.y), QPointF(m_end.x, m_end.y)}};
+    return shape;
 }

@@ -52,5 +52,7 @@ CadBox CadPolyline::extents() const
 
 SelectionShape CadPolyline::selectionShape() const
 {
-    return {{PolylinePath::points(m_vertices, m_closed)}};
+    SelectionShape shape;
+    shape.paths = {PolylinePath::points(m_vertices, m_closed)};
+    return shape;
 }

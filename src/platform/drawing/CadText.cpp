@@ -191,7 +191,8 @@ CadBox CadText::extents() const
 SelectionShape CadText::selectionShape() const
 {
     const auto c = corners();
-    SelectionShape shape{{{c[0], c[1], c[2], c[3], c[0]}}};
+    SelectionShape shape;
+    shape.paths = {{c[0], c[1], c[2], c[3], c[0]}};
     shape.filled = true;
     return shape;
 }

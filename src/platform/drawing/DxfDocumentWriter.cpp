@@ -79,6 +79,10 @@ void DxfDocumentWriter::write(DL_WriterA& out)
     DxfSink sink(out, m_handles);
     header(sink);
     sink.section("CLASSES");
+    for (const DxfRecord& definition : m_document.kept().classes) {
+        sink.text(0, definition.type);
+        sink.kept(definition.tags);
+    }
     sink.endSection();
     tables(sink);
     blocks(sink);

@@ -35,13 +35,16 @@ struct DxfBlock {
 // What a drawing read from a file holds beyond the engine's model, so that a user's sheet
 // template survives being opened and saved: header variables, the table entries of views,
 // UCSs, viewports, dimension and shape styles, the block definitions and the paper-space
-// entities. Objects (dictionaries, layouts, groups) are not kept; the writer makes its own.
+// entities, and the classes they need. Objects (dictionaries, layouts, groups) are not kept;
+// the writer makes its own.
 struct DxfKept {
     struct Variable {
         QString name;  // "$INSUNITS"
         std::vector<DxfTag> tags;
     };
     std::vector<Variable> header;
+    // The class definitions that entities of later object types need.
+    std::vector<DxfRecord> classes;
     std::vector<DxfRecord> viewports;
     std::vector<DxfRecord> views;
     std::vector<DxfRecord> ucs;

@@ -63,6 +63,8 @@ public:
     void run()
     {
         readHeader(m_sections.value("HEADER"));
+        for (const DxfSpan& record : m_sections.value("CLASSES").records())
+            if (record[0].value == "CLASS") m_c.document.kept().classes.push_back(m_c.keep(record));
         DxfTableReader tables(m_c);
         tables.read(m_sections.value("TABLES"));
         readBlocks(m_sections.value("BLOCKS"), tables.blockRecords);
