@@ -2,9 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/gui/InitMain.h"
+#include "app/gui/MessWaitWindow.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/ThemeIcons.h"
 #include "platform/ui/gui/QtPrompts.h"
+#include "platform/ui/gui/QtWindowActivation.h"
 
 int main(int argc, char* argv[])
 {
@@ -15,8 +17,13 @@ int main(int argc, char* argv[])
 
     QtPrompts prompts;
     app().setPrompts(&prompts);
+    MessWaitWindow wait;
+    app().setWaitWindow(&wait);
+    QtWindowActivation windows;
+    app().setWindows(&windows);
     std::unique_ptr<MDIfrmMain> window = Init::Main(QCoreApplication::arguments());
     prompts.setParent(window.get());
+    wait.setParent(window.get());
     QObject::connect(window.get(), &MDIfrmMain::unloaded, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     return QApplication::exec();

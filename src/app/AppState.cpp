@@ -9,6 +9,9 @@
 #include "model/cProjs.h"
 #include "model/mIOfile.h"
 #include "model/mProj.h"
+#include "platform/drawing/CadApplication.h"
+#include "platform/ui/WaitWindow.h"
+#include "platform/ui/WindowActivation.h"
 #include "tree/mTreManipulate.h"
 
 namespace {
@@ -98,4 +101,38 @@ AppState& app()
 {
     if (!current()) current() = std::make_unique<AppState>();
     return *current();
+}
+
+namespace {
+
+class NoWaitWindow : public WaitWindow {
+public:
+    void show(const QString&, const QString&) override {}
+    void setLine2(const QString&) override {}
+    void hide() override {}
+};
+
+class NoWindows : public WindowActivation {
+public:
+    bool activate(const QString&) override { return false; }
+};
+
+}  // namespace
+
+CadApplication& AppState::cadHost()
+{
+    if (!m_cadHost) m_cadHost = CadApplication::create();
+    return *m_cadHost;
+}
+
+WaitWindow& AppState::waitWindow() const
+{
+    static NoWaitWindow none;
+    return m_waitWindow ? *m_waitWindow : none;
+}
+
+WindowActivation& AppState::windows() const
+{
+    static NoWindows none;
+    return m_windows ? *m_windows : none;
 }

@@ -18,6 +18,7 @@
 #include "geometry/Katalog.h"
 #include "plan/clsTransKoord.h"
 #include "platform/text/NameDeclension.h"
+#include "platform/drawing/CadReferences.h"
 
 class Prompts;
 class QSettings;
@@ -28,6 +29,9 @@ class mIOfile;
 class ModelObject;
 class ModelObserver;
 class mTreManipulate;
+class CadApplication;
+class WaitWindow;
+class WindowActivation;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install.
@@ -154,8 +158,22 @@ public:
     // next pick proposes them.
     QString wordDocumentPath;
     QString writerDocumentPath;
+    // --- CAD ---------------------------------------------------------------------------
+    // The program's own CAD, holding the open drawings; made on first use.
+    CadApplication& cadHost();
+    // The references the CAD routines work through; the attach fills them.
+    CadReferences cad;
+    // The wait window and the bringing of other windows to the front; when none is
+    // installed (headless runs) they show nothing and find no window.
+    WaitWindow& waitWindow() const;
+    void setWaitWindow(WaitWindow* window) { m_waitWindow = window; }
+    WindowActivation& windows() const;
+    void setWindows(WindowActivation* windows) { m_windows = windows; }
 
 private:
+    std::shared_ptr<CadApplication> m_cadHost;
+    WaitWindow* m_waitWindow = nullptr;
+    WindowActivation* m_windows = nullptr;
     Prompts* m_prompts = nullptr;
     QString m_userDataFolder;
     std::unique_ptr<QSettings> m_settingsBackend;

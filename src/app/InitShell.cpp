@@ -7,6 +7,7 @@
 #include "app/Init.h"
 #include "app/SettingsStore.h"
 #include "app/ShellWindow.h"
+#include "platform/drawing/CadAttach.h"
 #include "platform/ui/Prompts.h"
 
 namespace Init {
@@ -45,8 +46,11 @@ void Pause(double seconds)
 
 bool StartAutoCad()
 {
-    if (!app().settings.flagNanoCad)
-        app().prompts().message(QStringLiteral("Ошибка инициализации AutoCad"), QStringLiteral("Внимание"),
+    AppState& state = app();
+    if (CadAttach::attach(CadAttach::Flavour::AutoCad, state.cadHost(), state.cad, state.waitWindow())) return true;
+    // With nanoCAD allowed the caller tries it next, and only its own failure is told.
+    if (!state.settings.flagNanoCad)
+        state.prompts().message(QStringLiteral("Ошибка инициализации AutoCad"), QStringLiteral("Внимание"),
                                 Prompts::Icon::Critical);
     return false;
 }

@@ -13,7 +13,9 @@ void SetBusy(bool busy);
 void AskUser(const QString& prompt, int mode);
 // Waits the given seconds while the program keeps handling its events.
 void Pause(double seconds);
-// Attaching to a running CAD comes with the drawing engine; until then nothing attaches.
+// Attaches to the CAD when a drawing is open in it (it never opens one): the CAD references
+// of the application state are filled and "SelS" made. False otherwise, after the message
+// "Ошибка инициализации AutoCad" when nanoCAD is not allowed to be tried next.
 bool StartAutoCad();
 
 // The layout file: the user's copy, seeded from the shipped one.

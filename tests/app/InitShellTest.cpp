@@ -53,7 +53,7 @@ TEST_F(InitShellTest, BusyStateReachesTheMainWindowAndTheOtherWindows)
     app().mainWindow = nullptr;
 }
 
-TEST_F(InitShellTest, NoCadAttachesYet)
+TEST_F(InitShellTest, WithoutAnOpenDrawingNothingAttaches)
 {
     app().settings.flagNanoCad = true;
     EXPECT_FALSE(Init::StartAutoCad());

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Debian's readers of the formats the program writes, run on a written file. A reader that
+// is not installed fails the test that needs it.
+namespace ExternalReader {
+
+struct Run {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+    bool ok() const { return exitCode == 0; }
+};
+
+// A Python script with ezdxf, run by /usr/bin/python3 (the only Python that has it); the
+// arguments follow in sys.argv.
+Run ezdxf(const QString& script, const QStringList& arguments);
+Run ogrinfo(const QStringList& arguments);
+// Converts the file with LibreOffice headless, with a profile of its own so runs do not
+// collide; the path of the converted file, empty when there is none.
+QString libreOfficeConvert(const QString& file, const QString& format, const QString& outFolder);
+
+}  // namespace ExternalReader
