@@ -5,7 +5,9 @@
 QString ShpIn4Names::stemOf(const mProj& project, const mPolygon& parcel)
 {
     const QString& number = parcel.SC_NomUch;
-    QString stem = QString(project.DS_KodKOATU).remove(u' ') + project.SD_ZonaCadastr + number.left(3) + number.right(4);
+    // An empty zone field of a dBase table is its blanks; they do not belong in a name.
+    QString stem = QString(project.DS_KodKOATU).remove(u' ') + project.SD_ZonaCadastr.trimmed() + number.left(3) +
+                   number.right(4);
     // The values come from the table: a separator in them would write outside the folder.
     return stem.replace(u'/', u'_').replace(u'\\', u'_');
 }
