@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/AppState.h"
 #include "app/ShpCommands.h"
@@ -32,9 +33,13 @@ frmShp::frmShp(QWidget* parent)
     Command1->setGeometry(Twips::toPixels(QRect(0, 0, 2775, 495)));
     connect(Command1, &QPushButton::clicked, this, &frmShp::ConvertShp);
     Label1 = label("Label1", 3360, 0);
-    Label1->setText(QStringLiteral("Всего найдено>"));
-    Label1->resize(Twips::toPixels(1335), Twips::toPixels(255));
+    // The designed size, or the text's where the font needs more.
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setMinimumSize(Twips::toPixels(1335), Twips::toPixels(255));
+    showText(Label1, QStringLiteral("Всего найдено>"));
     Label3 = label("Label3", 4800, 0);
+    // The count follows the fixed text, however wide the font makes it.
+    Label3->move(std::max(Label3->x(), Label1->geometry().right() + Twips::toPixels(60)), Label3->y());
     Label2 = label("Label2", 120, 600);
     Label4 = label("Label4", 120, 840);
     Label5 = label("Label5", 120, 1080);
