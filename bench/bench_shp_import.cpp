@@ -77,11 +77,8 @@ Timing measure(int rows, ChosenFile& prompts, int& records)
 
 static void BM_ShpImport(benchmark::State& state)
 {
-    auto previous = AppState::install(std::make_unique<AppState>());
-    ChosenFile prompts;
-    app().setPrompts(&prompts);
-    app().ioFiles = std::make_unique<mIOfile>();
-    app().colProjs = std::make_unique<cProjs>();
+    ShpBenchApp bench;
+    ChosenFile& prompts = bench.prompts;
     Timing small;
     Timing large;
     int smallCount = 0;
@@ -100,8 +97,5 @@ static void BM_ShpImport(benchmark::State& state)
                 "to a raw shapelib read %.1fx and %.1fx\n",
                 smallCount, small.import * 1e3, largeCount, large.import * 1e3, large.import / small.import,
                 small.import / small.floor, large.import / large.floor);
-    app().curProj.reset();
-    app().colProjs.reset();
-    AppState::install(std::move(previous));
 }
 BENCHMARK(BM_ShpImport)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -99,11 +99,8 @@ Timing measure(int rows, ChosenFile& prompts)
 
 static void BM_ShpToIn4(benchmark::State& state)
 {
-    auto previous = AppState::install(std::make_unique<AppState>());
-    ChosenFile prompts;
-    app().setPrompts(&prompts);
-    app().ioFiles = std::make_unique<mIOfile>();
-    app().colProjs = std::make_unique<cProjs>();
+    ShpBenchApp bench;
+    ChosenFile& prompts = bench.prompts;
     Timing small;
     Timing large;
     for (auto _ : state) {
@@ -121,8 +118,5 @@ static void BM_ShpToIn4(benchmark::State& state)
                 "to the IN4 writer alone %.2fx and %.2fx\n",
                 small.files, small.convert * 1e3, large.files, large.convert * 1e3, large.convert / small.convert,
                 small.convert / small.floor, large.convert / large.floor);
-    app().curProj.reset();
-    app().colProjs.reset();
-    AppState::install(std::move(previous));
 }
 BENCHMARK(BM_ShpToIn4)->Unit(benchmark::kMillisecond)->Iterations(1);

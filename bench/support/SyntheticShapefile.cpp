@@ -6,6 +6,7 @@
 
 #include "app/AppState.h"
 #include "formats/in4/LoadingIn4.h"
+#include "model/cProjs.h"
 #include "model/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
@@ -44,6 +45,20 @@ void writeParcel(mProj& project, mPolygon& parcel, int record, SHPHandle shapes,
 }
 
 }  // namespace
+
+ShpBenchApp::ShpBenchApp() : m_previous(AppState::install(std::make_unique<AppState>()))
+{
+    app().setPrompts(&prompts);
+    app().ioFiles = std::make_unique<mIOfile>();
+    app().colProjs = std::make_unique<cProjs>();
+}
+
+ShpBenchApp::~ShpBenchApp()
+{
+    app().curProj.reset();
+    app().colProjs.reset();
+    AppState::install(std::move(m_previous));
+}
 
 std::shared_ptr<mProj> syntheticQuarter(int rows, const QString& folder)
 {

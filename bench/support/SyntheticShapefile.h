@@ -5,6 +5,7 @@
 
 #include "platform/ui/Prompts.h"
 
+class AppState;
 class mProj;
 
 // Shapefiles made from the synthetic quarter for the shapefile benchmarks.
@@ -23,6 +24,21 @@ public:
     std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
     bool askOkCancel(const QString&, const QString&) override { return false; }
     void showDocument(const QString&) override {}
+};
+
+// A fresh application for a shapefile benchmark, answering its dialogs with prompts.path:
+// the readers and the list of open projects made, the former state back at the end.
+class ShpBenchApp {
+public:
+    ShpBenchApp();
+    ~ShpBenchApp();
+    ShpBenchApp(const ShpBenchApp&) = delete;
+    ShpBenchApp& operator=(const ShpBenchApp&) = delete;
+
+    ChosenFile prompts;
+
+private:
+    std::unique_ptr<AppState> m_previous;
 };
 
 // A synthetic quarter of rows rows of 100 parcels, read with the IN4 reader of app().ioFiles

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/ModelFixture.h"
+#include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
 #include "app/ShpCommands.h"
 #include "formats/other/LoadingShp.h"
@@ -13,30 +14,15 @@ using namespace ShpTestFiles;
 
 namespace {
 
-// A current project, a folder of tables and shapefiles made by the test, and the view
-// hooks recording their calls.
-class ShpFolderImportTest : public FreshApp {
+// The folder holds the tables and shapefiles the test makes; a project is current.
+class ShpFolderImportTest : public ShpAppFixture {
 protected:
     void SetUp() override
     {
-        FreshApp::SetUp();
-        AppState& state = app();
-        state.ioFiles = std::make_unique<mIOfile>();
-        state.colProjs = std::make_unique<cProjs>();
+        ShpAppFixture::SetUp();
         project = std::make_shared<mProj>();
-        state.curProj = project;
-        state.flagFilling = true;
-        state.flagPolyVisible = state.flagOwnVisible = state.flagPlanVisible = true;
-        state.hooks.refreshParcelNavigator = [this] { views << QStringLiteral("parcels"); };
-        state.hooks.zoomPlanAll = [this] { views << QStringLiteral("zoom"); };
+        app().curProj = project;
     }
-    void TearDown() override
-    {
-        app().curProj.reset();
-        app().colProjs.reset();
-        FreshApp::TearDown();
-    }
-    QString path(const QString& name) const { return folder.filePath(name); }
     void importFolder(const QString& chosen)
     {
         prompts.answerText(chosen);
@@ -51,14 +37,6 @@ protected:
     {
         return object.ColMetric.isEmpty() ? -1 : project->colPoints.Item_ID(object.ColMetric.first())->X_Full();
     }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const auto& shown : prompts.shown())
-            if (shown.kind == ScriptedPrompts::Kind::Message) texts << shown.text;
-        return texts;
-    }
-
     // zemdil: two parcels (polygons at x 0 and 100); ugod: four land uses (polygon at
     // x 200, polyline, polygon at x 300, nothing).
     void writeProjectFolder()
@@ -72,9 +50,7 @@ protected:
                     {polygon({square(200, 0, 5)}), polyline({{0, 0}, {5, 5}}), polygon({square(300, 0, 5)})});
     }
 
-    QTemporaryDir folder;
     std::shared_ptr<mProj> project;
-    QStringList views;
 };
 
 // Objects that were there before keep their contours: the shapes go to what this import made.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/ModelFixture.h"
+#include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
 #include "app/ShpCommands.h"
 #include "formats/in4/LoadingIn4.h"
@@ -34,31 +35,19 @@ public:
     QStringList paths;
 };
 
-// A project that is current and open before the run, a folder of shapefiles made by the
-// test (the dialogs' last folder), and the busy state recorded.
-class ShpIn4ConverterTest : public FreshApp {
+// A project that is current and open before the run, and the busy state recorded.
+class ShpIn4ConverterTest : public ShpAppFixture {
 protected:
     void SetUp() override
     {
-        FreshApp::SetUp();
-        AppState& state = app();
-        state.ioFiles = std::make_unique<mIOfile>();
-        state.colProjs = std::make_unique<cProjs>();
+        ShpAppFixture::SetUp();
         former = std::make_shared<mProj>();
         former->setIFullFileName(QStringLiteral("/home/engineer/квартал.in4"));
-        state.colProjs->Add(former);
-        state.curProj = former;
-        state.settings.FullFilename = former->iFullFileName();
-        state.settings.pathFolder = folder.path() + QLatin1Char('/');
-        state.hooks.busyWindows.push_back([this](bool busy) { busyStates << busy; });
+        app().colProjs->Add(former);
+        app().curProj = former;
+        app().settings.FullFilename = former->iFullFileName();
+        app().hooks.busyWindows.push_back([this](bool busy) { busyStates << busy; });
     }
-    void TearDown() override
-    {
-        app().curProj.reset();
-        app().colProjs.reset();
-        FreshApp::TearDown();
-    }
-    QString path(const QString& name) const { return folder.filePath(name); }
     LoadingShp& reader() const { return app().ioFiles->LoadingShp(); }
     void convert(const QString& name)
     {
@@ -76,13 +65,6 @@ protected:
     {
         return QDir(folder.path()).entryList({"*.in4", "*.bak"}, QDir::Files | QDir::Hidden, QDir::Name);
     }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const auto& shown : prompts.shown())
-            if (shown.kind == ScriptedPrompts::Kind::Message) texts << shown.text;
-        return texts;
-    }
     static QByteArray golden(const QString& name, const QByteArray& actual)
     {
         QFile file(QStringLiteral(SARTOL_TEST_DATA "/shp/in4/") + name);
@@ -98,7 +80,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir folder;
     std::shared_ptr<mProj> former;
     QList<bool> busyStates;
 };
