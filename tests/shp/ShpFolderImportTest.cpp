@@ -83,7 +83,8 @@ TEST_F(ShpFolderImportTest, ParcelTableAndLandUseTableFillTheProjectAndLandUsesL
     EXPECT_EQ(owner("O_00002").NM_PibVlasn, "Петренко");
     EXPECT_DOUBLE_EQ(parcel("P_00003").PS_PerimetrUch, 0);
 
-    EXPECT_EQ(keysOf(project->colUgodies, &mUgodie::Ug_ID), QStringList({"U_00001", "U_00002", "U_00003", "U_00004", "U_00005"}));
+    EXPECT_EQ(keysOf(project->colUgodies, &mUgodie::Ug_ID),
+              QStringList({"U_00001", "U_00002", "U_00003", "U_00004", "U_00005"}));
     EXPECT_EQ(firstX(landUse("U_00001")), -1);
     EXPECT_EQ(firstX(landUse("U_00002")), 200);
     EXPECT_EQ(firstX(landUse("U_00003")), -1);
@@ -153,9 +154,9 @@ TEST_F(ShpFolderImportTest, EachTableGivesItsShapesToItsOwnObjects)
     EXPECT_EQ(firstX(landUse("U_00003")), 30);
     EXPECT_EQ(reader().LandUseLayerName, "b");
     EXPECT_EQ(project->colPoints.Count(), 12);
-    EXPECT_EQ(messages(), QStringList({"Полигонов без записи в таблице DBF (" + QDir::toNativeSeparators(path("zemdil.shp")) +
-                                       "): 1. Они не загружены.\nПолигонов без записи в таблице DBF (" +
-                                       QDir::toNativeSeparators(path("b.shp")) + "): 1. Они не загружены."}));
+    EXPECT_EQ(messages(), QStringList({LoadingShp::unpairedPolygons(1, path("zemdil.shp")) + '\n' +
+                                       LoadingShp::unpairedPolygons(1, path("b.shp"))}));
+    EXPECT_TRUE(messages().front().startsWith("Полигонов без записи в таблице DBF ("));
 
     QTemporaryDir second;
     writeTable(second.filePath("c.dbf"), {{"DIL"}}, {{"4"}});

@@ -92,15 +92,16 @@ TEST_F(ShpIn4ConverterTest, EveryRecordBecomesAnIn4FileThatReadsBack)
                 {"003", "01", "32224 86200", "002:0002", "Ірпінь,Садова,7", "Петренко Марія", "02.01", "0.25",
                  "", "60,5"},
                 {"004", "02", "3222486200", "00003", "", "ТОВ \"Колос\", Київ", "", ""}});
-    writeShapes(path("kvartal.shp"),
-                {polygon({square(5000, 3000, 10)}), polygon({square(5010, 3000, 10)}), polygon({square(5000, 3100, 20)})});
+    writeShapes(path("kvartal.shp"), {polygon({square(5000, 3000, 10)}), polygon({square(5010, 3000, 10)}),
+                                      polygon({square(5000, 3100, 20)})});
     convert("kvartal.shp");
 
     const QStringList files = {"3222486200010000001.in4", "3222486200010020002.in4", "3222486200020000003.in4"};
     ASSERT_EQ(writtenFiles(), files);
     for (const QString& file : files) {
         const QByteArray actual = written(file);
-        EXPECT_EQ(Cp1251::decode(actual).toStdString(), Cp1251::decode(golden(file, actual)).toStdString()) << file.toStdString();
+        EXPECT_EQ(Cp1251::decode(actual).toStdString(), Cp1251::decode(golden(file, actual)).toStdString())
+            << file.toStdString();
     }
     const auto second = app().ioFiles->LoadingIn4().OpenIn4(path(files[1]));
     ASSERT_TRUE(second);
@@ -121,7 +122,8 @@ TEST_F(ShpIn4ConverterTest, EveryRecordBecomesAnIn4FileThatReadsBack)
 // run was busy all along; the counters are back to nothing but the number of shapes.
 TEST_F(ShpIn4ConverterTest, RunLeavesTheFormerProjectCurrentAndTheCountersReset)
 {
-    writeTable(path("t.dbf"), kColumns, {{"1", "1", "1", "1"}, {"2", "2", "2", "2"}, {"3", "3", "3", "3"}, {"4", "4", "4", "4"}});
+    writeTable(path("t.dbf"), kColumns,
+               {{"1", "1", "1", "1"}, {"2", "2", "2", "2"}, {"3", "3", "3", "3"}, {"4", "4", "4", "4"}});
     writeShapes(path("t.shp"), {polygon({square(0, 0, 1)}), polygon({square(2, 0, 1)}), polygon({square(4, 0, 1)}),
                                 polygon({square(6, 0, 1)}), polygon({square(8, 0, 1)}), polygon({square(10, 0, 1)})});
     convert("t.shp");

@@ -58,7 +58,8 @@ QString LoadingShp::unreadableFile(const QString& path)
 
 QString LoadingShp::unpairedPolygons(int count, const QString& shapePath)
 {
-    const QString file = shapePath.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(shapePath));
+    const QString file =
+        shapePath.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(shapePath));
     return QStringLiteral("Полигонов без записи в таблице DBF%1: %2. Они не загружены.").arg(file).arg(count);
 }
 

@@ -13,6 +13,7 @@
 namespace {
 
 enum class Value { Text, Number };
+using Parts = QStringList;
 
 // A null field leaves its target as it was; a value its target cannot take spoils only
 // that target.
@@ -40,13 +41,13 @@ std::shared_ptr<ContourObject> readParcel(const cDBF& table, mProj& project, boo
 {
     const ShpRecord record = ShpRecord::add(project, fillPolygons);
     mPolygon& parcel = *record.parcel;
-    readField(table, QStringLiteral("DIL"), Value::Text, [&](const QStringList& parts) {
+    readField(table, QStringLiteral("DIL"), Value::Text, [&](const Parts& parts) {
         parcel.setSC_L(parts);
         parcel.FileName = record.owner->LinkedFileName = parcel.SC_NomUch;
     });
-    readField(table, QStringLiteral("I"), Value::Text, [&](const QStringList& parts) { record.owner->setNM_L(parts); });
-    readField(table, QStringLiteral("AREA"), Value::Number, [&](const QStringList& parts) { parcel.setAS_L(parts); });
-    readField(table, QStringLiteral("PERIMETER"), Value::Number, [&](const QStringList& parts) { parcel.setPS_L(parts); });
+    readField(table, QStringLiteral("I"), Value::Text, [&](const Parts& parts) { record.owner->setNM_L(parts); });
+    readField(table, QStringLiteral("AREA"), Value::Number, [&](const Parts& parts) { parcel.setAS_L(parts); });
+    readField(table, QStringLiteral("PERIMETER"), Value::Number, [&](const Parts& parts) { parcel.setPS_L(parts); });
     return record.parcel;
 }
 
@@ -56,11 +57,11 @@ std::shared_ptr<ContourObject> readLandUse(const cDBF& table, mProj& project, bo
     landUse->StrOpis = mUgodie::kLandUse;
     landUse->mVisible = true;
     landUse->mFilling = fillPolygons;
-    readField(table, QStringLiteral("DIL"), Value::Text, [&](const QStringList& parts) {
+    readField(table, QStringLiteral("DIL"), Value::Text, [&](const Parts& parts) {
         if (!parts.isEmpty()) landUse->LinkedFileName = parts.first();
     });
-    readField(table, QStringLiteral("AREA"), Value::Number, [&](const QStringList& parts) { landUse->setAL_L(parts); });
-    readField(table, QStringLiteral("PERIMETER"), Value::Number, [&](const QStringList& parts) { landUse->setPL_L(parts); });
+    readField(table, QStringLiteral("AREA"), Value::Number, [&](const Parts& parts) { landUse->setAL_L(parts); });
+    readField(table, QStringLiteral("PERIMETER"), Value::Number, [&](const Parts& parts) { landUse->setPL_L(parts); });
     return landUse;
 }
 

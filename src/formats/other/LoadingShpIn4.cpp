@@ -1,6 +1,6 @@
 // A shapefile converted into IN4 files: one one-parcel project per dBase record.
 #include <QScopeGuard>
-#include <utility>
+#include <algorithm>
 
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpColumn.h"
@@ -68,7 +68,8 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     for (int record = 1; !table.Eof(); ++record, table.MoveNext()) {
         const auto project = std::make_shared<mProj>();
         writer.begin(project);
-        const Shape* shape = std::cmp_less_equal(record, m_shapes.size()) ? &m_shapes[std::size_t(record) - 1] : nullptr;
+        const auto row = static_cast<std::size_t>(record - 1);
+        const Shape* shape = row < m_shapes.size() ? &m_shapes[row] : nullptr;
         const ShpRecord objects = fillProject(*project, table, shpPath, shape, fillPolygons);
         curKadNom = names.take(ShpIn4Names::stemOf(*project, *objects.parcel), record);
         writer.write(project, folderOf(shpPath) + curKadNom + QStringLiteral(".in4"));

@@ -8,8 +8,9 @@ class mPolygon;
 class mProj;
 
 // The names of the IN4 files one conversion writes, one per record: the record's KOATUU
-// code without its blanks, its cadastral zone without outer blanks and the first three and the last four
-// characters of its parcel number (the two overlap when the number is shorter than seven).
+// code without its blanks, its cadastral zone without outer blanks and the first three and
+// the last four characters of its parcel number (the two overlap when the number is
+// shorter than seven).
 // A name never leaves the folder, and a run never overwrites a file it wrote itself.
 class ShpIn4Names {
 public:
