@@ -183,8 +183,9 @@ void ShpCommands::LoadShpDbf(std::span<const ShpColumn> columns)
 void ShpCommands::ReadProjSHPVector()
 {
     LoadShpFolder();
+    // The linking refreshes the tree, the navigators and the plan itself.
     ProjectEdit::DefaultLinks();
-    EditRefresh::refresh(EditRefresh::Parcels | EditRefresh::Owners | EditRefresh::PlanZoomAll | EditRefresh::Tree);
+    EditRefresh::refresh(EditRefresh::PlanZoomAll);
 }
 
 void ShpCommands::LoadShpFolder()
