@@ -5,6 +5,8 @@
 #include "app/AppState.h"
 #include "app/FileCommands.h"
 #include "app/Init.h"
+#include "app/ServiceDialogs.h"
+#include "app/ShpIn4AppWriter.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpColumn.h"
 #include "model/mIOfile.h"
@@ -12,6 +14,7 @@
 #include "platform/EventLoopYield.h"
 #include "platform/ui/Prompts.h"
 #include "tree/EditRefresh.h"
+#include "tree/ProjectEdit.h"
 
 namespace {
 
@@ -25,6 +28,11 @@ LoadingShp& reader()
 void tellFailure(const QString& failure, Prompts::Icon icon = Prompts::Icon::Warning)
 {
     if (!failure.isEmpty()) app().prompts().message(failure, OpenTitle, icon);
+}
+
+void tellError(const std::exception& error)
+{
+    app().prompts().message(QString::fromUtf8(error.what()), Init::AppTitle(), Prompts::Icon::Critical);
 }
 
 // The path less its last four characters (the extension of a three-letter one), to which
@@ -47,9 +55,7 @@ void readContours(mProj& project, const QString& shapePath, const std::vector<Sh
     tellFailure(failure);
     const int unpaired = reader().PairPolygonsWithParcels(project, records);
     if (unpaired > 0)
-        app().prompts().message(
-            QStringLiteral("Полигонов без записи в таблице DBF: %1. Они не загружены.").arg(unpaired), Init::AppTitle(),
-            Prompts::Icon::Warning);
+        app().prompts().message(LoadingShp::unpairedPolygons(unpaired), Init::AppTitle(), Prompts::Icon::Warning);
 }
 
 }  // namespace
@@ -81,9 +87,25 @@ void ShpCommands::importIntoNewProject(std::span<const ShpColumn> columns)
     try {
         readProjShp(columns);
     } catch (const std::exception& error) {
-        app().prompts().message(QString::fromUtf8(error.what()), Init::AppTitle(), Prompts::Icon::Critical);
+        tellError(error);
     }
     EditRefresh::changed(0);
+}
+
+void ShpCommands::ImportSHPprojFolder()
+{
+    if (!app().curProj) return;
+    try {
+        ReadProjSHPVector();
+    } catch (const std::exception& error) {
+        tellError(error);
+    }
+    EditRefresh::changed(0);
+}
+
+void ShpCommands::AcadexpShp()
+{
+    if (app().curProj) reader().ConvertShpAcad();
 }
 
 // --- Imports ------------------------------------------------------------------------------
@@ -154,4 +176,49 @@ void ShpCommands::LoadShpDbf(std::span<const ShpColumn> columns)
     }
     yieldOnce();
     readContours(*project, stemOf(*path) + QStringLiteral(".shp"), read.records);
+}
+
+// --- Project folders ------------------------------------------------------------------------
+
+void ShpCommands::ReadProjSHPVector()
+{
+    LoadShpFolder();
+    // The linking refreshes the tree, the navigators and the plan itself.
+    ProjectEdit::DefaultLinks();
+    EditRefresh::refresh(EditRefresh::PlanZoomAll);
+}
+
+void ShpCommands::LoadShpFolder()
+{
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return;
+    const QString folder = mdlApiFunction::BrowseFolder(QStringLiteral("Укажите папку проекта ArcView..."));
+    yieldOnce();
+    if (folder.isEmpty()) return;
+    LoadingShp::FolderRead read = reader().ReadDaoLandUses(folder, *project, Init::GetFillPolygons());
+    yieldOnce();
+    reader().LoadFolderContours(*project, read);
+    tellFailure(read.failures.join(u'\n'));
+}
+
+// --- Conversion into IN4 files ------------------------------------------------------------
+
+void ShpCommands::ReadSHPfExpToin4()
+{
+    const QString formerName = app().settings.FullFilename;
+    const std::optional<QString> path =
+        chooseExistingFile(QStringLiteral("Загрузить SHP файл"), QStringLiteral("Файлы SHP (*.shp)|*.shp"));
+    if (!path) return;
+    LoadingShp::In4Run run;
+    {
+        ShpIn4AppWriter writer;
+        run = reader().ReadSHPfExpToin4(*path, writer, Init::GetFillPolygons());
+    }
+    app().settings.FullFilename = formerName;
+    tellFailure(run.failures.join(u'\n'));
+    if (!run.renamed.isEmpty())
+        app().prompts().message(
+            QStringLiteral("Записи с одинаковым кадастровым номером записаны в файлы с другими именами:\n") +
+                run.renamed.join(u'\n'),
+            Init::AppTitle(), Prompts::Icon::Warning);
 }

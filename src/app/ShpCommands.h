@@ -20,6 +20,13 @@ public:
     void ImportSHPproj();
     // "Импортировать SHP (поля GIS)": the same with ReadProjSHPnew.
     void ImportSHPprojNew();
+    // The hidden folder item of "Импортировать": with a current project,
+    // ReadProjSHPVector; the project is marked modified afterwards. An error that ends the
+    // import is told.
+    void ImportSHPprojFolder();
+    // "в AutoCad shp" of "Экспортировать": with a current project, the shape table of the
+    // shapefile read last goes into the attached CAD drawing (LoadingShp::ConvertShpAcad).
+    void AcadexpShp();
 
     // Asks for a ".shp" file and adds its polygons as parcels and its polylines as
     // adjacent parcels to the current project.
@@ -31,11 +38,22 @@ public:
     void ReadProjSHP();
     // The same for a table with the owner columns of GIS tables.
     void ReadProjSHPnew();
+    // Asks for the folder of a shapefile project and adds its tables to the current
+    // project (LoadShpFolder), then places the land uses in the parcels whose numbers they
+    // carry (ProjectEdit::DefaultLinks) and refreshes the views, also after a cancel.
+    void ReadProjSHPVector();
+    // Asks for a ".shp" file and writes one IN4 file per record of the dBase table beside
+    // it (LoadingShp::ReadSHPfExpToin4). The program is busy meanwhile; afterwards the
+    // project that was current is current again and FullFilename names its file again.
+    // Files that could not be read and records whose file took another name are told at
+    // the end.
+    void ReadSHPfExpToin4();
 
 private:
     void importIntoNewProject(std::span<const ShpColumn> columns);
     void readProjShp(std::span<const ShpColumn> columns);
     void LoadShpDbf(std::span<const ShpColumn> columns);
+    void LoadShpFolder();
     // The open dialog with that title and filter; the chosen path once it names a file.
     std::optional<QString> chooseExistingFile(const QString& title, const QString& filter);
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/ModelFixture.h"
+#include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
 #include "app/ShpCommands.h"
 #include "model/cProjs.h"
@@ -12,31 +13,14 @@ using namespace ShpTestFiles;
 
 namespace {
 
-// A fresh application with its readers, no open project, a folder of files made by the
-// test (the dialogs' last folder) and the view hooks recording their calls.
-class ShpImportTest : public FreshApp {
+// The dialogs' folder holds the files the test makes; the executor comes from the settings.
+class ShpImportTest : public ShpAppFixture {
 protected:
     void SetUp() override
     {
-        FreshApp::SetUp();
-        AppState& state = app();
-        state.ioFiles = std::make_unique<mIOfile>();
-        state.colProjs = std::make_unique<cProjs>();
-        state.settings.pathFolder = folder.path() + QLatin1Char('/');
-        state.settings.Ispoln = QStringLiteral("Виконавець з налаштувань");
-        state.flagFilling = true;
-        state.flagPolyVisible = state.flagOwnVisible = state.flagPlanVisible = true;
-        state.hooks.refreshParcelNavigator = [this] { views << QStringLiteral("parcels"); };
-        state.hooks.refreshOwnerNavigator = [this] { views << QStringLiteral("owners"); };
-        state.hooks.zoomPlanAll = [this] { views << QStringLiteral("zoom"); };
+        ShpAppFixture::SetUp();
+        app().settings.Ispoln = QStringLiteral("Виконавець з налаштувань");
     }
-    void TearDown() override
-    {
-        app().colProjs.reset();
-        app().curProj.reset();
-        FreshApp::TearDown();
-    }
-    QString path(const QString& name) const { return folder.filePath(name); }
     // "Импортировать SHP" (or its GIS twin) with the table at name chosen.
     std::shared_ptr<mProj> importTable(const QString& name, bool ownerColumns = false)
     {
@@ -48,15 +32,6 @@ protected:
     mOwner& owner(int position) const { return *app().curProj->colOwners.Item(position); }
     mDocument& document(int position) const { return *app().curProj->colDocuments.Item(position); }
     static QStringList keys(const KeyedList<QString>& list) { return {list.keys().begin(), list.keys().end()}; }
-    // The texts of the message boxes shown, in order.
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const auto& shown : prompts.shown())
-            if (shown.kind == ScriptedPrompts::Kind::Message) texts << shown.text;
-        return texts;
-    }
-
     // The title and filter of the first file dialog shown.
     QString firstDialog() const
     {
@@ -66,8 +41,6 @@ protected:
     }
 
     ShpCommands commands;
-    QTemporaryDir folder;
-    QStringList views;
 };
 
 TEST_F(ShpImportTest, RecordsBecomeLinkedDocumentsParcelsAndOwnersWithTheirContours)

@@ -1,4 +1,10 @@
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -10,6 +16,9 @@
 #include "app/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
+#include "app/gui/frmShp.h"
+#include "formats/other/LoadingShp.h"
+#include "model/mIOfile.h"
 #include "model/cProjs.h"
 #include "model/mProj.h"
 #include "support/FreshApp.h"
@@ -81,6 +90,70 @@ TEST_F(ShpMenuTest, TwoImportItemsAreOfferedAndTheGisItemStaysHidden)
     EXPECT_TRUE(item("mnuImportSHP")->isVisible());
     EXPECT_FALSE(item("mnuImportSHPprojNew")->isVisible());
     EXPECT_TRUE(window->findChild<MainCommands*>()->commands().hasHandler("mnuImportSHPprojNew"));
+    for (const char* hidden : {"mnuImportSHPprojFolder", "mnuKonvShpin4", "mnuAcadexpShp"}) {
+        EXPECT_FALSE(item(hidden)->isVisible()) << hidden;
+        EXPECT_TRUE(window->findChild<MainCommands*>()->commands().hasHandler(hidden)) << hidden;
+    }
+    EXPECT_EQ(item("mnuKonvShpin4")->text(), "SHP в IN4");
+    EXPECT_EQ(item("mnuAcadexpShp")->text(), "в AutoCad shp");
+}
+
+// The converter's window stands on its own: one window, not a child of the main window;
+// its timer shows the reader's counters.
+TEST_F(ShpMenuTest, ConverterWindowShowsTheCounters)
+{
+    item("mnuKonvShpin4")->trigger();
+    item("mnuKonvShpin4")->trigger();
+    frmShp* form = nullptr;
+    int forms = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmShp*>(top)) form = found, ++forms;
+    ASSERT_EQ(forms, 1);
+    EXPECT_TRUE(form->isVisible() && form->isWindow() && !form->parentWidget());
+    EXPECT_EQ(form->windowTitle(), "Конветер SHP в IN4");
+    EXPECT_EQ(form->Command1->text(), "Укажите файл shp");
+    EXPECT_EQ(form->Label1->text(), "Всего найдено>");
+    EXPECT_EQ(form->Timer1->interval(), 1000);
+    EXPECT_TRUE(form->Timer1->isActive());
+
+    LoadingShp& reader = app().ioFiles->LoadingShp();
+    reader.curVsegoU = "6";
+    reader.curNom = 4;
+    reader.curKadNom = "3222486200010000001";
+    reader.curNm = "Іваненко";
+    form->Timer1_Timer();
+    EXPECT_EQ(form->Label3->text(), "6");
+    EXPECT_EQ(form->Label2->text(), "4");
+    EXPECT_EQ(form->Label4->text(), "3222486200010000001");
+    EXPECT_EQ(form->Label5->text(), "Іваненко");
+    EXPECT_EQ(form->ProgressBar1->maximum(), 6);
+    EXPECT_EQ(form->ProgressBar1->value(), 4);
+
+    reader.curVsegoU = "0";
+    reader.curNom = 0;
+    form->Timer1_Timer();
+    EXPECT_EQ(form->ProgressBar1->maximum(), 6);
+    EXPECT_EQ(form->ProgressBar1->value(), 0);
+    form->close();
+}
+
+// A run from the window: the button is disabled while it goes on, the files are written.
+TEST_F(ShpMenuTest, ConverterWindowRunsAConversion)
+{
+    writeTable(path("t.dbf"), {{"SC"}}, {{"0001"}, {"0002"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 10)}), polygon({square(10, 0, 10)})});
+    auto* form = frmShp::showTheOne();
+    bool enabledDuringRun = true;
+    app().hooks.busyWindows.push_back([&](bool busy) {
+        if (busy) enabledDuringRun = form->Command1->isEnabled();
+    });
+    prompts.answerFile(path("t.shp"));
+    form->Command1->click();
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_TRUE(QFile::exists(path("0000001.in4")));
+    EXPECT_TRUE(QFile::exists(path("0000002.in4")));
+    form->close();
 }
 
 TEST_F(ShpMenuTest, AttributeImportShowsTheNewProjectEverywhere)

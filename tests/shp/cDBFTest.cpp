@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShpTestFiles.h"
+#include "formats/other/DbfDriverValue.h"
 #include "formats/other/cDBF.h"
 #include "platform/text/Cp1251.h"
 
@@ -55,6 +56,35 @@ TEST_F(cDBFTest, ValuesByTypeLetterAsStored)
     const QVariant missing = table.GetFieldName("MISSING");
     EXPECT_EQ(missing.typeId(), QMetaType::QString);
     EXPECT_EQ(missing.toString(), QString());
+}
+
+// A project folder's values as a database driver hands them out: padding dropped, numbers
+// as their stored text, blanks only and missing fields as null.
+TEST_F(cDBFTest, DriverValuesLoseTheirPaddingAndBlanksAreNull)
+{
+    const double real = 0.25;
+    QByteArray realBytes(8, '\0');
+    std::memcpy(realBytes.data(), &real, 8);
+    const std::vector<RawField> fields = {
+        {"NAME", 'C', 10}, {"AREA", 'N', 9}, {"FL", 'F', 6}, {"DR", 'D', 8}, {"NONE", 'C', 4},
+        {"ZERO", 'C', 2},  {"BIG", 'I', 4},  {"REAL", 'B', 8},
+    };
+    const QByteArray record = " " + Cp1251::encode(QStringLiteral(" ІВАН 15  ")) + "    12.50" + " 0.125" + "20130325" +
+                              "    " + QByteArray(2, '\0') + le32(42) + realBytes;
+    open(fields, {record});
+    EXPECT_EQ(table.fieldNames(), QStringList({"NAME", "AREA", "FL", "DR", "NONE", "ZERO", "BIG", "REAL"}));
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"NAME", QStringLiteral(" ІВАН 15")},
+        {"AREA", QStringLiteral("12.50")},
+        {"FL", QStringLiteral("0.125")},
+        {"DR", QStringLiteral("20130325")},
+        {"NONE", std::nullopt},
+        {"ZERO", std::nullopt},
+        {"BIG", QStringLiteral("42")},
+        {"REAL", QStringLiteral("0.25")},
+        {"MISSING", std::nullopt},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(DbfDriverValue::of(table, name), expected) << name;
 }
 
 TEST_F(cDBFTest, NamesAreExactWithoutZerosAndOuterBlanksAndTheFirstOfTwinsWins)

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ShpCommands.h"
 #include "app/gui/MainCommands.h"
+#include "app/gui/frmShp.h"
 
 namespace ShpCommandsBinder {
 
@@ -16,6 +17,9 @@ void bind(QObject* mainWindow)
     on("mnuImportSHP", &ShpCommands::ImportSHP);
     on("mnuImportSHPproj", &ShpCommands::ImportSHPproj);
     on("mnuImportSHPprojNew", &ShpCommands::ImportSHPprojNew);
+    on("mnuImportSHPprojFolder", &ShpCommands::ImportSHPprojFolder);
+    on("mnuAcadexpShp", &ShpCommands::AcadexpShp);
+    commands->commands().setHandler(QStringLiteral("mnuKonvShpin4"), [](int) { frmShp::showTheOne(); });
 }
 
 void install()

@@ -2,8 +2,9 @@
 
 class QObject;
 
-// Routes the shapefile items of the File menu's "Импортировать" submenu to ShpCommands
-// when the main window loads.
+// Routes the shapefile items of the File menu's "Импортировать" and "Экспортировать"
+// submenus to ShpCommands, and "SHP в IN4" to the converter window, when the main window
+// loads.
 namespace ShpCommandsBinder {
 
 // Chains the binding into app().hooks.mainWindowLoaded; call once before the window loads.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "formats/other/ShapelibFiles.h"
+#include "formats/other/ShpCadDrawing.h"
 
 namespace {
 
@@ -53,6 +54,13 @@ LoadingShp::~LoadingShp() = default;
 QString LoadingShp::unreadableFile(const QString& path)
 {
     return QStringLiteral("Не удалось прочитать файл ") + QDir::toNativeSeparators(path);
+}
+
+QString LoadingShp::unpairedPolygons(int count, const QString& shapePath)
+{
+    const QString file =
+        shapePath.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(shapePath));
+    return QStringLiteral("Полигонов без записи в таблице DBF%1: %2. Они не загружены.").arg(file).arg(count);
 }
 
 bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)

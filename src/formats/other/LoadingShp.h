@@ -9,6 +9,9 @@
 
 #include "formats/other/ShpRecord.h"
 
+class ContourObject;
+class ShpCadDrawing;
+class ShpIn4Writer;
 class mPolygon;
 class mProj;
 struct ShpColumn;
@@ -39,6 +42,28 @@ public:
         std::vector<ShpRecord> records;
     };
 
+    // One dBase table of a project folder and the contour objects its records became, in
+    // record order: parcels for a parcel table, land uses for any other.
+    struct FolderTable {
+        QString name;       // the file's name without ".dbf"
+        QString shapePath;  // the ".shp" of the same name beside it
+        std::vector<std::shared_ptr<ContourObject>> objects;
+    };
+    // What the scan of a project folder read, each kind of table in name order.
+    struct FolderRead {
+        std::vector<FolderTable> parcelTables;
+        std::vector<FolderTable> landUseTables;
+        // What the user should be told: tables or shapefiles that could not be read.
+        QStringList failures;
+    };
+
+    // What a conversion into IN4 files should tell the user afterwards.
+    struct In4Run {
+        // Records whose name stem an earlier record of the run had taken: "stem → stem_n".
+        QStringList renamed;
+        QStringList failures;  // files that could not be read
+    };
+
     LoadingShp();
     ~LoadingShp();
     LoadingShp(const LoadingShp&) = delete;
@@ -65,6 +90,50 @@ public:
     // (the parcels made from the dBase records, in record order); other rows are passed
     // over. Returns how many polygon rows had no parcel: they add nothing.
     int PairPolygonsWithParcels(mProj& project, const std::vector<ShpRecord>& parcels) const;
+    // The same for any contour objects.
+    int PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const;
+
+    // --- Project folders ---
+    // The name of the last parcel table and of the last land-use table the last scan met;
+    // each scan starts with both empty.
+    QString ParcelLayerName;
+    QString LandUseLayerName;
+
+    // Reads every dBase table of the folder into project, which must be the current one.
+    // A table whose name holds "dil" (letter case counts) is a parcel table: when one of
+    // its fields is named "FIO", "K" or "PRINT", each record becomes a parcel with its
+    // owner and document (DIL the parcel number and the name that ties land uses and the
+    // owner to it, I the owner's name, AREA and PERIMETER the parcel's). Every other table
+    // gives a land use "Угодье" per record (DIL the number of its parcel, AREA and
+    // PERIMETER its own). A null field leaves its target as it was.
+    FolderRead ReadDaoLandUses(const QString& folder, mProj& project, bool fillPolygons);
+    // Each table's ".shp" gives its polygons to the objects made from that table, by
+    // position, parcel tables first; a polygon without an object is skipped and told.
+    void LoadFolderContours(mProj& project, FolderRead& read);
+
+    // --- Conversion into IN4 files ---
+    // The progress of a conversion, read by its window: the number of shapes of the
+    // shapefile (kept after the run), and the number, name stem and owner of the record
+    // written last (0 and empty outside a run).
+    QString curVsegoU;
+    qint32 curNom = 0;
+    QString curKadNom;
+    QString curNm;
+
+    // Reads the shapefile at shpPath into the shape table, then writes one IN4 file per
+    // record of the dBase table beside it: record n with shape n (its contour and the
+    // quarter outline when it is a polygon) as a one-parcel project, named after its
+    // KOATUU code, cadastral zone and parcel number in the shapefile's folder.
+    In4Run ReadSHPfExpToin4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons);
+
+    // --- Drawing into CAD ---
+    // The drawing that ConvertShpAcad draws into; unset until a CAD drawing is attached.
+    void attachCad(std::unique_ptr<ShpCadDrawing> drawing);
+    ShpCadDrawing* cadDrawing() const { return m_cad.get(); }
+    // Every row of the shape table into the attached drawing, in row order: polygons and
+    // polylines as polylines, points as points; other rows draw nothing. Then the table
+    // is empty. Without a drawing nothing is drawn, and the table is still emptied.
+    void ConvertShpAcad();
 
     // Adds a record's objects to project for every record of the dBase table at path and
     // reads the columns into them, in order. See ShpColumn for the column tables.
@@ -88,7 +157,13 @@ public:
 
     // "The file could not be read", naming it.
     static QString unreadableFile(const QString& path);
+    // That count polygons had no record to go to, naming their shapefile when given.
+    static QString unpairedPolygons(int count, const QString& shapePath = QString());
 
 private:
+    void ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons, In4Run& run);
+    void drawShape(const Shape& shape) const;
+
     std::vector<Shape> m_shapes;
+    std::unique_ptr<ShpCadDrawing> m_cad;
 };

@@ -39,12 +39,20 @@ void LoadingShp::ShapesToProj(mProj& project, bool fillPolygons)
 
 int LoadingShp::PairPolygonsWithParcels(mProj& project, const std::vector<ShpRecord>& parcels) const
 {
+    std::vector<ContourObject*> objects;
+    objects.reserve(parcels.size());
+    for (const ShpRecord& record : parcels) objects.push_back(record.parcel.get());
+    return PairPolygons(project, objects);
+}
+
+int LoadingShp::PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const
+{
     int unpaired = 0;
     for (std::size_t row = 0; row < m_shapes.size(); ++row) {
         const Shape& shape = m_shapes[row];
         if (shape.type != Polygon) continue;
-        if (row < parcels.size())
-            parcels[row].parcel->ColMetric = *AddShpPoints(&project, shape.X, shape.Y);
+        if (row < objects.size())
+            objects[row]->ColMetric = *AddShpPoints(&project, shape.X, shape.Y);
         else
             ++unpaired;
     }

@@ -1,6 +1,8 @@
 #include "formats/other/ShpColumn.h"
 
 #include <exception>
+#include <iterator>
+#include <vector>
 
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpRecord.h"
@@ -29,6 +31,12 @@ template <auto Setter>
 void toDocument(ShpRecord& record, const Parts& parts)
 {
     ((*record.document).*Setter)(parts);
+}
+
+template <auto Setter>
+void toProject(ShpRecord& record, const Parts& parts)
+{
+    ((*record.project).*Setter)(parts);
 }
 
 template <QString mDocument::*Member>
@@ -78,7 +86,32 @@ constexpr ShpColumn kOwnerFields[] = {
     {u"EXECUTOR", Conversion::Text, documentText<&mDocument::TD_TipTechDok4_PIBVikonav>},
 };
 
+constexpr ShpColumn kQuarterFields[] = {
+    {u"BC", Conversion::List, toProject<&mProj::setBC_L>},
+    {u"SD", Conversion::List, toProject<&mProj::setSD_L>},
+    {u"DS", Conversion::List, toProject<&mProj::setDS_L>},
+};
+constexpr ShpColumn kParcelArea{u"DAS", Conversion::DecimalList, toParcel<&mPolygon::setAS_L>};
+constexpr ShpColumn kQuarterTotals[] = {
+    {u"DAS", Conversion::DecimalList, toProject<&mProj::setAB_L>},
+    {u"PS", Conversion::DecimalList, toProject<&mProj::setPB_L>},
+};
+
+std::vector<ShpColumn> makeConverterFields()
+{
+    std::vector<ShpColumn> columns(std::begin(kQuarterFields), std::end(kQuarterFields));
+    for (const ShpColumn& column : kParcelFields) columns.push_back(column.name == u"AS" ? kParcelArea : column);
+    columns.insert(columns.end(), std::begin(kQuarterTotals), std::end(kQuarterTotals));
+    return columns;
+}
+
 }  // namespace
+
+std::span<const ShpColumn> ShpColumn::converterFields()
+{
+    static const std::vector<ShpColumn> columns = makeConverterFields();
+    return columns;
+}
 
 std::span<const ShpColumn> ShpColumn::parcelFields()
 {

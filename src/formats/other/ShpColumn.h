@@ -40,4 +40,9 @@ struct ShpColumn {
     // (owner address), NUMBER (parcel comment), IDCODE (tax number), DECNUM (decision
     // number) and EXECUTOR (executor of the documentation).
     static std::span<const ShpColumn> ownerFields();
+    // The columns of a shapefile converted into IN4 files: BC, SD and DS into the
+    // project's quarter records, then parcelFields() with DAS (area, decimal comma
+    // allowed) in the place of AS, then DAS again as the quarter's area and PS as the
+    // quarter's perimeter.
+    static std::span<const ShpColumn> converterFields();
 };

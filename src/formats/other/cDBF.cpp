@@ -107,11 +107,36 @@ void cDBF::readRecord()
         m_record = QByteArray(bytes, m_table->handle->nRecordLength);
 }
 
-QVariant cDBF::GetFieldName(const QString& name) const
+const cDBF::Field* cDBF::field(const QString& name) const
 {
     const auto found = m_firstByName.constFind(name);
-    if (found == m_firstByName.cend()) return QString();
-    return value(m_fields[static_cast<std::size_t>(found.value())]);
+    if (found == m_firstByName.cend()) return nullptr;
+    return &m_fields[static_cast<std::size_t>(found.value())];
+}
+
+QVariant cDBF::GetFieldName(const QString& name) const
+{
+    const Field* found = field(name);
+    return found ? value(*found) : QString();
+}
+
+QStringList cDBF::fieldNames() const
+{
+    QStringList names;
+    for (const Field& each : m_fields) names << each.name;
+    return names;
+}
+
+char cDBF::fieldType(const QString& name) const
+{
+    const Field* found = field(name);
+    return found ? found->type : char(0);
+}
+
+QString cDBF::storedText(const QString& name) const
+{
+    const Field* found = field(name);
+    return found ? GetStr(found->offset, found->length) : QString();
 }
 
 QVariant cDBF::value(const Field& field) const

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -41,6 +42,13 @@ public:
     // "D" its eight stored characters, "I" a signed 32-bit integer, "B" a double; any other
     // letter gives no value (an invalid QVariant). A name no field has gives "".
     QVariant GetFieldName(const QString& name) const;
+    // The names of the fields, in field order, as GetFieldName matches them.
+    QStringList fieldNames() const;
+    // The type letter of the first field of that name; 0 when no field has it.
+    char fieldType(const QString& name) const;
+    // The stored characters of that field in the current record, whatever its type;
+    // "" when no field has that name.
+    QString storedText(const QString& name) const;
     // True once the reader stands after the last record.
     bool Eof() const;
 
@@ -70,6 +78,7 @@ private:
     void readFields();
     void readRecord();
     QVariant value(const Field& field) const;
+    const Field* field(const QString& name) const;
     // The bytes at offset when all count of them lie inside the record.
     const char* bytesAt(int offset, int count) const;
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "app/ProjectViews.h"
+#include "formats/other/ShpIn4Writer.h"
+
+// The shapefile converter's writer in the program: each record's project becomes the
+// current one while it is filled and written with the IN4 writer of app().ioFiles; a file
+// it cannot write is told with "Ошибка сохранения!" and the run goes on. For the writer's
+// lifetime the program is busy (the hourglass, the main window's lists and panes
+// disabled); afterwards the project that was current before is current again.
+class ShpIn4AppWriter : public ShpIn4Writer {
+public:
+    ShpIn4AppWriter();
+    ~ShpIn4AppWriter() override;
+    ShpIn4AppWriter(const ShpIn4AppWriter&) = delete;
+    ShpIn4AppWriter& operator=(const ShpIn4AppWriter&) = delete;
+
+    void begin(const std::shared_ptr<mProj>& project) override;
+    void write(const std::shared_ptr<mProj>& project, const QString& path) override;
+
+private:
+    std::shared_ptr<mProj> m_former;
+    ProjectViews::WaitPointer m_wait;
+};

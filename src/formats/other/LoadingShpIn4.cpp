@@ -1,0 +1,81 @@
+// A shapefile converted into IN4 files: one one-parcel project per dBase record.
+#include <QScopeGuard>
+#include <algorithm>
+
+#include "formats/other/LoadingShp.h"
+#include "formats/other/ShpColumn.h"
+#include "formats/other/ShpIn4Names.h"
+#include "formats/other/ShpIn4Writer.h"
+#include "formats/other/ShpRecord.h"
+#include "formats/other/cDBF.h"
+#include "model/mProj.h"
+#include "platform/EventLoopYield.h"
+
+namespace {
+
+// The path less its last four characters (the extension of a three-letter one).
+QString stemOf(const QString& path)
+{
+    return path.left(std::max<qsizetype>(path.size() - 4, 0));
+}
+
+// The folder part of the path, with its separator.
+QString folderOf(const QString& path)
+{
+    return path.left(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+}
+
+// The record's fields, and its shape when that is a polygon, as the parcel's contour and
+// the quarter's outline.
+ShpRecord fillProject(mProj& project, const cDBF& table, const QString& shpPath, const LoadingShp::Shape* shape,
+                      bool fillPolygons)
+{
+    project.setIFullFileName(stemOf(shpPath) + QStringLiteral(".in4"));
+    ShpRecord objects = ShpRecord::add(project, fillPolygons);
+    for (const ShpColumn& column : ShpColumn::converterFields()) column.read(table, objects);
+    if (shape && shape->type == LoadingShp::Polygon) {
+        objects.parcel->ColMetric = *LoadingShp::AddShpPoints(&project, shape->X, shape->Y);
+        project.ColMetric = objects.parcel->ColMetric;
+    }
+    return objects;
+}
+
+}  // namespace
+
+LoadingShp::In4Run LoadingShp::ReadSHPfExpToin4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons)
+{
+    In4Run run;
+    QString failure;
+    ReadShpGeometry(shpPath, &failure);
+    if (!failure.isEmpty()) run.failures << failure;
+    curVsegoU = QString::number(m_shapes.size());
+    ShpDbfToIn4(shpPath, writer, fillPolygons, run);
+    return run;
+}
+
+void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons, In4Run& run)
+{
+    const auto reset = qScopeGuard([this] {
+        curNom = 0;
+        curKadNom.clear();
+        curNm.clear();
+    });
+    cDBF table;
+    if (!table.InitDBF(stemOf(shpPath) + QStringLiteral(".dbf")))
+        run.failures << unreadableFile(stemOf(shpPath) + QStringLiteral(".dbf"));
+    ShpIn4Names names;
+    EventLoopYield yield;
+    for (int record = 1; !table.Eof(); ++record, table.MoveNext()) {
+        const auto project = std::make_shared<mProj>();
+        writer.begin(project);
+        const auto row = static_cast<std::size_t>(record - 1);
+        const Shape* shape = row < m_shapes.size() ? &m_shapes[row] : nullptr;
+        const ShpRecord objects = fillProject(*project, table, shpPath, shape, fillPolygons);
+        curKadNom = names.take(ShpIn4Names::stemOf(*project, *objects.parcel), record);
+        writer.write(project, folderOf(shpPath) + curKadNom + QStringLiteral(".in4"));
+        curNom = record;
+        curNm = objects.owner->NM_PibVlasn;
+        yield();
+    }
+    run.renamed = names.renamed();
+}

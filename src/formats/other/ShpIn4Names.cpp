@@ -1,0 +1,22 @@
+#include "formats/other/ShpIn4Names.h"
+
+#include "model/mProj.h"
+
+QString ShpIn4Names::stemOf(const mProj& project, const mPolygon& parcel)
+{
+    const QString& number = parcel.SC_NomUch;
+    // An empty zone field of a dBase table is its blanks; they do not belong in a name.
+    QString stem = QString(project.DS_KodKOATU).remove(u' ') + project.SD_ZonaCadastr.trimmed() + number.left(3) +
+                   number.right(4);
+    // The values come from the table: a separator in them would write outside the folder.
+    return stem.replace(u'/', u'_').replace(u'\\', u'_');
+}
+
+QString ShpIn4Names::take(const QString& stem, int record)
+{
+    QString name = stem;
+    while (m_taken.contains(name)) name += u'_' + QString::number(record);
+    if (name != stem) m_renamed << stem + QStringLiteral(" → ") + name;
+    m_taken.insert(name);
+    return name;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class mPolygon;
+class mProj;
+
+// The names of the IN4 files one conversion writes, one per record: the record's KOATUU
+// code without its blanks, its cadastral zone without outer blanks and the first three and
+// the last four characters of its parcel number (the two overlap when the number is
+// shorter than seven).
+// A name never leaves the folder, and a run never overwrites a file it wrote itself.
+class ShpIn4Names {
+public:
+    // The name stem of the record's project; "/" and "\" become "_".
+    static QString stemOf(const mProj& project, const mPolygon& parcel);
+
+    // The stem for record number record: stem itself, or, when the run has already
+    // written a file of that stem, stem + "_" + record.
+    QString take(const QString& stem, int record);
+    // "stem → stem_n" for every stem that take had to change, in record order.
+    const QStringList& renamed() const { return m_renamed; }
+
+private:
+    QSet<QString> m_taken;
+    QStringList m_renamed;
+};

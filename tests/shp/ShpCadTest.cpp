@@ -1,0 +1,102 @@
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "../model/ModelFixture.h"
+#include "ShpTestFiles.h"
+#include "app/ShpCommands.h"
+#include "formats/other/LoadingShp.h"
+#include "formats/other/ShpCadDrawing.h"
+#include "model/mIOfile.h"
+
+using namespace ShpTestFiles;
+
+namespace {
+
+// Records what is drawn into it, in order.
+class RecordingDrawing : public ShpCadDrawing {
+public:
+    struct Entity {
+        bool polyline;
+        std::vector<double> coordinates;
+    };
+    void AddPolyline(const std::vector<double>& vertices) override { entities.push_back({true, vertices}); }
+    void AddPoint(const std::array<double, 3>& point) override
+    {
+        entities.push_back({false, {point.begin(), point.end()}});
+    }
+    std::vector<Entity> entities;
+};
+
+class ShpCadTest : public ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        app().ioFiles = std::make_unique<mIOfile>();
+        auto made = std::make_unique<RecordingDrawing>();
+        drawing = made.get();
+        reader().attachCad(std::move(made));
+    }
+    LoadingShp& reader() const { return app().ioFiles->LoadingShp(); }
+    void read(const std::vector<Shape>& shapes)
+    {
+        const QString path = folder.filePath("t.shp");
+        writeShapes(path, shapes);
+        reader().ReadShpGeometry(path);
+    }
+
+    QTemporaryDir folder;
+    RecordingDrawing* drawing = nullptr;
+};
+
+TEST_F(ShpCadTest, RowsAreDrawnInOrderAndTheTableIsEmptiedAfterwards)
+{
+    read({polygon({square(0, 0, 10)}), polyline({{1, 2}, {3, 4}}), point(7, 8), polygon({square(20, 0, 5)})});
+    ShpCommands().AcadexpShp();
+
+    ASSERT_EQ(drawing->entities.size(), 4u);
+    const std::vector<double> closedSquare = {0, 0, 0, 0, 10, 0, 10, 10, 0, 10, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(drawing->entities[0].polyline);
+    EXPECT_EQ(drawing->entities[0].coordinates, closedSquare);
+    EXPECT_TRUE(drawing->entities[1].polyline);
+    EXPECT_EQ(drawing->entities[1].coordinates, std::vector<double>({1, 2, 0, 3, 4, 0}));
+    EXPECT_FALSE(drawing->entities[2].polyline);
+    EXPECT_EQ(drawing->entities[2].coordinates, std::vector<double>({7, 8, 0}));
+    EXPECT_TRUE(drawing->entities[3].polyline);
+    EXPECT_TRUE(reader().shapes().empty());
+
+    ShpCommands().AcadexpShp();
+    EXPECT_EQ(drawing->entities.size(), 4u);
+}
+
+// The vertex array has no limit of its own: a shape of 20,000 vertices is drawn whole.
+TEST_F(ShpCadTest, LargeShapeIsDrawnWhole)
+{
+    Ring ring;
+    for (int i = 0; i < 20000; ++i) ring.push_back({double(i), double(i % 7)});
+    read({polyline(ring)});
+    reader().ConvertShpAcad();
+    ASSERT_EQ(drawing->entities.size(), 1u);
+    EXPECT_EQ(drawing->entities[0].coordinates.size(), 60000u);
+    EXPECT_EQ(drawing->entities[0].coordinates[3 * 19999], 19999);
+}
+
+TEST_F(ShpCadTest, WithoutADrawingNothingIsDrawnAndTheTableIsStillEmptied)
+{
+    read({point(1, 1)});
+    reader().attachCad(nullptr);
+    ShpCommands().AcadexpShp();
+    EXPECT_TRUE(reader().shapes().empty());
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(ShpCadTest, WithoutACurrentProjectTheTableKeepsItsRows)
+{
+    read({point(1, 1)});
+    app().curProj.reset();
+    ShpCommands().AcadexpShp();
+    EXPECT_TRUE(drawing->entities.empty());
+    EXPECT_EQ(reader().shapes().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "../model/ModelFixture.h"
+#include "ShpAppFixture.h"
+#include "ShpTestFiles.h"
+#include "app/ShpCommands.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/other/LoadingShp.h"
+#include "formats/other/ShpIn4Names.h"
+#include "formats/other/ShpIn4Writer.h"
+#include "model/cProjs.h"
+#include "model/mIOfile.h"
+#include "platform/text/Cp1251.h"
+
+using namespace ShpTestFiles;
+
+namespace {
+
+const std::vector<Column> kColumns = {{"BC"}, {"SD"}, {"DS"}, {"SC"}, {"AD"}, {"NM"}, {"CV"},
+                                      {"DAS"}, {"AS"}, {"PS"}, {"MS"}};
+
+// Keeps every record's project instead of writing it.
+class KeptProjects : public ShpIn4Writer {
+public:
+    void begin(const std::shared_ptr<mProj>& project) override { app().curProj = project; }
+    void write(const std::shared_ptr<mProj>& project, const QString& path) override
+    {
+        projects.push_back(project);
+        paths << path;
+    }
+    std::vector<std::shared_ptr<mProj>> projects;
+    QStringList paths;
+};
+
+// A project that is current and open before the run, and the busy state recorded.
+class ShpIn4ConverterTest : public ShpAppFixture {
+protected:
+    void SetUp() override
+    {
+        ShpAppFixture::SetUp();
+        former = std::make_shared<mProj>();
+        former->setIFullFileName(QStringLiteral("/home/engineer/квартал.in4"));
+        app().colProjs->Add(former);
+        app().curProj = former;
+        app().settings.FullFilename = former->iFullFileName();
+        app().hooks.busyWindows.push_back([this](bool busy) { busyStates << busy; });
+    }
+    LoadingShp& reader() const { return app().ioFiles->LoadingShp(); }
+    void convert(const QString& name)
+    {
+        prompts.answerFile(path(name));
+        ShpCommands().ReadSHPfExpToin4();
+    }
+    // The converter alone, its projects kept.
+    KeptProjects convertKept(const QString& name)
+    {
+        KeptProjects kept;
+        reader().ReadSHPfExpToin4(path(name), kept, false);
+        return kept;
+    }
+    QStringList writtenFiles() const
+    {
+        return QDir(folder.path()).entryList({"*.in4", "*.bak"}, QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    static QByteArray golden(const QString& name, const QByteArray& actual)
+    {
+        QFile file(QStringLiteral(SARTOL_TEST_DATA "/shp/in4/") + name);
+        if (qEnvironmentVariableIsSet("SARTOL_UPDATE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
+            file.write(actual);
+            file.close();
+        }
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
+    }
+    QByteArray written(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::shared_ptr<mProj> former;
+    QList<bool> busyStates;
+};
+
+TEST_F(ShpIn4ConverterTest, EveryRecordBecomesAnIn4FileThatReadsBack)
+{
+    writeTable(path("kvartal.dbf"), kColumns,
+               {{"003", "01", "32224 86200", "0001", "Ірпінь,Садова,5,-", "Іваненко Іван Петрович", "01.01",
+                 "0,1", "7", "40.2", "0.001"},
+                {"003", "01", "32224 86200", "002:0002", "Ірпінь,Садова,7", "Петренко Марія", "02.01", "0.25",
+                 "", "60,5"},
+                {"004", "02", "3222486200", "00003", "", "ТОВ \"Колос\", Київ", "", ""}});
+    writeShapes(path("kvartal.shp"), {polygon({square(5000, 3000, 10)}), polygon({square(5010, 3000, 10)}),
+                                      polygon({square(5000, 3100, 20)})});
+    convert("kvartal.shp");
+
+    const QStringList files = {"3222486200010000001.in4", "3222486200010020002.in4", "3222486200020000003.in4"};
+    ASSERT_EQ(writtenFiles(), files);
+    for (const QString& file : files) {
+        const QByteArray actual = written(file);
+        EXPECT_EQ(Cp1251::decode(actual).toStdString(), Cp1251::decode(golden(file, actual)).toStdString())
+            << file.toStdString();
+    }
+    const auto second = app().ioFiles->LoadingIn4().OpenIn4(path(files[1]));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->DS_KodKOATU, "32224 86200");
+    EXPECT_EQ(second->SD_ZonaCadastr, "01");
+    EXPECT_DOUBLE_EQ(second->AB_SQkv, 0.25);
+    ASSERT_EQ(second->colPolygons.Count(), 1);
+    const mPolygon& parcel = *second->colPolygons.Item(1);
+    EXPECT_EQ(parcel.SC_NomUch, "002:0002");
+    EXPECT_DOUBLE_EQ(parcel.AS_PlosadUch, 0.25);
+    EXPECT_DOUBLE_EQ(parcel.PS_PerimetrUch, 60.5);
+    EXPECT_EQ(parcel.ColMetric.size(), 5);
+    EXPECT_EQ(second->ColMetric, parcel.ColMetric);
+    EXPECT_EQ(second->colOwners.Item(1)->NM_PibVlasn, "Петренко Марія");
+}
+
+// Afterwards the former project is current again and its file name is FullFilename; the
+// run was busy all along; the counters are back to nothing but the number of shapes.
+TEST_F(ShpIn4ConverterTest, RunLeavesTheFormerProjectCurrentAndTheCountersReset)
+{
+    writeTable(path("t.dbf"), kColumns,
+               {{"1", "1", "1", "1"}, {"2", "2", "2", "2"}, {"3", "3", "3", "3"}, {"4", "4", "4", "4"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 1)}), polygon({square(2, 0, 1)}), polygon({square(4, 0, 1)}),
+                                polygon({square(6, 0, 1)}), polygon({square(8, 0, 1)}), polygon({square(10, 0, 1)})});
+    convert("t.shp");
+
+    EXPECT_EQ(writtenFiles(), QStringList({"1111.in4", "2222.in4", "3333.in4", "4444.in4"}));
+    EXPECT_EQ(app().curProj, former);
+    EXPECT_EQ(app().colProjs->Count(), 1);
+    EXPECT_EQ(app().settings.FullFilename, former->iFullFileName());
+    EXPECT_EQ(app().settings.pathFolder, folder.path() + QLatin1Char('/'));
+    EXPECT_EQ(busyStates, QList<bool>({true, false}));
+    EXPECT_EQ(reader().curVsegoU, "6");
+    EXPECT_EQ(reader().curNom, 0);
+    EXPECT_EQ(reader().curKadNom, "");
+    EXPECT_EQ(reader().curNm, "");
+    EXPECT_EQ(reader().shapes().size(), 6u);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+}
+
+TEST_F(ShpIn4ConverterTest, NameStems)
+{
+    const struct {
+        const char* ds;
+        const char* sd;
+        const char* sc;
+        const char* stem;
+    } cases[] = {
+        {"32224 86200", "01", "0001", "3222486200010000001"},
+        {"3222486200", "01", "123:4567", "322248620001123" "4567"},
+        {"3222486200", "01", "12345", "322248620001123" "2345"},
+        {"", "", "", ""},
+        {"   ", "   ", "", ""},
+        {"1", "2", "../../x", "12.._.._x"},
+        {"1", "2", "..\\evil", "12.._evil"},
+    };
+    for (const auto& c : cases) {
+        mProj project;
+        project.DS_KodKOATU = QString::fromUtf8(c.ds);
+        project.SD_ZonaCadastr = QString::fromUtf8(c.sd);
+        mPolygon parcel;
+        parcel.SC_NomUch = QString::fromUtf8(c.sc);
+        EXPECT_EQ(ShpIn4Names::stemOf(project, parcel), QString::fromUtf8(c.stem)) << c.sc;
+    }
+}
+
+// A run never overwrites its own files; one message names the records that took another name.
+TEST_F(ShpIn4ConverterTest, RecordsOfOneStemKeepTheirOwnFiles)
+{
+    writeTable(path("t.dbf"), kColumns, {{"", "01", "1", "0001", "", "Перший"}, {"", "01", "1", "0001", "", "Другий"},
+                                         {"", "01", "1", "0001", "", "Третій"}, {"", "01", "1", "9/9"}});
+    writeShapes(path("t.shp"), {});
+    convert("t.shp");
+    EXPECT_EQ(writtenFiles(), QStringList({"1010000001.in4", "1010000001_2.in4", "1010000001_3.in4", "1019_99_9.in4"}));
+    EXPECT_TRUE(Cp1251::decode(written("1010000001_3.in4")).contains("Третій"));
+    EXPECT_EQ(messages(), QStringList({"Записи с одинаковым кадастровым номером записаны в файлы с другими именами:\n"
+                                       "1010000001 → 1010000001_2\n1010000001 → 1010000001_3"}));
+}
+
+TEST_F(ShpIn4ConverterTest, QuarterAndParcelAreasComeFromDasAndPolygonsOnly)
+{
+    writeTable(path("t.dbf"), kColumns,
+               {{"", "", "", "1", "", "", "", "12,5", "99", "10,25"}, {"", "", "", "2", "", "", "", "", "99"},
+                {"", "", "", "3"}, {"", "", "", "4"}, {"", "", "", "5"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 1)}), polygon({square(2, 0, 1)}), polyline({{0, 0}, {1, 1}}),
+                                polygon({square(6, 0, 1)}), point(9, 9)});
+    const KeptProjects kept = convertKept("t.shp");
+    ASSERT_EQ(kept.projects.size(), 5u);
+    const mProj& first = *kept.projects[0];
+    EXPECT_DOUBLE_EQ(first.colPolygons.Item(1)->AS_PlosadUch, 12.5);
+    EXPECT_DOUBLE_EQ(first.AB_SQkv, 12.5);
+    EXPECT_DOUBLE_EQ(first.PB_Perimetr, 10.25);
+    EXPECT_DOUBLE_EQ(first.colPolygons.Item(1)->PS_PerimetrUch, 10.25);
+    EXPECT_DOUBLE_EQ(kept.projects[1]->colPolygons.Item(1)->AS_PlosadUch, 0);
+    EXPECT_DOUBLE_EQ(kept.projects[1]->AB_SQkv, 0);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const bool polygonShape = i != 2 && i != 4;
+        EXPECT_EQ(kept.projects[i]->colPolygons.Item(1)->ColMetric.size(), polygonShape ? 5 : 0) << i;
+        EXPECT_EQ(kept.projects[i]->ColMetric, kept.projects[i]->colPolygons.Item(1)->ColMetric) << i;
+        EXPECT_EQ(kept.projects[i]->iFullFileName(), path("t.in4"));
+    }
+}
+
+TEST_F(ShpIn4ConverterTest, FileThatCannotBeWrittenIsToldAndTheRunGoesOn)
+{
+    writeTable(path("t.dbf"), kColumns, {{"", "", "", "1"}, {"", "", "", "2"}});
+    writeShapes(path("t.shp"), {});
+    QDir(folder.path()).mkdir("11.in4");
+    convert("t.shp");
+    EXPECT_EQ(writtenFiles(), QStringList({"22.in4"}));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().startsWith("Ошибка сохранения!")) << messages().front().toStdString();
+    EXPECT_EQ(app().curProj, former);
+}
+
+TEST_F(ShpIn4ConverterTest, ShapefileWithoutItsTableWritesNothingAndSaysSo)
+{
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 1)})});
+    convert("t.shp");
+    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_EQ(messages(), QStringList({LoadingShp::unreadableFile(path("t.dbf"))}));
+    EXPECT_EQ(reader().curVsegoU, "1");
+    EXPECT_EQ(app().curProj, former);
+}
+
+TEST_F(ShpIn4ConverterTest, CancelledDialogLeavesEverythingAsItWas)
+{
+    prompts.answerCancel();
+    ShpCommands().ReadSHPfExpToin4();
+    EXPECT_TRUE(busyStates.isEmpty());
+    EXPECT_EQ(app().settings.FullFilename, former->iFullFileName());
+    EXPECT_EQ(reader().curVsegoU, "");
+}
+
+}  // namespace
