@@ -39,8 +39,8 @@ QStringList convert(const QString& input, const QString& filter, const QString& 
 QMap<QString, QString> sheetsAsCsv(const QString& workbook)
 {
     QTemporaryDir out;
-    // 44 ",", 34 quote, 76 UTF-8, values as stored (not as shown), -1 every sheet to a file of its own
-    const QString filter = QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1");
+    // 44 ",", 34 quote, 76 UTF-8, numbers unquoted, -1 every sheet to a file of its own
+    const QString filter = QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1");
     const QString prefix = QFileInfo(workbook).completeBaseName() + u'-';
     QMap<QString, QString> sheets;
     for (const QString& path : convert(workbook, filter, out.path())) {
