@@ -140,6 +140,10 @@ public:
     // outputs read it right after the run.
     Katalog katalog;
 
+    // --- Office exchange ------------------------------------------------------------------
+    // The workbook the Excel commands last attached; the next one proposes it.
+    QString lastWorkbook;
+
 private:
     Prompts* m_prompts = nullptr;
     QString m_userDataFolder;

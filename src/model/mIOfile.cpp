@@ -4,10 +4,12 @@
 #include "formats/in4/SavingIn4.h"
 #include "formats/xml/LoadingXML.h"
 #include "formats/xml/SavingXML.h"
+#include "office/LoadExcel.h"
 
 mIOfile::mIOfile()
     : m_loadingIn4(std::make_unique<class LoadingIn4>())
     , m_savingIn4(std::make_unique<class SavingIn4>())
+    , m_loadExcel(std::make_unique<class LoadExcel>())
     , m_loadingXml(std::make_unique<class LoadingXML>())
     , m_savingXml(std::make_unique<class SavingXML>())
 {
@@ -17,6 +19,7 @@ mIOfile::mIOfile()
 // writer last.
 mIOfile::~mIOfile()
 {
+    m_loadExcel.reset();
     m_savingIn4.reset();
     m_loadingIn4.reset();
     m_loadingXml.reset();

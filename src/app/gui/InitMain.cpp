@@ -16,6 +16,7 @@
 #include "app/gui/frmAbout.h"
 #include "model/cProjs.h"
 #include "model/mIOfile.h"
+#include "office/gui/ExcelCommands.h"
 #include "tree/gui/EditCommands.h"
 #include "tree/gui/TreePane.h"
 
@@ -65,6 +66,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
 
     TreePane::install();
     EditCommands::install();
+    ExcelCommands::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());

@@ -20,6 +20,9 @@ public:
         QString initialFolder;
         QString proposedName;
         bool multiSelect = false;
+        // A save dialog asks before an existing file is chosen; off where the chosen file
+        // is changed rather than replaced.
+        bool confirmOverwrite = true;
     };
     struct FileChoice {
         QStringList paths;    // one path unless multiSelect

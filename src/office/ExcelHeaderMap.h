@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class ExcelCells;
+
+// Where the headers of a table layout stand in row 1 of the attached sheet: the column
+// letter of each header text, empty when row 1 does not hold it.
+class ExcelHeaderMap {
+public:
+    // Forgets every column found before, then compares the cells of row 1 under the given
+    // column letters (A to AZ), left to right, with each header exactly (letter case and
+    // blanks count); a header in several cells gets the rightmost. A cell that cannot be
+    // read ends the search there, keeping what was found before it.
+    void search(const ExcelCells& cells, const QStringList& columns, const QStringList& headers);
+
+    QString column(const QString& header) const { return m_columns.value(header); }
+    bool has(const QString& header) const { return !column(header).isEmpty(); }
+
+private:
+    QHash<QString, QString> m_columns;
+};
