@@ -88,6 +88,10 @@ public:
     bool flagIn4Loading = false;
     int lineNumIn4 = 0;
 
+    // --- Excel exchange --------------------------------------------------------------------
+    // The workbook the Excel commands last attached; the next one proposes it.
+    QString lastWorkbook;
+
     // --- Application shell ----------------------------------------------------------
     Settings settings;
     RecentFiles recentFiles;
@@ -139,10 +143,6 @@ public:
     // The last coordinate catalogue computed; the metrics editor and the catalogue
     // outputs read it right after the run.
     Katalog katalog;
-
-    // --- Office exchange ------------------------------------------------------------------
-    // The workbook the Excel commands last attached; the next one proposes it.
-    QString lastWorkbook;
 
 private:
     Prompts* m_prompts = nullptr;

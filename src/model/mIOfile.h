@@ -26,11 +26,11 @@ public:
 
     class LoadingIn4& LoadingIn4() const { return *m_loadingIn4; }
     class SavingIn4& SavingIn4() const { return *m_savingIn4; }
+    // The Excel exchange object of the table commands.
+    class LoadExcel& LoadExcel() const { return *m_loadExcel; }
     // The XML reader; SavingXML::LoadXml forwards here once the writer is in.
     class LoadingXML& LoadingXML() const { return *m_loadingXml; }
     class SavingXML& SavingXML() const { return *m_savingXml; }
-    // The Excel exchange object of the table commands.
-    class LoadExcel& LoadExcel() const { return *m_loadExcel; }
 
 private:
     std::unique_ptr<class LoadingIn4> m_loadingIn4;

@@ -5,24 +5,27 @@
 
 namespace {
 
-std::optional<CellRef> address(const QString& column, int row)
+bool onSheet(int column, int row)
 {
-    return CellRef::parse(column + QString::number(row));
+    return column >= 1 && column <= CellAddress::kMaxColumn && row >= 1 && row <= CellAddress::kMaxRow;
 }
 
 }  // namespace
 
 std::optional<QString> ExcelCells::text(const QString& column, int row) const
 {
-    const std::optional<CellRef> cell = address(column, row);
-    if (!m_sheet || !cell) return std::nullopt;
-    return cellText(*m_sheet, *cell);
+    return text(column.isEmpty() ? 0 : CellAddress::columnNumber(column), row);
 }
 
-CellValue ExcelCells::value(const QString& column, int row) const
+std::optional<QString> ExcelCells::text(int column, int row) const
 {
-    const std::optional<CellRef> cell = address(column, row);
-    return m_sheet && cell ? m_sheet->value(*cell) : CellValue();
+    if (!m_sheet || !onSheet(column, row)) return std::nullopt;
+    return cellText(*m_sheet, {row, column});
+}
+
+CellValue ExcelCells::value(int column, int row) const
+{
+    return m_sheet && onSheet(column, row) ? m_sheet->value({row, column}) : CellValue();
 }
 
 int ExcelCells::lastRowWithValue() const

@@ -16,8 +16,10 @@ public:
     explicit ExcelCells(const Worksheet* sheet = nullptr) : m_sheet(sheet) {}
 
     std::optional<QString> text(const QString& column, int row) const;
+    // The same by the column's number (1 for "A"; 0 names no cell).
+    std::optional<QString> text(int column, int row) const;
     // The value itself; an empty value for an address that names no cell.
-    CellValue value(const QString& column, int row) const;
+    CellValue value(int column, int row) const;
     // The sheet's last row with a value; 0 without a sheet.
     int lastRowWithValue() const;
 

@@ -16,9 +16,12 @@ public:
     // read ends the search there, keeping what was found before it.
     void search(const ExcelCells& cells, const QStringList& columns, const QStringList& headers);
 
-    QString column(const QString& header) const { return m_columns.value(header); }
-    bool has(const QString& header) const { return !column(header).isEmpty(); }
+    // The column letter; empty when the header was not found.
+    QString column(const QString& header) const;
+    // The column's number (1 for "A"); 0 when the header was not found.
+    int columnNumber(const QString& header) const { return m_columns.value(header); }
+    bool has(const QString& header) const { return columnNumber(header) != 0; }
 
 private:
-    QHash<QString, QString> m_columns;
+    QHash<QString, int> m_columns;
 };

@@ -17,11 +17,10 @@ bool ExcelRow::has(const QString& header) const
 
 std::optional<QString> ExcelRow::text(const QString& header) const
 {
-    if (!has(header)) return std::nullopt;
-    return m_cells.text(m_headers.column(header), m_row);
+    return m_cells.text(m_headers.columnNumber(header), m_row);
 }
 
 CellValue ExcelRow::value(const QString& header) const
 {
-    return has(header) ? m_cells.value(m_headers.column(header), m_row) : CellValue();
+    return m_cells.value(m_headers.columnNumber(header), m_row);
 }

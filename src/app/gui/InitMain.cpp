@@ -64,9 +64,9 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     if (!layoutLoaded) state.settings.flagSaveForms = false;
     state.settings.useHomeFolderWhenNoFolder();
 
+    ExcelCommands::install();
     TreePane::install();
     EditCommands::install();
-    ExcelCommands::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());

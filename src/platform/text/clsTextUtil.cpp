@@ -23,27 +23,6 @@ bool reversedKeyAt(const QString& text, qsizetype at)
     return next == u'=' || next == u',' || isLineEnd(next);
 }
 
-}  // namespace
-
-QString clsTextUtil::NormalizeIn4(const QString& text) const
-{
-    QString result = text;
-    bool atLineStart = true;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const QChar c = result.at(i);
-        if (isLineEnd(c)) {
-            atLineStart = true;
-            continue;
-        }
-        if (!atLineStart || c == u' ') continue;
-        atLineStart = false;
-        if (reversedKeyAt(result, i)) result.replace(i, kQuarterKey.size(), kQuarterKey);
-    }
-    return result;
-}
-
-namespace {
-
 // The trimmed text as ASCII with "," made ".", or nothing when a character cannot be part
 // of a number.
 std::optional<std::string> numberCharacters(const QString& text)
@@ -70,8 +49,8 @@ std::optional<double> clsTextUtil::TextToNumber(const QString& text) const
     const std::optional<std::string> chars = numberCharacters(text);
     if (!chars) return std::nullopt;
     const bool negative = !chars->empty() && chars->front() == '-';
-    const bool signed_ = negative || (!chars->empty() && chars->front() == '+');
-    const std::string digits = chars->substr(signed_ ? 1 : 0);
+    const bool hasSign = negative || (!chars->empty() && chars->front() == '+');
+    const std::string digits = chars->substr(hasSign ? 1 : 0);
     // from_chars would also take "inf" and "nan"; a number starts with a digit or the point.
     if (!startsLikeNumber(digits)) return std::nullopt;
     double value = 0;
@@ -79,4 +58,21 @@ std::optional<double> clsTextUtil::TextToNumber(const QString& text) const
     const auto [stop, error] = std::from_chars(digits.data(), end, value, std::chars_format::general);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
+}
+
+QString clsTextUtil::NormalizeIn4(const QString& text) const
+{
+    QString result = text;
+    bool atLineStart = true;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const QChar c = result.at(i);
+        if (isLineEnd(c)) {
+            atLineStart = true;
+            continue;
+        }
+        if (!atLineStart || c == u' ') continue;
+        atLineStart = false;
+        if (reversedKeyAt(result, i)) result.replace(i, kQuarterKey.size(), kQuarterKey);
+    }
+    return result;
 }

@@ -20,8 +20,8 @@ public:
         QString initialFolder;
         QString proposedName;
         bool multiSelect = false;
-        // A save dialog asks before an existing file is chosen; off where the chosen file
-        // is changed rather than replaced.
+        // A save dialog asks before an existing file is chosen; off where choosing an
+        // existing file means adding to it.
         bool confirmOverwrite = true;
     };
     struct FileChoice {
