@@ -19,6 +19,14 @@ struct ShellHooks {
 
     // Main window.
     std::function<void(QObject* mainWindow)> mainWindowLoaded;  // bind the tree, the file list, the editors
+    // Adds a binding that runs after those chained before it.
+    void chainMainWindowLoaded(std::function<void(QObject* mainWindow)> bind)
+    {
+        mainWindowLoaded = [previous = std::move(mainWindowLoaded), bind = std::move(bind)](QObject* mainWindow) {
+            if (previous) previous(mainWindow);
+            bind(mainWindow);
+        };
+    }
     std::function<void(int index)> viewTools;        // 0 links mode, 1 data-input mode
     std::function<void(int index)> viewToolsAdd;     // 0 plan window, 5 metric editor
     std::function<void(int index)> viewArrangeBy;    // 0 by documents

@@ -1,5 +1,6 @@
 #include "office/ExcelRowReader.h"
 
+#include <QHash>
 #include <QStringList>
 #include <array>
 
@@ -25,14 +26,17 @@ struct Split {
     std::array<QString T::*, 5> members;
     int count;
     int cleanedPart = -1;  // the part (from 0) from which `removed` is taken out
-    const char16_t* removed = nullptr;
+    const QString* removed = nullptr;
 };
+
+const QString kUnfilledDate = QStringLiteral("__.__.____");
+const QString kFlat = QStringLiteral("кв.");
 
 const Split<mDocument> kDocumentSplits[] = {
     {&Basis,
      {&mDocument::PZ_PidstNad1_Kod, &mDocument::PZ_PidstNad2_Data, &mDocument::PZ_PidstNad3_NomRih,
       &mDocument::PZ_PidstNad4_NomBl, &mDocument::PZ_Dop},
-     5, 1, u"__.__.____"},  // an unfilled date mask
+     5, 1, &kUnfilledDate},
     {&TechnicalDocs,
      {&mDocument::TD_TipTechDok1_Tip, &mDocument::TD_TipTechDok2_Data, &mDocument::TD_TipTechDok3_PidprVikon,
       &mDocument::TD_TipTechDok4_PIBVikonav},
@@ -56,14 +60,26 @@ const Split<mOwner> kOwnerAddress = {
     &OwnerAddress,
     {&mOwner::AU_AdressVlasn61_PrNazva, &mOwner::AU_AdressVlasn7_NomBud, &mOwner::AU_AdressVlasn8_NomKorp,
      &mOwner::AU_AdressVlasn9_NomKv},
-    4, 3, u"кв."};
+    4, 3, &kFlat};
 const Split<mOwner> kPassport = {
     &Passport, {&mOwner::PP_Pasport3_SeriaNom, &mOwner::PP_Pasport1_KodStrani, &mOwner::PP_Pasport2_TipDoc}, 3};
 
-// Cities whose owners have the city in place of the district, as typed without and with a
-// blank after "м.".
-const char16_t* const kCities[] = {u"м.Одеса", u"м.Білгород-Дністровський", u"м.Теплодар", u"м.Южне",
-                                   u"м.Ізмаїл", u"м.Іллічівськ", u"м.Котовськ"};
+// Cities whose owners have the city in place of the district, by the forms they are typed
+// in: without and with a blank after "м.".
+const QHash<QString, QString>& cities()
+{
+    static const QHash<QString, QString> forms = [] {
+        QHash<QString, QString> all;
+        for (const char16_t* city : {u"м.Одеса", u"м.Білгород-Дністровський", u"м.Теплодар", u"м.Южне", u"м.Ізмаїл",
+                                     u"м.Іллічівськ", u"м.Котовськ"}) {
+            const QString name = QString::fromUtf16(city);
+            all.insert(name, name);
+            all.insert(QStringLiteral("м. ") + name.mid(2), name);
+        }
+        return all;
+    }();
+    return forms;
+}
 
 template <class T>
 void set(const ExcelRow& row, const QString& header, T& object, QString T::*member)
@@ -79,7 +95,7 @@ void split(const ExcelRow& row, const Split<T>& rule, T& object)
     const QStringList parts = text.split(u',');
     for (int i = 0; i < rule.count && i < parts.size(); ++i) {
         QString part = parts[i];
-        if (i == rule.cleanedPart) part.remove(QString::fromUtf16(rule.removed));
+        if (i == rule.cleanedPart) part.remove(*rule.removed);
         object.*rule.members[std::size_t(i)] = part.trimmed();
     }
 }
@@ -92,11 +108,7 @@ QString cadastralDigits(const QString& cell)
 // The city's own form when the settlement names one of the cities; empty otherwise.
 QString cityDistrict(const QString& settlement)
 {
-    for (const char16_t* city : kCities) {
-        const QString name = QString::fromUtf16(city);
-        if (settlement == name || settlement == QStringLiteral("м. ") + name.mid(2)) return name;
-    }
-    return {};
+    return cities().value(settlement);
 }
 
 // Order 1: the quarter's codes; an empty cell empties them.
@@ -114,8 +126,13 @@ void applyProjectCodes(const ExcelRow& row, mProj& project)
 void applyDocument(const ExcelRow& row, mDocument& document)
 {
     for (const Split<mDocument>& rule : kDocumentSplits) split(row, rule, document);
+    static const std::array<QString, 10> headers = [] {
+        std::array<QString, 10> all;
+        for (int number = 1; number <= 10; ++number) all[std::size_t(number - 1)] = extraValue(number);
+        return all;
+    }();
     for (int number = 1; number <= 10; ++number) {
-        const QString header = extraValue(number);
+        const QString& header = headers[std::size_t(number - 1)];
         if (!row.has(header))
             document.freeValue(number).clear();
         else if (const std::optional<QString> text = row.text(header))

@@ -1,8 +1,5 @@
 #include "office/LoadExcel.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include "app/AppState.h"
 #include "app/Init.h"
 #include "model/mProj.h"
@@ -12,6 +9,7 @@
 #include "office/ExcelRowRange.h"
 #include "office/ExcelRowReader.h"
 #include "office/ParcelNumberIndex.h"
+#include "platform/EventLoopYield.h"
 #include "platform/sheet/CellAddress.h"
 #include "platform/ui/Prompts.h"
 #include "tree/EditRefresh.h"
@@ -22,22 +20,6 @@ using ExcelHeader::ParcelNumber;
 using ExcelHeader::RowNumber;
 
 constexpr int kMostCountedRows = 5000;
-
-// Lets the windows repaint during a long read, a few times a second; user input waits, so
-// no command can switch or close the project being filled.
-class Repaint {
-public:
-    Repaint() { m_clock.start(); }
-    void now()
-    {
-        if (m_clock.elapsed() < 50 || !QCoreApplication::instance()) return;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_clock.restart();
-    }
-
-private:
-    QElapsedTimer m_clock;
-};
 
 class WaitPointer {
 public:
@@ -154,10 +136,10 @@ LoadExcel::RowsOutcome LoadExcel::eachChosenRow(mProj& project, const RowFunctio
     const ExcelCells cells(xlSheet);
     ParcelNumberIndex parcels(project.colPolygons);
     const WaitPointer waiting;
-    Repaint repaint;
+    EventLoopYield repaint;  // windows repaint; user input waits, so the project stays the one filled
     RowsOutcome outcome;
     for (const qint16 row : RowList) {
-        repaint.now();
+        repaint();
         const RowOutcome done = step(ExcelRow(cells, HeaderCol, row), parcels);
         if (done.step == RowStep::Stop) {
             outcome.stopReason = done.stopReason;

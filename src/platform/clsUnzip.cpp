@@ -4,19 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <memory>
-#include <zip.h>
+
+#include "platform/ZipHandles.h"
 
 namespace {
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
-
-struct EntryCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
+using ZipHandles::Archive;
+using ZipHandles::Entry;
 
 QStringList pathSteps(const QString& entryName)
 {

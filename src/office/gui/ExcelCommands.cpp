@@ -36,11 +36,7 @@ void bind(QObject* mainWindow)
 
 void install()
 {
-    auto previous = app().hooks.mainWindowLoaded;
-    app().hooks.mainWindowLoaded = [previous](QObject* mainWindow) {
-        if (previous) previous(mainWindow);
-        bind(mainWindow);
-    };
+    app().hooks.chainMainWindowLoaded(bind);
 }
 
 }  // namespace ExcelCommands

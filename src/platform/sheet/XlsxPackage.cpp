@@ -1,20 +1,13 @@
 #include "platform/sheet/XlsxPackage.h"
 
 #include <QFile>
-#include <memory>
-#include <zip.h>
+
+#include "platform/ZipHandles.h"
 
 namespace {
 
-struct ArchiveDiscard {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveDiscard>;
-
-struct EntryClose {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using Entry = std::unique_ptr<zip_file_t, EntryClose>;
+using ZipHandles::Archive;
+using ZipHandles::Entry;
 
 QString archiveError(zip_t* archive)
 {

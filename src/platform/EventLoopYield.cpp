@@ -1,0 +1,14 @@
+#include "platform/EventLoopYield.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr qint64 kIntervalMs = 40;
+}
+
+void EventLoopYield::operator()()
+{
+    if (m_since.isValid() && m_since.elapsed() < kIntervalMs) return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_since.start();
+}
