@@ -87,7 +87,7 @@ double bestSeconds(int runs, Work work)
 // The floor: loading the same file and reading every cell of the table as text.
 double floorSeconds(const QString& path, int rows)
 {
-    return bestSeconds(3, [&] {
+    return bestSeconds(5, [&] {
         const auto book = Workbook::open(path, nullptr);
         qsizetype characters = 0;
         for (int row = 1; row <= rows + 1; ++row)
@@ -102,7 +102,7 @@ double readSeconds(const QString& path, int rows, TablePrompts& prompts)
 {
     prompts.workbook = path;
     prompts.rows = QStringLiteral("2-%1").arg(rows + 1);
-    return bestSeconds(3, [&] {
+    return bestSeconds(5, [&] {
         app().curProj = std::make_shared<mProj>();
         LoadExcel excel;
         excel.Read_Excel_new();
