@@ -93,6 +93,10 @@ public:
     bool flagIn4Loading = false;
     int lineNumIn4 = 0;
 
+    // --- Excel exchange --------------------------------------------------------------------
+    // The workbook the Excel commands last attached; the next one proposes it.
+    QString lastWorkbook;
+
     // --- Application shell ----------------------------------------------------------
     Settings settings;
     RecentFiles recentFiles;

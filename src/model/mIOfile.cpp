@@ -7,10 +7,12 @@
 #include "formats/other/SavingZvk.h"
 #include "formats/xml/LoadingXML.h"
 #include "formats/xml/SavingXML.h"
+#include "office/LoadExcel.h"
 
 mIOfile::mIOfile()
     : m_loadingIn4(std::make_unique<class LoadingIn4>())
     , m_savingIn4(std::make_unique<class SavingIn4>())
+    , m_loadExcel(std::make_unique<class LoadExcel>())
     , m_loadingXml(std::make_unique<class LoadingXML>())
     , m_savingXml(std::make_unique<class SavingXML>())
 {
@@ -25,6 +27,7 @@ mIOfile::~mIOfile()
 {
     m_loadingShp.reset();
     m_savingZvk.reset();
+    m_loadExcel.reset();
     m_savingIn4.reset();
     m_loadingZvk.reset();
     m_loadingIn4.reset();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class LoadExcel;
 class LoadingIn4;
 class LoadingShp;
 class LoadingXML;
@@ -28,6 +29,8 @@ public:
 
     class LoadingIn4& LoadingIn4() const { return *m_loadingIn4; }
     class SavingIn4& SavingIn4() const { return *m_savingIn4; }
+    // The Excel exchange object of the table commands.
+    class LoadExcel& LoadExcel() const { return *m_loadExcel; }
     // The XML reader; SavingXML::LoadXml forwards here once the writer is in.
     class LoadingXML& LoadingXML() const { return *m_loadingXml; }
     class SavingXML& SavingXML() const { return *m_savingXml; }
@@ -41,6 +44,7 @@ public:
 private:
     std::unique_ptr<class LoadingIn4> m_loadingIn4;
     std::unique_ptr<class SavingIn4> m_savingIn4;
+    std::unique_ptr<class LoadExcel> m_loadExcel;
     std::unique_ptr<class LoadingXML> m_loadingXml;
     std::unique_ptr<class SavingXML> m_savingXml;
 

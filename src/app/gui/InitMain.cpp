@@ -17,6 +17,7 @@
 #include "app/gui/frmAbout.h"
 #include "model/cProjs.h"
 #include "model/mIOfile.h"
+#include "office/gui/ExcelCommands.h"
 #include "tree/gui/EditCommands.h"
 #include "tree/gui/TreePane.h"
 
@@ -64,6 +65,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     if (!layoutLoaded) state.settings.flagSaveForms = false;
     state.settings.useHomeFolderWhenNoFolder();
 
+    ExcelCommands::install();
     TreePane::install();
     EditCommands::install();
     ShpCommandsBinder::install();

@@ -1,5 +1,9 @@
 #include "platform/text/clsTextUtil.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 namespace {
 
 const QLatin1StringView kReversedQuarterKey("BC,BL");
@@ -19,7 +23,42 @@ bool reversedKeyAt(const QString& text, qsizetype at)
     return next == u'=' || next == u',' || isLineEnd(next);
 }
 
+// The trimmed text as ASCII with "," made ".", or nothing when a character cannot be part
+// of a number.
+std::optional<std::string> numberCharacters(const QString& text)
+{
+    std::string result;
+    const QString trimmed = text.trimmed();
+    result.reserve(std::size_t(trimmed.size()));
+    for (QChar c : trimmed) {
+        if (c.unicode() > 0x7F) return std::nullopt;
+        result.push_back(c == u',' ? '.' : char(c.unicode()));
+    }
+    return result;
+}
+
+bool startsLikeNumber(const std::string& s)
+{
+    return !s.empty() && ((s[0] >= '0' && s[0] <= '9') || s[0] == '.');
+}
+
 }  // namespace
+
+std::optional<double> clsTextUtil::TextToNumber(const QString& text) const
+{
+    const std::optional<std::string> chars = numberCharacters(text);
+    if (!chars) return std::nullopt;
+    const bool negative = !chars->empty() && chars->front() == '-';
+    const bool hasSign = negative || (!chars->empty() && chars->front() == '+');
+    const std::string digits = chars->substr(hasSign ? 1 : 0);
+    // from_chars would also take "inf" and "nan"; a number starts with a digit or the point.
+    if (!startsLikeNumber(digits)) return std::nullopt;
+    double value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
+}
 
 QString clsTextUtil::NormalizeIn4(const QString& text) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QString>
 
 #include "platform/text/NameDeclension.h"
@@ -7,6 +8,12 @@
 // Text services the exchange formats share.
 class clsTextUtil {
 public:
+    // The number a text writes. Blanks around it are ignored, "," and "." both serve as
+    // the decimal separator, a sign and an exponent ("-1,5E3") are taken; the text must be
+    // the number as a whole. Nothing for an empty text or one that is not wholly a number
+    // ("12 кв", "1/2", "1.234,5"), so each caller decides what that counts as.
+    std::optional<double> TextToNumber(const QString& text) const;
+
     // Brings an IN4 text into the form the IN4 reader knows: a quarter section line
     // written with its two codes reversed ("BC,BL") becomes "BL,BC". Everything else,
     // line ends included, is left as it is.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/sheet/CellValue.h"
+
+class ExcelCells;
+class ExcelHeaderMap;
+
+// One row of the exchange table, its cells found by their column's header.
+class ExcelRow {
+public:
+    ExcelRow(const ExcelCells& cells, const ExcelHeaderMap& headers, int row);
+
+    int number() const { return m_row; }
+    // Row 1 holds the header.
+    bool has(const QString& header) const;
+    // The cell's text; nothing when the header is absent or the cell cannot be read.
+    std::optional<QString> text(const QString& header) const;
+    // The cell's value; empty when the header is absent.
+    CellValue value(const QString& header) const;
+
+private:
+    const ExcelCells& m_cells;
+    const ExcelHeaderMap& m_headers;
+    int m_row;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/sheet/WorksheetReader.h"
+#include "platform/sheet/XlsxPackage.h"
+
+class ContentTypes;
+class PackageRelations;
+class SharedStrings;
+class SheetStyles;
+class Worksheet;
+namespace pugi {
+class xml_document;
+}
+
+// How much of a workbook from outside is read at most.
+struct WorkbookLimits {
+    PackageLimits package;
+    WorksheetReader::Limits sheet;
+    int maxSharedStrings = 4'000'000;
+};
+
+// A workbook read from or written to an .xlsx file: its sheets in order, the active one,
+// the shared texts and the cell formats.
+//
+// Writing keeps the file as it was wherever nothing changed: every part the engine does
+// not handle (charts, pictures, names, printer settings, ...) and every sheet that was not
+// changed is written back byte for byte; a changed sheet keeps all of its elements but the
+// cells, columns, merged ranges and, when they were set, margins and selection. Files
+// from outside are read within limits (see XlsxPackage, WorksheetReader); a declared size
+// of a sheet allocates nothing.
+class Workbook {
+public:
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // A new workbook with one empty sheet of that name, which is active.
+    static std::unique_ptr<Workbook> create(const QString& firstSheetName);
+    // Null, with the reason, when the file cannot be read as a workbook.
+    static std::unique_ptr<Workbook> open(const QString& path, QString* error, const WorkbookLimits& limits = {});
+    // False, with the reason, when the file could not be written; the file is then as before.
+    bool save(const QString& path, QString* error);
+
+    int sheetCount() const { return int(m_sheets.size()); }
+    QString sheetName(int index) const;
+    // The worksheet at that 0-based position; null for a sheet of another kind (a chart
+    // sheet) or a position outside the list.
+    Worksheet* sheet(int index) const;
+    Worksheet* sheet(const QString& name) const;
+    int activeIndex() const { return m_active; }
+    Worksheet* activeSheet() const { return sheet(m_active); }
+    // Appends an empty worksheet; null when the name is not allowed (empty, longer than 31
+    // characters, holding one of : \ / ? * [ ]) or taken.
+    Worksheet* addSheet(const QString& name);
+
+private:
+    struct Sheet;
+    Workbook();
+
+    bool loadParts(const WorkbookLimits& limits, QString* error);
+    bool loadStrings(const WorkbookLimits& limits, QString* error);
+    bool loadSheets(const WorkbookLimits& limits, QString* error);
+    bool loadSheet(Sheet& sheet, const WorkbookLimits& limits, QString* error);
+    void writeSheets();
+    void writeSharedPart(const QString& kind, const QString& defaultName, const QString& contentType, const QByteArray& xml);
+    void dropCalculationChain();
+    void writeBookkeeping();
+    bool dates1904() const;
+    QString newSheetPart() const;
+
+    XlsxPackage m_package;
+    std::unique_ptr<ContentTypes> m_types;
+    std::unique_ptr<PackageRelations> m_packageRelations;
+    std::unique_ptr<PackageRelations> m_relations;  // of the workbook part
+    std::unique_ptr<pugi::xml_document> m_workbook;
+    std::unique_ptr<SharedStrings> m_strings;
+    std::unique_ptr<SheetStyles> m_styles;
+    QString m_workbookPart;
+    std::vector<std::unique_ptr<Sheet>> m_sheets;
+    int m_active = 0;
+    bool m_workbookChanged = false;
+};

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/clsTextUtil.h"
+
+namespace {
+
+struct NumberCase {
+    const char16_t* text;
+    std::optional<double> number;
+};
+
+TEST(TextToNumber, EitherSeparatorAndNothingForWhatIsNoNumber)
+{
+    const NumberCase cases[] = {
+        {u"12", 12},          {u" 12,5 ", 12.5},      {u"12.5", 12.5},   {u"-0,25", -0.25},
+        {u"+3", 3},           {u",5", 0.5},           {u"5.", 5},        {u"1,5E3", 1500},
+        {u"1e-2", 0.01},      {u"007", 7},            {u"", std::nullopt}, {u"   ", std::nullopt},
+        {u"12 кв", std::nullopt}, {u"1/2", std::nullopt}, {u"1.234,5", std::nullopt}, {u"1 000", std::nullopt},
+        {u"inf", std::nullopt}, {u"nan", std::nullopt}, {u"-", std::nullopt}, {u"1e999", std::nullopt},
+        {u"１２", std::nullopt},  // full-width digits are no number of the tables
+    };
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(clsTextUtil().TextToNumber(QString::fromUtf16(c.text)), c.number) << QString::fromUtf16(c.text).toStdString();
+}
+
+}  // namespace
