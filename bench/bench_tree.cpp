@@ -7,7 +7,7 @@
 
 #include "app/AppState.h"
 #include "formats/in4/LoadingIn4.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "support/SyntheticQuarter.h"
 #include "tree/mTreManipulate.h"

@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 
 #include "SartolVersion.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "tree/mTreManipulate.h"
 
@@ -19,15 +19,10 @@ std::unique_ptr<AppState>& current()
 }
 }  // namespace
 
-QString AppState::Version::text() const
-{
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
-}
-
 AppState::AppState()
-    : clock([] { return QDateTime::currentDateTime(); })
-    , version{SARTOL_VERSION_MAJOR, SARTOL_VERSION_MINOR, SARTOL_VERSION_PATCH}
 {
+    useSettings(settings);
+    version = {SARTOL_VERSION_MAJOR, SARTOL_VERSION_MINOR, SARTOL_VERSION_PATCH};
     if (QCoreApplication::instance()) programFolder = QCoreApplication::applicationDirPath();
 }
 

@@ -13,8 +13,8 @@
 #include "app/ProjectViews.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/xml/LoadingXML.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/AppState.h"
-#include "geometry/MaskRound.h"
+#include "platform/text/MaskRound.h"
 #include "geometry/PlaneDirection.h"
 #include "geometry/PointNet.h"
 #include "geometry/PoolSnapshot.h"

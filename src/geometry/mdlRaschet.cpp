@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/AppState.h"
-#include "geometry/MaskRound.h"
+#include "platform/text/MaskRound.h"
 #include "geometry/PlaneDirection.h"
 #include "model/mProj.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/AppState.h"
-#include "geometry/MaskRound.h"
+#include "platform/text/MaskRound.h"
 #include "geometry/mdlGeomKv.h"
 #include "model/mProj.h"
 #include "model/mPolygon.h"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "formats/xml/XmlShapes.h"
+#include "model/xml/XmlShapes.h"
 #include "model/In4RecordParts.h"
 #include "model/PassportTypes.h"
 #include "model/mProj.h"

@@ -1,8 +1,8 @@
 #include "model/mPolygon.h"
 
-#include "formats/xml/XmlBoundary.h"
-#include "formats/xml/XmlPolylines.h"
-#include "formats/xml/XmlShapes.h"
+#include "model/xml/XmlBoundary.h"
+#include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlShapes.h"
 #include "model/ContourMeasure.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"

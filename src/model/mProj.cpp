@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/AppState.h"
-#include "editors/mdlPreobr.h"
-#include "formats/xml/XmlElementHelpers.h"
-#include "formats/xml/XmlSegments.h"
+#include "model/mdlPreobr.h"
+#include "platform/xml/XmlElementHelpers.h"
+#include "model/xml/XmlSegments.h"
 #include "model/ProjectRow.h"
 #include "model/mPolygon.h"
 

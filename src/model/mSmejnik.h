@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "model/ContourObject.h"
 #include "model/In4Record.h"
 #include "platform/xml/XmlDoc.h"

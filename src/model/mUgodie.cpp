@@ -2,9 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/Init.h"
-#include "formats/xml/XmlBoundary.h"
-#include "formats/xml/XmlPolylines.h"
-#include "formats/xml/XmlShapes.h"
+#include "model/xml/XmlBoundary.h"
+#include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlShapes.h"
 #include "model/ContourMeasure.h"
 #include "model/ModelError.h"
 #include "model/XmlSkeleton.h"

@@ -1,6 +1,6 @@
 #include "model/mVnutrKontur.h"
 
-#include "formats/xml/XmlPolylines.h"
+#include "model/xml/XmlPolylines.h"
 #include "model/mProj.h"
 
 // --- XML metric ---

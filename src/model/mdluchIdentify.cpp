@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/AppState.h"
-#include "model/cProjs.h"
+#include "app/cProjs.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 

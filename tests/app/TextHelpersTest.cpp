@@ -1,8 +1,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "app/mdlApiFunction.h"
-#include "app/mdlDopFuction.h"
+#include "platform/mdlApiFunction.h"
+#include "platform/text/mdlDopFuction.h"
 #include "app/mdlServiceFunc.h"
 
 namespace {

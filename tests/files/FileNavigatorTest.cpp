@@ -11,7 +11,7 @@
 #include "app/gui/FileNavigatorRow.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
-#include "model/cProjs.h"
+#include "app/cProjs.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "formats/in4/LoadingIn4.h"
 #include "formats/in4/SavingIn4.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
 #include "FileBytes.h"

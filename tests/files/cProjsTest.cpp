@@ -4,7 +4,7 @@
 
 #include "model/ProjectListView.h"
 #include "model/ProjectRow.h"
-#include "model/cProjs.h"
+#include "app/cProjs.h"
 #include "model/mProj.h"
 #include "model/mdluchIdentify.h"
 #include "support/FreshApp.h"

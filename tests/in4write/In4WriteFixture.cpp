@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "formats/in4/SavingIn4.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 
 void In4WriteFixture::SetUp()
 {

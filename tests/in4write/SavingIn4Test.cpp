@@ -4,7 +4,7 @@
 
 #include "In4WriteFixture.h"
 #include "formats/in4/SavingIn4.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "platform/text/Cp1251.h"
 
 namespace {

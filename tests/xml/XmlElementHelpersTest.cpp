@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "app/AppState.h"
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
 #include "support/FreshApp.h"

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "formats/in4/LoadingIn4.h"
 #include "model/mDocument.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "model/mOwner.h"
 #include "model/mProj.h"
 

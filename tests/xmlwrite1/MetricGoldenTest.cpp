@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "formats/xml/SavingXmlMetric.h"
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "MetricFixture.h"
 #include "formats/xml/XmlPointList.h"
-#include "formats/xml/XmlPolylines.h"
-#include "formats/xml/XmlSegments.h"
+#include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlSegments.h"
 #include "model/mSegment.h"
 
 namespace {

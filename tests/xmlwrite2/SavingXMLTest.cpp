@@ -4,7 +4,7 @@
 #include "support/XmlSaveFixture.h"
 #include "app/AppState.h"
 #include "formats/xml/clsXmlPostProcess.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "platform/xml/XmlOps.h"
 
 class SavingXMLTest : public XmlSaveFixture {

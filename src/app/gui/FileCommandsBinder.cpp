@@ -10,7 +10,7 @@
 #include "app/gui/CommandBinder.h"
 #include "app/gui/FileNavigator.h"
 #include "app/gui/MDIfrmMain.h"
-#include "model/cProjs.h"
+#include "app/cProjs.h"
 
 FileCommandsBinder::FileCommandsBinder(MDIfrmMain& window, CommandBinder& commands)
     : QObject(&window)

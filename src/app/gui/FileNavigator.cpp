@@ -6,7 +6,7 @@
 
 #include "app/AppState.h"
 #include "app/gui/FileNavigatorRow.h"
-#include "model/cProjs.h"
+#include "app/cProjs.h"
 
 namespace {
 

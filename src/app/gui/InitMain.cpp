@@ -14,8 +14,8 @@
 #include "app/gui/MainCommands.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 #include "tree/gui/EditCommands.h"
 #include "tree/gui/TreePane.h"
 

@@ -10,7 +10,7 @@
 #include "app/Init.h"
 #include "formats/in4/In4TextSink.h"
 #include "formats/xml/SavingXML.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 
 namespace {

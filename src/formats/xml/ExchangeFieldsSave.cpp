@@ -1,9 +1,9 @@
 #include "formats/xml/ExchangeFieldsSave.h"
 
 #include "app/AppState.h"
-#include "app/mdlApiFunction.h"
-#include "app/mdlDopFuction.h"
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/mdlApiFunction.h"
+#include "platform/text/mdlDopFuction.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"

@@ -1,10 +1,10 @@
 #include "formats/xml/SavingXmlMetric.h"
 
 #include "app/AppState.h"
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "formats/xml/XmlPointList.h"
-#include "formats/xml/XmlPolylines.h"
-#include "formats/xml/XmlSegments.h"
+#include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlSegments.h"
 #include "model/mProj.h"
 
 namespace SavingXmlMetric {

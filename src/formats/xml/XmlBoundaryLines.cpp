@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "formats/xml/XmlReadContext.h"
-#include "geometry/MaskRound.h"
+#include "platform/text/MaskRound.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"

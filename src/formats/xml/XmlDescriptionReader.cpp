@@ -5,7 +5,7 @@
 
 #include "app/AppState.h"
 #include "formats/xml/XmlReadContext.h"
-#include "geometry/MaskRound.h"
+#include "platform/text/MaskRound.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"

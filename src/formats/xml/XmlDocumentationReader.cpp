@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/Init.h"
 #include "formats/xml/XmlReadContext.h"
-#include "formats/xml/XmlShapes.h"
+#include "model/xml/XmlShapes.h"
 #include "model/XmlSkeleton.h"
 #include "model/mDocument.h"
 #include "platform/xml/XmlOps.h"

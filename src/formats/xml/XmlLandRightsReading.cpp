@@ -3,7 +3,7 @@
 #include "app/Init.h"
 #include "formats/xml/XmlBoundaryLines.h"
 #include "formats/xml/XmlContourReading.h"
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "formats/xml/XmlReadContext.h"
 #include "model/ContourMeasure.h"
 #include "model/mPolygon.h"

@@ -3,8 +3,8 @@
 #include <QSet>
 #include <algorithm>
 
-#include "formats/xml/XmlContourWalk.h"
-#include "formats/xml/XmlTextChild.h"
+#include "model/xml/XmlContourWalk.h"
+#include "platform/xml/XmlTextChild.h"
 #include "model/mPoint.h"
 #include "model/mProj.h"
 #include "platform/text/VbNumber.h"

@@ -1,6 +1,6 @@
 #include "formats/xml/XmlReadContext.h"
 
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "model/mPolygon.h"
 #include "platform/text/VbNumber.h"
 #include "platform/xml/XmlOps.h"

@@ -1,7 +1,7 @@
 // Restrictions of the owner's rights: every "RestrictionInfo" block of the file.
 #include <QStringList>
 
-#include "editors/mdlPreobr.h"
+#include "model/mdlPreobr.h"
 #include "formats/xml/XmlLandRightsReading.h"
 #include "formats/xml/XmlReadContext.h"
 #include "formats/xml/XmlReadParts.h"

@@ -1,8 +1,8 @@
-#include "formats/xml/XmlBoundary.h"
+#include "model/xml/XmlBoundary.h"
 
 #include "app/AppState.h"
-#include "formats/xml/XmlPolylines.h"
-#include "formats/xml/XmlTextChild.h"
+#include "model/xml/XmlPolylines.h"
+#include "platform/xml/XmlTextChild.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
 

@@ -1,9 +1,9 @@
-#include "formats/xml/XmlSegments.h"
+#include "model/xml/XmlSegments.h"
 
 #include <memory>
 
-#include "formats/xml/XmlContourWalk.h"
-#include "formats/xml/XmlTextChild.h"
+#include "model/xml/XmlContourWalk.h"
+#include "platform/xml/XmlTextChild.h"
 #include "model/mProj.h"
 #include "model/mSegment.h"
 

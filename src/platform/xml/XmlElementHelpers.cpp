@@ -1,4 +1,4 @@
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 #include <QDir>
 

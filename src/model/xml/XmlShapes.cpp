@@ -1,4 +1,4 @@
-#include "formats/xml/XmlShapes.h"
+#include "model/xml/XmlShapes.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlDoc.h"
 
 class mPolygon;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 // The empty natural-person, legal-entity and address blocks that owners, lessees,
 // beneficiaries, grantees, delivery persons and neighbours are written with. Each

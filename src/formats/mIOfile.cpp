@@ -1,4 +1,4 @@
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 
 #include "formats/in4/LoadingIn4.h"
 #include "formats/in4/SavingIn4.h"

@@ -1,4 +1,4 @@
-#include "model/cProjs.h"
+#include "app/cProjs.h"
 
 #include <QFileInfo>
 

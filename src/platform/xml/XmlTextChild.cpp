@@ -1,6 +1,6 @@
-#include "formats/xml/XmlTextChild.h"
+#include "platform/xml/XmlTextChild.h"
 
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlTextChild {

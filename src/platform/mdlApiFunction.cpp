@@ -1,4 +1,4 @@
-#include "app/mdlApiFunction.h"
+#include "platform/mdlApiFunction.h"
 
 #include <QUuid>
 

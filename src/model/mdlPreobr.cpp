@@ -1,4 +1,4 @@
-#include "editors/mdlPreobr.h"
+#include "model/mdlPreobr.h"
 
 #include "app/AppState.h"
 

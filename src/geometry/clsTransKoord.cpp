@@ -1,4 +1,4 @@
-#include "plan/clsTransKoord.h"
+#include "geometry/clsTransKoord.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/mdlDopFuction.h"
+#include "platform/text/mdlDopFuction.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "plan/TileLevels.h"
+#include "geometry/TileLevels.h"
 
 // The coordinate transformer: SK-63 plane coordinates (X the northing, Y the easting,
 // the zone number leading the easting) to WGS84 latitude and longitude and back, and

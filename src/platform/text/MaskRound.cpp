@@ -1,4 +1,4 @@
-#include "geometry/MaskRound.h"
+#include "platform/text/MaskRound.h"
 
 #include "platform/text/VbNumber.h"
 

@@ -1,4 +1,4 @@
-#include "plan/TileLevels.h"
+#include "geometry/TileLevels.h"
 
 namespace {
 // The equator's length in spherical Mercator metres, as the resolution table uses it.
