@@ -23,7 +23,6 @@ AppState::AppState()
 {
     useSettings(settings);
     version = {SARTOL_VERSION_MAJOR, SARTOL_VERSION_MINOR, SARTOL_VERSION_PATCH};
-    if (QCoreApplication::instance()) programFolder = QCoreApplication::applicationDirPath();
 }
 
 AppState::~AppState() = default;

@@ -9,10 +9,10 @@
 #include "app/AppState.h"
 #include "app/DopFunction.h"
 #include "app/Init.h"
+#include "app/In4Opening.h"
 #include "app/InitShell.h"
 #include "app/ProjectViews.h"
-#include "formats/in4/LoadingIn4.h"
-#include "formats/xml/LoadingXML.h"
+#include "app/XmlOpening.h"
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
@@ -68,21 +68,6 @@ int askOverwrite(const QString& fileName)
     return app().msgAnswer;
 }
 
-// The XML exchange file goes to the XML reader. Its contract: a new project named after
-// the file becomes current and is filled; on failure the reader reports it and gives null.
-// Until the reader joins the holder of readers and writers, the file cannot be opened.
-std::shared_ptr<mProj> handToXmlReader(const QString& path)
-{
-    LoadingXML::Outcome outcome;
-    std::shared_ptr<mProj> project = app().ioFiles->LoadingXML().OpenXml(path, &outcome);
-    if (!outcome.error.isEmpty()) {
-        prompts().message(outcome.error, OpenTitle, Prompts::Icon::Warning);
-    } else if (!outcome.warnings.isEmpty()) {
-        prompts().message(outcome.warnings.join(u'\n'), OpenTitle, Prompts::Icon::Warning);
-    }
-    return project;
-}
-
 // The end of a pass over the open projects: the project current before it is current again.
 void makeCurrentAgain(const std::shared_ptr<mProj>& project)
 {
@@ -106,7 +91,7 @@ std::shared_ptr<mProj> FileCommands::makeNewProject()
     if (settings.pathFolder.trimmed().isEmpty()) settings.pathFolder = QDir::homePath();
     settings.FileName = Settings::defaultFileName();
     settings.FullFilename = QDir(settings.pathFolder).filePath(settings.FileName);
-    auto project = std::make_shared<mProj>();
+    auto project = std::make_shared<mProj>(&app());
     project->setIFullFileName(settings.FullFilename);
     app().curProj = project;
     app().colProjs->Add(project);
@@ -175,8 +160,8 @@ std::shared_ptr<mProj> FileCommands::readExchangeFile(const QString& path)
     busy(true);
     const auto done = qScopeGuard([] { busy(false); });
     if (path.right(3).compare(QStringLiteral("in4"), Qt::CaseInsensitive) == 0)
-        return app().ioFiles->LoadingIn4().OpenIn4(path);
-    return handToXmlReader(path);
+        return In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(path);
+    return XmlOpening(app().ioFiles->LoadingXML()).OpenXml(path);
 }
 
 void FileCommands::OpenCommandLine(const QString& path)
@@ -221,7 +206,7 @@ void FileCommands::AddFileToProj()
     {
         busy(true);
         const auto done = qScopeGuard([] { busy(false); });
-        app().ioFiles->LoadingIn4().OpenIn4Add(dialog.FileName);
+        In4Opening(app().ioFiles->LoadingIn4()).OpenIn4Add(dialog.FileName);
     }
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
@@ -252,7 +237,7 @@ void FileCommands::UnionProj()
     for (const QString& file : files) {
         busy(true);
         const auto done = qScopeGuard([] { busy(false); });
-        app().ioFiles->LoadingIn4().OpenIn4Add(file);
+        In4Opening(app().ioFiles->LoadingIn4()).OpenIn4Add(file);
     }
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
@@ -306,7 +291,7 @@ SavingIn4::Outcome FileCommands::write(QString& fullFilename)
 {
     busy(true);
     const auto done = qScopeGuard([] { busy(false); });
-    return app().ioFiles->SavingIn4().WriteIN4File(fullFilename);
+    return app().ioFiles->SavingIn4().WriteIN4File(app().curProj, fullFilename);
 }
 
 // The written file's name (its ending as the writer gave it) becomes the project's.

@@ -23,7 +23,7 @@ void cProjs::setListViewCtl(ProjectListView* view)
 
 cProjs::Project cProjs::Add(Project project)
 {
-    if (!project) project = std::make_shared<mProj>();
+    if (!project) project = std::make_shared<mProj>(&app());
     ++m_keyCounter;
     project->p_Id = m_keyCounter;
     const QString key = keyOf(*project);

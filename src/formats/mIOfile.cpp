@@ -11,6 +11,7 @@ mIOfile::mIOfile()
     , m_loadingXml(std::make_unique<class LoadingXML>())
     , m_savingXml(std::make_unique<class SavingXML>())
 {
+    m_savingIn4->setXmlWriter(m_savingXml.get());
 }
 
 // Let go in the order the holder documents: the IN4 writer before the reader, the XML

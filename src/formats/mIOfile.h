@@ -7,9 +7,10 @@ class LoadingXML;
 class SavingIn4;
 class SavingXML;
 
-// The one holder of the readers and writers of the exchange formats (app().ioFiles):
-// every command asks it for the reader or writer it needs, so all commands share one
-// instance of each and its state.
+// The one holder of the readers and writers of the exchange formats (the application
+// state's ioFiles): every command asks it for the reader or writer it needs, so all
+// commands share one instance of each and its state. The IN4 writer hands XML targets to
+// the XML writer held here.
 //
 // Each reader and writer joins as a std::unique_ptr member with a getter of the class's
 // name, made in the constructor in this order: LoadingIn4, SavingIn4, LoadingCSV,

@@ -1,5 +1,7 @@
 #include "model/ModelContext.h"
 
+#include <QCoreApplication>
+
 #include "model/ModelObject.h"
 
 QString ModelContext::Version::text() const
@@ -7,7 +9,10 @@ QString ModelContext::Version::text() const
     return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
-ModelContext::ModelContext() : clock([] { return QDateTime::currentDateTime(); }) {}
+ModelContext::ModelContext() : clock([] { return QDateTime::currentDateTime(); })
+{
+    if (QCoreApplication::instance()) programFolder = QCoreApplication::applicationDirPath();
+}
 
 ModelContext::~ModelContext() = default;
 

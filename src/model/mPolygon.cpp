@@ -35,7 +35,7 @@ void mPolygon::ClearPolygone()
 
 double mPolygon::getSqkor() const
 {
-    return ContourMeasure::netArea(AS_PlosadUch, ColVn);
+    return ContourMeasure::netArea(mProj::contextOf(linkProj()), AS_PlosadUch, ColVn);
 }
 
 // --- IN4 records ---------------------------------------------------------------------

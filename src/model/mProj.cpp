@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
 #include "model/mdlPreobr.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "model/xml/XmlSegments.h"
@@ -11,9 +10,24 @@
 
 using namespace In4Record;
 
-mProj::mProj()
+mProj::mProj(ModelContext* context) : m_context(context)
 {
+    colDocuments.linkProj = this;
+    colPolygons.linkProj = this;
+    colOwners.linkProj = this;
     colPoints.linkProj = this;
+    colUgodies.linkProj = this;
+    colSmejnik.linkProj = this;
+}
+
+const ModelContext& mProj::context() const
+{
+    return m_context ? *m_context : ModelContext::standalone();
+}
+
+std::shared_ptr<mProj> mProj::sharedOf(mProj* project)
+{
+    return project ? std::static_pointer_cast<mProj>(project->weak_from_this().lock()) : nullptr;
 }
 
 mProj::~mProj() = default;
@@ -48,9 +62,9 @@ QString mProj::DS_L()
     if (!firstParcel) return DS_KodKOATU;
     const XmlElem info = firstParcel->ParcelInfo;
     writeXml(info, QStringLiteral("//ParcelLocationInfo/Region"),
-             mdlPreobr::GetRegionName(DS_KodKOATU) + QStringLiteral(" область"));
+             mdlPreobr::GetRegionName(context(), DS_KodKOATU) + QStringLiteral(" область"));
     writeXml(info, QStringLiteral("//ParcelLocationInfo/Settlement"), firstParcel->AD_AdressUch2_NasNaz);
-    QString district = mdlPreobr::GetRaionName(DS_KodKOATU);
+    QString district = mdlPreobr::GetRaionName(context(), DS_KodKOATU);
     if (!district.contains(QStringLiteral("м."))) district += QStringLiteral(" район");
     writeXml(info, QStringLiteral("//ParcelLocationInfo/District"), district);
     return DS_KodKOATU;
@@ -181,7 +195,7 @@ void mProj::setMSelected(bool selected)
 
 bool mProj::CreateXMLF(QString* error)
 {
-    return XmlElementHelpers::loadTemplate(mDOMDocument, error);
+    return XmlElementHelpers::loadTemplate(mDOMDocument, context().programFolder, error);
 }
 
 qint32 mProj::ObjectIDSerial()

@@ -1,22 +1,22 @@
 #include "model/mdlPreobr.h"
 
-#include "app/AppState.h"
+#include "model/ModelContext.h"
 
 namespace mdlPreobr {
 
-QString GetRegionName(const QString& koatuu)
+QString GetRegionName(const ModelContext& context, const QString& koatuu)
 {
-    return app().regionNames.value(koatuu.left(2));
+    return context.regionNames.value(koatuu.left(2));
 }
 
-QString GetRaionName(const QString& koatuu)
+QString GetRaionName(const ModelContext& context, const QString& koatuu)
 {
-    return app().raionNames.value(koatuu.left(5));
+    return context.raionNames.value(koatuu.left(5));
 }
 
-QString GetPidstavaName(const QString& code)
+QString GetPidstavaName(const ModelContext& context, const QString& code)
 {
-    return app().pidstavaNames.value(code);
+    return context.pidstavaNames.value(code);
 }
 
 QString DocKindLetter(const QString& documentType)

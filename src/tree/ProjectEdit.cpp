@@ -235,7 +235,7 @@ void CreateUgodFromUch()
         landUse->ColMetric.append(parcel->ColMetric);
         landUse->mFilling = Init::GetFillPolygons();
         landUse->mVisible = true;
-        ContourMeasure::ComputeSq(nullptr, landUse.get());
+        ContourMeasure::ComputeSq(current, nullptr, landUse.get());
         parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
     }
     EditRefresh::changed(EditRefresh::Windows);
@@ -302,8 +302,8 @@ void RecomputeAreas()
 {
     mProj* current = project();
     if (!current) return;
-    for (const auto& parcel : current->colPolygons) ContourMeasure::ComputeSq(parcel.get(), nullptr);
-    for (const auto& landUse : current->colUgodies) ContourMeasure::ComputeSq(nullptr, landUse.get());
+    for (const auto& parcel : current->colPolygons) ContourMeasure::ComputeSq(current, parcel.get(), nullptr);
+    for (const auto& landUse : current->colUgodies) ContourMeasure::ComputeSq(current, nullptr, landUse.get());
     EditRefresh::changed(EditRefresh::Plan);
 }
 

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    SavingIn4::Outcome write(QString& name) { return app().ioFiles->SavingIn4().WriteIN4File(name); }
+    SavingIn4::Outcome write(QString& name) { return app().ioFiles->SavingIn4().WriteIN4File(app().curProj, name); }
     QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
 };
 

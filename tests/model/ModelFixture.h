@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         FreshApp::SetUp();
-        project = std::make_shared<mProj>();
+        project = std::make_shared<mProj>(&app());
         app().curProj = project;
     }
 

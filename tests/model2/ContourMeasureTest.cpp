@@ -65,18 +65,18 @@ TEST_F(ContourMeasureTest, InnerContourAreaFromRoundedCoordinates)
 {
     const auto contour = std::make_shared<mVnutrKontur>();
     contour->ColMetric = contourOf({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
-    ContourMeasure::ComputeSqObj(*contour);
+    ContourMeasure::ComputeSqObj(app().curProj.get(), *contour);
     EXPECT_DOUBLE_EQ(contour->vnSquare, 1);
     EXPECT_DOUBLE_EQ(contour->vnSquareFull, 1);
     EXPECT_DOUBLE_EQ(contour->vnPerimetr, 400);
 
     // Clockwise gives the same; 100.004 enters as 100.00 with two decimals of coordinates.
     contour->ColMetric = contourOf({{0, 0}, {0, 100.004}, {100.004, 100.004}, {100.004, 0}});
-    ContourMeasure::ComputeSqObj(*contour);
+    ContourMeasure::ComputeSqObj(app().curProj.get(), *contour);
     EXPECT_DOUBLE_EQ(contour->vnSquareFull, 1);
 
     app().settings.okrCoord = "0.000";
-    ContourMeasure::ComputeSqObj(*contour);
+    ContourMeasure::ComputeSqObj(app().curProj.get(), *contour);
     EXPECT_NEAR(contour->vnSquareFull, 100.004 * 100.004 / 10000, 1e-12);
     EXPECT_DOUBLE_EQ(contour->vnSquare, 1.0001);
     EXPECT_DOUBLE_EQ(contour->vnPerimetr, 400.02);
@@ -86,12 +86,12 @@ TEST_F(ContourMeasureTest, DegenerateContours)
 {
     const auto contour = std::make_shared<mVnutrKontur>();
     contour->ColMetric = contourOf({{0, 0}, {3, 4}});
-    ContourMeasure::ComputeSqObj(*contour);
+    ContourMeasure::ComputeSqObj(app().curProj.get(), *contour);
     EXPECT_DOUBLE_EQ(contour->vnSquare, 0);
     EXPECT_DOUBLE_EQ(contour->vnPerimetr, 10);
 
     contour->ColMetric = contourOf({{5, 5}});
-    ContourMeasure::ComputeSqObj(*contour);
+    ContourMeasure::ComputeSqObj(app().curProj.get(), *contour);
     EXPECT_DOUBLE_EQ(contour->vnPerimetr, 0);
 }
 
@@ -99,12 +99,12 @@ TEST_F(ContourMeasureTest, EmptyContourOrNoProjectKeepsTheEarlierValues)
 {
     const auto contour = std::make_shared<mVnutrKontur>();
     contour->vnSquare = contour->vnSquareFull = contour->vnPerimetr = 7;
-    ContourMeasure::ComputeSqObj(*contour);
+    ContourMeasure::ComputeSqObj(app().curProj.get(), *contour);
     EXPECT_DOUBLE_EQ(contour->vnSquare, 7);
 
     contour->ColMetric = contourOf({{0, 0}, {10, 0}, {10, 10}});
     app().curProj.reset();
-    ContourMeasure::ComputeSqObj(*contour);
+    ContourMeasure::ComputeSqObj(app().curProj.get(), *contour);
     EXPECT_DOUBLE_EQ(contour->vnSquareFull, 7);
     EXPECT_DOUBLE_EQ(contour->vnPerimetr, 7);
 }

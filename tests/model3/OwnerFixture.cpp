@@ -9,7 +9,7 @@
 void OwnerFixture::SetUp()
 {
     FreshApp::SetUp();
-    project = std::make_shared<mProj>();
+    project = std::make_shared<mProj>(&app());
     app().curProj = project;
     owner = project->colOwners.Add();
 }

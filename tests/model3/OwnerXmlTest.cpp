@@ -231,7 +231,7 @@ TEST_F(OwnerXmlTest, ElementsAreMadeInTheOwnersProjectWhileAnotherIsCurrent)
 {
     owner->setKU_L({"12345678"});
     dropEdrpou(*owner);
-    const auto other = std::make_shared<mProj>();
+    const auto other = std::make_shared<mProj>(&app());
     app().curProj = other;
     const QByteArray otherBefore = other->mDOMDocument.saveBytes();
 

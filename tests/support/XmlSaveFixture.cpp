@@ -91,7 +91,7 @@ void XmlSaveFixture::SetUp()
     app().programFolder = QCoreApplication::applicationDirPath();
     app().settings.flag1051 = true;
     app().ioFiles = std::make_unique<mIOfile>();
-    project = std::make_shared<mProj>();
+    project = std::make_shared<mProj>(&app());
     app().curProj = project;
     ASSERT_TRUE(project->CreateXMLF());
     project->FileGUID = QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9");
@@ -368,7 +368,7 @@ void XmlSaveFixture::addAdjacentParcels()
 QByteArray XmlSaveFixture::saveXml(const QString& name)
 {
     QString target = path(name);
-    const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(target);
+    const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, target);
     lastError = outcome.error;
     lastWarnings = outcome.warnings;
     return readFile(path(name));

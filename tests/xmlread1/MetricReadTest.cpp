@@ -64,8 +64,8 @@ TEST_F(MetricReadTest, ControlPointsAndThePolylineIndex)
         EXPECT_EQ(project->colPoints.Item_ID(QLatin1String(key))->PrznCntrlPoint, control) << key;
 
     // Of two polylines with one ULID the first stays.
-    EXPECT_EQ(reader.colPolylines().Count(), 2);
-    EXPECT_EQ(XmlOps::selectNodes(reader.colPolylines().Item(QStringLiteral("11")), QStringLiteral(".//P")).size(), 5u);
+    EXPECT_EQ(loader.colPolylines().Count(), 2);
+    EXPECT_EQ(XmlOps::selectNodes(loader.colPolylines().Item(QStringLiteral("11")), QStringLiteral(".//P")).size(), 5u);
 }
 
 TEST_F(MetricReadTest, SegmentFormChainsEverySegment)

@@ -69,7 +69,7 @@ TEST_F(OpenFileTest, EveryEncodingReadsAlike)
 
 TEST_F(OpenFileTest, UnreadableFileOpensNothing)
 {
-    const auto previous = std::make_shared<mProj>();
+    const auto previous = std::make_shared<mProj>(&app());
     app().curProj = previous;
     const struct {
         const char* label;

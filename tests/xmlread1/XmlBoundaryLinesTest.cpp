@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppState.h"
+#include "app/ReaderOptions.h"
 #include "formats/xml/XmlBoundaryLines.h"
 #include "formats/xml/XmlMetricReader.h"
 #include "formats/xml/XmlReadContext.h"
@@ -34,11 +35,11 @@ protected:
     void load(const QString& lines)
     {
         polylines.Clear();
-        project = std::make_shared<mProj>();
+        project = std::make_shared<mProj>(&app());
         app().curProj = project;
         const QString xml = QStringLiteral("<Root>%1<Case>%2</Case></Root>").arg(QLatin1String(kMetric), lines);
         ASSERT_TRUE(project->mDOMDocument.loadBytes(xml.toUtf8()));
-        ctx = std::make_unique<XmlReadContext>(project, QStringLiteral("case.xml"), polylines);
+        ctx = std::make_unique<XmlReadContext>(project, QStringLiteral("case.xml"), ReaderOptions::xml(), polylines);
         XmlMetricReader::ReadPoints(*ctx);
         XmlMetricReader::IndexPolylines(*ctx);
     }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/XmlOpening.h"
 #include "formats/xml/LoadingXML.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
@@ -22,6 +23,7 @@ protected:
     static QStringList childNames(XmlElem element);
     static XmlElem find(XmlElem context, const char* path) { return XmlOps::selectSingle(context, QLatin1String(path)); }
 
-    LoadingXML reader;
+    LoadingXML loader;
+    XmlOpening reader{loader};
     LoadingXML::Outcome outcome;
 };

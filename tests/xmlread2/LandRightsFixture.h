@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/XmlOpening.h"
 #include "formats/xml/LoadingXML.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
@@ -20,5 +21,6 @@ protected:
     static XmlElem find(XmlElem context, const char* path) { return XmlOps::selectSingle(context, QLatin1String(path)); }
     static QString textAt(XmlElem context, const char* path) { return XmlOps::text(find(context, path)); }
 
-    LoadingXML reader;
+    LoadingXML loader;
+    XmlOpening reader{loader};
 };

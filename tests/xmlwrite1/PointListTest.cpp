@@ -99,7 +99,7 @@ TEST_F(PointListTest, ControlPointsNameOnlyWrittenPoints)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        project = std::make_shared<mProj>();
+        project = std::make_shared<mProj>(&app());
         app().curProj = project;
         QStringList ring;
         for (int i = 0; i < c.ringPoints; ++i) ring << points({{double(i), double(i * i)}});

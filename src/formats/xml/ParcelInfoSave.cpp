@@ -1,6 +1,6 @@
 #include "formats/xml/ParcelInfoSave.h"
 
-#include "app/Init.h"
+#include "platform/text/InitText.h"
 #include "model/mdlPreobr.h"
 #include "formats/xml/AdjacentUnitInfoSave.h"
 #include "formats/xml/LandUseInfoSave.h"
@@ -33,7 +33,7 @@ void writeApproval(const mProj& project, XmlElem block)
     XmlOps::setText(find(block, approval + QStringLiteral("ApprovalDate")), Init::DateToXml(date));
     XmlOps::setText(find(block, approval + QStringLiteral("ApprovalNumber")), document->PZ_PidstNad3_NomRih);
     XmlOps::setText(find(block, approval + QStringLiteral("ApprovalDocument")),
-                    mdlPreobr::GetPidstavaName(document->PZ_PidstNad1_Kod));
+                    mdlPreobr::GetPidstavaName(project.context(), document->PZ_PidstNad1_Kod));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/Init.h"
+#include "platform/text/InitText.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "model/mOwner.h"
 #include "model/mProj.h"

@@ -5,7 +5,6 @@
 #include <QSaveFile>
 #include <exception>
 
-#include "app/AppState.h"
 #include "formats/xml/ExchangeFieldsSave.h"
 #include "formats/xml/ParcelInfoSave.h"
 #include "formats/xml/SavingXmlMetric.h"

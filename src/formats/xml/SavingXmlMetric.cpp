@@ -1,6 +1,5 @@
 #include "formats/xml/SavingXmlMetric.h"
 
-#include "app/AppState.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "formats/xml/XmlPointList.h"
 #include "model/xml/XmlPolylines.h"
@@ -16,7 +15,7 @@ void CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlEle
     const QStringList written = XmlPointList::CreateXMLPointInfo(project, pointInfo);
 
     XmlElementHelpers::clearXMLchild(polyline);
-    if (app().settings.prznOtr) {
+    if (project.context().modelSettings().prznOtr) {
         // The boundaries look the segments up later in the save, Polyline or not.
         XmlSegments::CreateSegmentsForProj(project);
         if (polyline) XmlSegments::CreateXMLPolylineSegment(project, polyline);

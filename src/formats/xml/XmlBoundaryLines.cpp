@@ -75,7 +75,7 @@ XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const 
     contour.keys = keysOf(chain, what);
     if (!contour.keys.isEmpty())
         contour.length = MaskRound::apply(
-            ContourMeasure::measureClosed(contour.keys).perimeter, QStringLiteral("0.00"));
+            ContourMeasure::measureClosed(m_ctx.project(), contour.keys).perimeter, QStringLiteral("0.00"));
     return contour;
 }
 

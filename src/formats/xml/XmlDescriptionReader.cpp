@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "app/AppState.h"
 #include "formats/xml/XmlReadContext.h"
 #include "platform/text/MaskRound.h"
 #include "model/mPolygon.h"
@@ -94,7 +93,7 @@ void readArea(XmlReadContext& ctx, XmlElem info)
     const XmlElem size = selectSingle(info, QStringLiteral("//ParcelInfo/ParcelMetricInfo/Area/Size"));
     if (!size) return;
     ctx.polygon->AS_PlosadUch =
-        MaskRound::apply(XmlReadContext::number(XmlOps::text(size)), app().settings.okrSquare);
+        MaskRound::apply(XmlReadContext::number(XmlOps::text(size)), ctx.options().okrSquare);
 }
 
 void readZone(mProj& project, XmlElem root)
@@ -141,7 +140,7 @@ void readRegionalHeads(XmlReadContext& ctx)
 
 void removeQuarterExternals(XmlReadContext& ctx)
 {
-    if (!app().settings.flag1051) return;
+    if (!ctx.options().flag1051) return;
     for (const XmlElem& externals :
          XmlOps::selectNodes(ctx.root(), QStringLiteral(".//CadastralQuarters/CadastralQuarterInfo/Externals")))
         XmlOps::remove(externals);

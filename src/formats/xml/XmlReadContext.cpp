@@ -6,11 +6,12 @@
 #include "platform/xml/XmlOps.h"
 #include "model/mProj.h"
 
-XmlReadContext::XmlReadContext(std::shared_ptr<mProj> project, QString fileName,
+XmlReadContext::XmlReadContext(std::shared_ptr<mProj> project, QString fileName, const XmlReadOptions& options,
                                KeyedList<XmlElem>& polylines)
     : colPolylines(polylines)
     , m_project(std::move(project))
     , m_fileName(std::move(fileName))
+    , m_options(options)
 {
 }
 

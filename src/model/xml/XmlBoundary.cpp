@@ -1,6 +1,5 @@
 #include "model/xml/XmlBoundary.h"
 
-#include "app/AppState.h"
 #include "model/xml/XmlPolylines.h"
 #include "platform/xml/XmlTextChild.h"
 #include "model/ContourMeasure.h"
@@ -13,9 +12,9 @@ namespace {
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
 
-bool segmentMode()
+bool segmentMode(const mProj& project)
 {
-    return app().settings.prznOtr;
+    return project.context().modelSettings().prznOtr;
 }
 
 // One "Line" per stored edge found among the segments of this save, in the contour's
@@ -41,7 +40,7 @@ void appendRingBoundary(mProj& project, const ContourObject& contour, XmlElem pa
     XmlElem boundary = XmlTextChild::append(doc, parent, "Boundary");
     if (!boundary || contour.ColMetric.isEmpty()) return;
     XmlElem lines = XmlTextChild::append(doc, boundary, "Lines");
-    if (segmentMode()) {
+    if (segmentMode(project)) {
         appendSegmentLines(project, lines, contour.ColMetric);
         XmlTextChild::append(doc, boundary, "Closed", XmlPolylines::endsMeet(project, contour.ColMetric) ? kTrue : kFalse);
     } else {
@@ -87,7 +86,7 @@ void CreateXMLBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refPare
     if (!refParent || adjacent.ColMetric.isEmpty()) return;
     XmlDoc& doc = project.mDOMDocument;
     XmlElem lines = XmlTextChild::append(doc, refParent, "Lines");
-    if (segmentMode()) {
+    if (segmentMode(project)) {
         appendSegmentLines(project, lines, adjacent.ColMetric);
     } else {
         XmlElem line = XmlTextChild::append(doc, lines, "Line");

@@ -1,7 +1,6 @@
 #include "model/xml/XmlPolylines.h"
 
-#include "app/AppState.h"
-#include "app/Init.h"
+#include "platform/text/InitText.h"
 #include "model/xml/XmlContourWalk.h"
 #include "platform/xml/XmlTextChild.h"
 #include "platform/text/MaskRound.h"
@@ -58,10 +57,10 @@ void writeRing(mProj& project, ContourObject& contour, double perimeter, XmlElem
 }
 
 // The perimeter of a ring when none is stored, rounded as the stored ones are.
-void fillMissingPerimeter(double& perimeter, const QStringList& keys)
+void fillMissingPerimeter(const mProj& project, double& perimeter, const QStringList& keys)
 {
     if (perimeter != 0) return;
-    perimeter = MaskRound::apply(ContourMeasure::measureClosed(keys).perimeter, kTwoDecimals);
+    perimeter = MaskRound::apply(ContourMeasure::measureClosed(project, keys).perimeter, kTwoDecimals);
 }
 
 }  // namespace
@@ -90,19 +89,19 @@ void CreateXMLPolylineAdjacents(mProj& project, XmlElem polyline)
 
 void CreateXMLPolyline(mProj& project, mPolygon& parcel, XmlElem polyline)
 {
-    fillMissingPerimeter(parcel.PS_PerimetrUch, parcel.ColMetric);
+    fillMissingPerimeter(project, parcel.PS_PerimetrUch, parcel.ColMetric);
     writeRing(project, parcel, parcel.PS_PerimetrUch, polyline);
 }
 
 void CreateXMLPolyline(mProj& project, mUgodie& landUse, XmlElem polyline)
 {
-    fillMissingPerimeter(landUse.PL_PerimetrUg, landUse.ColMetric);
+    fillMissingPerimeter(project, landUse.PL_PerimetrUg, landUse.ColMetric);
     writeRing(project, landUse, landUse.PL_PerimetrUg, polyline);
 }
 
 void CreateXMLPolyline(mProj& project, mVnutrKontur& inner, XmlElem polyline)
 {
-    if (inner.vnPerimetr == 0) ContourMeasure::ComputeSqObj(inner);
+    if (inner.vnPerimetr == 0) ContourMeasure::ComputeSqObj(&project, inner);
     writeRing(project, inner, inner.vnPerimetr, polyline);
 }
 
@@ -122,7 +121,7 @@ double DlinaSmej(const mProj& project, const mSmejnik& adjacent)
         const auto from = project.colPoints.Item_ID(keys[i - 1]);
         const auto to = project.colPoints.Item_ID(keys[i]);
         if (!from || !to) {
-            app().prompts().message(QStringLiteral("Ошибка вычисления периметра"), Init::AppTitle());
+            project.context().message(QStringLiteral("Ошибка вычисления периметра"), Init::AppTitle());
             return 0;
         }
         length += mSegment::roundedDistance(*from, *to);

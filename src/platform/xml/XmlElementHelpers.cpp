@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "app/AppState.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlElementHelpers {
@@ -16,10 +15,9 @@ bool belongsTo(XmlElem node, const XmlDoc& doc)
 
 }  // namespace
 
-bool loadTemplate(XmlDoc& doc, QString* error)
+bool loadTemplate(XmlDoc& doc, const QString& programFolder, QString* error)
 {
-    return doc.loadFile(QDir(app().programFolder).filePath(QLatin1String(templateFileName)),
-                        error);
+    return doc.loadFile(QDir(programFolder).filePath(QLatin1String(templateFileName)), error);
 }
 
 XmlElem cXMLelem(XmlDoc& doc, XmlElem parent, const QString& name, ParentRule rule)

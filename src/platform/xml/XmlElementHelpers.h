@@ -16,7 +16,7 @@ inline constexpr const char* templateFileName = "TemplateGis6.xml";
 
 // Loads the template of the program folder into the document, replacing its exchange
 // tree. False when it cannot be read; the document then keeps what it held.
-bool loadTemplate(XmlDoc& doc, QString* error = nullptr);
+bool loadTemplate(XmlDoc& doc, const QString& programFolder, QString* error = nullptr);
 
 // cXMLelem stands for the element factory whose first letter is the Cyrillic "с".
 // Creates an element named name in doc; with a parent it becomes the parent's last

@@ -306,7 +306,7 @@ void frmPolygons::AddUg()
     parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
     landUse->LinkPol = parcel->Pol_ID;
     landUse->ColMetric.append(parcel->ColMetric);
-    ContourMeasure::ComputeSq(nullptr, landUse.get());
+    ContourMeasure::ComputeSq(app().curProj.get(), nullptr, landUse.get());
     addNode(node(parcelKey), landUse->Ug_ID, codeText(*landUse));
     EditRefresh::changed(EditRefresh::Tree);
 }
