@@ -1,6 +1,5 @@
 #include "app/AppState.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -9,7 +8,6 @@
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
-#include "tree/mTreManipulate.h"
 
 namespace {
 std::unique_ptr<AppState>& current()
@@ -26,12 +24,6 @@ AppState::AppState()
 }
 
 AppState::~AppState() = default;
-
-mTreManipulate& AppState::treMan()
-{
-    if (!m_treMan) m_treMan = std::make_unique<mTreManipulate>();
-    return *m_treMan;
-}
 
 std::unique_ptr<AppState> AppState::install(std::unique_ptr<AppState> state)
 {

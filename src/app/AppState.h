@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QDateTime>
-#include <QHash>
 #include <QString>
 #include <array>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "app/CdlgEx.h"
 #include "app/DrawingDefaults.h"
@@ -90,7 +86,8 @@ public:
     QString UnSmeg;
 
     // --- Object tree -------------------------------------------------------------------
-    // The controller of the main object tree, made on first use.
+    // The controller of the main object tree, made on first use. The tree, which sits
+    // above the application state, defines it (src/tree/mTreManipulate.cpp).
     mTreManipulate& treMan();
     // A click in the object tree zooms the plan to the object (switched in the plan window).
     bool flagZoomOnSelect = false;
@@ -115,7 +112,8 @@ public:
 private:
     QString m_userDataFolder;
     std::unique_ptr<QSettings> m_settingsBackend;
-    std::unique_ptr<mTreManipulate> m_treMan;
+    // Shared so that the state can let it go without knowing the tree.
+    std::shared_ptr<mTreManipulate> m_treMan;
 };
 
 AppState& app();

@@ -69,6 +69,12 @@ void writeMembers(const Collection& collection, const KeyedList<QString>& member
 
 }  // namespace
 
+mTreManipulate& AppState::treMan()
+{
+    if (!m_treMan) m_treMan = std::make_shared<mTreManipulate>();
+    return *m_treMan;
+}
+
 mTreManipulate::mTreManipulate() = default;
 mTreManipulate::~mTreManipulate() = default;
 
