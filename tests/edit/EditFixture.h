@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "../model/ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "ProjectConsistency.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"

@@ -7,7 +7,7 @@
 #include "geometry/mdlGeometry.h"
 #include "geometry/mdlRaschet.h"
 #include "geometry/mdlTestPoint.h"
-#include "ProjectFixture.h"
+#include "support/ProjectFixture.h"
 
 namespace {
 QStringList pick(const QStringList& keys, std::initializer_list<int> positions)

@@ -2,7 +2,7 @@
 
 #include "model/ModelError.h"
 #include "platform/xml/XmlOps.h"
-#include "ModelFixture.h"
+#include "support/ModelFixture.h"
 
 namespace {
 

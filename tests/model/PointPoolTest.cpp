@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "model/ModelObserver.h"
 #include "model/PointGrid.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "model/ProjectRow.h"
 #include "platform/xml/XmlOps.h"
 

@@ -418,7 +418,7 @@ std::optional<QStringList> XmlSaveFixture::schemaErrors(const QString& file)
 
 QByteArray XmlSaveFixture::golden(const QString& name, const QByteArray& actual)
 {
-    QFile file(QStringLiteral(SARTOL_TEST_DATA "/xmlw2/") + name);
+    QFile file(QStringLiteral(SARTOL_TEST_DATA "/xmlsave/") + name);
     if (qEnvironmentVariableIsSet("SARTOL_UPDATE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
         file.write(actual);
         file.close();

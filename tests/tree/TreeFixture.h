@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "../model/ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"

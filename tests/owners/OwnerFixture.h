@@ -5,20 +5,17 @@
 
 #include "model/mOwner.h"
 #include "model/mProj.h"
-#include "support/FreshApp.h"
+#include "support/ProjectFixture.h"
 
 // A current project with one owner made the way the IN4 reader makes it.
-class OwnerFixture : public FreshApp {
+class OwnerFixture : public ProjectFixture {
 protected:
     void SetUp() override;
 
     // The element's markup, children and texts included.
     static QString markup(XmlElem element);
-    // "Name(Child,Child(Grandchild))": names and order of a subtree, texts left out.
-    static QString outline(XmlElem element);
     // Text of the first element that path selects in the owner's ProprietorInfo.
     QString at(const QString& path) const;
 
-    std::shared_ptr<mProj> project;
     std::shared_ptr<mOwner> owner;
 };

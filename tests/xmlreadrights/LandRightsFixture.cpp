@@ -2,7 +2,7 @@
 
 QString LandRightsFixture::fixture(const QString& name)
 {
-    return QStringLiteral(SARTOL_TEST_DATA "/xmlread2/") + name;
+    return QStringLiteral(SARTOL_TEST_DATA "/xmlreadrights/") + name;
 }
 
 std::shared_ptr<mProj> LandRightsFixture::openFixture(const QString& name)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ProjectFixture.h"
+#include "RecordCases.h"
+#include "support/ProjectFixture.h"
 #include "model/mPolygon.h"
 
 namespace {

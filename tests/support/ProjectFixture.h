@@ -2,17 +2,39 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <initializer_list>
 #include <memory>
-#include <vector>
 
-#include "../model/ModelFixture.h"
+#include "geometry/PlanePoint.h"
+#include "model/mPolygon.h"
 #include "platform/xml/XmlOps.h"
+#include "support/ModelFixture.h"
 
-// A fresh application with one empty project that is current, so the collections link
-// what they make to it; and readers of the blocks the objects build.
+// The current project of ModelFixture, built in the test point by point and parcel by
+// parcel (the collections link what they make to it), with readers of the points' nets
+// and of the blocks the objects build.
 class ProjectFixture : public ModelFixture {
 protected:
+    // Adds the points (easting, northing) to the pool; their keys in the same order.
+    QStringList addPoints(std::initializer_list<PlanePoint> points)
+    {
+        QStringList keys;
+        for (const PlanePoint& p : points) keys << project->colPoints.Add(p.x, p.y)->p_Id;
+        return keys;
+    }
+    std::shared_ptr<mPolygon> addParcel(const QStringList& keys)
+    {
+        auto parcel = project->colPolygons.Add();
+        parcel->ColMetric = keys;
+        return parcel;
+    }
+    QStringList neighbourKeys(const QString& key) const
+    {
+        QStringList keys;
+        for (const auto& weak : project->colPoints.Item_ID(key)->m_NetCol) keys << weak.lock()->p_Id;
+        return keys;
+    }
+
     // Text of the first element path finds on element; "<none>" when nothing is found.
     static QString textAt(XmlElem element, const QString& path)
     {
@@ -38,27 +60,3 @@ protected:
         return open < 0 ? QString() : whole.mid(open + 1, whole.size() - open - 2);
     }
 };
-
-// One row of a record table: the parts handed to the setter, the text the getter gives.
-template <class T>
-struct RecordCase {
-    const char* label;
-    std::function<void(T&, const QStringList&)> set;
-    std::function<QString(T&)> get;
-    QStringList parts;
-    QString expected;
-};
-
-// Runs every row on a fresh object; the getter must give the same text twice, as the
-// IN4 writer calls it once to test for emptiness and once to write.
-template <class T>
-void runRecordCases(const std::vector<RecordCase<T>>& cases, const std::function<std::shared_ptr<T>()>& make)
-{
-    for (const RecordCase<T>& row : cases) {
-        SCOPED_TRACE(row.label);
-        const std::shared_ptr<T> object = make();
-        row.set(*object, row.parts);
-        EXPECT_EQ(row.get(*object), row.expected);
-        EXPECT_EQ(row.get(*object), row.expected);
-    }
-}

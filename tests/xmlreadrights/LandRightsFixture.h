@@ -9,7 +9,7 @@
 #include "platform/xml/XmlOps.h"
 #include "support/FreshApp.h"
 
-// Opens the fixtures of owners, land rights and adjacent parcels (tests/data/xmlread2)
+// Opens the fixtures of owners, land rights and adjacent parcels (tests/data/xmlreadrights)
 // into fresh projects.
 class LandRightsFixture : public FreshApp {
 protected:
