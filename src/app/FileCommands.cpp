@@ -8,8 +8,8 @@
 
 #include "app/AppState.h"
 #include "app/DopFunction.h"
-#include "app/Init.h"
 #include "app/In4Opening.h"
+#include "app/Init.h"
 #include "app/InitShell.h"
 #include "app/ProjectViews.h"
 #include "app/XmlOpening.h"

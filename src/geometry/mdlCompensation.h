@@ -8,8 +8,9 @@ class mProj;
 class mUgodie;
 
 // Polygon correction: every parcel and land use of a project (the current one, as the
-// command passes it) is made to pass through the pool points that lie on its sides. It runs in one go, without giving the
-// event loop a turn, so nothing can change the project halfway.
+// command passes it) is made to pass through the pool points that lie on its sides. It
+// runs in one go, without giving the event loop a turn, so nothing can change the
+// project halfway.
 namespace mdlCompensation {
 
 // Receives the progress text of the status bar ("Коррекция" and 1 to 8 dots; "" at the end).

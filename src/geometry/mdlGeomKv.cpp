@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/plane/PolygonMeasure.h"
-#include "platform/text/MaskRound.h"
 #include "geometry/PlaneDirection.h"
 #include "geometry/PointNet.h"
 #include "geometry/PoolSnapshot.h"
 #include "geometry/QuarterOutline.h"
 #include "model/mProj.h"
+#include "platform/plane/PolygonMeasure.h"
+#include "platform/text/MaskRound.h"
 #include "platform/ui/Prompts.h"
 
 namespace mdlGeomKv {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/text/MaskRound.h"
 #include "geometry/PlaneDirection.h"
 #include "model/mProj.h"
+#include "platform/text/MaskRound.h"
 
 namespace mdlRaschet {
 

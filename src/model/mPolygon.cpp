@@ -1,11 +1,11 @@
 #include "model/mPolygon.h"
 
-#include "model/xml/XmlBoundary.h"
-#include "model/xml/XmlPolylines.h"
-#include "model/xml/XmlShapes.h"
 #include "model/ContourMeasure.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
+#include "model/xml/XmlBoundary.h"
+#include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlShapes.h"
 #include "platform/text/VbNumber.h"
 #include "platform/xml/XmlOps.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "model/mdlPreobr.h"
-#include "platform/xml/XmlElementHelpers.h"
-#include "model/xml/XmlSegments.h"
 #include "model/ProjectRow.h"
 #include "model/mPolygon.h"
+#include "model/mdlPreobr.h"
+#include "model/xml/XmlSegments.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 using namespace In4Record;
 

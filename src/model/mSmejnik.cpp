@@ -1,10 +1,10 @@
 #include "model/mSmejnik.h"
 
+#include "model/XmlSkeleton.h"
+#include "model/mProj.h"
 #include "model/xml/XmlBoundary.h"
 #include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlShapes.h"
-#include "model/XmlSkeleton.h"
-#include "model/mProj.h"
 
 using XmlElementHelpers::ParentRule;
 

@@ -3,10 +3,10 @@
 #include <QString>
 #include <memory>
 
-#include "platform/xml/XmlElementHelpers.h"
 #include "model/ContourObject.h"
 #include "model/In4Record.h"
 #include "platform/xml/XmlDoc.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 // An adjacent parcel: a stretch of boundary (an open line) shared with a neighbouring
 // holding, and the neighbour's description; created through its project's cSmejnik.

@@ -1,13 +1,13 @@
 #include "model/mUgodie.h"
 
-#include "platform/text/InitText.h"
-#include "model/xml/XmlBoundary.h"
-#include "model/xml/XmlPolylines.h"
-#include "model/xml/XmlShapes.h"
 #include "model/ContourMeasure.h"
 #include "model/ModelError.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
+#include "model/xml/XmlBoundary.h"
+#include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlShapes.h"
+#include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
 
 using namespace In4Record;

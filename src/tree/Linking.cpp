@@ -3,10 +3,10 @@
 #include <QMimeData>
 
 #include "app/AppState.h"
-#include "tree/EditRefresh.h"
-#include "tree/NodeKind.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
+#include "tree/EditRefresh.h"
+#include "tree/NodeKind.h"
 
 namespace Linking {
 

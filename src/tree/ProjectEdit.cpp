@@ -86,7 +86,8 @@ void moveSmejnik(const TreeSelection& selection, int step)
 void moveUgodie(const TreeSelection& selection, int step)
 {
     mProj* current = project();
-    if (!current || NodeKinds::ofKey(selection.key) != NodeKind::LandUse || !current->colUgodies.Item(selection.key)) return;
+    if (!current || NodeKinds::ofKey(selection.key) != NodeKind::LandUse || !current->colUgodies.Item(selection.key))
+        return;
     const auto parcel = parcelHolding(*current, selection.key, selection.parentKey);
     if (!parcel) return;
     const int position = parcel->ColUgodie.indexOf(selection.key);

@@ -353,11 +353,21 @@ void mTreManipulate::writeShown()
     const CurSem& sem = m_curSem;
     switch (NodeKinds::ofWord(sem.semKind)) {
     case NodeKind::Root: panel->WriteSemKv(false); break;
-    case NodeKind::Document: if (sem.semDocument) panel->WriteSemDoc(*sem.semDocument, false); break;
-    case NodeKind::Owner: if (sem.semOwner) panel->WriteSemVlasnik(*sem.semOwner, false); break;
-    case NodeKind::Parcel: if (sem.semPolygon) panel->WriteSemDilanka(*sem.semPolygon, false); break;
-    case NodeKind::LandUse: if (sem.semUgodie) panel->WriteSemUgodie(*sem.semUgodie, false); break;
-    case NodeKind::Adjacent: if (sem.semSmejnik) panel->WriteSemSmej(*sem.semSmejnik, false); break;
+    case NodeKind::Document:
+        if (sem.semDocument) panel->WriteSemDoc(*sem.semDocument, false);
+        break;
+    case NodeKind::Owner:
+        if (sem.semOwner) panel->WriteSemVlasnik(*sem.semOwner, false);
+        break;
+    case NodeKind::Parcel:
+        if (sem.semPolygon) panel->WriteSemDilanka(*sem.semPolygon, false);
+        break;
+    case NodeKind::LandUse:
+        if (sem.semUgodie) panel->WriteSemUgodie(*sem.semUgodie, false);
+        break;
+    case NodeKind::Adjacent:
+        if (sem.semSmejnik) panel->WriteSemSmej(*sem.semSmejnik, false);
+        break;
     case NodeKind::None: break;
     }
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/ProjectFixture.h"
 #include "model/ContourMeasure.h"
 #include "model/mPolygon.h"
 #include "model/mUgodie.h"
 #include "model/mVnutrKontur.h"
+#include "support/ProjectFixture.h"
 
 namespace {
 

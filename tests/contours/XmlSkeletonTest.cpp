@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/ProjectFixture.h"
 #include "model/XmlSkeleton.h"
+#include "support/ProjectFixture.h"
 
 namespace {
 

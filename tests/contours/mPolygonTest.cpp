@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordCases.h"
-#include "support/ProjectFixture.h"
 #include "model/mPolygon.h"
+#include "support/ProjectFixture.h"
 
 namespace {
 

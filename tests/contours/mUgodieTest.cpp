@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordCases.h"
-#include "support/ProjectFixture.h"
 #include "model/ModelError.h"
 #include "model/mUgodie.h"
+#include "support/ProjectFixture.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
 #include "app/In4Opening.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
-#include "FileBytes.h"
 #include "support/FreshApp.h"
 
 namespace {

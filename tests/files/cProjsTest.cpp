@@ -2,9 +2,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/cProjs.h"
 #include "model/ProjectListView.h"
 #include "model/ProjectRow.h"
-#include "app/cProjs.h"
 #include "model/mProj.h"
 #include "model/mdluchIdentify.h"
 #include "support/FreshApp.h"

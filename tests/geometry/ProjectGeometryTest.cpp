@@ -210,7 +210,8 @@ TEST_F(TwoParcels, PointAnalysisMarksForeignSidePointsUntilCorrected)
     const QString onCommonSide = addPoints({{3300010, 5600004}})[0];
     east->ColMetric << onCommonSide;  // a vertex of the eastern parcel only
     std::vector<std::pair<QString, QString>> lines;
-    EXPECT_TRUE(mdlTestPoint::TestPoints(project.get(), [&](const QString& a, const QString& b) { lines.emplace_back(a, b); }));
+    EXPECT_TRUE(
+        mdlTestPoint::TestPoints(project.get(), [&](const QString& a, const QString& b) { lines.emplace_back(a, b); }));
     EXPECT_TRUE(project->colPoints.Item_ID(onCommonSide)->prznErrB);
     EXPECT_FALSE(project->colPoints.Item_ID(keys[0])->prznErrB);
     EXPECT_TRUE(prompts.shown().empty());

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "support/ModelFixture.h"
 #include "model/ModelObserver.h"
 #include "model/PointGrid.h"
+#include "support/ModelFixture.h"
 
 namespace {
 

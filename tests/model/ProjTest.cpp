@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/ModelFixture.h"
 #include "model/ProjectRow.h"
 #include "platform/xml/XmlOps.h"
+#include "support/ModelFixture.h"
 
 namespace {
 

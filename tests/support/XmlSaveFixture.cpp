@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 
 #include "formats/in4/SavingIn4.h"
-#include "model/xml/XmlShapes.h"
 #include "formats/mIOfile.h"
+#include "model/xml/XmlShapes.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {

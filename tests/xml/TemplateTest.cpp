@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/xml/XmlElementHelpers.h"
 #include "model/xml/XmlShapes.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 #include "support/FreshApp.h"
 

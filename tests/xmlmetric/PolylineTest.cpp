@@ -2,9 +2,9 @@
 
 #include "MetricFixture.h"
 #include "formats/xml/XmlPointList.h"
+#include "model/mSegment.h"
 #include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlSegments.h"
-#include "model/mSegment.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 
-#include "support/XmlSaveFixture.h"
 #include "app/AppState.h"
+#include "support/XmlSaveFixture.h"
 
 class SavingXMLGoldenTest : public XmlSaveFixture {};
 

@@ -1,11 +1,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "support/XmlSaveFixture.h"
 #include "app/AppState.h"
-#include "formats/xml/clsXmlPostProcess.h"
 #include "formats/mIOfile.h"
+#include "formats/xml/clsXmlPostProcess.h"
 #include "platform/xml/XmlOps.h"
+#include "support/XmlSaveFixture.h"
 
 class SavingXMLTest : public XmlSaveFixture {
 protected:

@@ -158,8 +158,7 @@ LoadingIn4::Outcome LoadingIn4::addData(const QString& text, const Options& opti
     return outcome;
 }
 
-void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines,
-                               Outcome& outcome)
+void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines, Outcome& outcome)
 {
     m_project = project;
     In4LineParser parser(*this, m_progress);

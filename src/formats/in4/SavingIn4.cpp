@@ -6,10 +6,10 @@
 #include <exception>
 #include <functional>
 
-#include "platform/text/InitText.h"
 #include "formats/in4/In4TextSink.h"
 #include "formats/xml/SavingXML.h"
 #include "model/mProj.h"
+#include "platform/text/InitText.h"
 
 namespace {
 

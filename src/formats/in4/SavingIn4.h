@@ -34,9 +34,9 @@ public:
     void setXmlWriter(SavingXML* writer) { m_xmlWriter = writer; }
 
     // Writes the project (the current one, as the commands pass it; nothing when there
-    // is none) to fullFilename: IN4 unless the name ends in "xml". On success the name's last three characters become "in4" or
-    // "xml" (Квартал.IN4 is written and named Квартал.in4); on failure the name is left
-    // exactly as it was.
+    // is none) to fullFilename: IN4 unless the name ends in "xml". On success the name's
+    // last three characters become "in4" or "xml" (Квартал.IN4 is written and named
+    // Квартал.in4); on failure the name is left exactly as it was.
     Outcome WriteIN4File(const std::shared_ptr<mProj>& project, QString& fullFilename);
 
     // Fills the joined owner values of a co-owner record from the project's owners under

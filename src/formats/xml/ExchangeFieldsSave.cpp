@@ -1,10 +1,10 @@
 #include "formats/xml/ExchangeFieldsSave.h"
 
+#include "model/mDocument.h"
+#include "model/mProj.h"
 #include "platform/mdlApiFunction.h"
 #include "platform/text/mdlDopFuction.h"
 #include "platform/xml/XmlElementHelpers.h"
-#include "model/mDocument.h"
-#include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
 
 namespace ExchangeFieldsSave {
@@ -89,7 +89,8 @@ QString areaUnit(const QString& unitOfArea)
 void writeServiceInfo(XmlDoc& doc, mProj& project)
 {
     const ModelContext& context = project.context();
-    write(doc, QStringLiteral("//ServiceInfo/FileID/FileDate"), context.now().date().toString(QStringLiteral("yyyy-MM-dd")));
+    write(doc, QStringLiteral("//ServiceInfo/FileID/FileDate"),
+          context.now().date().toString(QStringLiteral("yyyy-MM-dd")));
     const bool ownName = context.modelSettings().PO_Sartol;
     write(doc, QStringLiteral("//ServiceInfo/Software"), ownName ? QStringLiteral("Сартол") : kOtherSoftware);
     write(doc, QStringLiteral("//ServiceInfo/SoftwareVersion"),

@@ -34,8 +34,7 @@ public:
     LoadingXML& operator=(const LoadingXML&) = delete;
 
     // Reads the file into a new project, made with the options' context. Null on failure.
-    std::shared_ptr<mProj> OpenXml(const QString& fileName, const XmlReadOptions& options,
-                                   Outcome* outcome = nullptr);
+    std::shared_ptr<mProj> OpenXml(const QString& fileName, const XmlReadOptions& options, Outcome* outcome = nullptr);
 
     // Reads the file into the project, which must be new and empty; sets its xmlLoad. A
     // file that is missing, unreadable or not well-formed leaves the project untouched

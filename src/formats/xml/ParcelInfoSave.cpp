@@ -1,15 +1,15 @@
 #include "formats/xml/ParcelInfoSave.h"
 
-#include "platform/text/InitText.h"
-#include "model/mdlPreobr.h"
 #include "formats/xml/AdjacentUnitInfoSave.h"
 #include "formats/xml/LandUseInfoSave.h"
 #include "formats/xml/ProprietorInfoSave.h"
-#include "model/xml/XmlBoundary.h"
-#include "platform/xml/XmlElementHelpers.h"
 #include "model/mDocument.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
+#include "model/mdlPreobr.h"
+#include "model/xml/XmlBoundary.h"
+#include "platform/text/InitText.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace ParcelInfoSave {

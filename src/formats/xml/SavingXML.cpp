@@ -8,11 +8,11 @@
 #include "formats/xml/ExchangeFieldsSave.h"
 #include "formats/xml/ParcelInfoSave.h"
 #include "formats/xml/SavingXmlMetric.h"
-#include "platform/xml/XmlElementHelpers.h"
 #include "formats/xml/XmlPrune.h"
 #include "formats/xml/XmlQuoteUnescape.h"
 #include "formats/xml/clsXmlPostProcess.h"
 #include "model/mProj.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {

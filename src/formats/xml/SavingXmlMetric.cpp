@@ -1,10 +1,10 @@
 #include "formats/xml/SavingXmlMetric.h"
 
-#include "platform/xml/XmlElementHelpers.h"
 #include "formats/xml/XmlPointList.h"
+#include "model/mProj.h"
 #include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlSegments.h"
-#include "model/mProj.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 namespace SavingXmlMetric {
 

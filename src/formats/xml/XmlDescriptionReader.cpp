@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "formats/xml/XmlReadContext.h"
-#include "platform/text/MaskRound.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
+#include "platform/text/MaskRound.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlDescriptionReader {
@@ -92,8 +92,7 @@ void readArea(XmlReadContext& ctx, XmlElem info)
 {
     const XmlElem size = selectSingle(info, QStringLiteral("//ParcelInfo/ParcelMetricInfo/Area/Size"));
     if (!size) return;
-    ctx.polygon->AS_PlosadUch =
-        MaskRound::apply(XmlReadContext::number(XmlOps::text(size)), ctx.options().okrSquare);
+    ctx.polygon->AS_PlosadUch = MaskRound::apply(XmlReadContext::number(XmlOps::text(size)), ctx.options().okrSquare);
 }
 
 void readZone(mProj& project, XmlElem root)

@@ -1,11 +1,11 @@
 #include "formats/xml/XmlDocumentationReader.h"
 
-#include "platform/text/InitText.h"
 #include "formats/xml/XmlReadContext.h"
-#include "model/xml/XmlShapes.h"
 #include "model/XmlSkeleton.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"
+#include "model/xml/XmlShapes.h"
+#include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlDocumentationReader {
@@ -36,7 +36,8 @@ void readApproval(mDocument& document, XmlElem documentation, const QHash<QStrin
     if (!approval) return;
     if (const XmlElem date = approval.child("ApprovalDate")) document.PZ_PidstNad2_Data = Init::DateXmlToDots(XmlOps::text(date));
     XmlReadContext::copyText(approval, QStringLiteral("ApprovalNumber"), document.PZ_PidstNad3_NomRih);
-    if (const XmlElem basis = approval.child("ApprovalDocument")) document.PZ_PidstNad1_Kod = basisCode(pidstavaNames, XmlOps::text(basis));
+    if (const XmlElem basis = approval.child("ApprovalDocument"))
+        document.PZ_PidstNad1_Kod = basisCode(pidstavaNames, XmlOps::text(basis));
 }
 
 void readStateActForm(mDocument& document, XmlElem root)

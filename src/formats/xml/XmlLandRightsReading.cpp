@@ -1,14 +1,14 @@
 #include "formats/xml/XmlLandRightsReading.h"
 
-#include "platform/text/InitText.h"
 #include "formats/xml/XmlBoundaryLines.h"
 #include "formats/xml/XmlContourReading.h"
-#include "platform/xml/XmlElementHelpers.h"
 #include "formats/xml/XmlReadContext.h"
 #include "model/ContourMeasure.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "model/mUgodie.h"
+#include "platform/text/InitText.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlLandRightsReading {

@@ -1,10 +1,10 @@
 #include "formats/xml/XmlReadContext.h"
 
-#include "platform/xml/XmlElementHelpers.h"
 #include "model/mPolygon.h"
-#include "platform/text/VbNumber.h"
-#include "platform/xml/XmlOps.h"
 #include "model/mProj.h"
+#include "platform/text/VbNumber.h"
+#include "platform/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlOps.h"
 
 XmlReadContext::XmlReadContext(std::shared_ptr<mProj> project, QString fileName, const XmlReadOptions& options,
                                KeyedList<XmlElem>& polylines)

@@ -1,9 +1,9 @@
 #include "model/xml/XmlBoundary.h"
 
-#include "model/xml/XmlPolylines.h"
-#include "platform/xml/XmlTextChild.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
+#include "model/xml/XmlPolylines.h"
+#include "platform/xml/XmlTextChild.h"
 
 namespace XmlBoundary {
 

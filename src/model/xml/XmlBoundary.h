@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlDoc.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 class mPolygon;
 class mProj;

@@ -1,15 +1,15 @@
 #include "model/xml/XmlPolylines.h"
 
-#include "platform/text/InitText.h"
-#include "model/xml/XmlContourWalk.h"
-#include "platform/xml/XmlTextChild.h"
-#include "platform/text/MaskRound.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
 #include "model/mSegment.h"
+#include "model/xml/XmlContourWalk.h"
+#include "platform/text/InitText.h"
+#include "platform/text/MaskRound.h"
 #include "platform/text/VbNumber.h"
 #include "platform/ui/Prompts.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlTextChild.h"
 
 namespace XmlPolylines {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "model/xml/XmlContourWalk.h"
-#include "platform/xml/XmlTextChild.h"
 #include "model/mProj.h"
 #include "model/mSegment.h"
+#include "model/xml/XmlContourWalk.h"
+#include "platform/xml/XmlTextChild.h"
 
 namespace XmlSegments {
 
