@@ -2,6 +2,7 @@
 
 #include "geometry/PoolSnapshot.h"
 #include "geometry/SideScan.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 
 namespace mdlCompensation {

@@ -7,6 +7,7 @@
 #include "geometry/PointNet.h"
 #include "geometry/PoolSnapshot.h"
 #include "geometry/QuarterOutline.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "platform/plane/PolygonMeasure.h"
 #include "platform/text/MaskRound.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/PlaneDirection.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "platform/text/MaskRound.h"
 

@@ -5,6 +5,7 @@
 
 #include "geometry/PoolSnapshot.h"
 #include "geometry/SideScan.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "platform/text/VbNumber.h"
 #include "platform/ui/Prompts.h"

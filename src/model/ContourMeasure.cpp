@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/ModelContext.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "model/mUgodie.h"

@@ -1,5 +1,6 @@
 #include "model/ContourObject.h"
 
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 
 void ContourObject::setMSelected(bool selected)

@@ -1,5 +1,6 @@
 #include "model/cDocuments.h"
 
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 
 void cDocuments::added(mDocument& element)

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include "model/ModelContext.h"
 #include "model/ModelObserver.h"
 #include "model/PointGrid.h"
 #include "model/cPoints.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ModelContext.h"
 #include "model/ProjectRow.h"
 #include "model/mPolygon.h"
 #include "model/mdlPreobr.h"
@@ -23,6 +24,11 @@ mProj::mProj(ModelContext* context) : m_context(context)
 const ModelContext& mProj::context() const
 {
     return m_context ? *m_context : ModelContext::standalone();
+}
+
+const ModelContext& mProj::contextOf(const mProj* project)
+{
+    return project ? project->context() : ModelContext::standalone();
 }
 
 std::shared_ptr<mProj> mProj::sharedOf(mProj* project)

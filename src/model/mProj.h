@@ -6,7 +6,6 @@
 
 #include "model/In4Record.h"
 #include "model/KeyedList.h"
-#include "model/ModelContext.h"
 #include "model/ModelObject.h"
 #include "model/cDocuments.h"
 #include "model/cOwners.h"
@@ -17,6 +16,7 @@
 #include "model/mSegment.h"
 #include "platform/xml/XmlDoc.h"
 
+class ModelContext;
 class ProjectRow;
 
 // One open exchange file: one cadastral quarter. It owns its keyed collections, its
@@ -37,10 +37,7 @@ public:
     // The context the project was made with, or the standalone one.
     const ModelContext& context() const;
     // The context of an object's project; the standalone one without a project.
-    static const ModelContext& contextOf(const mProj* project)
-    {
-        return project ? project->context() : ModelContext::standalone();
-    }
+    static const ModelContext& contextOf(const mProj* project);
     // The context the project was made with, to add to its selection; null without one.
     ModelContext* givenContext() const { return m_context; }
     // The project as its owners hold it; null for none, or for a project not made with
@@ -144,7 +141,7 @@ public:
     qint32 ObjectIDSerial();
     void ObjectIDSerialClear() { m_objectSerial = 0; }
 
-    // --- XML metric: boundary segments of a save with the setting prznOtr (see formats/xml) ---
+    // --- XML metric: boundary segments of a save with the setting prznOtr (see model/xml) ---
     // The directed edges of the last segment-mode save, under mSegment::Name_s, in the
     // order they were cut.
     KeyedList<std::shared_ptr<mSegment>> colSegmentsAll;

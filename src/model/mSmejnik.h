@@ -52,7 +52,7 @@ public:
     void CreateXMLLegalEntityInfo(XmlElem parent);
     void CreateXMLAdress(XmlElem parent);
 
-    // --- XML metric: the adjacent line's polyline and boundary in the save (see formats/xml) ---
+    // --- XML metric: the adjacent line's polyline and boundary in the save (see model/xml) ---
     // Appends the line's open "PL" to parent, drawing its ULID; nothing without a project.
     void CreateXMLPolyline(XmlElem parent);
     // Appends "Lines" and "Closed" to refParent ("AdjacentBoundary").

@@ -1,6 +1,7 @@
 #include "model/mUgodie.h"
 
 #include "model/ContourMeasure.h"
+#include "model/ModelContext.h"
 #include "model/ModelError.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"

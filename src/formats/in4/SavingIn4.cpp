@@ -8,6 +8,7 @@
 
 #include "formats/in4/In4TextSink.h"
 #include "formats/xml/SavingXML.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "platform/text/InitText.h"
 

@@ -1,5 +1,6 @@
 #include "formats/xml/ExchangeFieldsSave.h"
 
+#include "model/ModelContext.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"
 #include "platform/mdlApiFunction.h"

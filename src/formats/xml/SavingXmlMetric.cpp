@@ -1,6 +1,7 @@
 #include "formats/xml/SavingXmlMetric.h"
 
 #include "formats/xml/XmlPointList.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlSegments.h"

@@ -1,6 +1,7 @@
 #include "formats/xml/XmlDocumentationReader.h"
 
 #include "formats/xml/XmlReadContext.h"
+#include "model/ModelContext.h"
 #include "model/XmlSkeleton.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"

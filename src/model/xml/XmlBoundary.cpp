@@ -1,6 +1,7 @@
 #include "model/xml/XmlBoundary.h"
 
 #include "model/ContourMeasure.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "model/xml/XmlPolylines.h"
 #include "platform/xml/XmlTextChild.h"

@@ -1,6 +1,7 @@
 #include "model/xml/XmlPolylines.h"
 
 #include "model/ContourMeasure.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "model/mSegment.h"
 #include "model/xml/XmlContourWalk.h"
