@@ -37,6 +37,7 @@ public:
 
     // --- Injectable environment ---------------------------------------------------
     // The clock, the version, the program folder and the prompts are the ModelContext's.
+
     // Where the program writes its own files; created on first use.
     QString userDataFolder() const;
     void setUserDataFolder(const QString& folder) { m_userDataFolder = folder; }
@@ -51,8 +52,9 @@ public:
     std::unique_ptr<cProjs> colProjs;
     std::unique_ptr<mIOfile> ioFiles;
     // The selection, the model observer and the code dictionaries are the ModelContext's.
-    // True while an IN4 text is read; the index (from 0) of the IN4 line read last, which
-    // the reading error names.
+
+    // True while an IN4 text is read (In4Opening); the index (from 0) of the IN4 line read
+    // last, which the reading error names.
     bool flagIn4Loading = false;
     int lineNumIn4 = 0;
 
