@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "app/ReaderOptions.h"
 #include "app/AppState.h"
 #include "formats/in4/LoadingIn4.h"
 #include "model/mProj.h"
@@ -61,7 +62,7 @@ std::vector<QuarterPolyline> quarterPolylines(int parcels)
     file.open(QIODevice::WriteOnly);
     file.write(makeSyntheticIn4({100, parcels / 100, 200, 20.0}));
     file.close();
-    const auto project = LoadingIn4().OpenIn4(path);
+    const auto project = LoadingIn4().OpenIn4(path, ReaderOptions::in4()).project;
     std::vector<QuarterPolyline> out;
     for (const auto& parcel : project->colPolygons)
         out.push_back({QStringLiteral("Участок"), verticesOf(*project, parcel->ColMetric), textsOf(parcel->SC_NomUch)});

@@ -134,7 +134,7 @@ QuarterProject& quarterProject()
 void BM_ProjectBuildPointNet(benchmark::State& state)
 {
     quarterProject();
-    for (auto _ : state) mdlGeomKv::BuildPointNet();
+    for (auto _ : state) mdlGeomKv::BuildPointNet(app().curProj.get());
 }
 BENCHMARK(BM_ProjectBuildPointNet)->Unit(benchmark::kMillisecond);
 
@@ -142,7 +142,7 @@ void BM_ProjectKvOutline(benchmark::State& state)
 {
     QuarterProject& q = quarterProject();
     for (auto _ : state) {
-        mdlGeomKv::KvOutline();
+        mdlGeomKv::KvOutline(app().curProj.get());
         benchmark::DoNotOptimize(q.project->ColMetric.size());
     }
 }
@@ -155,7 +155,7 @@ void BM_ProjectKorrAll(benchmark::State& state)
         state.PauseTiming();
         q.restoreContours();
         state.ResumeTiming();
-        mdlCompensation::KorrAll();
+        mdlCompensation::KorrAll(app().curProj.get());
     }
 }
 BENCHMARK(BM_ProjectKorrAll)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/AppState.h"
+#include "app/ReaderOptions.h"
 #include "formats/in4/LoadingIn4.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
@@ -49,7 +50,7 @@ static void BM_In4Read(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto project = reader.OpenIn4(path);
+        auto project = reader.OpenIn4(path, ReaderOptions::in4()).project;
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!project) state.SkipWithError("the synthetic quarter did not load");
         state.PauseTiming();

@@ -70,7 +70,7 @@ void BM_In4Write(benchmark::State& state)
     qint64 bytes = 0;
     for (auto _ : state) {
         QString name = folder.filePath(QStringLiteral("Квартал.in4"));
-        const SavingIn4::Outcome outcome = writer.WriteIN4File(name);
+        const SavingIn4::Outcome outcome = writer.WriteIN4File(project, name);
         if (!outcome.ok()) state.SkipWithError(outcome.error.toStdString().c_str());
         bytes += QFileInfo(name).size();
     }

@@ -10,8 +10,8 @@
 
 #include "app/AppState.h"
 #include "app/ShpCommands.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "support/SyntheticShapefile.h"
 

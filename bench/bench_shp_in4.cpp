@@ -12,8 +12,8 @@
 #include "formats/in4/SavingIn4.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpIn4Writer.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "support/SyntheticShapefile.h"
 
@@ -26,7 +26,7 @@ namespace {
 // Keeps the projects of a conversion, with the names it gave them, instead of writing them.
 class KeptProjects : public ShpIn4Writer {
 public:
-    void begin(const std::shared_ptr<mProj>& project) override { app().curProj = project; }
+    std::shared_ptr<mProj> newProject() override { return std::make_shared<mProj>(&app()); }
     void write(const std::shared_ptr<mProj>& project, const QString& path) override
     {
         projects.push_back(project);
@@ -60,11 +60,9 @@ double writeSeconds(const KeptProjects& kept, const QString& folder)
     QElapsedTimer timer;
     timer.start();
     for (std::size_t i = 0; i < kept.projects.size(); ++i) {
-        app().curProj = kept.projects[i];
         QString target = folder + u'/' + kept.names[static_cast<qsizetype>(i)];
-        writer.WriteIN4File(target);
+        writer.WriteIN4File(kept.projects[i], target);
     }
-    app().curProj.reset();
     return timer.nsecsElapsed() / 1e9;
 }
 

@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "app/AppState.h"
+#include "app/ReaderOptions.h"
 #include "formats/in4/LoadingIn4.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "support/SyntheticQuarter.h"
 #include "tree/mTreManipulate.h"
@@ -26,7 +27,7 @@ std::shared_ptr<mProj> loadQuarter()
         if (!file.open(QIODevice::WriteOnly)) return nullptr;
         file.write(makeSyntheticIn4());
     }
-    auto project = app().ioFiles->LoadingIn4().OpenIn4(path);
+    auto project = app().ioFiles->LoadingIn4().OpenIn4(path, ReaderOptions::in4()).project;
     app().curProj = project;
     return project;
 }

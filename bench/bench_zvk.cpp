@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ReaderOptions.h"
 #include "app/AppState.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/other/LoadingZvk.h"
@@ -56,7 +57,7 @@ std::shared_ptr<mProj> syntheticProject(int parcels, const QTemporaryDir& scratc
     file.open(QIODevice::WriteOnly);
     file.write(makeSyntheticIn4(spec));
     file.close();
-    return LoadingIn4().OpenIn4(path);
+    return LoadingIn4().OpenIn4(path, ReaderOptions::in4()).project;
 }
 
 struct FileBytes {

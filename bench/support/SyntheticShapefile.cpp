@@ -1,3 +1,4 @@
+#include "app/ReaderOptions.h"
 #include "support/SyntheticShapefile.h"
 
 #include <QFile>
@@ -6,8 +7,8 @@
 
 #include "app/AppState.h"
 #include "formats/in4/LoadingIn4.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
 #include "support/SyntheticQuarter.h"
@@ -67,7 +68,7 @@ std::shared_ptr<mProj> syntheticQuarter(int rows, const QString& folder)
     if (!file.open(QIODevice::WriteOnly)) return nullptr;
     file.write(makeSyntheticIn4({.parcelsPerRow = 100, .rows = rows, .adjacentParcels = 0}));
     file.close();
-    return app().ioFiles->LoadingIn4().OpenIn4(path);
+    return app().ioFiles->LoadingIn4().OpenIn4(path, ReaderOptions::in4()).project;
 }
 
 QString writeShapefile(mProj& project, const QString& folder)

@@ -1,18 +1,16 @@
 #include "app/AppState.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include "SartolVersion.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/drawing/CadApplication.h"
 #include "platform/ui/WaitWindow.h"
 #include "platform/ui/WindowActivation.h"
-#include "tree/mTreManipulate.h"
 
 namespace {
 std::unique_ptr<AppState>& current()
@@ -22,25 +20,13 @@ std::unique_ptr<AppState>& current()
 }
 }  // namespace
 
-QString AppState::Version::text() const
-{
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
-}
-
 AppState::AppState()
-    : clock([] { return QDateTime::currentDateTime(); })
-    , version{SARTOL_VERSION_MAJOR, SARTOL_VERSION_MINOR, SARTOL_VERSION_PATCH}
 {
-    if (QCoreApplication::instance()) programFolder = QCoreApplication::applicationDirPath();
+    useSettings(settings);
+    version = {SARTOL_VERSION_MAJOR, SARTOL_VERSION_MINOR, SARTOL_VERSION_PATCH};
 }
 
 AppState::~AppState() = default;
-
-mTreManipulate& AppState::treMan()
-{
-    if (!m_treMan) m_treMan = std::make_unique<mTreManipulate>();
-    return *m_treMan;
-}
 
 std::unique_ptr<AppState> AppState::install(std::unique_ptr<AppState> state)
 {

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QDateTime>
-#include <QHash>
 #include <QString>
 #include <array>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "app/CdlgEx.h"
 #include "app/DrawingDefaults.h"
@@ -16,34 +12,26 @@
 #include "app/ShellHooks.h"
 #include "app/WindowLayout.h"
 #include "geometry/Katalog.h"
-#include "plan/clsTransKoord.h"
-#include "platform/text/NameDeclension.h"
+#include "geometry/clsTransKoord.h"
+#include "model/ModelContext.h"
 #include "platform/drawing/CadReferences.h"
+#include "platform/text/NameDeclension.h"
 
-class Prompts;
 class QSettings;
 class ShellWindow;
 class mProj;
 class cProjs;
 class mIOfile;
-class ModelObject;
-class ModelObserver;
 class mTreManipulate;
 class CadApplication;
 class WaitWindow;
 class WindowActivation;
 
 // The application-wide state: the one place for what every subsystem shares.
-// Reached through app(); tests install a fresh one with AppState::install.
-class AppState {
+// Reached through app(); tests install a fresh one with AppState::install. It is the
+// context of the projects the program makes (ModelContext), with its own settings.
+class AppState : public ModelContext {
 public:
-    struct Version {
-        int major = 0;
-        int minor = 0;
-        int revision = 0;
-        QString text() const;  // "major.minor.revision"
-    };
-
     AppState();
     ~AppState();
     AppState(const AppState&) = delete;
@@ -53,43 +41,25 @@ public:
     static std::unique_ptr<AppState> install(std::unique_ptr<AppState> state);
 
     // --- Injectable environment ---------------------------------------------------
-    // "Today" for everything the program writes; fixed in tests so golden files hold.
-    std::function<QDateTime()> clock;
-    QDateTime now() const { return clock(); }
-    Version version;
-    // Where the shipped files lie (TemplateGis6.xml, Base/, Template/).
-    QString programFolder;
+    // The clock, the version, the program folder and the prompts are the ModelContext's.
+
     // Where the program writes its own files; created on first use.
     QString userDataFolder() const;
     void setUserDataFolder(const QString& folder) { m_userDataFolder = folder; }
     // The main window caption: "Сартол (версия 0.1.0)".
     QString caption() const;
 
-    Prompts& prompts() const { return *m_prompts; }
-    void setPrompts(Prompts* prompts) { m_prompts = prompts; }
-
     // --- Exchange-file model -------------------------------------------------------
-    // The current project, or null. The keyed collections link every new object to it,
-    // so a project is filled while it is current.
+    // The current project, or null.
     std::shared_ptr<mProj> curProj;
     // The list of open projects and the holder of the readers and writers; the start
     // procedure makes ioFiles first and colProjs right after it.
     std::unique_ptr<cProjs> colProjs;
     std::unique_ptr<mIOfile> ioFiles;
-    // The selected model objects; selecting a contour appends it, the tree renews the list.
-    std::vector<std::shared_ptr<ModelObject>> colSelected;
-    // The window that shows what the model tells (the plan), or null.
-    ModelObserver* modelObserver = nullptr;
-    // Region names by the first two characters of a KOATUU code and district names by its
-    // first five; filled by the dictionary loader.
-    QHash<QString, QString> regionNames;
-    QHash<QString, QString> raionNames;
-    // Identity-document type descriptions by type code; filled by the dictionary loader.
-    QHash<QString, QString> tipPasportNames;
-    // Basis-of-acquisition descriptions by basis code; filled by the dictionary loader.
-    QHash<QString, QString> pidstavaNames;
-    // True while an IN4 text is read; the index (from 0) of the IN4 line read last, which
-    // the reading error names.
+    // The selection, the model observer and the code dictionaries are the ModelContext's.
+
+    // True while an IN4 text is read (In4Opening); the index (from 0) of the IN4 line read
+    // last, which the reading error names.
     bool flagIn4Loading = false;
     int lineNumIn4 = 0;
 
@@ -127,7 +97,8 @@ public:
     QString UnSmeg;
 
     // --- Object tree -------------------------------------------------------------------
-    // The controller of the main object tree, made on first use.
+    // The controller of the main object tree, made on first use. The tree, which sits
+    // above the application state, defines it (src/tree/mTreManipulate.cpp).
     mTreManipulate& treMan();
     // A click in the object tree zooms the plan to the object (switched in the plan window).
     bool flagZoomOnSelect = false;
@@ -178,10 +149,10 @@ private:
     std::shared_ptr<CadApplication> m_cadHost;
     WaitWindow* m_waitWindow = nullptr;
     WindowActivation* m_windows = nullptr;
-    Prompts* m_prompts = nullptr;
     QString m_userDataFolder;
     std::unique_ptr<QSettings> m_settingsBackend;
-    std::unique_ptr<mTreManipulate> m_treMan;
+    // Shared so that the state can let it go without knowing the tree.
+    std::shared_ptr<mTreManipulate> m_treMan;
 };
 
 AppState& app();

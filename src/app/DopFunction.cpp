@@ -65,16 +65,6 @@ std::optional<QString> systemFolder(const QString& path)
 
 }  // namespace
 
-qsizetype ExtensionDot(const QString& name)
-{
-    for (qsizetype i = name.size() - 1; i >= 0; --i) {
-        const QChar c = name[i];
-        if (c == u'.') return i;
-        if (c == u'/' || c == u'\\' || c == u':') return -1;
-    }
-    return -1;
-}
-
 bool FolderExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();

@@ -6,12 +6,11 @@
 #include <functional>
 #include <optional>
 
-// File-name, folder and base-path helpers shared by the whole program.
-namespace DopFunction {
+#include "platform/text/FileExtension.h"
 
-// Index of the "." that begins the extension of the file name: the last dot after the
-// last "/", "\" or ":". -1 when the file name has no dot.
-qsizetype ExtensionDot(const QString& name);
+// File-name, folder and base-path helpers shared by the whole program (ExtensionDot with
+// the text helpers of the platform).
+namespace DopFunction {
 
 // True when the path names an existing folder (an existing file is not a folder).
 bool FolderExists(const QString& path);

@@ -8,13 +8,13 @@
 
 #include "app/AppState.h"
 #include "app/DopFunction.h"
+#include "app/In4Opening.h"
 #include "app/Init.h"
 #include "app/InitShell.h"
 #include "app/ProjectViews.h"
-#include "formats/in4/LoadingIn4.h"
-#include "formats/xml/LoadingXML.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/XmlOpening.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
 
@@ -77,21 +77,6 @@ int askOverwrite(const QString& fileName)
     return app().msgAnswer;
 }
 
-// The XML exchange file goes to the XML reader. Its contract: a new project named after
-// the file becomes current and is filled; on failure the reader reports it and gives null.
-// Until the reader joins the holder of readers and writers, the file cannot be opened.
-std::shared_ptr<mProj> handToXmlReader(const QString& path)
-{
-    LoadingXML::Outcome outcome;
-    std::shared_ptr<mProj> project = app().ioFiles->LoadingXML().OpenXml(path, &outcome);
-    if (!outcome.error.isEmpty()) {
-        prompts().message(outcome.error, OpenTitle, Prompts::Icon::Warning);
-    } else if (!outcome.warnings.isEmpty()) {
-        prompts().message(outcome.warnings.join(u'\n'), OpenTitle, Prompts::Icon::Warning);
-    }
-    return project;
-}
-
 // The end of a pass over the open projects: the project current before it is current again.
 void makeCurrentAgain(const std::shared_ptr<mProj>& project)
 {
@@ -115,7 +100,7 @@ std::shared_ptr<mProj> FileCommands::makeNewProject()
     if (settings.pathFolder.trimmed().isEmpty()) settings.pathFolder = QDir::homePath();
     settings.FileName = Settings::defaultFileName();
     settings.FullFilename = QDir(settings.pathFolder).filePath(settings.FileName);
-    auto project = std::make_shared<mProj>();
+    auto project = std::make_shared<mProj>(&app());
     project->setIFullFileName(settings.FullFilename);
     app().curProj = project;
     app().colProjs->Add(project);
@@ -186,8 +171,8 @@ std::shared_ptr<mProj> FileCommands::readExchangeFile(const QString& path)
     busy(true);
     const auto done = qScopeGuard([] { busy(false); });
     if (path.right(3).compare(QStringLiteral("in4"), Qt::CaseInsensitive) == 0)
-        return app().ioFiles->LoadingIn4().OpenIn4(path);
-    return handToXmlReader(path);
+        return In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(path);
+    return XmlOpening(app().ioFiles->LoadingXML()).OpenXml(path);
 }
 
 void FileCommands::OpenCommandLine(const QString& path)
@@ -232,7 +217,7 @@ void FileCommands::AddFileToProj()
     {
         busy(true);
         const auto done = qScopeGuard([] { busy(false); });
-        app().ioFiles->LoadingIn4().OpenIn4Add(dialog.FileName);
+        In4Opening(app().ioFiles->LoadingIn4()).OpenIn4Add(dialog.FileName);
     }
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
@@ -263,7 +248,7 @@ void FileCommands::UnionProj()
     for (const QString& file : files) {
         busy(true);
         const auto done = qScopeGuard([] { busy(false); });
-        app().ioFiles->LoadingIn4().OpenIn4Add(file);
+        In4Opening(app().ioFiles->LoadingIn4()).OpenIn4Add(file);
     }
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
@@ -317,7 +302,7 @@ SavingIn4::Outcome FileCommands::write(QString& fullFilename)
 {
     busy(true);
     const auto done = qScopeGuard([] { busy(false); });
-    return app().ioFiles->SavingIn4().WriteIN4File(fullFilename);
+    return app().ioFiles->SavingIn4().WriteIN4File(app().curProj, fullFilename);
 }
 
 // The written file's name (its ending as the writer gave it) becomes the project's.

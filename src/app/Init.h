@@ -1,33 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "platform/text/InitText.h"
 
-// The start module's helpers that need no window: file-name extensions and the date
-// forms of the editors ("dd.mm.yyyy"), the masked date boxes (eight digits) and XML
-// ("yyyy-mm-dd").
+// The start module's helpers on the application state; those that need nothing of it
+// are the platform's (InitText.h).
 namespace Init {
-
-// The title every message box without a title of its own carries.
-QString AppTitle();
 
 // Whether new parcels and land uses of a read file are drawn filled.
 bool GetFillPolygons();
-
-// Replaces the extension (the text after the last "." of the file name; "/", "\" and ":"
-// end the file name) with ext, whatever the case of the old one. A name without an
-// extension gets "." + ext when addIfNone is set and is returned unchanged otherwise.
-QString ChangeExt(const QString& name, const QString& ext, bool addIfNone);
-
-// "25.03.2013", "1.2.2013" or the eight digits "25032013" to "2013-03-25"; "" for an
-// empty text or one that is not a date. The caller's text loses its dots: it becomes the
-// eight digits of the date ("01022013"), or the dot-free text when it is not a date.
-QString DateToXml(QString& date);
-
-// "2013-03-25" to the eight digits of a masked date box, "25032013"; "" when the text
-// has fewer than three "-"-separated pieces (pieces beyond the third are ignored).
-QString DateFromXml(const QString& date);
-
-// "2013-03-25" to "25.03.2013"; "" when the text has fewer than three pieces.
-QString DateXmlToDots(const QString& date);
 
 }  // namespace Init

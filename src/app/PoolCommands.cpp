@@ -13,7 +13,7 @@ void KorrAll()
     if (!project) return;
     {
         const ProjectViews::WaitPointer wait;
-        mdlCompensation::KorrAll();
+        mdlCompensation::KorrAll(project.get());
     }
     app().flagModify = true;
     project->setIPrModify(true);

@@ -4,17 +4,16 @@
 #include <QtGlobal>
 #include <array>
 
+#include "model/ModelSettings.h"
+
 // The user's options, held in memory for the whole run and named after their stored keys.
 // Every member starts with the value the program uses when its key is not stored; the
-// settings store reads them once at start and writes them once at exit.
-struct Settings {
+// settings store reads them once at start and writes them once at exit. The options the
+// model and the exchange files work by are the ModelSettings part.
+struct Settings : ModelSettings {
     Settings();
 
-    bool PO_Sartol = true;
-    QString numVer_GIS = QStringLiteral("6.1.8.7");
     bool flagSaveForms = false;
-    QString okrSquare = QStringLiteral("0.0000");
-    QString okrCoord = QStringLiteral("0.00");
     float HeightText = 2.0f;
     float HeightProm = 2.0f;
     double HeightSmeg = 3.0;
@@ -27,12 +26,9 @@ struct Settings {
     bool flagScaleAuto = true;
     bool flagSklFio = true;
     bool flagSmegAsOF = true;
-    bool prznSqokr = true;
     bool flagShtrihObmeg = true;
     bool autoDate = true;
-    qint16 maxSumj = 3;
     bool razrIdDubl = false;
-    double Chuvstvit = 3.0;
     bool flagAnalizSave = true;
     bool flagUgod = false;
     bool flagTablKoord = false;
@@ -48,15 +44,10 @@ struct Settings {
     qint16 Purpose_Value = 0;
     qint16 Use_Value = 0;
     bool SectionSave = false;
-    bool flagUgKVZU = false;
-    bool flag1051 = false;
-    bool prznOtr = false;
     // The parcel card's land-use columns 1 to 5 (stored as DefUgod1 to DefUgod5) at 0 to 4.
     std::array<QString, 5> DefUgod;
 
-    // The executing organisation's record.
-    QString NazvOrganiz;
-    QString Ispoln;
+    // The executing organisation's record (its name and executor are in ModelSettings).
     QString LicenseSeries;
     QString LicenseNumber;
     QString LicenseIssuedDate;

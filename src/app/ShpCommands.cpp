@@ -9,7 +9,7 @@
 #include "app/ShpIn4AppWriter.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpColumn.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
 #include "platform/ui/Prompts.h"

@@ -4,30 +4,29 @@
 #include "app/Init.h"
 #include "app/InitShell.h"
 #include "formats/in4/SavingIn4.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
+#include "model/mProj.h"
 #include "platform/ui/Prompts.h"
 
-ShpIn4AppWriter::ShpIn4AppWriter() : m_former(app().curProj)
+ShpIn4AppWriter::ShpIn4AppWriter()
 {
     Init::SetBusy(true);
 }
 
 ShpIn4AppWriter::~ShpIn4AppWriter()
 {
-    app().curProj = m_former;
     Init::SetBusy(false);
 }
 
-void ShpIn4AppWriter::begin(const std::shared_ptr<mProj>& project)
+std::shared_ptr<mProj> ShpIn4AppWriter::newProject()
 {
-    app().curProj = project;
+    return std::make_shared<mProj>(&app());
 }
 
 void ShpIn4AppWriter::write(const std::shared_ptr<mProj>& project, const QString& path)
 {
-    if (app().curProj != project) app().curProj = project;
     QString target = path;
-    const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(target);
+    const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(project, target);
     if (!outcome.ok())
         app().prompts().message(QStringLiteral("Ошибка сохранения!\n") + outcome.error, Init::AppTitle(),
                                 Prompts::Icon::Critical);

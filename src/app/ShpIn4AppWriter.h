@@ -5,11 +5,11 @@
 #include "app/ProjectViews.h"
 #include "formats/other/ShpIn4Writer.h"
 
-// The shapefile converter's writer in the program: each record's project becomes the
-// current one while it is filled and written with the IN4 writer of app().ioFiles; a file
-// it cannot write is told with "Ошибка сохранения!" and the run goes on. For the writer's
-// lifetime the program is busy (the hourglass, the main window's lists and panes
-// disabled); afterwards the project that was current before is current again.
+// The shapefile converter's writer in the program: each record's project is made in the
+// program's context and written with the IN4 writer of app().ioFiles, never becoming the
+// current project; a file it cannot write is told with "Ошибка сохранения!" and the run
+// goes on. For the writer's lifetime the program is busy (the hourglass, the main window's
+// lists and panes disabled).
 class ShpIn4AppWriter : public ShpIn4Writer {
 public:
     ShpIn4AppWriter();
@@ -17,10 +17,9 @@ public:
     ShpIn4AppWriter(const ShpIn4AppWriter&) = delete;
     ShpIn4AppWriter& operator=(const ShpIn4AppWriter&) = delete;
 
-    void begin(const std::shared_ptr<mProj>& project) override;
+    std::shared_ptr<mProj> newProject() override;
     void write(const std::shared_ptr<mProj>& project, const QString& path) override;
 
 private:
-    std::shared_ptr<mProj> m_former;
     ProjectViews::WaitPointer m_wait;
 };

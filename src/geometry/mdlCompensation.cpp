@@ -1,8 +1,8 @@
 #include "geometry/mdlCompensation.h"
 
-#include "app/AppState.h"
 #include "geometry/PoolSnapshot.h"
 #include "geometry/SideScan.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 
 namespace mdlCompensation {
@@ -28,23 +28,27 @@ void correct(QStringList& contour, const PoolSnapshot& pool, SideScan& scan)
     if (corrected) contour = pool.keysAfterInsertion(contour, *corrected);
 }
 
+SideScan sideScan(const mProj& project, const PoolSnapshot& pool)
+{
+    return SideScan(pool.points(), project.context().modelSettings().Chuvstvit);
+}
+
 template <class Object>
 void correctOne(Object& object)
 {
-    mProj* project = app().curProj.get();
+    const mProj* project = object.linkProj();
     if (!project) return;
     const PoolSnapshot pool(project->colPoints);
-    SideScan scan(pool.points(), app().settings.Chuvstvit);
+    SideScan scan = sideScan(*project, pool);
     correct(object.ColMetric, pool, scan);
 }
 }  // namespace
 
-void KorrAll(const Progress& progress)
+void KorrAll(mProj* project, const Progress& progress)
 {
-    mProj* project = app().curProj.get();
     if (!project) return;
     const PoolSnapshot pool(project->colPoints);
-    SideScan scan(pool.points(), app().settings.Chuvstvit);
+    SideScan scan = sideScan(*project, pool);
     DotCounter dots;
     const auto report = [&](const QString& text) {
         if (progress) progress(text);

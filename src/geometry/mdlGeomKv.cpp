@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppState.h"
-#include "geometry/MaskRound.h"
 #include "geometry/PlaneDirection.h"
 #include "geometry/PointNet.h"
 #include "geometry/PoolSnapshot.h"
 #include "geometry/QuarterOutline.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
+#include "platform/plane/PolygonMeasure.h"
+#include "platform/text/MaskRound.h"
 #include "platform/ui/Prompts.h"
 
 namespace mdlGeomKv {
@@ -20,26 +21,14 @@ const QString kMessageTitle = QStringLiteral("Сартол");
 
 double PlosadPoly(std::span<const double> x, std::span<const double> y)
 {
-    const size_t n = x.size();
-    if (n == 0 || y.size() != n) return 0.0;
-    double sum = 0.0;
-    for (size_t i = 0; i + 1 < n; ++i) sum += (x[i] - x[i + 1]) * (y[i] + y[i + 1]);
-    sum += (x[n - 1] - x[0]) * (y[0] + y[n - 1]);
-    return std::fabs(sum / 2.0);
+    return y.size() == x.size() ? PolygonMeasure::area(x, y) : 0.0;
 }
 
-double PerimetrPoly(std::span<const double> x, std::span<const double> y)
+double PerimetrPoly(std::span<const double> x, std::span<const double> y, const ModelContext& context)
 {
-    const size_t n = x.size();
-    if (y.size() != n) {
-        app().prompts().message(QStringLiteral("Ошибка вычисления периметра"), kMessageTitle,
-                                Prompts::Icon::Critical);
-        return 0.0;
-    }
-    if (n == 0) return 0.0;
-    double sum = 0.0;
-    for (size_t i = 0; i + 1 < n; ++i) sum += std::hypot(x[i + 1] - x[i], y[i + 1] - y[i]);
-    return sum + std::hypot(x[0] - x[n - 1], y[0] - y[n - 1]);
+    if (y.size() == x.size()) return PolygonMeasure::perimeter(x, y);
+    context.message(QStringLiteral("Ошибка вычисления периметра"), kMessageTitle, Prompts::Icon::Critical);
+    return 0.0;
 }
 
 double AngleTwoSegments(const PlanePoint& c, const PlanePoint& p, const PlanePoint& n)
@@ -104,11 +93,6 @@ void DelDublPointId(QStringList& keys)
 namespace {
 const QString kQuarterRoundMask = QStringLiteral("0.0000");
 
-mProj* currentProject()
-{
-    return app().curProj.get();
-}
-
 template <class Owner>
 void addRingsOf(const Owner& owner, const PoolSnapshot& pool, PointNet& net, bool withInnerContours)
 {
@@ -117,9 +101,8 @@ void addRingsOf(const Owner& owner, const PoolSnapshot& pool, PointNet& net, boo
     for (const auto& inner : owner.ColVn) net.addRing(pool.ring(inner->ColMetric));
 }
 
-void buildNet(bool everyContour)
+void buildNet(mProj* project, bool everyContour)
 {
-    mProj* project = currentProject();
     if (!project || project->colPoints.Count() == 0) return;
     const PoolSnapshot pool(project->colPoints);
     PointNet net(pool.size());
@@ -132,9 +115,8 @@ void buildNet(bool everyContour)
 }
 }  // namespace
 
-bool CalcKvAreaPerim()
+bool CalcKvAreaPerim(mProj* project)
 {
-    mProj* project = currentProject();
     if (!project || project->ColMetric.isEmpty()) return false;
     std::vector<double> x, y;
     x.reserve(static_cast<size_t>(project->ColMetric.size()));
@@ -142,27 +124,26 @@ bool CalcKvAreaPerim()
     for (const QString& key : project->ColMetric) {
         const auto point = project->colPoints.Item_ID(key);
         if (!point) return false;
-        x.push_back(MaskRound::apply(point->X_Full(), app().settings.okrCoord));
-        y.push_back(MaskRound::apply(point->Y_Full(), app().settings.okrCoord));
+        x.push_back(MaskRound::apply(point->X_Full(), project->context().modelSettings().okrCoord));
+        y.push_back(MaskRound::apply(point->Y_Full(), project->context().modelSettings().okrCoord));
     }
     project->AB_SQkv = MaskRound::apply(PlosadPoly(x, y) / 10000, kQuarterRoundMask);
-    project->PB_Perimetr = MaskRound::apply(PerimetrPoly(x, y), kQuarterRoundMask);
+    project->PB_Perimetr = MaskRound::apply(PerimetrPoly(x, y, project->context()), kQuarterRoundMask);
     return true;
 }
 
-void BuildPointNet()
+void BuildPointNet(mProj* project)
 {
-    buildNet(true);
+    buildNet(project, true);
 }
 
-void BuildPointNetPolygons()
+void BuildPointNetPolygons(mProj* project)
 {
-    buildNet(false);
+    buildNet(project, false);
 }
 
-std::shared_ptr<mPoint> FindStartPoint()
+std::shared_ptr<mPoint> FindStartPoint(mProj* project)
 {
-    mProj* project = currentProject();
     if (!project || project->colPoints.Count() == 0) return nullptr;
     const PoolSnapshot pool(project->colPoints);
     const PointNet net = pool.storedNet();
@@ -170,9 +151,8 @@ std::shared_ptr<mPoint> FindStartPoint()
     return start ? pool.point(*start) : nullptr;
 }
 
-bool TraceKvContour(const std::shared_ptr<mPoint>& start)
+bool TraceKvContour(mProj* project, const std::shared_ptr<mPoint>& start)
 {
-    mProj* project = currentProject();
     if (!project || project->colPoints.Count() == 0 || !start) return false;
     const PoolSnapshot pool(project->colPoints);
     const int startPosition = pool.positionOf(start->p_Id);
@@ -187,23 +167,21 @@ bool TraceKvContour(const std::shared_ptr<mPoint>& start)
     return true;
 }
 
-void KvOutline()
+void KvOutline(mProj* project)
 {
-    mProj* project = currentProject();
     if (!project) return;
     if (project->colPolygons.Count() == 1) DelDublPointId(project->colPolygons.Item(1)->ColMetric);
-    BuildPointNetPolygons();
-    const bool traced = TraceKvContour(FindStartPoint());
+    BuildPointNetPolygons(project);
+    const bool traced = TraceKvContour(project, FindStartPoint(project));
     for (const auto& point : project->colPoints) point->m_NetCol.clear();
     if (!traced)
-        app().prompts().message(
+        project->context().message(
             QStringLiteral("Не удалось построить замкнутый контур квартала по участкам. Прежний контур сохранён."),
             kMessageTitle, Prompts::Icon::Warning);
 }
 
-void ClearAllMetric()
+void ClearAllMetric(mProj* project)
 {
-    mProj* project = currentProject();
     if (!project || project->colPoints.Count() == 0) return;
     const auto clearWithInner = [](auto& owner) {
         owner.ColMetric.clear();
@@ -214,9 +192,8 @@ void ClearAllMetric()
     for (const auto& adjacent : project->colSmejnik) adjacent->ColMetric.clear();
 }
 
-void ClearSmejnikMetric()
+void ClearSmejnikMetric(mProj* project)
 {
-    mProj* project = currentProject();
     if (!project) return;
     for (const auto& adjacent : project->colSmejnik) adjacent->ColMetric.clear();
 }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/AppState.h"
-#include "geometry/MaskRound.h"
 #include "geometry/PlaneDirection.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
+#include "platform/text/MaskRound.h"
 
 namespace mdlRaschet {
 
@@ -104,16 +104,15 @@ Katalog RaschetKatalog(std::span<const std::optional<PlanePoint>> points, const 
     return k;
 }
 
-void RaschetKatalog(const QStringList& keys)
+Katalog RaschetKatalog(const mProj* project, const QStringList& keys)
 {
-    const mProj* project = app().curProj.get();
     std::vector<std::optional<PlanePoint>> points;
     points.reserve(static_cast<size_t>(keys.size()));
     for (const QString& key : keys) {
         const auto point = project ? project->colPoints.Item_ID(key) : nullptr;
         points.push_back(point ? std::optional<PlanePoint>(PlanePoint{point->X_Full(), point->Y_Full()}) : std::nullopt);
     }
-    app().katalog = RaschetKatalog(points, app().settings.okrCoord);
+    return RaschetKatalog(points, mProj::contextOf(project).modelSettings().okrCoord);
 }
 
 void PlosadKatalog(Katalog& k)

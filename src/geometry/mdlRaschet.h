@@ -8,6 +8,8 @@
 #include "geometry/Katalog.h"
 #include "geometry/PlanePoint.h"
 
+class mProj;
+
 // The coordinate catalogue of a contour: coordinates, side lengths, direction angles,
 // angles at the points in degrees and minutes, perimeter and area.
 namespace mdlRaschet {
@@ -20,10 +22,11 @@ namespace mdlRaschet {
 // coordinates is a closing copy: it keeps its coordinates and 0 elsewhere.
 Katalog RaschetKatalog(std::span<const std::optional<PlanePoint>> points, const QString& okrCoord);
 
-// The catalogue of a contour of the current project (its keys, left unchanged) into the
-// application-wide catalogue, with the coordinate format of the settings. A key without
-// a point ends the run there.
-void RaschetKatalog(const QStringList& keys);
+// The catalogue of a contour of the project (the current one, as the command passes it;
+// its keys, left unchanged), with the coordinate format of the project's settings; the
+// caller keeps it as the application-wide catalogue. A key without a point ends the run
+// there, as does a missing project at once.
+Katalog RaschetKatalog(const mProj* project, const QStringList& keys);
 
 // The area step: katPlosad from katX and katY over all katKol points, in hectares.
 void PlosadKatalog(Katalog& katalog);

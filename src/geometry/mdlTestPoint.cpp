@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/AppState.h"
 #include "geometry/PoolSnapshot.h"
 #include "geometry/SideScan.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "platform/text/VbNumber.h"
 #include "platform/ui/Prompts.h"
@@ -28,13 +28,18 @@ bool markOnSides(const QStringList& contour, const PoolSnapshot& pool, SideScan&
     return !found->empty();
 }
 
+SideScan sideScan(const mProj& project, const PoolSnapshot& pool)
+{
+    return SideScan(pool.points(), project.context().modelSettings().Chuvstvit);
+}
+
 template <class Object>
 bool testOne(const Object& object)
 {
-    mProj* project = app().curProj.get();
+    const mProj* project = object.linkProj();
     if (!project) return false;
     const PoolSnapshot pool(project->colPoints);
-    SideScan scan(pool.points(), app().settings.Chuvstvit);
+    SideScan scan = sideScan(*project, pool);
     return markOnSides(object.ColMetric, pool, scan);
 }
 
@@ -54,13 +59,12 @@ bool stage(const Collection& objects, const QString& title, const Progress& prog
 }
 }  // namespace
 
-bool TestPoints(const Progress& progress)
+bool TestPoints(mProj* project, const Progress& progress)
 {
-    mProj* project = app().curProj.get();
     if (!project) return false;
-    ClearErrPoints();
+    ClearErrPoints(project);
     const PoolSnapshot pool(project->colPoints);
-    SideScan scan(pool.points(), app().settings.Chuvstvit);
+    SideScan scan = sideScan(*project, pool);
     const auto onSides = [&](const auto& object) { return markOnSides(object.ColMetric, pool, scan); };
 
     bool found = stage(project->colPolygons, QStringLiteral("Анализ точек участков"), progress, onSides);
@@ -74,13 +78,12 @@ bool TestPoints(const Progress& progress)
         if (progress) progress(QStringLiteral("Анализ всех точек"), doneText(i + 1, pool.size()));
     }
     if (progress) progress(QString(), QString());
-    if (!found) app().prompts().message(QStringLiteral("Ошибки не найдены"), QStringLiteral("Сартол"));
+    if (!found) project->context().message(QStringLiteral("Ошибки не найдены"), QStringLiteral("Сартол"));
     return found;
 }
 
-void ClearErrPoints()
+void ClearErrPoints(mProj* project)
 {
-    mProj* project = app().curProj.get();
     if (!project) return;
     for (const auto& point : project->colPoints) point->prznErrB = false;
 }
@@ -107,9 +110,8 @@ bool NearPointExists(const PlaneGrid& grid, double x, double y)
     return found;
 }
 
-bool NearPointExists(double x, double y)
+bool NearPointExists(const mProj* project, double x, double y)
 {
-    mProj* project = app().curProj.get();
     if (!project) return false;
     const PoolSnapshot pool(project->colPoints);
     return NearPointExists(PlaneGrid(pool.points()), x, y);

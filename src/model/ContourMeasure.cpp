@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/AppState.h"
-#include "geometry/MaskRound.h"
-#include "geometry/mdlGeomKv.h"
-#include "model/mProj.h"
+#include "model/ModelContext.h"
 #include "model/mPolygon.h"
+#include "model/mProj.h"
 #include "model/mUgodie.h"
 #include "model/mVnutrKontur.h"
+#include "platform/plane/PolygonMeasure.h"
+#include "platform/text/MaskRound.h"
 
 namespace ContourMeasure {
 
@@ -18,59 +18,53 @@ const QString kPerimeterMask = QStringLiteral("0.00");
 
 // The net area uses the outer area stored first, as getSqkor reads it from the object.
 template <class Contour>
-void measureOuter(Contour& object, double Contour::*area, double Contour::*perimeter)
+void measureOuter(const mProj& project, Contour& object, double Contour::*area, double Contour::*perimeter)
 {
     if (object.ColMetric.isEmpty()) {
         object.*area = 0;
         object.*perimeter = 0;
         return;
     }
-    const AreaPerimeter measured = measureClosed(object.ColMetric);
+    const AreaPerimeter measured = measureClosed(project, object.ColMetric);
     object.*area = measured.area / kSquareMetresPerHectare;
-    object.*area = MaskRound::apply(object.getSqkor(), app().settings.okrSquare);
+    object.*area = MaskRound::apply(object.getSqkor(), project.context().modelSettings().okrSquare);
     object.*perimeter = MaskRound::apply(measured.perimeter, kPerimeterMask);
 }
 }  // namespace
 
-AreaPerimeter measureClosed(const QStringList& keys)
+AreaPerimeter measureClosed(const mProj& project, const QStringList& keys)
 {
-    AreaPerimeter result;
-    const auto& project = app().curProj;
-    if (!project) return result;
-
-    const QString& mask = app().settings.okrCoord;
+    const QString& mask = project.context().modelSettings().okrCoord;
     std::vector<double> east, north;
     east.reserve(static_cast<std::size_t>(keys.size()));
     north.reserve(static_cast<std::size_t>(keys.size()));
     for (const QString& key : keys) {
-        if (const auto point = project->colPoints.Item_ID(key)) {
+        if (const auto point = project.colPoints.Item_ID(key)) {
             east.push_back(MaskRound::apply(point->X_Full(), mask));
             north.push_back(MaskRound::apply(point->Y_Full(), mask));
         }
     }
-    result.area = mdlGeomKv::PlosadPoly(east, north);
-    result.perimeter = mdlGeomKv::PerimetrPoly(east, north);
-    return result;
+    return {PolygonMeasure::area(east, north), PolygonMeasure::perimeter(east, north)};
 }
 
-void ComputeSq(mPolygon* parcel, mUgodie* landUse)
+void ComputeSq(const mProj* project, mPolygon* parcel, mUgodie* landUse)
 {
-    if (!app().curProj) return;
-    if (parcel) measureOuter(*parcel, &mPolygon::AS_PlosadUch, &mPolygon::PS_PerimetrUch);
-    if (landUse) measureOuter(*landUse, &mUgodie::AL_PlosadUg, &mUgodie::PL_PerimetrUg);
+    if (!project) return;
+    if (parcel) measureOuter(*project, *parcel, &mPolygon::AS_PlosadUch, &mPolygon::PS_PerimetrUch);
+    if (landUse) measureOuter(*project, *landUse, &mUgodie::AL_PlosadUg, &mUgodie::PL_PerimetrUg);
 }
 
-void ComputeSqObj(mVnutrKontur& contour)
+void ComputeSqObj(const mProj* project, mVnutrKontur& contour)
 {
-    if (!app().curProj || contour.ColMetric.isEmpty()) return;
-    const AreaPerimeter measured = measureClosed(contour.ColMetric);
+    if (!project || contour.ColMetric.isEmpty()) return;
+    const AreaPerimeter measured = measureClosed(*project, contour.ColMetric);
     const double hectares = measured.area / kSquareMetresPerHectare;
-    contour.vnSquare = MaskRound::apply(hectares, app().settings.okrSquare);
+    contour.vnSquare = MaskRound::apply(hectares, project->context().modelSettings().okrSquare);
     contour.vnSquareFull = hectares;
     contour.vnPerimetr = MaskRound::apply(measured.perimeter, kPerimeterMask);
 }
 
-double netArea(double grossArea, const InnerContours& inner)
+double netArea(const ModelContext& context, double grossArea, const InnerContours& inner)
 {
     double rounded = 0;
     double full = 0;
@@ -78,7 +72,8 @@ double netArea(double grossArea, const InnerContours& inner)
         rounded += contour->vnSquare;
         full += contour->vnSquareFull;
     }
-    if (app().settings.prznSqokr) return MaskRound::apply(grossArea, app().settings.okrSquare) - rounded;
+    const ModelSettings& settings = context.modelSettings();
+    if (settings.prznSqokr) return MaskRound::apply(grossArea, settings.okrSquare) - rounded;
     return grossArea - full;
 }
 

@@ -6,7 +6,9 @@
 
 #include "model/KeyedList.h"
 
+class ModelContext;
 class mPolygon;
+class mProj;
 class mUgodie;
 class mVnutrKontur;
 
@@ -17,27 +19,30 @@ namespace ContourMeasure {
 using InnerContours = KeyedList<std::shared_ptr<mVnutrKontur>>;
 
 // Area (square metres) and perimeter (metres) of the closed polygon through the points
-// of the current project's pool named by keys, each coordinate rounded as okrCoord says;
+// of the project's pool named by keys, each coordinate rounded as its okrCoord says;
 // keys without a point are skipped.
 struct AreaPerimeter {
     double area = 0;
     double perimeter = 0;
 };
-AreaPerimeter measureClosed(const QStringList& keys);
+AreaPerimeter measureClosed(const mProj& project, const QStringList& keys);
 
 // Sets the area (hectares: the outer area less the inner contours' areas, rounded by
 // okrSquare) and the perimeter (two decimals) of the parcel, then of the land use; either
-// may be null. A contour without points gets 0 and 0. Nothing without a current project.
-void ComputeSq(mPolygon* parcel, mUgodie* landUse);
+// may be null. They are measured on the points and with the settings of the project (the
+// current one, as the commands pass it). A contour without points gets 0 and 0. Nothing
+// without a project.
+void ComputeSq(const mProj* project, mPolygon* parcel, mUgodie* landUse);
 
 // Sets the inner contour's vnSquare (hectares rounded by okrSquare), vnSquareFull (not
-// rounded) and vnPerimetr (two decimals). Without a current project or points it leaves
-// the earlier values.
-void ComputeSqObj(mVnutrKontur& contour);
+// rounded) and vnPerimetr (two decimals), measured on the points of the project, which
+// the contour need not be linked to yet. Without a project or points it leaves the
+// earlier values.
+void ComputeSqObj(const mProj* project, mVnutrKontur& contour);
 
 // A gross area less the areas of the inner contours: with prznSqokr the area rounded by
-// okrSquare less their rounded areas, otherwise less their unrounded areas. The result
-// itself is not rounded.
-double netArea(double grossArea, const InnerContours& inner);
+// okrSquare less their rounded areas, otherwise less their unrounded areas (the options
+// of the context). The result itself is not rounded.
+double netArea(const ModelContext& context, double grossArea, const InnerContours& inner);
 
 }  // namespace ContourMeasure

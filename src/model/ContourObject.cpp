@@ -1,14 +1,14 @@
 #include "model/ContourObject.h"
 
-#include "app/AppState.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
 
 void ContourObject::setMSelected(bool selected)
 {
     lmSelected = selected;
     m_hit = selected;
-    if (selected) {
-        if (auto self = weak_from_this().lock()) app().colSelected.push_back(std::move(self));
+    if (selected && m_context) {
+        if (auto self = weak_from_this().lock()) m_context->colSelected.push_back(std::move(self));
     }
     if (const auto owner = project()) owner->colPoints.setVisible(ColMetric, selected);
 }
@@ -16,7 +16,9 @@ void ContourObject::setMSelected(bool selected)
 void ContourObject::linkTo(const std::shared_ptr<mProj>& project)
 {
     m_linkProj = project;
-    if (project) UNIDPol = project->ObjectIDSerial();
+    if (!project) return;
+    UNIDPol = project->ObjectIDSerial();
+    if (project->givenContext()) m_context = project->givenContext();
 }
 
 XmlDoc* ContourObject::projectDocument() const

@@ -6,6 +6,7 @@
 #include "model/ModelObject.h"
 #include "platform/xml/XmlDoc.h"
 
+class ModelContext;
 class mProj;
 
 // What the contour objects of a project share (parcel, land use, adjacent parcel,
@@ -25,8 +26,8 @@ public:
     mProj* linkProj() const { return m_linkProj.lock().get(); }
 
     bool mSelected() const { return lmSelected; }
-    // Selecting appends the object to the application's selection (again on every
-    // selection; deselecting leaves the list alone) and shows the contour's vertex
+    // Selecting appends the object to the selection of the program's context (again on
+    // every selection; deselecting leaves the list alone) and shows the contour's vertex
     // markers on the plan; deselecting hides them. Keys without a point are skipped.
     void setMSelected(bool selected);
 
@@ -36,7 +37,8 @@ public:
     void setHitFlag(bool hit) { m_hit = hit; }
 
 protected:
-    // Keeps the project and, when there is one, draws the next object number from it.
+    // Keeps the project and, when there is one, draws the next object number from it and
+    // takes its context.
     void linkTo(const std::shared_ptr<mProj>& project);
     std::shared_ptr<mProj> project() const { return m_linkProj.lock(); }
     // The owning project's XML document, where the object's blocks are made; null
@@ -45,5 +47,8 @@ protected:
 
 private:
     std::weak_ptr<mProj> m_linkProj;
+    // The context of the program the object was made in, kept when the object leaves its
+    // project; null while it never had one.
+    ModelContext* m_context = nullptr;
     bool m_hit = false;
 };

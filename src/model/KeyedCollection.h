@@ -7,6 +7,8 @@
 #include "model/KeyedList.h"
 #include "model/ModelError.h"
 
+class mProj;
+
 // The shared design of a project's keyed collections of model objects (documents,
 // owners, parcels, land uses, adjacent parcels):
 // - Add without an argument, or with an object handed in (a pasted one), gives a fresh
@@ -17,8 +19,8 @@
 // - Item with a position (1 to Count) or a key; nothing (null) when absent, never fails.
 // - Remove of a key or position that is not there fails or is ignored, as the
 //   collection says (OnMissing).
-// - The further steps of Add (linking to the current project, skeletons) and of Remove
-//   (clearing the link) are the hooks added() and removed().
+// - The further steps of Add (linking to the project that owns the collection, skeletons)
+//   and of Remove (clearing the link) are the hooks added() and removed().
 //
 // T is the element class, KeyMember its key member (&mPolygon::Pol_ID).
 template <class T, QString T::*KeyMember>
@@ -50,6 +52,9 @@ public:
     }
 
     qint32 keyCounter() const { return m_keyCounter; }
+
+    // The project that owns the collection; set by the project, a back link.
+    mProj* linkProj = nullptr;
 
     // Enumeration in list order.
     const_iterator begin() const { return m_items.begin(); }

@@ -2,8 +2,9 @@
 
 class mPoint;
 
-// What the model tells the windows. The plan implements it and registers itself in
-// app().modelObserver; with none registered (headless runs, tests) nothing is shown.
+// What the model tells the windows. The plan implements it and registers itself as the
+// modelObserver of the program's context; with none registered (headless runs, tests)
+// nothing is shown.
 // Every member has an empty default so a window overrides only what it shows.
 class ModelObserver {
 public:

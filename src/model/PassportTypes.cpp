@@ -1,18 +1,18 @@
 #include "model/PassportTypes.h"
 
-#include "app/AppState.h"
+#include "model/ModelContext.h"
 
 namespace PassportTypes {
 
-QString GetTipPasportName(const QString& code)
+QString GetTipPasportName(const ModelContext& context, const QString& code)
 {
-    return app().tipPasportNames.value(code);
+    return context.tipPasportNames.value(code);
 }
 
-QString GetTipPasportKod(const QString& description)
+QString GetTipPasportKod(const ModelContext& context, const QString& description)
 {
     QString found;
-    const auto& names = app().tipPasportNames;
+    const auto& names = context.tipPasportNames;
     for (auto entry = names.cbegin(); entry != names.cend(); ++entry) {
         if (entry.value().compare(description, Qt::CaseInsensitive) != 0) continue;
         if (found.isEmpty() || entry.key() < found) found = entry.key();

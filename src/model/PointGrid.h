@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QtGlobal>
 
+class cPoints;
 class mPoint;
 
 // The spatial index of a point pool. It answers "the first point, in the order of
@@ -26,7 +27,8 @@ public:
         return dx * dx + dy * dy;
     }
 
-    PointGrid() = default;
+    // The pool the index belongs to, which its points reach their project through.
+    explicit PointGrid(const cPoints* pool = nullptr) : m_pool(pool) {}
     PointGrid(const PointGrid&) = delete;
     PointGrid& operator=(const PointGrid&) = delete;
 
@@ -38,6 +40,8 @@ public:
     void move(mPoint& point, double x, double y);
     // The earliest added point coincident with (x, y), or null.
     mPoint* firstWithin(double x, double y) const;
+
+    const cPoints* pool() const { return m_pool; }
 
 private:
     struct Cell {
@@ -51,6 +55,7 @@ private:
     void place(mPoint& point);
     void unplace(mPoint& point);
 
+    const cPoints* m_pool = nullptr;
     // The points of a cell form a list through mPoint::m_nextInCell.
     QHash<Cell, mPoint*> m_cells;
 };

@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 // Builds the empty element trees of the model's XML blocks from a compact outline:
 // names separated by ",", the children of an element in parentheses after its name,

@@ -1,9 +1,11 @@
 #include "model/cDocuments.h"
 
-#include "app/AppState.h"
+#include "model/ModelContext.h"
+#include "model/mProj.h"
 
 void cDocuments::added(mDocument& element)
 {
-    element.TD_TipTechDok3_PidprVikon = app().settings.NazvOrganiz;
-    element.TD_TipTechDok4_PIBVikonav = app().settings.Ispoln;
+    const ModelSettings& settings = mProj::contextOf(linkProj).modelSettings();
+    element.TD_TipTechDok3_PidprVikon = settings.NazvOrganiz;
+    element.TD_TipTechDok4_PIBVikonav = settings.Ispoln;
 }

@@ -3,9 +3,9 @@
 #include "model/KeyedCollection.h"
 #include "model/mOwner.h"
 
-// The project's owners, keyed "O_00001" and on. Add links the owner to the current
-// project and gives it a LegalModeInfo element in that project's document. Remove of a
-// key that is not there fails.
+// The project's owners, keyed "O_00001" and on. Add links the owner to the project that
+// owns the collection and gives it a LegalModeInfo element in that project's document.
+// Remove of a key that is not there fails.
 class cOwners : public KeyedCollection<mOwner, &mOwner::Vl_ID> {
 public:
     cOwners() : KeyedCollection(QStringLiteral("O_"), OnMissing::Fail) {}

@@ -19,7 +19,7 @@ public:
     using Point = std::shared_ptr<mPoint>;
     using const_iterator = KeyedList<Point>::const_iterator;
 
-    cPoints() = default;
+    cPoints() : m_grid(this) {}
     ~cPoints();
     cPoints(const cPoints&) = delete;
     cPoints& operator=(const cPoints&) = delete;

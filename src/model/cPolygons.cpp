@@ -1,10 +1,10 @@
 #include "model/cPolygons.h"
 
-#include "app/AppState.h"
+#include "model/mProj.h"
 
 void cPolygons::added(mPolygon& element)
 {
-    element.setLinkProj(app().curProj);
+    element.setLinkProj(mProj::sharedOf(linkProj));
 }
 
 void cPolygons::removed(mPolygon& element)

@@ -3,9 +3,8 @@
 #include "model/KeyedCollection.h"
 #include "model/mPolygon.h"
 
-// The project's parcels, keyed "P_00001" and on. Add links the parcel to the current
-// project (whichever project owns the collection); Remove clears the link and ignores a
-// key that is not there.
+// The project's parcels, keyed "P_00001" and on. Add links the parcel to the project
+// that owns the collection; Remove clears the link and ignores a key that is not there.
 class cPolygons : public KeyedCollection<mPolygon, &mPolygon::Pol_ID> {
 public:
     cPolygons() : KeyedCollection(QStringLiteral("P_"), OnMissing::Ignore) {}

@@ -1,10 +1,10 @@
 #include "model/cSmejnik.h"
 
-#include "app/AppState.h"
+#include "model/mProj.h"
 
 void cSmejnik::added(mSmejnik& element)
 {
-    element.setLinkProj(app().curProj);
+    element.setLinkProj(mProj::sharedOf(linkProj));
 }
 
 void cSmejnik::removed(mSmejnik& element)

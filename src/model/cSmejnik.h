@@ -3,7 +3,7 @@
 #include "model/KeyedCollection.h"
 #include "model/mSmejnik.h"
 
-// The project's adjacent parcels, keyed "S_00001" and on. Add links to the current
+// The project's adjacent parcels, keyed "S_00001" and on. Add links to the owning
 // project; Remove clears the link and ignores a key that is not there. smj_up and
 // smj_dwn move an adjacent parcel one place in the list.
 class cSmejnik : public KeyedCollection<mSmejnik, &mSmejnik::Smj_ID> {

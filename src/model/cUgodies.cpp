@@ -1,10 +1,10 @@
 #include "model/cUgodies.h"
 
-#include "app/AppState.h"
+#include "model/mProj.h"
 
 void cUgodies::added(mUgodie& element)
 {
-    element.setLinkProj(app().curProj);
+    element.setLinkProj(mProj::sharedOf(linkProj));
 }
 
 void cUgodies::removed(mUgodie& element)

@@ -5,7 +5,7 @@
 
 // All land uses, leases, subleases and restrictions of the project, keyed "U_00001"
 // and on. Add always makes a new land use, under the given key or, when the key is
-// empty, a fresh one, and links it to the current project; Remove clears the link and
+// empty, a fresh one, and links it to the owning project; Remove clears the link and
 // ignores a key that is not there. ug_up and ug_dwn move a land use one place in the
 // project-wide list.
 class cUgodies : public KeyedCollection<mUgodie, &mUgodie::Ug_ID> {

@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
-#include "formats/xml/XmlShapes.h"
 #include "model/In4RecordParts.h"
 #include "model/PassportTypes.h"
 #include "model/mProj.h"
+#include "model/xml/XmlShapes.h"
 #include "platform/xml/XmlOps.h"
 
 using namespace In4Record;
@@ -351,7 +351,8 @@ QString mOwner::PP_L()
 {
     settleKind();
     if (find(QStringLiteral("//NaturalPerson"))) {
-        write(QStringLiteral("//Passport/DocumentType"), PassportTypes::GetTipPasportName(PP_Pasport2_TipDoc));
+        write(QStringLiteral("//Passport/DocumentType"),
+              PassportTypes::GetTipPasportName(mProj::contextOf(linkProj()), PP_Pasport2_TipDoc));
         const qsizetype blank = PP_Pasport3_SeriaNom.indexOf(QLatin1Char(' '));
         write(QStringLiteral("//Passport/PassportNumber"),
               blank < 0 ? PP_Pasport3_SeriaNom : PP_Pasport3_SeriaNom.mid(blank + 1));

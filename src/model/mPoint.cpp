@@ -2,15 +2,24 @@
 
 #include <QRandomGenerator>
 
-#include "app/AppState.h"
+#include "model/ModelContext.h"
 #include "model/ModelObserver.h"
 #include "model/PointGrid.h"
+#include "model/cPoints.h"
+#include "model/mProj.h"
 #include "platform/text/VbNumber.h"
 
 namespace {
-double rounded(double value)
+// A point reaches its project's context through the pool that holds it.
+const ModelContext& contextOf(const PointGrid* grid)
 {
-    return VbNumber::Val(VbNumber::Format(value, app().settings.okrCoord));
+    const cPoints* pool = grid ? grid->pool() : nullptr;
+    return mProj::contextOf(pool ? pool->linkProj : nullptr);
+}
+
+double rounded(double value, const PointGrid* grid)
+{
+    return VbNumber::Val(VbNumber::Format(value, contextOf(grid).modelSettings().okrCoord));
 }
 }  // namespace
 
@@ -33,17 +42,17 @@ void mPoint::setPosition(double x, double y)
 
 double mPoint::X_Short() const
 {
-    return rounded(m_x);
+    return rounded(m_x, m_grid);
 }
 
 double mPoint::Y_Short() const
 {
-    return rounded(m_y);
+    return rounded(m_y, m_grid);
 }
 
 void mPoint::setMSelected(bool selected)
 {
-    if (ModelObserver* observer = app().modelObserver) {
+    if (ModelObserver* observer = contextOf(m_grid).modelObserver) {
         if (selected)
             observer->pointSelected(*this);
         else

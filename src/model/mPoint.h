@@ -26,15 +26,17 @@ public:
     // Moves the point in one step (the pool's index is updated once).
     void setPosition(double x, double y);
 
-    // The coordinates rounded as the setting okrCoord prints them ("0.00" or "0.000",
-    // halves away from zero); the stored values stay. The setters store unrounded.
+    // The coordinates rounded as the setting okrCoord (of the pool's project) prints them
+    // ("0.00" or "0.000", halves away from zero); the stored values stay. The setters
+    // store unrounded.
     double X_Short() const;
     void setX_Short(double value) { setX_Full(value); }
     double Y_Short() const;
     void setY_Short(double value) { setY_Full(value); }
 
-    // Selecting tells the plan (ModelObserver) to mark the point and make it its
-    // current point; deselecting clears the plan's current point and refreshes it.
+    // Selecting tells the plan (the ModelObserver of the pool's project) to mark the
+    // point and make it its current point; deselecting clears the plan's current point
+    // and refreshes it.
     bool mSelected() const { return m_selected; }
     void setMSelected(bool selected);
     // Set by the plan on the point it is moving; the model gives it no meaning.

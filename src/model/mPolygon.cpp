@@ -1,11 +1,11 @@
 #include "model/mPolygon.h"
 
-#include "formats/xml/XmlBoundary.h"
-#include "formats/xml/XmlPolylines.h"
-#include "formats/xml/XmlShapes.h"
 #include "model/ContourMeasure.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
+#include "model/xml/XmlBoundary.h"
+#include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlShapes.h"
 #include "platform/text/VbNumber.h"
 #include "platform/xml/XmlOps.h"
 
@@ -35,7 +35,7 @@ void mPolygon::ClearPolygone()
 
 double mPolygon::getSqkor() const
 {
-    return ContourMeasure::netArea(AS_PlosadUch, ColVn);
+    return ContourMeasure::netArea(mProj::contextOf(linkProj()), AS_PlosadUch, ColVn);
 }
 
 // --- IN4 records ---------------------------------------------------------------------

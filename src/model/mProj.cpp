@@ -2,18 +2,38 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
-#include "editors/mdlPreobr.h"
-#include "formats/xml/XmlElementHelpers.h"
-#include "formats/xml/XmlSegments.h"
+#include "model/ModelContext.h"
 #include "model/ProjectRow.h"
 #include "model/mPolygon.h"
+#include "model/mdlPreobr.h"
+#include "model/xml/XmlSegments.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 using namespace In4Record;
 
-mProj::mProj()
+mProj::mProj(ModelContext* context) : m_context(context)
 {
+    colDocuments.linkProj = this;
+    colPolygons.linkProj = this;
+    colOwners.linkProj = this;
     colPoints.linkProj = this;
+    colUgodies.linkProj = this;
+    colSmejnik.linkProj = this;
+}
+
+const ModelContext& mProj::context() const
+{
+    return m_context ? *m_context : ModelContext::standalone();
+}
+
+const ModelContext& mProj::contextOf(const mProj* project)
+{
+    return project ? project->context() : ModelContext::standalone();
+}
+
+std::shared_ptr<mProj> mProj::sharedOf(mProj* project)
+{
+    return project ? std::static_pointer_cast<mProj>(project->weak_from_this().lock()) : nullptr;
 }
 
 mProj::~mProj() = default;
@@ -48,9 +68,9 @@ QString mProj::DS_L()
     if (!firstParcel) return DS_KodKOATU;
     const XmlElem info = firstParcel->ParcelInfo;
     writeXml(info, QStringLiteral("//ParcelLocationInfo/Region"),
-             mdlPreobr::GetRegionName(DS_KodKOATU) + QStringLiteral(" область"));
+             mdlPreobr::GetRegionName(context(), DS_KodKOATU) + QStringLiteral(" область"));
     writeXml(info, QStringLiteral("//ParcelLocationInfo/Settlement"), firstParcel->AD_AdressUch2_NasNaz);
-    QString district = mdlPreobr::GetRaionName(DS_KodKOATU);
+    QString district = mdlPreobr::GetRaionName(context(), DS_KodKOATU);
     if (!district.contains(QStringLiteral("м."))) district += QStringLiteral(" район");
     writeXml(info, QStringLiteral("//ParcelLocationInfo/District"), district);
     return DS_KodKOATU;
@@ -181,7 +201,7 @@ void mProj::setMSelected(bool selected)
 
 bool mProj::CreateXMLF(QString* error)
 {
-    return XmlElementHelpers::loadTemplate(mDOMDocument, error);
+    return XmlElementHelpers::loadTemplate(mDOMDocument, context().programFolder, error);
 }
 
 qint32 mProj::ObjectIDSerial()

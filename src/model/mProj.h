@@ -16,19 +16,33 @@
 #include "model/mSegment.h"
 #include "platform/xml/XmlDoc.h"
 
+class ModelContext;
 class ProjectRow;
 
 // One open exchange file: one cadastral quarter. It owns its keyed collections, its
 // point pool, the quarter outline, its XML document and the quarter record (IN4
 // section BL). The list of open projects owns the projects; model objects link back
 // to theirs with a weak link, so a project is always made with std::make_shared.
+// What it needs of the program (options, dictionaries, the observer) comes from the
+// context it is made with.
 //
 // Properties are a getter named as the property and a setter "set" + the name; the
 // IN4 records follow In4Record (DS_L() / setDS_L(parts)).
 class mProj : public ModelObject {
 public:
-    mProj();
+    // The program gives its context; a project made without one works with the defaults.
+    explicit mProj(ModelContext* context = nullptr);
     ~mProj() override;
+
+    // The context the project was made with, or the standalone one.
+    const ModelContext& context() const;
+    // The context of an object's project; the standalone one without a project.
+    static const ModelContext& contextOf(const mProj* project);
+    // The context the project was made with, to add to its selection; null without one.
+    ModelContext* givenContext() const { return m_context; }
+    // The project as its owners hold it; null for none, or for a project not made with
+    // std::make_shared.
+    static std::shared_ptr<mProj> sharedOf(mProj* project);
 
     // The project's XML document: the exchange tree (loaded by CreateXMLF or by the XML
     // reader) and the detached info elements of the model objects.
@@ -127,7 +141,7 @@ public:
     qint32 ObjectIDSerial();
     void ObjectIDSerialClear() { m_objectSerial = 0; }
 
-    // --- XML metric: boundary segments of a save with the setting prznOtr (see formats/xml) ---
+    // --- XML metric: boundary segments of a save with the setting prznOtr (see model/xml) ---
     // The directed edges of the last segment-mode save, under mSegment::Name_s, in the
     // order they were cut.
     KeyedList<std::shared_ptr<mSegment>> colSegmentsAll;
@@ -147,6 +161,7 @@ public:
     // --- end XML save ---
 
 private:
+    ModelContext* m_context = nullptr;
     bool m_fromBase = false;
     QString m_fullFileName;
     bool m_modified = false;

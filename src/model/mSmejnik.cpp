@@ -1,10 +1,10 @@
 #include "model/mSmejnik.h"
 
-#include "formats/xml/XmlBoundary.h"
-#include "formats/xml/XmlPolylines.h"
-#include "formats/xml/XmlShapes.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
+#include "model/xml/XmlBoundary.h"
+#include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlShapes.h"
 
 using XmlElementHelpers::ParentRule;
 

@@ -3,10 +3,10 @@
 #include <QString>
 #include <memory>
 
-#include "formats/xml/XmlElementHelpers.h"
 #include "model/ContourObject.h"
 #include "model/In4Record.h"
 #include "platform/xml/XmlDoc.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 // An adjacent parcel: a stretch of boundary (an open line) shared with a neighbouring
 // holding, and the neighbour's description; created through its project's cSmejnik.
@@ -52,7 +52,7 @@ public:
     void CreateXMLLegalEntityInfo(XmlElem parent);
     void CreateXMLAdress(XmlElem parent);
 
-    // --- XML metric: the adjacent line's polyline and boundary in the save (see formats/xml) ---
+    // --- XML metric: the adjacent line's polyline and boundary in the save (see model/xml) ---
     // Appends the line's open "PL" to parent, drawing its ULID; nothing without a project.
     void CreateXMLPolyline(XmlElem parent);
     // Appends "Lines" and "Closed" to refParent ("AdjacentBoundary").

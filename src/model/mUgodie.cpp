@@ -1,14 +1,14 @@
 #include "model/mUgodie.h"
 
-#include "app/AppState.h"
-#include "app/Init.h"
-#include "formats/xml/XmlBoundary.h"
-#include "formats/xml/XmlPolylines.h"
-#include "formats/xml/XmlShapes.h"
 #include "model/ContourMeasure.h"
+#include "model/ModelContext.h"
 #include "model/ModelError.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
+#include "model/xml/XmlBoundary.h"
+#include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlShapes.h"
+#include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
 
 using namespace In4Record;
@@ -42,7 +42,7 @@ void mUgodie::setLinkProj(const std::shared_ptr<mProj>& project)
 
 double mUgodie::getSqkor() const
 {
-    return ContourMeasure::netArea(AL_PlosadUg, ColVn);
+    return ContourMeasure::netArea(mProj::contextOf(linkProj()), AL_PlosadUg, ColVn);
 }
 
 // --- IN4 records ---------------------------------------------------------------------
@@ -84,7 +84,7 @@ QString mUgodie::CN_L()
     // A land use read from an exchange file may hold its code in one classification only
     // (six characters are taken as KVZU); the other one stands in rather than leave
     // LandCode empty, so that saving what was read keeps the code.
-    const bool kvzu = app().settings.flagUgKVZU;
+    const bool kvzu = mProj::contextOf(linkProj()).modelSettings().flagUgKVZU;
     const QString& chosen = kvzu ? CN_KodUgKVZU : CN_KodUgF6Zem;
     writeXml(LandParcelInfo, QStringLiteral("//LandCode"), chosen.isEmpty() ? (kvzu ? CN_KodUgF6Zem : CN_KodUgKVZU) : chosen);
     return CN_KodUgF6Zem;

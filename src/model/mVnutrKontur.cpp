@@ -1,7 +1,7 @@
 #include "model/mVnutrKontur.h"
 
-#include "formats/xml/XmlPolylines.h"
 #include "model/mProj.h"
+#include "model/xml/XmlPolylines.h"
 
 // --- XML metric ---
 

@@ -6,8 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/AppState.h"
-#include "model/cProjs.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 
@@ -40,15 +38,6 @@ std::optional<Centre> centreOf(const mPolygon& parcel, const mProj& project)
 }
 
 }  // namespace
-
-void IdentifyUch(std::shared_ptr<mProj>& loaded)
-{
-    if (!app().colProjs) return;
-    for (const auto& open : *app().colProjs) {
-        if (!loaded) return;
-        MatchUchByCenter(loaded, *open);
-    }
-}
 
 void MatchUchByCenter(std::shared_ptr<mProj>& loaded, mProj& open)
 {

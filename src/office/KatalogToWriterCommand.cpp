@@ -20,7 +20,7 @@ void run(const QStringList& contour)
                                 Init::AppTitle(), Prompts::Icon::Warning);
         return;
     }
-    mdlRaschet::RaschetKatalog(contour);
+    app().katalog = mdlRaschet::RaschetKatalog(app().curProj.get(), contour);
     const auto document = WriterApp::currentDocument();
     if (!document) return;
     mdlPrintExcel::KatalogToWriter(*document, contour);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Init.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "office/ExcelCells.h"
 #include "office/ExcelLayout.h"
@@ -226,4 +227,10 @@ void LoadExcel::finish(const RowsOutcome& outcome)
     if (!outcome.stopReason.isEmpty())
         app().prompts().message(outcome.stopReason + QStringLiteral("\nСтрок применено до неё: %1.").arg(outcome.applied),
                                 Init::AppTitle(), Prompts::Icon::Warning);
+}
+
+LoadExcel& mIOfile::LoadExcel() const
+{
+    if (!m_loadExcel) m_loadExcel = std::make_shared<class LoadExcel>();
+    return *m_loadExcel;
 }

@@ -3,9 +3,10 @@
 #include <QMimeData>
 
 #include "app/AppState.h"
-#include "tree/EditRefresh.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
+#include "tree/EditRefresh.h"
+#include "tree/NodeKind.h"
 
 namespace Linking {
 
@@ -52,12 +53,12 @@ void report(const QString& text)
 // Links the object the key names; a key the document holds already is reported.
 bool linkReported(mProj& project, const QString& documentKey, const QString& key)
 {
-    if (key.contains(QLatin1Char('P'))) {
+    if (NodeKinds::ofKey(key) == NodeKind::Parcel) {
         const Result result = linkParcel(project, documentKey, key);
         if (result == Result::AlreadyLinked) report(kParcelTwice);
         return result == Result::Linked;
     }
-    if (key.contains(QLatin1Char('O'))) {
+    if (NodeKinds::ofKey(key) == NodeKind::Owner) {
         const Result result = linkOwner(project, documentKey, key);
         if (result == Result::AlreadyLinked) report(kOwnerTwice);
         return result == Result::Linked;
@@ -95,7 +96,7 @@ void unlinkOwner(mProj& project, const QString& documentKey, const QString& owne
 
 QString documentKeyOf(const QString& nodeKey, const QString& parentKey)
 {
-    return nodeKey.contains(QLatin1Char('D')) ? nodeKey : parentKey;
+    return NodeKinds::ofKey(nodeKey) == NodeKind::Document ? nodeKey : parentKey;
 }
 
 QMimeData* dragData(const QString& key)

@@ -4,7 +4,7 @@
 #include "formats/other/LoadingZvk.h"
 #include "formats/other/SavingZvk.h"
 #include "model/ContourMeasure.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "tree/EditRefresh.h"
 #include "tree/ProjectEdit.h"
@@ -133,7 +133,7 @@ QString LoadUg(const QString& nodeKey, const QString& parentKey)
     const bool loaded = loader().ZagrUgIzFaila(parcel.get(), current, shell);
     const bool numbered = numberLandUses(*current, *parcel);
     if (const auto last = current->colUgodies.Item(parcel->ColUgodie.keyAt(parcel->ColUgodie.Count())))
-        ContourMeasure::ComputeSq(nullptr, last.get());
+        ContourMeasure::ComputeSq(current, nullptr, last.get());
     refreshAfter(loaded || numbered);
     return parcelKey;
 }

@@ -8,6 +8,7 @@
 #include "model/mProj.h"
 #include "tree/EditRefresh.h"
 #include "tree/Linking.h"
+#include "tree/NodeKind.h"
 #include "tree/ObjectRemoval.h"
 #include "tree/mTreManipulate.h"
 #include "tree/mdlDublObj.h"
@@ -71,7 +72,7 @@ std::shared_ptr<mPolygon> parcelHolding(const mProj& project, const QString& lan
 void moveSmejnik(const TreeSelection& selection, int step)
 {
     mProj* current = project();
-    if (!current || !selection.key.startsWith(QLatin1Char('S'))) return;
+    if (!current || NodeKinds::ofKey(selection.key) != NodeKind::Adjacent) return;
     const int position = current->colSmejnik.indexOf(selection.key);
     if (position == 0 || !current->colSmejnik.Item(position + step)) return;
     if (step < 0)
@@ -85,7 +86,8 @@ void moveSmejnik(const TreeSelection& selection, int step)
 void moveUgodie(const TreeSelection& selection, int step)
 {
     mProj* current = project();
-    if (!current || !selection.key.startsWith(QLatin1Char('U')) || !current->colUgodies.Item(selection.key)) return;
+    if (!current || NodeKinds::ofKey(selection.key) != NodeKind::LandUse || !current->colUgodies.Item(selection.key))
+        return;
     const auto parcel = parcelHolding(*current, selection.key, selection.parentKey);
     if (!parcel) return;
     const int position = parcel->ColUgodie.indexOf(selection.key);
@@ -157,25 +159,22 @@ void DelSelected(const TreeSelection& selection)
     if (!selection.group.isEmpty()) {
         QStringList documents;
         for (const QString& key : selection.group)
-            if (key.startsWith(QLatin1Char('D'))) documents.append(key);
+            if (NodeKinds::ofKey(key) == NodeKind::Document) documents.append(key);
         ObjectRemoval::removeDocuments(*current, documents);
         app().treMan().clearSelNodes();
         EditRefresh::changed(EditRefresh::Tree);
         return;
     }
     const QString& key = selection.key;
-    if (key.startsWith(QLatin1Char('D'))) {
-        ObjectRemoval::removeDocuments(*current, {key});
-    } else if (key.startsWith(QLatin1Char('O'))) {
-        Linking::unlinkOwner(*current, selection.parentKey, key);
-    } else if (key.startsWith(QLatin1Char('P'))) {
-        Linking::unlinkParcel(*current, selection.parentKey, key);
-    } else if (key.startsWith(QLatin1Char('S'))) {
+    switch (NodeKinds::ofKey(key)) {
+    case NodeKind::Document: ObjectRemoval::removeDocuments(*current, {key}); break;
+    case NodeKind::Owner: Linking::unlinkOwner(*current, selection.parentKey, key); break;
+    case NodeKind::Parcel: Linking::unlinkParcel(*current, selection.parentKey, key); break;
+    case NodeKind::Adjacent:
         current->colSmejnik.Remove(key);
         EditRefresh::changed(EditRefresh::Tree | EditRefresh::Plan);
         return;
-    } else {
-        return;
+    default: return;
     }
     EditRefresh::changed(EditRefresh::Tree);
 }
@@ -235,7 +234,7 @@ void CreateUgodFromUch()
         landUse->ColMetric.append(parcel->ColMetric);
         landUse->mFilling = Init::GetFillPolygons();
         landUse->mVisible = true;
-        ContourMeasure::ComputeSq(nullptr, landUse.get());
+        ContourMeasure::ComputeSq(current, nullptr, landUse.get());
         parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
     }
     EditRefresh::changed(EditRefresh::Windows);
@@ -246,18 +245,18 @@ void DublCurRecord(const QString& selectedKey)
     mProj* current = project();
     if (!current) return;
     app().treMan().SaveSem();
-    if (selectedKey.startsWith(QLatin1Char('P'))) {
+    switch (NodeKinds::ofKey(selectedKey)) {
+    case NodeKind::Parcel:
         copyOntoAll(current->colPolygons, selectedKey,
                     [](const mPolygon& source, mPolygon& target) { mdlDublObj::CopyPolygonAttr(source, target, false); });
-    } else if (selectedKey.startsWith(QLatin1Char('O'))) {
+        break;
+    case NodeKind::Owner:
         copyOntoAll(current->colOwners, selectedKey,
                     [](const mOwner& source, mOwner& target) { mdlDublObj::CopyOwnerAttr(source, target, false); });
-    } else if (selectedKey.startsWith(QLatin1Char('D'))) {
-        copyOntoAll(current->colDocuments, selectedKey, copyDocument);
-    } else if (selectedKey.startsWith(QLatin1Char('U'))) {
-        copyOntoAll(current->colUgodies, selectedKey, copyUgodie);
-    } else {
-        return;
+        break;
+    case NodeKind::Document: copyOntoAll(current->colDocuments, selectedKey, copyDocument); break;
+    case NodeKind::LandUse: copyOntoAll(current->colUgodies, selectedKey, copyUgodie); break;
+    default: return;
     }
     EditRefresh::changed(0);
 }
@@ -302,8 +301,8 @@ void RecomputeAreas()
 {
     mProj* current = project();
     if (!current) return;
-    for (const auto& parcel : current->colPolygons) ContourMeasure::ComputeSq(parcel.get(), nullptr);
-    for (const auto& landUse : current->colUgodies) ContourMeasure::ComputeSq(nullptr, landUse.get());
+    for (const auto& parcel : current->colPolygons) ContourMeasure::ComputeSq(current, parcel.get(), nullptr);
+    for (const auto& landUse : current->colUgodies) ContourMeasure::ComputeSq(current, nullptr, landUse.get());
     EditRefresh::changed(EditRefresh::Plan);
 }
 

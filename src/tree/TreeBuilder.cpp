@@ -1,17 +1,19 @@
 #include "tree/TreeBuilder.h"
 
 #include "model/mProj.h"
+#include "tree/NodeKind.h"
 #include "tree/TreeNodeText.h"
 #include "tree/TreeNodes.h"
 
 namespace {
 const QString kRoot = QStringLiteral("Root");
 const QString kErr = QStringLiteral("Err");
-const QString kDocum = QStringLiteral("Docum");
-const QString kPiple = QStringLiteral("Piple");
-const QString kPolygon = QStringLiteral("Polygon");
-const QString kUgodie = QStringLiteral("Ugodie");
-const QString kSmejnik = QStringLiteral("Smejnik");
+const QString kRootImage = NodeKinds::image(NodeKind::Root);
+const QString kDocum = NodeKinds::image(NodeKind::Document);
+const QString kPiple = NodeKinds::image(NodeKind::Owner);
+const QString kPolygon = NodeKinds::image(NodeKind::Parcel);
+const QString kUgodie = NodeKinds::image(NodeKind::LandUse);
+const QString kSmejnik = NodeKinds::image(NodeKind::Adjacent);
 }  // namespace
 
 TreeBuilder::TreeBuilder(const mProj& project, TreeNodes& nodes)
@@ -36,7 +38,7 @@ void TreeBuilder::byTypes()
 {
     m_flags = Flags{.owners = true};
     if (m_project.colDocuments.Count() > 0) {
-        m_nodes.Add(QString(), kRoot, QStringLiteral("Проект"), kRoot);
+        m_nodes.Add(QString(), kRoot, QStringLiteral("Проект"), kRootImage);
         addGroup(QStringLiteral("Doc"), QStringLiteral("Документы - "), m_project.colDocuments.Count(), kDocum);
         for (const auto& document : m_project.colDocuments) addDocument(QStringLiteral("Doc"), document->Doc_ID);
     }
@@ -81,7 +83,7 @@ QString TreeBuilder::image(const QString& kindImage, bool flagged, bool showFlag
 
 void TreeBuilder::addRoot(const QString& text)
 {
-    m_nodes.Add(QString(), kRoot, text, kRoot);
+    m_nodes.Add(QString(), kRoot, text, kRootImage);
     m_nodes.setExpanded(kRoot, true);
 }
 

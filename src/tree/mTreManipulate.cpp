@@ -6,6 +6,7 @@
 #include "platform/ui/Prompts.h"
 #include "tree/AttributePanel.h"
 #include "tree/MetricsEditor.h"
+#include "tree/NodeKind.h"
 #include "tree/PlanView.h"
 #include "tree/TreeBuilder.h"
 #include "tree/TreeView.h"
@@ -14,29 +15,6 @@
 namespace {
 
 constexpr qint16 kLeftButton = 1;
-const QString kRoot = QStringLiteral("Root");
-const QString kSemRoot = QStringLiteral("Root");
-const QString kSemDocument = QStringLiteral("Document");
-const QString kSemOwner = QStringLiteral("Vlasnik");
-const QString kSemPolygon = QStringLiteral("Polygon");
-const QString kSemUgodie = QStringLiteral("Ugodie");
-const QString kSemSmejnik = QStringLiteral("Smejnik");
-
-// The kind letter of a node key: the first character of the part before the first "_".
-QString letterOf(const QString& key)
-{
-    return key.section(QLatin1Char('_'), 0, 0).left(1);
-}
-
-// The editor kind word of a group's kind letter.
-QString semKindOf(const QString& letter)
-{
-    if (letter == QLatin1String("D")) return kSemDocument;
-    if (letter == QLatin1String("O")) return kSemOwner;
-    if (letter == QLatin1String("P")) return kSemPolygon;
-    if (letter == QLatin1String("U")) return kSemUgodie;
-    return QString();
-}
 
 // Copies the first member into a new object of its kind and reduces it against every
 // further member; null when a member is not in the collection.
@@ -68,6 +46,12 @@ void writeMembers(const Collection& collection, const KeyedList<QString>& member
 }
 
 }  // namespace
+
+mTreManipulate& AppState::treMan()
+{
+    if (!m_treMan) m_treMan = std::make_shared<mTreManipulate>();
+    return *m_treMan;
+}
 
 mTreManipulate::mTreManipulate() = default;
 mTreManipulate::~mTreManipulate() = default;
@@ -167,21 +151,21 @@ void mTreManipulate::tre_NodeClick()
     const QString key = m_selected;
     if (m_nodes.Exists(key)) {
         if (project) project->old_State = key;
-        const QString letter = letterOf(key);
-        if (app().flagPlanVisible) selectInPlan(letter, key);
+        const NodeKind kind = NodeKinds::ofKey(key);
+        if (app().flagPlanVisible) selectInPlan(kind, key);
         if (myButton == 0) {
             m_selNodes.Clear();
             m_selNodes.Add(key, key);
-            if (app().flagSemVisible) NodeClickSem(key, letter, false);
-            if (app().flagMetrVisible) PolyClickSem(key, letter);
+            if (app().flagSemVisible) showInPane(key, kind, false);
+            if (app().flagMetrVisible) showMetrics(key, kind);
         } else if (myButton == kLeftButton) {
-            clickWithLeft(key, letter);
+            clickWithLeft(key, kind);
         }
     }
     if (m_view) m_view->repaintAndFocus();
 }
 
-void mTreManipulate::selectInPlan(const QString& kindLetter, const QString& key)
+void mTreManipulate::selectInPlan(NodeKind kind, const QString& key)
 {
     const auto project = app().curProj;
     const bool zoom = app().flagZoomOnSelect && m_plan;
@@ -192,60 +176,59 @@ void mTreManipulate::selectInPlan(const QString& kindLetter, const QString& key)
         if (append) app().colSelected.push_back(figure);
     };
     if (project) {
-        if (kindLetter == QLatin1String("D")) {
+        switch (kind) {
+        case NodeKind::Document:
             if (const auto document = project->colDocuments.Item(key))
                 for (const QString& parcelKey : document->LinkPolygon.keys())
                     select(project->colPolygons.Item(parcelKey), true, false);
-        } else if (kindLetter == QLatin1String("P")) {
-            select(project->colPolygons.Item(key), true, true);
-        } else if (kindLetter == QLatin1String("U")) {
-            select(project->colUgodies.Item(key), true, true);
-        } else if (kindLetter == QLatin1String("S")) {
-            select(project->colSmejnik.Item(key), false, true);
+            break;
+        case NodeKind::Parcel: select(project->colPolygons.Item(key), true, true); break;
+        case NodeKind::LandUse: select(project->colUgodies.Item(key), true, true); break;
+        case NodeKind::Adjacent: select(project->colSmejnik.Item(key), false, true); break;
+        default: break;
         }
     }
     if (m_plan) m_plan->Redraw();
 }
 
-void mTreManipulate::clickWithLeft(const QString& key, const QString& kindLetter)
+void mTreManipulate::clickWithLeft(const QString& key, NodeKind kind)
 {
     if (m_shiftState == 0)
-        plainClick(key, kindLetter);
+        plainClick(key, kind);
     else if (m_shiftState == kShift)
         shiftRange(key);
     else if (m_shiftState == kCtrl)
         ctrlToggle(key);
 }
 
-void mTreManipulate::plainClick(const QString& key, const QString& kindLetter)
+void mTreManipulate::plainClick(const QString& key, NodeKind kind)
 {
     if (m_selNodes.Count() > 0) {
         releaseMembers();
         if (app().flagSemVisible) {
             WriteGroupSem();
-            NodeClickSem(key, kindLetter, false);
+            showInPane(key, kind, false);
         }
         m_selNodes.Clear();
         return;
     }
-    if (app().flagSemVisible) NodeClickSem(key, kindLetter, true);
-    if (app().flagMetrVisible) PolyClickSem(key, kindLetter);
-    appendClickedObject(key, kindLetter);
+    if (app().flagSemVisible) showInPane(key, kind, true);
+    if (app().flagMetrVisible) showMetrics(key, kind);
+    appendClickedObject(key, kind);
 }
 
-void mTreManipulate::appendClickedObject(const QString& key, const QString& kindLetter)
+void mTreManipulate::appendClickedObject(const QString& key, NodeKind kind)
 {
     const auto project = app().curProj;
     if (!project) return;
     std::shared_ptr<ModelObject> clicked;
-    if (kindLetter == QLatin1String("R"))
-        clicked = project;
-    else if (kindLetter == QLatin1String("P"))
-        clicked = project->colPolygons.Item(key);
-    else if (kindLetter == QLatin1String("U"))
-        clicked = project->colUgodies.Item(key);
-    else if (kindLetter == QLatin1String("S"))
-        clicked = project->colSmejnik.Item(key);
+    switch (kind) {
+    case NodeKind::Root: clicked = project; break;
+    case NodeKind::Parcel: clicked = project->colPolygons.Item(key); break;
+    case NodeKind::LandUse: clicked = project->colUgodies.Item(key); break;
+    case NodeKind::Adjacent: clicked = project->colSmejnik.Item(key); break;
+    default: break;
+    }
     if (clicked) app().colSelected.push_back(clicked);
 }
 
@@ -287,67 +270,63 @@ void mTreManipulate::releaseMembers()
 
 void mTreManipulate::SaveSem()
 {
-    NodeClickSem(m_selected, letterOf(m_selected), true);
+    showInPane(m_selected, NodeKinds::ofKey(m_selected), true);
 }
 
 void mTreManipulate::NodeClickSem(const QString& nodeKey, const QString& kindLetter, bool saveKey)
 {
-    if (m_parcelCommands) m_parcelCommands(false);
-    if (myButton != kLeftButton) return;
-    static const QStringList kinds = {QStringLiteral("R"), QStringLiteral("D"), QStringLiteral("O"),
-                                      QStringLiteral("P"), QStringLiteral("U"), QStringLiteral("S")};
-    if (!kinds.contains(kindLetter)) return;
-    if (saveKey) WriteAndClearSem();
-    openInPane(nodeKey, kindLetter);
+    showInPane(nodeKey, NodeKinds::ofLetter(kindLetter), saveKey);
 }
 
-void mTreManipulate::openInPane(const QString& key, const QString& kindLetter)
+void mTreManipulate::showInPane(const QString& nodeKey, NodeKind kind, bool saveKey)
 {
-    using Editor = AttributePanel::Editor;
+    if (m_parcelCommands) m_parcelCommands(false);
+    if (myButton != kLeftButton || kind == NodeKind::None) return;
+    if (saveKey) WriteAndClearSem();
+    m_groupShown = NodeKind::None;
+    m_groupValues.reset();
+    if (m_panel) m_panel->ShowSemForm(NodeKinds::row(kind).editor);
+    m_curSem.semKind = NodeKinds::word(kind);
+    openInPane(nodeKey, kind);
+}
+
+// Reads the node's object into the editor brought to the front.
+void mTreManipulate::openInPane(const QString& key, NodeKind kind)
+{
     const auto project = app().curProj;
     AttributePanel* panel = m_panel;
-    m_groupShown.clear();
-    m_groupValues.reset();
-    auto show = [panel](Editor editor) {
-        if (panel) panel->ShowSemForm(editor);
-    };
-
-    if (kindLetter == QLatin1String("R")) {
-        m_curSem.semKind = kSemRoot;
-        show(Editor::Kvartal);
+    switch (kind) {
+    case NodeKind::Root:
         if (panel) {
             panel->ReadKoordKv();
             panel->ReadSemKv(false);
         }
-    } else if (kindLetter == QLatin1String("D")) {
-        show(Editor::TehDoc);
+        break;
+    case NodeKind::Document:
         m_curSem.semDocument = project ? project->colDocuments.Item(key) : nullptr;
         if (m_curSem.semDocument && panel) panel->ReadSemDoc(*m_curSem.semDocument, false);
-        m_curSem.semKind = kSemDocument;
-    } else if (kindLetter == QLatin1String("O")) {
-        show(Editor::ZemVla);
+        break;
+    case NodeKind::Owner:
         m_curSem.semOwner = project ? project->colOwners.Item(key) : nullptr;
         if (m_curSem.semOwner && panel) panel->ReadSemVlasnik(*m_curSem.semOwner, false);
-        m_curSem.semKind = kSemOwner;
-    } else if (kindLetter == QLatin1String("P")) {
-        show(Editor::ZemDil);
+        break;
+    case NodeKind::Parcel:
         m_curSem.semPolygon = project ? project->colPolygons.Item(key) : nullptr;
         if (m_curSem.semPolygon && panel) panel->ReadSemDilanka(*m_curSem.semPolygon, false);
         if (app().flagCadastrFocus && panel) panel->FocusParcelNumber();
         if (m_parcelCommands) m_parcelCommands(true);
-        m_curSem.semKind = kSemPolygon;
-    } else if (kindLetter == QLatin1String("U")) {
-        show(Editor::Ugodie);
+        break;
+    case NodeKind::LandUse:
         m_curSem.semUgodie = project ? project->colUgodies.Item(key) : nullptr;
         if (m_curSem.semUgodie && panel) panel->ReadSemUgodie(*m_curSem.semUgodie, false);
-        m_curSem.semKind = kSemUgodie;
         if (m_curSem.semUgodie && panel) panel->ShowUgodieFrame(m_curSem.semUgodie->StrOpis);
-    } else if (kindLetter == QLatin1String("S")) {
-        show(Editor::Smejnik);
+        break;
+    case NodeKind::Adjacent:
         m_curSem.semSmejnik = project ? project->colSmejnik.Item(key) : nullptr;
         if (m_curSem.semSmejnik && panel) panel->ReadSemSmej(*m_curSem.semSmejnik, false);
         if (panel) panel->ReadKoordKvSm();
-        m_curSem.semKind = kSemSmejnik;
+        break;
+    case NodeKind::None: break;
     }
 }
 
@@ -355,85 +334,95 @@ void mTreManipulate::WriteAndClearSem()
 {
     // While the pane shows a group's merged values, its editor goes back into the group's
     // members only, never into the object read before the group was shown.
-    const QString groupKind = semKindOf(m_groupShown);
-    if (!groupKind.isEmpty()) {
+    const NodeKind groupKind = m_groupShown;
+    if (groupKind != NodeKind::None) {
         writeGroupMembers();
         clearEditor(groupKind);
-        m_groupShown.clear();
+        m_groupShown = NodeKind::None;
         m_groupValues.reset();
-        if (groupKind == m_curSem.semKind) return;
+        if (NodeKinds::word(groupKind) == m_curSem.semKind) return;
     }
     writeShown();
-    clearEditor(m_curSem.semKind);
+    clearEditor(NodeKinds::ofWord(m_curSem.semKind));
 }
 
 void mTreManipulate::writeShown()
 {
     AttributePanel* panel = m_panel;
     if (!panel) return;
-    const QString& kind = m_curSem.semKind;
-    if (kind == kSemRoot)
-        panel->WriteSemKv(false);
-    else if (kind == kSemDocument && m_curSem.semDocument)
-        panel->WriteSemDoc(*m_curSem.semDocument, false);
-    else if (kind == kSemOwner && m_curSem.semOwner)
-        panel->WriteSemVlasnik(*m_curSem.semOwner, false);
-    else if (kind == kSemPolygon && m_curSem.semPolygon)
-        panel->WriteSemDilanka(*m_curSem.semPolygon, false);
-    else if (kind == kSemUgodie && m_curSem.semUgodie)
-        panel->WriteSemUgodie(*m_curSem.semUgodie, false);
-    else if (kind == kSemSmejnik && m_curSem.semSmejnik)
-        panel->WriteSemSmej(*m_curSem.semSmejnik, false);
+    const CurSem& sem = m_curSem;
+    switch (NodeKinds::ofWord(sem.semKind)) {
+    case NodeKind::Root: panel->WriteSemKv(false); break;
+    case NodeKind::Document:
+        if (sem.semDocument) panel->WriteSemDoc(*sem.semDocument, false);
+        break;
+    case NodeKind::Owner:
+        if (sem.semOwner) panel->WriteSemVlasnik(*sem.semOwner, false);
+        break;
+    case NodeKind::Parcel:
+        if (sem.semPolygon) panel->WriteSemDilanka(*sem.semPolygon, false);
+        break;
+    case NodeKind::LandUse:
+        if (sem.semUgodie) panel->WriteSemUgodie(*sem.semUgodie, false);
+        break;
+    case NodeKind::Adjacent:
+        if (sem.semSmejnik) panel->WriteSemSmej(*sem.semSmejnik, false);
+        break;
+    case NodeKind::None: break;
+    }
 }
 
-void mTreManipulate::clearEditor(const QString& semKind)
+void mTreManipulate::clearEditor(NodeKind kind)
 {
     AttributePanel* panel = m_panel;
     if (!panel) return;
-    if (semKind == kSemRoot)
-        panel->ClearSemKvartal();
-    else if (semKind == kSemDocument)
-        panel->ClearSemDoc();
-    else if (semKind == kSemOwner)
-        panel->ClearSemVlasnik();
-    else if (semKind == kSemPolygon)
-        panel->ClearSemDilanka();
-    else if (semKind == kSemUgodie)
-        panel->ClearSemUgodie();
-    else if (semKind == kSemSmejnik)
-        panel->ClearSemSmej();
+    switch (kind) {
+    case NodeKind::Root: panel->ClearSemKvartal(); break;
+    case NodeKind::Document: panel->ClearSemDoc(); break;
+    case NodeKind::Owner: panel->ClearSemVlasnik(); break;
+    case NodeKind::Parcel: panel->ClearSemDilanka(); break;
+    case NodeKind::LandUse: panel->ClearSemUgodie(); break;
+    case NodeKind::Adjacent: panel->ClearSemSmej(); break;
+    case NodeKind::None: break;
+    }
 }
 
 void mTreManipulate::ShowGroupSem()
 {
     const auto project = app().curProj;
     if (!project || m_selNodes.isEmpty() || !m_panel) return;
-    const QString letter = letterOf(m_selNodes.keyAt(1));
+    const NodeKind kind = NodeKinds::ofKey(m_selNodes.keyAt(1));
     AttributePanel& panel = *m_panel;
     std::shared_ptr<ModelObject> merged;
-    if (letter == QLatin1String("P")) {
+    switch (kind) {
+    case NodeKind::Parcel:
         if (auto parcel = mergeMembers(project->colPolygons, m_selNodes, mdlDublObj::CopyPolygonAttr, mdlDublObj::CommonPolygonAttr)) {
             panel.ReadSemDilanka(*parcel, true);
             merged = parcel;
         }
-    } else if (letter == QLatin1String("O")) {
+        break;
+    case NodeKind::Owner:
         if (auto owner = mergeMembers(project->colOwners, m_selNodes, mdlDublObj::CopyOwnerAttr, mdlDublObj::CommonOwnerAttr)) {
             panel.ReadSemVlasnik(*owner, true);
             merged = owner;
         }
-    } else if (letter == QLatin1String("U")) {
+        break;
+    case NodeKind::LandUse:
         if (auto landUse = mergeMembers(project->colUgodies, m_selNodes, mdlDublObj::CopyUgodieAttr, mdlDublObj::CommonUgodieAttr)) {
             panel.ReadSemUgodie(*landUse, true);
             merged = landUse;
         }
-    } else if (letter == QLatin1String("D")) {
+        break;
+    case NodeKind::Document:
         if (auto document = mergeMembers(project->colDocuments, m_selNodes, mdlDublObj::CopyDocAttr, mdlDublObj::CommonDocAttr)) {
             panel.ReadSemDoc(*document, true);
             merged = document;
         }
+        break;
+    default: break;
     }
     if (!merged) return;
-    m_groupShown = letter;
+    m_groupShown = kind;
     m_groupValues = merged;
 }
 
@@ -441,7 +430,7 @@ void mTreManipulate::WriteGroupSem()
 {
     if (!app().curProj || m_selNodes.isEmpty()) return;
     writeGroupMembers();
-    m_groupShown.clear();
+    m_groupShown = NodeKind::None;
     m_groupValues.reset();
     for (const QString& key : m_selNodes.keys())
         if (const TreeNode* node = m_nodes.find(key)) paint(key, node->backColor, TreeNode::kButtonText);
@@ -451,35 +440,52 @@ void mTreManipulate::WriteGroupSem()
 void mTreManipulate::writeGroupMembers()
 {
     const auto project = app().curProj;
-    if (!project || !m_panel || m_groupShown.isEmpty()) return;
+    if (!project || !m_panel) return;
     AttributePanel& panel = *m_panel;
-    if (m_groupShown == QLatin1String("P"))
+    switch (m_groupShown) {
+    case NodeKind::Parcel:
         writeMembers(project->colPolygons, m_selNodes, [&panel](mPolygon& parcel) { panel.WriteSemDilanka(parcel, true); });
-    else if (m_groupShown == QLatin1String("O"))
+        break;
+    case NodeKind::Owner:
         writeMembers(project->colOwners, m_selNodes, [&panel](mOwner& owner) { panel.WriteSemVlasnik(owner, true); });
-    else if (m_groupShown == QLatin1String("U"))
+        break;
+    case NodeKind::LandUse:
         writeMembers(project->colUgodies, m_selNodes, [&panel](mUgodie& landUse) { panel.WriteSemUgodie(landUse, true); });
-    else if (m_groupShown == QLatin1String("D"))
+        break;
+    case NodeKind::Document:
         writeMembers(project->colDocuments, m_selNodes, [&panel](mDocument& document) { panel.WriteSemDoc(document, true); });
+        break;
+    default: break;
+    }
 }
 
 // --- The metrics editor --------------------------------------------------------------
 
 void mTreManipulate::PolyClickSem(const QString& nodeKey, const QString& kindLetter)
 {
+    showMetrics(nodeKey, NodeKinds::ofLetter(kindLetter));
+}
+
+void mTreManipulate::showMetrics(const QString& nodeKey, NodeKind kind)
+{
     const auto project = app().curProj;
     if (myButton != kLeftButton || !m_metrics) return;
-    if (kindLetter == QLatin1String("R")) {
-        if (project) m_metrics->ReadKoordPolygon(project->ColMetric, nullptr);
-    } else if (kindLetter == QLatin1String("D") || kindLetter == QLatin1String("O")) {
+    if (kind == NodeKind::Document || kind == NodeKind::Owner) {
         m_metrics->ClearAll();
-    } else if (!project) {
         return;
-    } else if (kindLetter == QLatin1String("P")) {
+    }
+    if (!project) return;
+    switch (kind) {
+    case NodeKind::Root: m_metrics->ReadKoordPolygon(project->ColMetric, nullptr); break;
+    case NodeKind::Parcel:
         if (const auto parcel = project->colPolygons.Item(nodeKey)) m_metrics->ReadKoordPolygon(parcel->ColMetric, parcel.get());
-    } else if (kindLetter == QLatin1String("U")) {
+        break;
+    case NodeKind::LandUse:
         if (const auto landUse = project->colUgodies.Item(nodeKey)) m_metrics->ReadKoordPolygon(landUse->ColMetric, landUse.get());
-    } else if (kindLetter == QLatin1String("S")) {
+        break;
+    case NodeKind::Adjacent:
         if (const auto adjacent = project->colSmejnik.Item(nodeKey)) m_metrics->ReadKoordPolygon(adjacent->ColMetric, nullptr);
+        break;
+    default: break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "model/KeyedList.h"
 #include "tree/CurSem.h"
+#include "tree/NodeKind.h"
 #include "tree/TreeNodes.h"
 
 class AttributePanel;
@@ -85,19 +86,22 @@ public:
 private:
     static bool IsNodeAfter(const TreeNodes& nodes, const QString& first, const QString& second);
     void build();
-    void selectInPlan(const QString& kindLetter, const QString& key);
-    void clickWithLeft(const QString& key, const QString& kindLetter);
-    void plainClick(const QString& key, const QString& kindLetter);
+    void selectInPlan(NodeKind kind, const QString& key);
+    void clickWithLeft(const QString& key, NodeKind kind);
+    void plainClick(const QString& key, NodeKind kind);
     void shiftRange(const QString& key);
     void ctrlToggle(const QString& key);
-    void appendClickedObject(const QString& key, const QString& kindLetter);
-    void openInPane(const QString& key, const QString& kindLetter);
+    void appendClickedObject(const QString& key, NodeKind kind);
+    // NodeClickSem and PolyClickSem on a kind of the table (tree/NodeKind.h).
+    void showInPane(const QString& nodeKey, NodeKind kind, bool saveKey);
+    void showMetrics(const QString& nodeKey, NodeKind kind);
+    void openInPane(const QString& key, NodeKind kind);
     void setHeading(const QString& text);
     void WriteAndClearSem();
     // Writes the editor of curSem's kind into curSem's object.
     void writeShown();
-    // Clears the editor of a kind word ("Root", "Document", ...).
-    void clearEditor(const QString& semKind);
+    // Clears the editor of a kind.
+    void clearEditor(NodeKind kind);
     void ShowGroupSem();
     void WriteGroupSem();
     // Writes the pane (group values) into every member of the group shown; stops at a
@@ -119,8 +123,8 @@ private:
     QString m_anchorNode;
     CurSem m_curSem;
     KeyedList<QString> m_selNodes;
-    // The pane holds the merged values of a group (letter of its kind), not curSem's object;
+    // The pane holds the merged values of a group (of this kind), not curSem's object;
     // the merged object the editor was given.
-    QString m_groupShown;
+    NodeKind m_groupShown = NodeKind::None;
     std::shared_ptr<ModelObject> m_groupValues;
 };

@@ -1,9 +1,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "app/mdlApiFunction.h"
-#include "app/mdlDopFuction.h"
 #include "app/mdlServiceFunc.h"
+#include "platform/mdlApiFunction.h"
+#include "platform/text/mdlDopFuction.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <QStringList>
 #include <memory>
 
-#include "../model/ModelFixture.h"
 #include "ProjectConsistency.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mSmejnik.h"
 #include "model/mUgodie.h"
+#include "support/ModelFixture.h"
 #include "tree/TreeSelection.h"
 
 // A current project made in code:

@@ -51,7 +51,7 @@ TEST_F(OwnerNavigatorTest, ListsEveryOwnerInCollectionOrder)
 
 TEST_F(OwnerNavigatorTest, AddedOwnersWaitForTheNextRefreshToBeCounted)
 {
-    app().curProj = project = std::make_shared<mProj>();
+    app().curProj = project = std::make_shared<mProj>(&app());
     navigator->lvwRefresh();
     navigator->buttonClick("add_own");
     navigator->buttonClick("add_own");

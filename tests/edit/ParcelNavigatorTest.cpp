@@ -9,7 +9,7 @@
 
 #include "EditFixture.h"
 #include "formats/other/clsZvkFile.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "tree/Linking.h"
 #include "tree/gui/frmPolygons.h"
 #include "tree/mTreManipulate.h"
@@ -83,7 +83,7 @@ TEST_F(ParcelNavigatorTest, WithoutAProjectTheTreeIsEmpty)
     EXPECT_EQ(navigator->tree()->topLevelItemCount(), 0);
     EXPECT_EQ(navigator->windowTitle(), QStringLiteral("Участки (0)"));
 
-    app().curProj = std::make_shared<mProj>();
+    app().curProj = std::make_shared<mProj>(&app());
     navigator->treRefresh();
     EXPECT_EQ(navigator->tree()->topLevelItemCount(), 1);
     EXPECT_EQ(navigator->node("Root")->text(0), QStringLiteral("Полигоны"));

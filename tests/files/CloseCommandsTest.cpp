@@ -4,7 +4,7 @@
 
 #include "FileBytes.h"
 #include "FileCommandsFixture.h"
-#include "model/cProjs.h"
+#include "app/cProjs.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 
 void FileCommandsFixture::SetUp()
 {

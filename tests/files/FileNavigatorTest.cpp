@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "FileCommandsFixture.h"
+#include "app/cProjs.h"
 #include "app/gui/FileCommandsBinder.h"
 #include "app/gui/FileNavigator.h"
 #include "app/gui/FileNavigatorRow.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
-#include "model/cProjs.h"
 
 namespace {
 

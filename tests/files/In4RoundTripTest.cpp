@@ -3,12 +3,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
+#include "app/In4Opening.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/in4/SavingIn4.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
-#include "FileBytes.h"
 #include "support/FreshApp.h"
 
 namespace {
@@ -43,10 +44,10 @@ TEST_P(In4RoundTripTest, WritingWhatWasReadGivesTheSameFile)
     app().settings.razrIdDubl = false;
     const QString golden = QStringLiteral(SARTOL_TEST_DATA "/in4w/") + QString::fromLatin1(c.file);
 
-    const auto project = app().ioFiles->LoadingIn4().OpenIn4(golden);
+    const auto project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(golden);
     ASSERT_NE(project, nullptr) << (prompts.shown().empty() ? std::string() : prompts.texts().join(' ').toStdString());
     QString target = folder.filePath(QString::fromLatin1(c.file));
-    const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(target);
+    const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, target);
     ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
 
     const QByteArray expected = bytesOf(golden);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FileCommandsFixture.h"
-#include "model/cProjs.h"
+#include "app/cProjs.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/cProjs.h"
 #include "model/ProjectListView.h"
 #include "model/ProjectRow.h"
-#include "model/cProjs.h"
 #include "model/mProj.h"
 #include "model/mdluchIdentify.h"
 #include "support/FreshApp.h"
@@ -70,7 +70,7 @@ protected:
     // A project opened as the open commands do: made current, then listed.
     std::shared_ptr<mProj> open(const QString& name)
     {
-        auto project = std::make_shared<mProj>();
+        auto project = std::make_shared<mProj>(&app());
         project->setIFullFileName(QStringLiteral("/data/") + name);
         app().curProj = project;
         return list.Add(project);
@@ -192,7 +192,7 @@ protected:
     // A project with one square parcel around (x, y), numbered in the base.
     std::shared_ptr<mProj> withParcel(double x, double y, qint32 baseNumber)
     {
-        auto project = std::make_shared<mProj>();
+        auto project = std::make_shared<mProj>(&app());
         app().curProj = project;
         auto parcel = project->colPolygons.Add();
         for (auto [dx, dy] : {std::pair{-5.0, -5.0}, {5.0, -5.0}, {5.0, 5.0}, {-5.0, 5.0}})
@@ -211,7 +211,7 @@ TEST_F(IdentifyTest, EqualCentresMatchAndTheLoadedProjectIsDropped)
     app().colProjs->Add(open);
     std::shared_ptr<mProj> loaded = withParcel(231000.25, 546000.75, 42);
 
-    mdluchIdentify::IdentifyUch(loaded);
+    mdluchIdentify::IdentifyUch(loaded, *app().colProjs);
 
     EXPECT_EQ(loaded, nullptr);
     EXPECT_EQ(open->colPolygons.Item(1)->lId_iBase, 42);

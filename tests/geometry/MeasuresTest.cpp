@@ -22,7 +22,7 @@ TEST_P(RingMeasures, AreaAndPerimeter)
 {
     const RingCase& c = GetParam();
     EXPECT_NEAR(PlosadPoly(c.x, c.y), c.area, 1e-9);
-    EXPECT_NEAR(PerimetrPoly(c.x, c.y), c.perimeter, 1e-9);
+    EXPECT_NEAR(PerimetrPoly(c.x, c.y, app()), c.perimeter, 1e-9);
     EXPECT_TRUE(prompts.shown().empty());
 }
 
@@ -44,7 +44,7 @@ TEST_F(FreshApp, UnequalArraysGiveZeroAndThePerimeterReportsIt)
     const std::vector<double> y{0, 1};
     EXPECT_EQ(PlosadPoly(x, y), 0.0);
     EXPECT_TRUE(prompts.shown().empty());
-    EXPECT_EQ(PerimetrPoly(x, y), 0.0);
+    EXPECT_EQ(PerimetrPoly(x, y, app()), 0.0);
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Ошибка вычисления периметра"));
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plan/clsTransKoord.h"
+#include "geometry/clsTransKoord.h"
 
 namespace {
 double degrees(double radians)

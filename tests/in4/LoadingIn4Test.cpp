@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppState.h"
+#include "app/In4Opening.h"
 #include "app/Init.h"
 #include "formats/in4/LoadingIn4.h"
 #include "model/mProj.h"
@@ -50,7 +51,8 @@ protected:
         return QStringLiteral("Ошибка открытия файла: \n%1\nстрока - %2").arg(path).arg(line);
     }
 
-    LoadingIn4 reader;
+    LoadingIn4 loader;
+    In4Opening reader{loader};
     QTemporaryDir scratch;
 };
 
@@ -216,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Files, NothingToRead, ::testing::Values("empty.in4", "h
 
 TEST_F(LoadingIn4Test, AFailingLineIsNamedAndNoProjectStays)
 {
-    const auto previous = std::make_shared<mProj>();
+    const auto previous = std::make_shared<mProj>(&app());
     app().curProj = previous;
     const QString path = fixture("bad_ci.in4");
     EXPECT_FALSE(open(path));
@@ -400,7 +402,7 @@ TEST_F(LoadingIn4Test, AddingWithoutACurrentProjectReadsNothing)
 
 TEST_F(LoadingIn4Test, BaseTextBecomesANewCurrentProject)
 {
-    const auto previous = std::make_shared<mProj>();
+    const auto previous = std::make_shared<mProj>(&app());
     app().curProj = previous;
     const auto project = reader.addData("BL,\r\nBC=\"021\",\r\nSR,\r\nSC=\"1\",\r\n");
     ASSERT_TRUE(project);
@@ -419,7 +421,7 @@ TEST_F(LoadingIn4Test, BaseTextBecomesANewCurrentProject)
 
 TEST_F(LoadingIn4Test, AFailedBaseTextRestoresTheCurrentProject)
 {
-    const auto previous = std::make_shared<mProj>();
+    const auto previous = std::make_shared<mProj>(&app());
     app().curProj = previous;
     EXPECT_FALSE(reader.addData("BL,\r\nCL,\r\n"));
     EXPECT_EQ(app().curProj, previous);

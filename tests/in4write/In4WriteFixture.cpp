@@ -3,12 +3,12 @@
 #include <QFile>
 
 #include "formats/in4/SavingIn4.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 
 void In4WriteFixture::SetUp()
 {
     FreshApp::SetUp();
-    project = std::make_shared<mProj>();
+    project = std::make_shared<mProj>(&app());
     app().curProj = project;
     app().ioFiles = std::make_unique<mIOfile>();
 }
@@ -63,7 +63,7 @@ QByteArray In4WriteFixture::save(const QString& name)
 {
     const QString original = path(name);
     QString target = original;
-    const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(target);
+    const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, target);
     lastError = outcome.error;
     lastWarnings = outcome.warnings;
     const bool xml = original.endsWith(QStringLiteral("xml"), Qt::CaseInsensitive);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/ReaderOptions.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/in4/SavingIn4.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "platform/text/Cp1251.h"
 #include "support/XmlSaveFixture.h"
 
@@ -18,8 +19,9 @@ protected:
 
     std::shared_ptr<mProj> open(const QString& file)
     {
-        auto opened = app().ioFiles->LoadingIn4().OpenIn4(file);
+        auto opened = app().ioFiles->LoadingIn4().OpenIn4(file, ReaderOptions::in4()).project;
         EXPECT_TRUE(opened) << file.toStdString();
+        app().curProj = opened;
         return opened;
     }
 
@@ -27,7 +29,7 @@ protected:
     QString saveIn4(const QString& name)
     {
         QString target = path(name);
-        const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(target);
+        const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, target);
         EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
         return Cp1251::decode(readFile(target));
     }

@@ -4,7 +4,7 @@
 
 #include "In4WriteFixture.h"
 #include "formats/in4/SavingIn4.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "platform/text/Cp1251.h"
 
 namespace {
@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    SavingIn4::Outcome write(QString& name) { return app().ioFiles->SavingIn4().WriteIN4File(name); }
+    SavingIn4::Outcome write(QString& name) { return app().ioFiles->SavingIn4().WriteIN4File(app().curProj, name); }
     QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
 };
 

@@ -2,7 +2,7 @@
 
 #include "model/ModelError.h"
 #include "platform/xml/XmlOps.h"
-#include "ModelFixture.h"
+#include "support/ModelFixture.h"
 
 namespace {
 
@@ -147,17 +147,21 @@ TEST_F(KeyedCollectionTest, AdjacentParcelMovesKeepKeysFindable)
     EXPECT_EQ(adjacent.Item(1)->Smj_ID, "S_00003");
 }
 
-TEST_F(KeyedCollectionTest, NewObjectsAreLinkedToTheCurrentProjectNotTheOwner)
+TEST_F(KeyedCollectionTest, NewObjectsAreLinkedToTheOwnerNotTheCurrentProject)
 {
-    const auto other = std::make_shared<mProj>();
+    const auto other = std::make_shared<mProj>(&app());
     app().curProj = other;
+    const QByteArray otherBefore = other->mDOMDocument.saveBytes();
     const auto owner = project->colOwners.Add();
-    EXPECT_EQ(owner->linkProj(), other.get());
+    EXPECT_EQ(owner->linkProj(), project.get());
     ASSERT_TRUE(owner->LegalModeInfo);
     EXPECT_EQ(XmlOps::name(owner->LegalModeInfo), "LegalModeInfo");
-    EXPECT_EQ(owner->LegalModeInfo.root(), other->mDOMDocument.raw().root());
-    EXPECT_EQ(project->colPolygons.Add()->linkProj(), other.get());
-    EXPECT_EQ(project->colSmejnik.Add()->linkProj(), other.get());
+    EXPECT_EQ(owner->LegalModeInfo.root(), project->mDOMDocument.raw().root());
+    EXPECT_EQ(owner->ProprietorInfo.root(), project->mDOMDocument.raw().root());
+    EXPECT_EQ(project->colPolygons.Add()->linkProj(), project.get());
+    EXPECT_EQ(project->colSmejnik.Add()->linkProj(), project.get());
+    EXPECT_EQ(project->colUgodies.Add()->linkProj(), project.get());
+    EXPECT_EQ(other->mDOMDocument.saveBytes(), otherBefore);
 }
 
 TEST_F(KeyedCollectionTest, NewDocumentTakesTheExecutorFromTheSettings)

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "ModelFixture.h"
 #include "model/ModelObserver.h"
 #include "model/PointGrid.h"
+#include "support/ModelFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ModelFixture.h"
 #include "model/ProjectRow.h"
 #include "platform/xml/XmlOps.h"
+#include "support/ModelFixture.h"
 
 namespace {
 
@@ -204,7 +204,7 @@ TEST_F(ProjTest, TemplateIsLoadedFromTheProgramFolder)
     ASSERT_TRUE(project->CreateXMLF(&error)) << error.toStdString();
     EXPECT_TRUE(project->mDOMDocument.hasTree());
 
-    auto missing = std::make_shared<mProj>();
+    auto missing = std::make_shared<mProj>(&app());
     app().programFolder = userFolder.path();
     EXPECT_FALSE(missing->CreateXMLF(&error));
     EXPECT_FALSE(error.isEmpty());

@@ -4,7 +4,7 @@
 
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "office/ExcelFixture.h"
 #include "office/ExcelLayout.h"
 #include "office/gui/ExcelCommands.h"

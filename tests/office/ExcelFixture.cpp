@@ -20,7 +20,7 @@ void ExcelFixture::SetUp()
     FreshApp::SetUp();
     m_locale = QLocale();
     QLocale::setDefault(QLocale::c());
-    project = std::make_shared<mProj>();
+    project = std::make_shared<mProj>(&app());
     app().curProj = project;
 }
 

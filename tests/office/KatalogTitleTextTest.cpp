@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"

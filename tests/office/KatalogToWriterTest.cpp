@@ -4,7 +4,7 @@
 #include <pugixml.hpp>
 
 #include "geometry/mdlRaschet.h"
-#include "model/ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
@@ -119,7 +119,7 @@ protected:
     // Writes the catalogue into the document, saves it and reads LibreOffice's flat export.
     void writeAndRead(OdtDocument& document)
     {
-        mdlRaschet::RaschetKatalog(contour);
+        app().katalog = mdlRaschet::RaschetKatalog(app().curProj.get(), contour);
         ASSERT_TRUE(mdlPrintExcel::KatalogToWriter(document, contour));
         ASSERT_TRUE(document.saveAs(document.fullName())) << document.lastError().toStdString();
         const QString flatPath = office.convert(document.fullName(), QStringLiteral("fodt"));

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "../model/ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "ShpTestFiles.h"
 #include "formats/other/LoadingShp.h"
 

@@ -1,7 +1,7 @@
 #include "ShpAppFixture.h"
 
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
 
 void ShpAppFixture::SetUp()

@@ -1,12 +1,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "../model/ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "ShpTestFiles.h"
 #include "app/ShpCommands.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpCadDrawing.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 
 using namespace ShpTestFiles;
 

@@ -2,13 +2,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "../model/ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
 #include "app/ShpCommands.h"
 #include "formats/other/LoadingShp.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 
 using namespace ShpTestFiles;
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ShpAppFixture::SetUp();
-        project = std::make_shared<mProj>();
+        project = std::make_shared<mProj>(&app());
         app().curProj = project;
     }
     void importFolder(const QString& chosen)
@@ -127,7 +127,7 @@ TEST_F(ShpFolderImportTest, TableKindsAndMarkerFields)
     for (const Case& c : cases) {
         QTemporaryDir here;
         writeTable(here.filePath(QString::fromLatin1(c.table) + ".dbf"), c.columns, {{"1"}, {"2"}});
-        project = std::make_shared<mProj>();
+        project = std::make_shared<mProj>(&app());
         app().curProj = project;
         importFolder(here.path());
         EXPECT_EQ(project->colPolygons.Count(), c.parcels) << c.table;

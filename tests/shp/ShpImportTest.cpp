@@ -2,12 +2,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "../model/ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
 #include "app/ShpCommands.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "formats/mIOfile.h"
 
 using namespace ShpTestFiles;
 
@@ -199,7 +199,7 @@ TEST_F(ShpImportTest, MissingShapefileLeavesParcelsWithoutContours)
 TEST_F(ShpImportTest, CoordinatesOnlyImportAddsToTheCurrentProject)
 {
     writeShapes(path("s.shp"), {polygon({square(0, 0, 10)}), polyline({{0, 0}, {1, 1}})});
-    auto project = std::make_shared<mProj>();
+    auto project = std::make_shared<mProj>(&app());
     app().curProj = project;
     app().colProjs->Add(project);
     prompts.answerFile(path("s.shp"));

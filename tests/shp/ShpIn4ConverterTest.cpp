@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "../model/ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
 #include "app/ShpCommands.h"
@@ -11,8 +11,9 @@
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpIn4Names.h"
 #include "formats/other/ShpIn4Writer.h"
-#include "model/cProjs.h"
-#include "model/mIOfile.h"
+#include "app/cProjs.h"
+#include "app/ReaderOptions.h"
+#include "formats/mIOfile.h"
 #include "platform/text/Cp1251.h"
 
 using namespace ShpTestFiles;
@@ -25,7 +26,7 @@ const std::vector<Column> kColumns = {{"BC"}, {"SD"}, {"DS"}, {"SC"}, {"AD"}, {"
 // Keeps every record's project instead of writing it.
 class KeptProjects : public ShpIn4Writer {
 public:
-    void begin(const std::shared_ptr<mProj>& project) override { app().curProj = project; }
+    std::shared_ptr<mProj> newProject() override { return std::make_shared<mProj>(&app()); }
     void write(const std::shared_ptr<mProj>& project, const QString& path) override
     {
         projects.push_back(project);
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         ShpAppFixture::SetUp();
-        former = std::make_shared<mProj>();
+        former = std::make_shared<mProj>(&app());
         former->setIFullFileName(QStringLiteral("/home/engineer/квартал.in4"));
         app().colProjs->Add(former);
         app().curProj = former;
@@ -103,7 +104,7 @@ TEST_F(ShpIn4ConverterTest, EveryRecordBecomesAnIn4FileThatReadsBack)
         EXPECT_EQ(Cp1251::decode(actual).toStdString(), Cp1251::decode(golden(file, actual)).toStdString())
             << file.toStdString();
     }
-    const auto second = app().ioFiles->LoadingIn4().OpenIn4(path(files[1]));
+    const auto second = app().ioFiles->LoadingIn4().OpenIn4(path(files[1]), ReaderOptions::in4()).project;
     ASSERT_TRUE(second);
     EXPECT_EQ(second->DS_KodKOATU, "32224 86200");
     EXPECT_EQ(second->SD_ZonaCadastr, "01");

@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 
 #include "formats/in4/SavingIn4.h"
-#include "formats/xml/XmlShapes.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
+#include "model/xml/XmlShapes.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {
@@ -91,7 +91,7 @@ void XmlSaveFixture::SetUp()
     app().programFolder = QCoreApplication::applicationDirPath();
     app().settings.flag1051 = true;
     app().ioFiles = std::make_unique<mIOfile>();
-    project = std::make_shared<mProj>();
+    project = std::make_shared<mProj>(&app());
     app().curProj = project;
     ASSERT_TRUE(project->CreateXMLF());
     project->FileGUID = QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9");
@@ -368,7 +368,7 @@ void XmlSaveFixture::addAdjacentParcels()
 QByteArray XmlSaveFixture::saveXml(const QString& name)
 {
     QString target = path(name);
-    const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(target);
+    const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, target);
     lastError = outcome.error;
     lastWarnings = outcome.warnings;
     return readFile(path(name));
@@ -418,7 +418,7 @@ std::optional<QStringList> XmlSaveFixture::schemaErrors(const QString& file)
 
 QByteArray XmlSaveFixture::golden(const QString& name, const QByteArray& actual)
 {
-    QFile file(QStringLiteral(SARTOL_TEST_DATA "/xmlw2/") + name);
+    QFile file(QStringLiteral(SARTOL_TEST_DATA "/xmlsave/") + name);
     if (qEnvironmentVariableIsSet("SARTOL_UPDATE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
         file.write(actual);
         file.close();

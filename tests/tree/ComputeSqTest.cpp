@@ -25,7 +25,7 @@ protected:
     {
         auto hole = std::make_shared<mVnutrKontur>();
         hole->ColMetric = contour;
-        ContourMeasure::ComputeSqObj(*hole);
+        ContourMeasure::ComputeSqObj(app().curProj.get(), *hole);
         return hole;
     }
 };
@@ -36,7 +36,7 @@ TEST_F(ComputeSqTest, HundredMetreSquareIsOneHectareAndFourHundredMetres)
     auto landUse = addLandUse(parcel, mUgodie::kLandUse, "1", "16.00");
     parcel->ColMetric = square(0, 0, 100);
     landUse->ColMetric = parcel->ColMetric;
-    ContourMeasure::ComputeSq(parcel.get(), landUse.get());
+    ContourMeasure::ComputeSq(app().curProj.get(), parcel.get(), landUse.get());
     EXPECT_DOUBLE_EQ(parcel->AS_PlosadUch, 1);
     EXPECT_DOUBLE_EQ(parcel->PS_PerimetrUch, 400);
     EXPECT_DOUBLE_EQ(landUse->AL_PlosadUg, 1);
@@ -58,7 +58,7 @@ TEST_F(ComputeSqTest, InnerContoursAreSubtractedRoundedOrInFull)
         parcel->ColMetric = square(0, 0, 100);
         parcel->ColVn.Add("c1", holeOf(square(10, 10, 7)));
         parcel->ColVn.Add("c2", holeOf(square(30, 30, 7)));
-        ContourMeasure::ComputeSq(parcel.get(), nullptr);
+        ContourMeasure::ComputeSq(app().curProj.get(), parcel.get(), nullptr);
         EXPECT_DOUBLE_EQ(parcel->AS_PlosadUch, row.expected);
         EXPECT_DOUBLE_EQ(parcel->PS_PerimetrUch, 400);
     }
@@ -71,7 +71,7 @@ TEST_F(ComputeSqTest, QuarterHectareHoleLeavesThreeQuarters)
     landUse->ColMetric = square(0, 0, 100);
     landUse->ColVn.Add("c1", holeOf(square(25, 25, 50)));
     ASSERT_DOUBLE_EQ(landUse->ColVn.Item(1)->vnSquare, 0.25);
-    ContourMeasure::ComputeSq(nullptr, landUse.get());
+    ContourMeasure::ComputeSq(app().curProj.get(), nullptr, landUse.get());
     EXPECT_DOUBLE_EQ(landUse->AL_PlosadUg, 0.75);
 }
 
@@ -81,7 +81,7 @@ TEST_F(ComputeSqTest, AreaIsRoundedByTheAreaPattern)
     parcel->ColMetric = square(0, 0, 33.333);
     for (const auto& [pattern, expected] : {std::pair{"0.0000", 0.1111}, std::pair{"0.00", 0.11}}) {
         app().settings.okrSquare = pattern;
-        ContourMeasure::ComputeSq(parcel.get(), nullptr);
+        ContourMeasure::ComputeSq(app().curProj.get(), parcel.get(), nullptr);
         EXPECT_DOUBLE_EQ(parcel->AS_PlosadUch, expected) << pattern;
     }
 }
@@ -90,7 +90,7 @@ TEST_F(ComputeSqTest, ContourWithoutPointsGetsZero)
 {
     auto parcel = addParcel("1");
     parcel->AS_PlosadUch = parcel->PS_PerimetrUch = 5;
-    ContourMeasure::ComputeSq(parcel.get(), nullptr);
+    ContourMeasure::ComputeSq(app().curProj.get(), parcel.get(), nullptr);
     EXPECT_DOUBLE_EQ(parcel->AS_PlosadUch, 0);
     EXPECT_DOUBLE_EQ(parcel->PS_PerimetrUch, 0);
 }
@@ -101,7 +101,7 @@ TEST_F(ComputeSqTest, NothingWithoutACurrentProject)
     parcel->ColMetric = square(0, 0, 100);
     parcel->AS_PlosadUch = 5;
     app().curProj.reset();
-    ContourMeasure::ComputeSq(parcel.get(), nullptr);
+    ContourMeasure::ComputeSq(app().curProj.get(), parcel.get(), nullptr);
     EXPECT_DOUBLE_EQ(parcel->AS_PlosadUch, 5);
 }
 

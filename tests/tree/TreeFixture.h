@@ -3,12 +3,12 @@
 #include <QString>
 #include <memory>
 
-#include "../model/ModelFixture.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mSmejnik.h"
 #include "model/mUgodie.h"
+#include "support/ModelFixture.h"
 #include "tree/mTreManipulate.h"
 
 // A current project filled in code, and the application's tree controller.

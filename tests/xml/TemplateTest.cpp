@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "formats/xml/XmlElementHelpers.h"
-#include "formats/xml/XmlShapes.h"
+#include "model/xml/XmlShapes.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 #include "support/FreshApp.h"
 
@@ -110,7 +110,7 @@ protected:
     void SetUp() override
     {
         FreshApp::SetUp();
-        ASSERT_TRUE(XmlElementHelpers::loadTemplate(doc));
+        ASSERT_TRUE(XmlElementHelpers::loadTemplate(doc, app().programFolder));
     }
 
     XmlDoc doc;
@@ -218,7 +218,7 @@ TEST_F(TemplateTest, ReloadingTheTemplateKeepsEveryObjectsBlock)
     XmlOps::appendChild(XmlOps::selectSingle(doc.root(), "//Parcels"), parcel);
 
     // Loading replaces the tree: the attached block goes with it, detached ones stay.
-    ASSERT_TRUE(XmlElementHelpers::loadTemplate(doc));
+    ASSERT_TRUE(XmlElementHelpers::loadTemplate(doc, app().programFolder));
     EXPECT_EQ(XmlOps::text(XmlOps::selectSingle(doc.root(), "//CadastralQuarterNumber")), "");
     EXPECT_FALSE(XmlOps::selectSingle(doc.root(), "//ParcelInfo"));
     EXPECT_FALSE(XmlOps::isAttached(neighbour));

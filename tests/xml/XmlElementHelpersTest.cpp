@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "app/AppState.h"
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
 #include "support/FreshApp.h"
@@ -135,7 +135,7 @@ TEST_F(TemplateLoad, LoadsTheShippedTemplate)
 {
     XmlDoc doc;
     QString error;
-    ASSERT_TRUE(loadTemplate(doc, &error)) << error.toStdString();
+    ASSERT_TRUE(loadTemplate(doc, app().programFolder, &error)) << error.toStdString();
     EXPECT_EQ(XmlOps::name(doc.root()), "UkrainianCadastralExchangeFile");
     EXPECT_EQ(doc.encoding(), XmlDoc::Encoding::Utf8);
 }
@@ -143,13 +143,13 @@ TEST_F(TemplateLoad, LoadsTheShippedTemplate)
 TEST_F(TemplateLoad, MissingTemplateIsReportedAndTheDocumentStaysUsable)
 {
     XmlDoc doc;
-    ASSERT_TRUE(loadTemplate(doc));
+    ASSERT_TRUE(loadTemplate(doc, app().programFolder));
     XmlElem block = cXMLelem(doc, XmlElem(), "ParcelInfo");
 
     QTemporaryDir emptyFolder;
     app().programFolder = emptyFolder.path();
     QString error;
-    EXPECT_FALSE(loadTemplate(doc, &error));
+    EXPECT_FALSE(loadTemplate(doc, app().programFolder, &error));
     EXPECT_FALSE(error.isEmpty());
 
     XmlElem parcels = XmlOps::selectSingle(doc.root(), "//CadastralQuarterInfo/Parcels");
@@ -158,7 +158,7 @@ TEST_F(TemplateLoad, MissingTemplateIsReportedAndTheDocumentStaysUsable)
     EXPECT_EQ(XmlOps::selectSingle(doc.root(), "//ParcelInfo"), block);
 
     XmlDoc fresh;
-    EXPECT_FALSE(loadTemplate(fresh));
+    EXPECT_FALSE(loadTemplate(fresh, app().programFolder));
     EXPECT_FALSE(fresh.hasTree());
     EXPECT_TRUE(cXMLelem(fresh, XmlElem(), "ParcelInfo"));
     EXPECT_FALSE(XmlOps::selectSingle(fresh.root(), "//ParcelInfo"));

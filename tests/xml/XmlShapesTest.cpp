@@ -1,7 +1,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "formats/xml/XmlShapes.h"
+#include "model/xml/XmlShapes.h"
 #include "platform/xml/XmlOps.h"
 
 using namespace XmlShapes;

@@ -19,7 +19,7 @@ TEST_F(CompleteQuarterRoundTripTest, SavingWhatWasReadGivesTheSameFileButForTheD
         SCOPED_TRACE(flag1051 ? "flag1051 on" : "flag1051 off");
         app().settings.flag1051 = flag1051;
         app().clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)); };
-        project = std::make_shared<mProj>();
+        project = std::make_shared<mProj>(&app());
         app().curProj = project;
         ASSERT_TRUE(project->CreateXMLF());
         project->FileGUID = QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9");

@@ -1,9 +1,10 @@
 #include "ProjectDigest.h"
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
+#include "app/In4Opening.h"
 #include "formats/in4/LoadingIn4.h"
+#include "formats/mIOfile.h"
 #include "model/mDocument.h"
-#include "model/mIOfile.h"
 #include "model/mOwner.h"
 #include "model/mProj.h"
 
@@ -32,7 +33,8 @@ class In4ToXmlRoundTripTest : public XmlRoundTripFixture {};
 // owners and land uses, the quarter and the document.
 TEST_F(In4ToXmlRoundTripTest, AnIn4ProjectKeepsWhatTheXmlCarries)
 {
-    project = app().ioFiles->LoadingIn4().OpenIn4(QStringLiteral(SARTOL_TEST_DATA "/in4/two_documents.in4"));
+    project =
+        In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(QStringLiteral(SARTOL_TEST_DATA "/in4/two_documents.in4"));
     ASSERT_TRUE(project);
     saveXml(QStringLiteral("two_documents.xml"));
     ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();

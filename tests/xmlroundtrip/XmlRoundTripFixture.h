@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/XmlOpening.h"
 #include "formats/xml/LoadingXML.h"
 #include "support/XmlSaveFixture.h"
 
@@ -11,6 +12,7 @@ protected:
     // Reads the saved file name; the test fails when it does not open or warns.
     std::shared_ptr<mProj> readBack(const QString& name);
 
-    LoadingXML reader;
+    LoadingXML loader;
+    XmlOpening reader{loader};
     LoadingXML::Outcome outcome;
 };

@@ -5,7 +5,7 @@
 
 #include "ZvkFixture.h"
 #include "formats/other/LoadingZvk.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "model/mVnutrKontur.h"
 #include "tree/ProjectEdit.h"
 
@@ -18,7 +18,7 @@ protected:
     // A project of its own for the next case of a table.
     void freshProject()
     {
-        project = std::make_shared<mProj>();
+        project = std::make_shared<mProj>(&app());
         app().curProj = project;
     }
     void writeBroken(const QString& name) const

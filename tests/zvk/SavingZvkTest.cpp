@@ -8,7 +8,7 @@
 #include "ZvkFixture.h"
 #include "formats/other/LoadingZvk.h"
 #include "formats/other/SavingZvk.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "model/mVnutrKontur.h"
 
 namespace {
@@ -247,7 +247,7 @@ TEST_F(SavingZvkTest, AParcelAndALandUseReadBackIntoAnEmptyProjectUnchanged)
     writer().WriteZvk(nullptr, landUse.get(), project.get(), shell);
 
     const auto source = project;
-    project = std::make_shared<mProj>();
+    project = std::make_shared<mProj>(&app());
     app().curProj = project;
     LoadingZvk& loader = app().ioFiles->LoadingZvk();
     ASSERT_TRUE(loader.ZagrUchastIzFaila(project.get(), folder.path(), "m1d2u1.zvk", true).ok());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 
 const QList<CataloguePoint> kSquare = {
     {"_1", 231000, 5460000}, {"_2", 231040.5, 5460000}, {"_3", 231040.5, 5460025.125}, {"_4", 231000, 5460025.125}};

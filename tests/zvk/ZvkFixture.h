@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "../model/ModelFixture.h"
+#include "support/ModelFixture.h"
 #include "formats/other/clsZvkFile.h"
 #include "model/mPolygon.h"
 #include "model/mUgodie.h"

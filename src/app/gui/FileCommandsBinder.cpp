@@ -7,10 +7,10 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
+#include "app/cProjs.h"
 #include "app/gui/CommandBinder.h"
 #include "app/gui/FileNavigator.h"
 #include "app/gui/MDIfrmMain.h"
-#include "model/cProjs.h"
 
 FileCommandsBinder::FileCommandsBinder(MDIfrmMain& window, CommandBinder& commands)
     : QObject(&window)

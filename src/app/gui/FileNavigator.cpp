@@ -5,8 +5,8 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
+#include "app/cProjs.h"
 #include "app/gui/FileNavigatorRow.h"
-#include "model/cProjs.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/ShpCommands.h"
 #include "app/gui/Twips.h"
 #include "formats/other/LoadingShp.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 
 namespace {
 constexpr int kTickMs = 1000;

@@ -5,8 +5,6 @@
 #include <span>
 #include <stdexcept>
 
-#include "app/AppState.h"
-#include "app/Init.h"
 #include "formats/in4/CoOwnerSplit.h"
 #include "formats/in4/In4LineError.h"
 #include "formats/in4/In4LineParser.h"
@@ -14,7 +12,6 @@
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
 #include "platform/text/clsTextUtil.h"
-#include "platform/ui/Prompts.h"
 
 namespace {
 
@@ -91,29 +88,9 @@ QString readFileText(const QString& fileName)
     return needsNormalising ? clsTextUtil().NormalizeIn4(text) : text;
 }
 
-// Makes a project current for as long as it is filled, whatever happens.
-class CurrentProject {
-public:
-    explicit CurrentProject(std::shared_ptr<mProj> project) : m_previous(app().curProj)
-    {
-        app().curProj = std::move(project);
-    }
-    ~CurrentProject()
-    {
-        if (m_restore) app().curProj = m_previous;
-    }
-    void keep() { m_restore = false; }
-    CurrentProject(const CurrentProject&) = delete;
-    CurrentProject& operator=(const CurrentProject&) = delete;
-
-private:
-    std::shared_ptr<mProj> m_previous;
-    bool m_restore = true;
-};
-
-std::shared_ptr<mProj> newProject(const QString& fullFileName)
+std::shared_ptr<mProj> newProject(const QString& fullFileName, const LoadingIn4::Options& options)
 {
-    auto project = std::make_shared<mProj>();
+    auto project = std::make_shared<mProj>(options.context);
     project->setIFullFileName(fullFileName);
     return project;
 }
@@ -123,83 +100,76 @@ std::shared_ptr<mProj> newProject(const QString& fullFileName)
 LoadingIn4::LoadingIn4() = default;
 LoadingIn4::~LoadingIn4() = default;
 
-std::shared_ptr<mProj> LoadingIn4::OpenIn4(const QString& fileName)
+LoadingIn4::Outcome LoadingIn4::OpenIn4(const QString& fileName, const Options& options)
 {
+    m_options = options;
+    Outcome outcome;
     try {
         const QString text = readFileText(fileName);
         const QList<QStringView> lines = In4LineSplitter::splitFileText(text);
-        auto project = newProject(fileName);
-        CurrentProject current(project);
-        ParseIn4Lines(project, lines);
+        auto project = newProject(fileName, options);
+        ParseIn4Lines(project, lines, outcome);
         // Reading the kind sets it.
         for (const auto& landUse : project->colUgodies) landUse->bLandParcelInfo();
         QString templateError;
         if (!project->CreateXMLF(&templateError)) throw std::runtime_error(templateError.toStdString());
-        current.keep();
-        return project;
-    } catch (const std::exception&) {
-        app().curProj = nullptr;
-        reportFailure(fileName);
-        return nullptr;
+        outcome.project = project;
+    } catch (const std::exception& failure) {
+        outcome.error = QString::fromUtf8(failure.what());
     }
+    return outcome;
 }
 
-bool LoadingIn4::OpenIn4Add(const QString& fileName)
+LoadingIn4::Outcome LoadingIn4::OpenIn4Add(const std::shared_ptr<mProj>& target, const QString& fileName,
+                                           const Options& options)
 {
-    const std::shared_ptr<mProj> target = app().curProj;
-    if (!target) return true;
+    m_options = options;
+    Outcome outcome;
     try {
         const QString text = readFileText(fileName);
         const QList<QStringView> lines = In4LineSplitter::splitFileText(text);
         // Read into a scratch project first: a file that fails there never touches the
-        // current project. What can fail depends on the text alone, so the second
-        // reading, into the current project, goes through.
-        {
-            auto scratch = newProject(fileName);
-            const CurrentProject current(scratch);
-            ParseIn4Lines(scratch, lines);
-        }
-        ParseIn4Lines(target, lines);
-        return true;
-    } catch (const std::exception&) {
-        app().curProj = target;
-        reportFailure(fileName);
-        return false;
+        // target. What can fail depends on the text alone, so the second reading, into
+        // the target, goes through.
+        ParseIn4Lines(newProject(fileName, options), lines, outcome);
+        ParseIn4Lines(target, lines, outcome);
+        outcome.project = target;
+    } catch (const std::exception& failure) {
+        outcome.error = QString::fromUtf8(failure.what());
     }
+    return outcome;
 }
 
-std::shared_ptr<mProj> LoadingIn4::addData(const QString& text)
+LoadingIn4::Outcome LoadingIn4::addData(const QString& text, const Options& options)
 {
+    m_options = options;
     m_busy = true;
+    const auto done = qScopeGuard([this] { m_busy = false; });
+    Outcome outcome;
     try {
         const QList<QStringView> lines = In4LineSplitter::splitAtCrLf(text);
-        auto project = newProject(QStringLiteral("Данные_Базы.in4"));
+        auto project = newProject(QStringLiteral("Данные_Базы.in4"), options);
         project->setIFromBase(true);
-        CurrentProject current(project);
-        ParseIn4Lines(project, lines);
-        current.keep();
-        m_busy = false;
-        return project;
-    } catch (const std::exception&) {
-        app().prompts().message(QStringLiteral("Ошибка открытия файла"), Init::AppTitle());
-        m_busy = false;
-        return nullptr;
+        ParseIn4Lines(project, lines, outcome);
+        outcome.project = project;
+    } catch (const std::exception& failure) {
+        outcome.error = QString::fromUtf8(failure.what());
     }
+    return outcome;
 }
 
-void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines)
+void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines, Outcome& outcome)
 {
-    const CurrentProject current(project);
+    m_project = project;
     In4LineParser parser(*this, m_progress);
     const auto finish = qScopeGuard([&] {
-        app().lineNumIn4 = std::max(parser.lineIndex(), 0);
-        app().flagIn4Loading = false;
+        outcome.line = std::max(parser.lineIndex(), 0);
         resetCurrent();
+        m_project.reset();
     });
     resetCurrent();
     m_parcelIndexBuilt = false;
     m_parcelsByNumberAndArea.clear();
-    app().flagIn4Loading = true;
     parser.parse(lines);
 }
 
@@ -213,13 +183,6 @@ void LoadingIn4::resetCurrent()
     m_recordLandUses.clear();
 }
 
-void LoadingIn4::reportFailure(const QString& fileName) const
-{
-    app().prompts().message(QStringLiteral("Ошибка открытия файла: ") + u'\n' + fileName + u'\n' +
-                                QStringLiteral("строка - ") + QString::number(app().lineNumIn4),
-                            Init::AppTitle());
-}
-
 // --- The line loop's sections -------------------------------------------------------
 
 void LoadingIn4::sectionOpened(In4Section section)
@@ -230,7 +193,7 @@ void LoadingIn4::sectionOpened(In4Section section)
         beginParcelRecord();
         break;
     case In4Section::LandUse: beginLandUse(); break;
-    case In4Section::Adjacent: curSmejnik = app().curProj->colSmejnik.Add(); break;
+    case In4Section::Adjacent: curSmejnik = m_project->colSmejnik.Add(); break;
     case In4Section::Quarter:
     case In4Section::None: break;
     }
@@ -238,13 +201,13 @@ void LoadingIn4::sectionOpened(In4Section section)
 
 void LoadingIn4::beginParcelRecord()
 {
-    mProj& project = *app().curProj;
+    mProj& project = *m_project;
     curDocument = project.colDocuments.Add();
     curPolygon = project.colPolygons.Add();
     curOwner = project.colOwners.Add();
     curPolygon->mVisible = true;
     curPolygon->Linked = true;
-    curPolygon->mFilling = Init::GetFillPolygons();
+    curPolygon->mFilling = m_options.fillPolygons;
     curOwner->Linked = true;
     curOwner->LinkDoc = curDocument->Doc_ID;
     curPolygon->LinkDoc = curDocument->Doc_ID;
@@ -256,10 +219,10 @@ void LoadingIn4::beginParcelRecord()
 void LoadingIn4::beginLandUse()
 {
     if (!curPolygon) throw In4LineError("a land use before any parcel");
-    curUgodie = app().curProj->colUgodies.Add();
+    curUgodie = m_project->colUgodies.Add();
     curUgodie->StrOpis.clear();
     curUgodie->mVisible = true;
-    curUgodie->mFilling = Init::GetFillPolygons();
+    curUgodie->mFilling = m_options.fillPolygons;
     curUgodie->Linked = true;
     curUgodie->LinkPol = curPolygon->Pol_ID;
     m_recordLandUses.append(curUgodie);
@@ -279,7 +242,7 @@ void LoadingIn4::fieldLine(In4Section section, const In4Line& line)
 
 void LoadingIn4::pointLine(In4Section section, const In4Line::Point& point)
 {
-    mProj& project = *app().curProj;
+    mProj& project = *m_project;
     // A point the pool already holds keeps what was read first.
     const QString key = project.colPoints
                             .Add(point.east, point.north, point.height, point.northAccuracy, point.eastAccuracy,
@@ -303,7 +266,7 @@ void LoadingIn4::linesEnded()
 
 void LoadingIn4::ReadSemBL(QStringView key, const In4Record::PartList& parts)
 {
-    setRecord<mProj>(kQuarterCodes, *app().curProj, key, parts);
+    setRecord<mProj>(kQuarterCodes, *m_project, key, parts);
 }
 
 void LoadingIn4::ReadSemSR(QStringView key, const In4Record::PartList& parts)
@@ -355,7 +318,7 @@ QString LoadingIn4::JoinList(const In4Record::PartList& parts)
 void LoadingIn4::finishParcelRecord()
 {
     if (!curDocument || !curPolygon || !curOwner) return;
-    if (app().settings.razrIdDubl) mergeDuplicateParcel();
+    if (m_options.razrIdDubl) mergeDuplicateParcel();
     if (curOwner->NM_PibVlasn.contains(u'|')) SplitCoOwners(curDocument->LinkOwner);
 }
 
@@ -366,7 +329,7 @@ void LoadingIn4::rememberFirst(const QPair<QString, double>& numberAndArea, cons
 
 void LoadingIn4::mergeDuplicateParcel()
 {
-    mProj& project = *app().curProj;
+    mProj& project = *m_project;
     if (!m_parcelIndexBuilt) {
         // Parcels that were in the project before this load can take records too.
         for (const auto& parcel : project.colPolygons)
@@ -395,7 +358,7 @@ void LoadingIn4::mergeDuplicateParcel()
 // the next owner, and goes.
 void LoadingIn4::moveRecordLandUsesTo(mPolygon& survivor)
 {
-    mProj& project = *app().curProj;
+    mProj& project = *m_project;
     for (const auto& landUse : m_recordLandUses) {
         landUse->LinkPol = survivor.Pol_ID;
         if (!curPolygon->ColUgodie.Exists(landUse->Ug_ID)) continue;
@@ -414,7 +377,7 @@ void LoadingIn4::moveRecordLandUsesTo(mPolygon& survivor)
 
 void LoadingIn4::SplitCoOwners(KeyedList<QString>& ownerList)
 {
-    mProj* project = app().curProj.get();
+    mProj* project = m_project.get();
     if (!project) return;
     const int ownersOnEntry = ownerList.Count();
     CoOwnerSplit::Texts texts;

@@ -11,6 +11,7 @@
 #include "model/In4Record.h"
 
 class LoadingIn4Progress;
+class ModelContext;
 class mDocument;
 class mOwner;
 class mPolygon;
@@ -20,14 +21,35 @@ class mUgodie;
 template <class V>
 class KeyedList;
 
-// The IN4 reader: turns IN4 text into a project. One instance, held by app().ioFiles.
+// The IN4 reader: turns IN4 text into a project. One instance, held by the holder of the
+// readers and writers (mIOfile).
 //
-// The open operations here are the reading cores, callable without a window: the
-// commands around them ask for the file, list the new project (colProjs) and refresh
-// the views. A failure is reported to the user ("Ошибка открытия файла: " with the file
-// and the index of the line reached) and leaves the model as it was before the call.
+// The open operations here are the reading cores, callable without a window: they take
+// what they need of the settings as Options, read once by the caller, and return an
+// Outcome. The program's side (In4Opening) tells a failure to the user, makes the
+// project current and lists it. A failure leaves the model as it was before the call.
 class LoadingIn4 : private In4ParserSink {
 public:
+    // What a load takes from the program, read once before it starts.
+    struct Options {
+        // Records of one parcel (same number and area) merge into the first (razrIdDubl).
+        bool razrIdDubl = false;
+        // New parcels and land uses are drawn filled.
+        bool fillPolygons = false;
+        // Given to the projects the reader makes; null leaves them the defaults.
+        ModelContext* context = nullptr;
+    };
+
+    // What a load gives: the project read (or read into), or null and the reason.
+    struct Outcome {
+        std::shared_ptr<mProj> project;
+        // Empty on success; otherwise why the load stopped (for the log, not the user).
+        QString error;
+        // The index (from 0) of the IN4 line read last, which a failure is told with.
+        int line = 0;
+        bool ok() const { return error.isEmpty(); }
+    };
+
     LoadingIn4();
     ~LoadingIn4() override;
     LoadingIn4(const LoadingIn4&) = delete;
@@ -40,25 +62,22 @@ public:
     // The main window's progress bar; none for headless callers.
     void setProgress(LoadingIn4Progress* progress) { m_progress = progress; }
 
-    // Reads an IN4 file into a new project, which is then current (the caller lists it).
-    // With the land-use kinds tested and the XML template loaded. Null on failure, and
-    // no project is current then.
-    std::shared_ptr<mProj> OpenIn4(const QString& fileName);
+    // Reads an IN4 file into a new project, with the land-use kinds tested and the XML
+    // template loaded.
+    Outcome OpenIn4(const QString& fileName, const Options& options);
 
-    // Reads an IN4 file into the current project. False on failure: the project is then
-    // exactly as before and still current. With no current project nothing is read.
-    bool OpenIn4Add(const QString& fileName);
+    // Reads an IN4 file into the target project. On failure the project is exactly as
+    // before.
+    Outcome OpenIn4Add(const std::shared_ptr<mProj>& target, const QString& fileName, const Options& options);
 
     // IN4 text from the network base (lines end in CR LF), as a new project named
-    // "Данные_Базы.in4" that is then current; matching it against the open projects is
-    // the caller's. Null on failure, and the previous project is current again.
-    std::shared_ptr<mProj> addData(const QString& text);
+    // "Данные_Базы.in4"; matching it against the open projects is the caller's.
+    Outcome addData(const QString& text, const Options& options);
 
 private:
-    // Reads the lines into the project, made current meanwhile.
-    void ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines);
+    // Reads the lines into the project; the outcome's line is where the reading stopped.
+    void ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines, Outcome& outcome);
     void resetCurrent();
-    void reportFailure(const QString& fileName) const;
 
     // In4ParserSink
     void sectionOpened(In4Section section) override;
@@ -82,6 +101,10 @@ private:
 
     bool m_busy = false;
     LoadingIn4Progress* m_progress = nullptr;
+
+    // The options of the load under way and the project it fills.
+    Options m_options;
+    std::shared_ptr<mProj> m_project;
 
     std::shared_ptr<mDocument> curDocument;
     std::shared_ptr<mPolygon> curPolygon;

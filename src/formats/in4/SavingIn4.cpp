@@ -6,12 +6,11 @@
 #include <exception>
 #include <functional>
 
-#include "app/AppState.h"
-#include "app/Init.h"
 #include "formats/in4/In4TextSink.h"
 #include "formats/xml/SavingXML.h"
-#include "model/mIOfile.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
+#include "platform/text/InitText.h"
 
 namespace {
 
@@ -61,21 +60,19 @@ int innerContourCount(const mProj& project)
 
 // The XML writer completes an XML target; the IN4 text beside it has been written by
 // then and stays there.
-SavingXML::Outcome handToXmlWriter(const std::shared_ptr<mProj>& project, const QString& xmlFile)
+SavingXML::Outcome handToXmlWriter(SavingXML* writer, const std::shared_ptr<mProj>& project, const QString& xmlFile)
 {
-    if (!app().ioFiles)
+    if (!writer)
         return {QStringLiteral("Файл %1 не сохранён: запись обменного файла XML недоступна.").arg(shown(xmlFile)), {}};
-    SavingXML& writer = app().ioFiles->SavingXML();
-    writer.lProj = project;
-    return writer.SaveXmlGis6(xmlFile);
+    writer->lProj = project;
+    return writer->SaveXmlGis6(xmlFile);
 }
 
 }  // namespace
 
-SavingIn4::Outcome SavingIn4::WriteIN4File(QString& fullFilename)
+SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project, QString& fullFilename)
 {
     Outcome outcome;
-    const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return outcome;
 
     m_xmlMode = namesXmlFile(fullFilename);
@@ -94,7 +91,7 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(QString& fullFilename)
     if (!outcome.ok()) return outcome;
 
     if (m_xmlMode) {
-        const SavingXML::Outcome written = handToXmlWriter(project, finalName);
+        const SavingXML::Outcome written = handToXmlWriter(m_xmlWriter, project, finalName);
         outcome.error = written.error;
         outcome.warnings << written.warnings;
         if (!outcome.ok()) return outcome;
@@ -107,14 +104,12 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(QString& fullFilename)
     return outcome;
 }
 
-void SavingIn4::JoinCoOwners(const KeyedList<QString>& ownerKeys)
+void SavingIn4::JoinCoOwners(const mProj& project, const KeyedList<QString>& ownerKeys)
 {
-    const std::shared_ptr<mProj> project = app().curProj;
-    if (!project) return;
     std::vector<std::optional<CoOwnerJoin::Owner>> owners;
     owners.reserve(static_cast<size_t>(ownerKeys.Count()));
     for (const QString& key : ownerKeys) {
-        const std::shared_ptr<mOwner> owner = project->colOwners.Item(key);
+        const std::shared_ptr<mOwner> owner = project.colOwners.Item(key);
         if (!owner) {
             owners.emplace_back();
             continue;
@@ -139,11 +134,11 @@ void SavingIn4::JoinCoOwners(const KeyedList<QString>& ownerKeys)
 
 void SavingIn4::writeText(In4TextSink& out, mProj& project)
 {
-    const QDate today = app().now().date();
+    const QDate today = project.context().now().date();
     const std::shared_ptr<mDocument> firstDocument = project.colDocuments.Item(1);
     if (firstDocument && !firstDocument->TD_TipTechDok3_PidprVikon.isEmpty())
         out.executorLine(firstDocument->TD_TipTechDok3_PidprVikon, today);
-    out.creatorLine(today, app().version.text());
+    out.creatorLine(today, project.context().version.text());
 
     writeQuarter(out, project);
     for (const auto& document : project.colDocuments) writeDocument(out, project, *document);
@@ -177,14 +172,14 @@ void SavingIn4::writeDocument(In4TextSink& out, mProj& project, mDocument& docum
         writeParcelsOf(out, project, document, OwnerSource{});
         return;
     }
-    if (project.xmlLoad || ownerCount == 1 || ownerCount > app().settings.maxSumj) {
+    if (project.xmlLoad || ownerCount == 1 || ownerCount > project.context().modelSettings().maxSumj) {
         for (const QString& key : document.LinkOwner) {
             const std::shared_ptr<mOwner> owner = project.colOwners.Item(key);
             if (owner) writeParcelsOf(out, project, document, OwnerSource{owner.get(), false});
         }
         return;
     }
-    JoinCoOwners(document.LinkOwner);
+    JoinCoOwners(project, document.LinkOwner);
     writeParcelsOf(out, project, document, OwnerSource{nullptr, true});
 }
 
@@ -303,7 +298,7 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStrin
     points.reserve(static_cast<size_t>(keys.size()));
     for (const QString& key : keys)
         if (const auto point = project.colPoints.Item_ID(key)) points.push_back(point.get());
-    const QString& mask = app().settings.okrCoord;
+    const QString& mask = project.context().modelSettings().okrCoord;
     for (size_t i = 0; i < points.size(); ++i) {
         const mPoint& point = *points[i];
         out.point(int(i + 1), {point.p_Id, point.Y_Short(), point.X_Short(), point.H, point.My, point.Mx, point.MH},

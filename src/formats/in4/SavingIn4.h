@@ -7,13 +7,15 @@
 #include "model/KeyedList.h"
 
 class In4TextSink;
+class SavingXML;
 class mDocument;
 class mOwner;
 class mPolygon;
 class mProj;
 
-// Writes the current project as an IN4 exchange file, or, for an XML target, writes its
-// IN4 text beside it (extension "tmp") and hands the project to the XML writer. The
+// Writes a project as an IN4 exchange file, or, for an XML target, writes its IN4 text
+// beside it (extension "tmp") and hands the project to the XML writer. What it needs of
+// the settings, the clock and the version it takes from the project's context. The
 // text is built whole in memory and then put in the file's place, so an old file is
 // never left half-written; an IN4 file about to be overwritten is first copied to the
 // extension "bak".
@@ -28,15 +30,18 @@ public:
         bool ok() const { return error.isEmpty(); }
     };
 
-    // Writes app().curProj (nothing when there is none) to fullFilename: IN4 unless the
-    // name ends in "xml". On success the name's last three characters become "in4" or
-    // "xml" (Квартал.IN4 is written and named Квартал.in4); on failure the name is left
-    // exactly as it was.
-    Outcome WriteIN4File(QString& fullFilename);
+    // The XML writer an XML target is handed to; without one such a save fails.
+    void setXmlWriter(SavingXML* writer) { m_xmlWriter = writer; }
 
-    // Fills the joined owner values of a co-owner record from the current project's
-    // owners under the keys, in order.
-    void JoinCoOwners(const KeyedList<QString>& ownerKeys);
+    // Writes the project (the current one, as the commands pass it; nothing when there
+    // is none) to fullFilename: IN4 unless the name ends in "xml". On success the name's
+    // last three characters become "in4" or "xml" (Квартал.IN4 is written and named
+    // Квартал.in4); on failure the name is left exactly as it was.
+    Outcome WriteIN4File(const std::shared_ptr<mProj>& project, QString& fullFilename);
+
+    // Fills the joined owner values of a co-owner record from the project's owners under
+    // the keys, in order.
+    void JoinCoOwners(const mProj& project, const KeyedList<QString>& ownerKeys);
     const CoOwnerJoin::Joined& joinedOwners() const { return m_joined; }
 
     // The mode of the last write.
@@ -61,6 +66,7 @@ private:
     void writeAdjacentParcels(In4TextSink& out, mProj& project) const;
     void writePoints(In4TextSink& out, const mProj& project, const QStringList& keys) const;
 
+    SavingXML* m_xmlWriter = nullptr;
     bool m_xmlMode = false;
     CoOwnerJoin::Joined m_joined;
 };

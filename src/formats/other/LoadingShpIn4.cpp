@@ -66,8 +66,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     ShpIn4Names names;
     EventLoopYield yield;
     for (int record = 1; !table.Eof(); ++record, table.MoveNext()) {
-        const auto project = std::make_shared<mProj>();
-        writer.begin(project);
+        const auto project = writer.newProject();
         const auto row = static_cast<std::size_t>(record - 1);
         const Shape* shape = row < m_shapes.size() ? &m_shapes[row] : nullptr;
         const ShpRecord objects = fillProject(*project, table, shpPath, shape, fillPolygons);

@@ -17,7 +17,7 @@ void addParcel(mProj& project, const LoadingShp::Shape& shape, std::size_t rowNu
     parcel->mFilling = fillPolygons;
     parcel->FileName = QString::number(rowNumber);
     parcel->ColMetric = *LoadingShp::AddShpPoints(&project, shape.X, shape.Y);
-    ContourMeasure::ComputeSq(parcel.get(), nullptr);
+    ContourMeasure::ComputeSq(&project, parcel.get(), nullptr);
 }
 
 }  // namespace

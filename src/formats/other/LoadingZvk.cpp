@@ -100,7 +100,7 @@ void LoadingZvk::addParcel(mProj& project, const QString& fileName, bool filled)
     const bool both = !parts.massive.isEmpty() && !parts.parcel.isEmpty();
     parcel->SC_NomUch = both ? parts.massive + u'0' + parts.parcel : parts.parcel;
     takePoints(project, parcel->ColMetric, true);
-    ContourMeasure::ComputeSq(parcel.get(), nullptr);
+    ContourMeasure::ComputeSq(&project, parcel.get(), nullptr);
 }
 
 void LoadingZvk::addLandUse(mProj& project, const QString& fileName, bool filled)
@@ -116,7 +116,7 @@ void LoadingZvk::addLandUse(mProj& project, const QString& fileName, bool filled
     landUse->CI_IdUg = 1;
     landUse->LC_NomBudKv = parts.landUse;
     takePoints(project, landUse->ColMetric, true);
-    ContourMeasure::ComputeSq(nullptr, landUse.get());
+    ContourMeasure::ComputeSq(&project, nullptr, landUse.get());
 }
 
 bool LoadingZvk::ZagrUgIzFaila(mPolygon* parcel, mProj* project, ZvkShell& shell)
@@ -146,11 +146,11 @@ bool LoadingZvk::ReloadMetriks(mPolygon* parcel, mUgodie* landUse, mProj* projec
     if (parcel) {
         parcel->ColMetric.clear();
         takePoints(*project, parcel->ColMetric, false);
-        ContourMeasure::ComputeSq(parcel, nullptr);
+        ContourMeasure::ComputeSq(project, parcel, nullptr);
     } else if (landUse) {
         landUse->ColMetric.clear();
         takePoints(*project, landUse->ColMetric, false);
-        ContourMeasure::ComputeSq(nullptr, landUse);
+        ContourMeasure::ComputeSq(project, nullptr, landUse);
     }
     return parcel || landUse;
 }
@@ -172,7 +172,7 @@ clsZvkFile::Result LoadingZvk::ReloadMetriksNewPath(mVnutrKontur* contour, mProj
     if (!result.ok() || !contour) return result;
     contour->ColMetric.clear();
     takePoints(*project, contour->ColMetric, false);
-    ContourMeasure::ComputeSqObj(*contour);
+    ContourMeasure::ComputeSqObj(project, *contour);
     return {};
 }
 

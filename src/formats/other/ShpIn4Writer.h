@@ -12,9 +12,9 @@ class ShpIn4Writer {
 public:
     virtual ~ShpIn4Writer() = default;
 
-    // The record's project is about to be filled. The collections link what they add to
-    // the current project, so the program makes it current until the next one begins.
-    virtual void begin(const std::shared_ptr<mProj>& project) = 0;
+    // A new empty project for the next record, made in the program's context (its
+    // rounding and options); it never becomes the current project.
+    virtual std::shared_ptr<mProj> newProject() = 0;
     // Writes the project as an IN4 file to path; a failure is told by the writer and the
     // run goes on with the next record.
     virtual void write(const std::shared_ptr<mProj>& project, const QString& path) = 0;

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "formats/xml/XmlBoundary.h"
-#include "formats/xml/XmlElementHelpers.h"
 #include "model/mProj.h"
 #include "model/mSmejnik.h"
+#include "model/xml/XmlBoundary.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace AdjacentUnitInfoSave {

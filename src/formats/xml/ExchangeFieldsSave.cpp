@@ -1,11 +1,11 @@
 #include "formats/xml/ExchangeFieldsSave.h"
 
-#include "app/AppState.h"
-#include "app/mdlApiFunction.h"
-#include "app/mdlDopFuction.h"
-#include "formats/xml/XmlElementHelpers.h"
+#include "model/ModelContext.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"
+#include "platform/mdlApiFunction.h"
+#include "platform/text/mdlDopFuction.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace ExchangeFieldsSave {
@@ -64,7 +64,7 @@ void copyParcelOutlineToQuarter(XmlDoc& doc)
 void writeKoatuu(XmlDoc& doc, const mProj& project)
 {
     XmlElem koatuu = find(doc, QStringLiteral("//CadastralZoneInfo/KOATUU"));
-    if (app().settings.flag1051) {
+    if (project.context().modelSettings().flag1051) {
         XmlOps::remove(koatuu);
         return;
     }
@@ -89,11 +89,13 @@ QString areaUnit(const QString& unitOfArea)
 
 void writeServiceInfo(XmlDoc& doc, mProj& project)
 {
-    write(doc, QStringLiteral("//ServiceInfo/FileID/FileDate"), app().now().date().toString(QStringLiteral("yyyy-MM-dd")));
-    const bool ownName = app().settings.PO_Sartol;
+    const ModelContext& context = project.context();
+    write(doc, QStringLiteral("//ServiceInfo/FileID/FileDate"),
+          context.now().date().toString(QStringLiteral("yyyy-MM-dd")));
+    const bool ownName = context.modelSettings().PO_Sartol;
     write(doc, QStringLiteral("//ServiceInfo/Software"), ownName ? QStringLiteral("Сартол") : kOtherSoftware);
     write(doc, QStringLiteral("//ServiceInfo/SoftwareVersion"),
-          ownName ? app().version.text() : app().settings.numVer_GIS);
+          ownName ? context.version.text() : context.modelSettings().numVer_GIS);
     writeFileGuid(doc, project);
 }
 
@@ -112,7 +114,7 @@ void writeExecutor(XmlDoc& doc, const mProj& project)
 
 void writeZoneAndQuarter(XmlDoc& doc, const mProj& project)
 {
-    const bool byKoatuu = app().settings.flag1051;
+    const bool byKoatuu = project.context().modelSettings().flag1051;
     if (byKoatuu)
         copyParcelOutlineToQuarter(doc);
     writeKoatuu(doc, project);

@@ -10,7 +10,8 @@ class mProj;
 // left unwritten unless said otherwise.
 namespace ExchangeFieldsSave {
 
-// FileDate (today by the application clock), Software and SoftwareVersion, and the
+// FileDate (today by the clock of the project's context), Software and SoftwareVersion
+// (by its options and version), and the
 // FileGUID: the project's when it has one, else the document's, else a new one; the
 // project keeps it for every later save.
 void writeServiceInfo(XmlDoc& doc, mProj& project);
@@ -18,8 +19,8 @@ void writeServiceInfo(XmlDoc& doc, mProj& project);
 // Firm and executor's name from the project's first document; nothing without one.
 void writeExecutor(XmlDoc& doc, const mProj& project);
 
-// KOATUU (created first in "CadastralZoneInfo" when missing; removed with the setting
-// flag1051, which instead numbers the zone by it), zone and quarter numbers. With
+// KOATUU (created first in "CadastralZoneInfo" when missing; removed with the project's
+// setting flag1051, which instead numbers the zone by it), zone and quarter numbers. With
 // flag1051 the quarter's boundary is replaced by a copy of the parcel's.
 void writeZoneAndQuarter(XmlDoc& doc, const mProj& project);
 

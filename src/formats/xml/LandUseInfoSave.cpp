@@ -1,9 +1,9 @@
 #include "formats/xml/LandUseInfoSave.h"
 
-#include "formats/xml/XmlBoundary.h"
-#include "formats/xml/XmlElementHelpers.h"
 #include "model/mProj.h"
 #include "model/mUgodie.h"
+#include "model/xml/XmlBoundary.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace LandUseInfoSave {

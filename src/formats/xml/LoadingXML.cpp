@@ -1,7 +1,5 @@
 #include "formats/xml/LoadingXML.h"
 
-#include "app/AppState.h"
-#include "app/Init.h"
 #include "formats/xml/XmlDescriptionReader.h"
 #include "formats/xml/XmlDocumentationReader.h"
 #include "formats/xml/XmlExecutorCompletion.h"
@@ -15,24 +13,20 @@
 LoadingXML::LoadingXML() = default;
 LoadingXML::~LoadingXML() = default;
 
-std::shared_ptr<mProj> LoadingXML::OpenXml(const QString& fileName, Outcome* outcome)
+std::shared_ptr<mProj> LoadingXML::OpenXml(const QString& fileName, const XmlReadOptions& options, Outcome* outcome)
 {
-    const std::shared_ptr<mProj> previous = app().curProj;
-    auto project = std::make_shared<mProj>();
+    auto project = std::make_shared<mProj>(options.context);
     project->setIFullFileName(fileName);
-    app().curProj = project;
-    Outcome result = LoadXml(fileName);
+    Outcome result = LoadXml(project, fileName, options);
     if (outcome) *outcome = result;
-    if (result.ok()) return project;
-    app().curProj = previous;
-    return nullptr;
+    return result.ok() ? project : nullptr;
 }
 
-LoadingXML::Outcome LoadingXML::LoadXml(const QString& putKFile)
+LoadingXML::Outcome LoadingXML::LoadXml(const std::shared_ptr<mProj>& project, const QString& putKFile,
+                                        const XmlReadOptions& options)
 {
     m_colPolylines.Clear();
     Outcome outcome;
-    const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return outcome;
     QString reason;
     if (!project->mDOMDocument.loadFile(putKFile, &reason) || !project->mDOMDocument.hasTree()) {
@@ -40,7 +34,7 @@ LoadingXML::Outcome LoadingXML::LoadXml(const QString& putKFile)
         outcome.error = QStringLiteral("Ошибка открытия файла: %1\n%2").arg(putKFile, reason);
         return outcome;
     }
-    XmlReadContext ctx(project, putKFile, m_colPolylines);
+    XmlReadContext ctx(project, putKFile, options, m_colPolylines);
     readProject(ctx);
     project->xmlLoad = true;
     outcome.warnings = ctx.messages();
@@ -79,7 +73,7 @@ void LoadingXML::makeDocumentAndParcel(XmlReadContext& ctx) const
     mPolygon& parcel = *ctx.polygon;
     parcel.mVisible = true;
     parcel.Linked = true;
-    parcel.mFilling = Init::GetFillPolygons();
+    parcel.mFilling = ctx.options().fillPolygons;
     parcel.LinkDoc = ctx.document->Doc_ID;
     ctx.document->LinkPolygon.TryAdd(parcel.Pol_ID, parcel.Pol_ID);
     const XmlElem parcelInfo = XmlOps::selectSingle(ctx.root(), QStringLiteral("//ParcelInfo"));
@@ -94,5 +88,5 @@ void LoadingXML::makeDocumentAndParcel(XmlReadContext& ctx) const
 void LoadingXML::computeMissingLandUseAreas(XmlReadContext& ctx) const
 {
     for (const auto& landUse : ctx.project().colUgodies)
-        if (landUse->AL_PlosadUg == 0) ContourMeasure::ComputeSq(nullptr, landUse.get());
+        if (landUse->AL_PlosadUg == 0) ContourMeasure::ComputeSq(&ctx.project(), nullptr, landUse.get());
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "formats/xml/XmlReadOptions.h"
 #include "model/KeyedList.h"
 #include "platform/xml/XmlDoc.h"
 
@@ -11,11 +12,12 @@ class mProj;
 class XmlReadContext;
 
 // The XML exchange-file reader: turns a state XML exchange file into a project. One
-// instance, held by app().ioFiles. (The file commands reach it as SavingXML::LoadXml
-// once the writer forwards there.)
+// instance, held by the holder of the readers and writers (mIOfile).
 //
-// The reading cores are callable without a window; the commands around them show the
-// outcome, list the new project and refresh the views.
+// The reading cores are callable without a window: they take what they need of the
+// settings as XmlReadOptions, read once by the caller, and return an Outcome; the
+// commands around them show it, make the new project current, list it and refresh the
+// views.
 class LoadingXML {
 public:
     // The error stops the read (nothing is opened); the warnings name what could not be
@@ -31,14 +33,13 @@ public:
     LoadingXML(const LoadingXML&) = delete;
     LoadingXML& operator=(const LoadingXML&) = delete;
 
-    // Reads the file into a new project, which is then current (the caller lists it).
-    // Null on failure: the previous project is current again.
-    std::shared_ptr<mProj> OpenXml(const QString& fileName, Outcome* outcome = nullptr);
+    // Reads the file into a new project, made with the options' context. Null on failure.
+    std::shared_ptr<mProj> OpenXml(const QString& fileName, const XmlReadOptions& options, Outcome* outcome = nullptr);
 
-    // Reads the file into the current project, which must be new and empty; sets its
-    // xmlLoad. A file that is missing, unreadable or not well-formed leaves the project
-    // untouched and gives the error "Ошибка открытия файла: " with the file and reason.
-    Outcome LoadXml(const QString& putKFile);
+    // Reads the file into the project, which must be new and empty; sets its xmlLoad. A
+    // file that is missing, unreadable or not well-formed leaves the project untouched
+    // and gives the error "Ошибка открытия файла: " with the file and reason.
+    Outcome LoadXml(const std::shared_ptr<mProj>& project, const QString& putKFile, const XmlReadOptions& options);
 
     // The polylines of the last file read, by ULID; kept until the next read.
     const KeyedList<XmlElem>& colPolylines() const { return m_colPolylines; }

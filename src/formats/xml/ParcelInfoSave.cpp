@@ -1,15 +1,15 @@
 #include "formats/xml/ParcelInfoSave.h"
 
-#include "app/Init.h"
-#include "editors/mdlPreobr.h"
 #include "formats/xml/AdjacentUnitInfoSave.h"
 #include "formats/xml/LandUseInfoSave.h"
 #include "formats/xml/ProprietorInfoSave.h"
-#include "formats/xml/XmlBoundary.h"
-#include "formats/xml/XmlElementHelpers.h"
 #include "model/mDocument.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
+#include "model/mdlPreobr.h"
+#include "model/xml/XmlBoundary.h"
+#include "platform/text/InitText.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace ParcelInfoSave {
@@ -33,7 +33,7 @@ void writeApproval(const mProj& project, XmlElem block)
     XmlOps::setText(find(block, approval + QStringLiteral("ApprovalDate")), Init::DateToXml(date));
     XmlOps::setText(find(block, approval + QStringLiteral("ApprovalNumber")), document->PZ_PidstNad3_NomRih);
     XmlOps::setText(find(block, approval + QStringLiteral("ApprovalDocument")),
-                    mdlPreobr::GetPidstavaName(document->PZ_PidstNad1_Kod));
+                    mdlPreobr::GetPidstavaName(project.context(), document->PZ_PidstNad1_Kod));
 }
 
 }  // namespace

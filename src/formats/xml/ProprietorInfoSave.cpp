@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "app/Init.h"
-#include "formats/xml/XmlElementHelpers.h"
 #include "model/mOwner.h"
 #include "model/mProj.h"
+#include "platform/text/InitText.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace ProprietorInfoSave {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace ProprietorMerge {

@@ -5,15 +5,14 @@
 #include <QSaveFile>
 #include <exception>
 
-#include "app/AppState.h"
 #include "formats/xml/ExchangeFieldsSave.h"
 #include "formats/xml/ParcelInfoSave.h"
 #include "formats/xml/SavingXmlMetric.h"
-#include "formats/xml/XmlElementHelpers.h"
 #include "formats/xml/XmlPrune.h"
 #include "formats/xml/XmlQuoteUnescape.h"
 #include "formats/xml/clsXmlPostProcess.h"
 #include "model/mProj.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {

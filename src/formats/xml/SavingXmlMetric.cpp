@@ -1,11 +1,11 @@
 #include "formats/xml/SavingXmlMetric.h"
 
-#include "app/AppState.h"
-#include "formats/xml/XmlElementHelpers.h"
 #include "formats/xml/XmlPointList.h"
-#include "formats/xml/XmlPolylines.h"
-#include "formats/xml/XmlSegments.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
+#include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlSegments.h"
+#include "platform/xml/XmlElementHelpers.h"
 
 namespace SavingXmlMetric {
 
@@ -16,7 +16,7 @@ void CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlEle
     const QStringList written = XmlPointList::CreateXMLPointInfo(project, pointInfo);
 
     XmlElementHelpers::clearXMLchild(polyline);
-    if (app().settings.prznOtr) {
+    if (project.context().modelSettings().prznOtr) {
         // The boundaries look the segments up later in the save, Polyline or not.
         XmlSegments::CreateSegmentsForProj(project);
         if (polyline) XmlSegments::CreateXMLPolylineSegment(project, polyline);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "formats/xml/XmlReadContext.h"
-#include "geometry/MaskRound.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
+#include "platform/text/MaskRound.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {
@@ -74,8 +74,8 @@ XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const 
     contour.UNIDPol = m_ctx.project().ObjectIDSerial();
     contour.keys = keysOf(chain, what);
     if (!contour.keys.isEmpty())
-        contour.length = MaskRound::apply(
-            ContourMeasure::measureClosed(contour.keys).perimeter, QStringLiteral("0.00"));
+        contour.length = MaskRound::apply(ContourMeasure::measureClosed(m_ctx.project(), contour.keys).perimeter,
+                                          QStringLiteral("0.00"));
     return contour;
 }
 

@@ -3,11 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "app/AppState.h"
 #include "formats/xml/XmlReadContext.h"
-#include "geometry/MaskRound.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
+#include "platform/text/MaskRound.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlDescriptionReader {
@@ -93,8 +92,7 @@ void readArea(XmlReadContext& ctx, XmlElem info)
 {
     const XmlElem size = selectSingle(info, QStringLiteral("//ParcelInfo/ParcelMetricInfo/Area/Size"));
     if (!size) return;
-    ctx.polygon->AS_PlosadUch =
-        MaskRound::apply(XmlReadContext::number(XmlOps::text(size)), app().settings.okrSquare);
+    ctx.polygon->AS_PlosadUch = MaskRound::apply(XmlReadContext::number(XmlOps::text(size)), ctx.options().okrSquare);
 }
 
 void readZone(mProj& project, XmlElem root)
@@ -141,7 +139,7 @@ void readRegionalHeads(XmlReadContext& ctx)
 
 void removeQuarterExternals(XmlReadContext& ctx)
 {
-    if (!app().settings.flag1051) return;
+    if (!ctx.options().flag1051) return;
     for (const XmlElem& externals :
          XmlOps::selectNodes(ctx.root(), QStringLiteral(".//CadastralQuarters/CadastralQuarterInfo/Externals")))
         XmlOps::remove(externals);

@@ -1,11 +1,12 @@
 #include "formats/xml/XmlDocumentationReader.h"
 
-#include "app/AppState.h"
-#include "app/Init.h"
 #include "formats/xml/XmlReadContext.h"
-#include "formats/xml/XmlShapes.h"
+#include "model/ModelContext.h"
 #include "model/XmlSkeleton.h"
 #include "model/mDocument.h"
+#include "model/mProj.h"
+#include "model/xml/XmlShapes.h"
+#include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlDocumentationReader {
@@ -18,11 +19,11 @@ const QString kRegistration = QStringLiteral(".//StateActRegistrationInfo");
 
 // The basis code whose description the writer put into "ApprovalDocument"; of several
 // codes with that description the least, so that a read gives the same code each time.
-QString basisCode(const QString& description)
+QString basisCode(const QHash<QString, QString>& pidstavaNames, const QString& description)
 {
     QString code;
     if (description.isEmpty()) return code;
-    for (auto it = app().pidstavaNames.cbegin(); it != app().pidstavaNames.cend(); ++it) {
+    for (auto it = pidstavaNames.cbegin(); it != pidstavaNames.cend(); ++it) {
         if (it.value() == description && (code.isEmpty() || it.key() < code)) code = it.key();
     }
     return code;
@@ -30,13 +31,14 @@ QString basisCode(const QString& description)
 
 // The approval values the writer takes from the document's basis: read back into it, a
 // saved project does not lose them on its next save.
-void readApproval(mDocument& document, XmlElem documentation)
+void readApproval(mDocument& document, XmlElem documentation, const QHash<QString, QString>& pidstavaNames)
 {
     const XmlElem approval = documentation.child("ApprovalInfo");
     if (!approval) return;
     if (const XmlElem date = approval.child("ApprovalDate")) document.PZ_PidstNad2_Data = Init::DateXmlToDots(XmlOps::text(date));
     XmlReadContext::copyText(approval, QStringLiteral("ApprovalNumber"), document.PZ_PidstNad3_NomRih);
-    if (const XmlElem basis = approval.child("ApprovalDocument")) document.PZ_PidstNad1_Kod = basisCode(XmlOps::text(basis));
+    if (const XmlElem basis = approval.child("ApprovalDocument"))
+        document.PZ_PidstNad1_Kod = basisCode(pidstavaNames, XmlOps::text(basis));
 }
 
 void readStateActForm(mDocument& document, XmlElem root)
@@ -139,7 +141,7 @@ void ReadTechnicalDocumentation(XmlReadContext& ctx)
     else
         addDraftingDate(ctx, documentation);
     XmlReadContext::copyText(documentation, QStringLiteral("//RegistrationData/BookNumber"), document.FL_RegNomTechDoc);
-    readApproval(document, documentation);
+    readApproval(document, documentation, ctx.project().context().pidstavaNames);
 }
 
 }  // namespace XmlDocumentationReader

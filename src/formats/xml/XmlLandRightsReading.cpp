@@ -1,14 +1,14 @@
 #include "formats/xml/XmlLandRightsReading.h"
 
-#include "app/Init.h"
 #include "formats/xml/XmlBoundaryLines.h"
 #include "formats/xml/XmlContourReading.h"
-#include "formats/xml/XmlElementHelpers.h"
 #include "formats/xml/XmlReadContext.h"
 #include "model/ContourMeasure.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "model/mUgodie.h"
+#include "platform/text/InitText.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlLandRightsReading {
@@ -22,7 +22,7 @@ std::shared_ptr<mUgodie> addLandUse(XmlReadContext& ctx, const BlockKind& kind)
 {
     auto landUse = ctx.project().colUgodies.Add();
     landUse->mVisible = true;
-    landUse->mFilling = Init::GetFillPolygons();
+    landUse->mFilling = ctx.options().fillPolygons;
     landUse->Linked = true;
     if (ctx.polygon) {
         landUse->LinkPol = ctx.polygon->Pol_ID;
@@ -46,7 +46,7 @@ void readInnerContours(XmlReadContext& ctx, mUgodie& landUse, XmlElem block, con
         inner->setLinkProj(ctx.projectPtr());
         inner->Vn_ID = QLatin1Char('c') + QString::number(inner->UNIDPol);
         if (!landUse.ColVn.TryAdd(inner->Vn_ID, inner)) continue;
-        ContourMeasure::ComputeSqObj(*inner);
+        ContourMeasure::ComputeSqObj(&ctx.project(), *inner);
         inner->colorZ = kInnerContourColour;
     }
 }

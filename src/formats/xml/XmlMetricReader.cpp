@@ -53,7 +53,7 @@ void readInnerContour(XmlReadContext& ctx, XmlBoundaryLines& boundaries, XmlElem
     inner->setLinkProj(ctx.projectPtr());
     inner->Vn_ID = QLatin1Char('c') + QString::number(inner->UNIDPol);
     if (!parcel.ColVn.TryAdd(inner->Vn_ID, inner)) return;
-    ContourMeasure::ComputeSqObj(*inner);
+    ContourMeasure::ComputeSqObj(&ctx.project(), *inner);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <QSet>
 #include <algorithm>
 
-#include "formats/xml/XmlContourWalk.h"
-#include "formats/xml/XmlTextChild.h"
 #include "model/mPoint.h"
 #include "model/mProj.h"
+#include "model/xml/XmlContourWalk.h"
 #include "platform/text/VbNumber.h"
+#include "platform/xml/XmlTextChild.h"
 
 namespace XmlPointList {
 

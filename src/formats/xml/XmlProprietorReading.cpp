@@ -1,7 +1,6 @@
 // Owners: every "ProprietorInfo" of the file, repeats of one proprietor joined first.
 #include <QStringList>
 
-#include "app/Init.h"
 #include "formats/xml/ProprietorMerge.h"
 #include "formats/xml/XmlReadContext.h"
 #include "formats/xml/XmlReadParts.h"
@@ -9,6 +8,7 @@
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mProj.h"
+#include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlReadParts {
@@ -120,7 +120,8 @@ void readPassport(XmlReadContext& ctx, mOwner& owner, XmlElem info)
     // No series and no number is no passport: a lone blank would not come back from a
     // save as it went in.
     if (!series.isEmpty() || !number.isEmpty()) owner.PP_Pasport3_SeriaNom = series + QLatin1Char(' ') + number;
-    owner.PP_Pasport2_TipDoc = PassportTypes::GetTipPasportKod(field("DocumentType").trimmed());
+    owner.PP_Pasport2_TipDoc =
+        PassportTypes::GetTipPasportKod(ctx.project().context(), field("DocumentType").trimmed());
     field("IssuanceAuthority");
     field("PassportIssuedDate");
     moveToFront(passport, {QStringLiteral("PassportSeries"), QStringLiteral("IssuanceAuthority"),

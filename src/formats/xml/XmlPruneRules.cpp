@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formats/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlPruneRules {

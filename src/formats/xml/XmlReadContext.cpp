@@ -1,16 +1,17 @@
 #include "formats/xml/XmlReadContext.h"
 
-#include "formats/xml/XmlElementHelpers.h"
 #include "model/mPolygon.h"
-#include "platform/text/VbNumber.h"
-#include "platform/xml/XmlOps.h"
 #include "model/mProj.h"
+#include "platform/text/VbNumber.h"
+#include "platform/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlOps.h"
 
-XmlReadContext::XmlReadContext(std::shared_ptr<mProj> project, QString fileName,
+XmlReadContext::XmlReadContext(std::shared_ptr<mProj> project, QString fileName, const XmlReadOptions& options,
                                KeyedList<XmlElem>& polylines)
     : colPolylines(polylines)
     , m_project(std::move(project))
     , m_fileName(std::move(fileName))
+    , m_options(options)
 {
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "formats/xml/XmlReadOptions.h"
 #include "model/KeyedList.h"
 #include "platform/xml/XmlDoc.h"
 
@@ -13,13 +14,13 @@ class mPolygon;
 class mProj;
 
 // What every reading step of one XML exchange file shares: the project being filled
-// (new, current for the whole read), its document and parcel once made, the polyline
-// index of the file and the problems found on the way. The steps fill the project from
+// (new), the options of the load, its document and parcel once made, the polyline index
+// of the file and the problems found on the way. The steps fill the project from
 // XPath queries on its XML document and hand the elements they read to the objects
 // that own them.
 class XmlReadContext {
 public:
-    XmlReadContext(std::shared_ptr<mProj> project, QString fileName,
+    XmlReadContext(std::shared_ptr<mProj> project, QString fileName, const XmlReadOptions& options,
                    KeyedList<XmlElem>& colPolylines);
     XmlReadContext(const XmlReadContext&) = delete;
     XmlReadContext& operator=(const XmlReadContext&) = delete;
@@ -30,6 +31,7 @@ public:
     // The document element of the file, the context of the quarter-level queries.
     XmlElem root() const;
     const QString& fileName() const { return m_fileName; }
+    const XmlReadOptions& options() const { return m_options; }
 
     // The one document and the one parcel the reader makes for the file's first
     // ParcelInfo; null until the frame has made them.
@@ -72,5 +74,6 @@ public:
 private:
     std::shared_ptr<mProj> m_project;
     QString m_fileName;
+    XmlReadOptions m_options;
     QStringList m_messages;
 };

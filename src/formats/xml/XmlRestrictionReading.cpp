@@ -1,11 +1,11 @@
 // Restrictions of the owner's rights: every "RestrictionInfo" block of the file.
 #include <QStringList>
 
-#include "editors/mdlPreobr.h"
 #include "formats/xml/XmlLandRightsReading.h"
 #include "formats/xml/XmlReadContext.h"
 #include "formats/xml/XmlReadParts.h"
 #include "model/mUgodie.h"
+#include "model/mdlPreobr.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlReadParts {

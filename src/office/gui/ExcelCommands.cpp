@@ -4,7 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/gui/MainCommands.h"
-#include "model/mIOfile.h"
+#include "formats/mIOfile.h"
 #include "office/LoadExcel.h"
 
 namespace ExcelCommands {

@@ -14,6 +14,7 @@
 #include "model/mProj.h"
 #include "tree/EditRefresh.h"
 #include "tree/Linking.h"
+#include "tree/NodeKind.h"
 #include "tree/ObjectRemoval.h"
 #include "tree/ParcelCatalogue.h"
 #include "tree/TreeNodeText.h"
@@ -224,7 +225,7 @@ QTreeWidgetItem* frmPolygons::addNode(QTreeWidgetItem* parent, const QString& ke
     item->setData(0, kKeyRole, key);
     item->setText(0, text);
     // Land-use labels cannot be edited; the root's and the parcels' can.
-    if (!key.startsWith(QLatin1Char('U'))) item->setFlags(item->flags() | Qt::ItemIsEditable);
+    if (NodeKinds::ofKey(key) != NodeKind::LandUse) item->setFlags(item->flags() | Qt::ItemIsEditable);
     m_building = wasBuilding;
     return item;
 }
@@ -293,7 +294,7 @@ void frmPolygons::AddUg()
     mProj* current = project();
     const QString key = selectedKey();
     if (!current || key.isEmpty() || key == kRoot) return;
-    const QString parcelKey = key.contains(QLatin1Char('P')) ? key : parentKeyOf(key);
+    const QString parcelKey = NodeKinds::ofKey(key) == NodeKind::Parcel ? key : parentKeyOf(key);
     const auto parcel = current->colPolygons.Item(parcelKey);
     // A node that outlived its parcel gets no land use.
     if (!parcel) return;
@@ -306,7 +307,7 @@ void frmPolygons::AddUg()
     parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
     landUse->LinkPol = parcel->Pol_ID;
     landUse->ColMetric.append(parcel->ColMetric);
-    ContourMeasure::ComputeSq(nullptr, landUse.get());
+    ContourMeasure::ComputeSq(app().curProj.get(), nullptr, landUse.get());
     addNode(node(parcelKey), landUse->Ug_ID, codeText(*landUse));
     EditRefresh::changed(EditRefresh::Tree);
 }
@@ -462,20 +463,21 @@ void frmPolygons::selectObjectOf(const QString& key)
     for (const auto& parcel : current->colPolygons) parcel->setMSelected(false);
     for (const auto& landUse : current->colUgodies) landUse->setMSelected(false);
     app().colSelected.clear();
-    if (key.startsWith(QLatin1Char('P'))) {
+    const NodeKind kind = NodeKinds::ofKey(key);
+    if (kind == NodeKind::Parcel) {
         if (const auto parcel = current->colPolygons.Item(key)) parcel->setMSelected(true);
-    } else if (key.startsWith(QLatin1Char('U'))) {
+    } else if (kind == NodeKind::LandUse) {
         if (const auto landUse = current->colUgodies.Item(key)) landUse->setMSelected(true);
     }
 }
 
 void frmPolygons::showToolbarOf(const QString& key)
 {
-    const QChar kind = key.isEmpty() ? QChar() : key.front();
-    if (kind != QLatin1Char('P') && kind != QLatin1Char('R') && kind != QLatin1Char('U')) return;
-    m_toolbarPoly->setVisible(kind == QLatin1Char('P'));
-    m_toolbarEmpt->setVisible(kind == QLatin1Char('R'));
-    m_toolbarUg->setVisible(kind == QLatin1Char('U'));
+    const NodeKind kind = NodeKinds::ofKey(key);
+    if (kind != NodeKind::Parcel && kind != NodeKind::Root && kind != NodeKind::LandUse) return;
+    m_toolbarPoly->setVisible(kind == NodeKind::Parcel);
+    m_toolbarEmpt->setVisible(kind == NodeKind::Root);
+    m_toolbarUg->setVisible(kind == NodeKind::LandUse);
 }
 
 void frmPolygons::groupClick(QTreeWidgetItem* clicked)
@@ -541,7 +543,7 @@ void frmPolygons::paint(QTreeWidgetItem* item, bool member, bool released)
 void frmPolygons::AfterLabelEdit(const QString& key, const QString& text)
 {
     mProj* current = project();
-    if (!current || !key.startsWith(QLatin1Char('P'))) return;
+    if (!current || NodeKinds::ofKey(key) != NodeKind::Parcel) return;
     const auto parcel = current->colPolygons.Item(key);
     if (!parcel || !isNumeric(text)) return;
     parcel->SC_NomUch = text;

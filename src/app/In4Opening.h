@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "formats/in4/LoadingIn4.h"
+
+class mProj;
+
+// The IN4 reader as the program runs it: the options read from the settings at the start
+// of each load, the project that was read made current, and a failure told to the user
+// ("Ошибка открытия файла: " with the file and the index of the line reached). While a
+// load runs flagIn4Loading is set; lineNumIn4 then holds the line it stopped at.
+class In4Opening {
+public:
+    explicit In4Opening(LoadingIn4& reader) : m_reader(reader) {}
+
+    // A new project that is then current (the caller lists it). Null on failure, and no
+    // project is current then.
+    std::shared_ptr<mProj> OpenIn4(const QString& fileName);
+
+    // Into the current project. False on failure: the project is then exactly as before
+    // and still current. With no current project nothing is read.
+    bool OpenIn4Add(const QString& fileName);
+
+    // Text from the network base, as a new project that is then current. Null on failure
+    // ("Ошибка открытия файла"), and the previous project stays current.
+    std::shared_ptr<mProj> addData(const QString& text);
+
+    // True while the base's text is read.
+    bool Busy() const { return m_reader.Busy(); }
+
+private:
+    template <class Read>
+    LoadingIn4::Outcome load(Read read);
+    void tellFailure(const QString& fileName) const;
+
+    LoadingIn4& m_reader;
+};

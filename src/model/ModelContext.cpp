@@ -1,0 +1,28 @@
+#include "model/ModelContext.h"
+
+#include <QCoreApplication>
+
+#include "model/ModelObject.h"
+
+QString ModelContext::Version::text() const
+{
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+ModelContext::ModelContext() : clock([] { return QDateTime::currentDateTime(); })
+{
+    if (QCoreApplication::instance()) programFolder = QCoreApplication::applicationDirPath();
+}
+
+ModelContext::~ModelContext() = default;
+
+const ModelContext& ModelContext::standalone()
+{
+    static const ModelContext context;
+    return context;
+}
+
+void ModelContext::message(const QString& text, const QString& title, Prompts::Icon icon) const
+{
+    if (m_prompts) m_prompts->message(text, title, icon);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/xml/XmlDoc.h"
+#include "platform/xml/XmlElementHelpers.h"
+
+class mPolygon;
+class mProj;
+class mSmejnik;
+class mUgodie;
+
+// The boundary references of a block: lines naming the polylines (or, with the setting
+// prznOtr, the segments) written earlier in the same save.
+namespace XmlBoundary {
+
+// Parcel and land use: "Boundary" (Lines, Closed) appended to refParent ("Externals"),
+// then "Internals" with one "Boundary" per inner contour when there are any.
+void CreateXMLBoundary(mProj& project, const mPolygon& parcel, XmlElem refParent);
+void CreateXMLBoundary(mProj& project, const mUgodie& landUse, XmlElem refParent);
+// Adjacent parcel: "Lines" and "Closed" "false" straight into refParent
+// ("AdjacentBoundary"); nothing when the line has no points.
+void CreateXMLBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refParent);
+
+// A save rebuilds a block's boundary: refParent is emptied and written anew; nothing
+// when the block has no such element.
+template <class Contour>
+void ReplaceBoundary(mProj& project, const Contour& object, XmlElem refParent)
+{
+    if (!refParent) return;
+    XmlElementHelpers::clearXMLchild(refParent);
+    CreateXMLBoundary(project, object, refParent);
+}
+
+}  // namespace XmlBoundary

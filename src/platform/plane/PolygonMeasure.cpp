@@ -1,0 +1,26 @@
+#include "platform/plane/PolygonMeasure.h"
+
+#include <cmath>
+
+namespace PolygonMeasure {
+
+double area(std::span<const double> x, std::span<const double> y)
+{
+    const size_t n = x.size();
+    if (n == 0) return 0.0;
+    double sum = 0.0;
+    for (size_t i = 0; i + 1 < n; ++i) sum += (x[i] - x[i + 1]) * (y[i] + y[i + 1]);
+    sum += (x[n - 1] - x[0]) * (y[0] + y[n - 1]);
+    return std::fabs(sum / 2.0);
+}
+
+double perimeter(std::span<const double> x, std::span<const double> y)
+{
+    const size_t n = x.size();
+    if (n == 0) return 0.0;
+    double sum = 0.0;
+    for (size_t i = 0; i + 1 < n; ++i) sum += std::hypot(x[i + 1] - x[i], y[i + 1] - y[i]);
+    return sum + std::hypot(x[0] - x[n - 1], y[0] - y[n - 1]);
+}
+
+}  // namespace PolygonMeasure

@@ -1,0 +1,15 @@
+#include "platform/text/FileExtension.h"
+
+namespace DopFunction {
+
+qsizetype ExtensionDot(const QString& name)
+{
+    for (qsizetype i = name.size() - 1; i >= 0; --i) {
+        const QChar c = name[i];
+        if (c == u'.') return i;
+        if (c == u'/' || c == u'\\' || c == u':') return -1;
+    }
+    return -1;
+}
+
+}  // namespace DopFunction

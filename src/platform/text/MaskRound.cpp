@@ -1,0 +1,13 @@
+#include "platform/text/MaskRound.h"
+
+#include "platform/text/VbNumber.h"
+
+namespace MaskRound {
+
+double apply(double value, const QString& mask)
+{
+    if (mask.isEmpty()) return value;
+    return VbNumber::Val(VbNumber::Format(value, mask));
+}
+
+}  // namespace MaskRound

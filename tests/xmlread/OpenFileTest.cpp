@@ -1,0 +1,122 @@
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "XmlReadFixture.h"
+#include "app/AppState.h"
+#include "model/mDocument.h"
+
+namespace {
+
+class OpenFileTest : public XmlReadFixture {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = scratch.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray fixtureBytes(const QString& name)
+    {
+        QFile file(fixture(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    QTemporaryDir scratch;
+};
+
+TEST_F(OpenFileTest, WindowsCyrillicFileReadsItsTexts)
+{
+    const auto project = openFixture(QStringLiteral("windows1251.xml"));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->GL_PIBnachVikVlad, QStringLiteral("Шевченко Ганна Юріївна"));
+    const mPolygon& land = parcel(*project);
+    EXPECT_EQ(land.AD_AdressUch2_NasNaz, QStringLiteral("Біла Церква"));
+    EXPECT_EQ(land.StreetType, QStringLiteral("вул."));
+    EXPECT_EQ(land.AD_AdressUch4_PrNazva, QStringLiteral("Ярослава Мудрого"));
+    EXPECT_EQ(project->CS_Systkoord2Param, QStringLiteral("X"));
+}
+
+TEST_F(OpenFileTest, EveryEncodingReadsAlike)
+{
+    const QByteArray utf8 = fixtureBytes(QStringLiteral("polyline.xml"));
+    QString text = QStringDecoder(QStringDecoder::Utf8).decode(utf8);
+    text.replace(QStringLiteral("encoding=\"utf-8\""), QStringLiteral("encoding=\"windows-1251\""));
+    const QByteArray cp1251 = QStringEncoder("windows-1251").encode(text);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"plain.xml", utf8},
+        {"bom.xml", QByteArray("\xEF\xBB\xBF") + utf8},
+        {"cp1251.xml", cp1251},
+    };
+    for (const auto& c : cases) {
+        const auto project = open(write(QLatin1String(c.name), c.bytes));
+        ASSERT_TRUE(project) << c.name;
+        EXPECT_EQ(project->ZM_PIBzemResurs, QStringLiteral("Мельник Олена Іванівна")) << c.name;
+        EXPECT_EQ(project->colDocuments.Item(1)->TD_TipTechDok3_PidprVikon, QStringLiteral("ТОВ Обрій")) << c.name;
+        EXPECT_EQ(parcel(*project).ColMetric.size(), 5) << c.name;
+    }
+}
+
+TEST_F(OpenFileTest, UnreadableFileOpensNothing)
+{
+    const auto previous = std::make_shared<mProj>(&app());
+    app().curProj = previous;
+    const struct {
+        const char* label;
+        QString path;
+    } cases[] = {
+        {"missing", scratch.filePath(QStringLiteral("none.xml"))},
+        {"empty", write(QStringLiteral("empty.xml"), QByteArray())},
+        {"not well-formed",
+         write(QStringLiteral("broken.xml"), "<?xml version=\"1.0\"?><UkrainianCadastralExchangeFile><InfoPart>")},
+        {"folder", scratch.path()},
+    };
+    for (const auto& c : cases) {
+        LoadingXML::Outcome result;
+        EXPECT_FALSE(reader.OpenXml(c.path, &result)) << c.label;
+        EXPECT_TRUE(result.error.startsWith(QStringLiteral("Ошибка открытия файла: ") + c.path)) << c.label;
+        EXPECT_EQ(app().curProj, previous) << c.label;
+    }
+}
+
+TEST_F(OpenFileTest, ExternalEntitiesAreNeverLoaded)
+{
+    const QString secret = write(QStringLiteral("secret.txt"), "top secret");
+    const QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE UkrainianCadastralExchangeFile ["
+                           "<!ENTITY leak SYSTEM \"file://" + secret.toUtf8() + "\">]>"
+                           "<UkrainianCadastralExchangeFile><InfoPart><CadastralZoneInfo>"
+                           "<CadastralQuarters><CadastralQuarterInfo><CadastralQuarterNumber>&leak;"
+                           "</CadastralQuarterNumber></CadastralQuarterInfo></CadastralQuarters>"
+                           "</CadastralZoneInfo></InfoPart></UkrainianCadastralExchangeFile>";
+    LoadingXML::Outcome result;
+    const auto project = reader.OpenXml(write(QStringLiteral("entity.xml"), xml), &result);
+    const QString quarter = project ? project->BC_KvartalCadastr : QString();
+    EXPECT_FALSE(quarter.contains(QStringLiteral("secret")));
+}
+
+TEST_F(OpenFileTest, ReferenceSamplesOpen)
+{
+    const QDir samples(QStringLiteral(SARTOL_REFERENCE_DIR "/samples"));
+    const QStringList files = samples.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    if (files.isEmpty()) GTEST_SKIP() << "no reference samples";
+    for (const QString& name : files) {
+        const auto project = open(samples.filePath(name));
+        ASSERT_TRUE(project) << name.toStdString();
+        EXPECT_TRUE(project->xmlLoad);
+        EXPECT_EQ(project->colPolygons.Count(), 1) << name.toStdString();
+        for (const QString& key : parcel(*project).ColMetric)
+            EXPECT_TRUE(project->colPoints.Item_ID(key)) << name.toStdString() << " " << key.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <QDir>
+#include <QFile>
+
+#include "app/AppState.h"
+#include "formats/mIOfile.h"
+#include "formats/xml/clsXmlPostProcess.h"
+#include "platform/xml/XmlOps.h"
+#include "support/XmlSaveFixture.h"
+
+class SavingXMLTest : public XmlSaveFixture {
+protected:
+    SavingXML& writer() { return app().ioFiles->SavingXML(); }
+    SavingXML::Outcome saveDirect(const QString& name = QStringLiteral("Квартал.xml"))
+    {
+        writer().lProj = project;
+        return writer().SaveXmlGis6(path(name));
+    }
+};
+
+TEST_F(SavingXMLTest, AProjectWithoutTemplateIsReportedAndTheOldFileStays)
+{
+    project->mDOMDocument.clearTree();
+    QFile old(path(QStringLiteral("Квартал.xml")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("<old/>");
+    old.close();
+    const SavingXML::Outcome outcome = saveDirect();
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("TemplateGis6.xml"))) << outcome.error.toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("Квартал.xml"))), QByteArray("<old/>"));
+}
+
+TEST_F(SavingXMLTest, AFileThatCannotBeWrittenIsReported)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Квартал.xml")));
+    const SavingXML::Outcome outcome = saveDirect(QStringLiteral("Квартал.XML"));
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.error.contains(QDir::toNativeSeparators(path(QStringLiteral("Квартал.xml")))))
+        << outcome.error.toStdString();
+}
+
+// The file describes one parcel; the user learns that the others are not in it.
+TEST_F(SavingXMLTest, OnlyTheFirstParcelIsWrittenAndTheUserIsTold)
+{
+    buildCompleteQuarter();
+    auto second = project->colPolygons.Add();
+    second->SC_NomUch = QStringLiteral("0002");
+    const QByteArray written = saveXml();
+    EXPECT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+    ASSERT_EQ(lastWarnings.size(), 1);
+    EXPECT_TRUE(lastWarnings.first().contains(QStringLiteral("2"))) << lastWarnings.first().toStdString();
+    EXPECT_EQ(countIn(written, QStringLiteral("//ParcelInfo")), 1);
+    EXPECT_EQ(textIn(written, QStringLiteral("//ParcelInfo/ParcelMetricInfo/ParcelID")), QStringLiteral("0001"));
+}
+
+// The pruning works on the file only: the project's blocks keep every element for the
+// editors, and the objects' blocks are out of the document again.
+TEST_F(SavingXMLTest, TheProjectKeepsItsFullBlocksDetachedAfterTheSave)
+{
+    buildCompleteQuarter();
+    saveXml();
+    ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+    const auto owner = project->colOwners.Item(2);
+    EXPECT_FALSE(XmlOps::isAttached(owner->ProprietorInfo));
+    EXPECT_FALSE(XmlOps::isAttached(lease->LeaseInfo));
+    EXPECT_FALSE(XmlOps::isAttached(project->colSmejnik.Item(1)->AdjacentUnitInfo));
+    EXPECT_TRUE(XmlOps::selectSingle(lease->LeaseInfo, QStringLiteral(".//OtherRent")));
+    EXPECT_TRUE(XmlOps::selectSingle(parcel->ParcelInfo, QStringLiteral(".//StateActInfo/StateActType")));
+    EXPECT_TRUE(XmlOps::isAttached(parcel->ParcelInfo));
+}
+
+namespace {
+
+// Records the calls and leaves escaped quotes in a text and in an attribute.
+class RecordingPostProcess : public clsXmlPostProcess {
+public:
+    explicit RecordingPostProcess(QStringList& calls) : m_calls(calls) {}
+    qint32 firstPass(const QString& fullPath) override
+    {
+        m_calls << QStringLiteral("first ") + fullPath;
+        QFile file(fullPath);
+        file.open(QIODevice::ReadOnly);
+        QByteArray content = file.readAll();
+        file.close();
+        content.replace("<ReceiverName />", "<ReceiverName n=\"&quot;\">&quot;Кадастр&quot;</ReceiverName>");
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(content);
+        throw std::runtime_error("first pass failed");
+    }
+    qint32 secondPass(const QString& fullPath) override
+    {
+        m_calls << QStringLiteral("second ") + fullPath;
+        return 1;
+    }
+
+private:
+    QStringList& m_calls;
+};
+
+}  // namespace
+
+TEST_F(SavingXMLTest, ThePostProcessorRunsInOrderAndItsQuotesAreUnescapedInTextsOnly)
+{
+    QStringList calls;
+    writer().makePostProcessor = [&] { return std::make_unique<RecordingPostProcess>(calls); };
+    const SavingXML::Outcome outcome = saveDirect();
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    const QString file = path(QStringLiteral("Квартал.xml"));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("first ") + file, QStringLiteral("second ") + file}));
+    const QByteArray written = readFile(file);
+    EXPECT_TRUE(written.contains("<ReceiverName n=\"&quot;\">\"Кадастр\"</ReceiverName>")) << written.constData();
+    EXPECT_TRUE(written.endsWith('\n'));
+}
+
+struct AreaUnitCase {
+    const char* unitOfArea;
+    const char* written;
+    const char* kept;
+};
+
+class SavingXMLAreaUnitTest : public SavingXMLTest, public ::testing::WithParamInterface<AreaUnitCase> {};
+
+TEST_P(SavingXMLAreaUnitTest, EveryAreaTakesTheQuarterUnit)
+{
+    buildCompleteQuarter();
+    project->SZ_EdIzmSQ = QString::fromUtf8(GetParam().unitOfArea);
+    const QByteArray written = saveXml();
+    const QString expected = QString::fromUtf8(GetParam().written);
+    EXPECT_EQ(textIn(written, QStringLiteral("//ParcelMetricInfo/Area/MeasurementUnit")), expected);
+    EXPECT_EQ(textIn(written, QStringLiteral("//LandParcelInfo/MetricInfo/Area/MeasurementUnit")), expected);
+    EXPECT_EQ(project->SZ_EdIzmSQ, QString::fromUtf8(GetParam().kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, SavingXMLAreaUnitTest,
+                         ::testing::Values(AreaUnitCase{"", "га", "га"}, AreaUnitCase{"кв.м", "кв.м", "кв.м"},
+                                           AreaUnitCase{"КВ.М", "га", "КВ.М"}));
+
+TEST_F(SavingXMLTest, ExecutorNamesAreTheWordsBetweenSingleBlanks)
+{
+    buildCompleteQuarter();
+    const struct {
+        const char* name;
+        QStringList words;
+    } cases[] = {{"Петренко", {QStringLiteral("Петренко"), QString(), QString()}},
+                 {"Петренко  Петро Петрович", {QStringLiteral("Петренко"), QString(), QStringLiteral("Петро")}}};
+    for (const auto& one : cases) {
+        project->colDocuments.Item(1)->TD_TipTechDok4_PIBVikonav = QString::fromUtf8(one.name);
+        ASSERT_TRUE(saveDirect().ok());
+        const XmlElem name = XmlOps::selectSingle(project->mDOMDocument.root(), QStringLiteral("//ExecutorName"));
+        EXPECT_EQ((QStringList{XmlOps::text(XmlOps::selectSingle(name, QStringLiteral("LastName"))),
+                               XmlOps::text(XmlOps::selectSingle(name, QStringLiteral("FirstName"))),
+                               XmlOps::text(XmlOps::selectSingle(name, QStringLiteral("MiddleName")))}),
+                  one.words)
+            << one.name;
+    }
+}
+
+TEST_F(SavingXMLTest, WithoutZoneNumberingByKoatuuTheCodeStandsFirstInTheZone)
+{
+    buildCompleteQuarter();
+    app().settings.flag1051 = false;
+    XmlOps::remove(XmlOps::selectSingle(project->mDOMDocument.root(), QStringLiteral("//CadastralZoneInfo/KOATUU")));
+    const QByteArray written = saveXml();
+    const XmlElem zone = XmlOps::selectSingle(project->mDOMDocument.root(), QStringLiteral("//CadastralZoneInfo"));
+    EXPECT_EQ(XmlOps::name(zone.first_child()), QStringLiteral("KOATUU"));
+    EXPECT_EQ(textIn(written, QStringLiteral("//CadastralZoneInfo/KOATUU")), QStringLiteral("3222486201"));
+    EXPECT_EQ(textIn(written, QStringLiteral("//CadastralZoneNumber")), QStringLiteral("01"));
+    EXPECT_EQ(countIn(written, QStringLiteral("//CadastralQuarterInfo/Externals")), 0);
+}
