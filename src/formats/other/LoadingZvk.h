@@ -12,7 +12,7 @@ class mProj;
 class mUgodie;
 class mVnutrKontur;
 
-// The coordinate-catalogue loader (app().ioFiles): brings catalogue files into a project as
+// The coordinate-catalogue loader (the holder of readers and writers, mIOfile): brings catalogue files into a project as
 // new parcels and land uses (kind and numbers taken from the file name, ZvkFileName), as a
 // new land use of a parcel, or as the new point list of a parcel, land use or inner contour.
 //

@@ -12,7 +12,7 @@ class mProj;
 class mUgodie;
 class mVnutrKontur;
 
-// The coordinate-catalogue writer (app().ioFiles): the point lists of parcels, land uses and
+// The coordinate-catalogue writer (the holder of readers and writers, mIOfile): the point lists of parcels, land uses and
 // inner contours as catalogue files, one contour per file, titled "Каталог координат" with
 // the comment "Файл синтезирован системой 'Сартол'" and the pool keys as point names, so a
 // contour read back into an empty project gets the same keys. The project passed in is the
