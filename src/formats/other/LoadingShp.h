@@ -16,8 +16,8 @@ class mPolygon;
 class mProj;
 struct ShpColumn;
 
-// The shapefile reader; one instance, held by the holder of readers and writers (mIOfile), serves every shapefile
-// command and keeps the shape table of the shapefile read last.
+// The shapefile reader; one instance, held by the holder of readers and writers (mIOfile),
+// serves every shapefile command and keeps the shape table of the shapefile read last.
 //
 // Nothing here asks the user or knows the current project: the commands (app/ShpCommands)
 // choose the files, hand in the project, which must be the current one (its collections
