@@ -1,9 +1,11 @@
 #include "cad/gui/CadWorkspaceBinder.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QToolBar>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,7 +21,8 @@ namespace {
 
 // Owns the workspace for the main window and keeps every command of the main window from
 // starting while the CAD waits for an answer: the shell's busy state covers the lists and
-// their toolbars, the menu bar and the other toolbars are held here.
+// their toolbars; the menu bar, the other toolbars and every command's action (shortcuts
+// included) are held here and given back as they were.
 class WorkspaceKeeper : public QObject {
 public:
     explicit WorkspaceKeeper(QMainWindow& mainWindow)
@@ -35,26 +38,29 @@ private:
     void setBusy(bool busy)
     {
         Init::SetBusy(busy);
-        if (busy) return hold();
-        for (const QPointer<QWidget>& widget : m_held)
-            if (widget) widget->setEnabled(true);
+        if (busy) {
+            hold(m_mainWindow.menuBar());
+            for (QToolBar* toolbar : m_mainWindow.findChildren<QToolBar*>()) hold(toolbar);
+            for (QAction* action : m_mainWindow.findChildren<QAction*>()) hold(action);
+            return;
+        }
+        for (const auto& release : m_held) release();
         m_held.clear();
     }
 
-    void hold()
+    template <typename Control>
+    void hold(Control* control)
     {
-        std::vector<QWidget*> commands{m_mainWindow.menuBar()};
-        for (QToolBar* toolbar : m_mainWindow.findChildren<QToolBar*>()) commands.push_back(toolbar);
-        for (QWidget* widget : commands)
-            if (widget->isEnabled()) {
-                widget->setEnabled(false);
-                m_held.emplace_back(widget);
-            }
+        if (!control->isEnabled()) return;
+        control->setEnabled(false);
+        m_held.push_back([held = QPointer<Control>(control)] {
+            if (held) held->setEnabled(true);
+        });
     }
 
     QMainWindow& m_mainWindow;
     std::unique_ptr<CadWorkspace> m_workspace;
-    std::vector<QPointer<QWidget>> m_held;
+    std::vector<std::function<void()>> m_held;
 };
 
 }  // namespace
