@@ -63,7 +63,7 @@ ExportRecord parcel(mProj& project, mPolygon& parcel)
     mDocument* document = documentOf(project, parcel);
     mOwner* owner = ownerOf(project, document);
     return {QStringLiteral("Участок"),
-            {parcelNumber(project, &parcel), owner ? owner->NM_L() : QString(), parcel.AS_L(), parcel.AD_L(),
+            {parcelNumber(project, &parcel), owner ? owner->NM_Text() : QString(), parcel.AS_Text(), parcel.AD_Text(),
              document ? document->TD_L() : QString(), parcel.LE_L(), quarterNumber(project),
              lastFour(parcel.SC_NomUch), document ? document->PZ_L() : QString()}};
 }
@@ -75,7 +75,7 @@ std::optional<ExportRecord> landUse(mProj& project, mUgodie& landUse)
         return std::nullopt;
     return ExportRecord{landUse.StrOpis,
                         {parcelNumber(project, parcelOf(project, landUse.LinkPol)),
-                         QStringLiteral("Код по ф.6-зем.: ") + landUse.CN_KodUgF6Zem, landUse.AL_L()}};
+                         QStringLiteral("Код по ф.6-зем.: ") + landUse.CN_KodUgF6Zem, landUse.AL_Text()}};
 }
 
 ExportRecord innerContour(const mProj& project, const mPolygon* holdingParcel)

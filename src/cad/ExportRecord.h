@@ -24,8 +24,9 @@ struct ExportRecord {
 
 // The records of the five kinds of exported objects. Q is the quarter's cadastral number
 // (KOATUU ":" zone ":" quarter of the project) and N(parcel) is Q ":" with the last four
-// characters of the parcel's number (the whole number when shorter). The texts come from
-// the objects' IN4 records, whose getters also refresh the objects' XML blocks.
+// characters of the parcel's number (the whole number when shorter). The texts are those of
+// the objects' IN4 records, read without refreshing the objects' XML blocks: the export
+// changes nothing in the model.
 namespace ExportRecords {
 
 QString quarterNumber(const mProj& project);

@@ -126,7 +126,7 @@ TEST_F(AcadExportTest, ExtendedDataOfEachKindCarriesTheCadastralNumbers)
     auto& project = newProject("3222410100", "01", "001");
     project.ColMetric = square(0, 0, 100);
     auto& document = addDocument(project, "1,01.02.2024,ТОВ Геодезист,Петренко П.П.", "1,Державний акт,-,-");
-    addOwner(project, document, "Іванов Іван Іванович");
+    addOwner(project, document, "ТОВ \"Колос\"");
     auto& parcel = addParcel(project, "70123", square(10, 10, 40), &document);
     parcel.setAS_L({"0.1600"});
     parcel.setAD_L({"с. Красилівка", "вул. Лісова", "12", "-"});
@@ -144,7 +144,8 @@ TEST_F(AcadExportTest, ExtendedDataOfEachKindCarriesTheCadastralNumbers)
     EXPECT_EQ(drawn[1].xdata, (QStringList{"Внутренний полигон", q + ":0123", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(drawn[2].xdata,
               (QStringList{"Оренда", q + ":0123", "Код по ф.6-зем.: 001.01", "0.0400", "", "", "", "", "", ""}));
-    EXPECT_EQ(drawn[3].xdata, (QStringList{"Участок", q + ":0123", "Іванов Іван Іванович", "0.1600",
+    // Quotes in names are escaped as the IN4 record has them.
+    EXPECT_EQ(drawn[3].xdata, (QStringList{"Участок", q + ":0123", "ТОВ \\\"Колос\\\"", "0.1600",
                                            "с. Красилівка,вул. Лісова,12,-", "1,01.02.2024,ТОВ Геодезист,Петренко П.П.",
                                            parcel.LE_L(), q, "0123", "1,Державний акт,-,-"}));
     // Without a document or owner their entries stay empty; a short number is taken whole.
