@@ -6,7 +6,6 @@
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 
@@ -22,24 +21,14 @@
 #include "platform/drawing/CadRenderer.h"
 #include "platform/drawing/CadViewport.h"
 #include "platform/text/Cp1251.h"
+#include "support/BenchTiming.h"
 #include "support/SyntheticQuarter.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-template <typename Run>
-double bestOf(int runs, Run run)
-{
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) best = std::min(best, run());
-    return best;
-}
+using BenchTiming::bestOf;
+using BenchTiming::Clock;
+using BenchTiming::secondsSince;
 
 // One application for the whole run; the quarters are read once per size.
 std::shared_ptr<mProj> quarter(int parcels)
@@ -154,19 +143,9 @@ static void BM_CadExportScaling(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("export.dxf"));
-    const auto seconds = [&](int parcels) {
-        return bestOf(3, [&] {
-            const auto start = Clock::now();
-            exportQuarter(parcels, path);
-            return secondsSince(start);
-        });
-    };
-    double small = 0, large = 0;
-    for (auto _ : state) {
-        small = seconds(1000);
-        large = seconds(10000);
-    }
-    state.counters["10k_over_1k"] = large / small;
+    double ratio = 0;
+    for (auto _ : state) ratio = BenchTiming::tenfoldRatio(1000, [&](int parcels) { exportQuarter(parcels, path); });
+    state.counters["10k_over_1k"] = ratio;
 }
 BENCHMARK(BM_CadExportScaling)->Unit(benchmark::kMillisecond)->Iterations(1);
 

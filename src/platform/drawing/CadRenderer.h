@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QPen>
 #include <QPolygonF>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/drawing/CadHatchPainter.h"

@@ -185,9 +185,7 @@ void CadWorkspace::documentsChanged()
         if (!asked || !m_host->holds(*asked)) cancel();
     }
     rememberSaved();
-    const std::shared_ptr<CadDocument> drawing = active();
-    m_canvas->setDrawing(drawing);
-    setWindowTitle(drawing ? m_host->Name() + QStringLiteral(" - ") + drawing->Name() : m_host->Name());
+    showDrawing();
     const int count = m_host->documentCount();
     if (count > m_knownDocuments) showActive();
     m_knownDocuments = count;
@@ -203,6 +201,14 @@ void CadWorkspace::viewChanged(CadDocument& drawing)
     if (&drawing != active().get()) return;
     m_canvas->redraw();
     if (!isVisible()) showActive();
+}
+
+// The active drawing in the view, and its name in the title.
+void CadWorkspace::showDrawing()
+{
+    const std::shared_ptr<CadDocument> drawing = active();
+    m_canvas->setDrawing(drawing);
+    setWindowTitle(drawing ? m_host->Name() + QStringLiteral(" - ") + drawing->Name() : m_host->Name());
 }
 
 std::shared_ptr<CadDocument> CadWorkspace::active() const
@@ -291,7 +297,7 @@ bool CadWorkspace::saveTo(CadDocument& drawing, const QString& path)
         return false;
     }
     m_savedRevision.insert(&drawing, drawing.revision());
-    documentsChanged();
+    showDrawing();
     return true;
 }
 

@@ -84,6 +84,7 @@ private:
     void onTyped(const QString& text);
     void takePoint(const CadPoint& point, bool typed);
     std::shared_ptr<CadDocument> active() const;
+    void showDrawing();
     void showActive();
     bool saveTo(CadDocument& drawing, const QString& path);
     bool isModified(const CadDocument& drawing) const;
