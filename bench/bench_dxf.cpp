@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
-#include "app/ReaderOptions.h"
 #include "app/AppState.h"
+#include "app/ReaderOptions.h"
 #include "formats/in4/LoadingIn4.h"
 #include "model/mProj.h"
 #include "platform/drawing/CadDocument.h"

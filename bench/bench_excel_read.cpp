@@ -103,7 +103,7 @@ double readSeconds(const QString& path, int rows, TablePrompts& prompts)
     prompts.workbook = path;
     prompts.rows = QStringLiteral("2-%1").arg(rows + 1);
     return bestSeconds(5, [&] {
-        app().curProj = std::make_shared<mProj>();
+        app().curProj = std::make_shared<mProj>(&app());
         LoadExcel excel;
         excel.Read_Excel_new();
         if (app().curProj->colDocuments.Count() != rows) std::abort();

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/ReaderOptions.h"
 #include "app/AppState.h"
+#include "app/ReaderOptions.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/other/LoadingZvk.h"
 #include "formats/other/SavingZvk.h"
@@ -128,7 +128,7 @@ Run measure(int parcels)
     run.floorSeconds = plainWriteSeconds(files);
 
     run.importSeconds = bestSeconds([&](const QString&) {
-        auto empty = std::make_shared<mProj>();
+        auto empty = std::make_shared<mProj>(&app());
         app().curProj = empty;
         FolderShell shell(written.path());
         LoadingZvk().OpenZvk(true, empty.get(), shell);

@@ -178,7 +178,12 @@ QString mOwner::NM_L()
     NM_PibVlasn = unescapeQuotes(NM_PibVlasn);
     settleKind();
     writeName();
-    return escapeQuotes(NM_PibVlasn);
+    return NM_Text();
+}
+
+QString mOwner::NM_Text() const
+{
+    return escapeQuotes(unescapeQuotes(NM_PibVlasn));
 }
 
 void mOwner::writeName() const

@@ -96,6 +96,8 @@ public:
     // --- IN4 records ------------------------------------------------------------------
     void setNM_L(const In4Record::PartList& parts);
     QString NM_L();
+    // The text NM_L gives, without touching ProprietorInfo.
+    QString NM_Text() const;
     void setVP_L(const In4Record::PartList& parts);
     QString VP_L();
     void setAU_L(const In4Record::PartList& parts);

@@ -59,10 +59,14 @@ void mPolygon::setAD_L(const PartList& parts)
     if (const auto flat = part(parts, 3)) AD_AdressUch6_NomKv = QString(*flat).remove(QStringLiteral("кв.")).trimmed();
 }
 
+QString mPolygon::AD_Text() const
+{
+    return joinParts({AD_AdressUch2_NasNaz, escapeQuotes(AD_AdressUch4_PrNazva), AD_AdressUch5_NomBud, AD_AdressUch6_NomKv});
+}
+
 QString mPolygon::AD_L()
 {
-    const QString text =
-        joinParts({AD_AdressUch2_NasNaz, escapeQuotes(AD_AdressUch4_PrNazva), AD_AdressUch5_NomBud, AD_AdressUch6_NomKv});
+    const QString text = AD_Text();
     if (ParcelInfo && XmlOps::selectSingle(ParcelInfo, QStringLiteral("//ParcelLocationInfo/ParcelAddress"))) {
         writeXml(ParcelInfo, QStringLiteral("//ParcelAddress/StreetName"), AD_AdressUch4_PrNazva);
         writeXml(ParcelInfo, QStringLiteral("//ParcelAddress/Building"), AD_AdressUch5_NomBud);
@@ -203,9 +207,14 @@ void mPolygon::setAS_L(const PartList& parts)
     setNumber(parts, 0, AS_PlosadUch);
 }
 
+QString mPolygon::AS_Text() const
+{
+    return area(AS_PlosadUch);
+}
+
 QString mPolygon::AS_L()
 {
-    const QString text = area(AS_PlosadUch);
+    const QString text = AS_Text();
     writeXml(ParcelInfo, QStringLiteral("//ParcelMetricInfo/Area/Size"), text);
     return text;
 }

@@ -83,6 +83,8 @@ public:
     QString SC_L();
     void setAD_L(const In4Record::PartList& parts);
     QString AD_L();
+    // The text AD_L gives, without refreshing ParcelInfo.
+    QString AD_Text() const;
     void setTX_L(const In4Record::PartList& parts);
     QString TX_L() const;
     void setPF_L(const In4Record::PartList& parts);
@@ -112,6 +114,8 @@ public:
     QString MP_L() const;
     void setAS_L(const In4Record::PartList& parts);
     QString AS_L();
+    // The text AS_L gives, without refreshing ParcelInfo.
+    QString AS_Text() const;
     void setPS_L(const In4Record::PartList& parts);
     QString PS_L() const;
     void setMS_L(const In4Record::PartList& parts);

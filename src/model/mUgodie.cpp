@@ -95,9 +95,14 @@ void mUgodie::setAL_L(const PartList& parts)
     setNumber(parts, 0, AL_PlosadUg);
 }
 
+QString mUgodie::AL_Text() const
+{
+    return area(AL_PlosadUg);
+}
+
 QString mUgodie::AL_L()
 {
-    const QString text = area(AL_PlosadUg);
+    const QString text = AL_Text();
     for (const XmlElem block : {LandParcelInfo, RestrictionInfo, LeaseInfo, SubleaseInfo}) writeXml(block, kAreaSize, text);
     return text;
 }

@@ -75,6 +75,8 @@ public:
     QString CN_L();
     void setAL_L(const In4Record::PartList& parts);
     QString AL_L();
+    // The text AL_L gives, without refreshing the blocks.
+    QString AL_Text() const;
     void setPL_L(const In4Record::PartList& parts);
     QString PL_L();
     void setML_L(const In4Record::PartList& parts);

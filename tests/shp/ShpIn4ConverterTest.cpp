@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ReaderOptions.h"
 #include "support/ModelFixture.h"
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
@@ -12,7 +13,6 @@
 #include "formats/other/ShpIn4Names.h"
 #include "formats/other/ShpIn4Writer.h"
 #include "app/cProjs.h"
-#include "app/ReaderOptions.h"
 #include "formats/mIOfile.h"
 #include "platform/text/Cp1251.h"
 

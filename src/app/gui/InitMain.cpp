@@ -16,6 +16,7 @@
 #include "app/gui/ShpCommandsBinder.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
+#include "cad/gui/CadWorkspaceBinder.h"
 #include "formats/mIOfile.h"
 #include "office/gui/ExcelCommands.h"
 #include "tree/gui/EditCommands.h"
@@ -69,6 +70,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     TreePane::install();
     EditCommands::install();
     ShpCommandsBinder::install();
+    CadWorkspaceBinder::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());
