@@ -14,8 +14,10 @@
 // A CAD with a sheet template open (a drawing whose layers name the template), attached as
 // AutoCAD or as nanoCAD, in the C locale unless a test sets another.
 class SheetFixture : public CadFixture {
-protected:
+public:
     using Vertices = std::vector<std::pair<double, double>>;
+
+protected:
 
     void SetUp() override;
     void TearDown() override;
