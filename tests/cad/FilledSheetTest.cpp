@@ -19,6 +19,7 @@
 #include "model/mVnutrKontur.h"
 #include "platform/drawing/CadApplication.h"
 #include "support/ExternalReader.h"
+#include "support/GoldenFile.h"
 
 namespace {
 
@@ -129,16 +130,6 @@ protected:
         return path;
     }
 
-    static QByteArray golden(const QByteArray& actual)
-    {
-        QFile file(QStringLiteral(SARTOL_TEST_DATA "/cad/sheet_a4v.dxf"));
-        if (qEnvironmentVariableIsSet("SARTOL_UPDATE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
-            file.write(actual);
-            file.close();
-        }
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
-    }
-
     std::shared_ptr<mProj> project;
     QTemporaryDir folder;
 };
@@ -163,7 +154,7 @@ TEST_F(FilledSheetTest, FilledSheetMatchesItsGoldenFile)
     QFile file(saveSheet());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
-    EXPECT_EQ(written, golden(written));
+    EXPECT_EQ(written, goldenFile(QStringLiteral("cad/sheet_a4v.dxf"), written));
 }
 
 TEST_F(FilledSheetTest, EzdxfReadsTheFilledSheet)
