@@ -9,6 +9,7 @@
 #include "app/PlanColors.h"
 #include "app/RecentFiles.h"
 #include "app/Settings.h"
+#include "app/SheetState.h"
 #include "app/ShellHooks.h"
 #include "app/WindowLayout.h"
 #include "geometry/Katalog.h"
@@ -144,6 +145,10 @@ public:
     void setWaitWindow(WaitWindow* window) { m_waitWindow = window; }
     WindowActivation& windows() const;
     void setWindows(WindowActivation* windows) { m_windows = windows; }
+
+    // --- State act sheet ------------------------------------------------------------------
+    // The contour lists, scale and placement the sheet routines share with the state act.
+    SheetState sheet;
 
 private:
     std::shared_ptr<CadApplication> m_cadHost;

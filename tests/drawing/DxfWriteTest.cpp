@@ -11,6 +11,7 @@
 #include "platform/drawing/CadError.h"
 #include "platform/drawing/DxfText.h"
 #include "support/ExternalReader.h"
+#include "support/GoldenFile.h"
 
 namespace {
 
@@ -51,16 +52,6 @@ protected:
         return path;
     }
 
-    static QByteArray golden(const QString& name, const QByteArray& actual)
-    {
-        QFile file(QStringLiteral(SARTOL_TEST_DATA "/drawing/") + name);
-        if (qEnvironmentVariableIsSet("SARTOL_UPDATE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
-            file.write(actual);
-            file.close();
-        }
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
-    }
-
     QTemporaryDir folder;
 };
 
@@ -73,7 +64,7 @@ QByteArray bytesOf(const QString& path)
 TEST_F(DxfWriteTest, SampleDrawingMatchesItsGoldenFile)
 {
     const QByteArray written = bytesOf(saveSample());
-    EXPECT_EQ(written, golden(QStringLiteral("sample.dxf"), written));
+    EXPECT_EQ(written, goldenFile(QStringLiteral("drawing/sample.dxf"), written));
 }
 
 TEST_F(DxfWriteTest, EzdxfAuditsTheFileAndFindsLayersDataAndFieldCodes)

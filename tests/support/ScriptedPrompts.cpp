@@ -21,9 +21,9 @@ ScriptedPrompts::Reply ScriptedPrompts::next(const char* what)
     return reply;
 }
 
-void ScriptedPrompts::message(const QString& text, const QString& title, Icon)
+void ScriptedPrompts::message(const QString& text, const QString& title, Icon icon)
 {
-    m_shown.push_back({Kind::Message, title, text, {}});
+    m_shown.push_back({Kind::Message, title, text, {}, icon});
 }
 
 Prompts::Answer ScriptedPrompts::askYesNoCancel(const QString& text, const QString& title)

@@ -17,6 +17,7 @@ public:
         QString title;
         QString text;
         FileRequest file;  // for file prompts
+        Icon icon = Icon::Information;  // for messages
     };
     // Scripted answers, taken in order by the prompts that need one.
     struct Reply {
