@@ -7,6 +7,7 @@
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlWellFormedness.h"
 
 namespace {
 
@@ -14,6 +15,21 @@ struct DecodedText {
     QByteArray utf8;
     XmlDoc::Encoding encoding = XmlDoc::Encoding::Utf8;
     QString error;
+    // Bytes of the file before the text (a byte-order mark).
+    qsizetype skipped = 0;
+
+    // The offset in the file of a position in the UTF-8 text: windows-1251 has one byte
+    // per character.
+    qsizetype fileOffset(qsizetype utf8Offset) const
+    {
+        if (encoding == XmlDoc::Encoding::Utf8) return skipped + utf8Offset;
+        return QString::fromUtf8(utf8.left(utf8Offset)).toUcs4().size();
+    }
+
+    QString failure(const QString& reason, qsizetype utf8Offset) const
+    {
+        return QStringLiteral("%1 (смещение %2 байт от начала файла)").arg(reason).arg(fileOffset(utf8Offset));
+    }
 };
 
 QString declaredEncoding(const QByteArray& bytes)
@@ -36,10 +52,11 @@ DecodedText decode(const QByteArray& bytes)
     DecodedText result;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         result.utf8 = bytes.mid(3);
+        result.skipped = 3;
         return result;
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        result.error = QStringLiteral("unsupported encoding: UTF-16");
+        result.error = QStringLiteral("неподдерживаемая кодировка: UTF-16");
         return result;
     }
     const QString declared = declaredEncoding(bytes);
@@ -49,7 +66,7 @@ DecodedText decode(const QByteArray& bytes)
         result.utf8 = Cp1251::decode(bytes).toUtf8();
         result.encoding = XmlDoc::Encoding::Windows1251;
     } else {
-        result.error = QStringLiteral("unsupported encoding: %1").arg(declared);
+        result.error = QStringLiteral("неподдерживаемая кодировка: %1").arg(declared);
     }
     return result;
 }
@@ -109,18 +126,22 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
             *error = decoded.error;
         return false;
     }
-    // Parsed apart first, so that a broken file leaves the document as it was. The
-    // default options skip the DOCTYPE and expand no entity but the predefined ones.
+    // The parser is lenient where XML is not; what it would let through is refused first.
+    if (const auto fault = XmlWellFormedness::check(decoded.utf8)) {
+        if (error)
+            *error = decoded.failure(fault->reason, fault->offset);
+        return false;
+    }
+    // Parsed apart, so that a broken file leaves the document as it was. The default
+    // options skip the DOCTYPE and expand no entity but the predefined ones.
     pugi::xml_document parsed;
     const pugi::xml_parse_result result = parsed.load_buffer(
         decoded.utf8.constData(), size_t(decoded.utf8.size()), pugi::parse_default,
         pugi::encoding_utf8);
     if (!result || !parsed.document_element()) {
         if (error) {
-            *error = result ? QStringLiteral("no root element")
-                            : QStringLiteral("%1 at offset %2")
-                                  .arg(QString::fromUtf8(result.description()))
-                                  .arg(result.offset);
+            *error = result ? QStringLiteral("нет корневого элемента")
+                            : decoded.failure(XmlWellFormedness::parseFailure(result), result.offset);
         }
         return false;
     }
