@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/xml/XmlWalk.h"
+
 namespace XmlChars {
 
 namespace {
@@ -52,14 +54,6 @@ bool cleanNode(XmlElem node)
     return changed;
 }
 
-// The next node of a walk of root's subtree in document order; none after the last.
-XmlElem nextInSubtree(XmlElem node, XmlElem root)
-{
-    if (node.first_child()) return node.first_child();
-    while (node != root && !node.next_sibling()) node = node.parent();
-    return node == root ? XmlElem() : node.next_sibling();
-}
-
 }  // namespace
 
 bool isXmlChar(char32_t code)
@@ -102,7 +96,7 @@ Utf8Char decodeAt(QByteArrayView utf8, qsizetype position)
 std::vector<XmlElem> dropForbidden(XmlElem root)
 {
     std::vector<XmlElem> changed;
-    for (XmlElem node = root; node; node = nextInSubtree(node, root)) {
+    for (XmlElem node = root; node; node = XmlWalk::nextInSubtree(node, root)) {
         if (!cleanNode(node)) continue;
         const XmlElem element = node.type() == pugi::node_element ? node : node.parent();
         if (std::find(changed.begin(), changed.end(), element) == changed.end()) changed.push_back(element);

@@ -61,12 +61,20 @@ bool looksLikeName(QByteArrayView name)
     return true;
 }
 
+// Where needle first stands in text between from and end; -1 when it does not. The
+// search never runs past end, so that a scan of the whole document stays linear.
+qsizetype indexIn(QByteArrayView text, QByteArrayView needle, qsizetype from, qsizetype end)
+{
+    const qsizetype found = text.sliced(from, end - from).indexOf(needle);
+    return found < 0 ? -1 : from + found;
+}
+
 // The reference that starts with the "&" at position and ends before end.
 std::optional<Fault> checkReference(QByteArrayView text, qsizetype position, qsizetype end)
 {
-    const qsizetype semicolon = text.indexOf(';', position);
+    const qsizetype semicolon = indexIn(text, ";", position, end);
     const QByteArrayView body =
-        semicolon > position && semicolon < end ? text.sliced(position + 1, semicolon - position - 1) : QByteArrayView();
+        semicolon > position ? text.sliced(position + 1, semicolon - position - 1) : QByteArrayView();
     if (body.startsWith('#')) {
         const qint64 value = referenceValue(body.sliced(1));
         if (value >= 0 && XmlChars::isXmlChar(char32_t(value))) return std::nullopt;
@@ -80,7 +88,7 @@ std::optional<Fault> checkReference(QByteArrayView text, qsizetype position, qsi
 
 std::optional<Fault> checkReferences(QByteArrayView text, qsizetype from, qsizetype end)
 {
-    for (qsizetype at = text.indexOf('&', from); at >= 0 && at < end; at = text.indexOf('&', at + 1))
+    for (qsizetype at = indexIn(text, "&", from, end); at >= 0; at = indexIn(text, "&", at + 1, end))
         if (auto found = checkReference(text, at, end)) return found;
     return std::nullopt;
 }
@@ -106,7 +114,7 @@ private:
         if (end < 0) end = m_text.size();
         const qsizetype from = std::exchange(m_position, end);
         if (m_depth == 0) return textOutsideRoot(from, end);
-        if (const qsizetype close = m_text.indexOf("]]>", from); close >= 0 && close < end)
+        if (const qsizetype close = indexIn(m_text, "]]>", from, end); close >= 0)
             return fault(QStringLiteral("последовательность \"]]>\" в тексте"), close);
         return checkReferences(m_text, from, end);
     }
@@ -189,7 +197,7 @@ private:
 
     std::optional<Fault> attributeValue(qsizetype from, qsizetype end) const
     {
-        if (const qsizetype less = m_text.indexOf('<', from); less >= 0 && less < end)
+        if (const qsizetype less = indexIn(m_text, "<", from, end); less >= 0)
             return fault(QStringLiteral("знак \"<\" в значении атрибута"), less);
         return checkReferences(m_text, from, end);
     }
