@@ -1,9 +1,8 @@
 #include "platform/xml/XmlSimplePath.h"
 
-#include <QStringList>
+#include <QList>
 #include <algorithm>
 #include <cstring>
-
 
 namespace XmlSimplePath {
 
