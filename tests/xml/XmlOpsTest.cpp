@@ -226,8 +226,8 @@ TEST(XmlNames, InvalidNamesCreateNothing)
         EXPECT_TRUE(doc.createElement(name)) << name;
 }
 
-// The first match of the plain paths, found by walking the tree, is the one XPath
-// gives: nested elements of one name, a chain whose first name is the top of the
+// The matches of the plain paths, found by walking the tree, are the ones XPath
+// gives, in the same order: nested elements of one name, a chain whose first name is the top of the
 // search, and detached elements, from every kind of context.
 TEST(XmlSimplePaths, FirstMatchIsTheOneXPathGives)
 {
@@ -245,9 +245,11 @@ TEST(XmlSimplePaths, FirstMatchIsTheOneXPathGives)
                            "X/A/B",  "./C",     "//X/A",   ".//X/A/B", " //C ",   "//B/B/C"};
     for (std::size_t c = 0; c < contexts.size(); ++c) {
         for (const char* path : paths) {
-            const std::vector<XmlElem> all = XmlOps::selectNodes(contexts[c], QString::fromUtf8(path));
-            const XmlElem expected = all.empty() ? XmlElem() : all.front();
-            EXPECT_EQ(XmlOps::selectSingle(contexts[c], QString::fromUtf8(path)), expected)
+            // A union with a branch that finds nothing is left to XPath.
+            const QString walked = QString::fromUtf8(path);
+            const std::vector<XmlElem> all = XmlOps::selectNodes(contexts[c], walked + QStringLiteral(" | self::Nothing"));
+            EXPECT_EQ(XmlOps::selectNodes(contexts[c], walked), all) << "context " << c << ", path " << path;
+            EXPECT_EQ(XmlOps::selectSingle(contexts[c], walked), all.empty() ? XmlElem() : all.front())
                 << "context " << c << ", path " << path;
         }
     }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <utility>
 
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlHolder.h"
@@ -145,8 +146,7 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
         }
         return false;
     }
-    clearTree();
-    m_doc.insert_copy_before(parsed.document_element(), holder());
+    adopt(parsed);
     m_encoding = decoded.encoding;
     return true;
 }
@@ -174,6 +174,20 @@ QByteArray XmlDoc::saveBytes() const
                + toWindows1251(QString::fromUtf8(body));
     }
     return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + body;
+}
+
+// The parsed tree replaces the exchange tree. With no detached element to keep, the
+// parsed document itself becomes the document: its tree stays in the order it was
+// parsed in, which a walk over a large file reads much faster than a copy.
+void XmlDoc::adopt(pugi::xml_document& parsed)
+{
+    if (!holder().first_child()) {
+        m_doc = std::move(parsed);
+        m_doc.append_child(XmlHolder::holderName);
+        return;
+    }
+    clearTree();
+    m_doc.insert_copy_before(parsed.document_element(), holder());
 }
 
 XmlElem XmlDoc::root() const

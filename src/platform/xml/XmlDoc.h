@@ -48,6 +48,7 @@ public:
 
 private:
     XmlElem holder() const;
+    void adopt(pugi::xml_document& parsed);
     pugi::xml_document m_doc;
     Encoding m_encoding = Encoding::Utf8;
 };

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlSimplePath.h"
@@ -114,6 +115,23 @@ XmlElem scopeTop(XmlElem element)
     return XmlHolder::isHolder(top) ? XmlElem() : top;
 }
 
+struct PlainQuery {
+    XmlSimplePath::Path path;
+    XmlElem top;
+};
+
+// A plain path on an element, with what its "//" searches: walked instead of evaluated.
+std::optional<PlainQuery> plainQuery(XmlElem context, const QString& path)
+{
+    if (context.type() != pugi::node_element)
+        return std::nullopt;
+    auto parsed = XmlSimplePath::parse(path);
+    const XmlElem top = parsed ? scopeTop(context) : XmlElem();
+    if (!top)
+        return std::nullopt;
+    return PlainQuery{std::move(*parsed), top};
+}
+
 bool isNameStart(QChar c)
 {
     return c.isLetter() || c == u'_';
@@ -128,10 +146,8 @@ bool isNameChar(QChar c)
 
 XmlElem selectSingle(XmlElem context, const QString& path)
 {
-    if (const auto simple = XmlSimplePath::parse(path); simple && context.type() == pugi::node_element) {
-        if (const XmlElem top = scopeTop(context))
-            return XmlSimplePath::firstMatch(context, top, *simple);
-    }
+    if (const auto plain = plainQuery(context, path))
+        return XmlSimplePath::firstMatch(context, plain->top, plain->path);
     const std::vector<XmlElem> found = evaluate(context, path, true);
     return found.empty() ? XmlElem() : found.front();
 }
@@ -143,6 +159,8 @@ XmlElem selectDescendant(XmlElem context, const QString& path)
 
 std::vector<XmlElem> selectNodes(XmlElem context, const QString& path)
 {
+    if (const auto plain = plainQuery(context, path))
+        return XmlSimplePath::allMatches(context, plain->top, plain->path);
     return evaluate(context, path, false);
 }
 

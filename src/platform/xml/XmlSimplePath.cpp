@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace XmlSimplePath {
 
@@ -26,16 +27,24 @@ bool named(XmlElem node, const QByteArray& name)
     return std::strcmp(node.name(), name.constData()) == 0 && node.type() == pugi::node_element;
 }
 
-// The first element below parent reached by the names from index on, child by child:
+// The elements found so far, in document order, and how many are wanted.
+struct Found {
+    std::vector<XmlElem> elements;
+    std::size_t limit;
+    bool full() const { return elements.size() >= limit; }
+};
+
+// The elements below parent reached by the names from index on, child by child:
 // earlier children and their subtrees come first in document order.
-XmlElem firstByChildren(XmlElem parent, const std::vector<QByteArray>& names, std::size_t index)
+void collectByChildren(XmlElem parent, const std::vector<QByteArray>& names, std::size_t index, Found& found)
 {
-    for (XmlElem child = parent.first_child(); child; child = child.next_sibling()) {
+    for (XmlElem child = parent.first_child(); child && !found.full(); child = child.next_sibling()) {
         if (!named(child, names[index])) continue;
-        if (index + 1 == names.size()) return child;
-        if (const XmlElem found = firstByChildren(child, names, index + 1)) return found;
+        if (index + 1 == names.size())
+            found.elements.push_back(child);
+        else
+            collectByChildren(child, names, index + 1, found);
     }
-    return {};
 }
 
 // True when the element ends the chain of names: its parent has the name before its
@@ -49,37 +58,49 @@ bool endsChain(XmlElem element, const std::vector<QByteArray>& names, XmlElem bo
     return true;
 }
 
-// Finds the first element of a subtree in document order that ends the chain of names.
+// Collects the elements of a subtree, in document order, that end the chain of names.
 // The tree's own walk calls it once per node, which is much cheaper than stepping from
 // node to node through the node handles.
 class ChainFinder : public pugi::xml_tree_walker {
 public:
-    ChainFinder(const std::vector<QByteArray>& names, XmlElem boundary) : m_names(names), m_boundary(boundary) {}
+    ChainFinder(const std::vector<QByteArray>& names, XmlElem boundary, Found& found)
+        : m_names(names), m_boundary(boundary), m_found(found)
+    {
+    }
 
     bool for_each(pugi::xml_node& node) override
     {
-        if (!matches(node)) return true;
-        m_found = node;
-        return false;
+        if (matches(node)) m_found.elements.push_back(node);
+        return !m_found.full();
     }
 
     bool matches(XmlElem node) const { return named(node, m_names.back()) && endsChain(node, m_names, m_boundary); }
-    XmlElem found() const { return m_found; }
 
 private:
     const std::vector<QByteArray>& m_names;
     XmlElem m_boundary;
-    XmlElem m_found;
+    Found& m_found;
 };
 
-// The first element of top's subtree in document order (top included when asked) that
-// ends the chain of names; the chain stays below boundary.
-XmlElem firstInSubtree(XmlElem top, bool includeTop, const std::vector<QByteArray>& names, XmlElem boundary)
+// The elements of top's subtree (top included when asked) that end the chain of names;
+// the chain stays below boundary.
+void collectInSubtree(XmlElem top, bool includeTop, const std::vector<QByteArray>& names, XmlElem boundary,
+                      Found& found)
 {
-    ChainFinder finder(names, boundary);
-    if (includeTop && finder.matches(top)) return top;
-    top.traverse(finder);
-    return finder.found();
+    ChainFinder finder(names, boundary, found);
+    if (includeTop && finder.matches(top)) found.elements.push_back(top);
+    if (!found.full()) top.traverse(finder);
+}
+
+Found collect(XmlElem context, XmlElem scopeTop, const Path& path, std::size_t limit)
+{
+    Found found{{}, limit};
+    switch (path.start) {
+    case Path::Start::Scope: collectInSubtree(scopeTop, true, path.names, scopeTop.parent(), found); break;
+    case Path::Start::Descendants: collectInSubtree(context, false, path.names, context, found); break;
+    case Path::Start::Children: collectByChildren(context, path.names, 0, found); break;
+    }
+    return found;
 }
 
 }  // namespace
@@ -104,12 +125,13 @@ std::optional<Path> parse(const QString& path)
 
 XmlElem firstMatch(XmlElem context, XmlElem scopeTop, const Path& path)
 {
-    switch (path.start) {
-    case Path::Start::Scope: return firstInSubtree(scopeTop, true, path.names, scopeTop.parent());
-    case Path::Start::Descendants: return firstInSubtree(context, false, path.names, context);
-    case Path::Start::Children: return firstByChildren(context, path.names, 0);
-    }
-    return {};
+    const Found found = collect(context, scopeTop, path, 1);
+    return found.elements.empty() ? XmlElem() : found.elements.front();
+}
+
+std::vector<XmlElem> allMatches(XmlElem context, XmlElem scopeTop, const Path& path)
+{
+    return collect(context, scopeTop, path, std::numeric_limits<std::size_t>::max()).elements;
 }
 
 }  // namespace XmlSimplePath
