@@ -141,7 +141,7 @@ static void BM_XmlReadOwners(benchmark::State& state)
     // makes of ten times the data.
     state.counters["plain_parse_ratio"] = plainParseSeconds(large) / plainParseSeconds(small);
 }
-BENCHMARK(BM_XmlReadOwners)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_XmlReadOwners)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 // Opening the synthetic quarter saved as XML; the counter "ratio_to_plain_parse" is its
 // processor time over that of a plain pugixml parse of the same bytes, the best of the
