@@ -1,6 +1,7 @@
 // Owners: every "ProprietorInfo" of the file, repeats of one proprietor joined first.
 #include <QStringList>
 
+#include "formats/xml/LegalModeLookup.h"
 #include "formats/xml/ProprietorMerge.h"
 #include "formats/xml/XmlReadContext.h"
 #include "formats/xml/XmlReadParts.h"
@@ -200,7 +201,7 @@ void readLegalEntity(XmlReadContext& ctx, mOwner& owner, XmlElem info)
     grounds.storeIn(owner);
 }
 
-void readProprietor(XmlReadContext& ctx, XmlElem info)
+void readProprietor(XmlReadContext& ctx, XmlElem info, XmlElem legalMode)
 {
     mProj& project = ctx.project();
     const auto owner = project.colOwners.Add();
@@ -213,7 +214,7 @@ void readProprietor(XmlReadContext& ctx, XmlElem info)
     if (owner->ProprietorInfo) XmlOps::remove(owner->ProprietorInfo);
     owner->ProprietorInfo = info;
     if (owner->LegalModeInfo) XmlOps::remove(owner->LegalModeInfo);
-    owner->LegalModeInfo = selectSingle(ctx.root(), QStringLiteral(".//LegalModeInfo"));
+    owner->LegalModeInfo = legalMode;
     XmlOps::detach(info);
     if (selectSingle(info, kNaturalPerson))
         readNaturalPerson(ctx, *owner, info);
@@ -226,8 +227,9 @@ void readProprietor(XmlReadContext& ctx, XmlElem info)
 void ReadProprietors(XmlReadContext& ctx)
 {
     ProprietorMerge::ProprietorTestCompare(XmlOps::selectNodes(ctx.root(), QStringLiteral("//ProprietorInfo")));
-    for (const XmlElem& info : XmlOps::selectNodes(ctx.root(), QStringLiteral("//ProprietorInfo")))
-        readProprietor(ctx, info);
+    const std::vector<XmlElem> proprietors = XmlOps::selectNodes(ctx.root(), QStringLiteral("//ProprietorInfo"));
+    LegalModeLookup legalModes(ctx.root(), proprietors);
+    for (std::size_t i = 0; i < proprietors.size(); ++i) readProprietor(ctx, proprietors[i], legalModes.forOwner(i));
 }
 
 }  // namespace XmlReadParts
