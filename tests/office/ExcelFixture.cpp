@@ -75,6 +75,7 @@ ExcelFixture::Linked ExcelFixture::linkedDocument()
     document->LinkPolygon.Add(parcel->Pol_ID, parcel->Pol_ID);
     document->LinkOwner.Add(owner->Vl_ID, owner->Vl_ID);
     parcel->LinkDoc = owner->LinkDoc = document->Doc_ID;
+    parcel->Linked = owner->Linked = true;
     return {document.get(), parcel.get(), owner.get()};
 }
 
