@@ -1,9 +1,15 @@
 #include "support/SyntheticQuarter.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
 #include <algorithm>
 
+#include "app/ReaderOptions.h"
+#include "formats/in4/LoadingIn4.h"
+#include "model/mProj.h"
 #include "platform/text/Cp1251.h"
 
 namespace {
@@ -148,4 +154,14 @@ QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec)
         w.endContour();
     }
     return Cp1251::encode(w.text);
+}
+
+std::shared_ptr<mProj> readSyntheticQuarter(int parcels)
+{
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("quarter.in4")));
+    file.open(QIODevice::WriteOnly);
+    file.write(makeSyntheticIn4({100, parcels / 100, 200, 20.0}));
+    file.close();
+    return LoadingIn4().OpenIn4(file.fileName(), ReaderOptions::in4()).project;
 }

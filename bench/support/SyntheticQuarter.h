@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <memory>
+
+class mProj;
 
 // A large, plausible IN4 quarter for benchmarks: square parcels on a grid, each with one
 // document, one owner and two land uses (its halves; or one over the whole parcel); neighbours share their corner and
@@ -16,3 +19,7 @@ struct SyntheticQuarterSpec {
 };
 
 QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec = {});
+
+// The quarter of that many parcels (100 a row, a multiple of 100) written to a temporary
+// file and read by the IN4 reader, as a user opens it.
+std::shared_ptr<mProj> readSyntheticQuarter(int parcels);
