@@ -79,7 +79,8 @@ static void BM_AdjacencyOfEveryDocument(benchmark::State& state)
         return;
     }
     double ratio = 0;
-    for (auto _ : state) ratio = BenchTiming::tenfoldRatio(1000, [&](int parcels) { determineEveryDocument(*quarters[parcels]); });
+    for (auto _ : state)
+        ratio = BenchTiming::tenfoldRatio(1000, [&](int parcels) { determineEveryDocument(*quarters[parcels]); });
     const double small = BenchTiming::bestOf(3, [&] {
         const auto start = BenchTiming::Clock::now();
         determineEveryDocument(*quarters[1000]);
@@ -87,9 +88,10 @@ static void BM_AdjacencyOfEveryDocument(benchmark::State& state)
     });
     state.counters["1k_ms"] = small * 1000;
     state.counters["10k_over_1k"] = ratio;
-    std::printf("Adjacency of every document: 1,000 parcels %.1f ms; 10,000 parcels %.1f times as long (goal: within 15); "
-                "%d messages, %d rows of the last document\n",
-                small * 1000, ratio, prompts.messages, app().sheet.smegRowsLast);
+    std::printf(
+        "Adjacency of every document: 1,000 parcels %.1f ms; 10,000 parcels %.1f times as long (goal: within 15); "
+        "%d messages, %d rows of the last document\n",
+        small * 1000, ratio, prompts.messages, app().sheet.smegRowsLast);
     quarters.clear();
     AppState::install(std::move(previous));
 }

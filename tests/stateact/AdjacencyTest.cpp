@@ -84,15 +84,16 @@ TEST(AdjacencyTest, CentreOfAPlusHasFourStretches)
     EXPECT_EQ(run.calculator.GetSmegNeighbours(), (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(run.calculator.GetSmegStart(), (std::vector<int>{1, 2, 3, 4}));
     // Each neighbour's side leaving the corner outwards divides it from the one before.
-    expectStretches(run.calculator, {{{10, 10}, {0, 10}}, {{10, 20}, {10, 30}}, {{20, 20}, {30, 20}}, {{20, 10}, {20, 0}}});
+    expectStretches(run.calculator,
+                    {{{10, 10}, {0, 10}}, {{10, 20}, {10, 30}}, {{20, 20}, {30, 20}}, {{20, 10}, {20, 0}}});
 }
 
 TEST(AdjacencyTest, TJunctionInsertsTheNeighboursVertex)
 {
-    const auto table = tableOf({contourOf({{0, 0}, {0, 10}, {20, 10}, {20, 0}}),
-                                contourOf({{0, 10}, {0, 20}, {8, 20}, {8, 10}}),
-                                contourOf({{8, 10}, {8, 20}, {20, 20}, {20, 10}})},
-                               3);
+    const auto table =
+        tableOf({contourOf({{0, 0}, {0, 10}, {20, 10}, {20, 0}}), contourOf({{0, 10}, {0, 20}, {8, 20}, {8, 10}}),
+                 contourOf({{8, 10}, {8, 20}, {20, 20}, {20, 10}})},
+                3);
     Determination run(table, 1);
     EXPECT_EQ(run.boundary(), (std::vector<PlanePoint>{{0, 0}, {0, 10}, {8, 10}, {20, 10}, {20, 0}}));
     EXPECT_EQ(run.calculator.GetSmegNeighbours(), (std::vector<int>{2, 3}));
@@ -126,8 +127,8 @@ TEST(AdjacencyTest, StoredAdjacentLineIsOpen)
     Determination run(table, 1);
     EXPECT_EQ(run.calculator.GetSmegNeighbours(), (std::vector<int>{2}));
     EXPECT_EQ(run.calculator.GetSmegStart(), (std::vector<int>{2}));
-    expectStretches(run.calculator, {{{0, 10}, {-kHalfDiagonal, 10 + kHalfDiagonal}},
-                                     {{10, 0}, {10 + kHalfDiagonal, -kHalfDiagonal}}});
+    expectStretches(run.calculator,
+                    {{{0, 10}, {-kHalfDiagonal, 10 + kHalfDiagonal}}, {{10, 0}, {10 + kHalfDiagonal, -kHalfDiagonal}}});
 }
 
 TEST(AdjacencyTest, LowestColumnCoveringASideIsItsNeighbour)
@@ -148,10 +149,10 @@ TEST(AdjacencyTest, VertexOnASideWithinTheTolerance)
     for (const Case c : {Case{0.008, 0.01, true}, Case{0.01, 0.01, true}, Case{0.02, 0.01, false},
                          Case{0.008, 0.001, false}, Case{0.0008, 0.001, true}}) {
         const double y = 10 + c.offset;
-        const auto table = tableOf({contourOf({{0, 0}, {0, 10}, {20, 10}, {20, 0}}),
-                                    contourOf({{0, 10}, {0, 20}, {8, 20}, {8, y}}),
-                                    contourOf({{8, y}, {8, 20}, {20, 20}, {20, 10}})},
-                                   3, c.tolerance);
+        const auto table =
+            tableOf({contourOf({{0, 0}, {0, 10}, {20, 10}, {20, 0}}), contourOf({{0, 10}, {0, 20}, {8, 20}, {8, y}}),
+                     contourOf({{8, y}, {8, 20}, {20, 20}, {20, 10}})},
+                    3, c.tolerance);
         Determination run(table, 1);
         SCOPED_TRACE(testing::Message() << "offset " << c.offset << ", tolerance " << c.tolerance);
         if (c.inserted) {
@@ -169,7 +170,8 @@ TEST(AdjacencyTest, VertexOnASideWithinTheTolerance)
 TEST(AdjacencyTest, CounterClockwiseSubjectFindsTheSameOuterPoints)
 {
     // A stored adjacent parcel may be the subject, in its own orientation.
-    const auto table = tableOf({squareAt(10, 10), squareAt(0, 0), contourOf({{0, 10}, {10, 10}, {10, 20}, {0, 20}})}, 2);
+    const auto table =
+        tableOf({squareAt(10, 10), squareAt(0, 0), contourOf({{0, 10}, {10, 10}, {10, 20}, {0, 20}})}, 2);
     Determination run(table, 3);
     EXPECT_EQ(run.calculator.GetSmegNeighbours(), (std::vector<int>{2, 1}));
     EXPECT_EQ(run.calculator.GetSmegStart(), (std::vector<int>{1, 2}));

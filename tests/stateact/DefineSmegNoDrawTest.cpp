@@ -8,7 +8,8 @@
 
 namespace {
 
-const QString kNoneFound = QStringLiteral("Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную");
+const QString kNoneFound =
+    QStringLiteral("Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную");
 const QString kUndetermined = QStringLiteral("Ошибка определения смежеств, проверьте список смежников в госакте!");
 const QString kFailed = QStringLiteral("Ошибка в модуле DefineSmeg");
 
@@ -114,7 +115,8 @@ TEST_F(DefineSmegNoDrawTest, LoneParcelGetsOneRowAndTheUserIsTold)
         EXPECT_EQ(sheet().smegRowText, std::vector<QString>{undetermined});
         EXPECT_EQ(state().smegTable.size(), 1u);
         EXPECT_EQ(state().smegPntX, std::vector<double>{0});
-        const QStringList told = undetermined.isEmpty() ? QStringList{kNoneFound, kUndetermined} : QStringList{kNoneFound};
+        const QStringList told =
+            undetermined.isEmpty() ? QStringList{kNoneFound, kUndetermined} : QStringList{kNoneFound};
         EXPECT_EQ(prompts.texts(), told);
         EXPECT_EQ(prompts.shown()[0].title, QStringLiteral("Сартол"));
     }

@@ -28,15 +28,16 @@ protected:
 TEST_F(GatheringTest, DocumentsThenAdjacentParcelsShareOneIndex)
 {
     addDocument({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, QStringLiteral("Петренко Іван Іванович"), QStringLiteral("0001"));
-    addDocument({{10, 0}, {10, 10}, {20, 10}, {20, 0}}, QStringLiteral("Коваль Ганна Петрівна"), QStringLiteral("0002"));
+    addDocument({{10, 0}, {10, 10}, {20, 10}, {20, 0}}, QStringLiteral("Коваль Ганна Петрівна"),
+                QStringLiteral("0002"));
     for (int n = 1; n <= 3; ++n) addAdjacent({{0, -5.0 * n}, {20, -5.0 * n}}, QStringLiteral("Суміжник %1").arg(n));
 
     EXPECT_TRUE(GatherContours(*project, GatherScope::Act).complete());
     EXPECT_EQ(state().gaDocCount, 2);
     EXPECT_EQ(state().gaSmejCount, 3);
     EXPECT_EQ(state().gaNomUch, (std::vector<QString>{"0001", "0002", "sm1", "sm2", "sm3"}));
-    EXPECT_EQ(sheet().docOwnerName, (std::vector<QString>{"Петренко Іван Іванович", "Коваль Ганна Петрівна", "Суміжник 1",
-                                                         "Суміжник 2", "Суміжник 3"}));
+    EXPECT_EQ(sheet().docOwnerName, (std::vector<QString>{"Петренко Іван Іванович", "Коваль Ганна Петрівна",
+                                                          "Суміжник 1", "Суміжник 2", "Суміжник 3"}));
     EXPECT_EQ(state().gaKontur->columns.size(), 5u);
     EXPECT_EQ(state().gaKontur->ringCount, 2);
     EXPECT_EQ(points(4), (std::vector<PlanePoint>{{0, -10}, {20, -10}}));
@@ -70,8 +71,9 @@ TEST_F(GatheringTest, CadastralNumberNeedsTheQuarterCodesAndASevenCharacterNumbe
     };
     project->DS_KodKOATU = QStringLiteral("5110100000");
     project->BC_KvartalCadastr = QStringLiteral("005");
-    for (const Case& c : {Case{"01", "0012345", "5110100000:01:005:2345"}, Case{"01", "2345", ""},
-                          Case{"01", "00123456", ""}, Case{"", "0012345", ""}, Case{" ", "0012345", "5110100000: :005:2345"}}) {
+    for (const Case& c :
+         {Case{"01", "0012345", "5110100000:01:005:2345"}, Case{"01", "2345", ""}, Case{"01", "00123456", ""},
+          Case{"", "0012345", ""}, Case{" ", "0012345", "5110100000: :005:2345"}}) {
         project->SD_ZonaCadastr = c.zone;
         project->colDocuments.Clear();
         addDocument({{0, 0}, {0, 10}, {10, 10}}, QStringLiteral("Власник"), c.number);
@@ -122,7 +124,8 @@ TEST_F(GatheringTest, RepeatedKeysLeaveTheModelsContours)
 TEST_F(GatheringTest, DocumentWithoutOwnerOrParcelKeepsItsColumnEmpty)
 {
     addDocument({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, QStringLiteral("Перший"), QStringLiteral("0001"));
-    const auto withoutOwner = addDocument({{10, 0}, {10, 10}, {20, 10}, {20, 0}}, QStringLiteral("Другий"), QStringLiteral("0002"));
+    const auto withoutOwner =
+        addDocument({{10, 0}, {10, 10}, {20, 10}, {20, 0}}, QStringLiteral("Другий"), QStringLiteral("0002"));
     withoutOwner->LinkOwner.Clear();
     project->colDocuments.Add();  // neither parcel nor owner
     addDocument({{20, 0}, {20, 10}, {30, 10}, {30, 0}}, QStringLiteral("Четвертий"), QStringLiteral("0004"));

@@ -62,9 +62,9 @@ class LiteraNumTest : public FreshApp {};
 TEST_F(LiteraNumTest, GivesThePositionInTheAlphabetOrZero)
 {
     const std::vector<std::pair<QString, int>> cases = {
-        {QStringLiteral("А"), 1},  {QStringLiteral(" Б  "), 2}, {QStringLiteral("Є"), 7},  {QStringLiteral("Ї"), 12},
-        {QStringLiteral("Щ"), 28}, {QStringLiteral("Я"), 30},   {QStringLiteral("Ґ"), 0},  {QStringLiteral("Й"), 0},
-        {QStringLiteral("а"), 0},  {QStringLiteral("A"), 0},    {QStringLiteral(""), 0},   {QStringLiteral("АБ"), 0},
+        {QStringLiteral("А"), 1},  {QStringLiteral(" Б  "), 2}, {QStringLiteral("Є"), 7}, {QStringLiteral("Ї"), 12},
+        {QStringLiteral("Щ"), 28}, {QStringLiteral("Я"), 30},   {QStringLiteral("Ґ"), 0}, {QStringLiteral("Й"), 0},
+        {QStringLiteral("а"), 0},  {QStringLiteral("A"), 0},    {QStringLiteral(""), 0},  {QStringLiteral("АБ"), 0},
     };
     for (const auto& [letter, position] : cases) EXPECT_EQ(LiteraNum(letter), position) << letter.toStdString();
 }

@@ -29,8 +29,10 @@ double toleranceOf(const QString& mask)
 QString cadastralNumber(const mProj& project, const mPolygon* parcel)
 {
     if (!parcel || parcel->SC_NomUch.size() != kFullParcelNumber) return {};
-    if (project.DS_KodKOATU.isEmpty() || project.SD_ZonaCadastr.isEmpty() || project.BC_KvartalCadastr.isEmpty()) return {};
-    return QStringList{project.DS_KodKOATU, project.SD_ZonaCadastr, project.BC_KvartalCadastr, parcel->SC_NomUch.right(4)}
+    if (project.DS_KodKOATU.isEmpty() || project.SD_ZonaCadastr.isEmpty() || project.BC_KvartalCadastr.isEmpty())
+        return {};
+    return QStringList{project.DS_KodKOATU, project.SD_ZonaCadastr, project.BC_KvartalCadastr,
+                       parcel->SC_NomUch.right(4)}
         .join(QLatin1Char(':'));
 }
 
@@ -42,8 +44,11 @@ QString firstKey(const KeyedList<QString>& keys)
 class Gathering {
 public:
     Gathering(mProj& project, GatherScope scope)
-        : m_project(project), m_scope(scope), m_mask(project.context().modelSettings().okrCoord),
-          m_state(app().gakt()), m_sheet(app().sheet)
+        : m_project(project)
+        , m_scope(scope)
+        , m_mask(project.context().modelSettings().okrCoord)
+        , m_state(app().gakt())
+        , m_sheet(app().sheet)
     {
     }
 
@@ -136,8 +141,10 @@ private:
 QString GatherOutcome::report() const
 {
     QStringList lines;
-    if (!withoutParcel.isEmpty()) lines << QStringLiteral("Документы без участка: ") + withoutParcel.join(QStringLiteral(", "));
-    if (!withoutOwner.isEmpty()) lines << QStringLiteral("Документы без владельца: ") + withoutOwner.join(QStringLiteral(", "));
+    if (!withoutParcel.isEmpty())
+        lines << QStringLiteral("Документы без участка: ") + withoutParcel.join(QStringLiteral(", "));
+    if (!withoutOwner.isEmpty())
+        lines << QStringLiteral("Документы без владельца: ") + withoutOwner.join(QStringLiteral(", "));
     if (lines.isEmpty()) return {};
     lines << QStringLiteral("Их контуры и имена оставлены пустыми.");
     return lines.join(QLatin1Char('\n'));
@@ -153,7 +160,8 @@ void LoadAllUchastki()
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
     const GatherOutcome outcome = GatherContours(*project, GatherScope::Act);
-    if (!outcome.complete()) app().prompts().message(outcome.report(), QStringLiteral("Внимание"), Prompts::Icon::Warning);
+    if (!outcome.complete())
+        app().prompts().message(outcome.report(), QStringLiteral("Внимание"), Prompts::Icon::Warning);
 }
 
 }  // namespace mdlGAkt

@@ -26,6 +26,6 @@ void AdjacencyIndex::addContour(const ContourColumn& contour, int column, bool c
 
 void AdjacencyIndex::near(const PlanePoint& a, const PlanePoint& b, int skipColumn, std::vector<int>& out) const
 {
-    m_grid->near(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), out);
+    m_grid->near(a, b, out);
     std::erase_if(out, [&](int id) { return column(id) == skipColumn; });
 }

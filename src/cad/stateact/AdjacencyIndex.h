@@ -16,7 +16,7 @@ public:
     const std::shared_ptr<const ContourTable>& table() const { return m_table; }
     double tolerance() const { return m_table->tolerance; }
 
-    // The sides that may come within twice the tolerance of the box spanned by a and b,
+    // The sides that may come within twice the tolerance of a point of the path from a to b,
     // those of the column `skipColumn` (from 1) left out.
     void near(const PlanePoint& a, const PlanePoint& b, int skipColumn, std::vector<int>& out) const;
 

@@ -47,7 +47,8 @@ void runCalculator(State& state, SheetState& sheet)
 void listInBoundaryOrder(State& state, const SheetState& sheet)
 {
     std::multimap<Place, size_t> byStart;
-    for (size_t k = 0; k < state.smegTable.size(); ++k) byStart.emplace(Place{state.smegTable[k].startX, state.smegTable[k].startY}, k);
+    for (size_t k = 0; k < state.smegTable.size(); ++k)
+        byStart.emplace(Place{state.smegTable[k].startX, state.smegTable[k].startY}, k);
     for (auto* list : {&state.smegPntX, &state.smegPntY, &state.smegDirX, &state.smegDirY}) list->clear();
     for (size_t j = 0; j < sheet.koorX.size(); ++j) {
         const auto [first, last] = byStart.equal_range(Place{sheet.koorX[j], sheet.koorY[j]});
@@ -103,8 +104,9 @@ void writeRows(const State& state, SheetState& sheet, const std::vector<int>& ro
     sheet.smegRowText.assign(rows.size(), QString());
     size_t withNeighbour = 0;
     for (size_t m = 0; m < rows.size(); ++m)
-        sheet.smegRowText[m] = rows[m] == kNoNeighbour ? undeterminedText()
-                                                       : neighbourText(state, sheet, state.smegNeighbour.at(withNeighbour++));
+        sheet.smegRowText[m] = rows[m] == kNoNeighbour
+                                   ? undeterminedText()
+                                   : neighbourText(state, sheet, state.smegNeighbour.at(withNeighbour++));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ int coveringColumn(const AdjacencyIndex& index, const std::vector<int>& sides, c
     int lowest = 0;
     for (int id : sides) {
         const auto& side = index.side(id);
-        if (placeOnSide(a, side.a, side.b).distance > reach || placeOnSide(b, side.a, side.b).distance > reach) continue;
+        if (placeOnSide(a, side.a, side.b).distance > reach || placeOnSide(b, side.a, side.b).distance > reach)
+            continue;
         if (lowest == 0 || index.column(id) < lowest) lowest = index.column(id);
     }
     return lowest;
