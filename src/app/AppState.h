@@ -27,6 +27,9 @@ class mTreManipulate;
 class CadApplication;
 class WaitWindow;
 class WindowActivation;
+namespace mdlGAkt {
+struct State;
+}
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install. It is the
@@ -150,7 +153,15 @@ public:
     // The contour lists, scale and placement the sheet routines share with the state act.
     SheetState sheet;
 
+    // --- State act ----------------------------------------------------------------------
+    // The state act's module state: the gathered contours, the act's document and the
+    // adjacency results. The state act, which sits above the application state, defines
+    // it (src/cad/stateact/GAktState.cpp); made on first use.
+    mdlGAkt::State& gakt();
+
 private:
+    // Shared so that the state can let it go without knowing it.
+    std::shared_ptr<mdlGAkt::State> m_gakt;
     std::shared_ptr<CadApplication> m_cadHost;
     WaitWindow* m_waitWindow = nullptr;
     WindowActivation* m_windows = nullptr;

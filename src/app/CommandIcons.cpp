@@ -24,6 +24,7 @@ const std::vector<Row> Rows = {
     {"mnuImportSHPprojFolder",              "document-import",                          "SP_ArrowDown"},
     {"mnuKonvShpin4",                       "document-export",                          "SP_ArrowUp"},
     {"mnuAcadexpShp",                       "x-office-drawing",                         "SP_DriveFDIcon"},
+    {"mnuLoadAutomat",                      "edit-select-all",                          "SP_FileDialogContentsView"},
     {"mnuOption",                           "configure",                                "SP_FileDialogInfoView"},
     {"mnuFileHistori",                      "document-open-recent",                     "SP_FileIcon"},
     {"mnuFileExit",                         "application-exit",                         "SP_DialogCloseButton"},

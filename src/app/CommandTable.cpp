@@ -48,7 +48,7 @@ const std::vector<CommandTable::MenuItem> Menus = {
     {"mnuFile",               "mnuDFDown",                -1, "-",                                                 "",       Yes,    false},
     {"mnuFile",               "mnuFileExit",              -1, "Выход",                                             "",       Yes,    true},
     {"mnuFile",               "mnuGAmain",                -1, "ГА",                                                "",       Off,    false},
-    {"mnuFile",               "mnuLoadAutomat",           -1, "Загрузить все участки",                             "",       Hidden, false},
+    {"mnuFile",               "mnuLoadAutomat",           -1, "Загрузить все участки",                             "",       Hidden, true},
 
     {"",                      "mnuEdit",                  -1, "&Редактирование",                                   "",       Yes,    false},
     {"mnuEdit",               "mnuEditCard",              -1, "&Карточка",                                         "Ctrl+K", Hidden, false},

@@ -60,6 +60,19 @@ struct SheetState {
     // A drawing step failed and told the user; the state act stops its plan.
     bool flagCadError = false;
 
+    // --- The state act's data the sheet texts read -----------------------------------------
+    // Per gathered contour (the documents, then the adjacent parcels; position p is entry
+    // p − 1): the document's first owner's full name, or the adjacent parcel's name.
+    std::vector<QString> docOwnerName;
+    // Per document its cadastral number, KOATUU code, zone, quarter and the parcel's own
+    // number joined by ":", or "" when the project or the parcel number does not give one.
+    std::vector<QString> docKadNom;
+    // The adjacency description: the neighbour text of each row (row k is entry k − 1),
+    // and the number of rows of the parcel whose adjacency was determined last (0 after a
+    // failure).
+    std::vector<QString> smegRowText;
+    int smegRowsLast = 0;
+
     // The second point buffer of the drawing routines (the first is the CAD references'
     // cadPt1) and the point the CAD's polar-point operation gave last.
     CadPoint cadPt2;
