@@ -72,10 +72,12 @@ TEST(SegmentGridTest, FindsEverySegmentWithinTheMarginOfAPlace)
         const std::vector<int> found = near(grid, place);
         EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
         EXPECT_EQ(std::adjacent_find(found.begin(), found.end()), found.end());
-        for (size_t i = 0; i < segments.size(); ++i)
-            if (distanceToSegment(place, segments[i]) <= margin * 0.99)
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (distanceToSegment(place, segments[i]) <= margin * 0.99) {
                 EXPECT_TRUE(std::binary_search(found.begin(), found.end(), int(i)))
                     << "segment " << i << ", place " << q;
+            }
+        }
         EXPECT_LT(found.size(), 60u);
     }
 }
@@ -95,10 +97,12 @@ TEST(SegmentGridTest, FindsEverySegmentWithinTheMarginOfAPath)
         const Segment path{
             a, q % 10 == 0 ? PlanePoint{1000 - a.x, 1000 - a.y} : PlanePoint{a.x + step(random), a.y + step(random)}};
         grid.near(path.a, path.b, found);
-        for (size_t i = 0; i < segments.size(); ++i)
-            if (distanceBetween(path, segments[i]) <= margin * 0.99)
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (distanceBetween(path, segments[i]) <= margin * 0.99) {
                 EXPECT_TRUE(std::binary_search(found.begin(), found.end(), int(i)))
                     << "segment " << i << ", path " << q;
+            }
+        }
     }
 }
 
