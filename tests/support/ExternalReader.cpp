@@ -40,6 +40,11 @@ Run ogrinfo(const QStringList& arguments)
     return run(QStandardPaths::findExecutable(QStringLiteral("ogrinfo")), arguments);
 }
 
+Run xmllint(const QStringList& arguments)
+{
+    return run(QStandardPaths::findExecutable(QStringLiteral("xmllint")), arguments);
+}
+
 QString libreOfficeConvert(const QString& file, const QString& format, const QString& outFolder)
 {
     QTemporaryDir profile;

@@ -18,6 +18,7 @@ struct Run {
 // arguments follow in sys.argv.
 Run ezdxf(const QString& script, const QStringList& arguments);
 Run ogrinfo(const QStringList& arguments);
+Run xmllint(const QStringList& arguments);
 // Converts the file with LibreOffice headless, with a profile of its own so runs do not
 // collide; the path of the converted file, empty when there is none.
 QString libreOfficeConvert(const QString& file, const QString& format, const QString& outFolder);
