@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "DictionaryFolder.h"
+#include "editors/gui/DictionariesBinder.h"
 #include "model/mdlPreobr.h"
 
 namespace {
@@ -77,6 +78,21 @@ TEST_F(LookupsTest, NothingIsFoundBeforeLoading)
     writeAll();
     EXPECT_EQ(GetRegionName(app(), "3222784301"), "");
     EXPECT_EQ(GetTipPasportKod(app(), "Посвідка"), "");
+}
+
+TEST_F(LookupsTest, TheStartLoadsThemThroughItsHookUnlessOneIsSet)
+{
+    writeAll();
+    DictionariesBinder::install();
+    ASSERT_TRUE(app().hooks.loadDictionaries);
+    app().hooks.loadDictionaries();
+    EXPECT_EQ(GetRegionName(app(), "32"), "Київська");
+
+    bool recorded = false;
+    app().hooks.loadDictionaries = [&recorded] { recorded = true; };
+    DictionariesBinder::install();
+    app().hooks.loadDictionaries();
+    EXPECT_TRUE(recorded);
 }
 
 TEST(DocKindLetter, GivesTheLetterOfTheFirstFourKinds)

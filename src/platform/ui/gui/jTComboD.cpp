@@ -5,6 +5,9 @@
 
 namespace {
 
+constexpr int kShownCharacters = 8;
+constexpr int kDroppedRows = 20;
+
 QString withoutLeadingBlanks(const QString& text)
 {
     qsizetype blanks = 0;
@@ -16,6 +19,13 @@ QString withoutLeadingBlanks(const QString& text)
 
 jTComboD::jTComboD(QWidget* parent) : QComboBox(parent)
 {
+    // A dictionary may hold thousands of rows: the box is as wide as its form makes it,
+    // not as its longest row, and its list drops down as a scrolled list of some rows
+    // rather than over the whole screen.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(kShownCharacters);
+    setMaxVisibleItems(kDroppedRows);
+    setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     settcstyle(0);
     connect(this, &QComboBox::activated, this, [this] {
         m_keptCode.clear();
