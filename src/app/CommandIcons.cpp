@@ -8,6 +8,7 @@ namespace {
 const std::vector<Row> Rows = {
     // key                                  theme name                                  standard picture
     // File menu, main toolbar, file navigator
+    {"mnuconvert",                          "text-xml",                                 "SP_FileIcon"},
     {"mnuFileNew",                          "document-new",                             "SP_FileIcon"},
     {"mnuFileOpen",                         "document-open",                            "SP_DialogOpenButton"},
     {"mnuFileAdd",                          "list-add",                                 "SP_FileDialogNewFolder"},

@@ -10,7 +10,7 @@ constexpr Shown Off = Shown::HiddenDisabled;
 // clang-format off
 const std::vector<CommandTable::MenuItem> Menus = {
     // menu                   name                        idx caption                                              shortcut  shown   command
-    {"",                      "",                         -1, "конверт",                                           "",       Hidden, false},
+    {"",                      "mnuconvert",               -1, "конверт",                                           "",       Hidden, true},
     {"",                      "mnuFile",                  -1, "&Файл",                                             "",       Yes,    false},
     {"mnuFile",               "mnuFileNew",               -1, "&Новый",                                            "Ctrl+N", Yes,    true},
     {"mnuFile",               "mnuCreate",                -1, "Создать",                                           "",       Hidden, false},

@@ -38,4 +38,9 @@ Run ogrinfo(const QStringList& arguments)
     return run(QStandardPaths::findExecutable(QStringLiteral("ogrinfo")), arguments);
 }
 
+Run xmllint(const QStringList& arguments)
+{
+    return run(QStandardPaths::findExecutable(QStringLiteral("xmllint")), arguments);
+}
+
 }  // namespace ExternalReader

@@ -19,5 +19,6 @@ struct Run {
 // arguments follow in sys.argv.
 Run ezdxf(const QString& script, const QStringList& arguments);
 Run ogrinfo(const QStringList& arguments);
+Run xmllint(const QStringList& arguments);
 
 }  // namespace ExternalReader

@@ -17,6 +17,7 @@
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
 #include "cad/gui/CadWorkspaceBinder.h"
+#include "editors/gui/DictionariesBinder.h"
 #include "formats/mIOfile.h"
 #include "office/gui/ExcelCommands.h"
 #include "tree/gui/EditCommands.h"
@@ -71,6 +72,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     EditCommands::install();
     ShpCommandsBinder::install();
     CadWorkspaceBinder::install();
+    DictionariesBinder::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());

@@ -5,10 +5,10 @@
 #include "formats/xml/ProprietorMerge.h"
 #include "formats/xml/XmlReadContext.h"
 #include "formats/xml/XmlReadParts.h"
-#include "model/PassportTypes.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mProj.h"
+#include "model/mdlPreobr.h"
 #include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
 
@@ -122,7 +122,7 @@ void readPassport(XmlReadContext& ctx, mOwner& owner, XmlElem info)
     // save as it went in.
     if (!series.isEmpty() || !number.isEmpty()) owner.PP_Pasport3_SeriaNom = series + QLatin1Char(' ') + number;
     owner.PP_Pasport2_TipDoc =
-        PassportTypes::GetTipPasportKod(ctx.project().context(), field("DocumentType").trimmed());
+        mdlPreobr::GetTipPasportKod(ctx.project().context(), field("DocumentType").trimmed());
     field("IssuanceAuthority");
     field("PassportIssuedDate");
     moveToFront(passport, {QStringLiteral("PassportSeries"), QStringLiteral("IssuanceAuthority"),
