@@ -19,6 +19,7 @@
 #include "cad/gui/CadWorkspaceBinder.h"
 #include "formats/mIOfile.h"
 #include "office/gui/ExcelCommands.h"
+#include "office/gui/ReportManagerCommands.h"
 #include "tree/gui/EditCommands.h"
 #include "tree/gui/TreePane.h"
 
@@ -71,6 +72,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     EditCommands::install();
     ShpCommandsBinder::install();
     CadWorkspaceBinder::install();
+    ReportManagerCommands::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());
