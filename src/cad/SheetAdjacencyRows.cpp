@@ -12,14 +12,14 @@ namespace mdlAcadPlanADD {
 namespace {
 
 using SheetCad::Form;
+using SheetCad::TemplateLayer;
+using SheetCad::TextLayer;
 
 constexpr double RowWidth = 140;
 // Rows 1 to 4 name only the letter where their stretch ends; from row 30 on a row is
 // lettered only when it closes its parcel.
 constexpr int LastShortRow = 4;
 constexpr int LastLetteredRow = 29;
-const QString TextLayer = QStringLiteral("Текст");
-const QString TemplateLayer = QStringLiteral("Шаблон");
 const QString Gap = QStringLiteral("  ");
 
 QString letter(int index)

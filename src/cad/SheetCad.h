@@ -27,6 +27,9 @@ constexpr double Pi = 3.14159265358979;
 constexpr double QuarterTurn = 1.570796326794895;
 // The style every plan label is written in.
 inline const QString PrintStyle = QStringLiteral("Печатный");
+// A template's text fields stand on "Шаблон" until they are filled, then on "Текст".
+inline const QString TextLayer = QStringLiteral("Текст");
+inline const QString TemplateLayer = QStringLiteral("Шаблон");
 
 double toRadians(double degrees);
 double toDegrees(double radians);

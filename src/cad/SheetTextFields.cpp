@@ -14,9 +14,9 @@ namespace mdlAcadPlanADD {
 namespace {
 
 using SheetCad::Form;
+using SheetCad::TemplateLayer;
+using SheetCad::TextLayer;
 
-const QString TextLayer = QStringLiteral("Текст");
-const QString TemplateLayer = QStringLiteral("Шаблон");
 const QString HandwritingStyle = QStringLiteral("Рукописный");
 
 // The slot's cadastral number; empty for a slot the owner has no parcel for.

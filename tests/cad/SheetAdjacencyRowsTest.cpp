@@ -21,7 +21,8 @@ protected:
     {
         sheet().smegLastRow = lastRows;
         sheet().smegRowCount = lastRows.empty() ? 0 : lastRows.back();
-        sheet().smegRowsLast = lastRows.size() < 2 ? sheet().smegRowCount : lastRows.back() - lastRows[lastRows.size() - 2];
+        const int before = lastRows.size() < 2 ? 0 : lastRows[lastRows.size() - 2];
+        sheet().smegRowsLast = sheet().smegRowCount - before;
         sheet().smegRowText.clear();
         for (int row = 1; row <= sheet().smegRowCount; ++row) sheet().smegRowText.push_back(QString("ряд %1").arg(row));
     }

@@ -116,14 +116,14 @@ TEST_F(SheetClearingTest, EachRoutineTakesItsAreaByItsMode)
         CadPoint insideFrom, insideTo, acrossFrom, acrossTo, outsideFrom, outsideTo;
     };
     const std::map<std::string, Lines> cases = {
-        {"ClearAreaT8", {{1, 215, 0}, {296, 399, 0}, {100, 300, 0}, {100, 420, 0}, {100, 200, 0}, {150, 210, 0}}},
-        {"ClearAreaT8Nano", {{13, 216, 0}, {289, 409, 0}, {280, 300, 0}, {300, 300, 0}, {5, 300, 0}, {11, 300, 0}}},
-        {"ClearAreaA4 AutoCAD", {{6, 66, 0}, {199, 289, 0}, {100, 280, 0}, {100, 300, 0}, {100, 300, 0}, {150, 310, 0}}},
-        {"ClearAreaA4 nanoCAD", {{6, 66, 0}, {199, 289, 0}, {195, 100, 0}, {210, 100, 0}, {201, 100, 0}, {210, 100, 0}}},
-        {"ClearAreaA3 AutoCAD", {{6, 6, 0}, {414, 289, 0}, {410, 100, 0}, {420, 100, 0}, {416, 100, 0}, {420, 100, 0}}},
-        {"ClearAreaA3 nanoCAD", {{6, 6, 0}, {414, 289, 0}, {100, 1, 0}, {100, 10, 0}, {100, 291, 0}, {100, 299, 0}}},
-        {"ClearAreaA4Nano", {{6, 131, 0}, {194, 269, 0}, {190, 200, 0}, {200, 200, 0}, {100, 100, 0}, {100, 120, 0}}},
-        {"ClearAreaA3Nano", {{6, 6, 0}, {414, 289, 0}, {100, 280, 0}, {100, 300, 0}, {416, 100, 0}, {420, 100, 0}}},
+        {"ClearAreaT8", {{1, 215}, {296, 399}, {100, 300}, {100, 420}, {100, 200}, {150, 210}}},
+        {"ClearAreaT8Nano", {{13, 216}, {289, 409}, {280, 300}, {300, 300}, {5, 300}, {11, 300}}},
+        {"ClearAreaA4 AutoCAD", {{6, 66}, {199, 289}, {100, 280}, {100, 300}, {100, 300}, {150, 310}}},
+        {"ClearAreaA4 nanoCAD", {{6, 66}, {199, 289}, {195, 100}, {210, 100}, {201, 100}, {210, 100}}},
+        {"ClearAreaA3 AutoCAD", {{6, 6}, {414, 289}, {410, 100}, {420, 100}, {416, 100}, {420, 100}}},
+        {"ClearAreaA3 nanoCAD", {{6, 6}, {414, 289}, {100, 1}, {100, 10}, {100, 291}, {100, 299}}},
+        {"ClearAreaA4Nano", {{6, 131}, {194, 269}, {190, 200}, {200, 200}, {100, 100}, {100, 120}}},
+        {"ClearAreaA3Nano", {{6, 6}, {414, 289}, {100, 280}, {100, 300}, {416, 100}, {420, 100}}},
     };
     for (const Routine& routine : Routines) {
         attach(routine.cad);
@@ -134,9 +134,9 @@ TEST_F(SheetClearingTest, EachRoutineTakesItsAreaByItsMode)
         routine.clear();
         const qsizetype expected = std::string(routine.name) == "ClearAreaT8" ? 2 : 1;
         EXPECT_EQ(remaining().size(), expected) << routine.name;
-        EXPECT_FALSE(remaining().isEmpty());
-        EXPECT_EQ(drawing().ModelSpace().entities().back()->extents().min.x, std::min(lines.outsideFrom.x, lines.outsideTo.x))
-            << routine.name;
+        const CadPoint kept = drawing().ModelSpace().entities().back()->extents().min;
+        EXPECT_EQ(kept.x, std::min(lines.outsideFrom.x, lines.outsideTo.x)) << routine.name;
+        EXPECT_EQ(kept.y, std::min(lines.outsideFrom.y, lines.outsideTo.y)) << routine.name;
     }
 }
 

@@ -34,7 +34,8 @@ void bind(QObject* mainWindow)
     });
     // Off until the tree shows a parcel.
     binder.action(MenuItem)->setEnabled(false);
-    if (QAction* button = binder.button(QStringLiteral("Toolbar1"), QStringLiteral("gosakt"))) button->setEnabled(false);
+    if (QAction* button = binder.button(QStringLiteral("Toolbar1"), QStringLiteral("gosakt")))
+        button->setEnabled(false);
 }
 
 void install()

@@ -95,22 +95,27 @@ Widget* named(Widget* widget, const char* name)
     return widget;
 }
 
-// Sizes in the user's locale without grouping; a single-precision size to the seven digits
-// it holds, so 2.2 does not show as 2.2000000476837.
-QString shownSize(const SizeSetting& setting)
+// Sizes are shown in the user's locale, without grouping.
+QLocale sizeLocale()
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// A single-precision size to the seven digits it holds, so 2.2 does not show as
+// 2.2000000476837.
+QString shownSize(const SizeSetting& setting)
+{
     const Settings& settings = app().settings;
-    if (const auto* single = std::get_if<float Settings::*>(&setting)) return locale.toString(double(settings.**single), 'g', 7);
-    return locale.toString(settings.*std::get<double Settings::*>(setting), 'g', QLocale::FloatingPointShortest);
+    if (const auto* single = std::get_if<float Settings::*>(&setting))
+        return sizeLocale().toString(double(settings.**single), 'g', 7);
+    return sizeLocale().toString(settings.*std::get<double Settings::*>(setting), 'g', QLocale::FloatingPointShortest);
 }
 
 QString shownDefault(const SizeField& field)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(field.byDefault, 'g', QLocale::FloatingPointShortest);
+    return sizeLocale().toString(field.byDefault, 'g', QLocale::FloatingPointShortest);
 }
 
 void storeSize(const SizeSetting& setting, double value)
@@ -159,9 +164,11 @@ frmMenegerReport* frmMenegerReport::showOn(Tab tab, QWidget* owner)
     frmMenegerReport* dialog = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* open = qobject_cast<frmMenegerReport*>(window); open && open->parentWidget() == owner) dialog = open;
-    if (!dialog) dialog = new frmMenegerReport(owner);
+    const bool made = !dialog;
+    if (made) dialog = new frmMenegerReport(owner);
     dialog->show();
-    dialog->centreOnScreen();
+    // Where the user moved an open dialog it stays.
+    if (made) dialog->centreOnScreen();
     dialog->raise();
     dialog->activateWindow();
     dialog->SSTab1->setCurrentIndex(tab);
@@ -350,28 +357,39 @@ void frmMenegerReport::cmdOK_Click()
 
 bool frmMenegerReport::store()
 {
-    std::vector<double> sizes;
-    for (const SizeField& field : Sizes) {
-        QLineEdit* box = this->*field.control;
-        const std::optional<double> size = typedSize(box->text());
-        if (!size) {
-            app().prompts().message(QStringLiteral("Размер \"%1\" должен быть числом больше нуля")
-                                        .arg(QString::fromUtf16(field.label)),
-                                    Init::AppTitle(), Prompts::Icon::Warning);
-            SSTab1->setCurrentIndex(PlanTab);
-            box->setFocus();
-            box->selectAll();
-            return false;
-        }
-        sizes.push_back(*size);
-    }
+    const std::optional<std::vector<double>> sizes = typedSizes();
+    if (!sizes) return false;
     Settings& settings = app().settings;
-    for (size_t i = 0; i < sizes.size(); ++i) storeSize(Sizes[i].setting, sizes[i]);
+    for (size_t i = 0; i < sizes->size(); ++i) storeSize(Sizes[i].setting, (*sizes)[i]);
     for (const OptionField& field : Options) settings.*field.setting = (this->*field.control)->isChecked();
     settings.Proveril = txtProveril->text().trimmed();
     settings.Sostavil = txtSostavil->text().trimmed();
     app().numStrokExcel = typedRow(txtNumStrok->text());
     return true;
+}
+
+std::optional<std::vector<double>> frmMenegerReport::typedSizes()
+{
+    std::vector<double> sizes;
+    for (const SizeField& field : Sizes) {
+        QLineEdit* box = this->*field.control;
+        const std::optional<double> size = typedSize(box->text());
+        if (!size) {
+            refuseSize(*box, QString::fromUtf16(field.label));
+            return std::nullopt;
+        }
+        sizes.push_back(*size);
+    }
+    return sizes;
+}
+
+void frmMenegerReport::refuseSize(QLineEdit& box, const QString& label)
+{
+    app().prompts().message(QStringLiteral("Размер \"%1\" должен быть числом больше нуля").arg(label),
+                            Init::AppTitle(), Prompts::Icon::Warning);
+    SSTab1->setCurrentIndex(PlanTab);
+    box.setFocus();
+    box.selectAll();
 }
 
 bool frmMenegerReport::formPlan()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -19,8 +21,9 @@ class frmMenegerReport : public QDialog {
 public:
     enum Tab { PlanTab = 0, KatalogTab = 1 };
 
-    // The report manager of the owner, made and loaded when none is open, shown modeless,
-    // centred on the screen, on the tab.
+    // The report manager of the owner shown modeless on the tab: made, loaded and centred
+    // on the screen when none is open, else the open one as the user left it. The metrics
+    // editor shows it on KatalogTab.
     static frmMenegerReport* showOn(Tab tab, QWidget* owner);
 
     // Loads the settings into the controls. Loading also sets autoDate and optAdrUch from
@@ -84,6 +87,9 @@ private:
     void Load();
     // The controls into the settings; false, with nothing stored, when a size is no number.
     bool store();
+    // The seven sizes, or nothing after the user was told which one is no size.
+    std::optional<std::vector<double>> typedSizes();
+    void refuseSize(QLineEdit& box, const QString& label);
     // The open tab's output; true once it has been made.
     bool formPlan();
     bool formKatalog();
