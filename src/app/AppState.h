@@ -149,6 +149,12 @@ public:
     WindowActivation& windows() const;
     void setWindows(WindowActivation* windows) { m_windows = windows; }
 
+    // --- Report manager --------------------------------------------------------------------
+    // The Excel row at which the next coordinate catalogue block starts (0 counts as 1), the
+    // catalogue's katRow: the catalogue moves it past each block it writes, the report
+    // manager shows and sets it.
+    qint16 numStrokExcel = 0;
+
     // --- State act sheet ------------------------------------------------------------------
     // The contour lists, scale and placement the sheet routines share with the state act.
     SheetState sheet;

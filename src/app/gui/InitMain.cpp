@@ -20,6 +20,7 @@
 #include "editors/gui/DictionariesBinder.h"
 #include "formats/mIOfile.h"
 #include "office/gui/ExcelCommands.h"
+#include "office/gui/ReportManagerCommands.h"
 #include "tree/gui/EditCommands.h"
 #include "tree/gui/TreePane.h"
 
@@ -73,6 +74,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     ShpCommandsBinder::install();
     CadWorkspaceBinder::install();
     DictionariesBinder::install();
+    ReportManagerCommands::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());
