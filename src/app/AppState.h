@@ -27,6 +27,9 @@ class mTreManipulate;
 class CadApplication;
 class WaitWindow;
 class WindowActivation;
+class clsMenBase;
+class clsIn4Set;
+class clsXmlSet;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install. It is the
@@ -150,6 +153,17 @@ public:
     // The contour lists, scale and placement the sheet routines share with the state act.
     SheetState sheet;
 
+    // --- Base of exchange files -------------------------------------------------------------
+    // The folder of the base file as the base path test rebuilt it; stored files are named
+    // relative to it.
+    QString baseFolder;
+    // The base manager and the two shared record sets (IN4 and XML files) that the base
+    // manager window lists and the plan draws; made on first use. The base, which sits
+    // above the application state, defines them (src/base/BaseShared.cpp).
+    clsMenBase& menBase();
+    clsIn4Set& in4Set();
+    clsXmlSet& xmlSet();
+
 private:
     std::shared_ptr<CadApplication> m_cadHost;
     WaitWindow* m_waitWindow = nullptr;
@@ -158,6 +172,10 @@ private:
     std::unique_ptr<QSettings> m_settingsBackend;
     // Shared so that the state can let it go without knowing the tree.
     std::shared_ptr<mTreManipulate> m_treMan;
+    // Shared for the same reason as the tree controller.
+    std::shared_ptr<clsMenBase> m_menBase;
+    std::shared_ptr<clsIn4Set> m_in4Set;
+    std::shared_ptr<clsXmlSet> m_xmlSet;
 };
 
 AppState& app();

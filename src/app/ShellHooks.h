@@ -51,4 +51,7 @@ struct ShellHooks {
     std::function<void()> checkIn4BeforeSave;          // the IN4 check run; its findings do not stop a save
     std::function<void(bool waiting)> waitPointer;     // the hourglass on the main window
     std::function<void()> recentFilesChanged;          // the File menu's list follows app().recentFiles
+
+    // Base of exchange files.
+    std::function<void()> showBaseManager;             // the base manager window shown and its list refilled
 };

@@ -180,6 +180,8 @@ QString mProj::CS_L() const
 void mProj::refrState()
 {
     for (const auto& parcel : colPolygons) parcel->flagMod = true;
+    // A project without a row (no file list shown) is still marked.
+    if (iFileName.contains(QLatin1Char('_'))) pFake = true;
     if (!iList) return;
 
     const ProjectRow::StateIcon changes =
@@ -190,7 +192,20 @@ void mProj::refrState()
                                              ? ProjectRow::StateIcon{QStringLiteral("base"), QStringLiteral("Источник - база")}
                                              : ProjectRow::StateIcon{QStringLiteral("Nbase"), QString()};
     iList->showState(changes, baseState, origin, iFileName, m_fullFileName);
-    if (iFileName.contains(QLatin1Char('_'))) pFake = true;
+}
+
+mProj::Extent mProj::GetBoundingBox() const
+{
+    Extent box;
+    for (const auto& point : colPoints) {
+        const double x = point->X_Full(), y = point->Y_Full();
+        box.minX = box.empty ? x : std::min(box.minX, x);
+        box.minY = box.empty ? y : std::min(box.minY, y);
+        box.maxX = box.empty ? x : std::max(box.maxX, x);
+        box.maxY = box.empty ? y : std::max(box.maxY, y);
+        box.empty = false;
+    }
+    return box;
 }
 
 void mProj::setMSelected(bool selected)
