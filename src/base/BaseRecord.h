@@ -46,6 +46,10 @@ public:
 
 protected:
     void addOutline(QPolygonF outline);
+    // "KOATUU:zone:quarter:parcel" from the quarter's codes and a parcel number, which
+    // carries the quarter itself when it has seven characters; blanks left out.
+    static QString cadastralNumber(const QString& koatuu, const QString& zone, const QString& quarter,
+                                   const QString& parcel);
 
 private:
     std::vector<QPolygonF> m_outlines;

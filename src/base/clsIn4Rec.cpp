@@ -8,15 +8,6 @@
 #include "formats/in4/In4LineSplitter.h"
 #include "platform/text/Cp1251.h"
 
-namespace {
-
-QString withoutBlanks(QString text)
-{
-    return text.remove(u' ');
-}
-
-}  // namespace
-
 bool clsIn4Rec::read(const QString& path)
 {
     QFile file(path);
@@ -40,8 +31,9 @@ BaseRecord::SearchFields clsIn4Rec::searchFields() const
     fields.address = FieldValue(QStringLiteral("AD"), true);
     fields.firm = m_content.part(QStringLiteral("TD"), 2);
     fields.executor = m_content.part(QStringLiteral("TD"), 3);
-    for (const char* code : {"DS", "SD", "BC", "SC"})
-        fields.cadastralNumber += withoutBlanks(FieldValue(QString::fromLatin1(code), false));
+    fields.cadastralNumber = cadastralNumber(FieldValue(QStringLiteral("DS"), false), FieldValue(QStringLiteral("SD"), false),
+                                             FieldValue(QStringLiteral("BC"), false), FieldValue(QStringLiteral("SC"), false))
+                                 .remove(u':');
     fields.fieldList = FieldList();
     return fields;
 }

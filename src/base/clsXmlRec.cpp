@@ -62,28 +62,23 @@ void clsXmlRec::takeTexts(const mProj& project)
     QStringList owners;
     for (const auto& owner : project.colOwners) owners << owner->NM_PibVlasn;
     OwnerText = joinGiven(owners, QStringLiteral(", "));
+    QString parcelNumber;
     if (const auto parcel = project.colPolygons.Item(1)) {
         AddressText = parcelAddress(*parcel);
-        m_parcelNumber = parcel->SC_NomUch.trimmed();
+        parcelNumber = parcel->SC_NomUch;
     }
     if (const auto document = project.colDocuments.Item(1)) {
         FirmText = document->TD_TipTechDok3_PidprVikon.trimmed();
         ExecutorText = document->TD_TipTechDok4_PIBVikonav.trimmed();
     }
-    m_cadastralDigits = cadastralNumber(project, QString());
+    m_cadastralNumber =
+        cadastralNumber(project.DS_KodKOATU, project.SD_ZonaCadastr, project.BC_KvartalCadastr, parcelNumber);
     m_infoRead = true;
-}
-
-QString clsXmlRec::cadastralNumber(const mProj& project, const QString& separator) const
-{
-    QStringList parts{project.DS_KodKOATU, project.SD_ZonaCadastr, project.BC_KvartalCadastr, m_parcelNumber};
-    for (QString& part : parts) part.remove(u' ');
-    return parts.join(separator);
 }
 
 void clsXmlRec::makeFieldList(const mProj& project)
 {
-    QStringList lines{QStringLiteral("Кадастровый номер: ") + cadastralNumber(project, QStringLiteral(":"))};
+    QStringList lines{QStringLiteral("Кадастровый номер: ") + m_cadastralNumber};
     for (const auto& owner : project.colOwners) lines << QStringLiteral("Владелец: ") + owner->NM_PibVlasn.trimmed();
     lines << QStringLiteral("Адрес участка: ") + AddressText;
     if (const auto parcel = project.colPolygons.Item(1))
@@ -94,5 +89,5 @@ void clsXmlRec::makeFieldList(const mProj& project)
 
 BaseRecord::SearchFields clsXmlRec::searchFields() const
 {
-    return {OwnerText, AddressText, ExecutorText, FirmText, m_cadastralDigits, m_fieldList};
+    return {OwnerText, AddressText, ExecutorText, FirmText, QString(m_cadastralNumber).remove(u':'), m_fieldList};
 }

@@ -26,11 +26,9 @@ public:
 private:
     void takeOutlines(const mProj& project);
     void takeTexts(const mProj& project);
-    QString cadastralNumber(const mProj& project, const QString& separator) const;
     void makeFieldList(const mProj& project);
 
     QString m_fieldList;
-    QString m_parcelNumber;
-    QString m_cadastralDigits;
+    QString m_cadastralNumber;  // with its colons
     bool m_infoRead = false;
 };

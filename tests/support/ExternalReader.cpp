@@ -40,6 +40,11 @@ Run ogrinfo(const QStringList& arguments)
     return run(QStandardPaths::findExecutable(QStringLiteral("ogrinfo")), arguments);
 }
 
+Run sqlite3(const QString& database, const QString& sql)
+{
+    return run(QStandardPaths::findExecutable(QStringLiteral("sqlite3")), {database, sql});
+}
+
 QString libreOfficeConvert(const QString& file, const QString& format, const QString& outFolder)
 {
     QTemporaryDir profile;

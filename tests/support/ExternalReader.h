@@ -18,6 +18,8 @@ struct Run {
 // arguments follow in sys.argv.
 Run ezdxf(const QString& script, const QStringList& arguments);
 Run ogrinfo(const QStringList& arguments);
+// The sqlite3 command on a database file, output in its list mode ("|" between columns).
+Run sqlite3(const QString& database, const QString& sql);
 // Converts the file with LibreOffice headless, with a profile of its own so runs do not
 // collide; the path of the converted file, empty when there is none.
 QString libreOfficeConvert(const QString& file, const QString& format, const QString& outFolder);
