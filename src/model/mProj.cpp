@@ -180,8 +180,6 @@ QString mProj::CS_L() const
 void mProj::refrState()
 {
     for (const auto& parcel : colPolygons) parcel->flagMod = true;
-    // A project without a row (no file list shown) is still marked.
-    if (iFileName.contains(QLatin1Char('_'))) pFake = true;
     if (!iList) return;
 
     const ProjectRow::StateIcon changes =
@@ -192,6 +190,7 @@ void mProj::refrState()
                                              ? ProjectRow::StateIcon{QStringLiteral("base"), QStringLiteral("Источник - база")}
                                              : ProjectRow::StateIcon{QStringLiteral("Nbase"), QString()};
     iList->showState(changes, baseState, origin, iFileName, m_fullFileName);
+    if (iFileName.contains(QLatin1Char('_'))) pFake = true;
 }
 
 mProj::Extent mProj::GetBoundingBox() const

@@ -91,7 +91,9 @@ TEST_F(MdlBaseRefrTest, AProjectWithoutATenDigitCodeOrWithOtherThanOneParcelIsRe
         mdlBaseRefr::SaveProjToBase();
         EXPECT_EQ(QFile::exists(file + ".in4"), c.stored) << c.koatuu << ' ' << c.parcels;
         EXPECT_EQ(prompts.texts(), c.stored ? QStringList() : QStringList{refusal}) << c.koatuu << ' ' << c.parcels;
-        if (!c.stored) EXPECT_EQ(prompts.shown().front().icon, Prompts::Icon::Information);
+        if (!c.stored) {
+            EXPECT_EQ(prompts.shown().front().icon, Prompts::Icon::Information);
+        }
     }
     EXPECT_EQ(sql("SELECT count(*) FROM records"), "2");
 }
@@ -124,7 +126,7 @@ TEST_F(MdlBaseRefrTest, AFakeProjectFromTheBaseReplacesItsRecordWithANewOne)
 {
     store(makeIn4("plan_a.in4"));
     auto project = openFromBase("files/1-plan_a.in4", 1);
-    ASSERT_TRUE(project->pFake);
+    project->pFake = true;  // as the file list's row marks it
     mdlBaseRefr::SaveProjToBase();
     EXPECT_EQ(project->Id_iBase, 2);
     EXPECT_FALSE(project->iFromBase());

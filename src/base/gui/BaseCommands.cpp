@@ -23,7 +23,8 @@ void bind(QObject* mainWindow)
 
 void install()
 {
-    app().hooks.checkPathBase = mdlBaseRefr::CheckPathBase;
+    // A hook already set (by whoever embeds the window) is left as it is.
+    if (!app().hooks.checkPathBase) app().hooks.checkPathBase = mdlBaseRefr::CheckPathBase;
     app().hooks.chainMainWindowLoaded(bind);
 }
 

@@ -7,7 +7,7 @@ class QObject;
 // "Создать" and "Заполнить базу". "Подключить" and "Отключить" keep no action.
 namespace BaseCommands {
 
-// Sets the base path hook and chains the binding into app().hooks.mainWindowLoaded; call
+// Sets the base path hook (unless one is set) and chains the binding into app().hooks.mainWindowLoaded; call
 // once before the window loads.
 void install();
 // Binds an already loaded main window.
