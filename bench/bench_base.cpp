@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -128,27 +129,29 @@ double rawSeconds(const Corpus& corpus, const QString& basePath)
     return seconds;
 }
 
-// A fresh base for each run of a measurement.
-template <typename Work>
-double onFreshBase(const Corpus& corpus, Work work)
+double onFreshBase(const Corpus& corpus, double (*work)(const Corpus&, const QString&))
 {
-    return BenchTiming::bestOf(3, [&] {
-        QTemporaryDir folder;
-        const QString basePath = folder.filePath(QStringLiteral("main.mdb"));
-        clsMenBase::CreateBase(basePath);
-        return work(corpus, basePath);
-    });
+    QTemporaryDir folder;
+    const QString basePath = folder.filePath(QStringLiteral("main.mdb"));
+    clsMenBase::CreateBase(basePath);
+    return work(corpus, basePath);
 }
 
 struct StoreTiming {
-    double store = 0;
-    double raw = 0;
+    double store = 1e9;
+    double raw = 1e9;
 };
 
+// The best of two runs each, taken in turns on fresh bases, so that both meet the same disk.
 StoreTiming measureStore(int count)
 {
     const auto corpus = makeCorpus(count);
-    return {onFreshBase(*corpus, storeSeconds), onFreshBase(*corpus, rawSeconds)};
+    StoreTiming best;
+    for (int run = 0; run < 2; ++run) {
+        best.store = std::min(best.store, onFreshBase(*corpus, storeSeconds));
+        best.raw = std::min(best.raw, onFreshBase(*corpus, rawSeconds));
+    }
+    return best;
 }
 
 double rawSelectSeconds(const QString& basePath, const QString& sql, const QVariantList& values)

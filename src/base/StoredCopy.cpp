@@ -2,6 +2,29 @@
 
 #include <QFile>
 
+namespace {
+
+constexpr qint64 kChunk = 1 << 20;
+
+// The source's bytes into a new file at path; a copy that fails leaves nothing there.
+bool copyTo(const QString& source, const QString& path)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    bool written = true;
+    while (written && !in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        written = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    if (written && out.flush()) return true;
+    out.remove();
+    return false;
+}
+
+}  // namespace
+
 StoredCopy::~StoredCopy()
 {
     if (m_placed) undo();
@@ -10,18 +33,17 @@ StoredCopy::~StoredCopy()
 bool StoredCopy::place(const QString& source, const QString& target)
 {
     const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(source, part)) return false;
+    if (!copyTo(source, part)) return false;
     const QString aside = target + QStringLiteral(".old");
-    QFile::remove(aside);
-    const bool movedAside = QFile::exists(target) && QFile::rename(target, aside);
-    if (!QFile::rename(part, target)) {
-        if (movedAside) QFile::rename(aside, target);
+    const bool replacing = QFile::exists(target);
+    if (replacing) QFile::remove(aside);
+    if ((replacing && !QFile::rename(target, aside)) || !QFile::rename(part, target)) {
+        if (replacing) QFile::rename(aside, target);
         QFile::remove(part);
         return false;
     }
     m_target = target;
-    m_aside = movedAside ? aside : QString();
+    m_aside = replacing ? aside : QString();
     m_placed = true;
     return true;
 }
