@@ -40,7 +40,9 @@ frmBaseLoad::frmBaseLoad(QWidget* parent) : QWidget(parent, Qt::Window)
     lstV->setRootIsDecorated(false);
     lstV->setHeaderLabels({QStringLiteral("Имя файла"), QStringLiteral("Статус"), QStringLiteral("Время")});
     lstV->setGeometry(Twips::toPixels(QRect(120, kListTop, 7335, 5655)));
-    lstV->header()->resizeSection(0, Twips::toPixels(4800));
+    // The state "Ошибка загрузки" shown whole; the path takes the rest.
+    lstV->header()->resizeSection(0, Twips::toPixels(4500));
+    lstV->header()->resizeSection(1, Twips::toPixels(1800));
 }
 
 QPushButton* frmBaseLoad::button(const char* name, const QString& caption, const QRect& twips)
