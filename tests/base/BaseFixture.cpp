@@ -64,3 +64,9 @@ QString BaseFixture::storedPath(const QString& storedName) const
 {
     return QDir(baseFolder.path()).filePath(storedName);
 }
+
+QByteArray BaseFixture::bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}

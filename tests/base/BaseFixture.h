@@ -38,6 +38,8 @@ protected:
     // fails the test.
     QString sql(const QString& statement) const;
     QString storedPath(const QString& storedName) const;
+    // A file's bytes; "<missing>" when it cannot be read.
+    static QByteArray bytesOf(const QString& path);
 
     QTemporaryDir baseFolder;
     QTemporaryDir work;

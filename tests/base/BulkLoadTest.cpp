@@ -9,12 +9,6 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // Records what the loading shows; a test may act when a file starts.
 class RecordingView : public BulkLoadView {
 public:

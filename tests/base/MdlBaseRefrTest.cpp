@@ -17,12 +17,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // The base commands with the readers and writers, the list of open projects and the hooks
 // of the plan and the base manager recording their calls.
 class MdlBaseRefrTest : public BaseFixture {

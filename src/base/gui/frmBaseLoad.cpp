@@ -148,6 +148,7 @@ void frmBaseLoad::letEventsRun()
 void frmBaseLoad::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (!lstV) return;
     const int listWidth = width() - Twips::toPixels(240);
     const int listHeight = height() - Twips::toPixels(140) - lstV->y();
     if (listWidth > 0 && listHeight > 0) lstV->resize(listWidth, listHeight);
