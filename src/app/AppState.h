@@ -30,6 +30,9 @@ class WindowActivation;
 namespace mdlGAkt {
 struct State;
 }
+class clsMenBase;
+class clsIn4Set;
+class clsXmlSet;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install. It is the
@@ -165,6 +168,17 @@ public:
     // it (src/cad/stateact/GAktState.cpp); made on first use.
     mdlGAkt::State& gakt();
 
+    // --- Base of exchange files -------------------------------------------------------------
+    // The folder of the base file as the base path test rebuilt it; stored files are named
+    // relative to it.
+    QString baseFolder;
+    // The base manager and the two shared record sets (IN4 and XML files) that the base
+    // manager window lists and the plan draws; made on first use. The base, which sits
+    // above the application state, defines them (src/base/BaseShared.cpp).
+    clsMenBase& menBase();
+    clsIn4Set& in4Set();
+    clsXmlSet& xmlSet();
+
 private:
     // Shared so that the state can let it go without knowing it.
     std::shared_ptr<mdlGAkt::State> m_gakt;
@@ -175,6 +189,10 @@ private:
     std::unique_ptr<QSettings> m_settingsBackend;
     // Shared so that the state can let it go without knowing the tree.
     std::shared_ptr<mTreManipulate> m_treMan;
+    // Shared for the same reason as the tree controller.
+    std::shared_ptr<clsMenBase> m_menBase;
+    std::shared_ptr<clsIn4Set> m_in4Set;
+    std::shared_ptr<clsXmlSet> m_xmlSet;
 };
 
 AppState& app();

@@ -154,6 +154,19 @@ public:
     void CreateXMLlineSegment(const mSegment& rSegment, XmlElem refParent);
     // --- end XML metric ---
 
+    // --- Base of exchange files ---
+    // The extent of the project's points, x the easting; empty when the pool holds none.
+    struct Extent {
+        double minX = 0;
+        double minY = 0;
+        double maxX = 0;
+        double maxY = 0;
+        bool empty = true;
+    };
+    // Computed anew from the point pool at every call.
+    Extent GetBoundingBox() const;
+    // --- end base ---
+
     // --- XML save: identity of the written exchange file (see formats/xml/SavingXML) ---
     // The GUID of the project's exchange file (8-4-4-4-12 upper-case hexadecimal digits):
     // drawn at the first save that finds none, then kept for every later save.
