@@ -1,7 +1,12 @@
 #include "support/SyntheticQuarter.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include "app/ReaderOptions.h"
+#include "formats/in4/LoadingIn4.h"
 
 #include "platform/text/Cp1251.h"
 
@@ -134,4 +139,14 @@ QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec)
         w.endContour();
     }
     return Cp1251::encode(w.text);
+}
+
+std::shared_ptr<mProj> readSyntheticQuarter(const SyntheticQuarterSpec& spec)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("quarter.in4")));
+    if (!file.open(QIODevice::WriteOnly)) return nullptr;
+    file.write(makeSyntheticIn4(spec));
+    file.close();
+    return LoadingIn4().OpenIn4(file.fileName(), ReaderOptions::in4()).project;
 }

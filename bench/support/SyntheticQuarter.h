@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <memory>
+
+class mProj;
 
 // A large, plausible IN4 quarter for benchmarks: square parcels on a grid, each with one
 // document, one owner and two land uses (its halves); neighbours share their corner and
@@ -14,3 +17,7 @@ struct SyntheticQuarterSpec {
 };
 
 QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec = {});
+
+// The quarter written to a temporary file and read back as the program opens an IN4 file
+// (with the reader options of the application state in force); null when it does not load.
+std::shared_ptr<mProj> readSyntheticQuarter(const SyntheticQuarterSpec& spec = {});

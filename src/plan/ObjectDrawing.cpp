@@ -8,6 +8,7 @@
 #include "model/mUgodie.h"
 #include "model/mVnutrKontur.h"
 #include "plan/ContourLabel.h"
+#include "plan/ContourPoints.h"
 #include "plan/PlanDrawContext.h"
 #include "plan/memObj.h"
 
@@ -19,26 +20,35 @@ namespace {
 // bitmap to be turned into whole pixels.
 constexpr double kNearBitmap = 1 << 20;
 
-const QBrush& fillOf(const ContourObject& contour, bool filling, const ContourStyle& style)
+// The contour filled solid (selected, or not hatched), or hatched under its outline.
+void paint(const ContourObject& contour, bool filling, const ContourStyle& style, const DeviceBox& box,
+           PlanDrawContext& context)
 {
-    if (contour.mSelected()) return style.selectedFill;
-    return filling ? style.hatch : style.fill;
+    QPainter& painter = context.painter;
+    painter.setPen(style.pen);
+    if (contour.mSelected() || !filling) {
+        painter.setBrush(contour.mSelected() ? style.selectedFill : style.fill);
+        context.outlines.drawPolygon(painter, contour.mDevPts, box);
+        return;
+    }
+    const std::vector<QPointF>& shown = context.outlines.polygonOf(contour.mDevPts, box);
+    context.hatches.write(shown, style.hatch);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(shown.data(), int(shown.size()));
 }
 
 template <typename Contour>
 void drawFilled(Contour& contour, const ContourStyle& style, PlanDrawContext& context)
 {
-    if (!contour.mVisible) return;
-    const mProj* project = contour.linkProj();
-    if (!project) return;
-    const DeviceBox box = context.outlines.gather(contour.ColMetric, project->colPoints, contour.mDevPts);
-    if (!context.outlines.misses(box)) {
-        context.painter.setPen(style.pen);
-        context.painter.setBrush(fillOf(contour, contour.mFilling, style));
-        context.outlines.drawPolygon(context.painter, contour.mDevPts, box);
+    if (!contour.mVisible || !context.project) return;
+    const ResolvedContour& points = context.points.of(contour.ColMetric, *context.project);
+    if (context.missesBitmap(points)) {
+        contour.mDevPts.clear();
+    } else {
+        paint(contour, contour.mFilling, style, OutlinePainter::gather(points.points, contour.mDevPts), context);
     }
     for (const auto& hole : contour.ColVn)
-        if (hole) DrawHole(*hole, project->colPoints, context);
+        if (hole) DrawHole(*hole, *context.project, context);
     if (contour.mSelected()) ContourLabel::draw(contour, style.text, context);
 }
 
@@ -82,17 +92,19 @@ void Draw(mUgodie& landUse, PlanDrawContext& context)
 
 void Draw(mSmejnik& adjacent, PlanDrawContext& context)
 {
-    const mProj* project = adjacent.linkProj();
-    if (!project) return;
-    const DeviceBox box = context.outlines.gather(adjacent.ColMetric, project->colPoints, context.scratch);
+    if (!context.project) return;
+    const ResolvedContour& points = context.points.of(adjacent.ColMetric, *context.project);
+    if (context.missesBitmap(points)) return;
+    const DeviceBox box = OutlinePainter::gather(points.points, context.scratch);
     context.painter.setPen(context.adjacentPen(adjacent.mColor));
     context.outlines.drawPolyline(context.painter, context.scratch, box);
 }
 
-void DrawHole(mVnutrKontur& contour, const cPoints& pool, PlanDrawContext& context)
+void DrawHole(mVnutrKontur& contour, const mProj& project, PlanDrawContext& context)
 {
-    const DeviceBox box = context.outlines.gather(contour.ColMetric, pool, context.scratch);
-    if (context.scratch.empty()) return;
+    const ResolvedContour& points = context.points.of(contour.ColMetric, project);
+    if (context.missesBitmap(points)) return;
+    const DeviceBox box = OutlinePainter::gather(points.points, context.scratch);
     context.painter.setPen(context.holePen(contour.colorZ));
     context.painter.setBrush(context.holeBrush);
     context.outlines.drawPolygon(context.painter, context.scratch, box);
@@ -100,9 +112,9 @@ void DrawHole(mVnutrKontur& contour, const cPoints& pool, PlanDrawContext& conte
 
 void DrawKvartal(mProj& project, PlanDrawContext& context)
 {
-    bool complete = true;
-    DeviceBox box = context.outlines.gather(project.ColMetric, project.colPoints, context.scratch, &complete);
-    if (!complete || context.scratch.empty()) return;
+    const ResolvedContour& points = context.points.of(project.ColMetric, project);
+    if (!points.complete || points.empty()) return;
+    const DeviceBox box = OutlinePainter::gather(points.points, context.scratch);
     context.scratch.push_back(context.scratch.front());
     context.painter.setPen(context.quarterPen);
     context.outlines.drawPolyline(context.painter, context.scratch, box);

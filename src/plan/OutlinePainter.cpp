@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "model/cPoints.h"
+#include "model/mPoint.h"
 
 namespace {
 
@@ -81,18 +81,14 @@ OutlinePainter::OutlinePainter(int side)
 {
 }
 
-DeviceBox OutlinePainter::gather(const QStringList& keys, const cPoints& pool, std::vector<QPointF>& points,
-                                 bool* complete) const
+DeviceBox OutlinePainter::gather(const std::vector<mPoint*>& points, std::vector<QPointF>& positions)
 {
-    points.clear();
+    positions.clear();
     DeviceBox box;
-    for (const QString& key : keys) {
-        if (const auto point = pool.Item_ID(key)) {
-            points.push_back(point->xyPak);
-            box.add(point->xyPak);
-        } else if (complete) {
-            *complete = false;
-        }
+    for (const mPoint* point : points) {
+        if (!point) continue;
+        positions.push_back(point->xyPak);
+        box.add(point->xyPak);
     }
     return box;
 }
@@ -109,15 +105,18 @@ bool OutlinePainter::withinGuard(const DeviceBox& box) const
            box.maxY <= m_guard.maxY;
 }
 
+const std::vector<QPointF>& OutlinePainter::polygonOf(const std::vector<QPointF>& points, const DeviceBox& box)
+{
+    if (withinGuard(box)) return points;
+    clipPolygon(points);
+    return m_clipped;
+}
+
 void OutlinePainter::drawPolygon(QPainter& painter, const std::vector<QPointF>& points, const DeviceBox& box)
 {
     if (misses(box)) return;
-    const std::vector<QPointF>* shown = &points;
-    if (!withinGuard(box)) {
-        clipPolygon(points);
-        shown = &m_clipped;
-    }
-    painter.drawPolygon(shown->data(), int(shown->size()), Qt::OddEvenFill);
+    const std::vector<QPointF>& shown = polygonOf(points, box);
+    painter.drawPolygon(shown.data(), int(shown.size()), Qt::OddEvenFill);
 }
 
 void OutlinePainter::clipPolygon(const std::vector<QPointF>& points)

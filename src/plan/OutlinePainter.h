@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QPointF>
-#include <QStringList>
 #include <vector>
 
 class QPainter;
-class cPoints;
+class mPoint;
 
 // The rectangle a device outline covers, in bitmap pixels; empty while it holds no point.
 struct DeviceBox {
@@ -28,12 +27,12 @@ public:
     // The bitmap is side x side pixels.
     explicit OutlinePainter(int side);
 
-    // The positions (xyPak) of the points of keys in pool, in order, into points; a key the
-    // pool does not hold is left out, and then complete (when given) is set false.
-    DeviceBox gather(const QStringList& keys, const cPoints& pool, std::vector<QPointF>& points,
-                     bool* complete = nullptr) const;
+    // The positions (xyPak) of the points in order; a missing point (null) is left out.
+    static DeviceBox gather(const std::vector<mPoint*>& points, std::vector<QPointF>& positions);
     // Whether an outline with that box leaves the bitmap untouched.
     bool misses(const DeviceBox& box) const;
+    // The polygon to draw for points with that box: the points themselves, or their cut.
+    const std::vector<QPointF>& polygonOf(const std::vector<QPointF>& points, const DeviceBox& box);
     // A filled polygon (odd-even rule) and a line through the points in order.
     void drawPolygon(QPainter& painter, const std::vector<QPointF>& points, const DeviceBox& box);
     void drawPolyline(QPainter& painter, const std::vector<QPointF>& points, const DeviceBox& box);

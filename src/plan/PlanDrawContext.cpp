@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "plan/ColorRef.h"
+#include "plan/ContourPoints.h"
 #include "plan/memObj.h"
 
 namespace {
@@ -28,15 +29,18 @@ ContourStyle::ContourStyle(const QColor& penColour, const QColor& selected, cons
                            const QColor& fillColour, const QColor& textColour)
     : pen(planPen(penColour, 0))
     , selectedFill(selected)
-    , hatch(hatchColour, Qt::BDiagPattern)
+    , hatch(hatchColour.rgb())
     , fill(fillColour)
     , text(textColour)
 {
 }
 
-PlanDrawContext::PlanDrawContext(QPainter& painter, const memObj& canvas)
+PlanDrawContext::PlanDrawContext(QPainter& painter, HatchWriter& hatches, const memObj& canvas,
+                                 ContourPoints& points)
     : painter(painter)
+    , hatches(hatches)
     , canvas(canvas)
+    , points(points)
     , outlines(canvas.mExt)
     , pointNames(app().planLayers.pnt)
     , parcel(app().planColors.parcelPen, app().planColors.parcelSelFill, app().planColors.parcelHatch,
@@ -52,6 +56,16 @@ PlanDrawContext::PlanDrawContext(QPainter& painter, const memObj& canvas)
     // The gaps of hatch brushes show what lies beneath.
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// The box on the bitmap, a pixel wider for the rounding of the positions.
+bool PlanDrawContext::missesBitmap(const ResolvedContour& contour) const
+{
+    if (contour.empty()) return true;
+    DeviceBox box;
+    box.add({contour.minX * canvas.KscX + canvas.KpromXl, contour.minY * canvas.KscY + canvas.KpromYl});
+    box.add({contour.maxX * canvas.KscX + canvas.KpromXl, contour.maxY * canvas.KscY + canvas.KpromYl});
+    return outlines.misses(DeviceBox{box.minX - 1, box.minY - 1, box.maxX + 1, box.maxY + 1});
 }
 
 void PlanDrawContext::useLandUseColours(const PlanColors::LandUseSet& colours)

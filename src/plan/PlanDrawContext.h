@@ -8,17 +8,21 @@
 #include <vector>
 
 #include "app/PlanColors.h"
+#include "plan/HatchWriter.h"
 #include "plan/OutlinePainter.h"
 
+class ContourPoints;
 class QPainter;
 class memObj;
+class mProj;
+struct ResolvedContour;
 
 // The colours one kind of filled contour (parcels, or the land uses of one layer) is drawn in.
 struct ContourStyle {
     QPen pen;
     QBrush selectedFill;
-    QBrush hatch;  // diagonal lines, the gaps left as they were
-    QBrush fill;   // solid: covers what lies beneath, rasters included
+    QRgb hatch;   // diagonal lines, the gaps left as they were (HatchWriter)
+    QBrush fill;  // solid: covers what lies beneath, rasters included
     QColor text;   // the label of a selected contour
 
     ContourStyle(const QColor& penColour, const QColor& selected, const QColor& hatchColour, const QColor& fillColour,
@@ -31,13 +35,20 @@ struct ContourStyle {
 // are gathered in.
 class PlanDrawContext {
 public:
-    PlanDrawContext(QPainter& painter, const memObj& canvas);
+    // The hatch writer works on the painter's bitmap, made before the painter began.
+    PlanDrawContext(QPainter& painter, HatchWriter& hatches, const memObj& canvas, ContourPoints& points);
     PlanDrawContext(const PlanDrawContext&) = delete;
     PlanDrawContext& operator=(const PlanDrawContext&) = delete;
 
     QPainter& painter;
+    HatchWriter& hatches;
     const memObj& canvas;
+    // Where the contours find their points, and the project whose objects are drawn.
+    ContourPoints& points;
+    const mProj* project = nullptr;
     OutlinePainter outlines;
+    // Whether a contour lies wholly away from the bitmap, by its box.
+    bool missesBitmap(const ResolvedContour& contour) const;
     // The outline of an adjacent parcel, an inner contour or the quarter.
     std::vector<QPointF> scratch;
     // Point names are written (the layer "pnt").

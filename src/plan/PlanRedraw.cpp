@@ -68,27 +68,32 @@ void drawAdjacent(const mProj& project, int& counter, PlanDrawContext& context)
 
 void drawProject(mProj& project, int& adjacentCounter, LandUseLayers& layers, PlanDrawContext& context)
 {
+    context.project = &project;
     const PlanLayers& shown = app().planLayers;
     if (shown.kv && !project.ColMetric.isEmpty()) PlanObjects::DrawKvartal(project, context);
     if (shown.dil)
         for (const auto& parcel : project.colPolygons) PlanObjects::Draw(*parcel, context);
     if (shown.sm) drawAdjacent(project, adjacentCounter, context);
-    layers.sort(project);
-    const PlanColors& colours = app().planColors;
-    drawLayer(shown.ug, colours.landUse, layers.landUses, context);
-    drawLayer(shown.rs, colours.restriction, layers.restrictions, context);
-    drawLayer(shown.sl, colours.lease, layers.leases, context);
+    // The land uses are sorted only to be drawn: with all three layers off nothing would show.
+    if (shown.ug || shown.rs || shown.sl) {
+        layers.sort(project);
+        const PlanColors& colours = app().planColors;
+        drawLayer(shown.ug, colours.landUse, layers.landUses, context);
+        drawLayer(shown.rs, colours.restriction, layers.restrictions, context);
+        drawLayer(shown.sl, colours.lease, layers.leases, context);
+    }
     for (const auto& point : project.colPoints) PlanObjects::DrawPnt(*point, context);
 }
 
 }  // namespace
 
-void drawAll(const memObj& canvas, QImage& buffer)
+void drawAll(const memObj& canvas, QImage& buffer, ContourPoints& points)
 {
+    HatchWriter hatches(buffer);
     QPainter painter(&buffer);
     painter.fillRect(buffer.rect(), app().planColors.back);
     app().planUnderlays().draw(painter, canvas);
-    PlanDrawContext context(painter, canvas);
+    PlanDrawContext context(painter, hatches, canvas, points);
     LandUseLayers layers;
     int adjacentCounter = 0;
     if (app().colProjs)

@@ -1,5 +1,6 @@
 #pragma once
 
+class ContourPoints;
 class QImage;
 class memObj;
 
@@ -17,6 +18,6 @@ class memObj;
 // takes that layer's colours. Land uses whose kind is none of the four are never drawn.
 namespace PlanRedraw {
 
-void drawAll(const memObj& canvas, QImage& buffer);
+void drawAll(const memObj& canvas, QImage& buffer, ContourPoints& points);
 
 }  // namespace PlanRedraw

@@ -134,7 +134,7 @@ void memObj::paintAll()
     CalcKsc();
     CalcDevPoints();
     CalcKpromD();
-    if (!m_buffer.isNull()) PlanRedraw::drawAll(*this, m_buffer);
+    if (!m_buffer.isNull()) PlanRedraw::drawAll(*this, m_buffer, m_contourPoints);
     Refresh();
     m_refTmr.stop();
     if (m_plan) m_plan->redrawing(false);

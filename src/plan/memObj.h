@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QTimer>
 
+#include "plan/ContourPoints.h"
 #include "tree/PlanView.h"
 
 class ContourObject;
@@ -133,6 +134,7 @@ private:
     qint32 m_isoExt = 0;
     QImage m_buffer;
     QImage m_screen;
+    ContourPoints m_contourPoints;
     PlanScreen* m_plan = nullptr;
     // Ticks only during a redraw: shows what is drawn so far while a drawing step yields.
     QTimer m_refTmr;
