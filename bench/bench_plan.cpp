@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <vector>
 
 #include "app/AppState.h"
@@ -33,10 +32,7 @@ std::shared_ptr<mProj> quarter(int parcels)
         return true;
     }();
     (void)installed;
-    static std::map<int, std::shared_ptr<mProj>> read;
-    auto found = read.find(parcels);
-    if (found != read.end()) return found->second;
-    return read.emplace(parcels, readSyntheticQuarter({100, parcels / 100, 200, 20.0})).first->second;
+    return syntheticQuarterOf(parcels);
 }
 
 // The quarter alone open, on a canvas of an 800 x 600 picture zoomed to all.

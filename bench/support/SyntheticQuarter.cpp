@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <map>
 
 #include "app/ReaderOptions.h"
 #include "formats/in4/LoadingIn4.h"
@@ -149,4 +150,12 @@ std::shared_ptr<mProj> readSyntheticQuarter(const SyntheticQuarterSpec& spec)
     file.write(makeSyntheticIn4(spec));
     file.close();
     return LoadingIn4().OpenIn4(file.fileName(), ReaderOptions::in4()).project;
+}
+
+std::shared_ptr<mProj> syntheticQuarterOf(int parcels)
+{
+    static std::map<int, std::shared_ptr<mProj>> read;
+    auto found = read.find(parcels);
+    if (found != read.end()) return found->second;
+    return read.emplace(parcels, readSyntheticQuarter({100, parcels / 100, 200, 20.0})).first->second;
 }

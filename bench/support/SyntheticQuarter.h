@@ -21,3 +21,7 @@ QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec = {});
 // The quarter written to a temporary file and read back as the program opens an IN4 file
 // (with the reader options of the application state in force); null when it does not load.
 std::shared_ptr<mProj> readSyntheticQuarter(const SyntheticQuarterSpec& spec = {});
+
+// The quarter of that many parcels (100 a row, 200 adjacent parcels), read once per size
+// for the whole run, with the reader options of the application state in force then.
+std::shared_ptr<mProj> syntheticQuarterOf(int parcels);

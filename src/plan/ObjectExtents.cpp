@@ -50,6 +50,13 @@ void recompute(BoundingBox& box, const QStringList& keys, const mProj* project, 
     state.extMinY = box[3];
 }
 
+template <typename Holder>
+BoundingBox recomputed(Holder& holder)
+{
+    CalcBoundingBox(holder);
+    return holder.mBox;
+}
+
 template <typename Contour>
 void centreOf(Contour& contour, double& x, double& y)
 {
@@ -84,26 +91,22 @@ void CalcBoundingBox(mProj& project)
 
 BoundingBox GetBoundingBox(mPolygon& parcel)
 {
-    CalcBoundingBox(parcel);
-    return parcel.mBox;
+    return recomputed(parcel);
 }
 
 BoundingBox GetBoundingBox(mUgodie& landUse)
 {
-    CalcBoundingBox(landUse);
-    return landUse.mBox;
+    return recomputed(landUse);
 }
 
 BoundingBox GetBoundingBox(mVnutrKontur& contour)
 {
-    CalcBoundingBox(contour);
-    return contour.mBox;
+    return recomputed(contour);
 }
 
 BoundingBox GetBoundingBox(mProj& project)
 {
-    CalcBoundingBox(project);
-    return project.mBox;
+    return recomputed(project);
 }
 
 std::optional<BoundingBox> boxOf(ContourObject& figure)

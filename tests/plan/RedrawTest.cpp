@@ -285,6 +285,32 @@ TEST_F(RedrawTest, AParcelLeftOutsideTheBitmapKeepsNoOldOutline)
     EXPECT_TRUE(parcel->mSelected());
 }
 
+// The redraw remembers where each contour's points are; every kind of edit shows at the next.
+TEST_F(RedrawTest, EveryEditOfAContourShowsAtTheNextRedraw)
+{
+    app().planLayers.dil = true;
+    const auto parcel = addParcel(*project, {{10, 10}, {20, 10}, {20, 20}});
+    const QStringList elsewhere = addPoints(*project, {{50, 50}, {60, 50}, {60, 60}});
+    show();
+    const auto outline = [&] { return parcel->mDevPts; };
+    EXPECT_EQ(outline(), (std::vector<QPointF>{{110, 190}, {120, 190}, {120, 180}}));
+
+    project->colPoints.Item_ID(parcel->ColMetric[0])->setPosition(0, 0);  // a point moved
+    canvas.Redraw();
+    EXPECT_EQ(outline().front(), QPointF(100, 200));
+
+    parcel->ColMetric = elsewhere;  // other points, the pool unchanged
+    canvas.Redraw();
+    EXPECT_EQ(outline(), (std::vector<QPointF>{{150, 150}, {160, 150}, {160, 140}}));
+
+    parcel->ColMetric << QStringLiteral("_77");  // a key naming no point yet
+    canvas.Redraw();
+    EXPECT_EQ(outline().size(), 3u);
+    project->colPoints.Add(55, 70, 0, 0, 0, 0, QStringLiteral("_77"));
+    canvas.Redraw();
+    EXPECT_EQ(outline().back(), QPointF(155, 130));
+}
+
 TEST_F(RedrawTest, WithNoProjectTheUnderlaysStillShow)
 {
     app().colProjs->Clear();

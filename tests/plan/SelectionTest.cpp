@@ -211,13 +211,28 @@ TEST_F(SelectionTest, InnerContoursAreNoHolesAndEmptyContoursAreNeverHit)
     EXPECT_FALSE(parcel->mSelected());
 }
 
-TEST_F(SelectionTest, HoverHighlightsWithinASquaredDistanceOfFifteen)
-{
+// A visible point at bitmap (100, 100), with the plan told of its highlighting.
+class HoverTest : public SelectionTest {
+protected:
+    void SetUp() override
+    {
+        SelectionTest::SetUp();
+        app().modelObserver = &observer;
+        point = project->colPoints.Add(1, 1);
+        point->mVisible = true;
+        point->xyPak = QPointF(100, 100);
+    }
+    void TearDown() override
+    {
+        app().modelObserver = nullptr;
+        SelectionTest::TearDown();
+    }
     RecordingObserver observer;
-    app().modelObserver = &observer;
-    const auto point = project->colPoints.Add(1, 1);
-    point->mVisible = true;
-    point->xyPak = QPointF(100, 100);
+    std::shared_ptr<mPoint> point;
+};
+
+TEST_F(HoverTest, HighlightsWithinASquaredDistanceOfFifteen)
+{
     const struct {
         int dx, dy;
         bool highlights;
@@ -229,29 +244,21 @@ TEST_F(SelectionTest, HoverHighlightsWithinASquaredDistanceOfFifteen)
         EXPECT_EQ(point->mSelected(), c.highlights);
         EXPECT_EQ(observer.log, c.highlights ? QStringList{"selected " + point->p_Id} : QStringList{});
     }
-    app().modelObserver = nullptr;
 }
 
-TEST_F(SelectionTest, AHighlightedPointStaysUntilTheCursorLeavesIt)
+TEST_F(HoverTest, AHighlightedPointStaysUntilTheCursorLeavesIt)
 {
-    RecordingObserver observer;
-    app().modelObserver = &observer;
-    const auto point = project->colPoints.Add(1, 1);
-    point->mVisible = true;
-    point->xyPak = QPointF(100, 100);
     EXPECT_TRUE(PlanHitTests::TestVertex(*point, QPoint(101, 101)));
     EXPECT_FALSE(PlanHitTests::TestVertex(*point, QPoint(102, 102)));
     EXPECT_EQ(observer.log, QStringList{"selected " + point->p_Id});
     EXPECT_FALSE(PlanHitTests::TestVertex(*point, QPoint(110, 100)));
     EXPECT_FALSE(point->mSelected());
     EXPECT_EQ(observer.log.last(), "deselected " + point->p_Id);
-    app().modelObserver = nullptr;
 }
 
-TEST_F(SelectionTest, AHiddenPointIsHighlightedOnlyWhileAPickWaits)
+TEST_F(HoverTest, AHiddenPointIsHighlightedOnlyWhileAPickWaits)
 {
-    const auto point = project->colPoints.Add(1, 1);
-    point->xyPak = QPointF(100, 100);
+    point->mVisible = false;
     EXPECT_FALSE(PlanHitTests::TestVertex(*point, QPoint(100, 100)));
     EXPECT_FALSE(point->mSelected());
     app().flagPointInput = true;
