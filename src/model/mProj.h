@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "model/BoundingBox.h"
 #include "model/In4Record.h"
 #include "model/KeyedList.h"
 #include "model/ModelObject.h"
@@ -172,6 +173,10 @@ public:
     // drawn at the first save that finds none, then kept for every later save.
     QString FileGUID;
     // --- end XML save ---
+
+    // The box of the quarter outline as the plan last computed it (src/plan); all 0
+    // until then.
+    BoundingBox mBox{};
 
 private:
     ModelContext* m_context = nullptr;
