@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SheetFixture.h"
-#include "SheetTemplate.h"
+#include "support/SheetTemplate.h"
 #include "app/InitShell.h"
 #include "cad/PlanPlacement.h"
 #include "cad/SheetAreas.h"

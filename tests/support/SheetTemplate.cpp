@@ -1,4 +1,4 @@
-#include "SheetTemplate.h"
+#include "support/SheetTemplate.h"
 
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadPolyline.h"
