@@ -1,0 +1,116 @@
+#include "PlanSheet.h"
+
+#include <QJsonDocument>
+
+#include "app/InitShell.h"
+#include "cad/mdlAcadPlanADD.h"
+#include "cad/mdlNanoCad.h"
+#include "cad/stateact/ActGathering.h"
+#include "cad/stateact/GAktState.h"
+#include "model/mDocument.h"
+#include "model/mUgodie.h"
+#include "model/mVnutrKontur.h"
+#include "platform/drawing/CadApplication.h"
+#include "platform/drawing/CadDocument.h"
+#include "support/ExternalReader.h"
+#include "support/FixedTextMeasurer.h"
+#include "support/SheetTemplate.h"
+
+namespace {
+
+const char* const EzdxfPlan = R"(
+import sys, json, collections, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+msp = doc.modelspace()
+counts = collections.Counter(e.dxf.layer + '/' + e.dxftype() for e in msp)
+texts = collections.defaultdict(list)
+for e in msp.query('TEXT'):
+  texts[e.dxf.layer].append(e.dxf.text)
+lines = collections.defaultdict(list)
+for e in msp.query('LINE'):
+  lines[e.dxf.layer].append([e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y])
+hatches = [h.dxf.pattern_name for h in msp.query('HATCH')]
+print(json.dumps({'errors': [e.message for e in auditor.errors], 'counts': counts, 'texts': texts,
+                  'lines': lines, 'hatches': hatches}, ensure_ascii=False))
+)";
+
+}  // namespace
+
+void PlanSheet::SetUp()
+{
+    ActProject::SetUp();
+    m_savedLocale = QLocale();
+    QLocale::setDefault(QLocale::c());
+    app().setWaitWindow(&wait);
+    app().setWindows(&windows);
+    app().cadHost().setInput(&input);
+    app().cadHost().setTextMeasurer(std::make_shared<FixedTextMeasurer>());
+}
+
+void PlanSheet::TearDown()
+{
+    QLocale::setDefault(m_savedLocale);
+    ActProject::TearDown();
+}
+
+void PlanSheet::openTemplate()
+{
+    const QString path = folder.filePath(QStringLiteral("Шаблон А4.dxf"));
+    saveA4PortraitTemplate(path);
+    app().cadHost().OpenDocument(path);
+    ASSERT_TRUE(Init::StartAutoCad());
+}
+
+void PlanSheet::openTemplateInNanoCad()
+{
+    const QString path = folder.filePath(QStringLiteral("Шаблон А4.dxf"));
+    saveA4PortraitTemplate(path);
+    app().cadHost().OpenDocument(path);
+    ASSERT_TRUE(mdlNanoCad::InitNanoCad());
+}
+
+void PlanSheet::actOn(int position)
+{
+    mdlGAkt::GatherContours(*project, mdlGAkt::GatherScope::Split);
+    mdlGAkt::State& state = app().gakt();
+    state.gaCurDoc = position;
+    const auto document = project->colDocuments.Item(position);
+    state.gaPolygon = project->colPolygons.Item(document->LinkPolygon.keys().front());
+    input.answerText(QString());
+}
+
+std::shared_ptr<mUgodie> PlanSheet::addLandUse(std::initializer_list<PlanePoint> vertices, const QString& kind)
+{
+    auto use = project->colUgodies.Add();
+    use->ColMetric = addPoints(vertices);
+    use->StrOpis = kind;
+    const auto parcel = project->colPolygons.Item(1);
+    use->CI_IdUg = qint16(parcel->ColUgodie.Count() + 1);
+    parcel->ColUgodie.Add(use->Ug_ID, use->Ug_ID);
+    return use;
+}
+
+void PlanSheet::addInnerContour(std::initializer_list<PlanePoint> vertices)
+{
+    auto inner = std::make_shared<mVnutrKontur>();
+    inner->ColMetric = addPoints(vertices);
+    const auto parcel = project->colPolygons.Item(1);
+    inner->Vn_ID = QString::number(parcel->ColVn.Count() + 1);
+    parcel->ColVn.Add(inner->Vn_ID, inner);
+}
+
+QJsonObject PlanSheet::readSheet()
+{
+    const QString path = folder.filePath(QStringLiteral("Лист.dxf"));
+    app().cad.acadDoc->SaveAs(path);
+    const ExternalReader::Run run = ExternalReader::ezdxf(QString::fromUtf8(EzdxfPlan), {path});
+    EXPECT_TRUE(run.ok()) << run.errors.toStdString();
+    return QJsonDocument::fromJson(run.output.toUtf8()).object();
+}
+
+CadPoint PlanSheet::onSheet(double x, double y)
+{
+    const double scale = app().sheet.planScale;
+    return {mdlAcadPlanADD::ToSheetX(x, scale), mdlAcadPlanADD::ToSheetY(y, scale), 0};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "ActProject.h"
+#include "platform/drawing/CadPoint.h"
+#include "support/RecordingDesktop.h"
+#include "support/ScriptedCadInput.h"
+
+class mUgodie;
+
+// An act project with the A4(В) sheet template open in the CAD, where the parcel plans of
+// the act are drawn, saved as DXF and read back by ezdxf.
+class PlanSheet : public ActProject {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The template saved, opened again and attached as AutoCAD, or as nanoCAD.
+    void openTemplate();
+    void openTemplateInNanoCad();
+    // Gathers the project and makes the document at that position the act's parcel; the
+    // scale prompt is answered by accepting the scale offered.
+    void actOn(int position);
+
+    // A land use of the given kind, and an inner contour, of the first document's parcel.
+    std::shared_ptr<mUgodie> addLandUse(std::initializer_list<PlanePoint> vertices, const QString& kind);
+    void addInnerContour(std::initializer_list<PlanePoint> vertices);
+
+    // What ezdxf reads in the saved sheet: "counts" per "layer/TYPE", "texts" and "lines"
+    // ([x1, y1, x2, y2]) per layer, "hatches" (pattern names) and the audit's "errors".
+    QJsonObject readSheet();
+    // A world point as the plan placed it on the sheet.
+    static CadPoint onSheet(double x, double y);
+    QStringList messages() const { return prompts.texts(); }
+
+    RecordingWaitWindow wait;
+    RecordingWindowActivation windows;
+    ScriptedCadInput input;
+    QTemporaryDir folder;
+
+private:
+    QLocale m_savedLocale;
+};
