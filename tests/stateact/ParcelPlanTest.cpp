@@ -18,12 +18,6 @@ const QString Reserve = QStringLiteral("землі запасу");
 
 class ParcelPlanTest : public PlanSheet {
 protected:
-    void SetUp() override
-    {
-        PlanSheet::SetUp();
-        app().UnSmeg = QStringLiteral("-");
-    }
-
     // A hexagon whose sides 1–2 and 2–3 border a second document and 5–6, 6–1 an adjacent
     // parcel; 3–4 and 4–5 border nothing: stretches start at vertices 1, 3 and 5.
     void hexagonBetweenTwo()

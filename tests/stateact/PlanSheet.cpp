@@ -42,6 +42,7 @@ void PlanSheet::SetUp()
     ActProject::SetUp();
     m_savedLocale = QLocale();
     QLocale::setDefault(QLocale::c());
+    app().UnSmeg = QStringLiteral("-");
     app().setWaitWindow(&wait);
     app().setWindows(&windows);
     app().cadHost().setInput(&input);
@@ -70,14 +71,14 @@ void PlanSheet::openTemplateInNanoCad()
     ASSERT_TRUE(mdlNanoCad::InitNanoCad());
 }
 
-void PlanSheet::actOn(int position)
+void PlanSheet::actOn(int position, bool acceptScale)
 {
     mdlGAkt::GatherContours(*project, mdlGAkt::GatherScope::Split);
     mdlGAkt::State& state = app().gakt();
     state.gaCurDoc = position;
     const auto document = project->colDocuments.Item(position);
     state.gaPolygon = project->colPolygons.Item(document->LinkPolygon.keys().front());
-    input.answerText(QString());
+    if (acceptScale) input.answerText(QString());
 }
 
 std::shared_ptr<mUgodie> PlanSheet::addLandUse(std::initializer_list<PlanePoint> vertices, const QString& kind)

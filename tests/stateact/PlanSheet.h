@@ -12,7 +12,8 @@
 class mUgodie;
 
 // An act project with the A4(В) sheet template open in the CAD, where the parcel plans of
-// the act are drawn, saved as DXF and read back by ezdxf.
+// the act are drawn, saved as DXF and read back by ezdxf. A stretch without a neighbour
+// is described as "-".
 class PlanSheet : public ActProject {
 protected:
     void SetUp() override;
@@ -22,8 +23,8 @@ protected:
     void openTemplate();
     void openTemplateInNanoCad();
     // Gathers the project and makes the document at that position the act's parcel; the
-    // scale prompt is answered by accepting the scale offered.
-    void actOn(int position);
+    // scale prompt, unless told otherwise, is answered by accepting the scale offered.
+    void actOn(int position, bool acceptScale = true);
 
     // A land use of the given kind, and an inner contour, of the first document's parcel.
     std::shared_ptr<mUgodie> addLandUse(std::initializer_list<PlanePoint> vertices, const QString& kind);
