@@ -148,4 +148,83 @@ TEST_F(ParcelPlanTest, LettersRunOnThroughTheActsParcelsAndWrapAfterTheLast)
               (std::vector<QString>{"землі гр.Шевченка Т.Г.", "-", Reserve, "-", "землі гр.Коваль Г.П."}));
 }
 
+TEST_F(ParcelPlanTest, StoredOrderNumbersTheBoundaryWithTheInsertedVertexOnItsSide)
+{
+    // Stored counter-clockwise; the neighbour's corner (10, 5) lies on the side 2–3.
+    addDocument({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, Owner);
+    addDocument({{10, 5}, {10, 15}, {20, 15}, {20, 5}}, Neighbour);
+    openTemplate();
+    actOn(1);
+    mdlGAkt::DefineSmegEx();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_EQ(app().sheet.koorX, (std::vector<double>{0, 10, 10, 10, 0}));
+    EXPECT_EQ(app().sheet.koorY, (std::vector<double>{0, 0, 5, 10, 10}));
+    // Walking the stored way the neighbour starts at (10, 5), nobody at (10, 10).
+    EXPECT_EQ(rows(), (std::vector<QString>{"землі гр.Шевченка Т.Г.", "-"}));
+    const QJsonObject sheet = readSheet();
+    EXPECT_EQ(sheet["texts"].toObject()["Смежества"].toArray(), strings({"А", "Б"}));
+    const QJsonArray ticks = sheet["lines"].toObject()["Смежества"].toArray();
+    ASSERT_EQ(ticks.size(), 2);
+    const CadPoint inserted = onSheet(10, 5);
+    EXPECT_NEAR(std::hypot(ticks[0][0].toDouble() - inserted.x, ticks[0][1].toDouble() - inserted.y), 0.5, 1e-9);
+}
+
+TEST_F(ParcelPlanTest, TypedPathDrawsEveryLandUseAlikeAndLeavesInnerContoursUnnumbered)
+{
+    hexagonBetweenTwo();
+    hexagonContents();
+    app().settings.flagUgod = true;
+    app().settings.flagNumPointsVnutr = true;
+    app().settings.flagTablKoord = true;
+    app().settings.flagTablCoord_Lenght = false;
+    openTemplateInNanoCad();
+    actOn(1);
+    input.answerPoint({130, 120, 0});
+    mdlGAkt::DefineSmegNano();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_EQ(input.prompts().last(), QStringLiteral("Укажите левый верхний угол таблицы"));
+    EXPECT_EQ(app().sheet.koorCount, 6);
+    EXPECT_EQ(app().sheet.sheetField, 133);
+    const QJsonObject sheet = readSheet();
+    const QJsonObject counts = sheet["counts"].toObject();
+    for (const char* absent : {"Контур вкрапленных/LINE", "Номер точек вкрапленных/TEXT", "Площадь/TEXT",
+                               "Контур угодий/LINE", "Штриховка ограничений/HATCH", "Площадь угодий/CIRCLE"})
+        EXPECT_FALSE(counts.contains(QString::fromUtf8(absent))) << absent;
+    // The parcel's six sides, the inner contour's four, the land uses' sides off the parcel.
+    EXPECT_EQ(counts["Контур/LINE"].toInt(), 6 + 4 + 3 + 4 + 3);
+    // The parcel's area, six side lengths, the three land uses' areas and the inner one's; then
+    // the table, on the layer left current, with its length column.
+    const QJsonArray measures = sheet["texts"].toObject()["Промеры"].toArray();
+    EXPECT_EQ(measures.size(), 1 + 6 + 3 + 1 + 7 + 6 * 4);
+    EXPECT_EQ(measures[7], "0.0050");
+    EXPECT_EQ(measures[9], "0.0004");  // the lease
+    EXPECT_EQ(sheet["texts"].toObject()["Смежества"].toArray(), strings({"А", "Б", "В"}));
+    EXPECT_DOUBLE_EQ(width(sheet["lines"].toObject()["Промеры"].toArray()), 62);
+}
+
+TEST_F(ParcelPlanTest, TableWithoutLengthsIsNarrower)
+{
+    hexagonBetweenTwo();
+    app().settings.flagTablKoord = true;
+    app().settings.flagTablCoord_Lenght = false;
+    openTemplate();
+    actOn(1);
+    input.answerPoint({130, 120, 0});
+    mdlGAkt::DefineSmegEx();
+    EXPECT_DOUBLE_EQ(width(readSheet()["lines"].toObject()["Таблица координат"].toArray()), 48);
+}
+
+TEST_F(ParcelPlanTest, PlanWithoutCadReferencesAttachesButKeepsAnAttachedNanoCad)
+{
+    hexagonBetweenTwo();
+    openTemplateInNanoCad();
+    const auto typed = app().cad.nanoDoc;
+    actOn(1);
+    mdlGAkt::DefineSmeg();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_TRUE(app().cad.flagNanoReady);
+    EXPECT_EQ(app().cad.nanoDoc, typed);
+    EXPECT_EQ(readSheet()["counts"].toObject()["Смежества/LINE"].toInt(), 3);
+}
+
 }  // namespace

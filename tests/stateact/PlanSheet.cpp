@@ -65,10 +65,8 @@ void PlanSheet::openTemplate()
 
 void PlanSheet::openTemplateInNanoCad()
 {
-    const QString path = folder.filePath(QStringLiteral("Шаблон А4.dxf"));
-    saveA4PortraitTemplate(path);
-    app().cadHost().OpenDocument(path);
     ASSERT_TRUE(mdlNanoCad::InitNanoCad());
+    drawA4PortraitTemplate(*app().cad.nanoDoc);
 }
 
 void PlanSheet::actOn(int position, bool acceptScale)

@@ -19,7 +19,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The template saved, opened again and attached as AutoCAD, or as nanoCAD.
+    // The template saved, opened again and attached as AutoCAD; or nanoCAD attached and the
+    // template drawn into its drawing.
     void openTemplate();
     void openTemplateInNanoCad();
     // Gathers the project and makes the document at that position the act's parcel; the
