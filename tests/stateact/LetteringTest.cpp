@@ -1,4 +1,3 @@
-#include <QJsonArray>
 #include <gtest/gtest.h>
 
 #include "PlanSheet.h"
@@ -10,8 +9,6 @@
 #include "cad/stateact/SmegLettering.h"
 #include "model/mSmejnik.h"
 #include "platform/drawing/CadDocument.h"
-#include "platform/drawing/CadEntity.h"
-#include "platform/drawing/CadModelSpace.h"
 
 namespace {
 
@@ -36,23 +33,8 @@ protected:
         app().gakt().gaNomUch = {"1", "sm1", "sm2"};
     }
 
-    // The letters and the number of ticks in the saved sheet.
-    std::pair<QStringList, int> lettering()
-    {
-        const QJsonObject sheet = readSheet();
-        QStringList letters;
-        for (const auto& value : sheet["texts"].toObject()["Смежества"].toArray()) letters << value.toString();
-        return {letters, sheet["counts"].toObject()["Смежества/LINE"].toInt()};
-    }
     std::vector<QString> rows() const { return app().sheet.smegRowText; }
     const CadView& view() const { return app().cad.acadDoc->view(); }
-    void eraseLettering()
-    {
-        CadModelSpace& space = app().cad.acadDoc->ModelSpace();
-        const auto all = space.entities();
-        for (const auto& entity : all)
-            if (entity->Layer() == QStringLiteral("Смежества")) space.remove(*entity);
-    }
     static void letterByCalculator(const std::vector<PlanStretch>& stretches)
     {
         mdlGAkt::LetterByCalculator(stretches, {});
@@ -132,6 +114,45 @@ TEST_F(LetteringTest, OneStretchAllRoundIsLetteredByHandAndCountsOneLetter)
     EXPECT_EQ(lettering(), std::make_pair(QStringList{"В", "Г", "Д", "Е"}, 4));
     EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Г"));
     EXPECT_EQ(rows(), (std::vector<QString>{"Дорога"}));
+}
+
+// The stored road: a one-document project whose adjacent parcels carry their letters on
+// their first point, or not.
+class StoredLetteringTest : public PlanSheet {};
+
+TEST_F(StoredLetteringTest, LettersFromTheFirstPointsDescriptionRowsUnderTheirLetters)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        QStringList letters;
+        std::vector<QString> rows;
+    } cases[] = {
+        {"Б", "А", {"Б", "А"}, {"Річка", "Дорога"}},
+        {"", "", {"А", "Б"}, {"Дорога", "Річка"}},
+        // Further on in the alphabet than there are adjacent parcels: the rows reach it.
+        {"В", "", {"В", "Г"}, {"", "", "Дорога", "Річка"}},
+    };
+    addDocument({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, QStringLiteral("Коваль Ганна Петрівна"));
+    openTemplate();
+    app().gakt().gaLetter = QStringLiteral("Ж");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        eraseLettering();
+        project->colSmejnik.Clear();
+        app().sheet.smegRowText.clear();
+        const auto road = addAdjacent({{0, 10}, {10, 10}}, QStringLiteral("Дорога"));
+        const auto river = addAdjacent({{10, 10}, {10, 0}}, QStringLiteral("Річка"));
+        project->colPoints.Item_ID(road->ColMetric.first())->xml_Desc = QString::fromUtf8(c.first);
+        project->colPoints.Item_ID(river->ColMetric.first())->xml_Desc = QString::fromUtf8(c.second);
+        actOn(1);
+        mdlGAkt::DefineSmegEx();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+        EXPECT_EQ(lettering(), std::make_pair(c.letters, 4));
+        EXPECT_EQ(app().sheet.smegRowText, c.rows);
+        EXPECT_EQ(app().sheet.smegRowsLast, int(c.rows.size()));
+        EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Ж"));
+    }
 }
 
 }  // namespace

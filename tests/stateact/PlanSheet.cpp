@@ -1,5 +1,6 @@
 #include "PlanSheet.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include "app/InitShell.h"
@@ -12,6 +13,8 @@
 #include "model/mVnutrKontur.h"
 #include "platform/drawing/CadApplication.h"
 #include "platform/drawing/CadDocument.h"
+#include "platform/drawing/CadEntity.h"
+#include "platform/drawing/CadModelSpace.h"
 #include "support/ExternalReader.h"
 #include "support/FixedTextMeasurer.h"
 #include "support/SheetTemplate.h"
@@ -106,6 +109,22 @@ QJsonObject PlanSheet::readSheet()
     const ExternalReader::Run run = ExternalReader::ezdxf(QString::fromUtf8(EzdxfPlan), {path});
     EXPECT_TRUE(run.ok()) << run.errors.toStdString();
     return QJsonDocument::fromJson(run.output.toUtf8()).object();
+}
+
+std::pair<QStringList, int> PlanSheet::lettering()
+{
+    const QJsonObject sheet = readSheet();
+    QStringList letters;
+    for (const auto& value : sheet["texts"].toObject()["Смежества"].toArray()) letters << value.toString();
+    return {letters, sheet["counts"].toObject()["Смежества/LINE"].toInt()};
+}
+
+void PlanSheet::eraseLettering()
+{
+    CadModelSpace& space = app().cad.acadDoc->ModelSpace();
+    const auto all = space.entities();
+    for (const auto& entity : all)
+        if (entity->Layer() == QStringLiteral("Смежества")) space.remove(*entity);
 }
 
 CadPoint PlanSheet::onSheet(double x, double y)

@@ -34,6 +34,10 @@ protected:
     // What ezdxf reads in the saved sheet: "counts" per "layer/TYPE", "texts" and "lines"
     // ([x1, y1, x2, y2]) per layer, "hatches" (pattern names) and the audit's "errors".
     QJsonObject readSheet();
+    // The letters and the number of ticks in the saved sheet.
+    std::pair<QStringList, int> lettering();
+    // The ticks and letters erased, to letter the sheet anew.
+    void eraseLettering();
     // A world point as the plan placed it on the sheet.
     static CadPoint onSheet(double x, double y);
     QStringList messages() const { return prompts.texts(); }

@@ -184,7 +184,6 @@ void drawStoredParcels(const LetteringCad& cad)
 {
     SheetState& sheet = app().sheet;
     const cSmejnik& adjacent = app().curProj->colSmejnik;
-    sheet.smegRowsLast = adjacent.Count();
     std::vector<std::pair<int, QString>> rows;
     int next = 1;
     for (int o = 1; o <= adjacent.Count(); ++o) {
@@ -192,11 +191,12 @@ void drawStoredParcels(const LetteringCad& cad)
         app().gakt().gaSmejnik = parcel;
         rows.emplace_back(letterStoredLine(cad, lineOf(*parcel), next), parcel->NM_PibVlasn);
     }
-    int size = sheet.smegRowsLast;
+    int size = adjacent.Count();
     for (const auto& row : rows) size = std::max(size, row.first);
     sheet.smegRowText.resize(static_cast<size_t>(size));
     for (const auto& [number, name] : rows) sheet.smegRowText[static_cast<size_t>(number - 1)] = name;
     sheet.smegRowCount = size;
+    sheet.smegRowsLast = size;
 }
 
 }  // namespace
