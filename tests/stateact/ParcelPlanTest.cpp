@@ -1,5 +1,4 @@
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include "cad/stateact/DefineSmeg.h"
 #include "cad/stateact/GAktState.h"
 #include "model/mUgodie.h"
+#include "support/SheetDxf.h"
 
 namespace {
 
@@ -85,11 +85,7 @@ TEST_F(ParcelPlanTest, WholePlanAsEzdxfReadsIt)
 
     const QJsonObject sheet = readSheet();
     EXPECT_TRUE(sheet["errors"].toArray().isEmpty());
-    const QJsonObject counts = sheet["counts"].toObject();
-    const struct {
-        const char* key;
-        int count;
-    } expected[] = {
+    SheetDxf::expectCounts(sheet["counts"].toObject(), {
         {"Формат А4(В)/LWPOLYLINE", 2}, {"Текст/TEXT", 1},
         {"Пункт/CIRCLE", 6},  {"Контур/LINE", 6}, {"Площадь/TEXT", 1}, {"Промеры/TEXT", 6},
         {"Смежества/LINE", 3}, {"Смежества/TEXT", 3},
@@ -98,21 +94,13 @@ TEST_F(ParcelPlanTest, WholePlanAsEzdxfReadsIt)
         {"Контур ограничений/LINE", 4}, {"Штриховка ограничений/HATCH", 1}, {"Площадь ограничений/TEXT", 1},
         {"Контур вкрапленных/LINE", 4}, {"Номер точек вкрапленных/TEXT", 4}, {"Площадь вкрапленных/TEXT", 1},
         {"Таблица координат/TEXT", 7 + 10 * 4}, {"Таблица координат/LINE", 9},
-    };
-    int total = 0;
-    for (const auto& e : expected) {
-        EXPECT_EQ(counts[QString::fromUtf8(e.key)].toInt(), e.count) << e.key;
-        total += e.count;
-    }
-    int all = 0;
-    for (const auto& value : counts) all += value.toInt();
-    EXPECT_EQ(all, total) << QJsonDocument(counts).toJson().toStdString();  // nothing of the lease
+    });  // nothing of the lease
 
     const QJsonObject texts = sheet["texts"].toObject();
     EXPECT_EQ(texts["Смежества"].toArray(), strings({"А", "Б", "В"}));
     EXPECT_EQ(texts["Номер точек вкрапленных"].toArray(), strings({"7", "8", "9", "10"}));
     EXPECT_EQ(texts["Площадь угодий"].toArray()[0], "1/001.01");
-    EXPECT_EQ(sheet["hatches"].toArray(), QJsonArray({"ANSI31"}));
+    EXPECT_EQ(sheet["hatches"].toArray(), QJsonArray({QJsonArray({"ANSI31", 1})}));
     EXPECT_DOUBLE_EQ(width(sheet["lines"].toObject()["Таблица координат"].toArray()), 62);
 }
 

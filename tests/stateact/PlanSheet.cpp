@@ -1,7 +1,6 @@
 #include "PlanSheet.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include "app/InitShell.h"
 #include "cad/mdlAcadPlanADD.h"
@@ -15,30 +14,9 @@
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadEntity.h"
 #include "platform/drawing/CadModelSpace.h"
-#include "support/ExternalReader.h"
+#include "support/SheetDxf.h"
 #include "support/FixedTextMeasurer.h"
 #include "support/SheetTemplate.h"
-
-namespace {
-
-const char* const EzdxfPlan = R"(
-import sys, json, collections, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-msp = doc.modelspace()
-counts = collections.Counter(e.dxf.layer + '/' + e.dxftype() for e in msp)
-texts = collections.defaultdict(list)
-for e in msp.query('TEXT'):
-  texts[e.dxf.layer].append(e.dxf.text)
-lines = collections.defaultdict(list)
-for e in msp.query('LINE'):
-  lines[e.dxf.layer].append([e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y])
-hatches = [h.dxf.pattern_name for h in msp.query('HATCH')]
-print(json.dumps({'errors': [e.message for e in auditor.errors], 'counts': counts, 'texts': texts,
-                  'lines': lines, 'hatches': hatches}, ensure_ascii=False))
-)";
-
-}  // namespace
 
 void PlanSheet::SetUp()
 {
@@ -106,9 +84,7 @@ QJsonObject PlanSheet::readSheet()
 {
     const QString path = folder.filePath(QStringLiteral("Лист.dxf"));
     app().cad.acadDoc->SaveAs(path);
-    const ExternalReader::Run run = ExternalReader::ezdxf(QString::fromUtf8(EzdxfPlan), {path});
-    EXPECT_TRUE(run.ok()) << run.errors.toStdString();
-    return QJsonDocument::fromJson(run.output.toUtf8()).object();
+    return SheetDxf::read(path);
 }
 
 std::pair<QStringList, int> PlanSheet::lettering()

@@ -31,8 +31,7 @@ protected:
     std::shared_ptr<mUgodie> addLandUse(std::initializer_list<PlanePoint> vertices, const QString& kind);
     void addInnerContour(std::initializer_list<PlanePoint> vertices);
 
-    // What ezdxf reads in the saved sheet: "counts" per "layer/TYPE", "texts" and "lines"
-    // ([x1, y1, x2, y2]) per layer, "hatches" (pattern names) and the audit's "errors".
+    // The sheet saved and read by ezdxf (support/SheetDxf.h).
     QJsonObject readSheet();
     // The letters and the number of ticks in the saved sheet.
     std::pair<QStringList, int> lettering();
