@@ -33,7 +33,8 @@ void LetterByCalculator(const std::vector<PlanStretch>& stretches, const Letteri
 // From the project's stored adjacent parcels, for a project of one document: each line's
 // first side gets a tick and a letter (the one its first point's description names, else
 // the next from "А"), its last side a tick; row n holds the name of the parcel lettered n.
-// The row list reaches the highest letter used. gaLetter is left as it is.
+// The row list (smegRowsLast, smegRowCount) reaches the highest letter used, so a letter
+// beyond the number of parcels still gets its row. gaLetter is left as it is.
 void LetterByStoredParcels(const LetteringCad& cad);
 
 // The tick at the vertex in the direction (radians): from RadiusA to RadiusA + Dotr away,
