@@ -3,11 +3,13 @@
 
 #include "PlanSheet.h"
 #include "app/AppState.h"
+#include "app/InitShell.h"
 #include "cad/stateact/DefineSmeg.h"
 #include "cad/stateact/GAktState.h"
 #include "model/mPolygon.h"
 #include "model/mUgodie.h"
 #include "model/mVnutrKontur.h"
+#include "platform/drawing/CadApplication.h"
 #include "platform/drawing/CadDocument.h"
 
 namespace {
@@ -80,6 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                         app().gakt().gaPolygon = t.project->colPolygons.Item(2);
                     },
                     mdlGAkt::DefineSmegEx, {"Ошибка в модуле определения смежников"}},
+        FailureCase{"NoTemplateOpen",
+                    [](PlanFailureTest& t) {
+                        t.squareWithNeighbour();
+                        app().cadHost().adopt(CadDocument::create());
+                        ASSERT_TRUE(Init::StartAutoCad());
+                        t.actOn(1, false);
+                    },
+                    mdlGAkt::DefineSmegEx, {"Ошибка, ни один из шаблонов не найден"}},
         FailureCase{"ScaleCancelled",
                     [](PlanFailureTest& t) {
                         t.squareWithNeighbour();
