@@ -109,7 +109,8 @@ TEST_F(LetteringTest, OneStretchAllRoundIsLetteredByHandAndCountsOneLetter)
     input.answerPoint({100, 150, 0});
     for (int k = 0; k < 4; ++k) input.answerAngle(k);
     letterByCalculator({{1, 0, 0, -5, -5, 2}});
-    EXPECT_EQ(messages(), QStringList{"Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную"});
+    EXPECT_EQ(messages(),
+              QStringList{"Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную"});
     EXPECT_EQ(input.prompts().first(), QStringLiteral("\r\nУкажите начальную точку: "));
     EXPECT_EQ(lettering(), std::make_pair(QStringList{"В", "Г", "Д", "Е"}, 4));
     EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Г"));

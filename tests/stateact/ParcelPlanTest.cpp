@@ -85,16 +85,28 @@ TEST_F(ParcelPlanTest, WholePlanAsEzdxfReadsIt)
 
     const QJsonObject sheet = readSheet();
     EXPECT_TRUE(sheet["errors"].toArray().isEmpty());
-    SheetDxf::expectCounts(sheet["counts"].toObject(), {
-        {"Формат А4(В)/LWPOLYLINE", 2}, {"Текст/TEXT", 1},
-        {"Пункт/CIRCLE", 6},  {"Контур/LINE", 6}, {"Площадь/TEXT", 1}, {"Промеры/TEXT", 6},
-        {"Смежества/LINE", 3}, {"Смежества/TEXT", 3},
-        {"Контур угодий/LINE", 3},  // its side on the parcel is left out
-        {"Площадь угодий/CIRCLE", 1}, {"Площадь угодий/TEXT", 2},
-        {"Контур ограничений/LINE", 4}, {"Штриховка ограничений/HATCH", 1}, {"Площадь ограничений/TEXT", 1},
-        {"Контур вкрапленных/LINE", 4}, {"Номер точек вкрапленных/TEXT", 4}, {"Площадь вкрапленных/TEXT", 1},
-        {"Таблица координат/TEXT", 7 + 10 * 4}, {"Таблица координат/LINE", 9},
-    });  // nothing of the lease
+    SheetDxf::expectCounts(sheet["counts"].toObject(),
+                           {
+                               {"Формат А4(В)/LWPOLYLINE", 2},
+                               {"Текст/TEXT", 1},
+                               {"Пункт/CIRCLE", 6},
+                               {"Контур/LINE", 6},
+                               {"Площадь/TEXT", 1},
+                               {"Промеры/TEXT", 6},
+                               {"Смежества/LINE", 3},
+                               {"Смежества/TEXT", 3},
+                               {"Контур угодий/LINE", 3},  // its side on the parcel is left out
+                               {"Площадь угодий/CIRCLE", 1},
+                               {"Площадь угодий/TEXT", 2},
+                               {"Контур ограничений/LINE", 4},
+                               {"Штриховка ограничений/HATCH", 1},
+                               {"Площадь ограничений/TEXT", 1},
+                               {"Контур вкрапленных/LINE", 4},
+                               {"Номер точек вкрапленных/TEXT", 4},
+                               {"Площадь вкрапленных/TEXT", 1},
+                               {"Таблица координат/TEXT", 7 + 10 * 4},
+                               {"Таблица координат/LINE", 9},
+                           });  // nothing of the lease
 
     const QJsonObject texts = sheet["texts"].toObject();
     EXPECT_EQ(texts["Смежества"].toArray(), strings({"А", "Б", "В"}));

@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                         t.ready();
                         app().gakt().gaPolygon = t.project->colPolygons.Item(2);
                     },
-                    mdlGAkt::DefineSmegEx, {"Ошибка в модуле определения смежников"}},
+                    mdlGAkt::DefineSmegEx,
+                    {"Ошибка в модуле определения смежников"}},
         FailureCase{"NoTemplateOpen",
                     [](PlanFailureTest& t) {
                         t.squareWithNeighbour();
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_TRUE(Init::StartAutoCad());
                         t.actOn(1, false);
                     },
-                    mdlGAkt::DefineSmegEx, {"Ошибка, ни один из шаблонов не найден"}},
+                    mdlGAkt::DefineSmegEx,
+                    {"Ошибка, ни один из шаблонов не найден"}},
         FailureCase{"ScaleCancelled",
                     [](PlanFailureTest& t) {
                         t.squareWithNeighbour();
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                         t.actOn(1, false);
                         t.input.answerCancel();
                     },
-                    mdlGAkt::DefineSmegEx, {"Ошибка определения масштаба"}},
+                    mdlGAkt::DefineSmegEx,
+                    {"Ошибка определения масштаба"}},
         FailureCase{"LandUseWithoutItsPoint",
                     [](PlanFailureTest& t) {
                         t.squareWithNeighbour();
@@ -105,28 +108,32 @@ INSTANTIATE_TEST_SUITE_P(
                         t.breakFirstParcelsKeys(true);
                         t.ready();
                     },
-                    mdlGAkt::DefineSmegEx, {"Ошибка отрисовки угодий"}},
+                    mdlGAkt::DefineSmegEx,
+                    {"Ошибка отрисовки угодий"}},
         FailureCase{"InnerContourWithoutItsPoint",
                     [](PlanFailureTest& t) {
                         t.squareWithNeighbour();
                         t.breakFirstParcelsKeys(false);
                         t.ready();
                     },
-                    mdlGAkt::DefineSmegEx, {"Ошибка отрисовки внутренних контуров"}},
+                    mdlGAkt::DefineSmegEx,
+                    {"Ошибка отрисовки внутренних контуров"}},
         FailureCase{"CornerCancelled",
                     [](PlanFailureTest& t) {
                         t.squareWithNeighbour();
                         t.ready();
                         t.cancelTheCorner();
                     },
-                    mdlGAkt::DefineSmegEx, {"Ошибка при вставке таблицы координат"}},
+                    mdlGAkt::DefineSmegEx,
+                    {"Ошибка при вставке таблицы координат"}},
         FailureCase{"AdjacentLineOfOnePoint",
                     [](PlanFailureTest& t) {
                         t.addDocument({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, QStringLiteral("Коваль Ганна Петрівна"));
                         t.addAdjacent({{0, 10}}, QStringLiteral("Дорога"));
                         t.ready();
                     },
-                    mdlGAkt::DefineSmegEx, {"Ошибка отрисовки смежеств"}},
+                    mdlGAkt::DefineSmegEx,
+                    {"Ошибка отрисовки смежеств"}},
         FailureCase{"OneMessageWhereverItFails",
                     [](PlanFailureTest& t) {
                         t.squareWithNeighbour();
@@ -134,20 +141,27 @@ INSTANTIATE_TEST_SUITE_P(
                         t.breakFirstParcelsKeys(true);
                         t.ready();
                     },
-                    mdlGAkt::DefineSmeg, {"Ошибка в модуле DefineSmeg"}, false},
+                    mdlGAkt::DefineSmeg,
+                    {"Ошибка в модуле DefineSmeg"},
+                    false},
         FailureCase{"TableFailsSilentlyWithOneMessage",
                     [](PlanFailureTest& t) {
                         t.squareWithNeighbour();
                         t.ready();
                         t.cancelTheCorner();
                     },
-                    mdlGAkt::DefineSmeg, {}, false, false},
+                    mdlGAkt::DefineSmeg,
+                    {},
+                    false,
+                    false},
         FailureCase{"NoCadToAttachDrawsNothingAndSaysNothing",
                     [](PlanFailureTest& t) {
                         t.squareWithNeighbour();
                         t.actOn(1);
                     },
-                    mdlGAkt::DefineSmeg, {}, false}),
+                    mdlGAkt::DefineSmeg,
+                    {},
+                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

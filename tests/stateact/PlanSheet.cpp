@@ -14,8 +14,8 @@
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadEntity.h"
 #include "platform/drawing/CadModelSpace.h"
-#include "support/SheetDxf.h"
 #include "support/FixedTextMeasurer.h"
+#include "support/SheetDxf.h"
 #include "support/SheetTemplate.h"
 
 void PlanSheet::SetUp()

@@ -47,7 +47,11 @@ enum class Variant { Smeg, SmegEx, SmegNano };
 
 class ParcelPlan {
 public:
-    explicit ParcelPlan(Variant variant) : m_variant(variant), m_form(variant == Variant::SmegNano ? Form::Nano : Form::LateBound) {}
+    explicit ParcelPlan(Variant variant)
+        : m_variant(variant)
+        , m_form(variant == Variant::SmegNano ? Form::Nano : Form::LateBound)
+    {
+    }
 
     void run()
     {
@@ -134,12 +138,14 @@ private:
 
     bool drawParcel()
     {
-        PlanStepFailure::guard(ContourFailed, [&] { nano() ? mdlAcadFunction::DrawKonturNano() : mdlAcadFunction::DrawKontur(); });
+        PlanStepFailure::guard(ContourFailed,
+                               [&] { nano() ? mdlAcadFunction::DrawKonturNano() : mdlAcadFunction::DrawKontur(); });
         if (stopped()) return false;
         PlanStepFailure::guard(AreaFailed, [&] {
             nano() ? mdlAcadFunction::DrawPlosadNano() : mdlAcadFunction::DrawPlosad(QStringLiteral("Площадь"));
         });
-        PlanStepFailure::guard(MeasuresFailed, [&] { nano() ? mdlAcadFunction::DrawPromeryNano() : mdlAcadFunction::DrawPromery(); });
+        PlanStepFailure::guard(MeasuresFailed,
+                               [&] { nano() ? mdlAcadFunction::DrawPromeryNano() : mdlAcadFunction::DrawPromery(); });
         if (stopped()) return false;
         PlanStepFailure::guard(MeasuresFailed, [&] { application().ZoomExtents(); });
         return true;
@@ -147,13 +153,16 @@ private:
 
     CadApplication& application() const { return nano() ? *app().cad.nanoApp : *app().cad.acadApp; }
 
-    bool nanoByName() const { return m_variant == Variant::SmegEx && app().cad.flagNanoReady && !app().cad.flagAcadReady; }
+    bool nanoByName() const
+    {
+        return m_variant == Variant::SmegEx && app().cad.flagNanoReady && !app().cad.flagAcadReady;
+    }
 
     void letter(const std::vector<PlanStretch>& stretches) const
     {
         const LetteringCad cad{m_form, nano() || nanoByName()};
-        const bool stored = m_variant == Variant::SmegEx && app().settings.flagSmegAsOF &&
-                            app().curProj->colDocuments.Count() == 1;
+        const bool stored =
+            m_variant == Variant::SmegEx && app().settings.flagSmegAsOF && app().curProj->colDocuments.Count() == 1;
         if (stored) return LetterByStoredParcels(cad);
         LetterByCalculator(stretches, cad);
     }

@@ -71,7 +71,8 @@ void numberVertex(const Ring& ring, size_t u, bool clockwise)
     ++sheet.koorCount;
     const size_t m = ring.size();
     const CadPoint current = onSheet(ring, u);
-    const double degrees = outwardDegrees(current, onSheet(ring, (u + m - 1) % m), onSheet(ring, (u + 1) % m), clockwise);
+    const double degrees =
+        outwardDegrees(current, onSheet(ring, (u + m - 1) % m), onSheet(ring, (u + 1) % m), clockwise);
     SheetCad::activateLayer(Form::LateBound, NumbersLayer);
     mdlAcadFunction::AddPointNumber(QString::number(sheet.koorCount), current, degrees);
 }

@@ -58,10 +58,7 @@ private:
         mdlNanoCad::ActivateNanoCad();
     }
 
-    CadApplication& application() const
-    {
-        return m_form == Form::LateBound ? *app().cad.acadApp : *app().cad.nanoApp;
-    }
+    CadApplication& application() const { return m_form == Form::LateBound ? *app().cad.acadApp : *app().cad.nanoApp; }
 
     static CadPoint vertexOnSheet(int k)
     {
@@ -90,7 +87,8 @@ private:
         const CadPoint p = vertexOnSheet(k);
         application().ZoomWindow({p.x - ZoomMargin, p.y - ZoomMargin, 0}, {p.x + ZoomMargin, p.y + ZoomMargin, 0});
         activateWindow();
-        const double angle = m_form == Form::LateBound ? mdlAcadPlanADD::GetDirection(p) : mdlAcadPlanADD::GetDirectionNano(p);
+        const double angle =
+            m_form == Form::LateBound ? mdlAcadPlanADD::GetDirection(p) : mdlAcadPlanADD::GetDirectionNano(p);
         if (angle == -1) return index;
         DrawTick(m_form, p, angle);
         AddLetter(m_form, SheetCad::entry(app().sheet.smegAlphabet, index), angle, p);

@@ -30,7 +30,8 @@ struct Vertices {
 std::vector<PlanStretch> calculatorStretches(const State& state, const Vertices& boundary)
 {
     QHash<int, int> neighbourAt;
-    for (size_t i = 0; i < state.smegOrder.size(); ++i) neighbourAt.insert(state.smegOrder[i], state.smegNeighbour.at(i));
+    for (size_t i = 0; i < state.smegOrder.size(); ++i)
+        neighbourAt.insert(state.smegOrder[i], state.smegNeighbour.at(i));
     std::vector<PlanStretch> stretches;
     size_t cursor = 0;
     for (const clsAdjacency::Stretch& s : state.smegTable) {

@@ -78,7 +78,8 @@ std::vector<PlanStretch> alongBoundary(std::vector<PlanStretch> stretches)
         if (s.start < 1 || s.start > sheet.koorCount || SheetCad::vertex(sheet.koorX, s.start) != s.startX ||
             SheetCad::vertex(sheet.koorY, s.start) != s.startY)
             throw std::out_of_range("Начало смежества не совпадает с вершиной границы");
-    std::stable_sort(stretches.begin(), stretches.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    std::stable_sort(stretches.begin(), stretches.end(),
+                     [](const auto& a, const auto& b) { return a.start < b.start; });
     return stretches;
 }
 
@@ -100,8 +101,9 @@ std::vector<int> rowList(const std::vector<PlanStretch>& along)
 
 void letterByHand(const LetteringCad& cad)
 {
-    app().prompts().message(QStringLiteral("Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную"),
-                            Init::AppTitle());
+    app().prompts().message(
+        QStringLiteral("Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную"),
+        Init::AppTitle());
     if (cad.form == Form::Nano) return PickSmegStartNano();
     PickSmegStart();
 }
