@@ -227,4 +227,18 @@ TEST_F(ParcelPlanTest, PlanWithoutCadReferencesAttachesButKeepsAnAttachedNanoCad
     EXPECT_EQ(readSheet()["counts"].toObject()["Смежества/LINE"].toInt(), 3);
 }
 
+TEST_F(ParcelPlanTest, InnerContourClosedOnItsFirstVertexDrawsAndNumbersEachVertexOnce)
+{
+    hexagonBetweenTwo();
+    addInnerContour({{8, 2}, {8, 6}, {12, 6}, {12, 2}, {8, 2}});
+    app().settings.flagNumPointsVnutr = true;
+    openTemplate();
+    actOn(1);
+    mdlGAkt::DefineSmegEx();
+    const QJsonObject sheet = readSheet();
+    EXPECT_EQ(sheet["counts"].toObject()["Контур вкрапленных/LINE"].toInt(), 4);
+    EXPECT_EQ(sheet["texts"].toObject()["Номер точек вкрапленных"].toArray(), strings({"7", "8", "9", "10"}));
+    EXPECT_EQ(app().sheet.koorCount, 10);
+}
+
 }  // namespace
