@@ -216,4 +216,9 @@ QString GeneralNumber(double value)
     return QString::fromLatin1(buffer, end - buffer).toUpper();
 }
 
+QString GeneralNumberLocale(double value, const QLocale& locale)
+{
+    return GeneralNumber(value).replace(u'.', locale.decimalPoint());
+}
+
 }  // namespace VbNumber
