@@ -529,7 +529,7 @@ void frmBase::placeUpperPane(int heightPixels)
     const int captionHeight = mainL[1]->sizeHint().height();
     mainL[1]->setGeometry(0, 0, width, captionHeight);
     lstV->setGeometry(0, captionHeight, width, std::max(0, heightPixels - captionHeight));
-    int spare = lstV->viewport()->width();
+    const int spare = lstV->width() - 2 * lstV->frameWidth();
     for (int column : {4, 3, 2}) {
         int sum = 0;
         for (int i = 0; i < lstV->columnCount(); ++i) sum += lstV->columnWidth(i);
