@@ -14,6 +14,8 @@
 #include "app/ProjectViews.h"
 #include "app/XmlOpening.h"
 #include "app/cProjs.h"
+#include "base/clsIn4Set.h"
+#include "base/clsXmlSet.h"
 #include "cad/in4split/In4Split.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
@@ -474,6 +476,9 @@ void FileCommands::CloseAllProj()
     app().colProjs->Clear();
     app().settings.useHomeFolderWhenNoFolder();
     releaseCurrentProject();
+    // The base records leave the plan with the projects.
+    app().in4Set().Clear();
+    app().xmlSet().Clear();
     ProjectViews::rebuildForCurrent();
     ProjectViews::zoomPlanAll();
 }
