@@ -13,25 +13,11 @@
 #include "formats/in4/LoadingIn4.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
-#include "platform/ui/Prompts.h"
 #include "support/BenchTiming.h"
+#include "support/CountingPrompts.h"
 #include "support/SyntheticQuarter.h"
 
 namespace {
-
-// Counts the messages of the determinations instead of showing them.
-class CountingPrompts : public Prompts {
-public:
-    int messages = 0;
-    void message(const QString&, const QString&, Icon) override { ++messages; }
-    Answer askYesNoCancel(const QString&, const QString&) override { return Answer::Cancel; }
-    Answer askYesNo(const QString&, const QString&) override { return Answer::No; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<FileChoice> chooseFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-    bool askOkCancel(const QString&, const QString&) override { return false; }
-    void showDocument(const QString&) override {}
-};
 
 // The synthetic quarter of that many parcels (a tenth of them in each row), read as the
 // program reads it.

@@ -84,7 +84,7 @@ const mPoint* AdjacentBlocks::poolPointAt(const QString& place)
         }
     }
     const mPoint* point = m_poolPlaces.value(place, nullptr);
-    if (!point) throw std::runtime_error(("no point at the boundary vertex " + place).toStdString());
+    if (!point) throw std::runtime_error((QStringLiteral("нет точки в вершине границы ") + place).toStdString());
     return point;
 }
 
