@@ -9,7 +9,7 @@
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "support/BenchTiming.h"
-#include "support/CountingPrompts.h"
+#include "support/QuietAppState.h"
 #include "support/SyntheticQuarter.h"
 
 namespace {
@@ -29,17 +29,11 @@ int splitIntoFreshFolder(mProj& project)
 // documents should take about ten times as long (the goal is within 12 times).
 static void BM_SplitEveryDocument(benchmark::State& state)
 {
-    auto previous = AppState::install(std::make_unique<AppState>());
-    CountingPrompts prompts;
-    app().setPrompts(&prompts);
-    app().ioFiles = std::make_unique<mIOfile>();
-    app().UnSmeg = QStringLiteral("-");
+    const QuietAppState quiet;
     std::map<int, std::shared_ptr<mProj>> quarters;
     for (int documents : {1000, 10000}) quarters[documents] = readSyntheticQuarter({100, documents / 100, 200, 20.0});
     if (!quarters[1000] || !quarters[10000]) {
         state.SkipWithError("the synthetic quarter did not load");
-        quarters.clear();
-        AppState::install(std::move(previous));
         return;
     }
     double ratio = 0;
@@ -55,8 +49,6 @@ static void BM_SplitEveryDocument(benchmark::State& state)
     state.counters["10k_over_1k"] = ratio;
     std::printf("Split: 1,000 documents %.1f ms; 10,000 documents %.1f times as long (goal: within 12); "
                 "%d files of the larger quarter, %d messages\n",
-                small * 1000, ratio, written, prompts.messages);
-    quarters.clear();
-    AppState::install(std::move(previous));
+                small * 1000, ratio, written, quiet.prompts.messages);
 }
 BENCHMARK(BM_SplitEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(1);

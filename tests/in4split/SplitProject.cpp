@@ -17,33 +17,6 @@ void SplitProject::SetUp()
     app().UnSmeg = QStringLiteral("-");
 }
 
-std::shared_ptr<mDocument> SplitProject::addDocument(std::initializer_list<PlanePoint> vertices, const QString& owner)
-{
-    auto document = project->colDocuments.Add();
-    auto parcel = addParcel(addPoints(vertices));
-    parcel->LinkDoc = document->Doc_ID;
-    document->LinkPolygon.Add(parcel->Pol_ID, parcel->Pol_ID);
-    addOwner(*document, owner);
-    return document;
-}
-
-std::shared_ptr<mOwner> SplitProject::addOwner(mDocument& document, const QString& name)
-{
-    auto owner = project->colOwners.Add();
-    owner->NM_PibVlasn = name;
-    owner->LinkDoc = document.Doc_ID;
-    document.LinkOwner.Add(owner->Vl_ID, owner->Vl_ID);
-    return owner;
-}
-
-std::shared_ptr<mSmejnik> SplitProject::addAdjacent(std::initializer_list<PlanePoint> vertices, const QString& name)
-{
-    auto adjacent = project->colSmejnik.Add();
-    adjacent->ColMetric = addPoints(vertices);
-    adjacent->NM_PibVlasn = name;
-    return adjacent;
-}
-
 In4Split::Outcome SplitProject::split()
 {
     return In4Split(app().ioFiles->SavingIn4()).WriteIN4Razdel(*project);

@@ -4,26 +4,16 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <initializer_list>
 #include <memory>
 
 #include "cad/in4split/In4Split.h"
-#include "model/mDocument.h"
-#include "model/mOwner.h"
-#include "model/mSmejnik.h"
-#include "support/ProjectFixture.h"
+#include "support/QuarterProject.h"
 
 // A current project saved as кв5.in4 in a temporary folder, built document by document
 // from the parcels' vertices (easting, northing), and split into that folder.
-class SplitProject : public ProjectFixture {
+class SplitProject : public QuarterProject {
 protected:
     void SetUp() override;
-
-    // A document with one parcel of these vertices and one owner of that name.
-    std::shared_ptr<mDocument> addDocument(std::initializer_list<PlanePoint> vertices, const QString& owner);
-    // A further owner of the document.
-    std::shared_ptr<mOwner> addOwner(mDocument& document, const QString& name);
-    std::shared_ptr<mSmejnik> addAdjacent(std::initializer_list<PlanePoint> vertices, const QString& name);
 
     In4Split::Outcome split();
     QString path(const QString& name) const { return folder.filePath(name); }
