@@ -31,7 +31,8 @@ QString NeighbourRowText(int column)
 {
     const QString& name = app().sheet.docOwnerName.at(static_cast<size_t>(column - 1));
     if (app().gakt().gaNomUch.at(static_cast<size_t>(column - 1)).startsWith(QLatin1String("sm"))) return name;
-    if (name.contains(QStringLiteral("землі "))) return name;
+    // A document whose owner is not known borders the parcel unnamed, not as "землі гр. ..".
+    if (name.contains(QStringLiteral("землі ")) || name.trimmed().isEmpty()) return name;
     app().setFio(clsTextUtil().DeclineGenitive(name));
     return QStringLiteral("землі гр.") + app().fioFam + QLatin1Char(' ') + app().fioIm.left(1) + QLatin1Char('.') +
            app().fioOtch.left(1) + QLatin1Char('.');

@@ -13,7 +13,7 @@ namespace mdlGAkt {
 void RunCalculator();
 
 // The row text of the neighbour in that column (from 1) of the gathered lists: a stored
-// adjacent parcel's name and a name holding "землі " as they stand, else "землі гр." with
+// adjacent parcel's name, a name holding "землі " and an empty name as they stand, else "землі гр." with
 // the surname in the genitive and the two initials (the name parts are left in app()).
 QString NeighbourRowText(int column);
 // The row text of a stretch without a neighbour: app().UnSmeg. While that is empty the user
