@@ -125,6 +125,11 @@ const std::map<QString, Drawing>& drawings()
              p.drawLine(QPointF(12, 7), QPointF(12, 17));
              p.drawLine(QPointF(7, 12), QPointF(17, 12));
          }},
+        {"rastrSel", [](QPainter& p) {
+             p.setPen(QPen(QColor(30, 140, 60), 2));
+             p.drawPolyline(QPolygonF({{4, 18}, {10, 11}, {14, 15}, {20, 8}}));
+             frame(p, kAccent, Qt::DashLine);
+         }},
         {"izmer", [](QPainter& p) {
              p.setPen(QPen(kInk, 2));
              p.drawLine(QPointF(3, 16), QPointF(21, 16));

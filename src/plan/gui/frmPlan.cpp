@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <array>
 
 #include "app/AppState.h"
 #include "app/cProjs.h"
@@ -75,7 +76,7 @@ constexpr EditButton kEditButtons[] = {
     {"", "", "", false, false},
     {"izmerRast", "Измерить расстояние", "izmer", false, false},
     {"", "", "", false, false},
-    {"rastrSel", "Выделить растр", "", false, false},
+    {"rastrSel", "Выделить растр", "rastrSel", false, false},
 };
 
 const EditButton* editButtonOf(const QString& key)
@@ -359,22 +360,32 @@ void frmPlan::bindToShell(memObj* canvas)
         mdlApiFunction::UnhookWheel(m_graff);
 }
 
-// The stored place when the layout keeps one, else the whole client area.
+// The stored place when the layout keeps one; else the window fills the client area
+// (maximised in it, so that it follows the main window's size).
 void frmPlan::placeWindow()
 {
-    const WindowLayout& layout = app().optionsDoc;
-    const QRect area = m_main.clientArea()->rect();
-    m_sub->setGeometry(area);
-    if (!app().settings.flagSaveForms) return;
-    qint32 values[5] = {};
-    const char* names[] = {"Top", "Left", "Height", "Width", "WindowState"};
-    for (int i = 0; i < 5; ++i) {
-        values[i] = layout.ReadFormProp(kFormName, QString::fromLatin1(names[i]));
-        if (values[i] == WindowLayout::missingValue) return;
+    std::array<qint32, 5> place{};
+    if (!storedPlace(place)) {
+        m_sub->setWindowState(Qt::WindowMaximized);
+        return;
     }
-    m_sub->setGeometry(Twips::toPixels(values[1]), Twips::toPixels(values[0]), Twips::toPixels(values[3]),
-                       Twips::toPixels(values[2]));
-    if (values[4] == 2) m_sub->showMaximized();
+    m_sub->setWindowState(Qt::WindowNoState);
+    m_sub->setGeometry(Twips::toPixels(place[1]), Twips::toPixels(place[0]), Twips::toPixels(place[3]),
+                       Twips::toPixels(place[2]));
+    if (place[4] == 2) m_sub->setWindowState(Qt::WindowMaximized);
+}
+
+// Top, Left, Height, Width and WindowState as the layout keeps them; false when the
+// forms are not kept or one of them is missing (777).
+bool frmPlan::storedPlace(std::array<qint32, 5>& place) const
+{
+    if (!app().settings.flagSaveForms) return false;
+    const char* names[] = {"Top", "Left", "Height", "Width", "WindowState"};
+    for (std::size_t i = 0; i < place.size(); ++i) {
+        place[i] = app().optionsDoc.ReadFormProp(kFormName, QString::fromLatin1(names[i]));
+        if (place[i] == WindowLayout::missingValue) return false;
+    }
+    return true;
 }
 
 void frmPlan::storePlace()

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -101,6 +102,7 @@ private:
     void load();
     void unload();
     void placeWindow();
+    bool storedPlace(std::array<qint32, 5>& place) const;
     void storePlace();
     void bindToShell(memObj* canvas);
     void exposed();
