@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -259,24 +260,25 @@ void frmPlan::editButtonPressed(const QString& key)
     app().flagAllProjHover = true;
     redrawWhileShown();
     m_state.flagCmdRunning = true;
-    {
-        const LayersKept layers(button->hidesLayers);
-        if (button->stopsVertexMoves) m_state.flagVertexDrag = false;
-        if (key == QLatin1String("prj1")) {
-            const bool whole = m_editButtons.value(key)->isChecked();
-            app().flagWholeProject = whole;
-            m_editButtons.value(key)->setIcon(PlanArtwork::picture(whole ? QStringLiteral("prj1") : QStringLiteral("prj3")));
-        }
-        const auto command = m_editCommands.value(key);
-        if (key == QLatin1String("smj") && command) {
-            if (!app().planLayers.sm) m_layers->switchOn(QStringLiteral("sm"));
-            app().memPlan().Redraw();
-        }
-        if (command) command();
+    // However the command ends, the plan is redrawn and ready for the next one.
+    const auto finish = qScopeGuard([this] {
+        redrawWhileShown();
+        m_state.flagCmdRunning = false;
+        m_state.flagVertexDrag = true;
+    });
+    const LayersKept layers(button->hidesLayers);
+    if (button->stopsVertexMoves) m_state.flagVertexDrag = false;
+    if (key == QLatin1String("prj1")) {
+        const bool whole = m_editButtons.value(key)->isChecked();
+        app().flagWholeProject = whole;
+        m_editButtons.value(key)->setIcon(PlanArtwork::picture(whole ? QStringLiteral("prj1") : QStringLiteral("prj3")));
     }
-    redrawWhileShown();
-    m_state.flagCmdRunning = false;
-    m_state.flagVertexDrag = true;
+    const auto command = m_editCommands.value(key);
+    if (key == QLatin1String("smj") && command) {
+        if (!app().planLayers.sm) m_layers->switchOn(QStringLiteral("sm"));
+        app().memPlan().Redraw();
+    }
+    if (command) command();
 }
 
 void frmPlan::setTileLoader(std::function<void(double, double, double, double)> loader)
