@@ -34,17 +34,17 @@ TEST_F(PlanMouseTest, RectangleModesActOnANonDegenerateRectangleOnly)
 {
     plan->viewButton("z_window")->trigger();
     const double extent = canvas().WinExtX;
-    for (const QPoint end : {at(10, 170), at(40, 170), at(10, 110)}) dragLeft(at(10, 170), end);
+    for (const QPoint end : {onPicture(10, 170), onPicture(40, 170), onPicture(10, 110)}) dragLeft(onPicture(10, 170), end);
     EXPECT_EQ(canvas().WinExtX, extent);
-    dragLeft(at(10, 170), at(70, 110));
+    dragLeft(onPicture(10, 170), onPicture(70, 110));
     EXPECT_NEAR(canvas().WinExtX, 66, 1);  // the longer side and a tenth
     EXPECT_TRUE(state().flagZoomWin);       // the mode stays for the next window
 
     showWorld();
     plan->viewButton("select")->trigger();
-    dragLeft(at(10, 170), at(70, 170));
+    dragLeft(onPicture(10, 170), onPicture(70, 170));
     EXPECT_FALSE(parcel->mSelected());
-    dragLeft(at(10, 170), at(70, 110));
+    dragLeft(onPicture(10, 170), onPicture(70, 110));
     EXPECT_TRUE(parcel->mSelected());
     EXPECT_TRUE(state().flagSelRect);
 }
@@ -53,11 +53,11 @@ TEST_F(PlanMouseTest, ClickZoomsInAndOutAboutTheCursor)
 {
     const double extent = canvas().WinExtX;
     plan->viewButton("z_in")->trigger();
-    click(at(40, 140));
+    click(onPicture(40, 140));
     EXPECT_NEAR(canvas().WinExtX, extent / 1.35, 0.01);
     plan->viewButton("z_out")->trigger();
-    click(at(40, 140));
-    click(at(40, 140));
+    click(onPicture(40, 140));
+    click(onPicture(40, 140));
     EXPECT_NEAR(canvas().WinExtX, extent * 1.35, 0.5);
 }
 
@@ -103,11 +103,11 @@ TEST_F(PlanMouseTest, RightClickReturnsToTheDefaultModeFromEveryMode)
 
 TEST_F(PlanMouseTest, DoubleClickSelectsWhatLiesThereAfterAClick)
 {
-    moveTo(at(40, 140));
-    doubleClick(at(40, 140));  // no click before it
+    moveTo(onPicture(40, 140));
+    doubleClick(onPicture(40, 140));  // no click before it
     EXPECT_FALSE(parcel->mSelected());
-    click(at(40, 140));
-    doubleClick(at(40, 140));
+    click(onPicture(40, 140));
+    doubleClick(onPicture(40, 140));
     EXPECT_TRUE(parcel->mSelected());
     ASSERT_FALSE(app().colSelected.empty());
     EXPECT_EQ(app().colSelected.front().get(), parcel.get());
@@ -118,14 +118,14 @@ TEST_F(PlanMouseTest, ReadOutShowsTheCursorOrTheHoveredPoint)
     const auto point = addPoint(*project, 100.25, 30.5);
     point->xml_Desc = "опора";
     showWorld();
-    moveTo(at(80, 150));
+    moveTo(onPicture(80, 150));
     EXPECT_EQ(plan->statusPanel()->text(), decimals("150.0000 : 80.0000"));
-    moveTo(at(100.25, 30.5));  // lights the point; the read-out follows with the next move
+    moveTo(onPicture(100.25, 30.5));  // lights the point; the read-out follows with the next move
     EXPECT_EQ(state().lPoint, point);
-    moveTo(at(100.25, 30.5) + QPoint(1, 0));
+    moveTo(onPicture(100.25, 30.5) + QPoint(1, 0));
     EXPECT_EQ(plan->statusPanel()->text(), decimals("30.500 : 100.250 назв. опора"));
-    moveTo(at(80, 150));
-    moveTo(at(80, 150));
+    moveTo(onPicture(80, 150));
+    moveTo(onPicture(80, 150));
     EXPECT_EQ(state().lPoint, nullptr);
     EXPECT_EQ(plan->statusPanel()->text(), decimals("150.0000 : 80.0000"));
 }
@@ -137,10 +137,10 @@ TEST_F(PlanMouseTest, HoverCoversEveryOpenProjectOrTheCurrentOne)
     app().curProj = other;
     showWorld();
     app().flagAllProjHover = false;
-    moveTo(at(100, 100));
+    moveTo(onPicture(100, 100));
     EXPECT_FALSE(point->mSelected());
     app().flagAllProjHover = true;
-    moveTo(at(100, 100));
+    moveTo(onPicture(100, 100));
     EXPECT_TRUE(point->mSelected());
 }
 
@@ -150,11 +150,11 @@ TEST_F(PlanMouseTest, TileAreaEndsWithARectangleAndHandsItsWorldCorners)
     plan->setTileLoader([&](double x1, double y1, double x2, double y2) { corners = {x1, y1, x2, y2}; });
     plan->startTileArea();
     plan->viewButton("z_in")->trigger();
-    dragLeft(at(10, 170), at(10, 110));
+    dragLeft(onPicture(10, 170), onPicture(10, 110));
     EXPECT_TRUE(corners.empty());
     EXPECT_TRUE(state().flagTileArea);
     const double extent = canvas().WinExtX;
-    dragLeft(at(10, 170), at(70, 110));
+    dragLeft(onPicture(10, 170), onPicture(70, 110));
     EXPECT_EQ(corners, (std::vector<double>{10, 170, 70, 110}));
     EXPECT_FALSE(state().flagTileArea);
     EXPECT_LT(canvas().WinExtX, extent);  // and the zoom in at the release

@@ -22,11 +22,11 @@ protected:
     {
         parcel->setMSelected(true);
         app().memPlan().Redraw();
-        moveTo(at(20, 120));
+        moveTo(onPicture(20, 120));
         ASSERT_TRUE(vertex()->mSelected());
         later(std::move(whileWaiting));
-        press(at(20, 120));
-        release(at(20, 120));
+        press(onPicture(20, 120));
+        release(onPicture(20, 120));
     }
     void dropAt(QPoint where)
     {
@@ -53,7 +53,7 @@ TEST_F(PlanPicksTest, VertexSnapsToAPointWithinASquaredFifteenPixels)
         const auto target = addPoint(*project, 50 + c.dx + 0.2, 150 - c.dy + 0.3);
         project->setIPrModify(false);
         const QString key = vertex()->p_Id;
-        moveVertex([&] { dropAt(at(50, 150)); });
+        moveVertex([&] { dropAt(onPicture(50, 150)); });
         EXPECT_EQ(vertex()->p_Id, key);
         EXPECT_EQ(vertex()->X_Full(), c.snaps ? target->X_Full() : 50);
         EXPECT_EQ(vertex()->Y_Full(), c.snaps ? target->Y_Full() : 150);
@@ -71,7 +71,7 @@ TEST_F(PlanPicksTest, FirstPointInListOrderWinsOverANearerOne)
     const auto nearer = addPoint(*later, 50, 150);
     app().curProj = project;
     const auto first = addPoint(*project, 53, 148);
-    moveVertex([&] { dropAt(at(50, 150)); });
+    moveVertex([&] { dropAt(onPicture(50, 150)); });
     EXPECT_EQ(vertex()->X_Full(), first->X_Full());
     EXPECT_EQ(vertex()->Y_Full(), first->Y_Full());
     EXPECT_EQ(nearer->X_Full(), 50);
@@ -79,11 +79,11 @@ TEST_F(PlanPicksTest, FirstPointInListOrderWinsOverANearerOne)
 
 TEST_F(PlanPicksTest, EscOrARightClickLeaveTheVertexWhereItWas)
 {
-    const std::function<void()> cancels[] = {[&] { key(Qt::Key_Escape); }, [&] { click(at(50, 150), Qt::RightButton); }};
+    const std::function<void()> cancels[] = {[&] { key(Qt::Key_Escape); }, [&] { click(onPicture(50, 150), Qt::RightButton); }};
     for (const auto& cancel : cancels) {
         project->setIPrModify(false);
         moveVertex([&] {
-            moveTo(at(50, 150));
+            moveTo(onPicture(50, 150));
             cancel();
         });
         EXPECT_EQ(vertex()->X_Full(), 20);
@@ -100,10 +100,10 @@ TEST_F(PlanPicksTest, ReadFreePointWaitsForAReleaseOverAnExistingPoint)
     app().memPlan().Redraw();
     int releases = 0;
     later([&] {
-        click(at(150, 50));  // empty plan: the wait goes on
+        click(onPicture(150, 50));  // empty plan: the wait goes on
         ++releases;
         later([&] {
-            click(at(100, 100));
+            click(onPicture(100, 100));
             ++releases;
         });
     });
@@ -115,7 +115,7 @@ TEST_F(PlanPicksTest, ReadFreePointWaitsForAReleaseOverAnExistingPoint)
     EXPECT_EQ(state().pickPnt, point);
 
     state().pickPnt.reset();
-    later([&] { click(at(150, 50), Qt::RightButton); });
+    later([&] { click(onPicture(150, 50), Qt::RightButton); });
     plan->ReadFreePoint();
     EXPECT_EQ(state().pickPnt, nullptr);
     EXPECT_FALSE(state().flagBreak);
@@ -125,7 +125,7 @@ TEST_F(PlanPicksTest, ReadNoFreePointTakesThePressedPlaceOverEmptyPlan)
 {
     state().freePnt = std::make_shared<mPoint>();
     state().flagWaitAddPoint = true;
-    later([&] { click(at(150, 50)); });
+    later([&] { click(onPicture(150, 50)); });
     plan->ReadNoFreePoint();
     ASSERT_NE(state().pickPnt, nullptr);
     EXPECT_EQ(state().pickPnt->X_Full(), 150);
@@ -138,19 +138,19 @@ TEST_F(PlanPicksTest, ReadPointGivesTheHoveredOrPressedPointAndRubberBandFollows
     std::shared_ptr<mPoint> result;
     QImage during;
     later([&] {
-        moveTo(at(120, 60));
+        moveTo(onPicture(120, 60));
         during = app().memPlan().screenImage();
-        press(at(120, 60));
+        press(onPicture(120, 60));
     });
     plan->ReadPoint(base, result);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->X_Full(), 120);
     EXPECT_EQ(result->Y_Full(), 60);
     EXPECT_FALSE(state().flagEsc);
-    const QPoint middle = (at(20, 120) + at(120, 60)) / 2;
+    const QPoint middle = (onPicture(20, 120) + onPicture(120, 60)) / 2;
     EXPECT_NE(during.pixelColor(middle), app().memPlan().backBuffer().pixelColor(middle + QPoint(app().memPlan().mCurX, app().memPlan().mCurY)));
 
-    later([&] { click(at(150, 50), Qt::RightButton); });  // no point under it: a cancel
+    later([&] { click(onPicture(150, 50), Qt::RightButton); });  // no point under it: a cancel
     plan->ReadPoint(base, result);
     EXPECT_EQ(result->X_Full(), 120);
     EXPECT_TRUE(state().flagEsc);

@@ -39,7 +39,7 @@ TEST_F(PlanPreviewsTest, RubberBandIsErasedByDrawingItAgain)
     app().memPlan().Refresh();
     vertex(0)->m_NetCol.clear();  // no neighbours: the dotted line from the vertex alone
     previews().LineDynMulPoint(*vertex(0), 100, 100);
-    const QPoint fromNeighbour = (at(60, 120) + QPoint(100, 100)) / 2;
+    const QPoint fromNeighbour = (onPicture(60, 120) + QPoint(100, 100)) / 2;
     EXPECT_EQ(screen().pixelColor(fromNeighbour), clean.pixelColor(fromNeighbour));
     EXPECT_NE(screen(), clean);
 }

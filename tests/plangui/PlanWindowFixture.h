@@ -20,19 +20,16 @@
 #include "plan/gui/PlanWindowBinder.h"
 #include "plan/gui/frmPlan.h"
 #include "plan/memObj.h"
-#include "support/FreshApp.h"
+#include "../plan/PlanFixture.h"
 
-// A main window with the plan window bound to it, a list of open projects holding one
-// current project, and helpers that drive the plan's picture as the mouse would. After
+// A main window with the plan window bound to it, the open projects of PlanFixture, and helpers that drive the plan's picture as the mouse would. After
 // openPlan() the view shows the world from (0, 200) at its top left, one pixel a metre.
-class PlanWindowFixture : public FreshApp {
+class PlanWindowFixture : public PlanFixture {
 protected:
     void SetUp() override
     {
-        FreshApp::SetUp();
+        PlanFixture::SetUp();
         app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
-        app().colProjs = std::make_unique<cProjs>();
-        project = open();
         window = std::make_unique<MDIfrmMain>();
         commands = new MainCommands(*window);
         PlanWindowBinder::bind(window.get());
@@ -43,24 +40,9 @@ protected:
     void TearDown() override
     {
         window.reset();
-        app().curProj.reset();
-        app().colProjs.reset();
-        FreshApp::TearDown();
+        PlanFixture::TearDown();
     }
 
-    std::shared_ptr<mProj> open()
-    {
-        auto opened = std::make_shared<mProj>(&app());
-        app().curProj = opened;
-        return app().colProjs->Add(opened);
-    }
-    static std::shared_ptr<mPolygon> addParcel(mProj& into, std::initializer_list<PlanePoint> points)
-    {
-        auto parcel = into.colPolygons.Add();
-        for (const PlanePoint& p : points) parcel->ColMetric << into.colPoints.Add(p.x, p.y)->p_Id;
-        parcel->mVisible = true;
-        return parcel;
-    }
     static std::shared_ptr<mPoint> addPoint(mProj& into, double x, double y)
     {
         auto point = into.colPoints.Add(x, y);
@@ -77,6 +59,7 @@ protected:
         QCoreApplication::processEvents();
         showWorld();
     }
+    // Shadows the fixture's own canvas: the plan window's is app().memPlan().
     void showWorld()
     {
         memObj& canvas = app().memPlan();
@@ -88,7 +71,7 @@ protected:
         canvas.Redraw();
     }
     // The picture position of a world point.
-    static QPoint at(double x, double y)
+    static QPoint onPicture(double x, double y)
     {
         const memObj& canvas = app().memPlan();
         qint32 px = 0;
@@ -128,7 +111,6 @@ protected:
     // Runs step once the event loop is entered (by a pick that waits).
     static void later(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
 
-    std::shared_ptr<mProj> project;
     std::unique_ptr<MDIfrmMain> window;
     MainCommands* commands = nullptr;
     frmPlan* plan = nullptr;

@@ -169,7 +169,9 @@ TEST_F(PlanWindowTest, PointAnalysisBlinksFlaggedPointsOrSaysNoneWereFound)
 TEST_F(PlanWindowTest, EscStopsTheBlinkAndKeepsTheMode)
 {
     openPlan();
-    addPoint(*project, 50, 50)->prznErrB = true;
+    const auto flagged = addPoint(*project, 50, 50);
+    flagged->prznErrB = true;
+    flagged->errRadius = 10;  // a ring outside the dot
     app().memPlan().Redraw();
     plan->viewButton("z_in")->trigger();
     plan->startBlink();
@@ -186,12 +188,12 @@ TEST_F(PlanWindowTest, EscStopsTheBlinkAndKeepsTheMode)
 TEST_F(PlanWindowTest, WheelZoomsInAboutTheCursorAndOutForZero)
 {
     openPlan();
-    moveTo(at(40, 160));
+    moveTo(onPicture(40, 160));
     const double extent = app().memPlan().WinExtX;
     plan->WheelC(1);
     EXPECT_LT(app().memPlan().WinExtX, extent);
-    EXPECT_NEAR(at(40, 160).x(), 40, 1);
-    EXPECT_NEAR(at(40, 160).y(), 40, 1);
+    EXPECT_NEAR(onPicture(40, 160).x(), 40, 1);
+    EXPECT_NEAR(onPicture(40, 160).y(), 40, 1);
     plan->WheelC(0);
     plan->WheelC(-1);
     EXPECT_GT(app().memPlan().WinExtX, extent);

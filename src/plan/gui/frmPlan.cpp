@@ -108,6 +108,26 @@ private:
     bool m_active;
 };
 
+// The buttons of a table (an empty key is a separator), by key; a press passes its key.
+template <typename Button, std::size_t N>
+QHash<QString, QAction*> addButtons(QToolBar* toolbar, const Button (&table)[N], std::function<void(const QString&)> pressed)
+{
+    QHash<QString, QAction*> buttons;
+    for (const Button& button : table) {
+        const QString key = QString::fromLatin1(button.key);
+        if (key.isEmpty()) {
+            toolbar->addSeparator();
+            continue;
+        }
+        QAction* action = toolbar->addAction(PlanArtwork::picture(QString::fromLatin1(button.picture)),
+                                             QString::fromUtf8(button.tooltip));
+        action->setObjectName(key);
+        QObject::connect(action, &QAction::triggered, toolbar, [pressed, key] { pressed(key); });
+        buttons.insert(key, action);
+    }
+    return buttons;
+}
+
 void redrawWhileShown()
 {
     if (app().flagPlanVisible) app().memPlan().Redraw();
@@ -171,18 +191,7 @@ void frmPlan::buildViewToolbar()
     m_viewBar = new QToolBar(this);
     m_viewBar->setObjectName(QStringLiteral("ToolbarPlanM"));
     m_viewBar->setFixedHeight(Twips::toPixels(kToolbarHeightTwips));
-    for (const ViewButton& button : kViewButtons) {
-        const QString key = QString::fromLatin1(button.key);
-        if (key.isEmpty()) {
-            m_viewBar->addSeparator();
-            continue;
-        }
-        QAction* action = m_viewBar->addAction(PlanArtwork::picture(QString::fromLatin1(button.picture)),
-                                               QString::fromUtf8(button.tooltip));
-        action->setObjectName(key);
-        connect(action, &QAction::triggered, this, [this, key] { viewButtonPressed(key); });
-        m_viewButtons.insert(key, action);
-    }
+    m_viewButtons = addButtons(m_viewBar, kViewButtons, [this](const QString& key) { viewButtonPressed(key); });
     m_viewButtons.value(QStringLiteral("fig"))->setCheckable(true);
     m_layers = new PlanLayerList(m_viewBar);
     m_layers->setFixedWidth(Twips::toPixels(kLayerListWidthTwips));
@@ -199,20 +208,10 @@ void frmPlan::buildEditToolbar()
     m_editBar->setObjectName(QStringLiteral("ToolbarModify"));
     m_editBar->setOrientation(Qt::Vertical);
     m_editBar->setFixedWidth(Twips::toPixels(kEditToolbarWidthTwips));
-    for (const EditButton& button : kEditButtons) {
-        const QString key = QString::fromLatin1(button.key);
-        if (key.isEmpty()) {
-            m_editBar->addSeparator();
-            continue;
-        }
-        QAction* action = m_editBar->addAction(PlanArtwork::picture(QString::fromLatin1(button.picture)),
-                                               QString::fromUtf8(button.tooltip));
-        action->setObjectName(key);
-        // A button whose command is not there yet stays off.
-        action->setEnabled(key == QLatin1String("prj1") || key == QLatin1String("rastrSel"));
-        connect(action, &QAction::triggered, this, [this, key] { editButtonPressed(key); });
-        m_editButtons.insert(key, action);
-    }
+    m_editButtons = addButtons(m_editBar, kEditButtons, [this](const QString& key) { editButtonPressed(key); });
+    // A button whose command is not there yet stays off.
+    for (QAction* button : std::as_const(m_editButtons))
+        button->setEnabled(button->objectName() == QLatin1String("prj1") || button->objectName() == QLatin1String("rastrSel"));
     QAction* whole = m_editButtons.value(QStringLiteral("prj1"));
     whole->setCheckable(true);
     whole->setChecked(true);
