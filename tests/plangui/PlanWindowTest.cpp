@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -51,7 +52,10 @@ TEST_F(PlanWindowTest, PlaceIsKeptWhenFormsAreSavedAndFillsTheAreaOtherwise)
 {
     app().settings.flagSaveForms = false;
     openPlan();
-    EXPECT_TRUE(plan->subWindow()->isMaximized());
+    EXPECT_EQ(plan->subWindow()->geometry(), window->clientArea()->viewport()->rect());
+    window->resize(950, 720);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plan->subWindow()->geometry(), window->clientArea()->viewport()->rect());
     planItem()->trigger();
 
     ASSERT_TRUE(app().optionsDoc.LoadOptionsXml(app().optionsFile(), app().shippedOptionsFile()));

@@ -176,12 +176,15 @@ frmPlan::frmPlan(MDIfrmMain& main, std::function<void()> closeByFrame)
                                                       Qt::WindowCloseButtonHint);
     m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
     m_sub->installEventFilter(this);
+    main.clientArea()->viewport()->installEventFilter(this);
     m_sub->hide();
 }
 
+// Going with the main window, whose controls may be gone already: only what the program
+// shares is let go.
 frmPlan::~frmPlan()
 {
-    if (m_state.open) unload();
+    if (m_state.open) releaseCanvas();
 }
 
 // --- Controls ----------------------------------------------------------------------------
@@ -331,6 +334,13 @@ void frmPlan::load()
 
 void frmPlan::unload()
 {
+    releaseCanvas();
+    if (QLabel* panel = m_main.statusPanel(1)) panel->clear();
+    storePlace();
+}
+
+void frmPlan::releaseCanvas()
+{
     AppState& state = app();
     bindToShell(nullptr);
     m_blink.stop();
@@ -341,8 +351,6 @@ void frmPlan::unload()
     state.flagPlanVisible = false;
     if (m_canvas) m_canvas->InitMem(nullptr);
     state.setMemPlan(nullptr);
-    if (QLabel* panel = m_main.statusPanel(1)) panel->clear();
-    storePlace();
 }
 
 void frmPlan::bindToShell(memObj* canvas)
@@ -361,16 +369,17 @@ void frmPlan::bindToShell(memObj* canvas)
         mdlApiFunction::UnhookWheel(m_graff);
 }
 
-// The stored place when the layout keeps one; else the window fills the client area
-// (maximised in it, so that it follows the main window's size).
+// The stored place when the layout keeps one; else the window fills the client area and
+// follows its size (not maximised, which would put its caption into the main window's).
 void frmPlan::placeWindow()
 {
     std::array<qint32, 5> place{};
-    if (!storedPlace(place)) {
-        m_sub->setWindowState(Qt::WindowMaximized);
+    m_sub->setWindowState(Qt::WindowNoState);
+    m_fillArea = !storedPlace(place);
+    if (m_fillArea) {
+        m_sub->setGeometry(m_main.clientArea()->viewport()->rect());
         return;
     }
-    m_sub->setWindowState(Qt::WindowNoState);
     m_sub->setGeometry(Twips::toPixels(place[1]), Twips::toPixels(place[0]), Twips::toPixels(place[3]),
                        Twips::toPixels(place[2]));
     if (place[4] == 2) m_sub->setWindowState(Qt::WindowMaximized);
@@ -432,6 +441,8 @@ bool frmPlan::eventFilter(QObject* watched, QEvent* event)
             setShown(false);
         return true;
     }
+    if (watched == m_main.clientArea()->viewport() && event->type() == QEvent::Resize && m_fillArea && m_state.open)
+        m_sub->setGeometry(m_main.clientArea()->viewport()->rect());
     // The layout is saved at exit, when this window may still be open: its place is kept
     // there as it changes.
     if (watched == m_sub && m_state.open && (event->type() == QEvent::Move || event->type() == QEvent::Resize))

@@ -101,6 +101,7 @@ private:
     void enterMode(bool PlanWindowState::*mode, int cursor, bool vertexDrag);
     void load();
     void unload();
+    void releaseCanvas();
     void placeWindow();
     bool storedPlace(std::array<qint32, 5>& place) const;
     void storePlace();
@@ -125,6 +126,8 @@ private:
     QHash<QString, std::function<void()>> m_editCommands;
     QTimer m_blink;
     bool m_blinkBusy = false;
+    // No place is kept: the window fills the client area.
+    bool m_fillArea = false;
     QCursor m_beforeRedraw;
     // The canvas of this opening, kept until the next one: a redraw of it that yields may
     // still be on the stack when the window closes.
