@@ -197,36 +197,50 @@ void PlanMouse::release(Qt::MouseButton button, QPointF at)
     if (left) m_state.up = rounded(at);
     if (m_out.picture) m_out.picture->releaseMouse();
     if (m_state.flagPan || button == Qt::MiddleButton) setCursor(m_savedCursor);
-    const auto corner = [](int picture, qint32 offset) { return float(picture + offset); };
-    if (left && m_state.flagZoomWin) {
-        if (!closeRectangle()) return;
-        memObj& canvas = app().memPlan();
-        canvas.cmndViewZoomPan(corner(m_state.view1.x(), canvas.mCurX), corner(m_state.view2.x(), canvas.mCurX),
-                               corner(m_state.view1.y(), canvas.mCurY), corner(m_state.view2.y(), canvas.mCurY));
-    }
-    if (left && m_state.flagSelRect) {
-        if (!closeRectangle()) return;
-        memObj& canvas = app().memPlan();
-        canvas.cmndSelDil(corner(m_state.view1.x(), canvas.mCurX), corner(m_state.view2.x(), canvas.mCurX),
-                          corner(m_state.view1.y(), canvas.mCurY), corner(m_state.view2.y(), canvas.mCurY));
-    }
-    if (left && m_state.flagTileArea) {
-        if (!closeRectangle()) return;
-        tileArea(app().memPlan());
-    }
+    // A rectangle without area ends the release here.
+    if (left && !finishRectangles()) return;
     if (button == Qt::RightButton) backToDefaultMode();
     m_state.flagMouseUp = true;
-    if (left && m_state.flagPick) m_state.flagClicked = true;
-    if (left && m_state.flagZoomIn) {
+    if (left) clickInMode(at);
+    m_state.lineR = false;
+}
+
+bool PlanMouse::finishRectangles()
+{
+    memObj& canvas = app().memPlan();
+    const auto corner = [](int picture, qint32 offset) { return float(picture + offset); };
+    const float x1 = corner(m_state.view1.x(), canvas.mCurX);
+    const float x2 = corner(m_state.view2.x(), canvas.mCurX);
+    const float y1 = corner(m_state.view1.y(), canvas.mCurY);
+    const float y2 = corner(m_state.view2.y(), canvas.mCurY);
+    if (m_state.flagZoomWin) {
+        if (!closeRectangle()) return false;
+        canvas.cmndViewZoomPan(x1, x2, y1, y2);
+    }
+    if (m_state.flagSelRect) {
+        if (!closeRectangle()) return false;
+        app().memPlan().cmndSelDil(x1, x2, y1, y2);
+    }
+    if (m_state.flagTileArea) {
+        if (!closeRectangle()) return false;
+        tileArea(app().memPlan());
+    }
+    return true;
+}
+
+// The left release of the click modes.
+void PlanMouse::clickInMode(QPointF at)
+{
+    if (m_state.flagPick) m_state.flagClicked = true;
+    if (m_state.flagZoomIn) {
         const QPoint bitmap = bitmapOf(app().memPlan(), at);
         app().memPlan().cmndViewZoomPl(bitmap.x(), bitmap.y());
     }
-    if (left && m_state.flagZoomOut) {
+    if (m_state.flagZoomOut) {
         const memObj& canvas = app().memPlan();
         app().memPlan().cmndViewZoomMn(at.x() + canvas.mCurX, at.y() + canvas.mCurY);
     }
-    if (left && m_state.flagPan) app().memPlan().Redraw();
-    m_state.lineR = false;
+    if (m_state.flagPan) app().memPlan().Redraw();
 }
 
 bool PlanMouse::closeRectangle()

@@ -44,6 +44,10 @@ private:
     void rubberLine(QPoint to);
     // The rubber rectangle, once more (which erases it); false when it has no area.
     bool closeRectangle();
+    // Zooms, selects or hands on the tile area of a released rectangle; false when the
+    // rectangle had no area.
+    bool finishRectangles();
+    void clickInMode(QPointF at);
     void tileArea(memObj& canvas);
     void backToDefaultMode();
     void setCursor(const QCursor& cursor);

@@ -141,6 +141,23 @@ frmPlan::frmPlan(MDIfrmMain& main, std::function<void()> closeByFrame)
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("План"));
+    buildControls();
+    connectPicture();
+    m_blink.setInterval(kBlinkMilliseconds);
+    connect(&m_blink, &QTimer::timeout, this, &frmPlan::blinkTick);
+
+    m_sub = main.clientArea()->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                      Qt::WindowCloseButtonHint);
+    m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_sub->installEventFilter(this);
+    main.clientArea()->viewport()->installEventFilter(this);
+    m_sub->hide();
+}
+
+// The view toolbar on top, the picture with the editing toolbar on its right, the
+// read-out below.
+void frmPlan::buildControls()
+{
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -160,24 +177,18 @@ frmPlan::frmPlan(MDIfrmMain& main, std::function<void()> closeByFrame)
     m_readOut = new QLabel(m_statusBar);
     m_statusBar->addWidget(m_readOut, 1);
     layout->addWidget(m_statusBar);
+}
 
+void frmPlan::connectPicture()
+{
     m_state.showScreen = [this] { m_graff->update(); };
-    m_mouse = std::make_unique<PlanMouse>(m_state, m_previews, m_picks,
-                                          PlanMouse::Outlets{m_graff, [this](const QString& text) { m_readOut->setText(text); }, {}});
+    const auto readOut = [this](const QString& text) { m_readOut->setText(text); };
+    m_mouse = std::make_unique<PlanMouse>(m_state, m_previews, m_picks, PlanMouse::Outlets{m_graff, readOut, {}});
     m_graff->setMouse(m_mouse.get());
     m_graff->setResized([this] {
         if (m_state.open) InitView();
     });
     m_graff->setExposed([this] { exposed(); });
-    m_blink.setInterval(kBlinkMilliseconds);
-    connect(&m_blink, &QTimer::timeout, this, &frmPlan::blinkTick);
-
-    m_sub = main.clientArea()->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                      Qt::WindowCloseButtonHint);
-    m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_sub->installEventFilter(this);
-    main.clientArea()->viewport()->installEventFilter(this);
-    m_sub->hide();
 }
 
 // Going with the main window, whose controls may be gone already: only what the program

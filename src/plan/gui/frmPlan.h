@@ -94,6 +94,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    void connectPicture();
     void buildViewToolbar();
     void buildEditToolbar();
     void viewButtonPressed(const QString& key);
