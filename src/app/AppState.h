@@ -30,6 +30,9 @@ class WindowActivation;
 namespace mdlGAkt {
 struct State;
 }
+namespace mdlRegCard {
+struct State;
+}
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install. It is the
@@ -165,7 +168,14 @@ public:
     // it (src/cad/stateact/GAktState.cpp); made on first use.
     mdlGAkt::State& gakt();
 
+    // --- Parcel card ----------------------------------------------------------------------
+    // The card's module state: the chosen document, parcel and owner, its dictionaries and
+    // results. The card, which sits above the application state, defines it
+    // (src/office/RegCardState.cpp); made on first use.
+    mdlRegCard::State& regCard();
+
 private:
+    std::shared_ptr<mdlRegCard::State> m_regCard;
     // Shared so that the state can let it go without knowing it.
     std::shared_ptr<mdlGAkt::State> m_gakt;
     std::shared_ptr<CadApplication> m_cadHost;
