@@ -76,6 +76,17 @@ struct In4Case {
     QString expected;
 };
 
+// The phrase of a document whose basis fields hold the case's texts.
+QString in4Phrase(const In4Case& c)
+{
+    mDocument document;
+    document.PZ_PidstNad1_Kod = QString::fromUtf8(c.code);
+    document.PZ_PidstNad2_Data = QString::fromUtf8(c.date);
+    document.PZ_PidstNad3_NomRih = QString::fromUtf8(c.number);
+    document.PZ_PidstNad4_NomBl = QString::fromUtf8(c.blank);
+    return mdlRegCard::OsnovanieIn4(document);
+}
+
 TEST(OsnovanieIn4Test, OneBasis)
 {
     const In4Case cases[] = {
@@ -88,14 +99,7 @@ TEST(OsnovanieIn4Test, OneBasis)
         {"XX", "12.03.2004", "1", "", QString()},
         {"рс", "12.03.2004", "1", "", QString()},
     };
-    for (const In4Case& c : cases) {
-        mDocument document;
-        document.PZ_PidstNad1_Kod = QString::fromUtf8(c.code);
-        document.PZ_PidstNad2_Data = QString::fromUtf8(c.date);
-        document.PZ_PidstNad3_NomRih = QString::fromUtf8(c.number);
-        document.PZ_PidstNad4_NomBl = QString::fromUtf8(c.blank);
-        EXPECT_EQ(mdlRegCard::OsnovanieIn4(document), c.expected) << c.code;
-    }
+    for (const In4Case& c : cases) EXPECT_EQ(in4Phrase(c), c.expected) << c.code;
 }
 
 TEST(OsnovanieIn4Test, SeveralBasesAreJoinedWithCommasAndTaBeforeTheLast)
@@ -110,14 +114,7 @@ TEST(OsnovanieIn4Test, SeveralBasesAreJoinedWithCommasAndTaBeforeTheLast)
         {"XX|СН", "", "", "", kByLaw},
         {"XX|YY", "", "", "", QString()},
     };
-    for (const In4Case& c : cases) {
-        mDocument document;
-        document.PZ_PidstNad1_Kod = QString::fromUtf8(c.code);
-        document.PZ_PidstNad2_Data = QString::fromUtf8(c.date);
-        document.PZ_PidstNad3_NomRih = QString::fromUtf8(c.number);
-        document.PZ_PidstNad4_NomBl = QString::fromUtf8(c.blank);
-        EXPECT_EQ(mdlRegCard::OsnovanieIn4(document), c.expected) << c.code;
-    }
+    for (const In4Case& c : cases) EXPECT_EQ(in4Phrase(c), c.expected) << c.code;
 }
 
 }  // namespace
