@@ -127,13 +127,15 @@ def section_letter(chapter):
     raise ValueError("no section for chapter " + chapter)
 
 
-def purposes(ini):
+def purposes(ini, lettered=True):
+    """Chapters, each followed by its subchapters; the codes carry the section letter
+    ("A.01.01") or stand bare ("01.01"), as the parcel's purpose code is stored."""
     subchapters = ini["LandPurposeSubchapters"]
     rows = []
     for chapter, title in ini["LandPurposeChapters"]:
-        letter = section_letter(chapter)
-        rows.append((letter + "." + chapter, title))
-        rows += [(letter + "." + code, sub) for code, sub in subchapters if code.split(".")[0] == chapter]
+        prefix = section_letter(chapter) + "." if lettered else ""
+        rows.append((prefix + chapter, title))
+        rows += [(prefix + code, sub) for code, sub in subchapters if code.split(".")[0] == chapter]
     if len(rows) != len(ini["LandPurposeChapters"]) + len(subchapters):
         raise ValueError("a land-purpose subchapter has no chapter")
     return rows
@@ -167,14 +169,6 @@ PLACEHOLDER_CSV = [
                                     ("3", "Картометричний метод"), ("4", "Супутникові спостереження (GNSS)")]),
     ("UmovNad.csv", "Kod_umovi", [("1", "Власність"), ("2", "Постійне користування"), ("3", "Оренда"),
                                   ("4", "Тимчасове користування")]),
-    ("UKCVZ.csv", "Prizn_f", [("1.", "Землі сільськогосподарського призначення"),
-                              ("1.1", "Для ведення товарного сільськогосподарського виробництва"),
-                              ("1.2", "Для ведення фермерського господарства"),
-                              ("1.3", "Для ведення особистого селянського господарства"),
-                              ("1.4", "Для садівництва"),
-                              ("1.5", "Для городництва"),
-                              ("2.", "Землі житлової та громадської забудови"),
-                              ("2.1", "Для будівництва і обслуговування житлового будинку")]),
     ("UgodieF6zem.csv", "Kod_ugid", [("01", "Рілля"), ("02", "Перелоги"), ("03", "Багаторічні насадження"),
                                      ("04", "Сіножаті"), ("05", "Пасовища"), ("06", "Ліси"),
                                      ("07", "Забудовані землі"), ("07.01", "Під житловою забудовою"),
@@ -191,10 +185,6 @@ PLACEHOLDER_CSV = [
                                    ("02", "Право проїзду на транспортному засобі по наявному шляху"),
                                    ("03", "Право прокладання та експлуатації ліній електропередачі, зв'язку, трубопроводів"),
                                    ("04", "Право прогону худоби по наявному шляху")]),
-    ("PravDok.csv", "Kod_pravdok", [("1", "Державний акт на право власності на земельну ділянку"),
-                                    ("2", "Державний акт на право постійного користування земельною ділянкою"),
-                                    ("3", "Договір оренди землі"),
-                                    ("4", "Свідоцтво про право власності")]),
     ("Pilgi.csv", "Kod_pilgi", [("1", "Звільнення від сплати"), ("2", "Зменшення розміру плати")]),
     ("PidstServ.csv", "Kod_pidstserv", [("1", "Договір"), ("2", "Закон"), ("3", "Заповіт"), ("4", "Рішення суду")]),
     ("TipServitut.csv", "Kod_serv", [("1", "Постійний"), ("2", "Строковий")]),
@@ -274,6 +264,8 @@ def write_all(reference, data):
     write_code_csv(base, "KOATU2.csv", "Kod_koat", councils(koatuu))
     write_code_csv(base, "KVCPZ.csv", "Prizn_f", purposes(ini))
     write_code_csv(base, "UKFVZ.csv", "Kod_formvlas", ini["OwnershipForms"])
+    write_code_csv(base, "UKCVZ.csv", "Prizn_f", purposes(ini, lettered=False))
+    write_code_csv(base, "PravDok.csv", "Kod_pravdok", ini["StateActType"])
     write_code_csv(base, "SystKoord.csv", "Kod_sys",
                    [("0", "СК-42"), ("1", "СК-42 (3-градусна зона)"), ("2", "СК-63"), ("3", "Місцева"),
                     ("4", "УСК-2000"), ("5", "WGS-84")])

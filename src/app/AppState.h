@@ -31,6 +31,9 @@ class WindowActivation;
 namespace mdlGAkt {
 struct State;
 }
+namespace mdlRegCard {
+struct State;
+}
 class clsMenBase;
 class clsIn4Set;
 class clsXmlSet;
@@ -191,6 +194,12 @@ public:
     // it (src/cad/stateact/GAktState.cpp); made on first use.
     mdlGAkt::State& gakt();
 
+    // --- Parcel card ----------------------------------------------------------------------
+    // The card's module state: the chosen document, parcel and owner, its dictionaries and
+    // results. The card, which sits above the application state, defines it
+    // (src/office/RegCardState.cpp); made on first use.
+    mdlRegCard::State& regCard();
+
     // --- Base of exchange files -------------------------------------------------------------
     // The folder of the base file as the base path test rebuilt it; stored files are named
     // relative to it.
@@ -203,6 +212,7 @@ public:
     clsXmlSet& xmlSet();
 
 private:
+    std::shared_ptr<mdlRegCard::State> m_regCard;
     // Shared so that the state can let it go without knowing it.
     std::shared_ptr<mdlGAkt::State> m_gakt;
     std::shared_ptr<CadApplication> m_cadHost;

@@ -141,6 +141,10 @@ TEST(ShippedDictionaries, ClassifierFilesHoldEverySourceRow)
 {
     const QString classifiers = QStringLiteral("classifiers.ini");
     expectEveryRow(iniSection(classifiers, "OwnershipForms"), csvRows("UKFVZ.csv", "Kod_formvlas", "Opis"));
+    expectEveryRow(iniSection(classifiers, "StateActType"), csvRows("PravDok.csv", "Kod_pravdok", "Opis"));
+    auto purposes = iniSection(classifiers, "LandPurposeChapters");
+    purposes += iniSection(classifiers, "LandPurposeSubchapters");
+    expectEveryRow(purposes, csvRows("UKCVZ.csv", "Prizn_f", "Opis"));
     expectEveryRow(iniSection(classifiers, "LandCategories"), xmlItems("CategoryDictionary.xml", "Key"));
     expectEveryRow(iniSection(classifiers, "OwnershipInfo"), xmlItems("OwnershipInfoDictionary.xml", "Key"));
     expectEveryRow(iniSection(classifiers, "LandsCode"), xmlItems("UgodKVZU.xml", "Code"));

@@ -66,6 +66,15 @@ TEST(FormatLocaleTest, UsesTheLocaleSeparatorWithoutGrouping)
     EXPECT_EQ(VbNumber::FormatLocale(1234.5, "0.00", QLocale::c()), QStringLiteral("1234.50"));
 }
 
+TEST(FormatLocaleTest, EmptyMaskGivesTheGeneralFormInTheLocale)
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    EXPECT_EQ(VbNumber::FormatLocale(12, "", russian), QStringLiteral("12"));
+    EXPECT_EQ(VbNumber::FormatLocale(-1.25, "", russian), QStringLiteral("-1,25"));
+    EXPECT_EQ(VbNumber::FormatLocale(0.00001, "", russian), QStringLiteral("1E-05"));
+    EXPECT_EQ(VbNumber::FormatLocale(1.5, "", QLocale::c()), QStringLiteral("1.5"));
+}
+
 struct CIntCase {
     double value;
     qint64 expected;

@@ -183,7 +183,7 @@ QString Format(double value, const QString& mask)
 
 QString FormatLocale(double value, const QString& mask, const QLocale& locale)
 {
-    QString text = Format(value, mask);
+    QString text = mask.isEmpty() ? GeneralNumber(value) : Format(value, mask);
     if (text.startsWith(u'-')) text.replace(0, 1, locale.negativeSign());
     return text.replace(u'.', locale.decimalPoint());
 }

@@ -22,7 +22,8 @@ double Val(const QString& text);
 // masks did. A result that rounds to zero carries no sign. The separator is always ".".
 QString Format(double value, const QString& mask);
 
-// The same mask for display in the user's locale (its decimal separator, no grouping).
+// The same mask for display in the user's locale (its decimal separator, no grouping); the
+// empty mask gives the general number form (GeneralNumber) in that locale.
 QString FormatLocale(double value, const QString& mask, const QLocale& locale = QLocale());
 
 // Rounds to the nearest whole number, halves to the even neighbour.
