@@ -1,5 +1,7 @@
 #include "base/net/NetFrame.h"
 
+#include <QList>
+
 #include "platform/text/Cp1251.h"
 #include "platform/text/VbNumber.h"
 
@@ -12,11 +14,11 @@ constexpr qsizetype kLengthFieldSize = 12;
 constexpr qsizetype kHeadLimit = 32;
 
 // "<0000000037>": twelve characters, the ten inside read as a number.
-std::optional<qint64> lengthOf(QStringView field)
+std::optional<qint64> lengthOf(QByteArrayView field)
 {
     if (field.size() != kLengthFieldSize) return std::nullopt;
     bool isNumber = false;
-    const qint64 length = field.mid(1, kLengthFieldSize - 2).toLongLong(&isNumber);
+    const qint64 length = field.sliced(1, kLengthFieldSize - 2).toByteArray().toLongLong(&isNumber);
     if (!isNumber) return std::nullopt;
     return length;
 }
@@ -31,11 +33,25 @@ qint32 codeOf(QString field)
     return VbNumber::CLng(VbNumber::Val(field)).value_or(0);
 }
 
-QStringList contentItems(const QStringList& fields)
+// The fields between the "~"; views into the frame, so a large text is decoded once, as
+// its item.
+QList<QByteArrayView> fieldsOf(QByteArrayView text)
+{
+    QList<QByteArrayView> fields;
+    qsizetype start = 0;
+    for (qsizetype tilde = text.indexOf('~'); tilde >= 0; tilde = text.indexOf('~', start)) {
+        fields << text.sliced(start, tilde - start);
+        start = tilde + 1;
+    }
+    fields << text.sliced(start);
+    return fields;
+}
+
+QStringList contentItems(const QList<QByteArrayView>& fields)
 {
     QStringList items;
     for (qsizetype i = 5; i < fields.size(); ++i)
-        if (fields[i].size() >= 2) items << fields[i].mid(1, fields[i].size() - 2);
+        if (fields[i].size() >= 2) items << Cp1251::decode(fields[i].sliced(1, fields[i].size() - 2));
     return items;
 }
 
@@ -55,19 +71,18 @@ std::optional<qint64> declaredLength(QByteArrayView head)
     head = head.first(std::min(head.size(), kHeadLimit));
     const qsizetype start = head.indexOf('~') + 1;
     if (start == 0 || head.size() <= start + kLengthFieldSize) return std::nullopt;
-    const QByteArrayView field = head.sliced(start, kLengthFieldSize);
     if (head[start + kLengthFieldSize] != '~') return std::nullopt;
-    return lengthOf(QString::fromLatin1(field));
+    return lengthOf(head.sliced(start, kLengthFieldSize));
 }
 
 std::optional<Message> read(QByteArrayView frame)
 {
     if (!frame.endsWith(Marker)) return std::nullopt;
-    const QStringList fields = Cp1251::decode(frame.chopped(Marker.size())).split(u'~');
+    const QList<QByteArrayView> fields = fieldsOf(frame.chopped(Marker.size()));
     if (fields.size() < 5) return std::nullopt;
     const std::optional<qint64> length = lengthOf(fields[1]);
     if (!length || *length != frame.size()) return std::nullopt;
-    return Message{codeOf(fields[0]), contentItems(fields)};
+    return Message{codeOf(Cp1251::decode(fields[0])), contentItems(fields)};
 }
 
 }  // namespace NetFrame

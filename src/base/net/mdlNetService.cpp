@@ -16,8 +16,10 @@ bool mdlNetService::takeFrame()
     const qsizetype end = markerEnd();
     if (m_discarding) return end >= 0 ? dropThrough(end) : keepPossibleMarkerStart();
     if (end >= 0) {
-        const QByteArray frame = strNetBuf.first(end);
-        strNetBuf.remove(0, end);
+        // Moved out whole, so a large frame is not copied; only what follows it is.
+        QByteArray frame = std::move(strNetBuf);
+        strNetBuf = frame.sliced(end);
+        frame.truncate(end);
         m_scanned = 0;
         ParseMessage(frame);
         return true;
@@ -39,11 +41,15 @@ qsizetype mdlNetService::markerEnd()
 
 // No marker yet, and none can end a good frame: it would be too large, or the declared
 // length has been passed.
-bool mdlNetService::cannotComplete() const
+bool mdlNetService::cannotComplete()
 {
     if (strNetBuf.size() > NetFrame::MaxBytes) return true;
     const std::optional<qint64> declared = NetFrame::declaredLength(strNetBuf);
-    return declared && (*declared > NetFrame::MaxBytes || strNetBuf.size() >= *declared);
+    if (!declared) return false;
+    if (*declared > NetFrame::MaxBytes || strNetBuf.size() >= *declared) return true;
+    // A large frame then grows in place, without being copied at each doubling.
+    if (strNetBuf.capacity() < *declared) strNetBuf.reserve(*declared);
+    return false;
 }
 
 bool mdlNetService::dropThrough(qsizetype end)

@@ -28,7 +28,7 @@ public:
 private:
     bool takeFrame();
     qsizetype markerEnd();
-    bool cannotComplete() const;
+    bool cannotComplete();
     bool dropThrough(qsizetype end);
     bool keepPossibleMarkerStart();
     void ParseMessage(const QByteArray& frame);
