@@ -10,7 +10,8 @@ namespace NetFrame {
 namespace {
 
 constexpr qsizetype kLengthFieldSize = 12;
-// Field 0 of a frame is "<" and a 32-bit code: a longer start is not read early.
+// The code and length fields of any 32-bit code fit in these first bytes; a frame whose
+// start is longer is judged only once its marker has come.
 constexpr qsizetype kHeadLimit = 32;
 
 // "<0000000037>": twelve characters, the ten inside read as a number.

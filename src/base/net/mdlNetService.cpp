@@ -54,7 +54,7 @@ bool mdlNetService::cannotComplete()
 
 bool mdlNetService::dropThrough(qsizetype end)
 {
-    strNetBuf.remove(0, end);
+    strNetBuf = strNetBuf.sliced(end);
     m_scanned = 0;
     m_discarding = false;
     return true;
