@@ -39,6 +39,7 @@ class clsIn4Set;
 class clsXmlSet;
 class memObj;
 class PlanUnderlays;
+class NetBaseClient;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install. It is the
@@ -211,6 +212,11 @@ public:
     clsIn4Set& in4Set();
     clsXmlSet& xmlSet();
 
+    // --- Network base -------------------------------------------------------------------
+    // The client of the network base service (its socket, frames and queue of received
+    // texts), made on first use. The base defines it (src/base/net/NetBaseClient.cpp).
+    NetBaseClient& netClient();
+
 private:
     std::shared_ptr<mdlRegCard::State> m_regCard;
     // Shared so that the state can let it go without knowing it.
@@ -228,6 +234,8 @@ private:
     std::shared_ptr<clsMenBase> m_menBase;
     std::shared_ptr<clsIn4Set> m_in4Set;
     std::shared_ptr<clsXmlSet> m_xmlSet;
+    // Network base: shared for the same reason.
+    std::shared_ptr<NetBaseClient> m_netClient;
 };
 
 AppState& app();

@@ -3,7 +3,11 @@
 #include <QScopeGuard>
 
 #include "app/AppState.h"
+#include "app/InitShell.h"
+#include "app/ProjectViews.h"
+#include "app/cProjs.h"
 #include "app/ReaderOptions.h"
+#include "model/mdluchIdentify.h"
 #include "platform/text/InitText.h"
 
 template <class Read>
@@ -37,14 +41,24 @@ bool In4Opening::OpenIn4Add(const QString& fileName)
 
 std::shared_ptr<mProj> In4Opening::addData(const QString& text)
 {
+    Init::SetBusy(true);
+    const auto idle = qScopeGuard([] { Init::SetBusy(false); });
     const LoadingIn4::Outcome outcome =
         load([&](const LoadingIn4::Options& options) { return m_reader.addData(text, options); });
     if (!outcome.ok()) {
         app().prompts().message(QStringLiteral("Ошибка открытия файла"), Init::AppTitle());
         return nullptr;
     }
-    app().curProj = outcome.project;
-    return outcome.project;
+    std::shared_ptr<mProj> project = outcome.project;
+    if (app().colProjs) mdluchIdentify::IdentifyUch(project, *app().colProjs);
+    if (!project) {
+        ProjectViews::zoomPlanAll();
+        return nullptr;
+    }
+    app().curProj = project;
+    if (app().colProjs) app().colProjs->Add(project);
+    ProjectViews::showNewProject();
+    return project;
 }
 
 void In4Opening::tellFailure(const QString& fileName) const

@@ -23,8 +23,12 @@ public:
     // and still current. With no current project nothing is read.
     bool OpenIn4Add(const QString& fileName);
 
-    // Text from the network base, as a new project that is then current. Null on failure
-    // ("Ошибка открытия файла"), and the previous project stays current.
+    // Text from the network base, read while the program is marked busy. When a parcel of
+    // it has the centre of a parcel of an open project, that project takes its base number
+    // and is marked as from the base, and the text's project is dropped; otherwise the
+    // project joins the open projects and becomes current with the views refreshed. The
+    // plan is zoomed to all either way. Null on failure ("Ошибка открытия файла") and when
+    // the text matched an open project; the previous project then stays current.
     std::shared_ptr<mProj> addData(const QString& text);
 
     // True while the base's text is read.

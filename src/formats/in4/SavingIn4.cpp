@@ -89,10 +89,8 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
     const QString finalName = withEnding(fullFilename, m_xmlMode ? QStringLiteral("xml") : QStringLiteral("in4"));
 
     In4TextSink out;
-    try {
-        writeText(out, *project);
-    } catch (const std::exception& failure) {
-        outcome.error = QStringLiteral("Ошибка записи файла %1: %2").arg(shown(textFile), QString::fromUtf8(failure.what()));
+    if (const QString failure = tryWriteText(out, *project); !failure.isEmpty()) {
+        outcome.error = QStringLiteral("Ошибка записи файла %1: %2").arg(shown(textFile), failure);
         return outcome;
     }
     if (!m_xmlMode) backUp(fullFilename);
@@ -111,6 +109,25 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
     }
     fullFilename = finalName;
     return outcome;
+}
+
+SavingIn4::Outcome SavingIn4::In4Text(mProj& project, QString& text)
+{
+    Outcome outcome;
+    In4TextSink out;
+    outcome.error = tryWriteText(out, project);
+    if (outcome.ok()) text = out.text();
+    return outcome;
+}
+
+QString SavingIn4::tryWriteText(In4TextSink& out, mProj& project)
+{
+    try {
+        writeText(out, project);
+    } catch (const std::exception& failure) {
+        return QString::fromUtf8(failure.what());
+    }
+    return {};
 }
 
 void SavingIn4::JoinCoOwners(const mProj& project, const KeyedList<QString>& ownerKeys)

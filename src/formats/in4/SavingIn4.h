@@ -40,6 +40,10 @@ public:
     // Квартал.in4); on failure the name is left exactly as it was.
     Outcome WriteIN4File(const std::shared_ptr<mProj>& project, QString& fullFilename);
 
+    // The project's IN4 text as its file would hold it (every line ended by CR LF), built in
+    // memory for the network base; on failure the text is left as it was.
+    Outcome In4Text(mProj& project, QString& text);
+
     // Fills the joined owner values of a co-owner record from the project's owners under
     // the keys, in order.
     void JoinCoOwners(const mProj& project, const KeyedList<QString>& ownerKeys);
@@ -76,6 +80,8 @@ public:
     void writePoint(In4TextSink& out, const mProj& project, int position, const mPoint& point, bool last) const;
 
 private:
+    // Empty when the text was built, else why not.
+    QString tryWriteText(In4TextSink& out, mProj& project);
     void writeText(In4TextSink& out, mProj& project);
     void writeQuarter(In4TextSink& out, mProj& project) const;
     void writeDocument(In4TextSink& out, mProj& project, mDocument& document);

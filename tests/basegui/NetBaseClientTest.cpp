@@ -1,0 +1,180 @@
+#include <QFile>
+#include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/In4Opening.h"
+#include "app/cProjs.h"
+#include "app/gui/MDIfrmMain.h"
+#include "base/net/NetBaseClient.h"
+#include "base/net/NetFrame.h"
+#include "formats/in4/SavingIn4.h"
+#include "formats/mIOfile.h"
+#include "model/mProj.h"
+#include "platform/text/Cp1251.h"
+#include "support/FreshApp.h"
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+const QString kPlan = QStringLiteral(SARTOL_TEST_DATA "/base/plan.in4");
+
+// The client of the application state against a peer listening on an ephemeral port of
+// the loopback address.
+class NetBaseClientTest : public FreshApp {
+protected:
+    void SetUp() override
+    {
+        FreshApp::SetUp();
+        app().ioFiles = std::make_unique<mIOfile>();
+        app().colProjs = std::make_unique<cProjs>();
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        client().RemotePort = server.serverPort();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app().curProj.reset();
+        app().colProjs.reset();
+        FreshApp::TearDown();
+    }
+
+    static NetBaseClient& client() { return app().netClient(); }
+
+    // Connects the client; the peer's side of the connection.
+    QTcpSocket* connectPeer()
+    {
+        client().connectToBase();
+        const bool connected = QTest::qWaitFor(
+            [&] { return client().socket().state() == QAbstractSocket::ConnectedState && server.hasPendingConnections(); },
+            kWaitMs);
+        EXPECT_TRUE(connected);
+        return connected ? server.nextPendingConnection() : nullptr;
+    }
+
+    // The next count bytes the peer receives.
+    static QByteArray received(QTcpSocket* peer, qsizetype count)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return peer->bytesAvailable() >= count; }, kWaitMs));
+        return peer->read(count);
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTcpServer server;
+    std::unique_ptr<MDIfrmMain> window;
+};
+
+TEST_F(NetBaseClientTest, FramesAreSentOnlyOnAConnectedSocketAndExactly)
+{
+    EXPECT_FALSE(client().SendIn4ToBase("abc", 3));
+    QTcpSocket* peer = connectPeer();
+    ASSERT_TRUE(peer);
+    EXPECT_TRUE(prompts.shown().empty());
+
+    EXPECT_TRUE(client().SendIn4ToBase("abc", 3));
+    EXPECT_EQ(received(peer, 37), "<003>~<0000000037>~<>~<>~<>~<abc>~~~~");
+
+    // The peer would split a text holding "~": it is not sent, and the user is told.
+    EXPECT_FALSE(client().SendIn4ToBase("a~b", 3));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown().front().text.contains("~"));
+
+    EXPECT_TRUE(client().SendIn4ToBase(QString::fromUtf8("Ділянка"), 3));
+    EXPECT_EQ(received(peer, 41), "<003>~<0000000041>~<>~<>~<>~<" + Cp1251::encode(QString::fromUtf8("Ділянка")) + ">~~~~");
+    EXPECT_FALSE(QTest::qWaitFor([&] { return peer->bytesAvailable() > 0; }, 200));
+}
+
+TEST_F(NetBaseClientTest, TheCurrentProjectIsSentAsItsIn4FileWouldHoldIt)
+{
+    QTcpSocket* peer = connectPeer();
+    ASSERT_TRUE(peer);
+    client().SaveIN4toBase();  // no current project: nothing to send
+    ASSERT_TRUE(In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(kPlan));
+
+    QTemporaryDir folder;
+    QString written = folder.filePath("written.in4");
+    ASSERT_TRUE(app().ioFiles->SavingIn4().WriteIN4File(app().curProj, written).ok());
+    const QByteArray frame = NetFrame::build(3, fileBytes(written));
+
+    client().SaveIN4toBase();
+    EXPECT_EQ(received(peer, frame.size()), frame);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(NetBaseClientTest, ThePeerClosingTakesTheClientOffLine)
+{
+    window = std::make_unique<MDIfrmMain>();
+    QTcpSocket* peer = connectPeer();
+    ASSERT_TRUE(peer);
+    client().SetOnline(true);
+    EXPECT_EQ(window->statusPanel(8)->text(), "В сети");
+    EXPECT_FALSE(client().connectTimer().isActive());
+
+    peer->disconnectFromHost();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !app().flagOnline; }, kWaitMs));
+    EXPECT_EQ(window->statusPanel(8)->text(), "Автономно");
+    EXPECT_EQ(window->statusIcon(8), "offLine");
+    EXPECT_TRUE(client().connectTimer().isActive());
+    EXPECT_EQ(client().socket().state(), QAbstractSocket::UnconnectedState);
+    EXPECT_FALSE(client().SendIn4ToBase("abc", 3));
+}
+
+// The peer sends the fixture's quarter in pieces as a text to queue, then the load message
+// (or, on line, the queue is flushed): it becomes the current project, or marks the open
+// project it matches as coming from the base.
+TEST_F(NetBaseClientTest, AReceivedQuarterIsLoaded)
+{
+    struct Case {
+        const char* name;
+        bool openFirst;
+        bool flush;
+    };
+    for (const Case& c : {Case{"new quarter", false, false}, Case{"open quarter", true, false},
+                          Case{"flushed on line", false, true}}) {
+        SCOPED_TRACE(c.name);
+        app().colProjs->Clear();
+        app().curProj.reset();
+        app().flagOnline = false;
+        const std::shared_ptr<mProj> open = c.openFirst ? In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(kPlan) : nullptr;
+        if (open) app().colProjs->Add(open);
+        QTcpSocket* peer = connectPeer();
+        ASSERT_TRUE(peer);
+
+        const QByteArray frame = NetFrame::build(10, fileBytes(kPlan));
+        for (qsizetype at = 0; at < frame.size(); at += 100) {
+            peer->write(frame.sliced(at, std::min<qsizetype>(100, frame.size() - at)));
+            ASSERT_TRUE(peer->waitForBytesWritten(kWaitMs));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return client().toBase().colNetQueue().size() == 1; }, kWaitMs));
+        EXPECT_EQ(app().colProjs->Count(), c.openFirst ? 1 : 0);
+        if (c.flush) {
+            client().FlushNetQueue();  // off line: nothing
+            EXPECT_EQ(client().toBase().colNetQueue().size(), 1);
+            client().SetOnline(true);
+            client().FlushNetQueue();
+        } else {
+            peer->write(NetFrame::build(999, {}));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return client().toBase().colNetQueue().isEmpty(); }, kWaitMs));
+
+        EXPECT_EQ(app().colProjs->Count(), 1);
+        ASSERT_TRUE(app().curProj);
+        EXPECT_EQ(app().curProj->iFromBase(), true);
+        EXPECT_EQ(app().curProj == open, c.openFirst);
+        if (!c.openFirst) {
+            EXPECT_EQ(app().curProj->iFileName, "Данные_Базы.in4");
+        }
+        EXPECT_EQ(app().curProj->colPolygons.Count(), 1);
+        EXPECT_TRUE(prompts.shown().empty());
+    }
+}
+
+}  // namespace
