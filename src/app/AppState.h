@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -24,6 +25,8 @@ class mProj;
 class cProjs;
 class mIOfile;
 class mTreManipulate;
+class mSmejnik;
+class FirmRegister;
 class CadApplication;
 class WaitWindow;
 class WindowActivation;
@@ -117,6 +120,18 @@ public:
     QString shippedOptionsFile() const;
     QString defaultPathBase() const;
 
+    // --- Attribute panel ----------------------------------------------------------------
+    // The editor form shown in the panel (the panel's QWidget; the jump to a field sets it
+    // to the form whose field it flashes). Never released by the panel.
+    QPointer<QObject> curSemForm;
+    // The adjacent parcel last read into its editor, which that editor's write fills.
+    std::weak_ptr<mSmejnik> curSemSmejnik;
+    // A field of an editor is flashing; the jump to a field waits for it.
+    bool flagFlashing = false;
+    // The register of executor firms (domFirms), made on first use. The editors, which sit
+    // above the application state, define it (src/editors/FirmRegister.cpp).
+    FirmRegister& firmRegister();
+
     // --- Plan and geometry ----------------------------------------------------------
     // The one coordinate transformer (SK-63, WGS84, web tiles); it has no state to change.
     clsTransKoord transKoord;
@@ -175,6 +190,7 @@ private:
     std::unique_ptr<QSettings> m_settingsBackend;
     // Shared so that the state can let it go without knowing the tree.
     std::shared_ptr<mTreManipulate> m_treMan;
+    std::shared_ptr<FirmRegister> m_firmRegister;
 };
 
 AppState& app();

@@ -52,4 +52,13 @@ public:
     virtual void WriteSemSmej(mSmejnik& adjacent, bool selMode) = 0;
     virtual void ClearSemSmej() = 0;
     virtual void ReadKoordKvSm() = 0;
+
+    // The jump from a check finding: flashes the editor control that holds the field
+    // numbered fieldNumber of an object of the kind word ("Участок", "Смежник", ...).
+    // Nothing while a flash runs, nor for a kind or number without a control.
+    virtual void GoToSemField(int fieldNumber, const QString& kindWord)
+    {
+        Q_UNUSED(fieldNumber);
+        Q_UNUSED(kindWord);
+    }
 };
