@@ -22,6 +22,13 @@ class frmSmejnik;
 //
 // An editor that is not built yet is an empty page with its caption: it reads, writes
 // and clears nothing, its lists are not filled and its fields flash nothing.
+//
+// An editor joins the panel as a SemForm subclass named and captioned as its slot in
+// mdlSemantics.cpp (give the slot its maker) whose AttributePanel operations here
+// forward to it, as the adjacent-parcel editor's do. Naming its controls as the
+// dictionary table and the finding table name them ("jTBenef(1)", "txtExec(17)") is all
+// it takes for OpenCSV to fill its lists and for GoToSemField to flash its fields; its
+// pages are SemPages, so the flash brings a field's page and tab to the front.
 class mdlSemantics : public QObject, public AttributePanel {
     Q_OBJECT
 public:
