@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -25,6 +26,8 @@ class mProj;
 class cProjs;
 class mIOfile;
 class mTreManipulate;
+class mSmejnik;
+class FirmRegister;
 class CadApplication;
 class WaitWindow;
 class WindowActivation;
@@ -126,6 +129,18 @@ public:
     QString optionsFile() const;
     QString shippedOptionsFile() const;
     QString defaultPathBase() const;
+
+    // --- Attribute panel ----------------------------------------------------------------
+    // The editor form shown in the panel (the panel's QWidget; the jump to a field sets it
+    // to the form whose field it flashes). Never released by the panel.
+    QPointer<QObject> curSemForm;
+    // The adjacent parcel last read into its editor, which that editor's write fills.
+    std::weak_ptr<mSmejnik> curSemSmejnik;
+    // A field of an editor is flashing; the jump to a field waits for it.
+    bool flagFlashing = false;
+    // The register of executor firms (domFirms), made on first use. The editors, which sit
+    // above the application state, define it (src/editors/FirmRegister.cpp).
+    FirmRegister& firmRegister();
 
     // --- Plan and geometry ----------------------------------------------------------
     // The one coordinate transformer (SK-63, WGS84, web tiles); it has no state to change.
@@ -236,6 +251,7 @@ private:
     std::shared_ptr<clsXmlSet> m_xmlSet;
     // Network base: shared for the same reason.
     std::shared_ptr<NetBaseClient> m_netClient;
+    std::shared_ptr<FirmRegister> m_firmRegister;
 };
 
 AppState& app();

@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "editors/CodeListText.h"
+#include "editors/DictionaryAssignments.h"
 #include "formats/mIOfile.h"
 #include "platform/text/CsvDictionaryFile.h"
 #include "platform/ui/CodeListSink.h"
@@ -78,6 +79,49 @@ void LoadingCSV::ZapSprPozXmlSlovar(const QString& fileName, KeyedList<QString>&
 {
     readXml(fileName, textElement, codeElement, Rule::Hundreds, hierarchical,
             [&dictionary](const QString& shown, const QString& code) { dictionary.TryAdd(code, shown); });
+}
+
+qint16 LoadingCSV::OpenCSV(const ListResolver& lists) const
+{
+    FillCsvLists(lists);
+    FillXmlLists(lists);
+    return 0;
+}
+
+void LoadingCSV::FillCsvLists(const ListResolver& lists) const
+{
+    for (const auto& row : DictionaryAssignments::csvLists()) fill(row, lists);
+}
+
+void LoadingCSV::FillXmlLists(const ListResolver& lists) const
+{
+    for (const auto& row : DictionaryAssignments::xmlLists()) fill(row, lists);
+}
+
+void LoadingCSV::fill(const DictionaryAssignments::Assignment& row, const ListResolver& lists) const
+{
+    for (const auto& target : row.targets) {
+        CodeListSink* list = lists ? lists(QLatin1String(target.form), QLatin1String(target.control)) : nullptr;
+        if (list) read(row, *list);
+    }
+}
+
+void LoadingCSV::read(const DictionaryAssignments::Assignment& row, CodeListSink& list) const
+{
+    using Reader = DictionaryAssignments::Reader;
+    const QString file = QString::fromUtf8(row.file);
+    const QString text = QString::fromUtf8(row.textColumn);
+    const QString code = QString::fromUtf8(row.codeColumn);
+    const qint16 mode = row.hierarchical ? kHierarchical : 0;
+    switch (row.reader) {
+    case Reader::CsvList: LoadCsvList(file, list, text, code, mode); break;
+    case Reader::CsvListSpaced: LoadCsvListSpaced(file, list, text, code, mode); break;
+    case Reader::CsvListTwoCodes:
+        LoadCsvListTwoCodes(file, list, text, code, QString::fromUtf8(row.shownCodeColumn), mode);
+        break;
+    case Reader::XmlList: LoadXmlList(file, list, text, code, mode); break;
+    case Reader::XmlCodeList: LoadXmlCodeList(file, list, text, code, mode); break;
+    }
 }
 
 QString LoadingCSV::shownText(Rule rule, bool hierarchical, QStringView code, QStringView text)

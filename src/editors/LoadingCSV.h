@@ -3,10 +3,14 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <functional>
 
 #include "model/KeyedList.h"
 
 class CodeListSink;
+namespace DictionaryAssignments {
+struct Assignment;
+}
 
 // The dictionary loader of the code lists: its readers turn the rows of one dictionary
 // file into the items (shown text, code) of one list, appending to what the list holds.
@@ -35,6 +39,16 @@ class LoadingCSV {
 public:
     static constexpr qint16 kHierarchical = -1;
 
+    // The list control of an editor form by the form's and the control's names
+    // ("frmUgodie", "jTBenef(1)"); null when that editor or control is not built.
+    using ListResolver = std::function<CodeListSink*(const QString& form, const QString& control)>;
+
+    // Fills every code list of the editors once (DictionaryAssignments): all lists of
+    // the CSV dictionaries, then those of the XML dictionaries, each by the reader, the
+    // columns and the mode of its row. A list not built is skipped like a missing
+    // file; every list is filled on its own. Returns 0.
+    qint16 OpenCSV(const ListResolver& lists) const;
+
     void LoadCsvList(const QString& fileName, CodeListSink& list, const QString& textColumn,
                      const QString& codeColumn, qint16 hierarchical) const;
     void LoadCsvListSpaced(const QString& fileName, CodeListSink& list, const QString& textColumn,
@@ -59,6 +73,11 @@ public:
                             const QString& codeElement, qint16 hierarchical) const;
 
 private:
+    void FillCsvLists(const ListResolver& lists) const;
+    void FillXmlLists(const ListResolver& lists) const;
+    void fill(const DictionaryAssignments::Assignment& row, const ListResolver& lists) const;
+    void read(const DictionaryAssignments::Assignment& row, CodeListSink& list) const;
+
     enum class Rule { Dotted, DottedSpaced, Hundreds };
     struct CsvRequest;
     static QString shownText(Rule rule, bool hierarchical, QStringView code, QStringView text);

@@ -87,6 +87,14 @@ void TreeNodes::setImage(const QString& key, const QString& image)
     if (TreeNode* found = node(key)) found->image = image;
 }
 
+bool TreeNodes::setText(const QString& key, const QString& text)
+{
+    TreeNode* found = node(key);
+    if (!found) return false;
+    found->text = text;
+    return true;
+}
+
 bool TreeNodes::setColours(const QString& key, quint32 back, quint32 fore)
 {
     TreeNode* found = node(key);

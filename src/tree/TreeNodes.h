@@ -37,6 +37,8 @@ public:
     void setExpanded(const QString& key, bool expanded);
     void setImage(const QString& key, const QString& image);
     // False when there is no such node.
+    bool setText(const QString& key, const QString& text);
+    // False when there is no such node.
     bool setColours(const QString& key, quint32 back, quint32 fore);
 
     // One line per node, depth first in sibling order: "key|text|image|parent key".

@@ -16,6 +16,8 @@ public:
     virtual void showNodes(const TreeNodes& nodes) = 0;
     // A node's selection colours changed.
     virtual void showColours(const TreeNode& node) = 0;
+    // A node's text changed.
+    virtual void showText(const TreeNode& node) = 0;
     // The controller selected a node (empty key: none) on behalf of another window.
     virtual void showSelection(const QString& key) = 0;
     // Caption of the tree pane's heading.

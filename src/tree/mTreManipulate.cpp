@@ -104,6 +104,11 @@ void mTreManipulate::setTreeViewCtl(TreeView* view)
     m_view = view;
 }
 
+void mTreManipulate::setNodeText(const QString& key, const QString& text)
+{
+    if (m_nodes.setText(key, text) && m_view) m_view->showText(*m_nodes.find(key));
+}
+
 void mTreManipulate::setSelectedItem(const QString& key)
 {
     m_selected = key;

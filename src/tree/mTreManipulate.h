@@ -72,6 +72,9 @@ public:
 
     // The nodes taken with Shift or Ctrl, keyed by node key, in the order taken.
     const KeyedList<QString>& colSelNodes() const { return m_selNodes; }
+    // Renames a node in place (an editor shows the name being typed); nothing for a key
+    // that names no node.
+    void setNodeText(const QString& key, const QString& text);
     // Forgets the multi-selection (its objects were deleted).
     void clearSelNodes() { m_selNodes.Clear(); }
     const CurSem& curSem() const { return m_curSem; }

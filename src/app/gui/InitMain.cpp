@@ -19,6 +19,7 @@
 #include "base/gui/BaseCommands.h"
 #include "cad/gui/CadWorkspaceBinder.h"
 #include "editors/gui/DictionariesBinder.h"
+#include "editors/gui/SemanticsBinder.h"
 #include "formats/mIOfile.h"
 #include "office/gui/ExcelCommands.h"
 #include "office/gui/ReportManagerCommands.h"
@@ -71,6 +72,8 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     state.settings.useHomeFolderWhenNoFolder();
 
     ExcelCommands::install();
+    // The attribute panel is built before the tree is bound to its widget.
+    SemanticsBinder::install();
     TreePane::install();
     EditCommands::install();
     ShpCommandsBinder::install();

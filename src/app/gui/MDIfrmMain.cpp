@@ -17,6 +17,7 @@
 
 #include "app/AppState.h"
 #include "app/InitShell.h"
+#include "app/ProjectViews.h"
 #include "app/gui/InitMain.h"
 #include "app/gui/SplitterBar.h"
 #include "app/gui/Twips.h"
@@ -356,6 +357,8 @@ void MDIfrmMain::closeEvent(QCloseEvent* event)
 bool MDIfrmMain::unload()
 {
     app().flagExitCancel = false;
+    // The object on show in the attribute panel is written back before the question.
+    ProjectViews::writeBack();
     if (app().hooks.saveAll) app().hooks.saveAll();
     if (app().flagExitCancel) return false;
     if (app().hooks.releaseCurrentProject) app().hooks.releaseCurrentProject();

@@ -31,6 +31,7 @@ public:
         std::function<void()> writeBack;                 // pending attribute edits into the model
     };
     void setPaneParts(PaneParts parts) { m_panes = std::move(parts); }
+    const PaneParts& paneParts() const { return m_panes; }
     void setNavigators(std::function<void(bool shown)> show) { m_panes.navigators = std::move(show); }
     // The window toggled by "План" (0) or "Редактор метрики" (5); enables its toggle.
     void setToolWindow(int index, std::function<void(bool shown)> show);

@@ -129,6 +129,11 @@ void TreUniView::showColours(const TreeNode& node)
     }
 }
 
+void TreUniView::showText(const TreeNode& node)
+{
+    if (QTreeWidgetItem* item = itemOf(node.key)) item->setText(0, node.text);
+}
+
 void TreUniView::showSelection(const QString& key)
 {
     const QSignalBlocker quiet(&m_tree);

@@ -20,6 +20,7 @@ public:
 
     void showNodes(const TreeNodes& nodes) override;
     void showColours(const TreeNode& node) override;
+    void showText(const TreeNode& node) override;
     void showSelection(const QString& key) override;
     void setHeading(const QString& text) override;
     void repaintAndFocus() override;

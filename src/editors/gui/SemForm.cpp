@@ -1,0 +1,157 @@
+#include "editors/gui/SemForm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "app/AppState.h"
+#include "app/gui/Twips.h"
+#include "editors/gui/SemPages.h"
+#include "platform/ui/gui/SelectAllText.h"
+#include "tree/mTreManipulate.h"
+
+namespace {
+
+constexpr int kFlashInterval = 100;  // ms
+constexpr int kFlashTicks = 10;
+
+void setBackColor(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        palette.setColor(role, colour);
+    control->setPalette(palette);
+}
+
+// A box the caret can be put at the end of.
+bool isTextBox(const QWidget* control)
+{
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control);
+}
+
+}  // namespace
+
+SemForm::SemForm(const QString& formName, const QString& caption, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
+    setGeometry(0, 0, Twips::toPixels(kWidth), Twips::toPixels(kHeight));
+    setFixedSize(size());
+    m_tmrFlash.setObjectName(QStringLiteral("tmrFlash"));
+    m_tmrFlash.setInterval(kFlashInterval);
+    connect(&m_tmrFlash, &QTimer::timeout, this, &SemForm::flashTick);
+}
+
+void SemForm::Unload()
+{
+    if (isHidden()) return;
+    app().treMan().SaveSem();
+    app().flagSemVisible = false;
+    app().flagSemLoaded = false;
+}
+
+void SemForm::ActivateFlashControl()
+{
+    if (!FlashControl) return;
+    for (QWidget* frame = FlashControl->parentWidget(); frame && frame != this; frame = frame->parentWidget()) {
+        auto* pages = qobject_cast<SemPages*>(frame->parentWidget());
+        const int index = pages ? pages->indexOf(frame) : -1;
+        if (index >= 0) {
+            pages->showPage(index);
+            return;
+        }
+    }
+    if (QWidget* container = FlashControl->parentWidget(); container && container != this) container->raise();
+}
+
+void SemForm::flashTick()
+{
+    const QPointer<SemForm> alive(this);
+    QCoreApplication::processEvents();
+    if (!alive) return;
+    QWidget* control = FlashControl;
+    // A control gone meanwhile ends the flash: it must not keep every later jump waiting.
+    if (!control) {
+        endFlash(nullptr);
+        return;
+    }
+    if (m_tickCount == 0) {
+        m_savedPalette = control->palette();
+        m_hadOwnPalette = control->testAttribute(Qt::WA_SetPalette);
+    }
+    control->setFocus();
+    app().flagFlashing = true;
+    if (m_tickCount >= kFlashTicks) {
+        endFlash(control);
+        return;
+    }
+    ++m_tickCount;
+    setBackColor(control, m_phase ? QColor(255, 0, 0) : QColor(255, 255, 255));
+    m_phase = !m_phase;
+}
+
+void SemForm::endFlash(QWidget* control)
+{
+    m_tickCount = 0;
+    app().flagFlashing = false;
+    m_tmrFlash.stop();
+    if (!control) return;
+    control->setPalette(m_hadOwnPalette ? m_savedPalette : QPalette());
+    control->setFocus();
+}
+
+bool SemForm::formKeyDown(int key, Qt::KeyboardModifiers /*modifiers*/)
+{
+    if (key == Qt::Key_Down) return stepInTree(true);
+    if (key == Qt::Key_Up) return stepInTree(false);
+    return false;
+}
+
+// The tree opens the neighbour (writing this editor back first) and takes the focus; the
+// focus comes back to the box the user was in, with the caret at the end of its text.
+bool SemForm::stepInTree(bool forward)
+{
+    mTreManipulate& tree = app().treMan();
+    const QString selected = tree.SelectedItem();
+    if (selected.isEmpty()) return false;
+    const QString next = forward ? tree.nodes().nextSibling(selected) : tree.nodes().previousSibling(selected);
+    if (next.isEmpty()) return false;
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    tree.setSelectedItem(next);
+    tree.tre_NodeClick();
+    if (!focused || !isAncestorOf(focused)) return true;
+    focused->setFocus();
+    if (isTextBox(focused)) {
+        QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier));
+        QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier));
+    }
+    return true;
+}
+
+void SemForm::setKeyPreview(bool on)
+{
+    m_keyPreview = on;
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+void SemForm::selectAllOnFocus(QWidget* box)
+{
+    m_selectAllBoxes.insert(box);
+    box->installEventFilter(this);
+}
+
+// A key reaches the control that has the focus first and then, when the control leaves
+// it, its containers: the form looks at it once, at the control. A key that stepped in
+// the tree goes no further, so a code list does not also change its value in the object
+// just opened.
+bool SemForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && m_selectAllBoxes.contains(watched))
+        DopFunction::SelectAllText(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::KeyPress && m_keyPreview && watched == QApplication::focusWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (formKeyDown(key->key(), key->modifiers())) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPalette>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+// The base of the six attribute editors of the panel: a fixed page of 4185 × 9360 twips
+// in the panel, named after the form ("frmSmejnik") and captioned as the panel compares
+// it ("Смежник"). It gives every editor what they share:
+// - the unload rule: a shown editor writes its object back through the tree first;
+// - key preview with Up and Down stepping to the neighbouring node of the object tree;
+// - the text boxes that select their whole text when they get the focus;
+// - the flash of a field for the jump from a check finding: FlashControl,
+//   ActivateFlashControl and the 100 ms timer tmrFlash with its tick.
+class SemForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 4185;   // twips
+    static constexpr int kHeight = 9360;  // twips
+
+    SemForm(const QString& formName, const QString& caption, QWidget* parent = nullptr);
+
+    QString caption() const { return windowTitle(); }
+
+    // The form's unload: when it is shown, the tree writes its object back (and reads
+    // it again), then the panel counts as hidden and nothing as read.
+    void Unload();
+
+    // --- Jump to a field ---------------------------------------------------------------
+    // The control to flash; the panel sets it, and it stays after the flash.
+    QPointer<QWidget> FlashControl;
+    // Brings the page that holds FlashControl to the front: a page of a strip of pages
+    // with its tab selected, or else the control's own container.
+    virtual void ActivateFlashControl();
+    // Enabled by the panel; each timeout runs flashTick.
+    QTimer& tmrFlash() { return m_tmrFlash; }
+    // One tick: ticks 1 to 10 give the control the focus and a white, red, white, ...
+    // background; tick 11 gives its own colours back, stops the timer and ends the flash
+    // (app().flagFlashing is set from the first tick to the last).
+    void flashTick();
+
+    // The form's key-down: Up and Down step to the previous or next sibling of the tree's
+    // selected node, which the tree then opens; true when it stepped.
+    virtual bool formKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    // With key preview on, the form sees each key pressed in one of its controls before
+    // the control does. Call it once the controls are built.
+    void setKeyPreview(bool on);
+    // The box selects its whole text whenever it gets the focus.
+    void selectAllOnFocus(QWidget* box);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool stepInTree(bool forward);
+    void endFlash(QWidget* control);
+
+    QTimer m_tmrFlash;
+    QSet<QObject*> m_selectAllBoxes;
+    bool m_keyPreview = false;
+    // What the tick keeps from tick to tick.
+    QPalette m_savedPalette;
+    bool m_hadOwnPalette = false;
+    int m_tickCount = 0;
+    bool m_phase = false;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+
+#include "editors/gui/SemForm.h"
+
+class QButtonGroup;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class MaskEdBox;
+class MultiLineBox;
+class jTComboD;
+class mSmejnik;
+struct SmejnikValues;
+
+// The adjacent-parcel editor "Смежник": the description of the neighbouring land (the
+// IN4 field NM, shown at once as the node's text in the tree), the choice between a
+// natural person and a legal entity, and the neighbour's cadastral number, name, code,
+// address and passport held in the adjacent parcel's AdjacentUnitInfo block
+// (SmejnikFields). It takes no part in group editing: the selection mode is ignored.
+// Every control sits on the one frame FraSmejnik, named as the dictionary assignments
+// and the jump to a field name it ("txtSmejnik(2)", "jTSmejnik(1)").
+class frmSmejnik : public SemForm {
+    Q_OBJECT
+public:
+    explicit frmSmejnik(QWidget* parent = nullptr);
+
+    // Empties every control and the read flag; the option pair and the lists stay.
+    void ClearSemSmej();
+    // Fills the controls from the adjacent parcel, which becomes app().curSemSmejnik;
+    // marks the current project modified.
+    void ReadSemSmej(mSmejnik& adjacent, bool selMode);
+    // Writes the controls back while an object is read: the three members into
+    // adjacent, the choice and the block into app().curSemSmejnik.
+    void WriteSemSmej(mSmejnik& adjacent, bool selMode);
+    // The tree calls it after every click on an adjacent parcel; it shows nothing.
+    void ReadKoordKvSm() {}
+
+private:
+    void buildControls();
+    void buildHeading(QGridLayout& grid);
+    void buildAddress(QGridLayout& grid);
+    void buildPassport(QGridLayout& grid);
+    QLabel* label(const QString& caption, const QString& tip, bool bold = false);
+    QLineEdit* textBox(int index, bool centred = false);
+    jTComboD* codeList(int index, bool fromList = true);
+    QFrame* separator(int index);
+    void addRow(QGridLayout& grid, const QString& caption, const QString& tip, QWidget* control);
+    void addLine(QGridLayout& grid, QWidget* widget);
+
+    void showValues(const SmejnikValues& values);
+    SmejnikValues values() const;
+    void regionChosen(int index);
+    void descriptionChanged();
+
+    QFrame* m_frame = nullptr;
+    MultiLineBox* m_description = nullptr;
+    QButtonGroup* m_choice = nullptr;
+    std::array<QRadioButton*, 2> m_options{};
+    std::array<QLineEdit*, 11> m_txt{};
+    std::array<jTComboD*, 6> m_lists{};
+    MaskEdBox* m_passportDate = nullptr;
+    int m_bold = 0;
+    int m_plain = 0;
+};

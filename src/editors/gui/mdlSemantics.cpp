@@ -1,0 +1,228 @@
+#include "editors/gui/mdlSemantics.h"
+
+#include "app/AppState.h"
+#include "app/gui/Form1.h"
+#include "editors/FirmRegister.h"
+#include "editors/LoadingCSV.h"
+#include "editors/SemFieldTable.h"
+#include "editors/gui/SemForm.h"
+#include "editors/gui/frmSmejnik.h"
+#include "formats/mIOfile.h"
+#include "platform/ui/gui/jTComboD.h"
+#include "tree/mTreManipulate.h"
+
+namespace {
+
+using Editor = AttributePanel::Editor;
+
+// The six editors: the form's name, its caption (the panel compares captions) and how it
+// is made; an editor not built yet (no maker) is an empty page.
+struct Slot {
+    Editor editor;
+    const char* name;
+    const char* caption;
+    SemForm* (*make)(QWidget* pane);
+};
+
+const std::array<Slot, 6> kSlots = {{
+    {Editor::Kvartal, "frmKvartal", "Квартал", nullptr},
+    {Editor::TehDoc, "frmTehDoc", "Документація", nullptr},
+    {Editor::ZemVla, "frmZemVla", "Власник", nullptr},
+    {Editor::ZemDil, "frmZemDil", "Ділянка", nullptr},
+    {Editor::Ugodie, "frmUgodie", "Угіддя", nullptr},
+    {Editor::Smejnik, "frmSmejnik", "Смежник", [](QWidget* pane) -> SemForm* { return new frmSmejnik(pane); }},
+}};
+
+// The order in which the panel loads its forms and treats them all at once (hide,
+// unload, enable, disable), and the order in which it hides them once loaded.
+constexpr Editor kPanelOrder[] = {Editor::Kvartal, Editor::TehDoc, Editor::ZemDil,
+                                  Editor::ZemVla,  Editor::Smejnik, Editor::Ugodie};
+constexpr Editor kHideAfterLoad[] = {Editor::TehDoc, Editor::ZemDil,  Editor::ZemVla,
+                                     Editor::Smejnik, Editor::Ugodie, Editor::Kvartal};
+
+const QString kQuarterCaption = QStringLiteral("Квартал");
+
+std::size_t slotOf(Editor editor)
+{
+    return std::size_t(editor);
+}
+
+}  // namespace
+
+mdlSemantics::mdlSemantics(QWidget& pane, QWidget* tree) : QObject(&pane), m_pane(&pane), m_tree(tree) {}
+
+mdlSemantics::~mdlSemantics()
+{
+    app().treMan().setAttributePanel(nullptr);
+}
+
+SemForm* mdlSemantics::form(Editor editor)
+{
+    QPointer<SemForm>& held = m_forms[slotOf(editor)];
+    if (!held && m_pane) {
+        const Slot& slot = kSlots[slotOf(editor)];
+        held = slot.make ? slot.make(m_pane)
+                         : new SemForm(QString::fromUtf8(slot.name), QString::fromUtf8(slot.caption), m_pane);
+        held->hide();
+    }
+    return held;
+}
+
+SemForm* mdlSemantics::formNamed(const QString& name)
+{
+    for (const Slot& slot : kSlots)
+        if (name == QLatin1String(slot.name)) return form(slot.editor);
+    return nullptr;
+}
+
+CodeListSink* mdlSemantics::codeList(const QString& formName, const QString& control)
+{
+    SemForm* holder = formNamed(formName);
+    return holder ? holder->findChild<jTComboD*>(control) : nullptr;
+}
+
+frmSmejnik* mdlSemantics::smejnik()
+{
+    return qobject_cast<frmSmejnik*>(form(Editor::Smejnik));
+}
+
+// --- Building and switching ----------------------------------------------------------------
+
+void mdlSemantics::LoadSemForms(Editor editor)
+{
+    AppState& state = app();
+    if (state.ioFiles)
+        state.ioFiles->LoadingCSV().OpenCSV([this](const QString& name, const QString& control) { return codeList(name, control); });
+    LoadSpravFirms();
+    for (Editor each : kPanelOrder) form(each);
+    for (Editor each : kHideAfterLoad) form(each)->hide();
+    SemForm* shown = form(editor);
+    shown->show();
+    shown->raise();
+    state.curSemForm = shown;
+    showPane(true);
+    const QString selected = state.treMan().SelectedItem();
+    if (selected.isEmpty() || !state.treMan().nodes().Exists(selected)) return;
+    state.treMan().NodeClickSem(selected, selected.left(1), false);
+}
+
+void mdlSemantics::ShowSemForm(Editor editor)
+{
+    SemForm* shown = form(editor);
+    if (!shown) return;
+    auto* current = qobject_cast<SemForm*>(app().curSemForm.data());
+    if (shown->caption() == kQuarterCaption) {
+        shown->show();
+        shown->raise();
+        showFocusForm();
+    }
+    if (!current || shown->caption() != current->caption()) {
+        if (current) current->hide();
+        shown->show();
+        shown->raise();
+        shown->update();
+        showFocusForm();
+    }
+    app().curSemForm = shown;
+    showPane(true);
+}
+
+void mdlSemantics::HideSemForms()
+{
+    for (Editor each : kPanelOrder) form(each)->hide();
+    showPane(false);
+}
+
+void mdlSemantics::UnloadSemForms()
+{
+    for (Editor each : kPanelOrder)
+        if (SemForm* held = m_forms[slotOf(each)]) held->Unload();
+    for (QPointer<SemForm>& held : m_forms) delete held.data();
+}
+
+void mdlSemantics::DisableSemForms()
+{
+    for (Editor each : kPanelOrder) form(each)->setEnabled(false);
+}
+
+void mdlSemantics::EnableSemForms()
+{
+    for (Editor each : kPanelOrder) form(each)->setEnabled(true);
+}
+
+void mdlSemantics::ClearAllSem()
+{
+    app().flagSemLoaded = false;
+    ClearSemKvartal();
+    ClearSemDilanka();
+    ClearSemDoc();
+    ClearSemUgodie();
+    ClearSemVlasnik();
+    ClearSemSmej();
+}
+
+void mdlSemantics::LoadSpravFirms()
+{
+    FirmRegister& firms = app().firmRegister();
+    if (!firms.load()) return;
+    const SemForm* quarter = form(Editor::Kvartal);
+    if (auto* list = quarter ? quarter->findChild<jTComboD*>(QStringLiteral("TD3TDocNameOrgVikon")) : nullptr) {
+        list->Clear();
+        for (const FirmRegister::Entry& firm : firms.companyNames())
+            list->AddItem(firm.companyName, QString::number(firm.position));
+    }
+    ClearSemKvartal();
+}
+
+// The panel is shown exactly while one of its editors is.
+void mdlSemantics::showPane(bool shown)
+{
+    app().flagSemVisible = shown;
+    if (m_pane) m_pane->setVisible(shown);
+}
+
+void mdlSemantics::showFocusForm()
+{
+    if (!m_tree) return;
+    if (!m_focusForm) m_focusForm = std::make_unique<Form1>(m_tree);
+    m_focusForm->show();
+    m_focusForm->raise();
+    m_focusForm->activateWindow();
+}
+
+// --- The adjacent-parcel editor --------------------------------------------------------------
+
+void mdlSemantics::ReadSemSmej(mSmejnik& adjacent, bool selMode)
+{
+    if (frmSmejnik* editor = smejnik()) editor->ReadSemSmej(adjacent, selMode);
+}
+
+void mdlSemantics::WriteSemSmej(mSmejnik& adjacent, bool selMode)
+{
+    if (frmSmejnik* editor = smejnik()) editor->WriteSemSmej(adjacent, selMode);
+}
+
+void mdlSemantics::ClearSemSmej()
+{
+    if (frmSmejnik* editor = smejnik()) editor->ClearSemSmej();
+}
+
+void mdlSemantics::ReadKoordKvSm()
+{
+    if (frmSmejnik* editor = smejnik()) editor->ReadKoordKvSm();
+}
+
+// --- Jump to a field ---------------------------------------------------------------------------
+
+void mdlSemantics::GoToSemField(int fieldNumber, const QString& kindWord)
+{
+    if (app().flagFlashing) return;
+    const auto field = SemFieldTable::find(kindWord, fieldNumber);
+    SemForm* holder = field ? formNamed(field->form) : nullptr;
+    QWidget* control = holder ? holder->findChild<QWidget*>(field->control) : nullptr;
+    if (!control) return;
+    app().curSemForm = holder;
+    holder->FlashControl = control;
+    holder->ActivateFlashControl();
+    holder->tmrFlash().start();
+}

@@ -1,0 +1,111 @@
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include "app/Init.h"
+#include "app/InitShell.h"
+#include "app/AppState.h"
+#include "app/gui/MDIfrmMain.h"
+#include "app/gui/MainCommands.h"
+#include "editors/gui/SemForm.h"
+#include "editors/gui/SemanticsBinder.h"
+#include "editors/gui/mdlSemantics.h"
+#include "formats/mIOfile.h"
+#include "support/FreshApp.h"
+
+namespace {
+
+// The main window loaded with the panel bound into it, as at start.
+class PanelWiringTest : public FreshApp {
+protected:
+    void SetUp() override
+    {
+        FreshApp::SetUp();
+        app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("settings.ini"), QSettings::IniFormat));
+        ASSERT_TRUE(Init::LoadOptionsXml());
+        app().ioFiles = std::make_unique<mIOfile>();
+        window = std::make_unique<MDIfrmMain>();
+        commands = new MainCommands(*window);
+        app().hooks.mainWindowLoaded = SemanticsBinder::bind;
+        window->load();
+        panel = window->attributePanel()->findChild<mdlSemantics*>();
+        ASSERT_NE(panel, nullptr);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        FreshApp::TearDown();
+    }
+
+    std::vector<bool> enabled()
+    {
+        std::vector<bool> states;
+        for (int editor = 0; editor < 6; ++editor)
+            states.push_back(panel->form(AttributePanel::Editor(editor))->isEnabled());
+        return states;
+    }
+
+    std::unique_ptr<MDIfrmMain> window;
+    MainCommands* commands = nullptr;
+    mdlSemantics* panel = nullptr;
+};
+
+TEST_F(PanelWiringTest, TheWindowLoadsThePanelWithTheQuarterEditorShown)
+{
+    EXPECT_TRUE(app().flagSemVisible);
+    EXPECT_EQ(app().curSemForm.data(), panel->form(AttributePanel::Editor::Kvartal));
+    EXPECT_EQ(app().hooks.quarterEditorHeight(), SemForm::kHeight);
+    for (const char* name : {"frmKvartal", "frmTehDoc", "frmZemVla", "frmZemDil", "frmUgodie", "frmSmejnik"})
+        EXPECT_EQ(panel->formNamed(QString::fromLatin1(name))->parentWidget(), window->attributePanel()) << name;
+}
+
+// "Связи" hides the panel and "Ввод Данных" shows it with the quarter editor in front.
+TEST_F(PanelWiringTest, ThePaneModesHideAndShowThePanel)
+{
+    panel->ShowSemForm(AttributePanel::Editor::Smejnik);
+    commands->viewTools(0);
+    EXPECT_FALSE(app().flagSemVisible);
+    EXPECT_TRUE(window->attributePanel()->isHidden());
+    commands->viewTools(1);
+    EXPECT_TRUE(app().flagSemVisible);
+    EXPECT_FALSE(window->attributePanel()->isHidden());
+    EXPECT_EQ(app().curSemForm.data(), panel->form(AttributePanel::Editor::Kvartal));
+}
+
+TEST_F(PanelWiringTest, TheBusyStateDisablesTheEditorsOnlyWhileThePanelIsShown)
+{
+    const std::vector<bool> all(6, true);
+    const std::vector<bool> none(6, false);
+    Init::SetBusy(true);
+    EXPECT_EQ(enabled(), none);
+    Init::SetBusy(false);
+    EXPECT_EQ(enabled(), all);
+
+    commands->viewTools(0);
+    Init::SetBusy(true);
+    EXPECT_EQ(enabled(), all);
+    Init::SetBusy(false);
+}
+
+// The shell's clearing of the views empties the editors without writing anything back.
+TEST_F(PanelWiringTest, TheShellsClearingGoesThroughThePanel)
+{
+    app().flagSemLoaded = true;
+    app().hooks.clearEditors();
+    EXPECT_FALSE(app().flagSemLoaded);
+}
+
+// Closing the window writes the object on show back before the shell asks to save.
+TEST_F(PanelWiringTest, ClosingWritesTheShownObjectBackBeforeTheSaveQuestion)
+{
+    QStringList steps;
+    app().hooks.writeBackEditor = [&steps] { steps << QStringLiteral("write back"); };
+    app().hooks.saveAll = [&steps] {
+        steps << QStringLiteral("save all");
+        app().flagExitCancel = true;
+    };
+    window->close();
+    EXPECT_EQ(steps, QStringList({QStringLiteral("write back"), QStringLiteral("save all")}));
+}
+
+}  // namespace
