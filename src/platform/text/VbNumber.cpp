@@ -146,6 +146,13 @@ char digitAt(const Decimal& d, int i)
     return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
 }
 
+// A number written with "." and "-" in the locale's separator and minus sign.
+QString inLocale(QString text, const QLocale& locale)
+{
+    if (text.startsWith(u'-')) text.replace(0, 1, locale.negativeSign());
+    return text.replace(u'.', locale.decimalPoint());
+}
+
 }  // namespace
 
 double Val(const QString& text)
@@ -183,9 +190,7 @@ QString Format(double value, const QString& mask)
 
 QString FormatLocale(double value, const QString& mask, const QLocale& locale)
 {
-    QString text = Format(value, mask);
-    if (text.startsWith(u'-')) text.replace(0, 1, locale.negativeSign());
-    return text.replace(u'.', locale.decimalPoint());
+    return inLocale(Format(value, mask), locale);
 }
 
 qint64 CInt(double value)
@@ -206,6 +211,11 @@ QString GeneralNumber(double value)
     auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
                              kSignificantDigits).ptr;
     return QString::fromLatin1(buffer, end - buffer).toUpper();
+}
+
+QString GeneralNumberLocale(double value, const QLocale& locale)
+{
+    return inLocale(GeneralNumber(value), locale);
 }
 
 }  // namespace VbNumber

@@ -31,4 +31,7 @@ qint64 CInt(double value);
 // separator; an exponent ("1E+15", "1E-05") only below 0.0001 or from 1E+15 on.
 QString GeneralNumber(double value);
 
+// The same for display in the user's locale (its decimal separator and minus sign).
+QString GeneralNumberLocale(double value, const QLocale& locale = QLocale());
+
 }  // namespace VbNumber
