@@ -5,7 +5,6 @@
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
-#include <map>
 #include <memory>
 
 #include "app/AppState.h"
@@ -37,10 +36,7 @@ std::shared_ptr<mProj> quarter(int parcels)
         return true;
     }();
     (void)installed;
-    static std::map<int, std::shared_ptr<mProj>> read;
-    auto found = read.find(parcels);
-    if (found != read.end()) return found->second;
-    return read.emplace(parcels, readSyntheticQuarter(parcels)).first->second;
+    return syntheticQuarterOf(parcels);
 }
 
 // The command's work on one open quarter: a new drawing, the export, the DXF file.

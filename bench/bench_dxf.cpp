@@ -54,7 +54,7 @@ QStringList textsOf(const QString& number)
 std::vector<QuarterPolyline> quarterPolylines(int parcels)
 {
     auto previous = AppState::install(std::make_unique<AppState>());
-    const auto project = readSyntheticQuarter(parcels);
+    const auto project = readSyntheticQuarter({100, parcels / 100, 200, 20.0});
     std::vector<QuarterPolyline> out;
     for (const auto& parcel : project->colPolygons)
         out.push_back({QStringLiteral("Участок"), verticesOf(*project, parcel->ColMetric), textsOf(parcel->SC_NomUch)});

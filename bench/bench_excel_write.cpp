@@ -44,9 +44,7 @@ struct Cell {
 // The synthetic quarter of that many parcels, read once.
 std::shared_ptr<mProj> quarter(int parcels)
 {
-    static std::map<int, std::shared_ptr<mProj>> read;
-    if (const auto found = read.find(parcels); found != read.end()) return found->second;
-    return read.emplace(parcels, readSyntheticQuarter(parcels)).first->second;
+    return syntheticQuarterOf(parcels);
 }
 
 QString blankTable(const QTemporaryDir& folder)

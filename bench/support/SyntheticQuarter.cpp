@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 
 #include "app/ReaderOptions.h"
 #include "formats/in4/LoadingIn4.h"
@@ -156,12 +157,20 @@ QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec)
     return Cp1251::encode(w.text);
 }
 
-std::shared_ptr<mProj> readSyntheticQuarter(int parcels)
+std::shared_ptr<mProj> readSyntheticQuarter(const SyntheticQuarterSpec& spec)
 {
     const QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("quarter.in4")));
-    file.open(QIODevice::WriteOnly);
-    file.write(makeSyntheticIn4({100, parcels / 100, 200, 20.0}));
+    if (!file.open(QIODevice::WriteOnly)) return nullptr;
+    file.write(makeSyntheticIn4(spec));
     file.close();
     return LoadingIn4().OpenIn4(file.fileName(), ReaderOptions::in4()).project;
+}
+
+std::shared_ptr<mProj> syntheticQuarterOf(int parcels)
+{
+    static std::map<int, std::shared_ptr<mProj>> read;
+    auto found = read.find(parcels);
+    if (found != read.end()) return found->second;
+    return read.emplace(parcels, readSyntheticQuarter({100, parcels / 100, 200, 20.0})).first->second;
 }

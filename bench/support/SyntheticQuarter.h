@@ -20,6 +20,10 @@ struct SyntheticQuarterSpec {
 
 QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec = {});
 
-// The quarter of that many parcels (100 a row, a multiple of 100) written to a temporary
-// file and read by the IN4 reader, as a user opens it.
-std::shared_ptr<mProj> readSyntheticQuarter(int parcels);
+// The quarter written to a temporary file and read back as the program opens an IN4 file
+// (with the reader options of the application state in force); null when it does not load.
+std::shared_ptr<mProj> readSyntheticQuarter(const SyntheticQuarterSpec& spec = {});
+
+// The quarter of that many parcels (100 a row, 200 adjacent parcels), read once per size
+// for the whole run, with the reader options of the application state in force then.
+std::shared_ptr<mProj> syntheticQuarterOf(int parcels);

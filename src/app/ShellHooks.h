@@ -60,4 +60,6 @@ struct ShellHooks {
     // catalogue from numStrokExcel on; false when no Excel answered (the user has been told
     // "Excel не найден").
     std::function<bool()> makeKatalog;
+    // Base of exchange files.
+    std::function<void()> showBaseManager;             // the base manager window shown and its list refilled
 };

@@ -38,6 +38,11 @@ Run ogrinfo(const QStringList& arguments)
     return run(QStandardPaths::findExecutable(QStringLiteral("ogrinfo")), arguments);
 }
 
+Run sqlite3(const QString& database, const QString& sql)
+{
+    return run(QStandardPaths::findExecutable(QStringLiteral("sqlite3")), {database, sql});
+}
+
 Run xmllint(const QStringList& arguments)
 {
     return run(QStandardPaths::findExecutable(QStringLiteral("xmllint")), arguments);

@@ -20,5 +20,7 @@ struct Run {
 Run ezdxf(const QString& script, const QStringList& arguments);
 Run ogrinfo(const QStringList& arguments);
 Run xmllint(const QStringList& arguments);
+// The sqlite3 command on a database file, output in its list mode ("|" between columns).
+Run sqlite3(const QString& database, const QString& sql);
 
 }  // namespace ExternalReader

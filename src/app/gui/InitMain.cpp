@@ -16,6 +16,7 @@
 #include "app/gui/ShpCommandsBinder.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
+#include "base/gui/BaseCommands.h"
 #include "cad/gui/CadWorkspaceBinder.h"
 #include "editors/gui/DictionariesBinder.h"
 #include "formats/mIOfile.h"
@@ -75,6 +76,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     CadWorkspaceBinder::install();
     DictionariesBinder::install();
     ReportManagerCommands::install();
+    BaseCommands::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());
