@@ -141,6 +141,8 @@ TEST_F(ExcelCommandsTest, TheHiddenLandUseButtonListsTheFirstParcel)
     QAction* button = commands->commands().button(QStringLiteral("Toolbar1"), QStringLiteral("VedUgod"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
+    // A hidden action cannot be triggered; shown, it runs its handler.
+    button->setVisible(true);
     EXPECT_TRUE(button->isEnabled());
     const QString path = folder.filePath(QStringLiteral("угіддя.xlsx"));
     prompts.answerFile(path);

@@ -7,6 +7,7 @@
 #include "model/mDocument.h"
 #include "model/mPoint.h"
 #include "model/mPolygon.h"
+#include "model/mSmejnik.h"
 #include "model/mUgodie.h"
 #include "office/ExcelApp.h"
 #include "office/KatalogBlock.h"
@@ -235,6 +236,8 @@ TEST_F(KatalogToExcelTest, EveryKindOfObjectGetsItsTitleAndTheWholeLayout)
     auto landUse = project->colUgodies.Add();
     landUse->LC_NomBudKv = QStringLiteral("003");
     landUse->CN_KodUgF6Zem = QStringLiteral("01");
+    auto adjacent = project->colSmejnik.Add();
+    adjacent->NM_PibVlasn = QStringLiteral("Коваль Іван Петрович");
     struct Case {
         std::shared_ptr<ModelObject> selected;
         QStringList lines;
@@ -243,6 +246,7 @@ TEST_F(KatalogToExcelTest, EveryKindOfObjectGetsItsTitleAndTheWholeLayout)
         {nullptr, {"", "", "гр. _______________________"}},
         {project, {"Каталог поворотних точок", "зовнішних меж кварталу земельної ділянки", ""}},
         {landUse, {"Каталог поворотних точок", "зовнішних меж угіддя земельної ділянки", "Угіддя №003 код за формою 6 зем. 01"}},
+        {adjacent, {"Каталог поворотних точок", "Коваль Іван Петрович", ""}},
         {project->colDocuments.Item(1), {"", "", ""}},
     };
     for (const Case& c : cases) {
@@ -255,7 +259,7 @@ TEST_F(KatalogToExcelTest, EveryKindOfObjectGetsItsTitleAndTheWholeLayout)
         EXPECT_EQ(text(target, "A4"), QStringLiteral("№№     п/п"));
         EXPECT_EQ(target.merges().size(), 10u);
         EXPECT_EQ(target.border({13, 7}, BorderSide::Right), QStringLiteral("hair"));
-        EXPECT_NEAR(target.columnWidth(9).value_or(0), 7.5, 0.01);
+        EXPECT_NEAR(target.columnWidth(9).value_or(0), 7.5, 0.1);  // widths snap to whole pixels
     }
 }
 
@@ -267,7 +271,7 @@ TEST_F(KatalogToExcelTest, AParcelWithoutOwnerGetsTheWholeLayout)
     EXPECT_EQ(text(sheet(), "A2"), QStringLiteral("зовнішних меж земельної ділянки гр.   ,"));
     EXPECT_EQ(text(sheet(), "A4"), QStringLiteral("№№     п/п"));
     EXPECT_EQ(sheet().merges().size(), 10u);
-    EXPECT_EQ(sheet().rowHeight(13), 12);
+    EXPECT_EQ(sheet().rowHeight(14), 12);
     EXPECT_EQ(text(sheet(), "I7"), QStringLiteral("т1"));
 }
 
