@@ -248,6 +248,7 @@ TEST_F(KatalogToExcelTest, EveryKindOfObjectGetsItsTitleAndTheWholeLayout)
         {landUse, {"Каталог поворотних точок", "зовнішних меж угіддя земельної ділянки", "Угіддя №003 код за формою 6 зем. 01"}},
         {adjacent, {"Каталог поворотних точок", "Коваль Іван Петрович", ""}},
         {project->colDocuments.Item(1), {"", "", ""}},
+        {project->colOwners.Item(1), {"", "", ""}},  // no kind code
     };
     for (const Case& c : cases) {
         app().colSelected.clear();
