@@ -146,13 +146,6 @@ char digitAt(const Decimal& d, int i)
     return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
 }
 
-// A number written with "." and "-" in the locale's separator and minus sign.
-QString inLocale(QString text, const QLocale& locale)
-{
-    if (text.startsWith(u'-')) text.replace(0, 1, locale.negativeSign());
-    return text.replace(u'.', locale.decimalPoint());
-}
-
 }  // namespace
 
 double Val(const QString& text)
@@ -190,7 +183,9 @@ QString Format(double value, const QString& mask)
 
 QString FormatLocale(double value, const QString& mask, const QLocale& locale)
 {
-    return inLocale(Format(value, mask), locale);
+    QString text = Format(value, mask);
+    if (text.startsWith(u'-')) text.replace(0, 1, locale.negativeSign());
+    return text.replace(u'.', locale.decimalPoint());
 }
 
 qint64 CInt(double value)
@@ -223,7 +218,7 @@ QString GeneralNumber(double value)
 
 QString GeneralNumberLocale(double value, const QLocale& locale)
 {
-    return inLocale(GeneralNumber(value), locale);
+    return GeneralNumber(value).replace(u'.', locale.decimalPoint());
 }
 
 }  // namespace VbNumber

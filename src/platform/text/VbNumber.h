@@ -35,8 +35,7 @@ std::optional<qint32> CLng(double value);
 // The "general number" form: at most 15 significant digits, no trailing zeros, "." as
 // separator; an exponent ("1E+15", "1E-05") only below 0.0001 or from 1E+15 on.
 QString GeneralNumber(double value);
-
-// The same for display in the user's locale (its decimal separator and minus sign).
+// The same with the locale's decimal separator: a number written as text for the user.
 QString GeneralNumberLocale(double value, const QLocale& locale = QLocale());
 
 }  // namespace VbNumber
