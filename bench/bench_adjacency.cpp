@@ -13,25 +13,11 @@
 #include "formats/in4/LoadingIn4.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
-#include "platform/ui/Prompts.h"
 #include "support/BenchTiming.h"
+#include "support/QuietAppState.h"
 #include "support/SyntheticQuarter.h"
 
 namespace {
-
-// Counts the messages of the determinations instead of showing them.
-class CountingPrompts : public Prompts {
-public:
-    int messages = 0;
-    void message(const QString&, const QString&, Icon) override { ++messages; }
-    Answer askYesNoCancel(const QString&, const QString&) override { return Answer::Cancel; }
-    Answer askYesNo(const QString&, const QString&) override { return Answer::No; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<FileChoice> chooseFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-    bool askOkCancel(const QString&, const QString&) override { return false; }
-    void showDocument(const QString&) override {}
-};
 
 // The synthetic quarter of that many parcels (a tenth of them in each row), read as the
 // program reads it.
@@ -65,17 +51,11 @@ void determineEveryDocument(mProj& project)
 // within 15 times).
 static void BM_AdjacencyOfEveryDocument(benchmark::State& state)
 {
-    auto previous = AppState::install(std::make_unique<AppState>());
-    CountingPrompts prompts;
-    app().setPrompts(&prompts);
-    app().ioFiles = std::make_unique<mIOfile>();
-    app().UnSmeg = QStringLiteral("-");
+    const QuietAppState quiet;
     std::map<int, std::shared_ptr<mProj>> quarters;
     for (int parcels : {1000, 10000}) quarters[parcels] = loadQuarter(parcels);
     if (!quarters[1000] || !quarters[10000]) {
         state.SkipWithError("the synthetic quarter did not load");
-        quarters.clear();
-        AppState::install(std::move(previous));
         return;
     }
     double ratio = 0;
@@ -91,8 +71,6 @@ static void BM_AdjacencyOfEveryDocument(benchmark::State& state)
     std::printf(
         "Adjacency of every document: 1,000 parcels %.1f ms; 10,000 parcels %.1f times as long (goal: within 15); "
         "%d messages, %d rows of the last document\n",
-        small * 1000, ratio, prompts.messages, app().sheet.smegRowsLast);
-    quarters.clear();
-    AppState::install(std::move(previous));
+        small * 1000, ratio, quiet.prompts.messages, app().sheet.smegRowsLast);
 }
 BENCHMARK(BM_AdjacencyOfEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -8,6 +8,10 @@
 #include "app/AppState.h"
 #include "app/cProjs.h"
 #include "model/mProj.h"
+#include "plan/gui/PlanMouse.h"
+#include "plan/gui/PlanPicks.h"
+#include "plan/gui/PlanPreviews.h"
+#include "plan/gui/PlanWindowState.h"
 #include "plan/memObj.h"
 #include "support/BenchTiming.h"
 #include "support/SyntheticQuarter.h"
@@ -109,3 +113,44 @@ static void BM_PlanRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_PlanRedraw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+
+// The plan window's mouse on the 10,000-parcel quarter, as the program's canvas shows it at
+// "zoom all": a move in the default mode (the hover test over all open projects and the
+// read-out) and a pan step inside the middle third, against the full redraw. The goals:
+// a move under a tenth of the redraw, a pan step under a twentieth.
+static void BM_PlanMouse(benchmark::State& state)
+{
+    auto shared = std::make_shared<memObj>();
+    app().setMemPlan(shared);
+    memObj& canvas = *shared;
+    openAlone(10000, canvas);
+    app().flagAllProjHover = true;
+    const double redraw = redrawSeconds(canvas);
+
+    PlanWindowState window;
+    PlanPreviews previews(window);
+    PlanPicks picks(window);
+    QString readOut;
+    PlanMouse mouse(window, previews, picks, {nullptr, [&](const QString& text) { readOut = text; }, {}});
+    std::vector<QPointF> path;
+    for (int i = 0; i < 400; ++i) path.emplace_back(100 + (i * 37) % 600, 50 + (i * 53) % 500);
+    const double move = bestOf(kRuns, [&] {
+        const auto start = Clock::now();
+        for (const QPointF& at : path) mouse.move(Qt::NoButton, at);
+        return secondsSince(start) / double(path.size());
+    });
+    const double pan = bestOf(kRuns, [&] {
+        const auto start = Clock::now();
+        for (int i = 0; i < 100; ++i) canvas.Refresh(i % 2 ? 3 : -3, i % 2 ? -2 : 2);
+        return secondsSince(start) / 100;
+    });
+    for (auto _ : state) mouse.move(Qt::NoButton, path.front());
+
+    std::printf("Mouse move in the default mode: %.3f ms against a full redraw of %.2f ms: ratio %.4f (goal under 0.1)\n",
+                move * 1e3, redraw * 1e3, move / redraw);
+    std::printf("Pan step in the middle third: %.3f ms: ratio %.4f (goal under 0.05)\n", pan * 1e3, pan / redraw);
+    state.counters["ratio_move"] = move / redraw;
+    state.counters["ratio_pan"] = pan / redraw;
+    app().setMemPlan(nullptr);
+}
+BENCHMARK(BM_PlanMouse)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -16,6 +16,7 @@
 #include "app/cProjs.h"
 #include "base/clsIn4Set.h"
 #include "base/clsXmlSet.h"
+#include "cad/in4split/In4Split.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
@@ -150,7 +151,12 @@ bool FileCommands::OpenIn4(const QString& name)
     }
     ProjectViews::writeBack();
     app().flagSemLoaded = false;
+    return openAsNewProject(path);
+}
 
+bool FileCommands::openAsNewProject(const QString& path)
+{
+    Settings& settings = app().settings;
     const std::shared_ptr<mProj> previous = app().curProj;
     const QString previousName = settings.FullFilename;
     settings.FullFilename = path;
@@ -239,6 +245,28 @@ void FileCommands::OpenRecent(int index)
     settings.FullFilename = path;
     settings.FileName = app().curProj->iFileName;
     settings.pathFolder = path.left(path.size() - settings.FileName.size());
+}
+
+void FileCommands::SplitProj()
+{
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return;
+    const ProjectViews::WaitPointer wait;
+    ProjectViews::writeBack();
+    try {
+        In4Split::Outcome outcome;
+        {
+            busy(true);
+            const auto done = qScopeGuard([] { busy(false); });
+            outcome = In4Split(app().ioFiles->SavingIn4()).WriteIN4Razdel(*project);
+        }
+        for (const QString& file : outcome.written) openAsNewProject(file);
+        if (const QString report = outcome.report(); !report.isEmpty())
+            prompts().message(report, Init::AppTitle(), Prompts::Icon::Warning);
+    } catch (const std::exception& failure) {
+        reportSaveFailure(QString::fromUtf8(failure.what()));
+    }
+    ProjectViews::refresh();
 }
 
 void FileCommands::UnionProj()

@@ -9,8 +9,9 @@ class mProj;
 
 // The commands of the File menu and of the file navigator's toolbar: new, open, open a
 // folder, add, the recent files, save, save as, close, save all, all files to XML, join
-// all and exit. They work on app().colProjs and app().curProj, ask through app().prompts(),
-// read with the IN4 reader and write with the IN4 writer of app().ioFiles, and reach the
+// all, split and exit. They work on app().colProjs and app().curProj, ask through app().prompts(),
+// read with the IN4 reader and write with the IN4 writer of app().ioFiles (split per
+// document by In4Split), and reach the
 // views through the shell hooks. No widget is needed.
 class FileCommands {
 public:
@@ -44,6 +45,11 @@ public:
     void CloseAllProj();
     void saveAllFromIn4Toxml();
     void UnionProj();
+    // One IN4 file per document of the current project, in its folder (In4Split), each
+    // then opened as a project of its own, the last one current; the current project keeps
+    // its name and modified state. The documents that gave no file, and those whose
+    // neighbours could not all be named, are told in one message at the end.
+    void SplitProj();
     // The save-all pass; true when the program may end (the current project is then released).
     bool Exit();
     void releaseCurrentProject();
@@ -58,6 +64,9 @@ private:
     enum class SaveAnswer { Saved, Discarded, Cancelled };
 
     std::shared_ptr<mProj> readExchangeFile(const QString& path);
+    // Reads the file as a new project, listed and current; on failure the project that was
+    // current stays current.
+    bool openAsNewProject(const QString& path);
     // Save (or Save As) of the current project; true when the file was written.
     bool saveCurrentProject(bool asNewFile, bool withEditor);
     SaveAnswer askToSave(const mProj& project, bool withEditor);

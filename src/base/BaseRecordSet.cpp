@@ -27,12 +27,17 @@ void BaseRecordSet::add(const Record& record)
 
 void BaseRecordSet::Draw(QImage& image, double KscX, double KscY, double KpromXl, double KpromYl)
 {
+    QPainter painter(&image);
+    draw(painter, KscX, KscY, KpromXl, KpromYl);
+}
+
+void BaseRecordSet::draw(QPainter& painter, double KscX, double KscY, double KpromXl, double KpromYl)
+{
     m_mapping = {KscX, KscY, KpromXl, KpromYl};
     m_mapped = KscX != 0 && KscY != 0;
-    if (!m_mapped || Records.isEmpty()) return;
-    const QRectF view =
-        QRectF(m_mapping.toWorld(QPointF(0, 0)), m_mapping.toWorld(QPointF(image.width(), image.height()))).normalized();
-    QPainter painter(&image);
+    if (!m_mapped || Records.isEmpty() || !painter.device()) return;
+    const QPointF corner(painter.device()->width(), painter.device()->height());
+    const QRectF view = QRectF(m_mapping.toWorld(QPointF(0, 0)), m_mapping.toWorld(corner)).normalized();
     painter.setPen(m_pen);
     painter.setBrush(Qt::NoBrush);
     for (const Record& record : Records)

@@ -8,18 +8,19 @@
 
 #include "base/BaseRecord.h"
 #include "model/KeyedList.h"
+#include "plan/PlanUnderlays.h"
 
 class QImage;
 
 // What the two record sets of the base (clsIn4Set, clsXmlSet) share: the records keyed by
 // their ListName, their drawing on the plan's bitmap and the hit test at a bitmap point.
-// Records may hold empty entries (a null record), which every reader passes over.
-class BaseRecordSet {
+// Records may hold empty entries (a null record), which every reader passes over. The plan
+// draws and picks the two shared sets as its layers of base records.
+class BaseRecordSet : public PlanRecordLayer {
 public:
     using Record = std::shared_ptr<BaseRecord>;
 
     explicit BaseRecordSet(QColor pen) : m_pen(pen) {}
-    virtual ~BaseRecordSet() = default;
 
     KeyedList<Record> Records;
 
@@ -35,6 +36,11 @@ public:
     // of the last Draw; none before the first.
     void PickAt(const QPoint& device);
     const std::vector<Record>& Picked() const { return m_picked; }
+
+    // The plan's layer: Draw on the painter's bitmap, the number of entries, PickAt.
+    void draw(QPainter& painter, double KscX, double KscY, double KpromXl, double KpromYl) override;
+    int recordCount() const override { return Records.Count(); }
+    void hitTest(QPoint bitmapPosition) override { PickAt(bitmapPosition); }
 
 protected:
     // Keeps the record under its ListName, in place of one of that name.

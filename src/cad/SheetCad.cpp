@@ -44,10 +44,19 @@ std::shared_ptr<CadText> currentText(Form form)
     return text;
 }
 
+CadRef<CadUtility> utility(Form form)
+{
+    return form == Form::LateBound ? app().cad.acadUtil : document(form).Utility();
+}
+
 CadPoint polarPoint(Form form, const CadPoint& point, double angle, double distance)
 {
-    const CadRef<CadUtility> utility = form == Form::LateBound ? app().cad.acadUtil : document(form).Utility();
-    return utility->PolarPoint(point, angle, distance);
+    return utility(form)->PolarPoint(point, angle, distance);
+}
+
+double angleFromXAxis(Form form, const CadPoint& from, const CadPoint& to)
+{
+    return utility(form)->AngleFromXAxis(from, to);
 }
 
 CadRef<CadLayer> activateLayer(Form form, const QString& name)

@@ -14,6 +14,7 @@
 class CadDocument;
 class CadLayer;
 class CadText;
+class CadUtility;
 
 // What the sheet routines share. Each of them comes in two forms that differ in how they
 // reach the CAD: the late-bound form through acadDoc and acadUtil, keeping acadEnt, and the
@@ -41,8 +42,12 @@ CadPrimitives::Target target(Form form);
 CadDocument& document(Form form);
 // The form's current entity (acadEnt, nanoEnt) as the text it must be; refused otherwise.
 std::shared_ptr<CadText> currentText(Form form);
+// The form's utility: acadUtil, or the typed document's.
+CadRef<CadUtility> utility(Form form);
 // The polar point of the form's utility.
 CadPoint polarPoint(Form form, const CadPoint& point, double angle, double distance);
+// The direction from one point to the other by the form's utility, radians.
+double angleFromXAxis(Form form, const CadPoint& from, const CadPoint& to);
 // The layer of that name (an existing one is taken), made the active layer.
 CadRef<CadLayer> activateLayer(Form form, const QString& name);
 void activateLayer(Form form, const CadRef<CadLayer>& layer);

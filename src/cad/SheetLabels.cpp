@@ -115,16 +115,7 @@ double bisectorDegrees(int k, bool clockwise)
 
 void numberVertex(int k, bool clockwise)
 {
-    double degrees = bisectorDegrees(k, clockwise);
-    const double bisector = SheetCad::toRadians(degrees);
-    if (degrees > 360) degrees -= 360;
-    const float height = app().settings.HeightPoints;
-    CadPoint point = SheetCad::polarPoint(Form::LateBound, app().cad.cadPt1, bisector, height / 1.5);
-    app().sheet.cadPtPolar = point;
-    const std::optional<int> row = SheetCad::sector(degrees, NumberBounds);
-    if (!row) return;
-    point.y -= NumberRows[*row].drop * height;
-    CadPrimitives::addText(CadPrimitives::lateBound(), QString::number(k), point, height, NumberRows[*row].alignment);
+    AddPointNumber(QString::number(k), app().cad.cadPt1, bisectorDegrees(k, clockwise));
 }
 
 struct LateBoundLayers {
@@ -184,6 +175,20 @@ void DrawPromeryNano()
             CadPrimitives::addText(CadPrimitives::typed(), QString::number(k), app().cad.cadPt1, NanoNumberHeight, Centre);
         if (hasLength(k)) AddPromerNano(app().cad.cadPt1, sheet.cadPt2, sheetLength, sheet.koorLen[size_t(k - 1)]);
     }
+}
+
+void AddPointNumber(const QString& number, const CadPoint& vertex, double degrees)
+{
+    const double direction = SheetCad::toRadians(degrees);
+    if (degrees > 360) degrees -= 360;
+    if (degrees < 0) degrees += 360;
+    const float height = app().settings.HeightPoints;
+    CadPoint point = SheetCad::polarPoint(Form::LateBound, vertex, direction, height / 1.5);
+    app().sheet.cadPtPolar = point;
+    const std::optional<int> row = SheetCad::sector(degrees, NumberBounds);
+    if (!row) return;
+    point.y -= NumberRows[*row].drop * height;
+    CadPrimitives::addText(CadPrimitives::lateBound(), number, point, height, NumberRows[*row].alignment);
 }
 
 void AddPromer(CadPoint& start, const CadPoint& end, double sheetLength, double length)

@@ -18,6 +18,11 @@ namespace mdlAcadFunction {
 void DrawPromery();
 // All texts on "Промеры"; numbers centred on their vertex at height 1.8.
 void DrawPromeryNano();
+// A point number on the current layer, height HeightPoints, beside the vertex in the
+// direction (degrees, taken into 0 to 360): at two thirds of a height along it, then
+// lowered and aligned by the direction's quarter (left from 315° through 45°, centred above
+// and below, right from 135° to 225°). cadPtPolar receives the point before it is lowered.
+void AddPointNumber(const QString& number, const CadPoint& vertex, double degrees);
 // The label of the side start–end (sheet length, length in metres) beside its middle, on
 // the left of the direction of travel; start receives the label's point.
 void AddPromer(CadPoint& start, const CadPoint& end, double sheetLength, double length);

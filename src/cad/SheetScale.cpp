@@ -1,6 +1,5 @@
 #include "cad/SheetScale.h"
 
-#include <QLocale>
 #include <algorithm>
 
 #include "app/AppState.h"
@@ -26,7 +25,7 @@ double fittingScale(const SheetState& sheet)
 // The denominator as a general number with the user's decimal separator.
 QString denominator(double scale)
 {
-    return VbNumber::GeneralNumber(scale * 1000).replace(u'.', QLocale().decimalPoint());
+    return VbNumber::GeneralNumberLocale(scale * 1000);
 }
 
 // AutoCAD asks after a line break and with a colon; nanoCAD on the same line; nothing is

@@ -15,9 +15,6 @@ constexpr std::array<float, 27> StandardScales{0.0f,  0.1f,  0.2f,  0.5f,  1.0f,
 constexpr const char16_t* Letters[30] = {u"А", u"Б", u"В", u"Г", u"Д", u"Е", u"Є", u"Ж", u"З", u"И",
                                          u"І", u"Ї", u"К", u"Л", u"М", u"Н", u"О", u"П", u"Р", u"С",
                                          u"Т", u"У", u"Ф", u"Х", u"Ц", u"Ч", u"Ш", u"Щ", u"Ю", u"Я"};
-// The search stops short of the last letter.
-constexpr int SearchedLetters = 29;
-
 }  // namespace
 
 void InitScaleList()
@@ -53,8 +50,8 @@ void InitLiteri()
 qint16 LiteraIndex(const QString& letter)
 {
     const auto& alphabet = app().sheet.smegAlphabet;
-    for (int i = 0; i < SearchedLetters; ++i)
-        if (alphabet[size_t(i)] == letter) return qint16(i + 1);
+    for (size_t i = 0; i < alphabet.size(); ++i)
+        if (alphabet[i] == letter) return qint16(i + 1);
     return 1;
 }
 

@@ -22,8 +22,9 @@ double ToSheetY(double y, double scale);
 
 // Fills smegAlphabet with the thirty Cyrillic capitals "А" to "Я" of the lettering.
 void InitLiteri();
-// The position (from 1) of the letter among the first 29 letters of the alphabet, compared
-// exactly; 1 for any other text, "Я" included (it is not searched).
+// The position (from 1 to 30) of the letter in the alphabet, compared exactly; 1 for any
+// other text. "Я" is found too, so a lettering that reached it goes on with it, not with a
+// second "А".
 qint16 LiteraIndex(const QString& letter);
 
 }  // namespace mdlAcadPlanADD

@@ -18,7 +18,7 @@ void PlanUnderlays::draw(QPainter& painter, const memObj& canvas) const
         drawRasters(painter, canvas);
         painter.restore();
     }
-    for (BaseRecordSet* records : {in4Records.get(), xmlRecords.get()}) {
+    for (PlanRecordLayer* records : {in4Records.get(), xmlRecords.get()}) {
         if (!records) continue;
         painter.save();
         records->draw(painter, canvas.KscX, canvas.KscY, canvas.KpromXl, canvas.KpromYl);
@@ -28,7 +28,7 @@ void PlanUnderlays::draw(QPainter& painter, const memObj& canvas) const
 
 void PlanUnderlays::lookUp(QPoint bitmapPosition) const
 {
-    for (BaseRecordSet* records : {in4Records.get(), xmlRecords.get()}) {
+    for (PlanRecordLayer* records : {in4Records.get(), xmlRecords.get()}) {
         if (!records || records->recordCount() < 1) continue;
         records->hitTest(bitmapPosition);
         if (results) {

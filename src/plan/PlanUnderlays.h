@@ -9,9 +9,9 @@ class memObj;
 
 // A record set of the base of exchange files (one of IN4 files, one of XML files) as the
 // plan draws and picks it. The base implements it; the plan knows nothing of its records.
-class BaseRecordSet {
+class PlanRecordLayer {
 public:
-    virtual ~BaseRecordSet() = default;
+    virtual ~PlanRecordLayer() = default;
 
     // Draws the set's current records: a world point (X, Y) lies at
     // (X * KscX + KpromXl, Y * KscY + KpromYl) of the painter's bitmap.
@@ -23,9 +23,9 @@ public:
 };
 
 // The window "Выбранные" of the base records found at a picked point.
-class BaseResultsWindow {
+class PlanResultsWindow {
 public:
-    virtual ~BaseResultsWindow() = default;
+    virtual ~PlanResultsWindow() = default;
 
     // Shows the window without waiting.
     virtual void show() = 0;
@@ -40,9 +40,9 @@ class PlanUnderlays {
 public:
     // Paints the visible rasters; called only while the raster layer is on.
     std::function<void(QPainter& painter, const memObj& canvas)> drawRasters;
-    std::shared_ptr<BaseRecordSet> in4Records;
-    std::shared_ptr<BaseRecordSet> xmlRecords;
-    std::shared_ptr<BaseResultsWindow> results;
+    std::shared_ptr<PlanRecordLayer> in4Records;
+    std::shared_ptr<PlanRecordLayer> xmlRecords;
+    std::shared_ptr<PlanResultsWindow> results;
 
     // The rasters (with the layer on), then the IN4 and the XML records.
     void draw(QPainter& painter, const memObj& canvas) const;

@@ -9,6 +9,7 @@ constexpr qint64 kIntervalMs = 40;
 void EventLoopYield::operator()()
 {
     if (m_since.isValid() && m_since.elapsed() < kIntervalMs) return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(m_input == Input::Held ? QEventLoop::ExcludeUserInputEvents
+                                                          : QEventLoop::AllEvents);
     m_since.start();
 }

@@ -2,7 +2,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "BaseFixture.h"
+#include "support/BaseFixture.h"
 #include "app/cProjs.h"
 #include "base/clsIn4Set.h"
 #include "base/clsXmlSet.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "BaseFixture.h"
+#include "support/BaseFixture.h"
 #include "base/BulkLoad.h"
 #include "base/BulkLoadView.h"
 

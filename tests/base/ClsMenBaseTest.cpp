@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "BaseFixture.h"
+#include "support/BaseFixture.h"
 #include "base/BaseRecord.h"
 #include "base/StoredName.h"
 #include "base/clsMenBase.h"

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "BaseFixture.h"
+#include "support/BaseFixture.h"
 #include "app/FileCommands.h"
 #include "app/cProjs.h"
 #include "base/clsIn4Set.h"

@@ -68,7 +68,7 @@ TEST_F(BaseCommandsTest, TheBaseMenuItemsAndThreeButtonsAreEnabled)
 {
     for (const char* name : {"mnuCreateBase", "mnuBaseC"}) EXPECT_TRUE(item(name)->isEnabled()) << name;
     for (const char* name : {"mnuLinkBase", "mnuBreakeBase"}) EXPECT_FALSE(commands->commands().hasHandler(name)) << name;
-    for (const char* key : {"srckoor", "savebase", "delitbase"}) EXPECT_TRUE(button(key)->isEnabled()) << key;
+    for (const char* key : {"srckoor", "showFrm", "savebase", "delitbase"}) EXPECT_TRUE(button(key)->isEnabled()) << key;
     EXPECT_EQ(app().baseFolder, baseFolder.path());
 }
 

@@ -1,12 +1,11 @@
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "SheetFixture.h"
-#include "SheetTemplate.h"
+#include "support/SheetTemplate.h"
 #include "app/InitShell.h"
 #include "cad/PlanPlacement.h"
 #include "cad/SheetAreas.h"
@@ -18,26 +17,10 @@
 #include "model/mProj.h"
 #include "model/mVnutrKontur.h"
 #include "platform/drawing/CadApplication.h"
-#include "support/ExternalReader.h"
 #include "support/GoldenFile.h"
+#include "support/SheetDxf.h"
 
 namespace {
-
-// What ezdxf finds in the sheet: the audit, the entities per layer and kind, the texts of a
-// few layers and the hatch.
-const char* const EzdxfSheet = R"(
-import sys, json, collections, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-msp = doc.modelspace()
-counts = collections.Counter(e.dxf.layer + '/' + e.dxftype() for e in msp)
-texts = collections.defaultdict(list)
-for e in msp.query('TEXT'):
-  texts[e.dxf.layer].append(e.dxf.text)
-hatches = [[h.dxf.pattern_name, len(h.paths)] for h in msp.query('HATCH')]
-print(json.dumps({'errors': [e.message for e in auditor.errors], 'counts': counts, 'texts': texts,
-                  'hatches': hatches, 'styles': [s.dxf.name for s in doc.styles]}, ensure_ascii=False))
-)";
 
 using Vertices = SheetFixture::Vertices;
 
@@ -161,15 +144,9 @@ TEST_F(FilledSheetTest, EzdxfReadsTheFilledSheet)
 {
     openTemplate();
     fillSheet();
-    const ExternalReader::Run run = ExternalReader::ezdxf(QString::fromUtf8(EzdxfSheet), {saveSheet()});
-    ASSERT_TRUE(run.ok()) << run.errors.toStdString();
-    const QJsonObject found = QJsonDocument::fromJson(run.output.toUtf8()).object();
-    EXPECT_TRUE(found["errors"].toArray().isEmpty()) << run.output.toStdString();
-    const QJsonObject counts = found["counts"].toObject();
-    const struct {
-        const char* key;
-        int count;
-    } expected[] = {
+    const QJsonObject found = SheetDxf::read(saveSheet());
+    EXPECT_TRUE(found["errors"].toArray().isEmpty());
+    SheetDxf::expectCounts(found["counts"].toObject(), {
         {"Формат А4(В)/LWPOLYLINE", 2},  {"Текст/TEXT", 1},
         {"Пункт/CIRCLE", 6},             {"Контур/LINE", 6},
         {"Площадь/TEXT", 1},             {"Промеры/TEXT", 6},
@@ -179,15 +156,7 @@ TEST_F(FilledSheetTest, EzdxfReadsTheFilledSheet)
         {"Контур ограничений/LINE", 3},  {"Штриховка ограничений/HATCH", 1},
         {"Площадь ограничений/TEXT", 1}, {"Таблица координат/TEXT", 7 + 6 * 4},
         {"Таблица координат/LINE", 9},
-    };
-    int total = 0;
-    for (const auto& e : expected) {
-        EXPECT_EQ(counts[QString::fromUtf8(e.key)].toInt(), e.count) << e.key;
-        total += e.count;
-    }
-    int all = 0;
-    for (const auto& value : counts) all += value.toInt();
-    EXPECT_EQ(all, total) << run.output.toStdString();  // the hatch boundary is gone
+    });  // the hatch boundary is gone
     const QJsonObject texts = found["texts"].toObject();
     EXPECT_EQ(texts["Площадь"].toArray(), QJsonArray({"3.0900"}));
     EXPECT_EQ(texts["Площадь угодий"].toArray(), QJsonArray({"1/001.00", "1.3500"}));

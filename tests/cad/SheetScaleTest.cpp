@@ -206,7 +206,7 @@ TEST_F(SheetScaleTest, AlphabetAndLetterPositions)
     const struct {
         const char* letter;
         int index;
-    } cases[] = {{"А", 1}, {"В", 3}, {"Є", 7}, {"Ї", 12}, {"Ю", 29}, {"Я", 1}, {"а", 1}, {"", 1}, {" В", 1}, {"A", 1}};
+    } cases[] = {{"А", 1}, {"В", 3}, {"Є", 7}, {"Ї", 12}, {"Ю", 29}, {"Я", 30}, {"а", 1}, {"", 1}, {" В", 1}, {"A", 1}};
     for (const auto& c : cases) EXPECT_EQ(mdlAcadPlanADD::LiteraIndex(QString::fromUtf8(c.letter)), c.index) << c.letter;
 }
 

@@ -95,15 +95,13 @@ TEST_F(FileNavigatorTest, TwoOpenFilesAreListedAndAClickSwitchesTheCurrentProjec
     EXPECT_EQ(window->windowTitle(), app().caption());
 }
 
-TEST_F(FileNavigatorTest, FileCommandsAreEnabledAndSplitWaitsForItsCalculator)
+TEST_F(FileNavigatorTest, FileCommandsAreEnabled)
 {
     for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuFileAdd", "mnuFileSave", "mnuFileSaveAs", "mnuUnion",
-                             "saveAllxml", "mnuFileExit"})
+                             "mnuSplit", "saveAllxml", "mnuFileExit"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
-    for (const char* key : {"open", "add", "del", "clear", "save", "save_all", "union"})
+    for (const char* key : {"open", "add", "del", "clear", "save", "save_all", "union", "split"})
         EXPECT_TRUE(commands->commands().button("ToolProj", key)->isEnabled()) << key;
-    EXPECT_FALSE(item("mnuSplit")->isEnabled());
-    EXPECT_FALSE(commands->commands().button("ToolProj", "split")->isEnabled());
 }
 
 TEST_F(FileNavigatorTest, SavedFilesAppearInTheFileMenuNewestFirst)

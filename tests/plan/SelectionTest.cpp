@@ -39,7 +39,7 @@ public:
 };
 
 // A base record set that holds a number of records and notes where it was asked.
-class FakeRecordSet : public BaseRecordSet {
+class FakeRecordSet : public PlanRecordLayer {
 public:
     explicit FakeRecordSet(int records) : records(records) {}
     void draw(QPainter&, double KscX, double KscY, double KpromXl, double KpromYl) override
@@ -53,7 +53,7 @@ public:
     std::vector<double> drawnWith;
 };
 
-class FakeResults : public BaseResultsWindow {
+class FakeResults : public PlanResultsWindow {
 public:
     void show() override { log << "show"; }
     void RefreshlistF() override { log << "refresh"; }

@@ -1,31 +1,5 @@
 #include "ActProject.h"
 
-#include "model/mOwner.h"
-#include "model/mPolygon.h"
-
-std::shared_ptr<mDocument> ActProject::addDocument(std::initializer_list<PlanePoint> vertices, const QString& owner,
-                                                   const QString& parcelNumber)
-{
-    auto document = project->colDocuments.Add();
-    auto parcel = addParcel(addPoints(vertices));
-    parcel->SC_NomUch = parcelNumber;
-    parcel->LinkDoc = document->Doc_ID;
-    auto person = project->colOwners.Add();
-    person->NM_PibVlasn = owner;
-    person->LinkDoc = document->Doc_ID;
-    document->LinkPolygon.Add(parcel->Pol_ID, parcel->Pol_ID);
-    document->LinkOwner.Add(person->Vl_ID, person->Vl_ID);
-    return document;
-}
-
-std::shared_ptr<mSmejnik> ActProject::addAdjacent(std::initializer_list<PlanePoint> vertices, const QString& name)
-{
-    auto adjacent = project->colSmejnik.Add();
-    adjacent->ColMetric = addPoints(vertices);
-    adjacent->NM_PibVlasn = name;
-    return adjacent;
-}
-
 ContourColumn contourOf(std::initializer_list<PlanePoint> vertices)
 {
     ContourColumn contour;

@@ -69,6 +69,7 @@ TEST_F(DefineSmegNoDrawTest, NeighbourNamesAsTheRowsGiveThem)
         {"землі Київської міської ради", false, "землі Київської міської ради"},
         {"землікомунальні", false, "землі гр.землікомунальні .."},
         {"", true, ""},
+        {"", false, ""},
     };
     for (const Case& c : cases) {
         project->colDocuments.Clear(), project->colSmejnik.Clear();

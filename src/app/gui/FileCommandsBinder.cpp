@@ -46,6 +46,11 @@ void FileCommandsBinder::registerCommands()
     on("saveAllxml", &FileCommands::saveAllFromIn4Toxml);
     on("mnuUnion", &FileCommands::UnionProj);
     on("MDIfrmMain.UnionProj", &FileCommands::UnionProj);
+    for (const char* id : {"mnuSplit", "MDIfrmMain.SplitProj"})
+        m_binder.setHandler(QString::fromUtf8(id), [this](int) {
+            m_commands.SplitProj();
+            resetCaption();
+        });
     m_binder.setHandler(QStringLiteral("mnuFileOpen"), [this](int) {
         m_commands.Open();
         resetCaption();

@@ -22,6 +22,7 @@
 #include "formats/mIOfile.h"
 #include "office/gui/ExcelCommands.h"
 #include "office/gui/ReportManagerCommands.h"
+#include "plan/gui/PlanWindowBinder.h"
 #include "tree/gui/EditCommands.h"
 #include "tree/gui/TreePane.h"
 
@@ -77,6 +78,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     DictionariesBinder::install();
     ReportManagerCommands::install();
     BaseCommands::install();
+    PlanWindowBinder::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());

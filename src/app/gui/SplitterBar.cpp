@@ -1,6 +1,7 @@
 #include "app/gui/SplitterBar.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/gui/Twips.h"
@@ -40,4 +41,10 @@ void SplitterBar::mouseReleaseEvent(QMouseEvent* event)
         m_last = position(event);
     }
     emit released();
+}
+
+int SplitterBar::paneAfterStep(int current, int step, int minimum, int total, int leftBelow)
+{
+    const int pane = std::max(current + step, minimum);
+    return total - pane < leftBelow ? current : pane;
 }

@@ -12,6 +12,10 @@ public:
     static constexpr int minimumStep = 5;  // twips
 
     SplitterBar(Qt::Orientation dragDirection, QWidget* parent);
+
+    // The height of the pane above a bar after a step (all in twips): never under minimum,
+    // and the current height kept when less than leftBelow would remain of total.
+    static int paneAfterStep(int current, int step, int minimum, int total, int leftBelow);
     bool dragging() const { return m_dragging; }
 
 signals:

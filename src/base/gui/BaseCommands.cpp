@@ -1,11 +1,42 @@
 #include "base/gui/BaseCommands.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include "app/AppState.h"
 #include "app/gui/MainCommands.h"
+#include "base/clsIn4Set.h"
+#include "base/clsXmlSet.h"
+#include "base/gui/RezWindowLink.h"
+#include "base/gui/frmBase.h"
 #include "base/gui/frmBaseLoad.h"
 #include "base/mdlBaseRefr.h"
+#include "plan/PlanUnderlays.h"
 
 namespace BaseCommands {
+
+namespace {
+
+// The shared sets stay the application state's; the plan only borrows them.
+template <class Set>
+std::shared_ptr<PlanRecordLayer> borrowed(Set& set)
+{
+    return std::shared_ptr<PlanRecordLayer>(std::shared_ptr<void>(), &set);
+}
+
+// The plan draws the shared sets and shows "Выбранные" at a pick; the base operations
+// show the manager over the main window.
+void showOnPlanAndInWindows(QWidget* mainWindow)
+{
+    PlanUnderlays& plan = app().planUnderlays();
+    plan.in4Records = borrowed(app().in4Set());
+    plan.xmlRecords = borrowed(app().xmlSet());
+    plan.results = std::make_shared<RezWindowLink>(mainWindow);
+    const QPointer<QWidget> owner(mainWindow);
+    app().hooks.showBaseManager = [owner] { frmBase::ShowBaseManager(owner); };
+}
+
+}  // namespace
 
 void bind(QObject* mainWindow)
 {
@@ -19,6 +50,8 @@ void bind(QObject* mainWindow)
     on("mdlBaseRefr.DelProjFromBase", mdlBaseRefr::DelProjFromBase);
     on("mnuCreateBase", mdlBaseRefr::CreateBase);
     on("mnuBaseC", [] { frmBaseLoad::FillBase(); });
+    on("mdlBaseRefr.ShowBaseManager", mdlBaseRefr::ShowBaseManager);
+    showOnPlanAndInWindows(qobject_cast<QWidget*>(mainWindow));
 }
 
 void install()

@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "app/AppState.h"
+#include "cad/stateact/AdjacencyRun.h"
 #include "cad/stateact/GAktState.h"
 #include "cad/stateact/SmegOrdering.h"
 #include "platform/text/InitText.h"
-#include "platform/text/clsTextUtil.h"
 
 namespace mdlGAkt {
 
@@ -23,23 +23,6 @@ using Place = std::pair<double, double>;
 void tell(const QString& text)
 {
     app().prompts().message(text, Init::AppTitle());
-}
-
-// Steps 1 to 3 of every determination: the calculator's calls and what they give.
-void runCalculator(State& state, SheetState& sheet)
-{
-    const int columns = state.gaKontur ? static_cast<int>(state.gaKontur->columns.size()) : 0;
-    state.smegSubject = std::min(state.gaCurDoc, columns);
-    clsAdjacency& calculator = state.adjacency;
-    calculator.SetSubject(state.smegSubject);
-    calculator.SetKontur(state.gaKontur);
-    calculator.Calculate();
-    sheet.koorX = calculator.GetKontur().x;
-    sheet.koorY = calculator.GetKontur().y;
-    sheet.koorCount = static_cast<int>(sheet.koorX.size());
-    state.smegNeighbour = calculator.GetSmegNeighbours();
-    state.smegTable = calculator.GetSmegTable();
-    state.smegOrder = calculator.GetSmegStart();
 }
 
 // The starts and outer points listed by the boundary vertex they start at: a start at no
@@ -77,27 +60,6 @@ std::vector<int> rowList(const State& state, const SheetState& sheet)
     return rows;
 }
 
-QString neighbourText(const State& state, const SheetState& sheet, int column)
-{
-    const QString& name = sheet.docOwnerName.at(static_cast<size_t>(column - 1));
-    if (state.gaNomUch.at(static_cast<size_t>(column - 1)).startsWith(QLatin1String("sm"))) return name;
-    if (name.contains(QStringLiteral("землі "))) return name;
-    app().setFio(clsTextUtil().DeclineGenitive(name));
-    return QStringLiteral("землі гр.") + app().fioFam + QLatin1Char(' ') + app().fioIm.left(1) + QLatin1Char('.') +
-           app().fioOtch.left(1) + QLatin1Char('.');
-}
-
-// The text of a stretch without a neighbour. Without one set, the user is told once and
-// "-" stands for it from then on; this row stays empty.
-QString undeterminedText()
-{
-    QString& text = app().UnSmeg;
-    if (!text.isEmpty()) return text;
-    text = QStringLiteral("-");
-    tell(QStringLiteral("Ошибка определения смежеств, проверьте список смежников в госакте!"));
-    return {};
-}
-
 void writeRows(const State& state, SheetState& sheet, const std::vector<int>& rows)
 {
     sheet.smegRowsLast = static_cast<int>(rows.size());
@@ -105,8 +67,8 @@ void writeRows(const State& state, SheetState& sheet, const std::vector<int>& ro
     size_t withNeighbour = 0;
     for (size_t m = 0; m < rows.size(); ++m)
         sheet.smegRowText[m] = rows[m] == kNoNeighbour
-                                   ? undeterminedText()
-                                   : neighbourText(state, sheet, state.smegNeighbour.at(withNeighbour++));
+                                   ? UndeterminedRowText()
+                                   : NeighbourRowText(state.smegNeighbour.at(withNeighbour++));
 }
 
 }  // namespace
@@ -117,7 +79,7 @@ void DefineSmegNoDraw()
     SheetState& sheet = app().sheet;
     sheet.smegRowsLast = 0;
     try {
-        runCalculator(state, sheet);
+        RunCalculator();
         SortIndex(state.smegOrder, state.smegPerm);
         ReorderByIndex(state.smegNeighbour, state.smegPerm);
         listInBoundaryOrder(state, sheet);

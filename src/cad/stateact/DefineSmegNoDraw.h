@@ -10,8 +10,8 @@ namespace mdlGAkt {
 // in boundary order (smegPntX/Y, smegDirX/Y); in app().sheet the boundary koorX, koorY,
 // koorCount and the rows smegRowText from row 1 with their number smegRowsLast.
 //
-// A row's text is the neighbour's: a stored adjacent parcel's name and a name holding
-// "землі " as they stand, else "землі гр." with the surname in the genitive and the
+// A row's text is the neighbour's: a stored adjacent parcel's name, a name holding
+// "землі " and an empty name as they stand, else "землі гр." with the surname in the genitive and the
 // initials; a stretch without a neighbour takes app().UnSmeg. The user is told when no
 // neighbour was found at all, when a stretch has none while UnSmeg is empty (UnSmeg then
 // becomes "-"), and when the determination failed ("Ошибка в модуле DefineSmeg", no rows).

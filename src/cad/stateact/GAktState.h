@@ -42,6 +42,9 @@ struct State {
     // --- The act --------------------------------------------------------------------------
     // The act's document: its position in the project's documents, which is its column.
     int gaCurDoc = 0;
+    // The letter the next parcel's boundary lettering starts at: the lettering runs on
+    // through the act's parcels. Empty (or no letter of the alphabet) starts at "А".
+    QString gaLetter;
 
     // --- The adjacency determination -------------------------------------------------------
     // The calculator, one for the program's run.

@@ -68,6 +68,15 @@ SavingXML::Outcome handToXmlWriter(SavingXML* writer, const std::shared_ptr<mPro
     return writer->SaveXmlGis6(xmlFile);
 }
 
+// V1 to V10 as they stand, each only when it holds something.
+void writeFreeValues(In4TextSink& out, const mDocument& document)
+{
+    const QString* freeValues[] = {&document.V1, &document.V2, &document.V3, &document.V4, &document.V5,
+                                   &document.V6, &document.V7, &document.V8, &document.V9, &document.V10};
+    for (size_t i = 0; i < std::size(freeValues); ++i)
+        if (!freeValues[i]->isEmpty()) out.quoted(kFreeValueCodes[i], *freeValues[i]);
+}
+
 }  // namespace
 
 SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project, QString& fullFilename)
@@ -134,18 +143,28 @@ void SavingIn4::JoinCoOwners(const mProj& project, const KeyedList<QString>& own
 
 void SavingIn4::writeText(In4TextSink& out, mProj& project)
 {
-    const QDate today = project.context().now().date();
-    const std::shared_ptr<mDocument> firstDocument = project.colDocuments.Item(1);
-    if (firstDocument && !firstDocument->TD_TipTechDok3_PidprVikon.isEmpty())
-        out.executorLine(firstDocument->TD_TipTechDok3_PidprVikon, today);
-    out.creatorLine(today, project.context().version.text());
-
+    writeHeader(out, project, project.colDocuments.Item(1).get());
     writeQuarter(out, project);
     for (const auto& document : project.colDocuments) writeDocument(out, project, *document);
     writeAdjacentParcels(out, project);
 }
 
+void SavingIn4::writeHeader(In4TextSink& out, mProj& project, const mDocument* document) const
+{
+    const QDate today = project.context().now().date();
+    if (document && !document->TD_TipTechDok3_PidprVikon.isEmpty())
+        out.executorLine(document->TD_TipTechDok3_PidprVikon, today);
+    out.creatorLine(today, project.context().version.text());
+}
+
 void SavingIn4::writeQuarter(In4TextSink& out, mProj& project) const
+{
+    writeQuarterRecords(out, project, project.AB_L(), project.PB_L());
+    writePoints(out, project, project.ColMetric);
+}
+
+void SavingIn4::writeQuarterRecords(In4TextSink& out, mProj& project, const QString& area,
+                                    const QString& perimeter) const
 {
     out.line(QStringLiteral("BL,"));
     out.record(record(Section::BL, "DS"), project.DS_L());
@@ -156,10 +175,9 @@ void SavingIn4::writeQuarter(In4TextSink& out, mProj& project) const
     out.record(record(Section::BL, "HS"), project.HS_L());
     out.record(record(Section::BL, "GL"), project.GL_L());
     out.record(record(Section::BL, "ZM"), project.ZM_L());
-    out.record(record(Section::BL, "AB"), project.AB_L());
-    out.record(record(Section::BL, "PB"), project.PB_L());
+    out.record(record(Section::BL, "AB"), area);
+    out.record(record(Section::BL, "PB"), perimeter);
     out.record(record(Section::BL, "MB"), project.MB_L());
-    writePoints(out, project, project.ColMetric);
 }
 
 // One record per owner and parcel, unless the document's co-owners fit in one joined
@@ -192,8 +210,9 @@ void SavingIn4::writeParcelsOf(In4TextSink& out, mProj& project, mDocument& docu
 }
 
 void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& document, mPolygon& parcel,
-                            const OwnerSource& source) const
+                            const OwnerSource& source, ParcelForm form) const
 {
+    const bool ofDocument = form == ParcelForm::OfDocument;
     const auto owner = [&](auto getter, const QString& joined) -> QString {
         if (source.owner) return std::invoke(getter, *source.owner);
         return source.joined ? joined : QString();
@@ -219,7 +238,7 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
         out.record(record(Section::SR, "KU"), owner(&mOwner::KU_L, QString()));
     }
     out.record(record(Section::SR, "PV"), parcel.PV_L());
-    out.record(record(Section::SR, "PZ"), owner(&mOwner::PZO_L, m_joined.PZ));
+    out.record(record(Section::SR, "PZ"), ofDocument ? document.PZ_L() : owner(&mOwner::PZO_L, m_joined.PZ));
     out.record(record(Section::SR, "CV"), parcel.CV_L());
     out.record(record(Section::SR, "TD"), document.TD_L());
     out.record(record(Section::SR, "PP"), owner(&mOwner::PP_L, m_joined.PP));
@@ -233,12 +252,7 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
     out.record(record(Section::SR, "AS"), parcel.AS_L());
     out.record(record(Section::SR, "PS"), parcel.PS_L());
     out.record(record(Section::SR, "MS"), parcel.MS_L());
-    if (!source.joined) {
-        const QString* freeValues[] = {&document.V1, &document.V2, &document.V3, &document.V4, &document.V5,
-                                       &document.V6, &document.V7, &document.V8, &document.V9, &document.V10};
-        for (size_t i = 0; i < std::size(freeValues); ++i)
-            if (!freeValues[i]->isEmpty()) out.quoted(kFreeValueCodes[i], *freeValues[i]);
-    }
+    if (!source.joined && !ofDocument) writeFreeValues(out, document);
     writePoints(out, project, parcel.ColMetric);
     writeLandUses(out, project, parcel);
 }
@@ -298,10 +312,11 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStrin
     points.reserve(static_cast<size_t>(keys.size()));
     for (const QString& key : keys)
         if (const auto point = project.colPoints.Item_ID(key)) points.push_back(point.get());
-    const QString& mask = project.context().modelSettings().okrCoord;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const mPoint& point = *points[i];
-        out.point(int(i + 1), {point.p_Id, point.Y_Short(), point.X_Short(), point.H, point.My, point.Mx, point.MH},
-                  mask, i + 1 == points.size());
-    }
+    for (size_t i = 0; i < points.size(); ++i) writePoint(out, project, int(i + 1), *points[i], i + 1 == points.size());
+}
+
+void SavingIn4::writePoint(In4TextSink& out, const mProj& project, int position, const mPoint& point, bool last) const
+{
+    out.point(position, {point.p_Id, point.Y_Short(), point.X_Short(), point.H, point.My, point.Mx, point.MH},
+              project.context().modelSettings().okrCoord, last);
 }

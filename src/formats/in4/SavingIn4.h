@@ -10,6 +10,7 @@ class In4TextSink;
 class SavingXML;
 class mDocument;
 class mOwner;
+class mPoint;
 class mPolygon;
 class mProj;
 
@@ -47,24 +48,41 @@ public:
     // The mode of the last write.
     bool xmlMode() const { return m_xmlMode; }
 
-private:
-    // Where a parcel record takes its owner fields from: one owner, the joined
-    // co-owners, or nothing (a document without owners).
+    // --- The blocks of a file, for writers of another layout (one file per document) ---
+
+    // Where a parcel record takes its owner fields from: one owner, the co-owners joined
+    // by the last JoinCoOwners, or nothing (a document without owners).
     struct OwnerSource {
         mOwner* owner = nullptr;
         bool joined = false;
     };
+    // A parcel record of the whole project carries the owner's basis (PZ) and the
+    // document's free values V1 to V10; one in a file of its own document carries the
+    // document's basis and no free values.
+    enum class ParcelForm { InProject, OfDocument };
 
+    // The executor line when the document has an executing organisation, then the
+    // creator line, dated by the project's clock.
+    void writeHeader(In4TextSink& out, mProj& project, const mDocument* document) const;
+    // "BL," and the quarter's records, with the area and perimeter texts given (the
+    // quarter's own, or those of the parcel a file stands for); no points.
+    void writeQuarterRecords(In4TextSink& out, mProj& project, const QString& area, const QString& perimeter) const;
+    // The parcel block: "SR,", its records, its points and its land-use blocks.
+    void writeParcel(In4TextSink& out, mProj& project, mDocument& document, mPolygon& parcel,
+                     const OwnerSource& source, ParcelForm form = ParcelForm::InProject) const;
+    // The point lines of a contour, numbered from 1.
+    void writePoints(In4TextSink& out, const mProj& project, const QStringList& keys) const;
+    // One point line of the pool's point at a position of a contour.
+    void writePoint(In4TextSink& out, const mProj& project, int position, const mPoint& point, bool last) const;
+
+private:
     void writeText(In4TextSink& out, mProj& project);
     void writeQuarter(In4TextSink& out, mProj& project) const;
     void writeDocument(In4TextSink& out, mProj& project, mDocument& document);
     void writeParcelsOf(In4TextSink& out, mProj& project, mDocument& document, const OwnerSource& source);
-    void writeParcel(In4TextSink& out, mProj& project, mDocument& document, mPolygon& parcel,
-                     const OwnerSource& source) const;
     void writeJoinedIds(In4TextSink& out) const;
     void writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel) const;
     void writeAdjacentParcels(In4TextSink& out, mProj& project) const;
-    void writePoints(In4TextSink& out, const mProj& project, const QStringList& keys) const;
 
     SavingXML* m_xmlWriter = nullptr;
     bool m_xmlMode = false;

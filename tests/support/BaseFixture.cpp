@@ -1,4 +1,4 @@
-#include "BaseFixture.h"
+#include "support/BaseFixture.h"
 
 #include <QDir>
 #include <QFile>

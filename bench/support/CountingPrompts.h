@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/ui/Prompts.h"
+
+// Counts the messages of the work measured instead of showing them; asks nothing.
+class CountingPrompts : public Prompts {
+public:
+    int messages = 0;
+    void message(const QString&, const QString&, Icon) override { ++messages; }
+    Answer askYesNoCancel(const QString&, const QString&) override { return Answer::Cancel; }
+    Answer askYesNo(const QString&, const QString&) override { return Answer::No; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<FileChoice> chooseFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+    bool askOkCancel(const QString&, const QString&) override { return false; }
+    void showDocument(const QString&) override {}
+};

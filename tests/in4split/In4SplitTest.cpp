@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "SplitProject.h"
+#include "app/ReaderOptions.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/mIOfile.h"
+
+namespace {
+
+class In4SplitTest : public SplitProject {
+protected:
+    // Three squares in a row, west to east, each a document of its own owner.
+    void threeInARow()
+    {
+        addDocument({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, "Іваненко Іван Іванович");
+        addDocument({{10, 0}, {10, 10}, {20, 10}, {20, 0}}, "Коваль Ганна Петрівна");
+        addDocument({{20, 0}, {20, 10}, {30, 10}, {30, 0}}, "Шевченко Тарас Григорович");
+    }
+    // The names of the NB blocks of a written file, as the reader reads them.
+    QStringList neighboursIn(const QString& path) const
+    {
+        const LoadingIn4::Outcome read = app().ioFiles->LoadingIn4().OpenIn4(path, ReaderOptions::in4());
+        app().curProj = project;
+        QStringList names;
+        if (!read.ok()) return {QStringLiteral("unreadable: ") + read.error};
+        for (const auto& adjacent : read.project->colSmejnik) names << adjacent->NM_PibVlasn;
+        return names;
+    }
+};
+
+TEST_F(In4SplitTest, ADocumentWithoutParcelLeavesNoFileAndIsNamed)
+{
+    threeInARow();
+    project->colDocuments.Item(2)->LinkPolygon.Clear();
+    const In4Split::Outcome outcome = split();
+    EXPECT_EQ(outcome.written, (QStringList{path("Іваненко Іван Іванович.in4"), path("Шевченко Тарас Григорович.in4")}));
+    EXPECT_EQ(outcome.failures,
+              QStringList{QStringLiteral("Ошибка в файле %1: у документа D_00002 нет участка").arg(folder.path())});
+    EXPECT_EQ(outcome.gathering.withoutParcel, QStringList{"D_00002"});
+    EXPECT_TRUE(outcome.report().startsWith(outcome.failures.first() + "\nСмежники не определены полностью.\n"));
+    EXPECT_EQ(filesInFolder(), (QStringList{"Іваненко Іван Іванович.in4", "Шевченко Тарас Григорович.in4"}));
+    // The others keep their blocks: with the middle parcel gone, nobody borders them.
+    EXPECT_EQ(neighboursIn(outcome.written[0]), QStringList{""});
+}
+
+// Without its owner a document still gets its file, named by its key when nothing else
+// names it, with its neighbours; the others name it as an unnamed neighbour.
+TEST_F(In4SplitTest, ADocumentWithoutOwnerIsReportedAndTheOthersKeepTheirNeighbours)
+{
+    threeInARow();
+    project->colDocuments.Item(2)->LinkOwner.Clear();
+    const In4Split::Outcome outcome = split();
+    EXPECT_EQ(outcome.failures, QStringList());
+    EXPECT_EQ(outcome.gathering.withoutOwner, QStringList{"D_00002"});
+    ASSERT_EQ(outcome.written.size(), 3);
+    EXPECT_EQ(outcome.written[1], path("D_00002.in4"));
+    EXPECT_EQ(neighboursIn(outcome.written[1]), (QStringList{"землі гр.Іваненка І.І.", "", "землі гр.Шевченка Т.Г.", ""}));
+    EXPECT_EQ(neighboursIn(outcome.written[0]), (QStringList{"", ""}));
+}
+
+// After a deletion the keys' numbers no longer give the positions: each document still
+// gets its own parcel's neighbours.
+TEST_F(In4SplitTest, EachDocumentIsDeterminedByItsPosition)
+{
+    threeInARow();
+    addAdjacent({{100, 100}, {110, 100}}, "Дорога");
+    project->colDocuments.Remove(1);
+    const In4Split::Outcome outcome = split();
+    ASSERT_EQ(outcome.written, (QStringList{path("Коваль Ганна Петрівна.in4"), path("Шевченко Тарас Григорович.in4")}));
+    EXPECT_EQ(neighboursIn(outcome.written[0]), (QStringList{"землі гр.Шевченка Т.Г.", ""}));
+    EXPECT_EQ(neighboursIn(outcome.written[1]), (QStringList{"землі гр.Коваль Г.П.", ""}));
+}
+
+TEST_F(In4SplitTest, TheProjectKeepsItsNameAndModifiedStateAndGetsNoSideFiles)
+{
+    threeInARow();
+    project->setIPrModify(true);
+    split();
+    EXPECT_EQ(project->iFullFileName(), path("кв5.in4"));
+    EXPECT_TRUE(project->iPrModify());
+    EXPECT_EQ(filesInFolder().size(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "PlanSheet.h"
+#include "app/AppState.h"
+#include "cad/stateact/DefineSmeg.h"
+#include "cad/stateact/GAktState.h"
+#include "cad/stateact/PickSmegStart.h"
+#include "cad/stateact/PlanStepFailure.h"
+#include "cad/stateact/SmegLettering.h"
+#include "model/mSmejnik.h"
+#include "platform/drawing/CadDocument.h"
+
+namespace {
+
+using mdlGAkt::PlanStretch;
+
+// The lettering on the A4(В) template, the plan at scale 1 with the world origin at the
+// sheet point (100, 150), the boundary the square of side 20 from the origin, clockwise.
+class LetteringTest : public PlanSheet {
+protected:
+    void SetUp() override
+    {
+        PlanSheet::SetUp();
+        openTemplate();
+        SheetState& sheet = app().sheet;
+        sheet.planScale = 1;
+        sheet.sheetCentreX = 100;
+        sheet.sheetCentreY = 150;
+        sheet.koorX = {0, 0, 20, 20};
+        sheet.koorY = {0, 20, 20, 0};
+        sheet.koorCount = 4;
+        sheet.docOwnerName = {"Власник", "Дорога", "Річка"};
+        app().gakt().gaNomUch = {"1", "sm1", "sm2"};
+    }
+
+    std::vector<QString> rows() const { return app().sheet.smegRowText; }
+    const CadView& view() const { return app().cad.acadDoc->view(); }
+    static void letterByCalculator(const std::vector<PlanStretch>& stretches)
+    {
+        mdlGAkt::LetterByCalculator(stretches, {});
+    }
+};
+
+TEST_F(LetteringTest, TwoStretchesAtOnePointGetTwoTicksAndOneLetter)
+{
+    app().gakt().gaLetter = QStringLiteral("Я");
+    app().sheet.smegRowText = {"перша", "друга"};
+    app().sheet.smegRowCount = 2;
+    letterByCalculator({{1, 0, 0, -5, -5, 2}, {1, 0, 0, -5, 0, 3}, {3, 20, 20, 25, 25, 0}});
+    EXPECT_EQ(lettering(), std::make_pair(QStringList{"Я", "А"}, 3));
+    EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Б"));
+    // One row per start vertex after the rows of the act's earlier parcels.
+    EXPECT_EQ(rows(), (std::vector<QString>{"перша", "друга", "Дорога", "-"}));
+    EXPECT_EQ(app().sheet.smegRowsLast, 2);
+    EXPECT_EQ(app().sheet.smegRowCount, 4);
+}
+
+TEST_F(LetteringTest, StretchOffTheBoundaryFailsTheOrdering)
+{
+    try {
+        letterByCalculator({{1, 0, 0, -5, -5, 2}, {2, 0, 5, -5, 5, 3}});
+        FAIL() << "no failure";
+    } catch (const PlanStepFailure& failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("Ошибка автоопределения смежеств"));
+    }
+    EXPECT_EQ(lettering().second, 0);
+}
+
+// The manual lettering, from the start point picked and the directions shown in turn.
+struct ManualCase {
+    const char* name;
+    const char* letterBefore;
+    CadPoint pick;
+    // Per vertex from the start: a direction in radians, or a negative number to cancel.
+    std::vector<double> directions;
+    QStringList letters;
+    const char* letterAfter;
+    // Zoomed to the drawing's extents at the end (the template is 210 wide).
+    bool zoomedOut;
+};
+
+TEST_F(LetteringTest, ManualLetteringFromThePickedVertexOn)
+{
+    const ManualCase cases[] = {
+        {"from vertex 3, one skipped", "Я", {121, 171, 0}, {0.5, -1, 1.0, 2.0}, {"Я", "А", "Б"}, "В", true},
+        {"every direction cancelled", "Д", {100, 150, 0}, {-1, -1, -1, -1}, {}, "Д", true},
+        {"no letter yet", "", {100, 169, 0}, {0, 0, 0, 0}, {"А", "Б", "В", "Г"}, "Д", true},
+        {"pick 100 units from the nearest vertex", "Б", {220, 150, 0}, {}, {}, "Б", false},
+    };
+    for (const ManualCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        eraseLettering();
+        app().cad.acadDoc->setView({});
+        app().gakt().gaLetter = QString::fromUtf8(c.letterBefore);
+        input.answerPoint(c.pick);
+        for (double direction : c.directions) direction < 0 ? input.answerCancel() : input.answerAngle(direction);
+        mdlGAkt::PickSmegStart();
+        EXPECT_TRUE(input.allAnswersUsed());
+        EXPECT_EQ(lettering(), std::make_pair(c.letters, int(c.letters.size())));
+        EXPECT_EQ(app().gakt().gaLetter, QString::fromUtf8(c.letterAfter));
+        EXPECT_EQ(view().width == 210, c.zoomedOut);
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(LetteringTest, OneStretchAllRoundIsLetteredByHandAndCountsOneLetter)
+{
+    app().gakt().gaLetter = QStringLiteral("В");
+    input.answerPoint({100, 150, 0});
+    for (int k = 0; k < 4; ++k) input.answerAngle(k);
+    letterByCalculator({{1, 0, 0, -5, -5, 2}});
+    EXPECT_EQ(messages(),
+              QStringList{"Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную"});
+    EXPECT_EQ(input.prompts().first(), QStringLiteral("\r\nУкажите начальную точку: "));
+    EXPECT_EQ(lettering(), std::make_pair(QStringList{"В", "Г", "Д", "Е"}, 4));
+    EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Г"));
+    EXPECT_EQ(rows(), (std::vector<QString>{"Дорога"}));
+}
+
+// The stored road: a one-document project whose adjacent parcels carry their letters on
+// their first point, or not.
+class StoredLetteringTest : public PlanSheet {};
+
+TEST_F(StoredLetteringTest, LettersFromTheFirstPointsDescriptionRowsUnderTheirLetters)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        QStringList letters;
+        std::vector<QString> rows;
+    } cases[] = {
+        {"Б", "А", {"Б", "А"}, {"Річка", "Дорога"}},
+        {"", "", {"А", "Б"}, {"Дорога", "Річка"}},
+        // Further on in the alphabet than there are adjacent parcels: the rows reach it.
+        {"В", "", {"В", "Г"}, {"", "", "Дорога", "Річка"}},
+    };
+    addDocument({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, QStringLiteral("Коваль Ганна Петрівна"));
+    openTemplate();
+    app().gakt().gaLetter = QStringLiteral("Ж");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        eraseLettering();
+        project->colSmejnik.Clear();
+        app().sheet.smegRowText.clear();
+        const auto road = addAdjacent({{0, 10}, {10, 10}}, QStringLiteral("Дорога"));
+        const auto river = addAdjacent({{10, 10}, {10, 0}}, QStringLiteral("Річка"));
+        project->colPoints.Item_ID(road->ColMetric.first())->xml_Desc = QString::fromUtf8(c.first);
+        project->colPoints.Item_ID(river->ColMetric.first())->xml_Desc = QString::fromUtf8(c.second);
+        actOn(1);
+        mdlGAkt::DefineSmegEx();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+        EXPECT_EQ(lettering(), std::make_pair(c.letters, 4));
+        EXPECT_EQ(app().sheet.smegRowText, c.rows);
+        EXPECT_EQ(app().sheet.smegRowsLast, int(c.rows.size()));
+        EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Ж"));
+    }
+}
+
+}  // namespace
