@@ -161,12 +161,6 @@ ENTITLEMENT_TYPES = [("01", "Закон, прийняті відповідно �
                      ("03", "Рішення суду"),
                      ("04", "Рішення органу виконавчої влади або органу місцевого самоврядування")]
 
-# The land uses of the form 6-zem, by their codes.
-LAND_USES_6ZEM = [("01", "Рілля"), ("02", "Перелоги"), ("03", "Багаторічні насадження"), ("04", "Сіножаті"),
-                  ("05", "Пасовища"), ("06", "Ліси"), ("07", "Забудовані землі"),
-                  ("07.01", "Під житловою забудовою"), ("08", "Болота"),
-                  ("09", "Відкриті землі без рослинного покриву"), ("10", "Води")]
-
 # file, text column, code column, rows (code, text)
 PLACEHOLDER_CSV = [
     ("UzliKoor.csv", "Kod_sposib", [("1", "Геодезичний метод"), ("2", "Фотограмметричний метод"),
@@ -181,7 +175,11 @@ PLACEHOLDER_CSV = [
                               ("1.5", "Для городництва"),
                               ("2.", "Землі житлової та громадської забудови"),
                               ("2.1", "Для будівництва і обслуговування житлового будинку")]),
-    ("UgodieF6zem.csv", "Kod_ugid", LAND_USES_6ZEM),
+    ("UgodieF6zem.csv", "Kod_ugid", [("01", "Рілля"), ("02", "Перелоги"), ("03", "Багаторічні насадження"),
+                                     ("04", "Сіножаті"), ("05", "Пасовища"), ("06", "Ліси"),
+                                     ("07", "Забудовані землі"), ("07.01", "Під житловою забудовою"),
+                                     ("08", "Болота"), ("09", "Відкриті землі без рослинного покриву"),
+                                     ("10", "Води")]),
     ("TipTehDok.csv", "Kod_tiptehdok", [("1", "Технічна документація із землеустрою"),
                                         ("2", "Проект землеустрою щодо відведення земельної ділянки"),
                                         ("3", "Технічна документація щодо поділу та об'єднання земельних ділянок")]),
@@ -215,8 +213,6 @@ PLACEHOLDER_CSV = [
 
 # file, rows (code, text); the schema types these codes reach are int where they count from 1.
 PLACEHOLDER_XML = [
-    # The land-use list in Excel titles the form 6-zem codes from here.
-    ("LandCode6ZemDictionary.xml", LAND_USES_6ZEM),
     ("ExpertiseRequired.xml", [("1", "Обов'язкова державна експертиза"), ("2", "Добровільна державна експертиза")]),
     ("ExpertOpinion.xml", [("1", "Позитивний висновок"), ("2", "Негативний висновок")]),
     ("RestrictionEntitlementTypeDictionary.xml", ENTITLEMENT_TYPES),
@@ -298,6 +294,9 @@ def write_all(reference, data):
     write_xml(xml, "ParcelLocation.xml", [("Urban", "У межах населеного пункту"), ("Rural", "За межами населеного пункту")])
     for name, rows in PLACEHOLDER_XML:
         write_xml(xml, name, rows, note=True)
+    # The land-use list in Excel titles the form 6-zem codes of the land-use CSV from here.
+    land_uses = next(rows for name, column, rows in PLACEHOLDER_CSV if name == "UgodieF6zem.csv")
+    write_xml(xml, "LandCode6ZemDictionary.xml", land_uses, note=True)
 
 
 if __name__ == "__main__":
