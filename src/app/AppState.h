@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -31,6 +32,8 @@ class FirmRegister;
 class CadApplication;
 class WaitWindow;
 class WindowActivation;
+class ExcelApp;
+class Worksheet;
 namespace mdlGAkt {
 struct State;
 }
@@ -199,6 +202,16 @@ public:
     // catalogue's katRow: the catalogue moves it past each block it writes, the report
     // manager shows and sets it.
     qint16 numStrokExcel = 0;
+
+    // --- Coordinate catalogue and land-use list in Excel ----------------------------------
+    // The workbook standing for the Excel the catalogue and the land-use list attached last,
+    // and its active sheet (mdlPrintExcel's excelApp and excelSheet); the next attach
+    // replaces them.
+    std::shared_ptr<ExcelApp> excelApp;
+    Worksheet* excelSheet = nullptr;
+    // The point keys of the contour the catalogue in Excel lists (katKontur); the metrics
+    // editor's key "excell" sets it; empty until then.
+    QStringList katKontur;
 
     // --- State act sheet ------------------------------------------------------------------
     // The contour lists, scale and placement the sheet routines share with the state act.
