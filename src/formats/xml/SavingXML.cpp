@@ -32,14 +32,13 @@ QString writeError(const QString& path, const QString& reason)
 void detachObjectBlocks(const mProj& project)
 {
     for (const auto& owner : project.colOwners)
-        XmlOps::detach(owner->ProprietorInfo);
+        XmlOps::detach(owner->builtProprietorInfo());
     for (const auto& landUse : project.colUgodies) {
-        for (const XmlElem block : {landUse->LandParcelInfo, landUse->RestrictionInfo, landUse->LeaseInfo,
-                                    landUse->SubleaseInfo})
+        for (const XmlElem block : landUse->builtBlocks())
             XmlOps::detach(block);
     }
     for (const auto& adjacent : project.colSmejnik)
-        XmlOps::detach(adjacent->AdjacentUnitInfo);
+        XmlOps::detach(adjacent->builtAdjacentUnitInfo());
 }
 
 // The parcel blocks stay in the document after a save; they leave it only when the
@@ -47,7 +46,7 @@ void detachObjectBlocks(const mProj& project)
 void detachParcelBlocks(const mProj& project)
 {
     for (const auto& parcel : project.colPolygons)
-        XmlOps::detach(parcel->ParcelInfo);
+        XmlOps::detach(parcel->builtParcelInfo());
 }
 
 // Takes every object block out of the document before the save places them, and the
