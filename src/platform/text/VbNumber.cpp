@@ -1,9 +1,11 @@
 #include "platform/text/VbNumber.h"
 
+#include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace VbNumber {
 
@@ -21,56 +23,60 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Numbers are read in buffers on the stack; only a very long text needs the heap.
+using Characters = QVarLengthArray<char, 64>;
+
 // The text without blanks, cut at the first character that is not plain ASCII.
-std::string compactAscii(const QString& text)
+Characters compactAscii(const QString& text)
 {
-    std::string result;
-    result.reserve(text.size());
+    Characters result(text.size());
+    qsizetype length = 0;
     for (QChar c : text) {
         if (isBlank(c)) continue;
         if (c.unicode() > 0x7F) break;
-        result.push_back(static_cast<char>(c.unicode()));
+        result[length++] = static_cast<char>(c.unicode());
     }
+    result.resize(length);
     return result;
 }
 
 // Length of the leading run of digits from pos.
-size_t digitRun(const std::string& s, size_t pos)
+size_t digitRun(std::string_view s, size_t pos)
 {
     size_t end = pos;
     while (end < s.size() && isDigit(s[end])) ++end;
     return end - pos;
 }
 
-// The longest prefix of s that is a number: sign, digits, ".", digits, exponent.
-std::string numericPrefix(const std::string& s)
+// The longest prefix of the characters that is a number (sign, digits, ".", digits,
+// exponent), in the form from_chars reads: without a "+" sign and with "e" before the
+// exponent; empty when there is none.
+std::string_view numericPrefix(Characters& characters)
 {
+    const std::string_view s(characters.data(), size_t(characters.size()));
+    size_t start = 0;
     size_t pos = 0;
-    std::string number;
     if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {
-        if (s[pos] == '-') number.push_back('-');
+        if (s[pos] == '+') start = 1;
         ++pos;
     }
-    size_t intDigits = digitRun(s, pos);
-    number.append(s, pos, intDigits);
+    const size_t intDigits = digitRun(s, pos);
     pos += intDigits;
     size_t fracDigits = 0;
     if (pos < s.size() && s[pos] == '.') {
         fracDigits = digitRun(s, pos + 1);
-        number.push_back('.');
-        number.append(s, pos + 1, fracDigits);
         pos += 1 + fracDigits;
     }
     if (intDigits + fracDigits == 0) return {};
-    if (pos < s.size() && std::string("eEdD").find(s[pos]) != std::string::npos) {
-        size_t signLength = (pos + 1 < s.size() && (s[pos + 1] == '+' || s[pos + 1] == '-')) ? 1 : 0;
-        size_t expDigits = digitRun(s, pos + 1 + signLength);
+    if (pos < s.size() && std::string_view("eEdD").find(s[pos]) != std::string_view::npos) {
+        const size_t signLength = (pos + 1 < s.size() && (s[pos + 1] == '+' || s[pos + 1] == '-')) ? 1 : 0;
+        const size_t expDigits = digitRun(s, pos + 1 + signLength);
         if (expDigits > 0) {
-            number.push_back('e');
-            number.append(s, pos + 1, signLength + expDigits);
+            characters[qsizetype(pos)] = 'e';
+            pos += 1 + signLength + expDigits;
         }
     }
-    return number;
+    return s.substr(start, pos - start);
 }
 
 struct Mask {
@@ -150,7 +156,8 @@ char digitAt(const Decimal& d, int i)
 
 double Val(const QString& text)
 {
-    const std::string number = numericPrefix(compactAscii(text));
+    Characters ascii = compactAscii(text);
+    const std::string_view number = numericPrefix(ascii);
     if (number.empty()) return 0.0;
     double value = 0.0;
     auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
