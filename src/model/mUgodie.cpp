@@ -328,6 +328,11 @@ bool mUgodie::allBuilt() const
     return m_leaseInfo && m_subleaseInfo && m_restrictionInfo && m_landParcelInfo;
 }
 
+bool mUgodie::anyBuilt() const
+{
+    return m_leaseInfo || m_subleaseInfo || m_restrictionInfo || m_landParcelInfo;
+}
+
 XmlElem mUgodie::ensured(XmlElem& block)
 {
     if (allBuilt() || !projectDocument()) return block;
@@ -362,10 +367,12 @@ void mUgodie::writeRecord(XmlRecord record)
     case XmlRecord::LC: writeXml(m_landParcelInfo, QStringLiteral("//CadastralCode"), LC_NomBudKv); break;
     case XmlRecord::CN: writeLandCode(); break;
     case XmlRecord::AL:
-        for (const XmlElem block : blocks) writeXml(block, kAreaSize, AL_Text());
+        if (anyBuilt())
+            for (const XmlElem block : blocks) writeXml(block, kAreaSize, AL_Text());
         break;
     case XmlRecord::PL:
-        for (const XmlElem block : blocks) writeXml(block, kPerimeter, length(PL_PerimetrUg));
+        if (anyBuilt())
+            for (const XmlElem block : blocks) writeXml(block, kPerimeter, length(PL_PerimetrUg));
         break;
     case XmlRecord::LS: writeRestriction(); break;
     case XmlRecord::LE: writeLease(); break;

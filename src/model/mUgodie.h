@@ -155,6 +155,7 @@ private:
     void buildMissing();
     void adopt(XmlElem& held, XmlElem block);
     bool allBuilt() const;
+    bool anyBuilt() const;
     // Copies the record's values into the blocks there are, and notes it while one is
     // missing.
     void writeOrNote(XmlRecord record);

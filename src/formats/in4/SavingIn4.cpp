@@ -291,7 +291,9 @@ void SavingIn4::writeAdjacentParcels(In4TextSink& out, mProj& project) const
 }
 
 // Keys whose point has left the pool are passed over; the others are numbered from 1
-// without a gap, so the contour reads back whole.
+// without a gap, so the contour reads back whole. The coordinates go to the sink whole:
+// it prints them with the coordinate mask, which gives what printing them rounded to that
+// mask first (X_Short, Y_Short) would.
 void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStringList& keys) const
 {
     std::vector<const mPoint*> points;
@@ -301,7 +303,7 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStrin
     const QString& mask = project.context().modelSettings().okrCoord;
     for (size_t i = 0; i < points.size(); ++i) {
         const mPoint& point = *points[i];
-        out.point(int(i + 1), {point.p_Id, point.Y_Short(), point.X_Short(), point.H, point.My, point.Mx, point.MH},
+        out.point(int(i + 1), {point.p_Id, point.Y_Full(), point.X_Full(), point.H, point.My, point.Mx, point.MH},
                   mask, i + 1 == points.size());
     }
 }
