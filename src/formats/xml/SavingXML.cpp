@@ -100,9 +100,9 @@ bool replaceFile(const QString& path, const QByteArray& content, QString& error)
     return false;
 }
 
-// The post-processor may have changed the file; its quotes are unescaped from what it
-// left there.
-bool unescapeQuotes(const QString& path, QString& error)
+// The post-processor may have changed the file; its quotes are then unescaped from what
+// it left there.
+bool unescapeQuotesAfterPostProcessor(const QString& path, const QByteArray& written, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -111,7 +111,7 @@ bool unescapeQuotes(const QString& path, QString& error)
     }
     const QByteArray content = file.readAll();
     file.close();
-    return replaceFile(path, XmlQuoteUnescape::unescapeTextQuotes(content), error);
+    return content == written || replaceFile(path, XmlQuoteUnescape::unescapeTextQuotes(content), error);
 }
 
 }  // namespace
@@ -170,17 +170,14 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     try {
         const BlocksDetacher detacher(project);
         completeDocument(project, outcome);
-        content = project.mDOMDocument.saveBytes();
+        content = XmlQuoteUnescape::unescapeTextQuotes(XmlPrune::prunedBytes(project.mDOMDocument));
     } catch (const std::exception& failure) {
         outcome.error = writeError(xmlFile, QString::fromUtf8(failure.what()));
         return outcome;
     }
-    QByteArray pruned;
-    if (XmlPrune::pruneBytes(content, pruned))
-        content = pruned;
     if (!replaceFile(xmlFile, content, outcome.error))
         return outcome;
     runPostProcessor(xmlFile);
-    unescapeQuotes(xmlFile, outcome.error);
+    unescapeQuotesAfterPostProcessor(xmlFile, content, outcome.error);
     return outcome;
 }

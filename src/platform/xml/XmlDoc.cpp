@@ -7,6 +7,7 @@
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlSavedForm.h"
 
 namespace {
 
@@ -128,6 +129,14 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
     m_doc.insert_copy_before(parsed.document_element(), holder());
     m_encoding = decoded.encoding;
     return true;
+}
+
+void XmlDoc::loadTreeOf(const XmlDoc& source)
+{
+    clearTree();
+    if (const XmlElem tree = source.root())
+        XmlSavedForm::normalize(m_doc.insert_copy_before(tree, holder()));
+    m_encoding = source.m_encoding;
 }
 
 bool XmlDoc::saveFile(const QString& path, QString* error) const

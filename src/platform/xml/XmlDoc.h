@@ -25,6 +25,9 @@ public:
     // document keeps what it held and the reason is given.
     bool loadFile(const QString& path, QString* error = nullptr);
     bool loadBytes(const QByteArray& bytes, QString* error = nullptr);
+    // The exchange tree and encoding of source, as loading the bytes source saves would
+    // give them, without writing and reading the bytes (see XmlSavedForm).
+    void loadTreeOf(const XmlDoc& source);
 
     // Write the exchange tree only, with its declaration, in the encoding the loaded
     // file declared (UTF-8 when nothing was loaded).

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/xml/XmlHolder.h"
+#include "platform/xml/XmlNamePath.h"
 
 namespace XmlOps {
 
@@ -79,6 +80,10 @@ std::vector<XmlElem> evaluate(XmlElem context, const QString& path, bool firstOn
     XmlElem inner = top.first_child();
     while (inner && (inner.type() != pugi::node_element || XmlHolder::isHolder(inner)))
         inner = inner.next_sibling();
+    if (context.type() == pugi::node_element && !XmlHolder::isHolder(context) && !XmlHolder::isSlot(context)) {
+        if (const std::optional<XmlNamePath> names = XmlNamePath::parse(path))
+            return names->evaluate(context, inner, firstOnly);
+    }
     pugi::xpath_variable_set variables;
     variables.set("top", nodeSetOf(top));
     variables.set("inner", nodeSetOf(inner));
