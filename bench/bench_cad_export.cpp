@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -6,14 +5,11 @@
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
-#include <map>
 #include <memory>
 
 #include "app/AppState.h"
-#include "app/ReaderOptions.h"
 #include "cad/AcadExport.h"
 #include "cad/mdlNanoCad.h"
-#include "formats/in4/LoadingIn4.h"
 #include "app/cProjs.h"
 #include "model/mProj.h"
 #include "platform/drawing/CadApplication.h"
@@ -40,15 +36,7 @@ std::shared_ptr<mProj> quarter(int parcels)
         return true;
     }();
     (void)installed;
-    static std::map<int, std::shared_ptr<mProj>> read;
-    auto found = read.find(parcels);
-    if (found != read.end()) return found->second;
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("quarter.in4")));
-    file.open(QIODevice::WriteOnly);
-    file.write(makeSyntheticIn4({100, parcels / 100, 200, 20.0}));
-    file.close();
-    return read.emplace(parcels, LoadingIn4().OpenIn4(file.fileName(), ReaderOptions::in4()).project).first->second;
+    return syntheticQuarterOf(parcels);
 }
 
 // The command's work on one open quarter: a new drawing, the export, the DXF file.

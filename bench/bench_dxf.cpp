@@ -9,8 +9,6 @@
 #include <memory>
 
 #include "app/AppState.h"
-#include "app/ReaderOptions.h"
-#include "formats/in4/LoadingIn4.h"
 #include "model/mProj.h"
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadPolyline.h"
@@ -56,13 +54,7 @@ QStringList textsOf(const QString& number)
 std::vector<QuarterPolyline> quarterPolylines(int parcels)
 {
     auto previous = AppState::install(std::make_unique<AppState>());
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("quarter.in4"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(makeSyntheticIn4({100, parcels / 100, 200, 20.0}));
-    file.close();
-    const auto project = LoadingIn4().OpenIn4(path, ReaderOptions::in4()).project;
+    const auto project = readSyntheticQuarter({100, parcels / 100, 200, 20.0});
     std::vector<QuarterPolyline> out;
     for (const auto& parcel : project->colPolygons)
         out.push_back({QStringLiteral("Участок"), verticesOf(*project, parcel->ColMetric), textsOf(parcel->SC_NomUch)});

@@ -1,8 +1,16 @@
 #include "support/SyntheticQuarter.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <algorithm>
+#include <map>
+
+#include "app/ReaderOptions.h"
+#include "formats/in4/LoadingIn4.h"
+#include "model/mProj.h"
 #include "platform/text/Cp1251.h"
 
 namespace {
@@ -45,6 +53,28 @@ struct Grid {
     void put(Writer& w, int i, int j) const { w.point(key(i, j), east(i), north(j)); }
 };
 
+// Corners and mid-side points of a parcel, closed; and of its southern half.
+constexpr int kParcelRing[][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}};
+constexpr int kHalfRing[][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}};
+
+// One land use: the parcel's southern (0) or northern (1) half, or the whole parcel (-1).
+void writeLandUse(Writer& w, const Grid& g, int i0, int j0, int number, int half)
+{
+    const bool whole = half < 0;
+    half = std::max(half, 0);
+    w.line(QStringLiteral("CL,CI=%1,").arg(number * 2 + half));
+    w.line(QStringLiteral("LC=\"%1\",").arg(half + 1));
+    w.line(QStringLiteral("CN=\"001.01\","));
+    w.line(whole ? QStringLiteral("AL=0.0400,") : QStringLiteral("AL=0.0200,"));
+    w.line(whole ? QStringLiteral("PL=80.00,") : QStringLiteral("PL=60.00,"));
+    w.line(QStringLiteral("ML=0.00,"));
+    if (whole)
+        for (const auto& p : kParcelRing) g.put(w, i0 + p[0], j0 + p[1]);
+    else
+        for (const auto& p : kHalfRing) g.put(w, i0 + p[0], j0 + half + p[1]);
+    w.endContour();
+}
+
 void writeParcel(Writer& w, const Grid& g, int column, int row, int number)
 {
     const int i0 = column * 2, j0 = row * 2;
@@ -77,22 +107,13 @@ void writeParcel(Writer& w, const Grid& g, int column, int row, int number)
     w.line(QStringLiteral("PS=80.00,"));
     w.line(QStringLiteral("MS=0.00,"));
     // Boundary: corners and mid-side points, closed.
-    const int ring[][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}};
-    for (const auto& p : ring) g.put(w, i0 + p[0], j0 + p[1]);
+    for (const auto& p : kParcelRing) g.put(w, i0 + p[0], j0 + p[1]);
     w.endContour();
-    // Two land uses: the southern and the northern half.
-    for (int half = 0; half < 2; ++half) {
-        w.line(QStringLiteral("CL,CI=%1,").arg(number * 2 + half));
-        w.line(QStringLiteral("LC=\"%1\",").arg(half + 1));
-        w.line(QStringLiteral("CN=\"001.01\","));
-        w.line(QStringLiteral("AL=0.0200,"));
-        w.line(QStringLiteral("PL=60.00,"));
-        w.line(QStringLiteral("ML=0.00,"));
-        const int j = j0 + half;
-        const int halfRing[][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}};
-        for (const auto& p : halfRing) g.put(w, i0 + p[0], j + p[1]);
-        w.endContour();
+    if (g.spec.landUsesPerParcel == 1) {
+        writeLandUse(w, g, i0, j0, number, -1);
+        return;
     }
+    for (int half = 0; half < 2; ++half) writeLandUse(w, g, i0, j0, number, half);
 }
 
 }  // namespace
@@ -134,4 +155,22 @@ QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec)
         w.endContour();
     }
     return Cp1251::encode(w.text);
+}
+
+std::shared_ptr<mProj> readSyntheticQuarter(const SyntheticQuarterSpec& spec)
+{
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("quarter.in4")));
+    if (!file.open(QIODevice::WriteOnly)) return nullptr;
+    file.write(makeSyntheticIn4(spec));
+    file.close();
+    return LoadingIn4().OpenIn4(file.fileName(), ReaderOptions::in4()).project;
+}
+
+std::shared_ptr<mProj> syntheticQuarterOf(int parcels)
+{
+    static std::map<int, std::shared_ptr<mProj>> read;
+    auto found = read.find(parcels);
+    if (found != read.end()) return found->second;
+    return read.emplace(parcels, readSyntheticQuarter({100, parcels / 100, 200, 20.0})).first->second;
 }

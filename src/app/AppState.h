@@ -7,6 +7,7 @@
 #include "app/CdlgEx.h"
 #include "app/DrawingDefaults.h"
 #include "app/PlanColors.h"
+#include "app/PlanLayers.h"
 #include "app/RecentFiles.h"
 #include "app/Settings.h"
 #include "app/SheetState.h"
@@ -27,6 +28,14 @@ class mTreManipulate;
 class CadApplication;
 class WaitWindow;
 class WindowActivation;
+namespace mdlGAkt {
+struct State;
+}
+class clsMenBase;
+class clsIn4Set;
+class clsXmlSet;
+class memObj;
+class PlanUnderlays;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install. It is the
@@ -121,6 +130,26 @@ public:
     // outputs read it right after the run.
     Katalog katalog;
 
+    // The plan canvas: the plan window's while it is open, else a placeholder without a
+    // view that draws nothing. The plan defines both (src/plan/memObj.cpp); setMemPlan
+    // with null releases the window's canvas.
+    memObj& memPlan();
+    void setMemPlan(std::shared_ptr<memObj> canvas) { m_memPlan = std::move(canvas); }
+    // What the base and the rasters draw under the projects (src/plan/PlanUnderlays.cpp).
+    PlanUnderlays& planUnderlays();
+    PlanLayers planLayers;
+    // The hover test covers the points of every open project (else the current one's).
+    bool flagAllProjHover = false;
+    // Move and rotate act on every point of the project (else on the selected parcel).
+    bool flagWholeProject = false;
+    // A pick waits for a point: hidden points are hover-tested too.
+    bool flagPointInput = false;
+    // The extremes the last bounding-box routine found.
+    double extMinX = 0;
+    double extMinY = 0;
+    double extMaxX = 0;
+    double extMaxY = 0;
+
     // --- Word and Writer documents ------------------------------------------------------
     // The parts of the last full name split or declined through clsTextUtil: surname, its
     // second form (where the rules know two), first name, patronymic. Other subsystems read
@@ -146,18 +175,49 @@ public:
     WindowActivation& windows() const;
     void setWindows(WindowActivation* windows) { m_windows = windows; }
 
+    // --- Report manager --------------------------------------------------------------------
+    // The Excel row at which the next coordinate catalogue block starts (0 counts as 1), the
+    // catalogue's katRow: the catalogue moves it past each block it writes, the report
+    // manager shows and sets it.
+    qint16 numStrokExcel = 0;
+
     // --- State act sheet ------------------------------------------------------------------
     // The contour lists, scale and placement the sheet routines share with the state act.
     SheetState sheet;
 
+    // --- State act ----------------------------------------------------------------------
+    // The state act's module state: the gathered contours, the act's document and the
+    // adjacency results. The state act, which sits above the application state, defines
+    // it (src/cad/stateact/GAktState.cpp); made on first use.
+    mdlGAkt::State& gakt();
+
+    // --- Base of exchange files -------------------------------------------------------------
+    // The folder of the base file as the base path test rebuilt it; stored files are named
+    // relative to it.
+    QString baseFolder;
+    // The base manager and the two shared record sets (IN4 and XML files) that the base
+    // manager window lists and the plan draws; made on first use. The base, which sits
+    // above the application state, defines them (src/base/BaseShared.cpp).
+    clsMenBase& menBase();
+    clsIn4Set& in4Set();
+    clsXmlSet& xmlSet();
+
 private:
+    // Shared so that the state can let it go without knowing it.
+    std::shared_ptr<mdlGAkt::State> m_gakt;
     std::shared_ptr<CadApplication> m_cadHost;
+    std::shared_ptr<memObj> m_memPlan;
+    std::shared_ptr<PlanUnderlays> m_planUnderlays;
     WaitWindow* m_waitWindow = nullptr;
     WindowActivation* m_windows = nullptr;
     QString m_userDataFolder;
     std::unique_ptr<QSettings> m_settingsBackend;
     // Shared so that the state can let it go without knowing the tree.
     std::shared_ptr<mTreManipulate> m_treMan;
+    // Shared for the same reason as the tree controller.
+    std::shared_ptr<clsMenBase> m_menBase;
+    std::shared_ptr<clsIn4Set> m_in4Set;
+    std::shared_ptr<clsXmlSet> m_xmlSet;
 };
 
 AppState& app();

@@ -8,6 +8,7 @@ namespace {
 const std::vector<Row> Rows = {
     // key                                  theme name                                  standard picture
     // File menu, main toolbar, file navigator
+    {"mnuconvert",                          "text-xml",                                 "SP_FileIcon"},
     {"mnuFileNew",                          "document-new",                             "SP_FileIcon"},
     {"mnuFileOpen",                         "document-open",                            "SP_DialogOpenButton"},
     {"mnuFileAdd",                          "list-add",                                 "SP_FileDialogNewFolder"},
@@ -24,6 +25,7 @@ const std::vector<Row> Rows = {
     {"mnuImportSHPprojFolder",              "document-import",                          "SP_ArrowDown"},
     {"mnuKonvShpin4",                       "document-export",                          "SP_ArrowUp"},
     {"mnuAcadexpShp",                       "x-office-drawing",                         "SP_DriveFDIcon"},
+    {"mnuLoadAutomat",                      "edit-select-all",                          "SP_FileDialogContentsView"},
     {"mnuOption",                           "configure",                                "SP_FileDialogInfoView"},
     {"mnuFileHistori",                      "document-open-recent",                     "SP_FileIcon"},
     {"mnuFileExit",                         "application-exit",                         "SP_DialogCloseButton"},

@@ -10,7 +10,7 @@ constexpr Shown Off = Shown::HiddenDisabled;
 // clang-format off
 const std::vector<CommandTable::MenuItem> Menus = {
     // menu                   name                        idx caption                                              shortcut  shown   command
-    {"",                      "",                         -1, "конверт",                                           "",       Hidden, false},
+    {"",                      "mnuconvert",               -1, "конверт",                                           "",       Hidden, true},
     {"",                      "mnuFile",                  -1, "&Файл",                                             "",       Yes,    false},
     {"mnuFile",               "mnuFileNew",               -1, "&Новый",                                            "Ctrl+N", Yes,    true},
     {"mnuFile",               "mnuCreate",                -1, "Создать",                                           "",       Hidden, false},
@@ -48,7 +48,7 @@ const std::vector<CommandTable::MenuItem> Menus = {
     {"mnuFile",               "mnuDFDown",                -1, "-",                                                 "",       Yes,    false},
     {"mnuFile",               "mnuFileExit",              -1, "Выход",                                             "",       Yes,    true},
     {"mnuFile",               "mnuGAmain",                -1, "ГА",                                                "",       Off,    false},
-    {"mnuFile",               "mnuLoadAutomat",           -1, "Загрузить все участки",                             "",       Hidden, false},
+    {"mnuFile",               "mnuLoadAutomat",           -1, "Загрузить все участки",                             "",       Hidden, true},
 
     {"",                      "mnuEdit",                  -1, "&Редактирование",                                   "",       Yes,    false},
     {"mnuEdit",               "mnuEditCard",              -1, "&Карточка",                                         "Ctrl+K", Hidden, false},

@@ -14,6 +14,8 @@
 #include "app/ProjectViews.h"
 #include "app/XmlOpening.h"
 #include "app/cProjs.h"
+#include "base/clsIn4Set.h"
+#include "base/clsXmlSet.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
@@ -446,6 +448,9 @@ void FileCommands::CloseAllProj()
     app().colProjs->Clear();
     app().settings.useHomeFolderWhenNoFolder();
     releaseCurrentProject();
+    // The base records leave the plan with the projects.
+    app().in4Set().Clear();
+    app().xmlSet().Clear();
     ProjectViews::rebuildForCurrent();
     ProjectViews::zoomPlanAll();
 }

@@ -17,8 +17,8 @@ struct PlanColors {
     QColor parcelSelFill{70, 130, 180};
     QColor parcelFill{0, 0, 0};  // the background colour
     QColor parcelText{255, 255, 0};
-    QColor parcelPickFill{0, 0, 255};
-    QColor usePickFill{0, 0, 255};
+    QColor parcelHatch{0, 0, 255};
+    QColor landUseHatch{0, 0, 255};
     LandUseSet landUse;
     LandUseSet restriction;
     LandUseSet lease;

@@ -7,6 +7,7 @@
 #include "platform/drawing/CadLayer.h"
 #include "platform/drawing/CadPoint.h"
 #include "platform/drawing/CadRef.h"
+#include "platform/drawing/CadTextStyle.h"
 
 // What the state act shares with the sheet toolkit while it draws one parcel plan into a
 // sheet template: the contour lists it fills before each call, the plan's scale, extents and
@@ -64,4 +65,37 @@ struct SheetState {
     // cadPt1) and the point the CAD's polar-point operation gave last.
     CadPoint cadPt2;
     CadPoint cadPtPolar;
+
+    // --- The template's text fields ---------------------------------------------------
+    // Indexed from 0 as the contour lists are: entry k − 1 holds slot, document, row or
+    // parcel k. The state act fills them before it rewrites the template's texts.
+    //
+    // The document indices (from 1, positions in the project's documents) of the current
+    // owner's parcels: the current document first, the owner's further ones only when
+    // repeats are counted (flagPovtor).
+    std::vector<int> ownerDocs;
+    // Per document index: its cadastral number ("KOATUU:zone:quarter:parcel", empty when it
+    // cannot be made) and the full name of its first owner; the gathering of the state act
+    // data goes on past the documents with the adjacent parcels' names.
+    std::vector<QString> docKadNom;
+    std::vector<QString> docOwnerName;
+    // The number of documents of the project being processed.
+    int docCount = 0;
+    // The adjacency rows: the neighbour text of each row, numbered on across all the owner's
+    // parcels; how many were made so far and how many the parcel drawn last made (0: it has
+    // no neighbours).
+    std::vector<QString> smegRowText;
+    int smegRowCount = 0;
+    int smegRowsLast = 0;
+    // Per parcel of the owner: the number of its last row (smegRowCount after drawing it).
+    std::vector<int> smegLastRow;
+    // The cadastral number of a single-parcel owner, which the batch state act names the
+    // saved drawing after.
+    QString kadNomFileName;
+    // The text layer and the handwriting style last made current, by the late-bound routine
+    // and by its nanoCAD twin.
+    CadRef<CadLayer> textLayer;
+    CadRef<CadTextStyle> textStyle;
+    CadRef<CadLayer> textLayerNano;
+    CadRef<CadTextStyle> textStyleNano;
 };

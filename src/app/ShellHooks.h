@@ -51,4 +51,15 @@ struct ShellHooks {
     std::function<void()> checkIn4BeforeSave;          // the IN4 check run; its findings do not stop a save
     std::function<void(bool waiting)> waitPointer;     // the hourglass on the main window
     std::function<void()> recentFilesChanged;          // the File menu's list follows app().recentFiles
+
+    // The outputs the report manager's "Формировать" starts; while one is unset, its tab
+    // stores the settings and the dialog stays open.
+    // The state act of the object selected in the tree, in the CAD attached just before.
+    std::function<void()> makeGAkt;
+    // Attaches the workbook that stands for the running Excel and writes the coordinate
+    // catalogue from numStrokExcel on; false when no Excel answered (the user has been told
+    // "Excel не найден").
+    std::function<bool()> makeKatalog;
+    // Base of exchange files.
+    std::function<void()> showBaseManager;             // the base manager window shown and its list refilled
 };

@@ -79,11 +79,16 @@ void alignFitText(const Target& target, const QString& text, const CadPoint& poi
     const CadRef<CadText> added = target.document->ModelSpace().AddText(text, point, double(height));
     target.entity = added;
     added->setStyleName(styleName);
-    added->setScaleFactor(1.0);
     align(*added, point, alignment);
-    narrow(*added, widthLimit);
-    if (added->ScaleFactor() == 1.0) added->setScaleFactor(Unnarrowed);
+    fitWidth(*added, widthLimit);
     added->Update();
+}
+
+void fitWidth(CadText& text, double widthLimit)
+{
+    text.setScaleFactor(1.0);
+    narrow(text, widthLimit);
+    if (text.ScaleFactor() == 1.0) text.setScaleFactor(Unnarrowed);
 }
 
 }  // namespace CadPrimitives

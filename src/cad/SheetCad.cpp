@@ -6,6 +6,7 @@
 #include "cad/mdlAcadPlanADD.h"
 #include "geometry/clsGeomUtil.h"
 #include "platform/drawing/CadDocument.h"
+#include "platform/drawing/CadText.h"
 #include "platform/drawing/CadUtility.h"
 
 namespace SheetCad {
@@ -34,6 +35,13 @@ CadPrimitives::Target target(Form form)
 CadDocument& document(Form form)
 {
     return *target(form).document;
+}
+
+std::shared_ptr<CadText> currentText(Form form)
+{
+    const std::shared_ptr<CadText> text = target(form).entity.as<CadText>().lock();
+    if (!text) throw CadError::refused(QStringLiteral("Текущий объект не является текстом"));
+    return text;
 }
 
 CadPoint polarPoint(Form form, const CadPoint& point, double angle, double distance)
@@ -75,8 +83,7 @@ std::optional<int> sector(double degrees, std::span<const double> bounds)
 
 double vertex(const std::vector<double>& list, int k)
 {
-    if (k < 1) throw std::out_of_range("Нет вершины контура");
-    return list.at(size_t(k - 1));
+    return entry(list, k);
 }
 
 void toSheet(CadPoint& buffer, int k)

@@ -3,7 +3,9 @@
 #include <QString>
 
 // The sheet's scale list, its world-to-sheet transform and the letters of the adjacency
-// boundary points. The plan placement is in PlanPlacement.h.
+// boundary points. The plan placement is in PlanPlacement.h, the clearing of an earlier plan
+// in SheetClearing.h, the template's text fields in SheetTextFields.h and
+// SheetAdjacencyRows.h.
 namespace mdlAcadPlanADD {
 
 // Fills scaleList: 0, then the scales 1:100 to 1:20 000 000 in metres per drawing unit,

@@ -27,6 +27,7 @@ mIOfile::~mIOfile()
     m_loadingShp.reset();
     m_savingZvk.reset();
     m_loadExcel.reset();
+    m_loadingCsv.reset();
     m_savingIn4.reset();
     m_loadingZvk.reset();
     m_loadingIn4.reset();

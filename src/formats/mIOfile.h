@@ -3,6 +3,7 @@
 #include <memory>
 
 class LoadExcel;
+class LoadingCSV;
 class LoadingIn4;
 class LoadingShp;
 class LoadingXML;
@@ -34,6 +35,9 @@ public:
     // The Excel exchange object of the table commands.
     // The Excel table reader belongs to a higher layer (office), which makes it on first use.
     class LoadExcel& LoadExcel() const;
+    // The dictionary loader of the code lists; it belongs to the editors' layer, which
+    // makes it on first use.
+    class LoadingCSV& LoadingCSV() const;
     // The XML reader; SavingXML::LoadXml forwards here once the writer is in.
     class LoadingXML& LoadingXML() const { return *m_loadingXml; }
     class SavingXML& SavingXML() const { return *m_savingXml; }
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<class LoadingIn4> m_loadingIn4;
     std::unique_ptr<class SavingIn4> m_savingIn4;
     mutable std::shared_ptr<class LoadExcel> m_loadExcel;
+    mutable std::shared_ptr<class LoadingCSV> m_loadingCsv;
     std::unique_ptr<class LoadingXML> m_loadingXml;
     std::unique_ptr<class SavingXML> m_savingXml;
 

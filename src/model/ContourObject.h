@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointF>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
+#include "model/BoundingBox.h"
 #include "model/ModelObject.h"
 #include "platform/xml/XmlDoc.h"
 
@@ -35,6 +38,19 @@ public:
     // sets it too; the drawing reads it.
     bool hitFlag() const { return m_hit; }
     void setHitFlag(bool hit) { m_hit = hit; }
+
+    // --- Kept by the plan (src/plan), plain geometry the model gives no meaning ---
+    // The contour's extents as last computed: all 0 until then, and kept while the
+    // contour has no points.
+    BoundingBox mBox{};
+    // Where the label of a selected contour is centred (world metres); mCntX 0 means not
+    // computed yet.
+    double mCntX = 0;
+    double mCntY = 0;
+    // The bitmap positions of the contour's points at its last drawing (or of the move
+    // and rotate previews, in window pixels); a click inside them selects the contour.
+    std::vector<QPointF> mDevPts;
+    // --- end kept by the plan ---
 
 protected:
     // Keeps the project and, when there is one, draws the next object number from it and

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QDateTime>
-#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "model/LookupDictionary.h"
 #include "model/ModelSettings.h"
 #include "platform/ui/Prompts.h"
 
@@ -52,13 +52,18 @@ public:
     void setPrompts(Prompts* prompts) { m_prompts = prompts; }
     void message(const QString& text, const QString& title, Prompts::Icon icon = Prompts::Icon::Information) const;
 
-    // Region names by the first two characters of a KOATUU code and district names by its
-    // first five; identity-document type descriptions and basis-of-acquisition
-    // descriptions by their codes. Filled by the dictionary loader.
-    QHash<QString, QString> regionNames;
-    QHash<QString, QString> raionNames;
-    QHash<QString, QString> tipPasportNames;
-    QHash<QString, QString> pidstavaNames;
+    // The lookup dictionaries (mdlPreobr::LoadDictionaries fills them once at start):
+    // region names by the first two characters of a KOATUU code, district names by its
+    // first five, settlement (council) names by its first eight; identity-document type
+    // descriptions by code and codes by description; basis-of-acquisition descriptions
+    // by code; document-kind titles by key.
+    LookupDictionary regionNames;
+    LookupDictionary raionNames;
+    LookupDictionary koatuNames;
+    LookupDictionary tipPasportNames;
+    LookupDictionary tipPasportCodes;
+    LookupDictionary pidstavaNames;
+    LookupDictionary documentTitles;
 
     // The window that shows what the model tells (the plan), or null.
     ModelObserver* modelObserver = nullptr;

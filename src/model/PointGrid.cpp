@@ -54,12 +54,14 @@ void PointGrid::insert(mPoint& point, quint64 order)
     point.m_grid = this;
     point.m_order = order;
     place(point);
+    ++m_changes;
 }
 
 void PointGrid::remove(mPoint& point)
 {
     unplace(point);
     point.m_grid = nullptr;
+    ++m_changes;
 }
 
 void PointGrid::move(mPoint& point, double x, double y)
@@ -68,6 +70,7 @@ void PointGrid::move(mPoint& point, double x, double y)
     point.m_x = x;
     point.m_y = y;
     place(point);
+    ++m_changes;
 }
 
 mPoint* PointGrid::firstWithin(double x, double y) const

@@ -42,6 +42,8 @@ public:
     mPoint* firstWithin(double x, double y) const;
 
     const cPoints* pool() const { return m_pool; }
+    // How many points were taken in, let go or moved so far.
+    quint64 changeCount() const { return m_changes; }
 
 private:
     struct Cell {
@@ -58,4 +60,5 @@ private:
     const cPoints* m_pool = nullptr;
     // The points of a cell form a list through mPoint::m_nextInCell.
     QHash<Cell, mPoint*> m_cells;
+    quint64 m_changes = 0;
 };

@@ -56,6 +56,9 @@ public:
 
     // The largest point number made or seen in a given key.
     qint32 keyCounter() const { return m_keyCounter; }
+    // Grows whenever a point joins or leaves the pool or moves: who remembers points found
+    // by key or their extents (the plan) looks again once it has changed.
+    quint64 changeCount() const { return m_grid.changeCount(); }
 
     const_iterator begin() const { return m_points.begin(); }
     const_iterator end() const { return m_points.end(); }

@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "model/In4RecordParts.h"
-#include "model/PassportTypes.h"
 #include "model/mProj.h"
+#include "model/mdlPreobr.h"
 #include "model/xml/XmlShapes.h"
 #include "platform/xml/XmlOps.h"
 
@@ -444,7 +444,7 @@ void mOwner::writePassport() const
 {
     if (!find(QStringLiteral("//NaturalPerson"))) return;
     write(QStringLiteral("//Passport/DocumentType"),
-          PassportTypes::GetTipPasportName(mProj::contextOf(linkProj()), PP_Pasport2_TipDoc));
+          mdlPreobr::GetTipPasportName(mProj::contextOf(linkProj()), PP_Pasport2_TipDoc));
     const qsizetype blank = PP_Pasport3_SeriaNom.indexOf(QLatin1Char(' '));
     write(QStringLiteral("//Passport/PassportNumber"),
           blank < 0 ? PP_Pasport3_SeriaNom : PP_Pasport3_SeriaNom.mid(blank + 1));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -57,8 +57,9 @@ public:
     bool mVisible = false;
     bool PrznCntrlPoint = false;
     bool prznErrB = false;
-    // Device position on the plan canvas, kept by the plan.
-    QPoint xyPak;
+    // Position on the plan's bitmap in whole pixels, kept by the plan for its latest
+    // mapping. Doubles, since a point far from the view lies beyond any int.
+    QPointF xyPak;
     // Radius in pixels of the blinking error ring and its change per blink.
     qint16 errRadius;
     qint16 errStep = 1;

@@ -184,6 +184,20 @@ void mProj::refrState()
     if (iFileName.contains(QLatin1Char('_'))) pFake = true;
 }
 
+mProj::Extent mProj::GetBoundingBox() const
+{
+    Extent box;
+    for (const auto& point : colPoints) {
+        const double x = point->X_Full(), y = point->Y_Full();
+        box.minX = box.empty ? x : std::min(box.minX, x);
+        box.minY = box.empty ? y : std::min(box.minY, y);
+        box.maxX = box.empty ? x : std::max(box.maxX, x);
+        box.maxY = box.empty ? y : std::max(box.maxY, y);
+        box.empty = false;
+    }
+    return box;
+}
+
 void mProj::setMSelected(bool selected)
 {
     m_selected = selected;

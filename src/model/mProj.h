@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "model/BoundingBox.h"
 #include "model/In4Record.h"
 #include "model/KeyedList.h"
 #include "model/ModelObject.h"
@@ -154,11 +155,28 @@ public:
     void CreateXMLlineSegment(const mSegment& rSegment, XmlElem refParent);
     // --- end XML metric ---
 
+    // --- Base of exchange files ---
+    // The extent of the project's points, x the easting; empty when the pool holds none.
+    struct Extent {
+        double minX = 0;
+        double minY = 0;
+        double maxX = 0;
+        double maxY = 0;
+        bool empty = true;
+    };
+    // Computed anew from the point pool at every call.
+    Extent GetBoundingBox() const;
+    // --- end base ---
+
     // --- XML save: identity of the written exchange file (see formats/xml/SavingXML) ---
     // The GUID of the project's exchange file (8-4-4-4-12 upper-case hexadecimal digits):
     // drawn at the first save that finds none, then kept for every later save.
     QString FileGUID;
     // --- end XML save ---
+
+    // The box of the quarter outline as the plan last computed it (src/plan); all 0
+    // until then.
+    BoundingBox mBox{};
 
 private:
     ModelContext* m_context = nullptr;

@@ -1,8 +1,71 @@
 #include "model/mdlPreobr.h"
 
+#include <QDir>
+#include <algorithm>
+
 #include "model/ModelContext.h"
+#include "platform/text/CsvDictionaryFile.h"
+#include "platform/xml/XmlDictionaryFile.h"
 
 namespace mdlPreobr {
+
+namespace {
+
+struct CsvLookup {
+    const char* file;
+    const char* valueColumn;
+    const char* keyColumn;
+    LookupDictionary ModelContext::*collection;
+};
+
+// In the order they are loaded.
+const CsvLookup kCsvLookups[] = {
+    {"Regions.csv", "Name", "REG_CODE", &ModelContext::regionNames},
+    {"Raions2.csv", "Name", "TER_CODE_Koatu", &ModelContext::raionNames},
+    {"KOATU2.csv", "Opis", "Kod_koat", &ModelContext::koatuNames},
+    {"TipPasport.csv", "Opis", "Kod_tippasp", &ModelContext::tipPasportNames},
+    {"TipPasport.csv", "Kod_tippasp", "Opis", &ModelContext::tipPasportCodes},
+    {"PidstNad.csv", "Opis", "Kod_pidstav", &ModelContext::pidstavaNames},
+};
+
+QString dictionaryPath(const QString& programFolder, const QString& relative)
+{
+    return QDir(programFolder).filePath(relative);
+}
+
+}  // namespace
+
+void LoadDictionaries(ModelContext& context)
+{
+    for (const CsvLookup& lookup : kCsvLookups)
+        LoadCsvCollection(context.programFolder, QString::fromLatin1(lookup.file), QString::fromLatin1(lookup.valueColumn),
+                          QString::fromLatin1(lookup.keyColumn), context.*lookup.collection);
+    LoadDocumentList(context.programFolder, context.documentTitles);
+}
+
+void LoadCsvCollection(const QString& programFolder, const QString& fileName, const QString& valueColumn,
+                       const QString& keyColumn, LookupDictionary& collection)
+{
+    CsvDictionaryFile file;
+    if (!file.load(dictionaryPath(programFolder, QStringLiteral("Base/") + fileName))) return;
+    const int value = file.column(valueColumn);
+    const int key = file.column(keyColumn);
+    const int needed = std::max(value, key);
+    file.forEachRow([&](const CsvDictionaryFile::Cells& cells) {
+        if (cells.size() > needed) collection.add(cells[key].trimmed().toString(), cells[value].trimmed().toString());
+        return true;
+    });
+}
+
+void LoadDocumentList(const QString& programFolder, LookupDictionary& collection)
+{
+    XmlDictionaryFile file;
+    if (!file.load(dictionaryPath(programFolder, QStringLiteral("Base/xml/DocumentListDictionary.xml")))) return;
+    const int title = file.childPosition(u"Title");
+    const int key = file.childPosition(u"Key");
+    for (const XmlElem item : file.items())
+        collection.add(XmlDictionaryFile::childText(item, key), XmlDictionaryFile::childText(item, title));
+}
 
 QString GetRegionName(const ModelContext& context, const QString& koatuu)
 {
@@ -14,9 +77,34 @@ QString GetRaionName(const ModelContext& context, const QString& koatuu)
     return context.raionNames.value(koatuu.left(5));
 }
 
+QString GetKoatuName(const ModelContext& context, const QString& koatuu)
+{
+    return context.koatuNames.value(koatuu.left(8));
+}
+
+QString GetTipPasportName(const ModelContext& context, const QString& code)
+{
+    return context.tipPasportNames.value(code);
+}
+
+QString GetTipPasportKod(const ModelContext& context, const QString& description)
+{
+    return context.tipPasportCodes.value(description);
+}
+
 QString GetPidstavaName(const ModelContext& context, const QString& code)
 {
     return context.pidstavaNames.value(code);
+}
+
+QString GetPidstavaKod(const ModelContext& context, const QString& description)
+{
+    return description.isEmpty() ? QString() : context.pidstavaNames.keyOf(description);
+}
+
+QString GetDocumentTitle(const ModelContext& context, const QString& key)
+{
+    return context.documentTitles.value(key);
 }
 
 QString DocKindLetter(const QString& documentType)

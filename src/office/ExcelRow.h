@@ -20,6 +20,13 @@ public:
     std::optional<QString> text(const QString& header) const;
     // The cell's value; empty when the header is absent.
     CellValue value(const QString& header) const;
+    // The member takes the cell's text trimmed, empty or not; an absent column or a cell
+    // that cannot be read sets nothing.
+    template <class T>
+    void setTrimmed(const QString& header, T& object, QString T::*member) const
+    {
+        if (const std::optional<QString> cell = text(header)) object.*member = cell->trimmed();
+    }
 
 private:
     const ExcelCells& m_cells;

@@ -23,7 +23,7 @@ std::optional<qint64> wholeNumber(const QString& text)
 
 void appendRows(std::vector<qint16>& rows, qint64 first, qint64 last)
 {
-    for (qint64 row = std::max<qint64>(first, 1); row <= std::min(last, kLastRow); ++row) rows.push_back(qint16(row));
+    for (qint64 row = std::max<qint64>(first, 0); row <= std::min(last, kLastRow); ++row) rows.push_back(qint16(row));
 }
 
 void appendItem(std::vector<qint16>& rows, const QString& item, int openEnd)

@@ -8,6 +8,7 @@
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
+#include "office/ExcelJoinedColumn.h"
 #include "office/ExcelLayout.h"
 #include "office/ExcelRow.h"
 #include "office/ParcelNumberIndex.h"
@@ -19,50 +20,6 @@ namespace ExcelRowReader {
 namespace {
 
 using namespace ExcelHeader;
-
-template <class T>
-struct Split {
-    const QString* header;
-    std::array<QString T::*, 5> members;
-    int count;
-    int cleanedPart = -1;  // the part (from 0) from which `removed` is taken out
-    const QString* removed = nullptr;
-};
-
-const QString kUnfilledDate = QStringLiteral("__.__.____");
-const QString kFlat = QStringLiteral("кв.");
-
-const Split<mDocument> kDocumentSplits[] = {
-    {&Basis,
-     {&mDocument::PZ_PidstNad1_Kod, &mDocument::PZ_PidstNad2_Data, &mDocument::PZ_PidstNad3_NomRih,
-      &mDocument::PZ_PidstNad4_NomBl, &mDocument::PZ_Dop},
-     5, 1, &kUnfilledDate},
-    {&TechnicalDocs,
-     {&mDocument::TD_TipTechDok1_Tip, &mDocument::TD_TipTechDok2_Data, &mDocument::TD_TipTechDok3_PidprVikon,
-      &mDocument::TD_TipTechDok4_PIBVikonav},
-     4},
-    {&TitleDocument,
-     {&mDocument::GA_DocumNaPravo1_Vid, &mDocument::GA_DocumNaPravo2_SerNomBl, &mDocument::GA_DocumNaPravo3_NomBookReg,
-      &mDocument::GA_DocumNaPravo4_RegNom, &mDocument::GA_DocumNaPravo5_DataReg},
-     5},
-};
-
-const Split<mPolygon> kParcelSplits[] = {
-    {&ParcelAddress,
-     {&mPolygon::AD_AdressUch2_NasNaz, &mPolygon::AD_AdressUch4_PrNazva, &mPolygon::AD_AdressUch5_NomBud,
-      &mPolygon::AD_AdressUch6_NomKv},
-     4},
-    {&Terms, {&mPolygon::PV_UmovaStrokNad1_Rejim, &mPolygon::PV_UmovaStrokNad2_Termin}, 2},
-    {&Purpose, {&mPolygon::CV_CelevoeIsp, &mPolygon::TX_OpisUch}, 2},
-};
-
-const Split<mOwner> kOwnerAddress = {
-    &OwnerAddress,
-    {&mOwner::AU_AdressVlasn61_PrNazva, &mOwner::AU_AdressVlasn7_NomBud, &mOwner::AU_AdressVlasn8_NomKorp,
-     &mOwner::AU_AdressVlasn9_NomKv},
-    4, 3, &kFlat};
-const Split<mOwner> kPassport = {
-    &Passport, {&mOwner::PP_Pasport3_SeriaNom, &mOwner::PP_Pasport1_KodStrani, &mOwner::PP_Pasport2_TipDoc}, 3};
 
 // Cities whose owners have the city in place of the district, by the forms they are typed
 // in: without and with a blank after "м.".
@@ -82,22 +39,9 @@ const QHash<QString, QString>& cities()
 }
 
 template <class T>
-void set(const ExcelRow& row, const QString& header, T& object, QString T::*member)
+void split(const ExcelRow& row, const ExcelJoinedColumn<T>& column, T& object)
 {
-    if (const std::optional<QString> text = row.text(header)) object.*member = text->trimmed();
-}
-
-template <class T>
-void split(const ExcelRow& row, const Split<T>& rule, T& object)
-{
-    const QString text = row.text(*rule.header).value_or(QString()).trimmed();
-    if (text.isEmpty()) return;
-    const QStringList parts = text.split(u',');
-    for (int i = 0; i < rule.count && i < parts.size(); ++i) {
-        QString part = parts[i];
-        if (i == rule.cleanedPart) part.remove(*rule.removed);
-        object.*rule.members[std::size_t(i)] = part.trimmed();
-    }
+    column.split(row.text(*column.header).value_or(QString()), object);
 }
 
 QString cadastralDigits(const QString& cell)
@@ -125,7 +69,8 @@ void applyProjectCodes(const ExcelRow& row, mProj& project)
 // Orders 2 to 5.
 void applyDocument(const ExcelRow& row, mDocument& document)
 {
-    for (const Split<mDocument>& rule : kDocumentSplits) split(row, rule, document);
+    for (const auto* column : {&ExcelJoinedColumns::Basis, &ExcelJoinedColumns::TechnicalDocs, &ExcelJoinedColumns::TitleDocument})
+        split(row, *column, document);
     static const std::array<QString, 10> headers = [] {
         std::array<QString, 10> all;
         for (int number = 1; number <= 10; ++number) all[std::size_t(number - 1)] = extraValue(number);
@@ -157,10 +102,11 @@ void applyCadastralNumberAndArea(const ExcelRow& row, mPolygon& parcel, ParcelNu
 void applyParcel(const ExcelRow& row, mPolygon& parcel, ParcelNumberIndex& parcels)
 {
     applyCadastralNumberAndArea(row, parcel, parcels);
-    for (const Split<mPolygon>& rule : kParcelSplits) split(row, rule, parcel);
-    set(row, OwnershipForm, parcel, &mPolygon::PF_KodUKFVZ);
-    set(row, SurveyMethod, parcel, &mPolygon::MP_SposViznKoordUzlov);
-    set(row, Comment, parcel, &mPolygon::CM_Comment);
+    for (const auto* column : {&ExcelJoinedColumns::ParcelAddress, &ExcelJoinedColumns::Terms, &ExcelJoinedColumns::Purpose})
+        split(row, *column, parcel);
+    row.setTrimmed(OwnershipForm, parcel, &mPolygon::PF_KodUKFVZ);
+    row.setTrimmed(SurveyMethod, parcel, &mPolygon::MP_SposViznKoordUzlov);
+    row.setTrimmed(Comment, parcel, &mPolygon::CM_Comment);
 }
 
 // Order 19: a city goes to the district; otherwise the district column, then the settlement.
@@ -173,7 +119,7 @@ void applySettlement(const ExcelRow& row, mOwner& owner)
         owner.AU_AdressVlasn4_Raion = city;
         return;
     }
-    set(row, District, owner, &mOwner::AU_AdressVlasn4_Raion);
+    row.setTrimmed(District, owner, &mOwner::AU_AdressVlasn4_Raion);
     owner.AU_AdressVlasn51_SeloNazva = settlement;
 }
 
@@ -188,8 +134,33 @@ void applyTaxNumber(const ExcelRow& row, mOwner& owner)
     owner.KF_INKfizOsobi.clear();
 }
 
-// Order 26: a number as "0.00" with "." whatever the locale; any other text as it stands.
-void applyShare(const ExcelRow& row, mOwner& owner)
+// Orders 14 to 26.
+void applyOwner(const ExcelRow& row, mOwner& owner)
+{
+    owner.AU_AdressVlasn1_KodStrani = QStringLiteral("804");
+    row.setTrimmed(Region, owner, &mOwner::AU_AdressVlasn3_Oblast);
+    row.setTrimmed(FullName, owner, &mOwner::NM_PibVlasn);
+    row.setTrimmed(NameGenitive, owner, &mOwner::NM_rad);
+    row.setTrimmed(NameDative, owner, &mOwner::NM_dat);
+    applySettlement(row, owner);
+    readOwnerAddress(row, owner);
+    applyTaxNumber(row, owner);
+    split(row, ExcelJoinedColumns::Passport, owner);
+    row.setTrimmed(OwnerCode, owner, &mOwner::KZ_KodVlasnF6Zem);
+    row.setTrimmed(ParcelNumber, owner, &mOwner::ProektName);
+    setLinkedFileName(owner);
+    readShare(row, owner);
+}
+
+}  // namespace
+
+void readOwnerAddress(const ExcelRow& row, mOwner& owner)
+{
+    split(row, ExcelJoinedColumns::OwnerAddress, owner);
+}
+
+// A number as "0.00" with "." whatever the locale; any other text as it stands.
+void readShare(const ExcelRow& row, mOwner& owner)
 {
     const std::optional<QString> cell = row.text(Share);
     if (!cell) return;
@@ -200,25 +171,10 @@ void applyShare(const ExcelRow& row, mOwner& owner)
     owner.VP_PravVlasnDola = share.trimmed().replace(u',', u'.');
 }
 
-// Orders 14 to 26.
-void applyOwner(const ExcelRow& row, mOwner& owner)
+void setLinkedFileName(mOwner& owner)
 {
-    owner.AU_AdressVlasn1_KodStrani = QStringLiteral("804");
-    set(row, Region, owner, &mOwner::AU_AdressVlasn3_Oblast);
-    set(row, FullName, owner, &mOwner::NM_PibVlasn);
-    set(row, NameGenitive, owner, &mOwner::NM_rad);
-    set(row, NameDative, owner, &mOwner::NM_dat);
-    applySettlement(row, owner);
-    split(row, kOwnerAddress, owner);
-    applyTaxNumber(row, owner);
-    split(row, kPassport, owner);
-    set(row, OwnerCode, owner, &mOwner::KZ_KodVlasnF6Zem);
-    set(row, ParcelNumber, owner, &mOwner::ProektName);
     owner.LinkedFileName = (owner.MassiveName.isEmpty() ? QString() : u'm' + owner.MassiveName) + u'd' + owner.ProektName;
-    applyShare(row, owner);
 }
-
-}  // namespace
 
 void apply(const ExcelRow& row, const ExcelRowObjects& objects, ParcelNumberIndex& parcels)
 {

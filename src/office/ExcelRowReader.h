@@ -29,4 +29,13 @@ namespace ExcelRowReader {
 // A 19-character cadastral number renumbers the parcel through the index.
 void apply(const ExcelRow& row, const ExcelRowObjects& objects, ParcelNumberIndex& parcels);
 
+// Single columns, as both layouts read them.
+// "адрес владельца": street, building, block and flat ("кв." taken out), split.
+void readOwnerAddress(const ExcelRow& row, mOwner& owner);
+// "доля": a number as "0.00" with "." whatever the locale; any other text as it stands.
+void readShare(const ExcelRow& row, mOwner& owner);
+// The catalogue file name the default linking looks for: "m" massif "d" parcel number, or
+// "d" parcel number without a massif name.
+void setLinkedFileName(mOwner& owner);
+
 }  // namespace ExcelRowReader

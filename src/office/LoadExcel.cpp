@@ -1,38 +1,39 @@
 #include "office/LoadExcel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/AppState.h"
 #include "app/Init.h"
+#include "app/ProjectViews.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "office/ExcelCells.h"
 #include "office/ExcelLayout.h"
 #include "office/ExcelRow.h"
+#include "office/ExcelRowCells.h"
 #include "office/ExcelRowRange.h"
 #include "office/ExcelRowReader.h"
+#include "office/ExcelRowWriter.h"
+#include "office/OldLayoutOwners.h"
 #include "office/ParcelNumberIndex.h"
 #include "platform/EventLoopYield.h"
 #include "platform/sheet/CellAddress.h"
+#include "platform/sheet/Worksheet.h"
 #include "platform/ui/Prompts.h"
 #include "tree/EditRefresh.h"
+#include "tree/ProjectEdit.h"
 
 namespace {
 
 using ExcelHeader::ParcelNumber;
 using ExcelHeader::RowNumber;
 
+using ProjectViews::WaitPointer;
+
 constexpr int kMostCountedRows = 5000;
-
-class WaitPointer {
-public:
-    WaitPointer() { show(true); }
-    ~WaitPointer() { show(false); }
-
-private:
-    static void show(bool waiting)
-    {
-        if (app().hooks.waitPointer) app().hooks.waitPointer(waiting);
-    }
-};
+constexpr int kLastRow = std::numeric_limits<qint16>::max();
+constexpr int kFirstDataRow = 2;
 
 }  // namespace
 
@@ -57,6 +58,51 @@ void LoadExcel::Read_Excel_new_DiapSuj()
     finish(eachChosenRow(*project, [&project](const ExcelRow& row, ParcelNumberIndex& parcels) {
         return updateRow(row, *project, parcels);
     }));
+}
+
+void LoadExcel::Write_Excel_new()
+{
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project || !ConnectExcel(ExcelApp::Access::Write)) return;
+    RowCount = documentCount(project.get());
+    Define_NumU_new();
+    if (RowList.empty()) return;
+    const int firstRow = std::max<int>(RowList.front(), kFirstDataRow);
+    Define_Col_new();
+    finishWrite(writeDocumentRows(*project, firstRow, ExcelRowWriter::write));
+}
+
+void LoadExcel::MakeTable_new()
+{
+    makeTable(ExcelBlankTable::Layout::New);
+}
+
+void LoadExcel::MakeTable()
+{
+    makeTable(ExcelBlankTable::Layout::Old);
+}
+
+void LoadExcel::ReadExcel()
+{
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project || !ConnectExcel()) return;
+    Define_Col();
+    Define_NumStr();
+    const int added = readOldRows(*project);
+    ProjectEdit::DefaultLinks();
+    DisconnectExcel();
+    finish({added, {}});
+}
+
+// Without a project the blank table is laid out all the same.
+void LoadExcel::Write_Excel()
+{
+    if (!ConnectExcel(ExcelApp::Access::Write)) return;
+    layOutUnlessTable(ExcelBlankTable::Layout::Old);
+    Define_Col();
+    const std::shared_ptr<mProj> project = app().curProj;
+    RowCount = documentCount(project.get());
+    finishWrite(project ? writeDocumentRows(*project, kFirstDataRow, OldLayoutOwners::write) : WriteOutcome{});
 }
 
 // --- Shared steps -----------------------------------------------------------------------------
@@ -101,7 +147,8 @@ void LoadExcel::Define_NumStr()
     RowCount = 0;
     const ExcelCells cells(xlSheet);
     const QString column = HeaderCol.column(ParcelNumber);
-    for (int row = 2;; ++row) {
+    const int lastRow = cells.lastRowWithValue();
+    for (int row = kFirstDataRow; row <= lastRow; ++row) {
         const std::optional<QString> text = cells.text(column, row);
         if (!text || text->trimmed() == QLatin1StringView("-u")) return;
         if (++RowCount > kMostCountedRows) return;
@@ -227,6 +274,71 @@ void LoadExcel::finish(const RowsOutcome& outcome)
     if (!outcome.stopReason.isEmpty())
         app().prompts().message(outcome.stopReason + QStringLiteral("\nСтрок применено до неё: %1.").arg(outcome.applied),
                                 Init::AppTitle(), Prompts::Icon::Warning);
+}
+
+// The old layout's rows 2 to RowCount + 1, each a new owner (also a row of empty cells).
+int LoadExcel::readOldRows(mProj& project)
+{
+    const ExcelCells cells(xlSheet);
+    const WaitPointer waiting;
+    EventLoopYield repaint;
+    for (int row = kFirstDataRow; row < kFirstDataRow + RowCount; ++row) {
+        repaint();
+        OldLayoutOwners::read(ExcelRow(cells, HeaderCol, row), *project.colOwners.Add());
+    }
+    return RowCount;
+}
+
+// --- Writing ----------------------------------------------------------------------------------
+
+qint16 LoadExcel::documentCount(const mProj* project)
+{
+    return qint16(std::min(project ? project->colDocuments.Count() : 0, kLastRow));
+}
+
+void LoadExcel::makeTable(ExcelBlankTable::Layout layout)
+{
+    if (!ConnectExcel(ExcelApp::Access::Write)) return;
+    layOutUnlessTable(layout);
+    finishWrite({});
+}
+
+// A sheet that holds "номер пп" in row 1 already has a table.
+void LoadExcel::layOutUnlessTable(ExcelBlankTable::Layout layout)
+{
+    Define_Col();
+    if (!HeaderCol.has(RowNumber)) ExcelBlankTable::layOut(*xlSheet, layout);
+}
+
+// The documents 1 to RowCount, each at the row after the one before.
+LoadExcel::WriteOutcome LoadExcel::writeDocumentRows(const mProj& project, int firstRow, const RowWriter& write)
+{
+    const WaitPointer waiting;
+    WriteOutcome outcome;
+    for (int position = 1; position <= RowCount; ++position) {
+        const mDocument& document = *project.colDocuments.Item(position);
+        const int row = firstRow + position - 1;
+        if (row > kLastRow) {
+            outcome.stopReason = QStringLiteral("документу %1 досталась бы строка %2, а строк в таблице не больше %3")
+                                     .arg(document.Doc_ID).arg(row).arg(kLastRow);
+            break;
+        }
+        ExcelRowCells cells(*xlSheet, HeaderCol, row);
+        outcome.stopReason = write(cells, project, document);
+        if (!outcome.stopReason.isEmpty()) break;
+        ++outcome.written;
+    }
+    return outcome;
+}
+
+// The user learns where the writing stopped; what was written is saved and shown.
+void LoadExcel::finishWrite(const WriteOutcome& outcome)
+{
+    if (!outcome.stopReason.isEmpty())
+        app().prompts().message(QStringLiteral("Запись в Excel остановлена: %1.\nСтрок записано до этого: %2.")
+                                    .arg(outcome.stopReason).arg(outcome.written),
+                                Init::AppTitle(), Prompts::Icon::Warning);
+    if (xlSheet && xlSheet->changed()) xlApp->saveAndShow();
 }
 
 LoadExcel& mIOfile::LoadExcel() const

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "office/ExcelApp.h"
+#include "office/ExcelBlankTable.h"
 #include "office/ExcelHeaderMap.h"
 
 class ExcelRow;
+class ExcelRowCells;
+class mDocument;
 class ParcelNumberIndex;
 class Worksheet;
 class mPolygon;
@@ -20,10 +23,16 @@ class mProj;
 // attached workbook and its active sheet, the header map, the row count and the chosen
 // rows) is there when the next command starts.
 //
-// The commands work on the current project; the rows they read are chosen in the row
-// dialog, and a row ends the reading when its "номер пп" cell is empty. A command that
-// applied a row marks the project modified. Afterwards the object tree, the navigators
-// and the plan (fitted to all data) are refreshed.
+// The commands work on the current project. The new-layout readers read the rows chosen in
+// the row dialog, and a row ends the reading when its "номер пп" cell is empty; the
+// old-layout reader reads the rows down to the "-u" mark. A reader that applied a row
+// marks the project modified. Afterwards the object tree, the navigators and the plan
+// (fitted to all data) are refreshed.
+//
+// The writers write one row per document: its first parcel and its first owner. A
+// document whose parcel or owner cannot be had stops the writing there: the rows before it
+// stay, and the user is told which document it was and why. A command that wrote into the
+// workbook saves it and shows it.
 class LoadExcel {
 public:
     LoadExcel();
@@ -40,6 +49,23 @@ public:
     // A row naming no parcel of the project stops the update there, and the user is told
     // which row and number it was.
     void Read_Excel_new_DiapSuj();
+    // "Записать данные в Excel": the documents go to consecutive rows from the first row of
+    // the row dialog's answer (row 2 at the least), in the new layout. An open range "a-"
+    // ends at the number of documents.
+    void Write_Excel_new();
+    // "Создать таблицу": the blank table of the new layout (ExcelBlankTable); nothing is
+    // changed on a sheet whose row 1 already holds "номер пп" (old-layout header search).
+    void MakeTable_new();
+    // The same with the old layout's blank table.
+    void MakeTable();
+    // The owner navigator's "Загрузить из Excel": every row of the old layout (down to the
+    // "-u" mark or the sheet's last row with a value, at most 5001) becomes a new owner;
+    // the default linking then links the owners by their catalogue file names. Releases
+    // the workbook.
+    void ReadExcel();
+    // The owner navigator's "Выгрузить в Excel": the old layout's blank table unless the
+    // sheet has one, then rows 2 on, one per document, in the old layout.
+    void Write_Excel();
 
     // --- Steps the table commands share -----------------------------------------------
     // Attaches the workbook the user names and takes its active sheet. False when there is
@@ -53,8 +79,9 @@ public:
     void Define_Col();
     void Define_Col_new();
     // The row count of the old layout: the rows from row 2 down to the row above the first
-    // "номер уч" cell holding "-u" (blanks around it allowed), at most 5001; 0 without
-    // that header. A cell that cannot be read ends the count.
+    // "номер уч" cell holding "-u" (blanks around it allowed), or to the sheet's last row
+    // that holds a value, at most 5001; 0 without that header. A cell that cannot be read
+    // ends the count.
     void Define_NumStr();
     // The row dialog ("Укажите номер строки или интервал:"); the row list becomes the rows
     // of the answer (ExcelRowRange), an open range "a-" ending at openEnd (RowCount when
@@ -89,6 +116,18 @@ private:
     static RowOutcome updateRow(const ExcelRow& row, mProj& project, ParcelNumberIndex& parcels);
     static std::shared_ptr<mPolygon> rowParcel(const ExcelRow& row, mProj& project, ParcelNumberIndex& parcels);
     static void finish(const RowsOutcome& outcome);
+
+    struct WriteOutcome {
+        int written = 0;
+        QString stopReason;  // for the user, when a document stopped the writing
+    };
+    using RowWriter = std::function<QString(ExcelRowCells&, const mProj&, const mDocument&)>;
+    static qint16 documentCount(const mProj* project);
+    void layOutUnlessTable(ExcelBlankTable::Layout layout);
+    void makeTable(ExcelBlankTable::Layout layout);
+    WriteOutcome writeDocumentRows(const mProj& project, int firstRow, const RowWriter& write);
+    void finishWrite(const WriteOutcome& outcome);
+    int readOldRows(mProj& project);
 
     std::shared_ptr<ExcelApp> xlApp;  // the attached workbook
     Worksheet* xlSheet = nullptr;     // its sheet that was active when attached

@@ -9,6 +9,8 @@
 #include "app/gui/MainCommands.h"
 #include "cad/gui/CadWorkspaceBinder.h"
 #include "app/cProjs.h"
+#include "cad/stateact/GAktState.h"
+#include "model/mDocument.h"
 #include "model/mProj.h"
 #include "platform/drawing/CadApplication.h"
 #include "platform/drawing/CadDocument.h"
@@ -92,6 +94,22 @@ TEST_F(CadWorkspaceBinderTest, TheMainWindowIsBusyWhileTheCadWaits)
     EXPECT_FALSE(exportDuring);
     EXPECT_TRUE(window->menuBar()->isEnabled());
     EXPECT_TRUE(commands->commands().button("Toolbar1", "exporta")->isEnabled());
+}
+
+// The hidden "Загрузить все участки" gathers the current project for the state act.
+TEST_F(CadWorkspaceBinderTest, HiddenLoadAllParcelsGathersTheCurrentProject)
+{
+    QAction* item = commands->commands().action("mnuLoadAutomat");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+    EXPECT_TRUE(commands->commands().hasHandler("mnuLoadAutomat"));
+    auto project = std::make_shared<mProj>(&app());
+    app().curProj = project;
+    project->colDocuments.Add();
+    item->trigger();
+    EXPECT_EQ(app().gakt().gaDocCount, 1);
+    EXPECT_EQ(prompts.texts(), QStringList{"Документы без участка: D_00001\nДокументы без владельца: D_00001\n"
+                                           "Их контуры и имена оставлены пустыми."});
 }
 
 }  // namespace

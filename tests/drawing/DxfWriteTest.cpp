@@ -11,6 +11,7 @@
 #include "platform/drawing/CadError.h"
 #include "platform/drawing/DxfText.h"
 #include "support/ExternalReader.h"
+#include "support/LibreOffice.h"
 #include "support/GoldenFile.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST_F(DxfWriteTest, OgrinfoReadsCyrillicLayersAndExtendedData)
 
 TEST_F(DxfWriteTest, LibreOfficeConvertsTheFileToPdf)
 {
-    const QString pdf = ExternalReader::libreOfficeConvert(saveSample(), QStringLiteral("pdf"), folder.path());
+    const QString pdf = LibreOffice(folder.path()).convert(saveSample(), QStringLiteral("pdf"));
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_TRUE(bytesOf(pdf).startsWith("%PDF"));
 }

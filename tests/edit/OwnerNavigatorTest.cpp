@@ -59,7 +59,7 @@ TEST_F(OwnerNavigatorTest, AddedOwnersWaitForTheNextRefreshToBeCounted)
     EXPECT_EQ(itemTexts(), QStringList({"Владелец", "Владелец"}));
     EXPECT_EQ(navigator->windowTitle(), QStringLiteral("Землевладельцы (0)"));
     EXPECT_TRUE(project->iPrModify());
-    EXPECT_FALSE(navigator->toolbar()->findChild<QAction*>("from_excel")->isEnabled());
+    EXPECT_TRUE(navigator->toolbar()->findChild<QAction*>("from_excel")->isEnabled());
 }
 
 TEST_F(OwnerNavigatorTest, DeletedOwnerLeavesEveryDocument)

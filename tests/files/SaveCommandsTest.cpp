@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "FileBytes.h"
@@ -142,6 +143,51 @@ TEST_F(SaveCommandsTest, SaveAsXmlWritesTheExchangeFileWithTheIn4TextBesideIt)
     EXPECT_EQ(project->iFullFileName(), path("Квартал.xml"));
     EXPECT_TRUE(QFileInfo::exists(path("Квартал.tmp")));
     EXPECT_TRUE(bytesOf(path("Квартал.xml")).startsWith("<?xml"));
+    EXPECT_FALSE(project->iPrModify());
+}
+
+// A control character typed into a field (or read from an IN4 file) would make the XML
+// file unreadable: it leaves the XML with one warning naming the fields, and the IN4
+// text beside it keeps it.
+TEST_F(SaveCommandsTest, ControlCharactersLeaveTheXmlFileWithAWarning)
+{
+    const QString in4 = copy("two_documents.in4", "Квартал.in4");
+    {
+        QByteArray bytes = bytesOf(in4);
+        bytes.replace(Cp1251::encode(QStringLiteral("Лісова,12")), Cp1251::encode(QStringLiteral("Лі\x1A" "сова,12")));
+        QFile file(in4);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const auto project = open(in4);
+    const auto parcel = project->colPolygons.Item(1);
+    ASSERT_TRUE(parcel);
+    EXPECT_TRUE(parcel->AD_AdressUch4_PrNazva.contains(QStringLiteral("Лі\x1A" "сова")));
+    const auto owner = project->colOwners.Item(1);
+    ASSERT_TRUE(owner);
+    owner->NM_PibVlasn = QStringLiteral("Бойко\x01 Ганна Петрівна\x1F");
+    prompts.clear();
+    prompts.answerFile(path("Квартал.xml"), 1);
+    commands.SaveAs();
+
+    const QString xml = path("Квартал.xml");
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), xml});
+    ASSERT_TRUE(xmllint.waitForFinished(60000)) << "xmllint did not run";
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+    const QString text = QString::fromUtf8(bytesOf(xml));
+    EXPECT_TRUE(text.contains(QStringLiteral("Лісова</StreetName>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<LastName>Бойко</LastName>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("&#")));
+
+    QStringList warnings;
+    for (const auto& shown : prompts.shown())
+        if (shown.kind == ScriptedPrompts::Kind::Message) warnings << shown.text;
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("управляющие символы"))) << warnings.front().toStdString();
+    for (const char* field : {"ParcelAddress/StreetName", "FullName/LastName", "FullName/MiddleName"})
+        EXPECT_TRUE(warnings.front().contains(QLatin1String(field))) << field << ": " << warnings.front().toStdString();
+    EXPECT_TRUE(bytesOf(path("Квартал.tmp")).contains(Cp1251::encode(QStringLiteral("Лі\x1A" "сова"))));
     EXPECT_FALSE(project->iPrModify());
 }
 

@@ -143,9 +143,9 @@ QString locationText(XmlElem info, const char* name)
 
 TEST_F(ProjTest, TerritoryCodeWritesTheFirstParcelsLocation)
 {
-    app().regionNames.insert(QStringLiteral("32"), QStringLiteral("Київська"));
-    app().raionNames.insert(QStringLiteral("32246"), QStringLiteral("Макарівський"));
-    app().raionNames.insert(QStringLiteral("32101"), QStringLiteral("м. Біла Церква"));
+    app().regionNames.add(QStringLiteral("32"), QStringLiteral("Київська"));
+    app().raionNames.add(QStringLiteral("32246"), QStringLiteral("Макарівський"));
+    app().raionNames.add(QStringLiteral("32101"), QStringLiteral("м. Біла Церква"));
     const auto first = project->colPolygons.Add();
     first->setParcelInfo(parcelInfoWithLocation(*project));
     first->AD_AdressUch2_NasNaz = QStringLiteral("с. Нове");

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QListWidget>
+#include <QToolBar>
 #include <QSettings>
 #include <QTreeWidget>
 
@@ -8,7 +10,12 @@
 #include "office/ExcelFixture.h"
 #include "office/ExcelLayout.h"
 #include "office/gui/ExcelCommands.h"
+#include "model/mDocument.h"
+#include "model/mOwner.h"
+#include "model/mPolygon.h"
+#include "platform/sheet/Worksheet.h"
 #include "tree/gui/TreePane.h"
+#include "tree/gui/frmLandOwner.h"
 
 namespace {
 
@@ -70,6 +77,57 @@ TEST_F(ExcelCommandsTest, TheUpdateRunsWithTheNavigatorsShownAndReturnsToDataInp
     EXPECT_DOUBLE_EQ(project->colPolygons.Item(1)->AS_PlosadUch, 1.5);
     EXPECT_TRUE(linksModeDuringUpdate);
     EXPECT_TRUE(item("mnuViewTools", 1)->isChecked());
+}
+
+// The blank table, then the documents written into it with the attribute pane's pending
+// edits: what the user sees goes out.
+TEST_F(ExcelCommandsTest, CreateTableAndWriteRunOnTheWorkbookTheUserNames)
+{
+    EXPECT_TRUE(item("mnuCreateTable")->isEnabled());
+    EXPECT_TRUE(item("mnuWriteExcel")->isEnabled());
+    const Linked row = linkedDocument();
+    row.owner->NM_PibVlasn = QStringLiteral("Як збережено");
+    app().flagSemVisible = true;
+    app().hooks.writeBackEditor = [&row] { row.owner->NM_PibVlasn = QStringLiteral("Як на панелі"); };
+    const QString path = folder.filePath(QStringLiteral("таблиця.xlsx"));
+    prompts.answerFile(path);
+    item("mnuCreateTable")->trigger();
+    prompts.answerFile(path);
+    prompts.answerText(QStringLiteral("2"));
+    item("mnuWriteExcel")->trigger();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    const auto book = reopen(path);
+    EXPECT_EQ(book->activeSheet()->value({1, 35}), CellValue::text(Comment));
+    EXPECT_EQ(book->activeSheet()->value({2, 6}), CellValue::text(QStringLiteral("Як на панелі")));
+    EXPECT_EQ(prompts.shownDocuments(), QStringList({path, path}));
+}
+
+// The owner navigator's two Excel buttons on the old layout.
+TEST_F(ExcelCommandsTest, TheOwnerNavigatorReadsAndWritesTheOldLayout)
+{
+    frmLandOwner navigator;
+    app().hooks.refreshOwnerNavigator = [&navigator] { navigator.lvwRefresh(); };  // as the main window embeds it
+    QAction* fromExcel = navigator.toolbar()->findChild<QAction*>(QStringLiteral("from_excel"));
+    QAction* toExcel = navigator.toolbar()->findChild<QAction*>(QStringLiteral("to_excel"));
+    ASSERT_TRUE(fromExcel && toExcel);
+    EXPECT_TRUE(fromExcel->isEnabled());
+    EXPECT_TRUE(toExcel->isEnabled());
+    const auto parcel = project->colPolygons.Add();
+    parcel->FileName = QStringLiteral("d7");
+    prompts.answerFile(table({ParcelNumber, FullName}, {{QStringLiteral("7"), QStringLiteral("З таблиці")}}));
+    fromExcel->trigger();
+    ASSERT_EQ(project->colOwners.Count(), 1);
+    EXPECT_EQ(navigator.list()->count(), 1);  // the navigator's list follows
+    ASSERT_EQ(project->colDocuments.Count(), 1);  // linked to a new document of the parcel
+
+    int waiting = 0;
+    app().hooks.waitPointer = [&waiting](bool on) { waiting += on ? 1 : 0; };
+    const QString path = folder.filePath(QStringLiteral("власники.xlsx"));
+    prompts.answerFile(path);
+    toExcel->trigger();
+    EXPECT_EQ(waiting, 1);  // the writing runs under the hourglass
+    EXPECT_EQ(reopen(path)->activeSheet()->value({2, 8}), CellValue::text(QStringLiteral("З таблиці")));
+    EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "office/ExcelFixture.h"
 
-#include "platform/sheet/Workbook.h"
+#include "model/mDocument.h"
+#include "model/mOwner.h"
+#include "model/mPolygon.h"
 #include "platform/sheet/Worksheet.h"
 
 namespace {
@@ -56,6 +58,33 @@ void ExcelFixture::updateRows(const QString& workbook, const QString& rows)
     prompts.answerFile(workbook);
     prompts.answerText(rows);
     excel.Read_Excel_new_DiapSuj();
+}
+
+void ExcelFixture::writeRows(const QString& workbook, const QString& rows)
+{
+    prompts.answerFile(workbook);
+    prompts.answerText(rows);
+    excel.Write_Excel_new();
+}
+
+ExcelFixture::Linked ExcelFixture::linkedDocument()
+{
+    const auto document = project->colDocuments.Add();
+    const auto parcel = project->colPolygons.Add();
+    const auto owner = project->colOwners.Add();
+    document->LinkPolygon.Add(parcel->Pol_ID, parcel->Pol_ID);
+    document->LinkOwner.Add(owner->Vl_ID, owner->Vl_ID);
+    parcel->LinkDoc = owner->LinkDoc = document->Doc_ID;
+    parcel->Linked = owner->Linked = true;
+    return {document.get(), parcel.get(), owner.get()};
+}
+
+std::unique_ptr<Workbook> ExcelFixture::reopen(const QString& path)
+{
+    QString failure;
+    std::unique_ptr<Workbook> book = Workbook::open(path, &failure);
+    EXPECT_TRUE(book) << failure.toStdString();
+    return book;
 }
 
 QStringList ExcelFixture::messages() const

@@ -8,6 +8,7 @@
 
 #include "model/mProj.h"
 #include "office/LoadExcel.h"
+#include "platform/sheet/Workbook.h"
 #include "support/FreshApp.h"
 
 // A fresh application with an empty current project, the C locale, and workbooks of the
@@ -29,6 +30,17 @@ protected:
     // dialog.
     void readRows(const QString& workbook, const QString& rows);
     void updateRows(const QString& workbook, const QString& rows);
+    void writeRows(const QString& workbook, const QString& rows);
+
+    // A new document of the current project linked to a new parcel and a new owner.
+    struct Linked {
+        mDocument* document;
+        mPolygon* parcel;
+        mOwner* owner;
+    };
+    Linked linkedDocument();
+    // The workbook as saved, read afresh.
+    static std::unique_ptr<Workbook> reopen(const QString& path);
 
     mDocument& document(int position) const { return *project->colDocuments.Item(position); }
     mOwner& owner(int position) const { return *project->colOwners.Item(position); }

@@ -69,7 +69,7 @@ TEST_F(ExcelTable, RowRangeAnswers)
         {u"7-5", 8, {}},         {u"6-", 8, {6, 7, 8}},       {u"1-2-3", 8, {}},            {u"4 , 9", 8, {4, 9}},
         {u"3-", 0, {}},          {u"", 8, {}},                {u",,2,", 8, {2}},            {u"два,2", 8, {2}},
         {u"-5", 8, {}},          {u"2-x", 8, {}},             {u"2.5", 8, {}},              {u" ", 8, {}},
-        {u"0-2", 8, {1, 2}},     {u"32766-40000", 8, {32766, 32767}},                       {u"40000", 8, {}},
+        {u"0-2", 8, {0, 1, 2}},  {u"0", 8, {0}},     {u"32766-40000", 8, {32766, 32767}},                       {u"40000", 8, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExcelRowRange::parse(QString::fromUtf16(c.answer), c.openEnd), c.rows) << QString::fromUtf16(c.answer).toStdString();

@@ -11,7 +11,7 @@
 #include "office/KatalogToWriter.h"
 #include "office/KatalogToWriterCommand.h"
 #include "platform/wordproc/OdtDocument.h"
-#include "support/LibreOfficeConvert.h"
+#include "support/LibreOffice.h"
 
 namespace {
 
@@ -123,12 +123,12 @@ protected:
         ASSERT_TRUE(mdlPrintExcel::KatalogToWriter(document, contour));
         ASSERT_TRUE(document.saveAs(document.fullName())) << document.lastError().toStdString();
         const QString flatPath = office.convert(document.fullName(), QStringLiteral("fodt"));
-        ASSERT_FALSE(flatPath.isEmpty()) << office.error().toStdString();
+        ASSERT_FALSE(flatPath.isEmpty());
         ASSERT_TRUE(flat.load(flatPath));
     }
 
     QStringList contour;
-    LibreOfficeConvert office;
+    LibreOffice office;
     FlatDocument flat;
 };
 

@@ -150,7 +150,7 @@ class OwnerPassportXmlTest : public OwnerFixture, public ::testing::WithParamInt
 TEST_P(OwnerPassportXmlTest, SplitsAtTheFirstBlank)
 {
     const PassportCase& c = GetParam();
-    app().tipPasportNames.insert("1", "Паспорт громадянина України");
+    app().tipPasportNames.add("1", "Паспорт громадянина України");
     owner->setPP_L({"804", "1", c.seriesAndNumber});
     owner->PP_L();
     EXPECT_EQ(at("//Passport/DocumentType"), "Паспорт громадянина України");

@@ -38,8 +38,7 @@ QString SheetFixture::fixture(const QString& name)
 
 QString SheetFixture::libreOfficeWorkbook(const QString& fodsName) const
 {
-    const QStringList made = LibreOffice::convert(fixture(fodsName), QStringLiteral("xlsx"), folder.path());
-    return made.value(0);
+    return LibreOffice(folder.path()).convert(fixture(fodsName), QStringLiteral("xlsx"));
 }
 
 QString SheetFixture::handMadeWorkbook(const QString& name, const QByteArray& rows, const QByteArray& sharedStrings) const

@@ -1,17 +1,15 @@
 #include "support/ExternalReader.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace ExternalReader {
 
 namespace {
 
-Run run(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
+Run run(const QString& program, const QStringList& arguments)
 {
     if (!QFileInfo(program).isExecutable()) {
         ADD_FAILURE() << "reader not installed: " << program.toStdString();
@@ -19,7 +17,7 @@ Run run(const QString& program, const QStringList& arguments, int timeoutMs = 12
     }
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!process.waitForFinished(120000)) {
         process.kill();
         ADD_FAILURE() << "reader did not finish: " << program.toStdString();
         return {};
@@ -40,17 +38,14 @@ Run ogrinfo(const QStringList& arguments)
     return run(QStandardPaths::findExecutable(QStringLiteral("ogrinfo")), arguments);
 }
 
-QString libreOfficeConvert(const QString& file, const QString& format, const QString& outFolder)
+Run sqlite3(const QString& database, const QString& sql)
 {
-    QTemporaryDir profile;
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const Run converted = run(office, {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-                                       QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
-                                       QStringLiteral("--outdir"), outFolder, file},
-                              240000);
-    const QString result = QDir(outFolder).filePath(QFileInfo(file).completeBaseName() + QLatin1Char('.') + format);
-    if (!converted.ok() || !QFileInfo::exists(result)) return {};
-    return result;
+    return run(QStandardPaths::findExecutable(QStringLiteral("sqlite3")), {database, sql});
+}
+
+Run xmllint(const QStringList& arguments)
+{
+    return run(QStandardPaths::findExecutable(QStringLiteral("xmllint")), arguments);
 }
 
 }  // namespace ExternalReader

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// Debian's readers of the formats the program writes, run on a written file. A reader that
-// is not installed fails the test that needs it.
+// Debian's readers of the formats the program writes, run on a written file (LibreOffice has
+// its own runner, support/LibreOffice.h). A reader that is not installed fails the test
+// that needs it.
 namespace ExternalReader {
 
 struct Run {
@@ -18,8 +19,8 @@ struct Run {
 // arguments follow in sys.argv.
 Run ezdxf(const QString& script, const QStringList& arguments);
 Run ogrinfo(const QStringList& arguments);
-// Converts the file with LibreOffice headless, with a profile of its own so runs do not
-// collide; the path of the converted file, empty when there is none.
-QString libreOfficeConvert(const QString& file, const QString& format, const QString& outFolder);
+Run xmllint(const QStringList& arguments);
+// The sqlite3 command on a database file, output in its list mode ("|" between columns).
+Run sqlite3(const QString& database, const QString& sql);
 
 }  // namespace ExternalReader

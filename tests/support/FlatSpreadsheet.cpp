@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <cstring>
 
 #include "platform/sheet/CellAddress.h"
@@ -37,10 +36,9 @@ QByteArray utf8(const QString& text)
 
 FlatSpreadsheet::FlatSpreadsheet(const QString& workbook)
 {
-    QTemporaryDir out;
-    const QStringList made = LibreOffice::convert(workbook, QStringLiteral("fods"), out.path());
-    if (made.isEmpty()) return;
-    QFile file(made.front());
+    LibreOffice office;
+    QFile file(office.convert(workbook, QStringLiteral("fods")));
+    if (file.fileName().isEmpty()) return;
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     m_document.load_buffer(bytes.constData(), std::size_t(bytes.size()));

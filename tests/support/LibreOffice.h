@@ -3,19 +3,32 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
 
-// LibreOffice run headless as the reader of the files the program writes for office
-// programs. Every run gets a profile folder of its own, so tests run in parallel. A
-// missing LibreOffice fails the test.
-namespace LibreOffice {
+// LibreOffice run headless: the reader that checks the files the program writes for office
+// programs. Every run has a profile folder of its own, so tests convert at the same time
+// without waiting for one another. A run that fails (LibreOffice missing or not finishing,
+// nothing written) fails the test, with what LibreOffice said.
+class LibreOffice {
+public:
+    // The converted files go to outputFolder; without one, to a folder of this instance's
+    // own that lives as long as it.
+    explicit LibreOffice(const QString& outputFolder = QString());
 
-// Converts input into outputFolder with a --convert-to filter ("xlsx", "fods", "csv:...").
-// The converted files (one per sheet for a CSV of every sheet); empty, with the test
-// failed, when the conversion did not run.
-QStringList convert(const QString& input, const QString& filter, const QString& outputFolder);
+    // Converts input with a --convert-to filter ("pdf", "xlsx", "fods", "fodt",
+    // "txt:Text (encoded):UTF8", "csv:..."); the path of the file written, empty when none.
+    QString convert(const QString& input, const QString& filter);
+    // Every file the run wrote (a CSV of every sheet gives one per sheet), by name.
+    QStringList convertAll(const QString& input, const QString& filter);
+    // The document as UTF-8 text; empty when the conversion failed.
+    QString text(const QString& document);
 
-// Every sheet of a workbook as CSV (UTF-8, "," between fields, texts quoted where needed),
-// by sheet name, each sheet's lines joined with "\n".
-QMap<QString, QString> sheetsAsCsv(const QString& workbook);
+    // Every sheet of a workbook as CSV (UTF-8, "," between fields, texts quoted where
+    // needed), by sheet name, each sheet's lines joined with "\n".
+    static QMap<QString, QString> sheetsAsCsv(const QString& workbook);
 
-}  // namespace LibreOffice
+private:
+    std::optional<QTemporaryDir> m_ownFolder;
+    QString m_outputFolder;
+};

@@ -103,9 +103,9 @@ void XmlSaveFixture::buildCompleteQuarter()
     project->SD_ZonaCadastr = QStringLiteral("01");
     project->BC_KvartalCadastr = QStringLiteral("012");
     project->SZ_EdIzmSQ = QStringLiteral("га");
-    app().regionNames.insert(QStringLiteral("32"), QStringLiteral("Київська"));
-    app().raionNames.insert(QStringLiteral("32224"), QStringLiteral("Києво-Святошинський"));
-    app().pidstavaNames.insert(QStringLiteral("11"), QStringLiteral("Рішення сільської ради"));
+    app().regionNames.add(QStringLiteral("32"), QStringLiteral("Київська"));
+    app().raionNames.add(QStringLiteral("32224"), QStringLiteral("Києво-Святошинський"));
+    app().pidstavaNames.add(QStringLiteral("11"), QStringLiteral("Рішення сільської ради"));
     addPoints();
     addDocument();
     addParcel();

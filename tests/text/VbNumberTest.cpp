@@ -87,6 +87,18 @@ INSTANTIATE_TEST_SUITE_P(Table, CIntTest,
                                            CIntCase{-1e30, std::numeric_limits<qint64>::min()},
                                            CIntCase{std::numeric_limits<double>::quiet_NaN(), 0}));
 
+// The 32-bit form rounds the same way and gives nothing where the result does not fit.
+TEST(CLngTest, RoundsHalvesToEvenWithinThirtyTwoBits)
+{
+    EXPECT_EQ(VbNumber::CLng(2.5), 2);
+    EXPECT_EQ(VbNumber::CLng(-3.5), -4);
+    EXPECT_EQ(VbNumber::CLng(2147483647.4), 2147483647);
+    EXPECT_EQ(VbNumber::CLng(-2147483648.0), std::numeric_limits<qint32>::min());
+    EXPECT_FALSE(VbNumber::CLng(2147483647.5));
+    EXPECT_FALSE(VbNumber::CLng(-1e12));
+    EXPECT_FALSE(VbNumber::CLng(std::numeric_limits<double>::quiet_NaN()));
+}
+
 struct GeneralCase {
     double value;
     const char* expected;

@@ -5,7 +5,7 @@
 
 #include "platform/wordproc/DocxDocument.h"
 #include "platform/wordproc/ZipPackage.h"
-#include "support/LibreOfficeConvert.h"
+#include "support/LibreOffice.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class DocxDocumentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_converter = std::make_unique<LibreOfficeConvert>();
+        s_converter = std::make_unique<LibreOffice>();
         s_docx = s_converter->convert(QStringLiteral(SARTOL_TEST_DATA "/wordproc/placeholders.fodt"),
                                       QStringLiteral("docx"));
     }
@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_FALSE(s_docx.isEmpty()) << s_converter->error().toStdString();
+        ASSERT_FALSE(s_docx.isEmpty());
         path = work.filePath(QStringLiteral("filled.docx"));
         ASSERT_TRUE(QFile::copy(s_docx, path));
         ASSERT_TRUE(document.open(path)) << document.lastError().toStdString();
@@ -45,13 +45,13 @@ protected:
         return *found;
     }
 
-    static std::unique_ptr<LibreOfficeConvert> s_converter;
+    static std::unique_ptr<LibreOffice> s_converter;
     static QString s_docx;
     QTemporaryDir work;
     QString path;
     DocxDocument document;
 };
-std::unique_ptr<LibreOfficeConvert> DocxDocumentTest::s_converter;
+std::unique_ptr<LibreOffice> DocxDocumentTest::s_converter;
 QString DocxDocumentTest::s_docx;
 
 QByteArray partOf(const QString& file, const QString& name)
@@ -74,14 +74,14 @@ TEST_F(DocxDocumentTest, ReplacesAcrossRunsInTheBodyOnly)
     const QByteArray header = partOf(path, QStringLiteral("word/header1.xml"));
     reopen();
 
-    const QString text = LibreOfficeConvert().convertToText(path);
+    const QString text = LibreOffice().text(path);
     EXPECT_TRUE(text.contains(QStringLiteral("Власник: Шевченко, значення перше і десяте."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Ще раз Шевченко."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Адреса вул. Шевченка, 1"))) << text.toStdString();
     // The header and the text box keep their placeholder; the header's part is not even rewritten.
     EXPECT_EQ(partOf(path, QStringLiteral("word/header1.xml")), header);
     EXPECT_TRUE(QString::fromUtf8(partOf(path, QStringLiteral("word/document.xml"))).contains(QStringLiteral("У рамці fio_fam")));
-    EXPECT_FALSE(LibreOfficeConvert().convert(path, QStringLiteral("pdf")).isEmpty());
+    EXPECT_FALSE(LibreOffice().convert(path, QStringLiteral("pdf")).isEmpty());
 }
 
 TEST_F(DocxDocumentTest, TheValueTakesTheFormatOfTheFirstCharacter)
@@ -156,7 +156,7 @@ TEST_F(DocxDocumentTest, ChangesTablesAsWordDoes)
     EXPECT_TRUE(xml.contains(QStringLiteral("<w:trHeight w:val=\"340\" w:hRule=\"atLeast\"/>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>")));
 
-    const QString text = LibreOfficeConvert().convertToText(path);
+    const QString text = LibreOffice().text(path);
     for (const char* shown : {"Рядок один", "Рядок два", "150,5", "Адреса adr_full"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Значення")));
@@ -167,7 +167,7 @@ TEST_F(DocxDocumentTest, ChangesTablesAsWordDoes)
 // character style that is not displayed.
 bool shownByLibreOffice(const QString& docx, const char* text)
 {
-    LibreOfficeConvert office;
+    LibreOffice office;
     const QString flat = office.convert(docx, QStringLiteral("fodt"));
     pugi::xml_document parsed;
     if (flat.isEmpty() || !parsed.load_file(flat.toLocal8Bit().constData())) return false;
@@ -200,7 +200,7 @@ TEST_F(DocxDocumentTest, DeletingTheLastRowRemovesTheTable)
     EXPECT_EQ(document.tableCount(), 1);
     reopen();
     EXPECT_EQ(document.tableCount(), 1);
-    EXPECT_FALSE(LibreOfficeConvert().convert(path, QStringLiteral("pdf")).isEmpty());
+    EXPECT_FALSE(LibreOffice().convert(path, QStringLiteral("pdf")).isEmpty());
 }
 
 TEST(DocxDocumentOpenTest, RefusesWhatIsNoWordDocument)

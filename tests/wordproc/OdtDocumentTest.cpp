@@ -5,7 +5,7 @@
 
 #include "platform/wordproc/OdtDocument.h"
 #include "platform/wordproc/ZipPackage.h"
-#include "support/LibreOfficeConvert.h"
+#include "support/LibreOffice.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(OdtDocumentTest, NewDocumentIsAValidPackage)
     EXPECT_EQ(head.mid(30, 8), "mimetype");
     EXPECT_EQ(head.at(8), 0);
     EXPECT_EQ(head.mid(38, 39), "application/vnd.oasis.opendocument.text");
-    EXPECT_TRUE(LibreOfficeConvert().convertToText(path).contains(QStringLiteral("Перший  рядок")));
+    EXPECT_TRUE(LibreOffice().text(path).contains(QStringLiteral("Перший  рядок")));
 }
 
 TEST(OdtDocumentTest, TablesAreNamedAndCountedAndANameIsNeverTakenTwice)
@@ -122,10 +122,10 @@ protected:
     void SetUp() override
     {
         odt = office.convert(QStringLiteral(SARTOL_TEST_DATA "/wordproc/placeholders.fodt"), QStringLiteral("odt"));
-        ASSERT_FALSE(odt.isEmpty()) << office.error().toStdString();
+        ASSERT_FALSE(odt.isEmpty());
         ASSERT_TRUE(document.open(odt)) << document.lastError().toStdString();
     }
-    LibreOfficeConvert office;
+    LibreOffice office;
     QString odt;
     OdtDocument document;
 };
@@ -140,7 +140,7 @@ TEST_F(OdtFromLibreOffice, ReplacesAcrossSpansInTheBodyOnly)
     EXPECT_EQ(document.replaceAll(QStringLiteral("adr_full"), QStringLiteral("вул.\tЛісова")), 1);
     ASSERT_TRUE(document.saveAs(odt));
 
-    const QString text = LibreOfficeConvert().convertToText(odt);
+    const QString text = LibreOffice().text(odt);
     EXPECT_TRUE(text.contains(QStringLiteral("Власник: Шевченко   Т., значення перше і ."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Ще раз Шевченко   Т.."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Адреса вул.\tЛісова"))) << text.toStdString();
@@ -157,7 +157,7 @@ TEST_F(OdtFromLibreOffice, ClearsABorderOfAnotherProgramsCellStyle)
     EXPECT_FALSE(owners.clearBorder(QStringLiteral("D2"), 1));
     EXPECT_EQ(owners.cellText(QStringLiteral("B2")), QStringLiteral("Адреса adr_full"));
     ASSERT_TRUE(document.saveAs(odt));
-    EXPECT_TRUE(LibreOfficeConvert().convertToText(odt).contains(QStringLiteral("Адреса adr_full")));
+    EXPECT_TRUE(LibreOffice().text(odt).contains(QStringLiteral("Адреса adr_full")));
 }
 
 TEST(OdtDocumentOpenTest, RefusesWhatIsNoTextDocument)

@@ -83,6 +83,8 @@ TEST(XmlDocEncoding, SavesWindows1251FileInItsOwnEncoding)
     EXPECT_EQ(textAt(reread, "//N"), mixed);
 }
 
+// Entities of a document type are never expanded: a file that uses one is refused, since
+// its texts would otherwise be read wrong. A document type alone does no harm.
 TEST(XmlDocParsing, NeverLoadsDtdsOrEntities)
 {
     QTemporaryDir dir;
@@ -92,18 +94,19 @@ TEST(XmlDocParsing, NeverLoadsDtdsOrEntities)
     secret.write("TOP-SECRET");
     secret.close();
 
-    const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE R [\n"
-                             "<!ENTITY ext SYSTEM \"file://" + secretPath.toUtf8() + "\">\n"
-                             "<!ENTITY inner \"expanded\">\n"
-                             "<!ENTITY a \"&inner;&inner;&inner;&inner;\">\n"
-                             "]>\n<R><E>&ext;</E><I>&inner;</I><A>&a;</A><P>&amp;&lt;</P></R>";
+    const QByteArray doctype = "<?xml version=\"1.0\"?>\n<!DOCTYPE R [\n"
+                               "<!ENTITY ext SYSTEM \"file://" + secretPath.toUtf8() + "\">\n"
+                               "<!ENTITY inner \"expanded\">\n"
+                               "<!ENTITY a \"&inner;&inner;&inner;&inner;\">\n"
+                               "]>\n";
     XmlDoc doc;
-    ASSERT_TRUE(doc.loadBytes(bytes));
-    for (const char* path : {"//E", "//I", "//A"}) {
-        const QString text = textAt(doc, path);
-        EXPECT_FALSE(text.contains("TOP-SECRET")) << path;
-        EXPECT_FALSE(text.contains("expanded")) << path;
+    QString error;
+    for (const char* use : {"<E>&ext;</E>", "<I>&inner;</I>", "<A>&a;</A>"}) {
+        EXPECT_FALSE(doc.loadBytes(doctype + "<R>" + use + "</R>", &error)) << use;
+        EXPECT_TRUE(error.contains(QString::fromLatin1(use).section(u'>', 1).section(u'<', 0, 0))) << error.toStdString();
+        EXPECT_FALSE(error.contains("TOP-SECRET"));
     }
+    ASSERT_TRUE(doc.loadBytes(doctype + "<R><P>&amp;&lt;</P></R>", &error)) << error.toStdString();
     EXPECT_EQ(textAt(doc, "//P"), "&<");
     EXPECT_FALSE(doc.saveBytes().contains("DOCTYPE"));
 }
@@ -131,6 +134,72 @@ TEST(XmlDocLoad, BrokenOrMissingFileLeavesTheDocumentAsItWas)
     EXPECT_FALSE(doc.loadFile("/nonexistent/folder/file.xml", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(textAt(doc, "//Kept"), "1");
+}
+
+struct StrictCase {
+    const char* label;
+    QByteArray bytes;
+    const char* reason;
+    int offset;
+};
+
+// What the parser alone would let through: each refused with its reason and the byte of
+// the file where it stands, and the document keeps what it held.
+TEST(XmlDocLoad, RefusesWhatIsNotWellFormed)
+{
+    const QByteArray utf8Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const QByteArray cp1251Declaration = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
+    const StrictCase cases[] = {
+        {"invalid UTF-8 at the start", "\xC0<R/>", "UTF-8", 0},
+        {"invalid UTF-8 in a text", "<R>Ж\xD0</R>", "UTF-8", 5},
+        {"invalid UTF-8 at the end", "<R/>\xE2\x82", "UTF-8", 4},
+        {"overlong UTF-8", "<R>\xC1\xBF</R>", "UTF-8", 3},
+        {"UTF-8 surrogate", "<R>\xED\xA0\x80</R>", "UTF-8", 3},
+        {"windows-1251 under a UTF-8 declaration", utf8Declaration + "<R>" + Cp1251::encode(kName) + "</R>", "UTF-8",
+         41},
+        {"windows-1251 after a mark", "\xEF\xBB\xBF<R>\xC0</R>", "UTF-8", 6},
+        {"control character", "<R>a\x1A</R>", "U+001A", 4},
+        {"control character in windows-1251", cp1251Declaration + "<R>\xC0\x01</R>", "U+0001", 49},
+        {"U+FFFF", "<R>\xEF\xBF\xBF</R>", "U+FFFF", 3},
+        {"reference to a control character", "<R>&#26;</R>", "&#26;", 3},
+        {"hexadecimal reference to NUL", "<R a=\"&#x0;\"/>", "&#x0;", 6},
+        {"two roots", "<R/>\n<S/>", "второй корневой", 5},
+        {"two roots with content", "<R><A/></R><S>x</S>", "второй корневой", 11},
+        {"text after the root", "<R/>tail", "вне корневого", 4},
+        {"text before the root", "head<R/>", "вне корневого", 0},
+        {"CDATA outside the root", "<R/><![CDATA[x]]>", "вне корневого", 4},
+        {"undefined entity", "<R>&nbsp;</R>", "&nbsp;", 3},
+        {"undefined entity in an attribute", "<R a='&x;'/>", "&x;", 6},
+        {"bare ampersand", "<R>a & b</R>", "&", 5},
+        {"less-than in an attribute", "<R a=\"<\"/>", "<", 6},
+        {"]]> in text", "<R>a]]>b</R>", "]]>", 4},
+        {"unclosed element", "<R><A></R>", "закрывающий тег", 8},
+        {"no root", "<?xml version=\"1.0\"?>", "нет корневого элемента", 21},
+    };
+    for (const StrictCase& c : cases) {
+        XmlDoc doc;
+        ASSERT_TRUE(doc.loadBytes("<Old/>"));
+        QString error;
+        EXPECT_FALSE(doc.loadBytes(c.bytes, &error)) << c.label;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << c.label << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("смещение %1 байт").arg(c.offset))) << c.label << ": "
+                                                                                       << error.toStdString();
+        EXPECT_EQ(XmlOps::name(doc.root()), "Old") << c.label;
+    }
+}
+
+TEST(XmlDocLoad, AcceptsWellFormedMarkupAroundTheRoot)
+{
+    const QByteArray bytes = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                             "<!DOCTYPE R [<!ELEMENT R ANY>]>\n<!-- a & b ]]> -->\n"
+                             "<R a=\"1 &amp; 2 &#x26; &gt;\" b='\"'>\t<A>&#1030;&#x1F600; &lt;a&gt; 5 > 4</A>"
+                             "<B><![CDATA[&undefined; <x> ]]></B><?pi & < ?></R>\n<!-- after -->\n<?pi after?>\n";
+    XmlDoc doc;
+    QString error;
+    ASSERT_TRUE(doc.loadBytes(bytes, &error)) << error.toStdString();
+    EXPECT_EQ(XmlOps::attribute(doc.root(), QStringLiteral("a")), QStringLiteral("1 & 2 & >"));
+    EXPECT_EQ(textAt(doc, "//A"), QStringLiteral("І\U0001F600 <a> 5 > 4"));
+    EXPECT_EQ(textAt(doc, "//B"), QStringLiteral("&undefined; <x> "));
 }
 
 TEST(XmlDocLoad, ReplacesTheTreeButKeepsDetachedElements)

@@ -225,3 +225,33 @@ TEST(XmlNames, InvalidNamesCreateNothing)
     for (const char* name : {"Parcel", "_x", "SC42_3", "Категорія", "a.b-c"})
         EXPECT_TRUE(doc.createElement(name)) << name;
 }
+
+// The matches of the plain paths, found by walking the tree, are the ones XPath
+// gives, in the same order: nested elements of one name, a chain whose first name is the top of the
+// search, and detached elements, from every kind of context.
+TEST(XmlSimplePaths, FirstMatchIsTheOneXPathGives)
+{
+    XmlDoc doc;
+    ASSERT_TRUE(doc.loadBytes("<A><B><X><A><B><C>1</C></B></A></X><C>2</C><B><C>3</C></B></B><D><B><C>4</C></B></D>"
+                              "<Імя><Поле>5</Поле></Імя></A>"));
+    XmlElem detached = doc.createElement("A");
+    ASSERT_TRUE(detached.append_copy(doc.root().first_child()));
+    const XmlElem outerB = doc.root().first_child();
+    const XmlElem innerA = XmlOps::selectNodes(doc.root(), "//X/A").front();
+    const std::vector<XmlElem> contexts{doc.root(),     outerB,           innerA,
+                                        detached,       detached.first_child(), XmlOps::selectNodes(detached, "//C").back()};
+    const char* paths[] = {"//C",    "//B/C",   "//A/B/C", "//A",      "//A/B",   "//D/B/C", "//Імя/Поле", "//Z",
+                           ".//C",   ".//B/C",  ".//A/B",  ".//A",     "./B/C",   "B/C",     "B",          "C",
+                           "X/A/B",  "./C",     "//X/A",   ".//X/A/B", " //C ",   "//B/B/C",
+                           "descendant-or-self::A", "descendant-or-self::B/C", "descendant-or-self::A/B/C"};
+    for (std::size_t c = 0; c < contexts.size(); ++c) {
+        for (const char* path : paths) {
+            // A union with a branch that finds nothing is left to XPath.
+            const QString walked = QString::fromUtf8(path);
+            const std::vector<XmlElem> all = XmlOps::selectNodes(contexts[c], walked + QStringLiteral(" | self::Nothing"));
+            EXPECT_EQ(XmlOps::selectNodes(contexts[c], walked), all) << "context " << c << ", path " << path;
+            EXPECT_EQ(XmlOps::selectSingle(contexts[c], walked), all.empty() ? XmlElem() : all.front())
+                << "context " << c << ", path " << path;
+        }
+    }
+}

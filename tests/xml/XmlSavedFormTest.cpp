@@ -28,8 +28,8 @@ XmlElem text(XmlElem parent, pugi::xml_node_type type, const char* value)
 
 // A tree as the program's builders and editors may leave it: texts side by side, line
 // ends of every kind, texts of blanks, an empty text, sections that hold their own end,
-// markup a reader drops, attributes with control characters, and a character that
-// Windows-1251 lacks.
+// markup a reader drops, attributes with tabs and line ends, and a character that
+// Windows-1251 lacks. (The save has dropped the characters XML forbids by then.)
 void fill(XmlDoc& doc)
 {
     XmlElem root = doc.raw().prepend_child("Root");
@@ -43,10 +43,10 @@ void fill(XmlDoc& doc)
     mixed.append_child("Inner");
     text(mixed, pugi::node_pcdata, "  ");
     text(mixed, pugi::node_comment, "gone");
-    text(mixed, pugi::node_pcdata, "y\x01");
+    text(mixed, pugi::node_pcdata, "y");
     text(root.append_child("Section"), pugi::node_cdata, "p]]>q]]>]]>\r\nz");
     text(root, pugi::node_pi, "pi");
-    root.append_child("Attributes").append_attribute("a").set_value("tab\tline\ncr\r\x02 \"'<>&");
+    root.append_child("Attributes").append_attribute("a").set_value("tab\tline\ncr\r \"'<>&");
     text(root.append_child("Letters"), pugi::node_pcdata, "Київ \xE2\x82\xAC \xF0\x9F\x99\x82 ok");
 }
 

@@ -89,6 +89,49 @@ TEST_F(OpenFileTest, UnreadableFileOpensNothing)
     }
 }
 
+// A file that is not well-formed XML in its declared encoding is refused with the reason
+// and the byte where it stands; the project that was current stays as it was.
+TEST_F(OpenFileTest, FileThatIsNotWellFormedIsRefusedWithItsReason)
+{
+    const QByteArray good = fixtureBytes(QStringLiteral("polyline.xml"));
+    const qsizetype root = good.indexOf("<UkrainianCadastralExchangeFile");
+    const qsizetype company = good.indexOf("ТОВ Обрій");
+    QByteArray cp1251Text = good;
+    cp1251Text.replace("ТОВ Обрій", QByteArray(QStringEncoder("windows-1251").encode(QStringLiteral("ТОВ Обрій"))));
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        const char* reason;
+        qsizetype offset;
+    } cases[] = {
+        {"invalid UTF-8 at the start", "\xFF" + good, "UTF-8", 0},
+        {"invalid UTF-8 in the middle", QByteArray(good).insert(company, "\x80"), "UTF-8", company},
+        {"invalid UTF-8 at the end", good + "\xD0", "UTF-8", good.size()},
+        {"windows-1251 bytes under a UTF-8 declaration", cp1251Text, "UTF-8", company},
+        {"two root elements", good + "<UkrainianCadastralExchangeFile/>", "второй корневой элемент", good.size()},
+        {"an undefined entity", QByteArray(good).replace("ТОВ Обрій", "ТОВ&nbsp;Обрій"), "неизвестная сущность &nbsp;",
+         company + 6},
+        {"text outside the root", "Заголовок" + good.mid(root), "текст вне корневого элемента", 0},
+    };
+    openFixture(QStringLiteral("segments.xml"));
+    const auto previous = app().curProj;
+    ASSERT_TRUE(previous);
+    const QByteArray previousDocument = previous->mDOMDocument.saveBytes();
+    const int previousPoints = previous->colPoints.Count();
+    for (const auto& c : cases) {
+        const QString path = write(QStringLiteral("refused.xml"), c.bytes);
+        LoadingXML::Outcome result;
+        EXPECT_FALSE(reader.OpenXml(path, &result)) << c.label;
+        EXPECT_TRUE(result.error.startsWith(QStringLiteral("Ошибка открытия файла: ") + path)) << c.label;
+        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.reason))) << c.label << ": " << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QStringLiteral("смещение %1 байт").arg(c.offset)))
+            << c.label << ": " << result.error.toStdString();
+        EXPECT_EQ(app().curProj, previous) << c.label;
+        EXPECT_EQ(previous->mDOMDocument.saveBytes(), previousDocument) << c.label;
+        EXPECT_EQ(previous->colPoints.Count(), previousPoints) << c.label;
+    }
+}
+
 TEST_F(OpenFileTest, ExternalEntitiesAreNeverLoaded)
 {
     const QString secret = write(QStringLiteral("secret.txt"), "top secret");

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         LandRightsFixture::SetUp();
-        app().tipPasportNames.insert(QStringLiteral("1"), QStringLiteral("Паспорт громадянина України"));
+        app().tipPasportCodes.add(QStringLiteral("Паспорт громадянина України"), QStringLiteral("1"));
         project = openFixture(QStringLiteral("owners.xml"));
         ASSERT_TRUE(project);
     }

@@ -68,6 +68,6 @@ TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
     const QByteArray xml = write(project, QStringLiteral("Квартал.xml"));
     EXPECT_EQ(in4.size(), 21341823);
     EXPECT_EQ(sha256(in4), "7eac42acad6e7aa16a2690b95d41d0a210f24bfb859ead31879937b510f5e999");
-    EXPECT_EQ(xml.size(), 47548048);
-    EXPECT_EQ(sha256(xml), "87d1e57579db8b79aafce872109bf7063c0ffb6251d2c217023a453175c91989");
+    EXPECT_EQ(xml.size(), 47307782);
+    EXPECT_EQ(sha256(xml), "219060aa3f79a840547734cd85ec6a4364e287ba493be9763efc2dd7dff10dd1");
 }

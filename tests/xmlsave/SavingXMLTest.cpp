@@ -109,7 +109,7 @@ TEST_F(SavingXMLTest, ThePostProcessorRunsInOrderAndItsQuotesAreUnescapedInTexts
     EXPECT_EQ(calls, (QStringList{QStringLiteral("first ") + file, QStringLiteral("second ") + file}));
     const QByteArray written = readFile(file);
     EXPECT_TRUE(written.contains("<ReceiverName n=\"&quot;\">\"Кадастр\"</ReceiverName>")) << written.constData();
-    EXPECT_TRUE(written.endsWith('\n'));
+    EXPECT_TRUE(written.endsWith(">\r\n"));
 }
 
 struct AreaUnitCase {

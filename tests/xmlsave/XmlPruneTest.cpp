@@ -91,6 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "</Authentication></ProprietorInfo><RestrictionInfo><RestrictionCode>01</RestrictionCode>"
                   "<RestrictionEntitlement><LegalEntity><Name>Енерго</Name></LegalEntity></RestrictionEntitlement>"
                   "<RestrictionTerm/></RestrictionInfo>"},
+        PruneCase{"the empty places the reader makes for the editors go",
+                  "<ParcelLocationInfo><ParcelAddress><StreetType/><StreetName/><Building/><Block/></ParcelAddress>"
+                  "</ParcelLocationInfo><RegionalContacts><LocalAuthorityHead><LastName/><FirstName/></LocalAuthorityHead>"
+                  "<DKZRHead><LastName/></DKZRHead></RegionalContacts><Proprietors><ProprietorInfo><ParcelPart>"
+                  "<Percent/></ParcelPart></ProprietorInfo></Proprietors><TechnicalDocumentationInfo><ApprovalActDate/>"
+                  "</TechnicalDocumentationInfo>",
+                  "<ParcelLocationInfo/><RegionalContacts/><TechnicalDocumentationInfo/>"},
+        PruneCase{"filled ones stay, also when only part of them is filled",
+                  "<ParcelAddress><StreetType/><StreetName>Польова</StreetName><Building/></ParcelAddress>"
+                  "<DKZRHead><LastName>Бойко</LastName></DKZRHead><ProprietorInfo><ParcelPart><Percent>50</Percent>"
+                  "</ParcelPart></ProprietorInfo><ApprovalActDate>2020-01-01</ApprovalActDate>",
+                  "<ParcelAddress><StreetType/><StreetName>Польова</StreetName><Building/></ParcelAddress>"
+                  "<DKZRHead><LastName>Бойко</LastName></DKZRHead><ProprietorInfo><ParcelPart><Percent>50</Percent>"
+                  "</ParcelPart></ProprietorInfo><ApprovalActDate>2020-01-01</ApprovalActDate>"},
         PruneCase{"a legal mode without a type goes",
                   "<LegalModeInfo><LegalModeType> </LegalModeType><Duration><StartDate>2010-01-01</StartDate></Duration>"
                   "</LegalModeInfo>",

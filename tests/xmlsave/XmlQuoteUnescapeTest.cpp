@@ -21,7 +21,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnescapeCase{"texts get plain quotes and a final line break",
                      "<a>ТОВ &quot;Агро&quot; &apos;1&apos; &amp; &lt;</a>", "<a>ТОВ \"Агро\" '1' &amp; &lt;</a>\r\n"},
         UnescapeCase{"attribute values keep their escapes, also with a \">\" inside",
-                     "<a n=\"x &quot;&gt; y\" m='&apos;>'>&quot;</a>\n", "<a n=\"x &quot;&gt; y\" m='&apos;>'>\"</a>\n"},
+                     "<a n=\"x &quot;&gt; y\" m='&apos;>'>&quot;</a>\n", "<a n=\"x &quot;&gt; y\" m='&apos;>'>\"</a>\r\n"},
         UnescapeCase{"comments, CDATA and declarations stay as they are",
                      "<?xml version=\"1.0\"?><!-- &quot; --><a><![CDATA[&quot;]]></a>\n",
-                     "<?xml version=\"1.0\"?><!-- &quot; --><a><![CDATA[&quot;]]></a>\n"}));
+                     "<?xml version=\"1.0\"?><!-- &quot; --><a><![CDATA[&quot;]]></a>\r\n"},
+        UnescapeCase{"the last line break, whatever it was, becomes one CR LF", "<a/>\n\r\n", "<a/>\r\n"}));

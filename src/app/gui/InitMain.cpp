@@ -16,9 +16,12 @@
 #include "app/gui/ShpCommandsBinder.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
+#include "base/gui/BaseCommands.h"
 #include "cad/gui/CadWorkspaceBinder.h"
+#include "editors/gui/DictionariesBinder.h"
 #include "formats/mIOfile.h"
 #include "office/gui/ExcelCommands.h"
+#include "office/gui/ReportManagerCommands.h"
 #include "tree/gui/EditCommands.h"
 #include "tree/gui/TreePane.h"
 
@@ -71,6 +74,9 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     EditCommands::install();
     ShpCommandsBinder::install();
     CadWorkspaceBinder::install();
+    DictionariesBinder::install();
+    ReportManagerCommands::install();
+    BaseCommands::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());

@@ -1,6 +1,5 @@
 #include "app/gui/frmShp.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,6 +13,7 @@
 #include "app/gui/Twips.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/mIOfile.h"
+#include "platform/ui/gui/SingleWindow.h"
 
 namespace {
 constexpr int kTickMs = 1000;
@@ -62,14 +62,7 @@ QLabel* frmShp::label(const char* name, int left, int top)
 
 frmShp* frmShp::showTheOne()
 {
-    frmShp* form = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* open = qobject_cast<frmShp*>(window)) form = open;
-    if (!form) form = new frmShp;
-    form->show();
-    form->raise();
-    form->activateWindow();
-    return form;
+    return showSingleWindow<frmShp>();
 }
 
 void frmShp::ConvertShp()

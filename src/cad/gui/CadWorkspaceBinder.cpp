@@ -13,6 +13,7 @@
 #include "app/InitShell.h"
 #include "app/gui/MainCommands.h"
 #include "cad/AcadExportCommand.h"
+#include "cad/stateact/ActGathering.h"
 #include "platform/drawing/gui/CadWorkspace.h"
 
 namespace CadWorkspaceBinder {
@@ -72,6 +73,7 @@ void bind(QObject* mainWindow)
     if (!window || !commands) return;
     new WorkspaceKeeper(*window);
     commands->commands().setHandler(QStringLiteral("mnuAcadexp"), [](int) { AcadExportCommand::mnuAcadexp_Click(); });
+    commands->commands().setHandler(QStringLiteral("mnuLoadAutomat"), [](int) { mdlGAkt::LoadAllUchastki(); });
 }
 
 void install()

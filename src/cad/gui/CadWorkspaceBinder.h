@@ -4,7 +4,8 @@ class QObject;
 
 // Gives the program its CAD workspace when the main window loads: the window over the
 // application's CAD host, answering the drawings' questions, with the main window kept busy
-// while one waits; and routes the command "в AutoCad/nanoCad" to the export.
+// while one waits; and routes the command "в AutoCad/nanoCad" to the export and the hidden
+// "Загрузить все участки" to the state act's gathering.
 namespace CadWorkspaceBinder {
 
 // Chains the binding into app().hooks.mainWindowLoaded; call once before the window loads.

@@ -13,6 +13,7 @@
 #include "formats/xml/clsXmlPostProcess.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlChars.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {
@@ -114,6 +115,29 @@ bool unescapeQuotesAfterPostProcessor(const QString& path, const QByteArray& wri
     return content == written || replaceFile(path, XmlQuoteUnescape::unescapeTextQuotes(content), error);
 }
 
+// An element as the user finds it named in the warning: with its parent.
+QString fieldName(XmlElem element)
+{
+    const XmlElem parent = element.parent();
+    return parent.type() == pugi::node_element ? XmlOps::name(parent) + u'/' + XmlOps::name(element)
+                                               : XmlOps::name(element);
+}
+
+// A character XML forbids (a control character typed or read from an IN4 file) would
+// make the file unreadable: it leaves the texts, and the user learns which fields lost
+// one. The model keeps it, so the IN4 text still has it.
+void dropForbiddenCharacters(XmlDoc& doc, QStringList& warnings)
+{
+    QStringList fields;
+    for (const XmlElem element : XmlChars::dropForbidden(doc.root()))
+        fields << fieldName(element);
+    fields.removeDuplicates();
+    if (!fields.isEmpty()) {
+        warnings << QStringLiteral("Недопустимые в XML управляющие символы удалены из полей: %1.")
+                        .arg(fields.join(QStringLiteral(", ")));
+    }
+}
+
 }  // namespace
 
 SavingXML::SavingXML()
@@ -170,6 +194,7 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     try {
         const BlocksDetacher detacher(project);
         completeDocument(project, outcome);
+        dropForbiddenCharacters(project.mDOMDocument, outcome.warnings);
         content = XmlQuoteUnescape::unescapeTextQuotes(XmlPrune::prunedBytes(project.mDOMDocument));
     } catch (const std::exception& failure) {
         outcome.error = writeError(xmlFile, QString::fromUtf8(failure.what()));

@@ -5,6 +5,7 @@
 #include "model/XmlSkeleton.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"
+#include "model/mdlPreobr.h"
 #include "model/xml/XmlShapes.h"
 #include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
@@ -17,28 +18,17 @@ using XmlOps::selectSingle;
 
 const QString kRegistration = QStringLiteral(".//StateActRegistrationInfo");
 
-// The basis code whose description the writer put into "ApprovalDocument"; of several
-// codes with that description the least, so that a read gives the same code each time.
-QString basisCode(const QHash<QString, QString>& pidstavaNames, const QString& description)
-{
-    QString code;
-    if (description.isEmpty()) return code;
-    for (auto it = pidstavaNames.cbegin(); it != pidstavaNames.cend(); ++it) {
-        if (it.value() == description && (code.isEmpty() || it.key() < code)) code = it.key();
-    }
-    return code;
-}
-
 // The approval values the writer takes from the document's basis: read back into it, a
-// saved project does not lose them on its next save.
-void readApproval(mDocument& document, XmlElem documentation, const QHash<QString, QString>& pidstavaNames)
+// saved project does not lose them on its next save. The basis code is the one whose
+// description the writer put into "ApprovalDocument".
+void readApproval(mDocument& document, XmlElem documentation, const ModelContext& context)
 {
     const XmlElem approval = documentation.child("ApprovalInfo");
     if (!approval) return;
     if (const XmlElem date = approval.child("ApprovalDate")) document.PZ_PidstNad2_Data = Init::DateXmlToDots(XmlOps::text(date));
     XmlReadContext::copyText(approval, QStringLiteral("ApprovalNumber"), document.PZ_PidstNad3_NomRih);
     if (const XmlElem basis = approval.child("ApprovalDocument"))
-        document.PZ_PidstNad1_Kod = basisCode(pidstavaNames, XmlOps::text(basis));
+        document.PZ_PidstNad1_Kod = mdlPreobr::GetPidstavaKod(context, XmlOps::text(basis));
 }
 
 void readStateActForm(mDocument& document, XmlElem root)
@@ -141,7 +131,7 @@ void ReadTechnicalDocumentation(XmlReadContext& ctx)
     else
         addDraftingDate(ctx, documentation);
     XmlReadContext::copyText(documentation, QStringLiteral("//RegistrationData/BookNumber"), document.FL_RegNomTechDoc);
-    readApproval(document, documentation, ctx.project().context().pidstavaNames);
+    readApproval(document, documentation, ctx.project().context());
 }
 
 }  // namespace XmlDocumentationReader

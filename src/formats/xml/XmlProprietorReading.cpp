@@ -1,13 +1,14 @@
 // Owners: every "ProprietorInfo" of the file, repeats of one proprietor joined first.
 #include <QStringList>
 
+#include "formats/xml/LegalModeLookup.h"
 #include "formats/xml/ProprietorMerge.h"
 #include "formats/xml/XmlReadContext.h"
 #include "formats/xml/XmlReadParts.h"
-#include "model/PassportTypes.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mProj.h"
+#include "model/mdlPreobr.h"
 #include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
 
@@ -121,7 +122,7 @@ void readPassport(XmlReadContext& ctx, mOwner& owner, XmlElem info)
     // save as it went in.
     if (!series.isEmpty() || !number.isEmpty()) owner.PP_Pasport3_SeriaNom = series + QLatin1Char(' ') + number;
     owner.PP_Pasport2_TipDoc =
-        PassportTypes::GetTipPasportKod(ctx.project().context(), field("DocumentType").trimmed());
+        mdlPreobr::GetTipPasportKod(ctx.project().context(), field("DocumentType").trimmed());
     field("IssuanceAuthority");
     field("PassportIssuedDate");
     moveToFront(passport, {QStringLiteral("PassportSeries"), QStringLiteral("IssuanceAuthority"),
@@ -200,7 +201,7 @@ void readLegalEntity(XmlReadContext& ctx, mOwner& owner, XmlElem info)
     grounds.storeIn(owner);
 }
 
-void readProprietor(XmlReadContext& ctx, XmlElem info)
+void readProprietor(XmlReadContext& ctx, XmlElem info, XmlElem legalMode)
 {
     mProj& project = ctx.project();
     const auto owner = project.colOwners.Add();
@@ -211,7 +212,7 @@ void readProprietor(XmlReadContext& ctx, XmlElem info)
     }
     // The file's blocks are the owner's; the owner never needs ones of its own.
     owner->setProprietorInfo(info);
-    owner->setLegalModeInfo(selectSingle(ctx.root(), QStringLiteral(".//LegalModeInfo")));
+    owner->setLegalModeInfo(legalMode);
     XmlOps::detach(info);
     if (selectSingle(info, kNaturalPerson))
         readNaturalPerson(ctx, *owner, info);
@@ -224,8 +225,9 @@ void readProprietor(XmlReadContext& ctx, XmlElem info)
 void ReadProprietors(XmlReadContext& ctx)
 {
     ProprietorMerge::ProprietorTestCompare(XmlOps::selectNodes(ctx.root(), QStringLiteral("//ProprietorInfo")));
-    for (const XmlElem& info : XmlOps::selectNodes(ctx.root(), QStringLiteral("//ProprietorInfo")))
-        readProprietor(ctx, info);
+    const std::vector<XmlElem> proprietors = XmlOps::selectNodes(ctx.root(), QStringLiteral("//ProprietorInfo"));
+    LegalModeLookup legalModes(ctx.root(), proprietors);
+    for (std::size_t i = 0; i < proprietors.size(); ++i) readProprietor(ctx, proprietors[i], legalModes.forOwner(i));
 }
 
 }  // namespace XmlReadParts

@@ -1,7 +1,5 @@
 #include "formats/xml/XmlPrune.h"
 
-#include <functional>
-
 #include "formats/xml/XmlPruneBlocks.h"
 #include "formats/xml/XmlPruneRules.h"
 
@@ -11,20 +9,21 @@ namespace XmlPrune {
 
 namespace {
 
-void eachElement(XmlElem root, const QString& name, const std::function<void(XmlElem)>& rule)
+using Rule = void (*)(XmlElem);
+
+void removeIfChildless(XmlElem element)
 {
-    for (const XmlElem element : elementsLastFirst(root, name))
-        rule(element);
+    removeWhen(element, childless(element));
 }
 
-void removeEveryChildless(XmlElem root, const QString& name)
+void removeIfTextEmpty(XmlElem element)
 {
-    eachElement(root, name, [](XmlElem element) { removeWhen(element, childless(element)); });
+    removeWhen(element, emptyText(element));
 }
 
-void removeEveryWithEmptyText(XmlElem root, const QString& name)
+void removeIfEmpty(XmlElem element)
 {
-    eachElement(root, name, [](XmlElem element) { removeWhen(element, emptyText(element)); });
+    removeWhen(element, emptyElement(element));
 }
 
 void pruneProprietor(XmlElem proprietor)
@@ -35,6 +34,39 @@ void pruneProprietor(XmlElem proprietor)
         removeWhen(authentication, childless(authentication));
 }
 
+struct Pass {
+    const char* element;
+    Rule rule;
+};
+
+// The passes in their order; each visits every element of its name. A container is
+// judged after its blocks, so that one whose every block went goes too. The elements
+// of the last group are made by the reader only to give the editors a place for a
+// value; the schema lets them out, but not empty, so an empty one would make a valid
+// file invalid.
+constexpr Pass kPasses[] = {
+    {"StateActInfo", XmlPruneBlocks::pruneStateAct},
+    {"ParcelPart", removeIfEmpty},
+    {"ProprietorInfo", pruneProprietor},
+    {"Proprietors", removeIfChildless},
+    {"ValuationInfo", removeIfChildless},
+    {"LeaseInfo", XmlPruneBlocks::pruneLease},
+    {"Leases", removeIfChildless},
+    {"SubleaseInfo", XmlPruneBlocks::pruneSublease},
+    {"Subleases", removeIfChildless},
+    {"RestrictionInfo", XmlPruneBlocks::pruneRestriction},
+    {"Restrictions", removeIfChildless},
+    {"ZIP", removeIfTextEmpty},
+    {"TaxNumber", removeIfTextEmpty},
+    {"EDRPOU", removeIfTextEmpty},
+    {"Fax", removeIfTextEmpty},
+    {"Email", removeIfTextEmpty},
+    {"ParcelAddress", removeIfEmpty},
+    {"LocalAuthorityHead", removeIfEmpty},
+    {"DKZRHead", removeIfEmpty},
+    {"ApprovalActDate", removeIfTextEmpty},
+};
+
 }  // namespace
 
 void pruneTree(XmlDoc& doc)
@@ -42,20 +74,10 @@ void pruneTree(XmlDoc& doc)
     const XmlElem root = doc.root();
     if (!root)
         return;
-    eachElement(root, QStringLiteral("StateActInfo"), XmlPruneBlocks::pruneStateAct);
-    eachElement(root, QStringLiteral("ProprietorInfo"), pruneProprietor);
-    removeEveryChildless(root, QStringLiteral("ValuationInfo"));
-    // The containers are judged after their blocks, so that one whose every block went
-    // goes too.
-    eachElement(root, QStringLiteral("LeaseInfo"), XmlPruneBlocks::pruneLease);
-    removeEveryChildless(root, QStringLiteral("Leases"));
-    eachElement(root, QStringLiteral("SubleaseInfo"), XmlPruneBlocks::pruneSublease);
-    removeEveryChildless(root, QStringLiteral("Subleases"));
-    eachElement(root, QStringLiteral("RestrictionInfo"), XmlPruneBlocks::pruneRestriction);
-    removeEveryChildless(root, QStringLiteral("Restrictions"));
-    for (const QString& name : {QStringLiteral("ZIP"), QStringLiteral("TaxNumber"), QStringLiteral("EDRPOU"),
-                                QStringLiteral("Fax"), QStringLiteral("Email")})
-        removeEveryWithEmptyText(root, name);
+    for (const Pass& pass : kPasses) {
+        for (const XmlElem element : elementsLastFirst(root, QLatin1String(pass.element)))
+            pass.rule(element);
+    }
     XmlPruneBlocks::pruneLegalMode(root);
 }
 

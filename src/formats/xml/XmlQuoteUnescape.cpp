@@ -60,8 +60,11 @@ QByteArray unescapeTextQuotes(const QByteArray& xml)
         out += QByteArrayView(xml).sliced(tag, end - tag);
         position = end;
     }
-    if (!out.endsWith('\n'))
-        out += "\r\n";
+    // One carriage return and line feed ends the file, whatever line break the
+    // serializer left after the root.
+    while (out.endsWith('\n') || out.endsWith('\r'))
+        out.chop(1);
+    out += "\r\n";
     return out;
 }
 

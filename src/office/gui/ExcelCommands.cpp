@@ -19,6 +19,13 @@ LoadExcel& loadExcel()
     return app().ioFiles->LoadExcel();
 }
 
+// The sheet gets what the user sees: the attribute pane's pending edits first.
+void writeExcel()
+{
+    if (app().flagSemVisible && app().hooks.writeBackEditor) app().hooks.writeBackEditor();
+    loadExcel().Write_Excel_new();
+}
+
 }  // namespace
 
 void bind(QObject* mainWindow)
@@ -26,12 +33,14 @@ void bind(QObject* mainWindow)
     QPointer<MainCommands> commands = mainWindow->findChild<MainCommands*>();
     if (!commands) return;
     CommandBinder& binder = commands->commands();
+    binder.setHandler(QStringLiteral("mnuCreateTable"), [](int) { loadExcel().MakeTable_new(); });
     binder.setHandler(QStringLiteral("mnuReadExcel"), [](int) { loadExcel().Read_Excel_new(); });
     binder.setHandler(QStringLiteral("mnuReadExcelUpd"), [commands](int) {
         if (commands) commands->viewTools(kLinksPanes);
         loadExcel().Read_Excel_new_DiapSuj();
         if (commands) commands->viewTools(kDataPanes);
     });
+    binder.setHandler(QStringLiteral("mnuWriteExcel"), [](int) { writeExcel(); });
 }
 
 void install()

@@ -2,9 +2,9 @@
 
 class QObject;
 
-// Puts the Excel table commands into the main window when it loads: "Читать данные из
-// Excel" and "Читать данные из Excel (режим обновления)" of the menu "Данные", both on the
-// one LoadExcel of app().ioFiles.
+// Puts the Excel table commands into the main window when it loads: "Создать таблицу",
+// "Читать данные из Excel", "Читать данные из Excel (режим обновления)" and "Записать
+// данные в Excel" of the menu "Данные", all on the one LoadExcel of app().ioFiles.
 namespace ExcelCommands {
 
 // Chains the binding into app().hooks.mainWindowLoaded; call once before the window loads.

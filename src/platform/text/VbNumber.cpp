@@ -215,6 +215,14 @@ qint64 CInt(double value)
     return static_cast<qint64>(rounded);
 }
 
+std::optional<qint32> CLng(double value)
+{
+    const double rounded = std::rint(value);
+    if (!(rounded >= std::numeric_limits<qint32>::min() && rounded <= std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return static_cast<qint32>(rounded);
+}
+
 QString GeneralNumber(double value)
 {
     if (value == 0.0) return QStringLiteral("0");

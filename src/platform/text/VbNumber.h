@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <optional>
 
 // The number behaviours the exchange formats were defined by: reading that stops at
 // the first character that is not part of a number, "0.00"-style masks that always
@@ -26,6 +27,10 @@ QString FormatLocale(double value, const QString& mask, const QLocale& locale = 
 
 // Rounds to the nearest whole number, halves to the even neighbour.
 qint64 CInt(double value);
+
+// The same into a 32-bit integer: nothing when the result lies beyond its range or the
+// value is not a number (where the conversion fails, its target keeps its value).
+std::optional<qint32> CLng(double value);
 
 // The "general number" form: at most 15 significant digits, no trailing zeros, "." as
 // separator; an exponent ("1E+15", "1E-05") only below 0.0001 or from 1E+15 on.

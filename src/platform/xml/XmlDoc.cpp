@@ -3,11 +3,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <utility>
 
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
 #include "platform/xml/XmlSavedForm.h"
+#include "platform/xml/XmlWellFormedness.h"
 
 namespace {
 
@@ -15,6 +17,21 @@ struct DecodedText {
     QByteArray utf8;
     XmlDoc::Encoding encoding = XmlDoc::Encoding::Utf8;
     QString error;
+    // Bytes of the file before the text (a byte-order mark).
+    qsizetype skipped = 0;
+
+    // The offset in the file of a position in the UTF-8 text: windows-1251 has one byte
+    // per character.
+    qsizetype fileOffset(qsizetype utf8Offset) const
+    {
+        if (encoding == XmlDoc::Encoding::Utf8) return skipped + utf8Offset;
+        return QString::fromUtf8(utf8.left(utf8Offset)).toUcs4().size();
+    }
+
+    QString failure(const QString& reason, qsizetype utf8Offset) const
+    {
+        return QStringLiteral("%1 (смещение %2 байт от начала файла)").arg(reason).arg(fileOffset(utf8Offset));
+    }
 };
 
 QString declaredEncoding(const QByteArray& bytes)
@@ -37,10 +54,11 @@ DecodedText decode(const QByteArray& bytes)
     DecodedText result;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         result.utf8 = bytes.mid(3);
+        result.skipped = 3;
         return result;
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        result.error = QStringLiteral("unsupported encoding: UTF-16");
+        result.error = QStringLiteral("неподдерживаемая кодировка: UTF-16");
         return result;
     }
     const QString declared = declaredEncoding(bytes);
@@ -50,7 +68,7 @@ DecodedText decode(const QByteArray& bytes)
         result.utf8 = Cp1251::decode(bytes).toUtf8();
         result.encoding = XmlDoc::Encoding::Windows1251;
     } else {
-        result.error = QStringLiteral("unsupported encoding: %1").arg(declared);
+        result.error = QStringLiteral("неподдерживаемая кодировка: %1").arg(declared);
     }
     return result;
 }
@@ -110,23 +128,26 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
             *error = decoded.error;
         return false;
     }
-    // Parsed apart first, so that a broken file leaves the document as it was. The
-    // default options skip the DOCTYPE and expand no entity but the predefined ones.
+    // The parser is lenient where XML is not; what it would let through is refused first.
+    if (const auto fault = XmlWellFormedness::check(decoded.utf8)) {
+        if (error)
+            *error = decoded.failure(fault->reason, fault->offset);
+        return false;
+    }
+    // Parsed apart, so that a broken file leaves the document as it was. The default
+    // options skip the DOCTYPE and expand no entity but the predefined ones.
     pugi::xml_document parsed;
     const pugi::xml_parse_result result = parsed.load_buffer(
         decoded.utf8.constData(), size_t(decoded.utf8.size()), pugi::parse_default,
         pugi::encoding_utf8);
     if (!result || !parsed.document_element()) {
         if (error) {
-            *error = result ? QStringLiteral("no root element")
-                            : QStringLiteral("%1 at offset %2")
-                                  .arg(QString::fromUtf8(result.description()))
-                                  .arg(result.offset);
+            *error = result ? QStringLiteral("нет корневого элемента")
+                            : decoded.failure(XmlWellFormedness::parseFailure(result), result.offset);
         }
         return false;
     }
-    clearTree();
-    m_doc.insert_copy_before(parsed.document_element(), holder());
+    adopt(parsed);
     m_encoding = decoded.encoding;
     return true;
 }
@@ -162,6 +183,20 @@ QByteArray XmlDoc::saveBytes() const
                + toWindows1251(QString::fromUtf8(body));
     }
     return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + body;
+}
+
+// The parsed tree replaces the exchange tree. With no detached element to keep, the
+// parsed document itself becomes the document: its tree stays in the order it was
+// parsed in, which a walk over a large file reads much faster than a copy.
+void XmlDoc::adopt(pugi::xml_document& parsed)
+{
+    if (!holder().first_child()) {
+        m_doc = std::move(parsed);
+        m_doc.append_child(XmlHolder::holderName);
+        return;
+    }
+    clearTree();
+    m_doc.insert_copy_before(parsed.document_element(), holder());
 }
 
 XmlElem XmlDoc::root() const

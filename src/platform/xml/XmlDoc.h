@@ -21,8 +21,10 @@ public:
     XmlDoc& operator=(const XmlDoc&) = delete;
 
     // Read a file in the encoding it declares (UTF-8 or windows-1251, with or without
-    // a byte-order mark). DTDs and external entities are never loaded. On failure the
-    // document keeps what it held and the reason is given.
+    // a byte-order mark). DTDs and external entities are never loaded. A file that is
+    // not well-formed XML 1.0 in that encoding is refused (XmlWellFormedness). On
+    // failure the document keeps what it held and the reason is given, with the byte
+    // of the file where it stands.
     bool loadFile(const QString& path, QString* error = nullptr);
     bool loadBytes(const QByteArray& bytes, QString* error = nullptr);
     // The exchange tree and encoding of source, as loading the bytes source saves would
@@ -49,6 +51,7 @@ public:
 
 private:
     XmlElem holder() const;
+    void adopt(pugi::xml_document& parsed);
     pugi::xml_document m_doc;
     Encoding m_encoding = Encoding::Utf8;
 };

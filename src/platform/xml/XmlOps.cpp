@@ -2,9 +2,11 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 #include "platform/xml/XmlHolder.h"
-#include "platform/xml/XmlNamePath.h"
+#include "platform/xml/XmlSimplePath.h"
+#include "platform/xml/XmlWalk.h"
 
 namespace XmlOps {
 
@@ -80,10 +82,6 @@ std::vector<XmlElem> evaluate(XmlElem context, const QString& path, bool firstOn
     XmlElem inner = top.first_child();
     while (inner && (inner.type() != pugi::node_element || XmlHolder::isHolder(inner)))
         inner = inner.next_sibling();
-    if (context.type() == pugi::node_element && !XmlHolder::isHolder(context) && !XmlHolder::isSlot(context)) {
-        if (const std::optional<XmlNamePath> names = XmlNamePath::parse(path))
-            return names->evaluate(context, inner, firstOnly);
-    }
     pugi::xpath_variable_set variables;
     variables.set("top", nodeSetOf(top));
     variables.set("inner", nodeSetOf(inner));
@@ -105,6 +103,35 @@ std::vector<XmlElem> evaluate(XmlElem context, const QString& path, bool firstOn
     return found;
 }
 
+// What "//" searches from on the element, itself included: the top-most detached
+// ancestor, or the root of the exchange tree; none for the holder and its slots.
+XmlElem scopeTop(XmlElem element)
+{
+    if (XmlHolder::isHolder(element) || XmlHolder::isSlot(element))
+        return {};
+    if (const XmlElem slot = XmlHolder::slotOf(element))
+        return slot.first_child();
+    const XmlElem top = XmlHolder::topLevelOf(element);
+    return XmlHolder::isHolder(top) ? XmlElem() : top;
+}
+
+struct PlainQuery {
+    XmlSimplePath::Path path;
+    XmlElem top;
+};
+
+// A plain path on an element, with what its "//" searches: walked instead of evaluated.
+std::optional<PlainQuery> plainQuery(XmlElem context, const QString& path)
+{
+    if (context.type() != pugi::node_element)
+        return std::nullopt;
+    auto parsed = XmlSimplePath::parse(path);
+    const XmlElem top = parsed ? scopeTop(context) : XmlElem();
+    if (!top)
+        return std::nullopt;
+    return PlainQuery{std::move(*parsed), top};
+}
+
 bool isNameStart(QChar c)
 {
     return c.isLetter() || c == u'_';
@@ -119,6 +146,8 @@ bool isNameChar(QChar c)
 
 XmlElem selectSingle(XmlElem context, const QString& path)
 {
+    if (const auto plain = plainQuery(context, path))
+        return XmlSimplePath::firstMatch(context, plain->top, plain->path);
     const std::vector<XmlElem> found = evaluate(context, path, true);
     return found.empty() ? XmlElem() : found.front();
 }
@@ -130,6 +159,8 @@ XmlElem selectDescendant(XmlElem context, const QString& path)
 
 std::vector<XmlElem> selectNodes(XmlElem context, const QString& path)
 {
+    if (const auto plain = plainQuery(context, path))
+        return XmlSimplePath::allMatches(context, plain->top, plain->path);
     return evaluate(context, path, false);
 }
 
@@ -143,17 +174,9 @@ QString text(XmlElem element)
     if (element.type() == pugi::node_pcdata || element.type() == pugi::node_cdata)
         return QString::fromUtf8(element.value());
     QByteArray collected;
-    XmlElem node = element.first_child();
-    while (node) {
+    for (XmlElem node = element; node; node = XmlWalk::nextInSubtree(node, element)) {
         if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
             collected += node.value();
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node != element && !node.next_sibling())
-            node = node.parent();
-        node = node == element ? XmlElem() : node.next_sibling();
     }
     return QString::fromUtf8(collected);
 }

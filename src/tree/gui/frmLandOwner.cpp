@@ -9,7 +9,9 @@
 
 #include "app/AppState.h"
 #include "app/gui/Twips.h"
+#include "formats/mIOfile.h"
 #include "model/mProj.h"
+#include "office/LoadExcel.h"
 #include "tree/EditRefresh.h"
 #include "tree/Linking.h"
 #include "tree/ObjectRemoval.h"
@@ -23,13 +25,13 @@ constexpr int kKeyRole = Qt::UserRole;
 struct Button {
     const char* key;
     const char* tooltip;
-    void (frmLandOwner::*operation)();  // none: the spreadsheet exchange is not there yet
+    void (frmLandOwner::*operation)();
 };
 const Button kButtons[] = {
     {"add_own", "Добавить землевладельца", &frmLandOwner::AddOwn},
     {"del_own", "Удалить землевладельца", &frmLandOwner::DelOwn},
-    {"from_excel", "Загрузить из Excel", nullptr},
-    {"to_excel", "Выгрузить в Excel", nullptr},
+    {"from_excel", "Загрузить из Excel", &frmLandOwner::ReadExcel},
+    {"to_excel", "Выгрузить в Excel", &frmLandOwner::WriteExcel},
     {"move_to_doc", "Добавить владельца в документ", &frmLandOwner::MoveToDoc},
 };
 
@@ -59,7 +61,6 @@ frmLandOwner::frmLandOwner(QWidget* parent)
         QAction* action = m_toolbar->addAction(QString::fromUtf8(button.tooltip).left(2));
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf8(button.tooltip));
-        action->setEnabled(button.operation != nullptr);
         connect(action, &QAction::triggered, this, [this, key] { buttonClick(key); });
     }
     auto* layout = new QGridLayout(this);
@@ -148,10 +149,20 @@ void frmLandOwner::MoveToDoc()
     Linking::MoveToDoc(EditRefresh::selection(), selectedKey());
 }
 
+void frmLandOwner::ReadExcel()
+{
+    app().ioFiles->LoadExcel().ReadExcel();
+}
+
+void frmLandOwner::WriteExcel()
+{
+    app().ioFiles->LoadExcel().Write_Excel();
+}
+
 void frmLandOwner::buttonClick(const QString& key)
 {
     for (const Button& button : kButtons)
-        if (key == QLatin1String(button.key) && button.operation) (this->*button.operation)();
+        if (key == QLatin1String(button.key)) (this->*button.operation)();
 }
 
 void frmLandOwner::AfterLabelEdit(const QString& key, const QString& text)

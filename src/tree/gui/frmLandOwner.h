@@ -27,6 +27,10 @@ public:
     void DelOwn();
     // Links the selected owner to the document selected in the object tree.
     void MoveToDoc();
+    // The owner list in the old layout of the exchange table, read into new owners and
+    // written from the documents (LoadExcel::ReadExcel, LoadExcel::Write_Excel).
+    void ReadExcel();
+    void WriteExcel();
     void buttonClick(const QString& key);
     // The owner of the item gets the text as typed as its name.
     void AfterLabelEdit(const QString& key, const QString& text);

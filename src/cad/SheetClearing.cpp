@@ -1,0 +1,153 @@
+#include "cad/SheetClearing.h"
+
+#include <QVariantList>
+#include <span>
+#include <vector>
+
+#include "app/AppState.h"
+#include "app/Init.h"
+#include "cad/SheetCad.h"
+#include "platform/drawing/CadDocument.h"
+#include "platform/drawing/CadEntity.h"
+#include "platform/drawing/CadSelectionSet.h"
+#include "platform/ui/Prompts.h"
+
+namespace mdlAcadPlanADD {
+
+namespace {
+
+using SheetCad::Form;
+
+// An entity type of the selection filter and the layer the plan drawing puts it on.
+struct Pair {
+    const char16_t* type;
+    const char16_t* layer;
+};
+
+constexpr Pair ListA[] = {{u"Text", u"Промеры"}, {u"Line", u"Промеры"},   {u"Line", u"Контур"},
+                          {u"Circle", u"Пункт"}, {u"Line", u"Смежества"}, {u"Text", u"Смежества"}};
+// List A without the lines of the side lengths.
+constexpr Pair ListB[] = {{u"Text", u"Промеры"},   {u"Line", u"Контур"},   {u"Circle", u"Пункт"},
+                          {u"Line", u"Смежества"}, {u"Text", u"Смежества"}};
+// Everything the plan drawing makes: land uses, restrictions and their hatch, inner
+// contours, areas, point numbers and the coordinate table too.
+constexpr Pair ListC[] = {
+    {u"Text", u"Промеры"},           {u"Line", u"Промеры"},
+    {u"Line", u"Контур"},            {u"Circle", u"Пункт"},
+    {u"Line", u"Смежества"},         {u"Line", u"Контур вкрапленных"},
+    {u"Line", u"Контур угодий"},     {u"Line", u"Контур ограничений"},
+    {u"Text", u"Смежества"},         {u"Text", u"Площадь"},
+    {u"Text", u"Площадь угодий"},    {u"Text", u"Площадь ограничений"},
+    {u"Text", u"Площадь вкрапленных"}, {u"Text", u"Номер точек"},
+    {u"Text", u"Номер точек вкрапленных"}, {u"Text", u"Таблица координат"},
+    {u"Line", u"Таблица координат"}, {u"Hatch", u"Штриховка ограничений"},
+};
+
+enum class Erasing {
+    Once,            // what all the pairs selected, after the last one
+    EachPair,        // what each pair selected, right after its selection
+    EntityByEntity,  // selected by layer alone, the entities of the pair's type one by one
+};
+
+struct Clearing {
+    Form drawing;                 // whose selection sets tell whether there is any
+    std::vector<CadPoint> area;   // four vertices of a polygon, or two corners of a window
+    int mode;                     // 6 window polygon, 7 crossing polygon, 1 crossing window
+    std::span<const Pair> pairs;
+    Erasing erasing;
+};
+
+std::vector<CadPoint> area(std::initializer_list<std::pair<double, double>> points)
+{
+    std::vector<CadPoint> vertices;
+    for (const auto& [x, y] : points) vertices.push_back({x, y, 0.0});
+    return vertices;
+}
+
+// The CAD's object name of the filter's type: "AcDbText" for "Text".
+QString objectName(const Pair& pair)
+{
+    return QStringLiteral("AcDb") + QString::fromUtf16(pair.type);
+}
+
+void select(CadSelectionSet& set, const Clearing& clearing, const std::vector<int>& codes, const QVariantList& values)
+{
+    if (clearing.area.size() == 2)
+        set.Select(clearing.mode, clearing.area[0], clearing.area[1], codes, values);
+    else
+        set.SelectByPolygon(clearing.mode, clearing.area, codes, values);
+}
+
+void eraseByObjectName(CadSelectionSet& set, const Clearing& clearing, const Pair& pair)
+{
+    select(set, clearing, {8}, {QString::fromUtf16(pair.layer)});
+    for (const auto& entity : set.entities())
+        if (entity->EntityName() == objectName(pair)) entity->Erase();
+    set.Clear();
+}
+
+void clear(const Clearing& clearing)
+{
+    if (SheetCad::document(clearing.drawing).SelectionSets().Count() <= 0) return;
+    CadSelectionSet& set = *app().cad.acadSelSet;
+    if (set.Count() != 0) set.Clear();
+    for (const Pair& pair : clearing.pairs) {
+        if (clearing.erasing == Erasing::EntityByEntity) {
+            eraseByObjectName(set, clearing, pair);
+            continue;
+        }
+        select(set, clearing, {0, 8}, {QString::fromUtf16(pair.type), QString::fromUtf16(pair.layer)});
+        if (clearing.erasing == Erasing::EachPair) set.Erase();
+    }
+    if (clearing.erasing == Erasing::Once) set.Erase();
+}
+
+// The late-bound routines with a branch per CAD: AutoCAD first; neither attached, nothing.
+void clearByCad(const Clearing& autoCad, const Clearing& nanoCad)
+{
+    const CadReferences& cad = app().cad;
+    if (cad.flagAcadReady)
+        clear(autoCad);
+    else if (cad.flagNanoReady)
+        clear(nanoCad);
+}
+
+}  // namespace
+
+void ClearAreaT8()
+{
+    clear({Form::LateBound, area({{0, 214}, {0, 400}, {297, 400}, {297, 214}}), 6, ListA, Erasing::Once});
+}
+
+void ClearAreaT8Nano()
+{
+    clear({Form::Nano, area({{12, 215}, {290, 410}}), 1, ListB, Erasing::EachPair});
+}
+
+void ClearAreaA4()
+{
+    try {
+        clearByCad({Form::LateBound, area({{5, 65}, {5, 290}, {200, 290}, {200, 65}}), 7, ListC, Erasing::EachPair},
+                   {Form::LateBound, area({{5, 290}, {200, 65}}), 1, ListC, Erasing::EntityByEntity});
+    } catch (const std::exception&) {
+        app().prompts().message(QStringLiteral("Ошибка в модуле очистки области"), Init::AppTitle());
+    }
+}
+
+void ClearAreaA4Nano()
+{
+    clear({Form::Nano, area({{5, 270}, {195, 130}}), 1, ListA, Erasing::EachPair});
+}
+
+void ClearAreaA3()
+{
+    clearByCad({Form::LateBound, area({{5, 5}, {5, 290}, {415, 290}, {415, 5}}), 7, ListC, Erasing::Once},
+               {Form::LateBound, area({{5, 290}, {415, 5}}), 1, ListC, Erasing::EachPair});
+}
+
+void ClearAreaA3Nano()
+{
+    clear({Form::Nano, area({{5, 290}, {415, 5}}), 1, ListB, Erasing::EachPair});
+}
+
+}  // namespace mdlAcadPlanADD

@@ -1,0 +1,27 @@
+#pragma once
+
+// Erasing the plan of an earlier fill from the plan area of a sheet template before the
+// sheet is filled again. Each routine selects, inside its template's plan area, only the
+// entity types on the layers the plan drawing puts them on, through the program's
+// selection set acadSelSet; the template's own frame, texts and tables are never taken.
+//
+// Nothing happens when the drawing has no selection set at all. ClearAreaA4 catches its
+// own failure and tells the user; in the others a refused call goes to the caller.
+namespace mdlAcadPlanADD {
+
+// "Шаблон 8", late-bound: the entities wholly inside the plan area, erased together.
+void ClearAreaT8();
+// "Шаблон 8", nanoCAD: a crossing window; side lengths' lines stay.
+void ClearAreaT8Nano();
+// "Формат А4(В)", late-bound: AutoCAD takes what the plan area's polygon crosses; nanoCAD
+// selects by layer and erases entity by entity. Neither CAD attached: nothing.
+void ClearAreaA4();
+// "Формат А4(В)", nanoCAD: a crossing window over the upper part of the sheet.
+void ClearAreaA4Nano();
+// "Формат А3(Г)", late-bound: AutoCAD a crossing polygon, erased together; nanoCAD a
+// crossing window. Neither CAD attached: nothing.
+void ClearAreaA3();
+// "Формат А3(Г)", nanoCAD: a crossing window; side lengths' lines stay.
+void ClearAreaA3Nano();
+
+}  // namespace mdlAcadPlanADD

@@ -1,0 +1,134 @@
+#include "cad/stateact/DefineSmegNoDraw.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "app/AppState.h"
+#include "cad/stateact/GAktState.h"
+#include "cad/stateact/SmegOrdering.h"
+#include "platform/text/InitText.h"
+#include "platform/text/clsTextUtil.h"
+
+namespace mdlGAkt {
+
+namespace {
+
+// The row of a stretch without a neighbour.
+constexpr int kNoNeighbour = -1;
+
+using Place = std::pair<double, double>;
+
+void tell(const QString& text)
+{
+    app().prompts().message(text, Init::AppTitle());
+}
+
+// Steps 1 to 3 of every determination: the calculator's calls and what they give.
+void runCalculator(State& state, SheetState& sheet)
+{
+    const int columns = state.gaKontur ? static_cast<int>(state.gaKontur->columns.size()) : 0;
+    state.smegSubject = std::min(state.gaCurDoc, columns);
+    clsAdjacency& calculator = state.adjacency;
+    calculator.SetSubject(state.smegSubject);
+    calculator.SetKontur(state.gaKontur);
+    calculator.Calculate();
+    sheet.koorX = calculator.GetKontur().x;
+    sheet.koorY = calculator.GetKontur().y;
+    sheet.koorCount = static_cast<int>(sheet.koorX.size());
+    state.smegNeighbour = calculator.GetSmegNeighbours();
+    state.smegTable = calculator.GetSmegTable();
+    state.smegOrder = calculator.GetSmegStart();
+}
+
+// The starts and outer points listed by the boundary vertex they start at: a start at no
+// vertex gives no entry, one at a vertex the boundary passes twice gives two.
+void listInBoundaryOrder(State& state, const SheetState& sheet)
+{
+    std::multimap<Place, size_t> byStart;
+    for (size_t k = 0; k < state.smegTable.size(); ++k)
+        byStart.emplace(Place{state.smegTable[k].startX, state.smegTable[k].startY}, k);
+    for (auto* list : {&state.smegPntX, &state.smegPntY, &state.smegDirX, &state.smegDirY}) list->clear();
+    for (size_t j = 0; j < sheet.koorX.size(); ++j) {
+        const auto [first, last] = byStart.equal_range(Place{sheet.koorX[j], sheet.koorY[j]});
+        for (auto it = first; it != last; ++it) {
+            const clsAdjacency::Stretch& stretch = state.smegTable[it->second];
+            state.smegPntX.push_back(stretch.startX);
+            state.smegPntY.push_back(stretch.startY);
+            state.smegDirX.push_back(stretch.outerX);
+            state.smegDirY.push_back(stretch.outerY);
+        }
+    }
+}
+
+// One row per boundary vertex that starts a stretch: the vertex index when a neighbour
+// starts there, kNoNeighbour otherwise; one row of kNoNeighbour when none does.
+std::vector<int> rowList(const State& state, const SheetState& sheet)
+{
+    std::set<Place> starts;
+    for (size_t l = 0; l < state.smegPntX.size(); ++l) starts.emplace(state.smegPntX[l], state.smegPntY[l]);
+    const std::set<int> withNeighbour(state.smegOrder.begin(), state.smegOrder.end());
+    std::vector<int> rows;
+    for (int k = 1; k <= sheet.koorCount; ++k)
+        if (starts.contains(Place{sheet.koorX[size_t(k - 1)], sheet.koorY[size_t(k - 1)]}))
+            rows.push_back(withNeighbour.contains(k) ? k : kNoNeighbour);
+    if (rows.empty()) rows.push_back(kNoNeighbour);
+    return rows;
+}
+
+QString neighbourText(const State& state, const SheetState& sheet, int column)
+{
+    const QString& name = sheet.docOwnerName.at(static_cast<size_t>(column - 1));
+    if (state.gaNomUch.at(static_cast<size_t>(column - 1)).startsWith(QLatin1String("sm"))) return name;
+    if (name.contains(QStringLiteral("землі "))) return name;
+    app().setFio(clsTextUtil().DeclineGenitive(name));
+    return QStringLiteral("землі гр.") + app().fioFam + QLatin1Char(' ') + app().fioIm.left(1) + QLatin1Char('.') +
+           app().fioOtch.left(1) + QLatin1Char('.');
+}
+
+// The text of a stretch without a neighbour. Without one set, the user is told once and
+// "-" stands for it from then on; this row stays empty.
+QString undeterminedText()
+{
+    QString& text = app().UnSmeg;
+    if (!text.isEmpty()) return text;
+    text = QStringLiteral("-");
+    tell(QStringLiteral("Ошибка определения смежеств, проверьте список смежников в госакте!"));
+    return {};
+}
+
+void writeRows(const State& state, SheetState& sheet, const std::vector<int>& rows)
+{
+    sheet.smegRowsLast = static_cast<int>(rows.size());
+    sheet.smegRowText.assign(rows.size(), QString());
+    size_t withNeighbour = 0;
+    for (size_t m = 0; m < rows.size(); ++m)
+        sheet.smegRowText[m] = rows[m] == kNoNeighbour
+                                   ? undeterminedText()
+                                   : neighbourText(state, sheet, state.smegNeighbour.at(withNeighbour++));
+}
+
+}  // namespace
+
+void DefineSmegNoDraw()
+{
+    State& state = app().gakt();
+    SheetState& sheet = app().sheet;
+    sheet.smegRowsLast = 0;
+    try {
+        runCalculator(state, sheet);
+        SortIndex(state.smegOrder, state.smegPerm);
+        ReorderByIndex(state.smegNeighbour, state.smegPerm);
+        listInBoundaryOrder(state, sheet);
+        const std::vector<int> rows = rowList(state, sheet);
+        if (state.smegTable.size() == 1)
+            tell(QStringLiteral("Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную"));
+        writeRows(state, sheet, rows);
+    } catch (const std::exception&) {
+        sheet.smegRowsLast = 0;
+        tell(QStringLiteral("Ошибка в модуле DefineSmeg"));
+    }
+}
+
+}  // namespace mdlGAkt

@@ -1,0 +1,74 @@
+#include "plan/ContourPoints.h"
+
+#include "model/mProj.h"
+
+namespace {
+
+// Whether two links name the same object, without touching its use count.
+bool sameOwner(const std::weak_ptr<const ModelObject>& a, const std::weak_ptr<const ModelObject>& b)
+{
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+const ResolvedContour& ContourPoints::of(const QStringList& keys, const mProj& project)
+{
+    static const ResolvedContour none;
+    if (keys.isEmpty()) return none;
+    const std::weak_ptr<const ModelObject>& owner = ownerOf(project);
+    const auto found = m_entries.find(keys.constData());
+    if (found != m_entries.end()) {
+        Entry& entry = found->second;
+        if (entry.poolChanges == project.colPoints.changeCount() && sameOwner(entry.project, owner))
+            return entry.contour;
+        resolve(entry, keys, project);
+        return entry.contour;
+    }
+    pruneWhenGrown();
+    Entry& entry = m_entries[keys.constData()];
+    resolve(entry, keys, project);
+    return entry.contour;
+}
+
+// A live project at the address asked for last is that project.
+const std::weak_ptr<const ModelObject>& ContourPoints::ownerOf(const mProj& project)
+{
+    if (m_lastProject != &project || m_lastOwner.expired()) {
+        m_lastProject = &project;
+        m_lastOwner = project.weak_from_this();
+    }
+    return m_lastOwner;
+}
+
+void ContourPoints::resolve(Entry& entry, const QStringList& keys, const mProj& project)
+{
+    entry.keys = keys;
+    entry.project = ownerOf(project);
+    entry.poolChanges = project.colPoints.changeCount();
+    ResolvedContour& contour = entry.contour;
+    contour = ResolvedContour{std::move(contour.points)};
+    contour.points.clear();
+    for (const QString& key : keys) {
+        mPoint* point = project.colPoints.Item_ID(key).get();
+        contour.points.push_back(point);
+        if (!point) {
+            contour.complete = false;
+            continue;
+        }
+        const double x = point->X_Full();
+        const double y = point->Y_Full();
+        const bool first = contour.empty();
+        contour.minX = first ? x : std::min(contour.minX, x);
+        contour.maxX = first ? x : std::max(contour.maxX, x);
+        contour.minY = first ? y : std::min(contour.minY, y);
+        contour.maxY = first ? y : std::max(contour.maxY, y);
+    }
+}
+
+void ContourPoints::pruneWhenGrown()
+{
+    if (m_entries.size() < 2 * m_sizeAfterPrune + 1024) return;
+    std::erase_if(m_entries, [](const auto& item) { return item.second.keys.isDetached(); });
+    m_sizeAfterPrune = m_entries.size();
+}

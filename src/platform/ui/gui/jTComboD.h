@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+
+#include "platform/ui/CodeListSink.h"
+
+// The code list of the attribute editors: a combo box whose items carry a shown text and
+// a code. The editors store and compare the code; the dictionary loader fills it through
+// AddItem.
+//
+// A code the list does not hold is kept: the box shows the code itself and Code gives it
+// back, so a stored code survives being shown and written back even when the dictionary
+// lacks it. The same holds for a text set that no item shows. Choosing an item, setting
+// a code of the list, or emptying the box drops what was kept.
+//
+// valueChosen is raised only when the user chooses a value, never by a set from the
+// program; it passes the box's index in its control array (-1 for a box of its own).
+class jTComboD : public QComboBox, public CodeListSink {
+    Q_OBJECT
+public:
+    explicit jTComboD(QWidget* parent = nullptr);
+
+    void AddItem(const QString& shown, const QString& code) override;
+
+    // The chosen item's code, or the kept code.
+    QString Code() const;
+    void setCode(const QString& code);
+    // The shown text; an indented item's text without its leading blanks.
+    QString Text() const;
+    // The empty text empties the box; another text chooses the item that shows it.
+    void setText(const QString& text);
+    // Removes every item and empties the box.
+    void Clear();
+
+    // 2: the user chooses from the list only; any other style lets the user type.
+    int tcstyle() const { return m_style; }
+    void settcstyle(int style);
+    // The index in the control array the box belongs to; -1 when it stands alone.
+    int Index() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+
+signals:
+    void valueChosen(int index);
+    void keyPressed(int index, int key);
+    void textChanged(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int itemShowing(const QString& text) const;
+    bool itemShown() const;
+    void keep(const QString& code, const QString& shown);
+    QString shownWhenKept() const;
+
+    int m_style = 0;
+    int m_index = -1;
+    QString m_keptCode;
+    QString m_keptShown;
+};

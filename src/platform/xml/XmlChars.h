@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <vector>
+
+#include "platform/xml/XmlDoc.h"
+
+// The characters XML 1.0 allows (its production Char: tab, line feed, carriage return,
+// U+0020 to U+D7FF, U+E000 to U+FFFD and U+10000 to U+10FFFF) and the UTF-8 that holds
+// them. Everything else makes a file that no conforming reader accepts, even as a
+// character reference.
+namespace XmlChars {
+
+bool isXmlChar(char32_t code);
+
+// One character of UTF-8 text. The length is 0 where the bytes at that position are not
+// well-formed UTF-8: a stray or missing continuation byte, an overlong form, a surrogate,
+// a value past U+10FFFF.
+struct Utf8Char {
+    char32_t code = 0;
+    int length = 0;
+};
+Utf8Char decodeAt(QByteArrayView utf8, qsizetype position);
+
+// Drops the characters XML 1.0 forbids from every text and attribute value of root and
+// its descendants. The elements whose text or attributes lost characters, in document
+// order, each once.
+std::vector<XmlElem> dropForbidden(XmlElem root);
+
+}  // namespace XmlChars
