@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <algorithm>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -70,4 +71,25 @@ TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
     EXPECT_EQ(sha256(in4), "7eac42acad6e7aa16a2690b95d41d0a210f24bfb859ead31879937b510f5e999");
     EXPECT_EQ(xml.size(), 47307782);
     EXPECT_EQ(sha256(xml), "219060aa3f79a840547734cd85ec6a4364e287ba493be9763efc2dd7dff10dd1");
+}
+
+// Every block of a model object starts as an element the document makes: reading and
+// writing IN4 make none, and the first XML save makes the blocks of every object it
+// writes.
+TEST_F(SyntheticQuarterExchangeTest, OnlyTheXmlSaveMakesBlocks)
+{
+    const auto project = read({.parcelsPerRow = 4, .rows = 3, .adjacentParcels = 5});
+    ASSERT_TRUE(project);
+    ASSERT_FALSE(write(project, QStringLiteral("Квартал.in4")).isEmpty());
+    EXPECT_EQ(project->mDOMDocument.createdElements(), 0u);
+
+    ASSERT_FALSE(write(project, QStringLiteral("Квартал.xml")).isEmpty());
+    EXPECT_GT(project->mDOMDocument.createdElements(), 0u);
+    EXPECT_TRUE(project->colPolygons.Item(1)->builtParcelInfo());
+    for (const auto& owner : project->colOwners) EXPECT_TRUE(owner->builtProprietorInfo());
+    for (const auto& landUse : project->colUgodies) {
+        const auto blocks = landUse->builtBlocks();
+        EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [](XmlElem block) { return bool(block); }));
+    }
+    for (const auto& adjacent : project->colSmejnik) EXPECT_TRUE(adjacent->builtAdjacentUnitInfo());
 }

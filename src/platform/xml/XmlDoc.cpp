@@ -226,6 +226,7 @@ void XmlDoc::clearTree()
 
 XmlElem XmlDoc::createElement(const QString& name)
 {
+    ++m_createdElements;
     return XmlOps::createElementBeside(m_doc, name);
 }
 

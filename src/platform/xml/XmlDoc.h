@@ -45,6 +45,9 @@ public:
 
     // A new element, detached (in the holder), with the given name.
     XmlElem createElement(const QString& name);
+    // How many elements createElement has made: every block of a model object starts
+    // as one, so this tells whether some work made blocks at all.
+    quint64 createdElements() const { return m_createdElements; }
 
     pugi::xml_document& raw() { return m_doc; }
     const pugi::xml_document& raw() const { return m_doc; }
@@ -54,4 +57,5 @@ private:
     void adopt(pugi::xml_document& parsed);
     pugi::xml_document m_doc;
     Encoding m_encoding = Encoding::Utf8;
+    quint64 m_createdElements = 0;
 };
