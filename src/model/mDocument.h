@@ -27,7 +27,10 @@ public:
     // Set by the document's checks when they report a finding.
     bool ErrObj = false;
     // The parcel's "TechnicalDocumentationInfo" and "StateActInfo" elements, set by the
-    // XML reader and read by the document's checks.
+    // XML reader and read by the document's checks. They are sections of the parcel's
+    // block, which the model never makes for the document: a project read from IN4 has
+    // none here, and code that needs the sections asks the parcel for its block
+    // (mPolygon::ParcelInfo()).
     XmlElem TechnicalDocumentationInfo;
     XmlElem StateActInfo;
 
