@@ -129,6 +129,7 @@ void setGrounds(mOwner& owner, const GroundsFields& fields)
 frmZemVla::frmZemVla(QWidget* parent) : SemForm(QStringLiteral("frmZemVla"), QStringLiteral("Власник"), parent)
 {
     buildPages();
+    for (const In4Binding& binding : kIn4) m_in4Controls.push_back(named<QWidget>(QLatin1String(binding.control)));
     connectEvents();
     for (const QString& name : kSelectAll) selectAllOnFocus(named<QWidget>(name));
     setKeyPreview(true);
@@ -225,8 +226,9 @@ void frmZemVla::readIn4(const mOwner& owner, bool keepTags)
         named<QWidget>(QStringLiteral("txtPZNomSerBl"))->setProperty(kTag, grounds.blank);
         named<QWidget>(QStringLiteral("jTxtApprovalAuthority"))->setProperty(kTag, grounds.authority);
     }
-    for (const In4Binding& binding : kIn4) {
-        QWidget* control = named<QWidget>(QLatin1String(binding.control));
+    for (std::size_t i = 0; i < std::size(kIn4); ++i) {
+        const In4Binding& binding = kIn4[i];
+        QWidget* control = m_in4Controls[i];
         setValue(control, binding.value, owner.*binding.field);
         if (keepTags) control->setProperty(kTag, owner.*binding.field);
     }
@@ -234,8 +236,9 @@ void frmZemVla::readIn4(const mOwner& owner, bool keepTags)
 
 void frmZemVla::writeIn4(mOwner& owner, bool selMode)
 {
-    for (const In4Binding& binding : kIn4) {
-        QWidget* control = named<QWidget>(QLatin1String(binding.control));
+    for (std::size_t i = 0; i < std::size(kIn4); ++i) {
+        const In4Binding& binding = kIn4[i];
+        QWidget* control = m_in4Controls[i];
         QString value = valueOf(control, binding.value);
         if (selMode) {
             const QString tag = control->property(kTag).toString();

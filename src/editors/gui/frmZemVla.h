@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "editors/GroundsRows.h"
 #include "editors/gui/SemForm.h"
@@ -82,6 +83,9 @@ private:
     void refillDistricts(jTComboD& region, jTComboD& districts);
 
     SemPages* m_pages = nullptr;
+    // The controls of the IN4 fields, in the order of their bindings: a group writes them
+    // into every owner, so they are looked up once.
+    std::vector<QWidget*> m_in4Controls;
     QTreeWidget* m_lstVDocPid = nullptr;
     QToolBar* m_tlbDoc = nullptr;
     QPlainTextEdit* m_additionalInfo = nullptr;
