@@ -49,6 +49,11 @@ void frmZemVla::buildPages()
     buildGroundsPage(*m_pages->addPage(2, QStringLiteral("Підстава")));
     buildLegalModePage(*m_pages->addPage(3, QStringLiteral("Право користування")));
     buildPrivilegePage(*m_pages->addPage(4, QStringLiteral("Пільги")));
+    // The fields stand at the top of their pages, the room left below them.
+    for (int index = 1; index <= 4; ++index) {
+        auto* rows = static_cast<QGridLayout*>(m_pages->page(index)->layout());
+        if (index != 2) rows->setRowStretch(rows->rowCount(), 1);
+    }
     m_pages->showPage(1);
     for (const QString& name : kToolTipBack)
         if (QWidget* control = findChild<QWidget*>(name)) tint(*control, QPalette::ToolTipBase);
@@ -101,13 +106,13 @@ void frmZemVla::buildGroundsPage(QFrame& page)
     addRow(rows, QStringLiteral("Номер бланку"), textBox(QStringLiteral("txtPZNomSerBl"), true));
     m_tlbDoc = new QToolBar(&page);
     m_tlbDoc->setObjectName(QStringLiteral("tlbDoc"));
+    m_tlbDoc->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const std::pair<const char*, QString> buttons[] = {{"add", QStringLiteral("Добавить документ")},
                                                        {"del", QStringLiteral("Удалить документ")}};
     for (const auto& [key, tip] : buttons) {
-        QAction* action = m_tlbDoc->addAction(QIcon::fromTheme(QLatin1String(key) == QLatin1String("add")
-                                                                   ? QStringLiteral("list-add")
-                                                                   : QStringLiteral("list-remove")),
-                                              tip);
+        const bool adds = QLatin1String(key) == QLatin1String("add");
+        QAction* action = m_tlbDoc->addAction(QIcon::fromTheme(adds ? QStringLiteral("list-add") : QStringLiteral("list-remove")),
+                                              adds ? QStringLiteral("+") : QStringLiteral("−"));
         action->setObjectName(QLatin1String(key));
         action->setData(QLatin1String(key));
         action->setToolTip(tip);
@@ -182,7 +187,6 @@ QGridLayout& frmZemVla::grid(QFrame& page)
     rows->setHorizontalSpacing(4);
     rows->setVerticalSpacing(2);
     rows->setColumnStretch(1, 1);
-    rows->setRowStretch(99, 1);
     return *rows;
 }
 
