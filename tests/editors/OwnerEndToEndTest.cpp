@@ -1,12 +1,9 @@
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "PanelEndToEndFixture.h"
-#include "app/XmlOpening.h"
 #include "editors/SemXml.h"
-#include "formats/xml/LoadingXML.h"
 #include "model/mOwner.h"
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/jTComboD.h"
@@ -26,10 +23,7 @@ protected:
 // the edits and still meets the schema.
 TEST_F(OwnerEndToEndTest, AnEditedOwnerIsSavedValidAndReadBack)
 {
-    const QString file = path(QStringLiteral("Квартал.xml"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/xmlsave/complete.xml"), file));
-    prompts.answerFile(file);
-    commands.Open();
+    const QString file = openComplete();
     ASSERT_TRUE(app().curProj);
     const auto owner = app().curProj->colOwners.Item(1);
     ASSERT_TRUE(owner);
@@ -46,17 +40,7 @@ TEST_F(OwnerEndToEndTest, AnEditedOwnerIsSavedValidAndReadBack)
     control<jTComboD>("jTxtApprovalAuthority")->setText(QStringLiteral("Гатненська сільська рада"));
     control<QLineEdit>("jTxtDocumentNumber")->setText(QStringLiteral("77"));
     control<MaskEdBox>("mskDocumentDate")->setText(QStringLiteral("03.04.2005"));
-    prompts.clear();
-    commands.Save();
-    EXPECT_TRUE(prompts.shown().empty()) << prompts.shown().front().text.toStdString();
-
-    const auto errors = schemaErrors(file);
-    ASSERT_TRUE(errors) << "xmllint or the schema is missing";
-    EXPECT_EQ(errors->join(u'\n').toStdString(), "");
-
-    LoadingXML loader;
-    XmlOpening reader{loader};
-    const auto reopened = reader.OpenXml(file);
+    const auto reopened = saveValidAndReopen(file);
     ASSERT_TRUE(reopened);
     std::shared_ptr<mOwner> read;
     for (const auto& each : reopened->colOwners)
