@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OwnerEditorFixture.h"
+#include "editors/gui/SemPages.h"
 
 namespace {
 
@@ -248,6 +249,29 @@ TEST_F(OwnerWriteTest, EnterWalksTheLoopOfTheFirstPage)
     EXPECT_EQ(QApplication::focusWidget(), text("NMTVladName"));
     editor()->formKeyDown(Qt::Key_Return, Qt::NoModifier);
     EXPECT_EQ(QApplication::focusWidget(), combo("AU1CVllAdrCountri"));
+}
+
+// After a clear nothing reaches the owner; clearing leaves no grounds row.
+TEST_F(OwnerWriteTest, AClearedEditorWritesNothing)
+{
+    text("NMTVladName")->setText(QStringLiteral("Мельник Іван"));
+    panel->ClearSemVlasnik();
+    EXPECT_EQ(owned<QTreeWidget>("lstVDocPid")->topLevelItemCount(), 0);
+    text("NMTVladName")->setText(QStringLiteral("Мельник Іван"));
+    text("jTxtDocumentNumber")->setText(QStringLiteral("15"));
+    panel->WriteSemVlasnik(*owner, false);
+    EXPECT_EQ(owner->NM_PibVlasn, "Коваль Петро");
+    EXPECT_EQ(owner->PZO_PidstNad3_NomRih, "");
+}
+
+// A finding about the grantee's name brings the page "Право користування" to the front.
+TEST_F(OwnerWriteTest, AFindingBringsItsFieldsPage)
+{
+    panel->GoToSemField(54, QStringLiteral("Владелец"));
+    EXPECT_EQ(editor()->FlashControl, text("txtGranteeFullName"));
+    EXPECT_EQ(editor()->findChild<SemPages*>()->pageInFront(), 3);
+    editor()->tmrFlash().stop();
+    app().flagFlashing = false;
 }
 
 }  // namespace
