@@ -7,6 +7,7 @@
 #include "editors/SemFieldTable.h"
 #include "editors/gui/SemForm.h"
 #include "editors/gui/frmSmejnik.h"
+#include "editors/gui/frmZemVla.h"
 #include "formats/mIOfile.h"
 #include "platform/ui/gui/jTComboD.h"
 #include "tree/mTreManipulate.h"
@@ -27,7 +28,7 @@ struct Slot {
 const std::array<Slot, 6> kSlots = {{
     {Editor::Kvartal, "frmKvartal", "Квартал", nullptr},
     {Editor::TehDoc, "frmTehDoc", "Документація", nullptr},
-    {Editor::ZemVla, "frmZemVla", "Власник", nullptr},
+    {Editor::ZemVla, "frmZemVla", "Власник", [](QWidget* pane) -> SemForm* { return new frmZemVla(pane); }},
     {Editor::ZemDil, "frmZemDil", "Ділянка", nullptr},
     {Editor::Ugodie, "frmUgodie", "Угіддя", nullptr},
     {Editor::Smejnik, "frmSmejnik", "Смежник", [](QWidget* pane) -> SemForm* { return new frmSmejnik(pane); }},
@@ -210,6 +211,28 @@ void mdlSemantics::ClearSemSmej()
 void mdlSemantics::ReadKoordKvSm()
 {
     if (frmSmejnik* editor = smejnik()) editor->ReadKoordKvSm();
+}
+
+// --- The owner editor ------------------------------------------------------------------------
+
+frmZemVla* mdlSemantics::zemVla()
+{
+    return qobject_cast<frmZemVla*>(form(Editor::ZemVla));
+}
+
+void mdlSemantics::ReadSemVlasnik(mOwner& owner, bool selMode)
+{
+    if (frmZemVla* editor = zemVla()) editor->ReadSemVlasnik(owner, selMode);
+}
+
+void mdlSemantics::WriteSemVlasnik(mOwner& owner, bool selMode)
+{
+    if (frmZemVla* editor = zemVla()) editor->WriteSemVlasnik(owner, selMode);
+}
+
+void mdlSemantics::ClearSemVlasnik()
+{
+    if (frmZemVla* editor = zemVla()) editor->ClearSemVlasnik();
 }
 
 // --- Jump to a field ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@ class CodeListSink;
 class Form1;
 class SemForm;
 class frmSmejnik;
+class frmZemVla;
 
 // The attribute panel: the six editor forms in the main window's pane, one per object
 // kind, of which one is shown; it loads, shows, hides, unloads, enables, disables and
@@ -71,9 +72,9 @@ public:
     void ReadSemDoc(mDocument& /*document*/, bool /*selMode*/) override {}
     void WriteSemDoc(mDocument& /*document*/, bool /*selMode*/) override {}
     void ClearSemDoc() override {}
-    void ReadSemVlasnik(mOwner& /*owner*/, bool /*selMode*/) override {}
-    void WriteSemVlasnik(mOwner& /*owner*/, bool /*selMode*/) override {}
-    void ClearSemVlasnik() override {}
+    void ReadSemVlasnik(mOwner& owner, bool selMode) override;
+    void WriteSemVlasnik(mOwner& owner, bool selMode) override;
+    void ClearSemVlasnik() override;
     void ReadSemDilanka(mPolygon& /*parcel*/, bool /*selMode*/) override {}
     void WriteSemDilanka(mPolygon& /*parcel*/, bool /*selMode*/) override {}
     void ClearSemDilanka() override {}
@@ -92,6 +93,7 @@ public:
 
 private:
     frmSmejnik* smejnik();
+    frmZemVla* zemVla();
     void showFocusForm();
     void showPane(bool shown);
 
