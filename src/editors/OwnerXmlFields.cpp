@@ -15,15 +15,16 @@ const QString kGrantee = QStringLiteral("//Grantee");
 const QString kGranteePerson = QStringLiteral("//Grantee/NaturalPerson");
 const QString kGranteeEntity = QStringLiteral("//Grantee/LegalEntity");
 
-// The owner's elements while its project lives; none after it left the project.
+// The owner's elements while its project lives; none after it left the project. Asking
+// builds a block on first use, which leaves the owner's values as they are.
 XmlElem proprietorOf(const mOwner& owner)
 {
-    return owner.linkProj() ? owner.ProprietorInfo : XmlElem();
+    return owner.linkProj() ? const_cast<mOwner&>(owner).ProprietorInfo() : XmlElem();
 }
 
 XmlElem legalModeOf(const mOwner& owner)
 {
-    return owner.linkProj() ? owner.LegalModeInfo : XmlElem();
+    return owner.linkProj() ? const_cast<mOwner&>(owner).LegalModeInfo() : XmlElem();
 }
 
 void copy(XmlElem block, const QString& path, QString& value)

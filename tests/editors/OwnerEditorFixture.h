@@ -54,14 +54,14 @@ protected:
 
     QString proprietor(const QString& path) const
     {
-        return SemXml::text(owner->ProprietorInfo, path).value_or(QStringLiteral("<none>"));
+        return SemXml::text(owner->ProprietorInfo(), path).value_or(QStringLiteral("<none>"));
     }
     QString legalMode(const QString& path) const
     {
-        return SemXml::text(owner->LegalModeInfo, path).value_or(QStringLiteral("<none>"));
+        return SemXml::text(owner->LegalModeInfo(), path).value_or(QStringLiteral("<none>"));
     }
-    bool hasMode(const QString& path) const { return bool(SemXml::find(owner->LegalModeInfo, path)); }
-    bool hasProprietor(const QString& path) const { return bool(SemXml::find(owner->ProprietorInfo, path)); }
+    bool hasMode(const QString& path) const { return bool(SemXml::find(owner->LegalModeInfo(), path)); }
+    bool hasProprietor(const QString& path) const { return bool(SemXml::find(owner->ProprietorInfo(), path)); }
 
     std::shared_ptr<mOwner> owner;
     std::shared_ptr<mOwner> other;

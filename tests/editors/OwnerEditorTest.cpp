@@ -37,7 +37,7 @@ void person(XmlElem mode)
 TEST_P(OwnerGranteeReadTest, ShowsTheGranteeAsItsCodesSay)
 {
     const GranteeReadCase& c = GetParam();
-    c.prepare(owner->LegalModeInfo);
+    c.prepare(owner->LegalModeInfo());
     click(other->Vl_ID);
     click(owner->Vl_ID);
     EXPECT_EQ(text("txtGranteeFullName")->text(), c.fullName);
@@ -100,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
 // passport data and additional data come from the owner's own element.
 TEST_F(OwnerEditorTest, ReadsDatesAndProprietorData)
 {
-    setAt(other->LegalModeInfo, "//Duration/StartDate", QStringLiteral("2020-03-04"));
-    setAt(other->LegalModeInfo, "//Duration/ExpirationDate", QStringLiteral("2020-03"));
-    setAt(other->LegalModeInfo, "//LegalModeType", QStringLiteral("1"));
-    setAt(other->ProprietorInfo, ".//Passport/IssuanceAuthority", QStringLiteral("Броварський РВ"));
-    setAt(other->ProprietorInfo, ".//Passport/PassportIssuedDate", QStringLiteral("1999-12-31"));
-    setAt(other->ProprietorInfo, "//NaturalPerson/AdditionalInfoBlock/AdditionalInfo", QStringLiteral("особи"));
-    XmlOps::setText(XmlOps::selectSingle(other->ProprietorInfo, QStringLiteral("AdditionalInfoBlock/AdditionalInfo")),
+    setAt(other->LegalModeInfo(), "//Duration/StartDate", QStringLiteral("2020-03-04"));
+    setAt(other->LegalModeInfo(), "//Duration/ExpirationDate", QStringLiteral("2020-03"));
+    setAt(other->LegalModeInfo(), "//LegalModeType", QStringLiteral("1"));
+    setAt(other->ProprietorInfo(), ".//Passport/IssuanceAuthority", QStringLiteral("Броварський РВ"));
+    setAt(other->ProprietorInfo(), ".//Passport/PassportIssuedDate", QStringLiteral("1999-12-31"));
+    setAt(other->ProprietorInfo(), "//NaturalPerson/AdditionalInfoBlock/AdditionalInfo", QStringLiteral("особи"));
+    XmlOps::setText(XmlOps::selectSingle(other->ProprietorInfo(), QStringLiteral("AdditionalInfoBlock/AdditionalInfo")),
                     QStringLiteral("  власника  "));
     other->VP_PravVlasnDola = QStringLiteral("1/3");
     click(other->Vl_ID);

@@ -46,7 +46,7 @@ TEST_F(OwnerEndToEndTest, AnEditedOwnerIsSavedValidAndReadBack)
     for (const auto& each : reopened->colOwners)
         if (each->NM_PibVlasn.contains(QStringLiteral("Ткаченко"))) read = each;
     ASSERT_TRUE(read) << "no owner with the new name";
-    const auto at = [&read](const char* path) { return SemXml::text(read->ProprietorInfo, path).value_or("<none>"); };
+    const auto at = [&read](const char* path) { return SemXml::text(read->ProprietorInfo(), path).value_or("<none>"); };
     EXPECT_EQ(at("//FullName/LastName"), QStringLiteral("Ткаченко"));
     EXPECT_EQ(at("//FullName/MiddleName"), QStringLiteral("Петрівна"));
     EXPECT_EQ(at("//ParcelPart/Part/Numerator"), QStringLiteral("1"));

@@ -96,7 +96,7 @@ TEST_F(OwnerWriteTest, GranteeWordsPassportAndDates)
 
     text("cboGranteePassportSeriesNumber")->setText(QStringLiteral("123456789"));
     date("mskStartDate")->setText(QString());
-    SemXml::put(owner->ProprietorInfo, QStringLiteral("//Passport/PassportIssuedDate"), QStringLiteral("1999-12-31"));
+    SemXml::put(owner->ProprietorInfo(), QStringLiteral("//Passport/PassportIssuedDate"), QStringLiteral("1999-12-31"));
     date("mskPassportIssuedDate")->setText(QString());
     writeAndReread();
     EXPECT_EQ(legalMode("//Grantee/NaturalPerson/Passport/PassportSeries"), "123456789");
@@ -178,7 +178,7 @@ TEST_F(OwnerWriteTest, GroupWritesOnlyChangedIn4Fields)
     other->AU_AdressVlasn1_KodStrani = QStringLiteral("643");
     owner->AU_AdressVlasn51_SeloNazva = other->AU_AdressVlasn51_SeloNazva = QStringLiteral("Гатне");
     owner->PZO_PidstNad3_NomRih = QStringLiteral("7");
-    SemXml::put(owner->LegalModeInfo, QStringLiteral("//LegalModeType"), QStringLiteral("1"));
+    SemXml::put(owner->LegalModeInfo(), QStringLiteral("//LegalModeType"), QStringLiteral("1"));
     mOwner merged;
     merged.AU_AdressVlasn51_SeloNazva = QStringLiteral("Гатне");
     panel->ClearSemVlasnik();

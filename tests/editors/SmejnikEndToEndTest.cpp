@@ -40,7 +40,7 @@ TEST_F(SmejnikEndToEndTest, AnEditedProprietorIsSavedValidAndReadBack)
     ASSERT_TRUE(reopened);
     const auto read = reopened->colSmejnik.Item(1);
     ASSERT_TRUE(read);
-    const auto at = [&read](const char* path) { return SemXml::text(read->AdjacentUnitInfo, path).value_or("<none>"); };
+    const auto at = [&read](const char* path) { return SemXml::text(read->AdjacentUnitInfo(), path).value_or("<none>"); };
     EXPECT_EQ(at("CadastralNumber"), QStringLiteral("3222486201:01:012:0099"));
     EXPECT_EQ(at("Proprietor/NaturalPerson/FullName/LastName"), QStringLiteral("Коваль"));
     EXPECT_EQ(at("Proprietor/NaturalPerson/FullName/FirstName"), QStringLiteral("Петро"));
