@@ -1,0 +1,169 @@
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "FilledTemplate.h"
+#include "PlanSheet.h"
+#include "app/AppState.h"
+#include "app/InitShell.h"
+#include "app/cProjs.h"
+#include "cad/stateact/GAktRun.h"
+#include "cad/stateact/GAktState.h"
+#include "tree/mTreManipulate.h"
+#include "model/mUgodie.h"
+#include "platform/drawing/CadApplication.h"
+#include "platform/drawing/CadDocument.h"
+#include "platform/text/VbNumber.h"
+#include "platform/text/clsTextUtil.h"
+#include "support/SheetDxf.h"
+#include "support/SheetTemplate.h"
+
+namespace {
+
+const QString Owner = QStringLiteral("Коваль Ганна Петрівна");
+const QString Neighbour = QStringLiteral("Шевченко Тарас Григорович");
+const QString Text = QStringLiteral("Текст");
+const QString Template = QStringLiteral("Шаблон");
+
+class SheetFillTest : public PlanSheet {
+protected:
+    void SetUp() override
+    {
+        PlanSheet::SetUp();
+        cadastre(*project);
+    }
+    static void cadastre(mProj& quarter)
+    {
+        quarter.DS_KodKOATU = QStringLiteral("3222055100");
+        quarter.SD_ZonaCadastr = QStringLiteral("01");
+        quarter.BC_KvartalCadastr = QStringLiteral("002");
+    }
+    // The act's square beside its neighbour's, both documents of the project.
+    std::shared_ptr<mDocument> squareBesideNeighbour(const QString& owner = Owner, const QString& neighbour = Neighbour)
+    {
+        auto document = addDocument({{0, 0}, {0, 20}, {20, 20}, {20, 0}}, owner, QStringLiteral("0000015"));
+        addDocument({{20, 0}, {20, 20}, {40, 20}, {40, 0}}, neighbour, QStringLiteral("0000016"));
+        const auto parcel = project->colPolygons.Item(1);
+        parcel->AS_PlosadUch = 0.04;
+        parcel->AD_AdressUch2_NasNaz = QStringLiteral("с. Колонщина");
+        parcel->StreetType = QStringLiteral("вул.");
+        parcel->AD_AdressUch4_PrNazva = QStringLiteral("Миру");
+        parcel->AD_AdressUch5_NomBud = QStringLiteral("5");
+        document->V10 = QStringLiteral(" для будівництва ");
+        return document;
+    }
+    // The sheet of that template with the fields, opened in the CAD and attached as AutoCAD.
+    void openSheet(const QString& templateLayer, std::initializer_list<TemplateField> fields)
+    {
+        const auto sheet = CadDocument::create();
+        addTemplate(*sheet, templateLayer, fields);
+        sheet->SaveAs(folder.filePath(QStringLiteral("Лист госакта.dxf")));
+        app().cadHost().OpenDocument(folder.filePath(QStringLiteral("Лист госакта.dxf")));
+        ASSERT_TRUE(Init::StartAutoCad());
+    }
+    void makeActOf(const mDocument& document)
+    {
+        app().treMan().noteSelectedItem(document.Doc_ID);
+        input.answerText(QString());
+        mdlGAkt::MakeGAkt();
+    }
+    static QString scaleText() { return VbNumber::Format(app().sheet.planScale * 1000, QStringLiteral("0")); }
+    static QString genitiveSurname(const QString& name) { return clsTextUtil().DeclineGenitive(name).surname; }
+};
+
+TEST_F(SheetFillTest, A4SheetFieldsByCodeAsEzdxfReadsThem)
+{
+    const auto document = squareBesideNeighbour();
+    addLandUse({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, mUgodie::kLandUse)->CN_KodUgF6Zem = QStringLiteral("35.1");
+    project->colUgodies.Item(1)->AL_PlosadUg = 0.01;
+    openSheet(QStringLiteral("Формат А4(В)"),
+              {{1, 30, 20}, {2, 30, 25}, {4, 30, 30, "Текст"}, {6, 30, 35}, {10, 30, 40}, {25, 30, 45}, {26, 30, 50},
+               {27, 30, 55}, {71, 30, 60}, {72, 30, 65}, {100, 30, 70}, {101, 30, 75}, {-351, 30, 80},
+               {-5, 30, 85}, {-6, 30, 90}, {0, 30, 95}, {102, 30, 100}, {1.5, 30, 105}, {7, 30, 110, "Прочее"},
+               {8, 250, 20, "Текст"}});
+    makeActOf(*document);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    const ReadFields fields(readSheet());
+    const std::pair<double, std::pair<QString, QString>> filled[] = {
+        {1, {Template, QStringLiteral("с. Колонщина, вул. Миру, 5")}},
+        {2, {Template, QStringLiteral("гр.") + genitiveSurname(Owner)}},
+        {4, {Text, Owner}},
+        {6, {Template, QStringLiteral("Коваль")}},
+        {10, {Template, QStringLiteral("для будівництва")}},
+        {25, {Template, QStringLiteral("3222055100:01:002:0015")}},
+        {26, {Template, QStringLiteral("Масштаб 1:") + scaleText()}},
+        {100, {Template, Placeholder}},
+        {101, {Text, QStringLiteral("0.0400")}},
+        {-351, {Template, QStringLiteral("0.0100")}},
+        {-5, {Template, QStringLiteral("-")}},
+    };
+    for (const auto& [code, expected] : filled) EXPECT_EQ(fields.one(code), expected) << code;
+    for (const double untouched : {27.0, -6.0, 102.0, 1.5})
+        EXPECT_EQ(fields.one(untouched), std::make_pair(Template, Placeholder)) << untouched;
+    const auto plain = fields.of(0);
+    EXPECT_NE(std::find(plain.begin(), plain.end(), std::make_pair(Template, Placeholder)), plain.end());
+    EXPECT_EQ(fields.one(7), std::make_pair(QStringLiteral("Прочее"), Placeholder));
+    EXPECT_EQ(fields.one(8), std::make_pair(Text, Placeholder));
+    EXPECT_EQ(fields.one(71).first, Text);
+    EXPECT_TRUE(fields.one(71).second.startsWith(QStringLiteral("А - Б  "))) << fields.one(71).second.toStdString();
+    EXPECT_FALSE(app().cad.acadDoc->Layers().Item(Template)->LayerOn());
+    EXPECT_FALSE(wait.shown);
+}
+
+TEST_F(SheetFillTest, A3SheetOfAnOwnerNodeAndNoTemplate)
+{
+    const auto document = squareBesideNeighbour();
+    openSheet(QStringLiteral("Формат А3(Г)"), {{4, 300, 200}, {101, 300, 210}, {8, 420, 200}});
+    app().treMan().noteSelectedItem(project->colOwners.Item(1)->Vl_ID);
+    input.answerText(QString());
+    mdlGAkt::MakeGAkt();
+    EXPECT_EQ(app().gakt().gaCurDoc, 1);
+    const ReadFields fields(readSheet());
+    EXPECT_EQ(fields.one(4), std::make_pair(Template, Owner));
+    EXPECT_EQ(fields.one(101), std::make_pair(Text, QStringLiteral("0.0400")));
+    EXPECT_EQ(fields.one(8), std::make_pair(Template, Placeholder));
+}
+
+TEST_F(SheetFillTest, SheetWithoutA4OrA3LayerIsNotFilled)
+{
+    const auto document = squareBesideNeighbour();
+    openSheet(QStringLiteral("Шаблон 8"), {{4, 30, 20}});
+    makeActOf(*document);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Ни один из шаблонов не найден")});
+    EXPECT_EQ(ReadFields(readSheet()).one(4), std::make_pair(Template, Placeholder));
+}
+
+TEST_F(SheetFillTest, NameWarningsOncePerField)
+{
+    struct Case {
+        bool decline;
+        int warnings;
+    };
+    // The dative has two surname forms, the genitive one: the owner check warns while
+    // declining, code 11 always, code 5 not at all.
+    const auto document = squareBesideNeighbour(Neighbour, Owner);
+    openSheet(QStringLiteral("Формат А4(В)"), {{5, 30, 20}, {11, 30, 30}});
+    for (const Case c : {Case{true, 2}, Case{false, 1}}) {
+        prompts.clear();
+        app().settings.flagSklFio = c.decline;
+        makeActOf(*document);
+        EXPECT_EQ(messages().count(QStringLiteral("Проверьте правильность склонения ФИО владельца")), c.warnings)
+            << c.decline;
+    }
+}
+
+TEST_F(SheetFillTest, UnfitInputsAreRefusedNamingTheProject)
+{
+    project->iFileName = QStringLiteral("квартал.in4");
+    openSheet(QStringLiteral("Формат А4(В)"), {{4, 30, 20}});
+    app().treMan().noteSelectedItem(QStringLiteral("D_00001"));
+    mdlGAkt::MakeGAkt();
+    auto document = project->colDocuments.Add();
+    app().treMan().noteSelectedItem(document->Doc_ID);
+    mdlGAkt::MakeGAkt();
+    ASSERT_EQ(messages().size(), 3);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("квартал.in4")));
+    EXPECT_TRUE(messages()[2].contains(QStringLiteral("квартал.in4")));
+    EXPECT_TRUE(messages()[2].contains(QStringLiteral("нет участка")));
+}
+
+}  // namespace
