@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "FilledTemplate.h"
@@ -164,6 +165,147 @@ TEST_F(SheetFillTest, UnfitInputsAreRefusedNamingTheProject)
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("квартал.in4")));
     EXPECT_TRUE(messages()[2].contains(QStringLiteral("квартал.in4")));
     EXPECT_TRUE(messages()[2].contains(QStringLiteral("нет участка")));
+}
+
+class BatchActTest : public SheetFillTest {
+protected:
+    // Two open projects: the first with the neighbour's document last, the second with one
+    // document of an owner with an address and a tax number.
+    void SetUp() override
+    {
+        SheetFillTest::SetUp();
+        squareBesideNeighbour();
+        first = project;
+        second = std::make_shared<mProj>(&app());
+        cadastre(*second);
+        project = second;
+        addDocument({{100, 0}, {100, 30}, {130, 30}, {130, 0}}, Buyer, QStringLiteral("0000021"));
+        describeSecond();
+        project = first;
+        app().colProjs = std::make_unique<cProjs>();
+        app().colProjs->Add(first);
+        app().colProjs->Add(second);
+    }
+    void describeSecond()
+    {
+        const auto parcel = second->colPolygons.Item(1);
+        parcel->AS_PlosadUch = 0.05;
+        parcel->AD_AdressUch2_NasNaz = QStringLiteral("с. Гута");
+        parcel->AD_AdressUch4_PrNazva = QStringLiteral("Лісова");
+        const auto owner = second->colOwners.Item(1);
+        owner->KF_INKfizOsobi = QStringLiteral("1234567890");
+        owner->AU_AdressVlasn3_Oblast = QStringLiteral("Київська");
+        owner->AU_AdressVlasn4_Raion = QStringLiteral("Макарівський");
+        owner->AU_AdressVlasn51_SeloNazva = QStringLiteral("с. Колонщина");
+        owner->AU_AdressVlasn61_PrNazva = QStringLiteral("вул. Миру");
+        owner->AU_AdressVlasn7_NomBud = QStringLiteral("5");
+    }
+    static QString dative(const QString& name)
+    {
+        const PersonName parts = clsTextUtil().DeclineDative(name);
+        return parts.surname + u' ' + parts.firstName + u' ' + parts.patronymic;
+    }
+    ReadFields saved(const QString& name) const
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        return ReadFields(SheetDxf::read(path));
+    }
+    // The owner check warns of the two dative forms of both owners' surnames.
+    QStringList besideNameWarnings() const
+    {
+        QStringList others = messages();
+        others.removeAll(QStringLiteral("Проверьте правильность склонения ФИО владельца"));
+        return others;
+    }
+    void TearDown() override
+    {
+        app().colProjs.reset();
+        SheetFillTest::TearDown();
+    }
+    QStringList drawingsInFolder() const { return QDir(folder.path()).entryList({QStringLiteral("*.dxf")}); }
+
+    const QString Buyer = QStringLiteral("Бондар Олег Іванович");
+    std::shared_ptr<mProj> first;
+    std::shared_ptr<mProj> second;
+};
+
+TEST_F(BatchActTest, AutoCadFillsTemplate8PerProjectAndSavesUnderTheCadastralNumbers)
+{
+    openSheet(QStringLiteral("Шаблон 8"),
+              {{25, 170, 20},  {202, 170, 30}, {1, 170, 40},   {5, 170, 50},   {6, 170, 60},
+               {10, 170, 70},  {11, 170, 80},  {12, 170, 90},  {13, 170, 100}, {26, 170, 110},
+               {200, 170, 120}, {71, 170, 130}, {100, 170, 140}, {27, 170, 150}, {0, 170, 160},
+               {4, 100, 100},  {1, 170, 170, "Прочее"}, {1, 20, 220, "Текст"}});
+    mdlGAkt::MakeAllGAkt();
+    EXPECT_TRUE(besideNameWarnings().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_FALSE(app().sheet.flagAllGAkt);
+    EXPECT_FALSE(wait.shown);
+    EXPECT_EQ(saved(QStringLiteral("3222055100_01_002_0016.dxf")).one(25),
+              std::make_pair(Text, QStringLiteral("3222055100:01:002:0016")));
+    const ReadFields fields = saved(QStringLiteral("3222055100_01_002_0021.dxf"));
+    const std::pair<double, std::pair<QString, QString>> expected[] = {
+        {25, {Text, QStringLiteral("3222055100:01:002:0021")}},
+        {202, {Template, Placeholder}},
+        {5, {Template, QStringLiteral("Київська область, Макарівський район,")}},
+        {6, {Text, QStringLiteral("с. Колонщина, вул. Миру, 5")}},
+        {10, {Template, QStringLiteral("0.0500")}},
+        {11, {Text, QStringLiteral("1    2    3    4    5    6    7    8    9    0")}},
+        {12, {Template, Placeholder}},
+        {13, {Template, QStringLiteral("с. Гута, Лісова")}},
+        {26, {Template, scaleText()}},
+        {200, {Template, Placeholder}},
+        {100, {Template, Placeholder}},
+        {27, {Template, Placeholder}},
+        {4, {Template, Placeholder}},
+    };
+    for (const auto& [code, field] : expected) EXPECT_EQ(fields.one(code), field) << code;
+    const auto names = fields.of(1);
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], std::make_pair(Template, dative(Buyer)));
+    EXPECT_EQ(names[1], std::make_pair(QStringLiteral("Прочее"), Placeholder));
+    EXPECT_EQ(names[2], std::make_pair(Text, dative(Buyer)));
+    EXPECT_EQ(fields.one(71).first, Text);
+}
+
+// Every drawing nanoCAD makes holds the A4(В) template with two fields.
+class TemplateInNewDrawings : public CadHostListener {
+public:
+    void documentsChanged() override
+    {
+        CadDocument& drawing = *app().cadHost().ActiveDocument();
+        if (drawing.Layers().Count() > 1) return;
+        drawA4PortraitTemplate(drawing);
+        addTemplate(drawing, QStringLiteral("Формат А4(В)"), {{4, 40, 30}, {101, 40, 40}});
+    }
+};
+
+TEST_F(BatchActTest, NanoCadFillsOnlyTheFirstProjectAndSavesNothing)
+{
+    TemplateInNewDrawings templates;
+    app().cadHost().addListener(&templates);
+    mdlGAkt::MakeAllGAkt();
+    app().cadHost().removeListener(&templates);
+    EXPECT_TRUE(besideNameWarnings().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_FALSE(app().sheet.flagAllGAkt);
+    EXPECT_FALSE(wait.shown);
+    EXPECT_TRUE(drawingsInFolder().isEmpty());
+    EXPECT_EQ(app().cadHost().documentCount(), 1);
+    const ReadFields fields(readSheet());
+    EXPECT_EQ(fields.one(4), std::make_pair(Template, Neighbour));
+    EXPECT_EQ(fields.one(101), std::make_pair(Text, QStringLiteral("0.0000")));
+}
+
+TEST_F(BatchActTest, ProjectWithoutDocumentsIsToldAndTheNextIsMade)
+{
+    first->colDocuments.Clear();
+    first->iFileName = QStringLiteral("пустий.in4");
+    openSheet(QStringLiteral("Шаблон 8"), {{25, 170, 20}});
+    mdlGAkt::MakeAllGAkt();
+    ASSERT_EQ(besideNameWarnings().size(), 1);
+    EXPECT_TRUE(besideNameWarnings()[0].contains(QStringLiteral("пустий.in4")));
+    EXPECT_EQ(drawingsInFolder(), QStringList({QStringLiteral("3222055100_01_002_0021.dxf"),
+                                               QStringLiteral("Лист госакта.dxf")}));
 }
 
 }  // namespace

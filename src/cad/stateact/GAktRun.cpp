@@ -134,8 +134,8 @@ public:
     void run()
     {
         app().sheet.flagAllGAkt = true;
-        const cProjs& projects = *app().colProjs;
-        for (int i = 1; i <= projects.Count() && !m_ended; ++i) actOn(projects.Item(i));
+        const cProjs* projects = app().colProjs.get();
+        for (int i = 1; projects && i <= projects->Count() && !m_ended; ++i) actOn(projects->Item(i));
         finish();
     }
 
