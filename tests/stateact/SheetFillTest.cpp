@@ -268,16 +268,22 @@ TEST_F(BatchActTest, AutoCadFillsTemplate8PerProjectAndSavesUnderTheCadastralNum
     EXPECT_EQ(fields.one(71).first, Text);
 }
 
-// Every drawing nanoCAD makes holds the A4(В) template with two fields.
+// Every drawing nanoCAD makes holds the A4(В) template with two fields, after the layer
+// of another template when one is named.
 class TemplateInNewDrawings : public CadHostListener {
 public:
+    explicit TemplateInNewDrawings(const QString& before = {}) : m_before(before) {}
     void documentsChanged() override
     {
         CadDocument& drawing = *app().cadHost().ActiveDocument();
         if (drawing.Layers().Count() > 1) return;
+        if (!m_before.isEmpty()) drawing.Layers().Add(m_before);
         drawA4PortraitTemplate(drawing);
         addTemplate(drawing, QStringLiteral("Формат А4(В)"), {{4, 40, 30}, {101, 40, 40}});
     }
+
+private:
+    QString m_before;
 };
 
 TEST_F(BatchActTest, NanoCadFillsOnlyTheFirstProjectAndSavesNothing)
@@ -294,6 +300,19 @@ TEST_F(BatchActTest, NanoCadFillsOnlyTheFirstProjectAndSavesNothing)
     const ReadFields fields(readSheet());
     EXPECT_EQ(fields.one(4), std::make_pair(Template, Neighbour));
     EXPECT_EQ(fields.one(101), std::make_pair(Text, QStringLiteral("0.0000")));
+}
+
+TEST_F(BatchActTest, NanoCadSheetOfAnotherTemplateEndsTheRunUnfilled)
+{
+    TemplateInNewDrawings templates(QStringLiteral("шаблон 3"));
+    app().cadHost().addListener(&templates);
+    mdlGAkt::MakeAllGAkt();
+    app().cadHost().removeListener(&templates);
+    EXPECT_TRUE(besideNameWarnings().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_FALSE(app().sheet.flagAllGAkt);
+    EXPECT_FALSE(wait.shown);
+    EXPECT_EQ(app().cadHost().documentCount(), 1);
+    EXPECT_EQ(ReadFields(readSheet()).one(4), std::make_pair(Template, Placeholder));
 }
 
 TEST_F(BatchActTest, ProjectWithoutDocumentsIsToldAndTheNextIsMade)
