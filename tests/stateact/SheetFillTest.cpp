@@ -286,32 +286,35 @@ private:
     QString m_before;
 };
 
-TEST_F(BatchActTest, NanoCadFillsOnlyTheFirstProjectAndSavesNothing)
+class NanoBatchTest : public BatchActTest {
+protected:
+    // The batch on nanoCAD, whose new drawings hold the template: it ends with nothing told
+    // but the name warnings, the flag down, the wait window closed and one drawing made.
+    void runBatch(const QString& otherTemplate = {})
+    {
+        TemplateInNewDrawings templates(otherTemplate);
+        app().cadHost().addListener(&templates);
+        mdlGAkt::MakeAllGAkt();
+        app().cadHost().removeListener(&templates);
+        EXPECT_TRUE(besideNameWarnings().isEmpty()) << messages().join('\n').toStdString();
+        EXPECT_FALSE(app().sheet.flagAllGAkt);
+        EXPECT_FALSE(wait.shown);
+        EXPECT_EQ(app().cadHost().documentCount(), 1);
+    }
+};
+
+TEST_F(NanoBatchTest, FillsOnlyTheFirstProjectAndSavesNothing)
 {
-    TemplateInNewDrawings templates;
-    app().cadHost().addListener(&templates);
-    mdlGAkt::MakeAllGAkt();
-    app().cadHost().removeListener(&templates);
-    EXPECT_TRUE(besideNameWarnings().isEmpty()) << messages().join('\n').toStdString();
-    EXPECT_FALSE(app().sheet.flagAllGAkt);
-    EXPECT_FALSE(wait.shown);
+    runBatch();
     EXPECT_TRUE(drawingsInFolder().isEmpty());
-    EXPECT_EQ(app().cadHost().documentCount(), 1);
     const ReadFields fields(readSheet());
     EXPECT_EQ(fields.one(4), std::make_pair(Template, Neighbour));
     EXPECT_EQ(fields.one(101), std::make_pair(Text, QStringLiteral("0.0000")));
 }
 
-TEST_F(BatchActTest, NanoCadSheetOfAnotherTemplateEndsTheRunUnfilled)
+TEST_F(NanoBatchTest, SheetOfAnotherTemplateEndsTheRunUnfilled)
 {
-    TemplateInNewDrawings templates(QStringLiteral("шаблон 3"));
-    app().cadHost().addListener(&templates);
-    mdlGAkt::MakeAllGAkt();
-    app().cadHost().removeListener(&templates);
-    EXPECT_TRUE(besideNameWarnings().isEmpty()) << messages().join('\n').toStdString();
-    EXPECT_FALSE(app().sheet.flagAllGAkt);
-    EXPECT_FALSE(wait.shown);
-    EXPECT_EQ(app().cadHost().documentCount(), 1);
+    runBatch(QStringLiteral("шаблон 3"));
     EXPECT_EQ(ReadFields(readSheet()).one(4), std::make_pair(Template, Placeholder));
 }
 
