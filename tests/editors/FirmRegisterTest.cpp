@@ -2,6 +2,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "FirmRegisterFixture.h"
+
 #include "app/AppState.h"
 #include "editors/FirmRegister.h"
 #include "formats/mIOfile.h"
@@ -9,7 +11,6 @@
 #include "formats/xml/clsXmlPostProcess.h"
 #include "platform/xml/XmlOps.h"
 #include "support/ExternalReader.h"
-#include "support/FreshApp.h"
 
 namespace {
 
@@ -27,29 +28,12 @@ private:
 };
 
 // The user's register written by hand, loaded into a register of the test's own.
-class FirmRegisterTest : public FreshApp {
+class FirmRegisterTest : public FirmRegisterFixture {
 protected:
     void SetUp() override
     {
-        FreshApp::SetUp();
-        app().ioFiles = std::make_unique<mIOfile>();
+        FirmRegisterFixture::SetUp();
         app().ioFiles->SavingXML().makePostProcessor = [this] { return std::make_unique<CountingPostProcess>(passes); };
-    }
-
-    QString file() const { return userFolder.filePath(QStringLiteral("Template/SpravFirms.xml")); }
-
-    void writeRegister(const QByteArray& xml)
-    {
-        QDir(userFolder.path()).mkpath(QStringLiteral("Template"));
-        QFile out(file());
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(xml);
-    }
-
-    QByteArray bytes() const
-    {
-        QFile in(file());
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
 
     void load(const QByteArray& xml)

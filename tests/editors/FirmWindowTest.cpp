@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include "FirmRegisterFixture.h"
+
 #include "app/AppState.h"
 #include "app/gui/CommandBinder.h"
 #include "app/gui/InitMain.h"
@@ -20,7 +22,6 @@
 #include "formats/mIOfile.h"
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/jTComboD.h"
-#include "support/FreshApp.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ const QByteArray kRegister =
     "<Firm><CompanyName>Геодезист</CompanyName><EDRPOU>12345678</EDRPOU><Region>Київська</Region>"
     "<Licenses><License><LicenseIssuedDate>01.02.2003</LicenseIssuedDate></License></Licenses></Firm>"
     "<Firm><CompanyName>Кадастр</CompanyName><Chief><ChiefName><LastName>Коваль</LastName>"
-    "<FirstName>Петро</FirstName></ChiefName></Chief><Street>Шевченка</Street></Firm></Firms>";
+    "<FirstName>Петро</FirstName></ChiefName><ChiefQualificationDate>__.__.____</ChiefQualificationDate></Chief>"
+    "<ExecutorQualificationDate>2003</ExecutorQualificationDate><Street>Шевченка</Street></Firm></Firms>";
 
 // The window over a register in the user's folder, the current company "Кадастр".
-class FirmWindowTest : public FreshApp {
+class FirmWindowTest : public FirmRegisterFixture {
 protected:
     void SetUp() override
     {
-        FreshApp::SetUp();
-        app().ioFiles = std::make_unique<mIOfile>();
+        FirmRegisterFixture::SetUp();
         app().settings.NazvOrganiz = QStringLiteral("Кадастр");
         writeRegister(kRegister);
     }
@@ -45,23 +46,7 @@ protected:
     void TearDown() override
     {
         delete window.data();
-        FreshApp::TearDown();
-    }
-
-    QString file() const { return userFolder.filePath(QStringLiteral("Template/SpravFirms.xml")); }
-
-    void writeRegister(const QByteArray& xml)
-    {
-        QDir(userFolder.path()).mkpath(QStringLiteral("Template"));
-        QFile out(file());
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(xml);
-    }
-
-    QByteArray bytes() const
-    {
-        QFile in(file());
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        FirmRegisterFixture::TearDown();
     }
 
     void open() { window = frmFirm::showTheOne(); }
@@ -120,6 +105,8 @@ TEST_F(FirmWindowTest, ChoosingFillsTheFieldsAndClearEmptiesThem)
     choose(QStringLiteral("Кадастр"));
     EXPECT_EQ(box("txtChiefName")->text(), QStringLiteral("Коваль Петро"));
     EXPECT_EQ(box("txtEDRPOU")->text(), QString());
+    EXPECT_EQ(date("mskQualificationDateChief"), QString()) << "an unfilled date reads back empty";
+    EXPECT_EQ(date("mskQualificationDateExecutor"), QStringLiteral("2003")) << "a date the mask refuses is kept";
 
     run("mnuClear");
     EXPECT_TRUE(fieldsEmpty());
