@@ -36,6 +36,8 @@ public:
     bool saveFile(const QString& path, QString* error = nullptr) const;
     QByteArray saveBytes() const;
     Encoding encoding() const { return m_encoding; }
+    // The encoding the next save writes in.
+    void setEncoding(Encoding encoding) { m_encoding = encoding; }
 
     // The root element of the exchange tree; empty when the document holds none.
     XmlElem root() const;
