@@ -1,7 +1,6 @@
 #include "editors/QuarterStats.h"
 
-#include <QHash>
-#include <unordered_map>
+#include <algorithm>
 
 #include "model/mProj.h"
 #include "platform/text/MaskRound.h"
@@ -13,17 +12,15 @@ namespace {
 
 enum class LandClass { Arable, Perennial, Pasture, Buildings };
 
+// The codes of the form 6-zem that make the agricultural classes; every other code,
+// the empty one included, counts as buildings.
 LandClass classOf(const QString& code)
 {
-    static const QHash<QString, LandClass> kClasses = {
-        {QStringLiteral("05"), LandClass::Arable},    {QStringLiteral("5"), LandClass::Arable},
-        {QStringLiteral("07"), LandClass::Perennial}, {QStringLiteral("08"), LandClass::Perennial},
-        {QStringLiteral("09"), LandClass::Perennial}, {QStringLiteral("7"), LandClass::Perennial},
-        {QStringLiteral("8"), LandClass::Perennial},  {QStringLiteral("9"), LandClass::Perennial},
-        {QStringLiteral("10"), LandClass::Perennial}, {QStringLiteral("12"), LandClass::Pasture},
-        {QStringLiteral("13"), LandClass::Pasture},
-    };
-    return kClasses.value(code, LandClass::Buildings);
+    const QStringView digits = code.size() == 2 && code.at(0) == u'0' ? QStringView(code).mid(1) : QStringView(code);
+    if (digits == u"5") return LandClass::Arable;
+    if (digits == u"7" || digits == u"8" || digits == u"9" || code == u"10") return LandClass::Perennial;
+    if (code == u"12" || code == u"13") return LandClass::Pasture;
+    return LandClass::Buildings;
 }
 
 struct LandSums {
@@ -94,17 +91,18 @@ struct CodeEntry {
     int count = 0;
 };
 
+// The codes met are few, so the first equal entry is searched from the start.
 std::vector<CodeEntry> codeEntries(const mProj& project)
 {
     std::vector<CodeEntry> entries(1);
     if (const auto first = project.colUgodies.Item(1)) entries[0].code = first->CN_KodUgF6Zem;
-    std::unordered_map<QString, std::size_t> positions = {{entries[0].code, 0}};
     for (const auto& landUse : project.colUgodies) {
         if (landUse->StrOpis != mUgodie::kLandUse) continue;
-        const auto [at, added] = positions.try_emplace(landUse->CN_KodUgF6Zem, entries.size());
-        if (added) entries.push_back({landUse->CN_KodUgF6Zem});
-        entries[at->second].area += landUse->AL_PlosadUg;
-        ++entries[at->second].count;
+        const QString& code = landUse->CN_KodUgF6Zem;
+        auto entry = std::find_if(entries.begin(), entries.end(), [&](const CodeEntry& each) { return each.code == code; });
+        if (entry == entries.end()) entry = entries.insert(entries.end(), {code});
+        entry->area += landUse->AL_PlosadUg;
+        ++entry->count;
     }
     return entries;
 }
