@@ -304,6 +304,12 @@ TEST_F(QuarterStatsTest, OutlineRowsShowNorthingUnderXAndStopAtAMissingPoint)
     EXPECT_EQ(rows[0].northing, QStringLiteral("45,67"));
     EXPECT_EQ(rows[0].easting, QStringLiteral("12,35"));
     EXPECT_EQ(rows[0].key, point->p_Id);
+
+    // An outline longer than a 16-bit count is listed whole.
+    project->ColMetric = QStringList(40000, point->p_Id);
+    const auto all = OutlineRows::rows(*project, QStringLiteral("0.00"), kComma);
+    ASSERT_EQ(all.size(), 40000u);
+    EXPECT_EQ(all.back().number, QStringLiteral("40000"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/MultiLineBox.h"
 #include "platform/ui/gui/jTComboD.h"
+#include "EditorEndToEndFixture.h"
 #include "support/XmlSaveFixture.h"
 #include "tree/mTreManipulate.h"
 
@@ -19,49 +20,7 @@ namespace {
 
 // File > Open of an exchange file, the quarter and its executor edited in the quarter
 // editor, File > Save, and the file read again: the schema still holds and the edits are there.
-class QuarterEndToEndTest : public XmlSaveFixture {
-protected:
-    void SetUp() override
-    {
-        XmlSaveFixture::SetUp();
-        app().colProjs = std::make_unique<cProjs>();
-        app().curProj.reset();
-        pane = std::make_unique<QWidget>();
-        panel = new mdlSemantics(*pane);
-        tree().setAttributePanel(panel);
-        app().hooks.writeBackEditor = [] { tree().SaveSem(); };
-        app().hooks.clearEditors = [this] { panel->ClearAllSem(); };
-        app().hooks.refreshTree = [] { tree().Refresh(); };
-        panel->LoadSemForms(AttributePanel::Editor::Kvartal);
-    }
-
-    void TearDown() override
-    {
-        pane.reset();
-        app().colProjs.reset();
-        app().curProj.reset();
-        XmlSaveFixture::TearDown();
-    }
-
-    void click(const QString& key)
-    {
-        tree().MouseDown(1, 0);
-        tree().noteSelectedItem(key);
-        tree().tre_NodeClick();
-    }
-
-    template <class Control>
-    Control* control(const QString& name)
-    {
-        return panel->form(AttributePanel::Editor::Kvartal)->findChild<Control*>(name);
-    }
-
-    static mTreManipulate& tree() { return app().treMan(); }
-
-    FileCommands commands;
-    std::unique_ptr<QWidget> pane;
-    mdlSemantics* panel = nullptr;
-};
+using QuarterEndToEndTest = EditorEndToEndFixture<AttributePanel::Editor::Kvartal>;
 
 TEST_F(QuarterEndToEndTest, AnEditedQuarterIsSavedValidAndReadBack)
 {

@@ -80,7 +80,10 @@ void fillRows(QTreeWidget& list, const std::vector<QuarterStats::Row>& rows)
     list.clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(qsizetype(rows.size()));
-    for (const auto& row : rows) items << new QTreeWidgetItem(QStringList{row.label, row.value});
+    for (const auto& row : rows) {
+        items << new QTreeWidgetItem(QStringList{row.label, row.value});
+        items.back()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
     list.addTopLevelItems(items);
 }
 
@@ -187,11 +190,13 @@ void frmKvartal::buildPropertiesPage(QFrame& page)
     addHeading(QStringLiteral("Свойства"));
     m_stats = listView(page, QStringLiteral("lstStatKv"), {QString(), QString()});
     m_stats->setColumnWidth(0, Twips::toPixels(2450));
+    m_stats->setHeaderHidden(true);
     column->addWidget(m_stats, 2);
     m_landHeading = addHeading(kClassHeading);
     m_landHeading->setObjectName(QStringLiteral("Label3(2)"));
     m_landStats = listView(page, QStringLiteral("lstStatKvUg"), {QString(), QString()});
     m_landStats->setColumnWidth(0, Twips::toPixels(2300));
+    m_landStats->setHeaderHidden(true);
     column->addWidget(m_landStats, 2);
     m_cellEdit = new QLineEdit(m_outline->viewport());
     m_cellEdit->setObjectName(QStringLiteral("txtEdit"));

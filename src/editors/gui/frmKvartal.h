@@ -50,6 +50,9 @@ public:
     // "Читать из опций" (0) and "Сохранить в ..." (2).
     void ReadOption(int index);
 
+    // The quarter has no neighbours to step to: the form's key-down does nothing.
+    bool formKeyDown(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) override { return false; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
