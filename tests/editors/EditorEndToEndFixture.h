@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "app/FileCommands.h"
+#include "app/XmlOpening.h"
 #include "app/cProjs.h"
 #include "editors/gui/SemForm.h"
 #include "editors/gui/mdlSemantics.h"
+#include "formats/xml/LoadingXML.h"
+#include "model/mProj.h"
 #include "support/XmlSaveFixture.h"
 #include "tree/mTreManipulate.h"
 
@@ -48,6 +51,22 @@ protected:
     Control* control(const QString& name)
     {
         return panel->form(kEditor)->findChild<Control*>(name);
+    }
+
+    // File > Save without a message, the file valid against the schema, then read again as
+    // the program opens it; null when any of it fails.
+    std::shared_ptr<mProj> saveValidAndReopen(const QString& file)
+    {
+        prompts.clear();
+        commands.Save();
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shown().front().text.toStdString();
+        const auto errors = schemaErrors(file);
+        EXPECT_TRUE(errors) << "xmllint or the schema is missing";
+        if (!errors) return nullptr;
+        EXPECT_EQ(errors->join(u'\n').toStdString(), "");
+        LoadingXML loader;
+        XmlOpening reader{loader};
+        return reader.OpenXml(file);
     }
 
     static mTreManipulate& tree() { return app().treMan(); }

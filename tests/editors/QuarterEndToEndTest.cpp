@@ -44,17 +44,7 @@ TEST_F(QuarterEndToEndTest, AnEditedQuarterIsSavedValidAndReadBack)
     control<QLineEdit>(QStringLiteral("txtExec(5)"))->setText(QStringLiteral("7777"));
     control<QLineEdit>(QStringLiteral("txtExec(6)"))->setText(QStringLiteral("1234567890"));
     control<QLineEdit>(QStringLiteral("txtExec(8)"))->setText(QStringLiteral("Київська"));
-    prompts.clear();
-    commands.Save();
-    EXPECT_TRUE(prompts.shown().empty()) << prompts.shown().front().text.toStdString();
-
-    const auto errors = schemaErrors(file);
-    ASSERT_TRUE(errors) << "xmllint or the schema is missing";
-    EXPECT_EQ(errors->join(u'\n').toStdString(), "");
-
-    LoadingXML loader;
-    XmlOpening reader{loader};
-    const auto reopened = reader.OpenXml(file);
+    const auto reopened = saveValidAndReopen(file);
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->SD_ZonaCadastr, QStringLiteral("02"));
     EXPECT_EQ(reopened->BC_KvartalCadastr, QStringLiteral("013"));

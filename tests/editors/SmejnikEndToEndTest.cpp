@@ -40,17 +40,7 @@ TEST_F(SmejnikEndToEndTest, AnEditedProprietorIsSavedValidAndReadBack)
     control<QLineEdit>(QStringLiteral("txtSmejnik(2)"))->setText(QStringLiteral("3222486201:01:012:0099"));
     control<MaskEdBox>(QStringLiteral("mskPassportIssuedDate"))->setText(QStringLiteral("12.05.2001"));
     control<jTComboD>(QStringLiteral("jTSmejnik(1)"))->setText(QStringLiteral("Житомирська"));
-    prompts.clear();
-    commands.Save();
-    EXPECT_TRUE(prompts.shown().empty()) << prompts.shown().front().text.toStdString();
-
-    const auto errors = schemaErrors(file);
-    ASSERT_TRUE(errors) << "xmllint or the schema is missing";
-    EXPECT_EQ(errors->join(u'\n').toStdString(), "");
-
-    LoadingXML loader;
-    XmlOpening reader{loader};
-    const auto reopened = reader.OpenXml(file);
+    const auto reopened = saveValidAndReopen(file);
     ASSERT_TRUE(reopened);
     const auto read = reopened->colSmejnik.Item(1);
     ASSERT_TRUE(read);
