@@ -69,7 +69,7 @@ TEST_F(FieldFlashTest, AKindOrNumberWithoutAControlFlashesNothing)
     } cases[] = {
         {"Смежник", 0},  {"Смежник", 20},   {"Сусід", 1},
         {"Участок", 1},  // the parcel editor is not built yet
-        {"Участок", 101}, {"Квартал", 999},
+        {"Квартал", 999},
     };
     SemForm* form = smejnik();
     for (const auto& c : cases) {

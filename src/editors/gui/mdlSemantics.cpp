@@ -6,6 +6,7 @@
 #include "editors/LoadingCSV.h"
 #include "editors/SemFieldTable.h"
 #include "editors/gui/SemForm.h"
+#include "editors/gui/frmKvartal.h"
 #include "editors/gui/frmSmejnik.h"
 #include "editors/gui/frmZemVla.h"
 #include "formats/mIOfile.h"
@@ -26,7 +27,7 @@ struct Slot {
 };
 
 const std::array<Slot, 6> kSlots = {{
-    {Editor::Kvartal, "frmKvartal", "Квартал", nullptr},
+    {Editor::Kvartal, "frmKvartal", "Квартал", [](QWidget* pane) -> SemForm* { return new frmKvartal(pane); }},
     {Editor::TehDoc, "frmTehDoc", "Документація", nullptr},
     {Editor::ZemVla, "frmZemVla", "Власник", [](QWidget* pane) -> SemForm* { return new frmZemVla(pane); }},
     {Editor::ZemDil, "frmZemDil", "Ділянка", nullptr},
@@ -189,6 +190,33 @@ void mdlSemantics::showFocusForm()
     m_focusForm->show();
     m_focusForm->raise();
     m_focusForm->activateWindow();
+}
+
+// --- The quarter editor ----------------------------------------------------------------------
+
+frmKvartal* mdlSemantics::kvartal()
+{
+    return qobject_cast<frmKvartal*>(form(Editor::Kvartal));
+}
+
+void mdlSemantics::ReadKoordKv()
+{
+    if (frmKvartal* editor = kvartal()) editor->ReadKoordKv();
+}
+
+void mdlSemantics::ReadSemKv(bool selMode)
+{
+    if (frmKvartal* editor = kvartal()) editor->ReadSemKv(selMode);
+}
+
+void mdlSemantics::WriteSemKv(bool selMode)
+{
+    if (frmKvartal* editor = kvartal()) editor->WriteSemKv(selMode);
+}
+
+void mdlSemantics::ClearSemKvartal()
+{
+    if (frmKvartal* editor = kvartal()) editor->ClearSemKvartal();
 }
 
 // --- The adjacent-parcel editor --------------------------------------------------------------

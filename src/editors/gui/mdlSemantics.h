@@ -11,6 +11,7 @@
 class CodeListSink;
 class Form1;
 class SemForm;
+class frmKvartal;
 class frmSmejnik;
 class frmZemVla;
 
@@ -65,10 +66,10 @@ public:
     // Shows the editor in place of app().curSemForm; the quarter editor is shown on every
     // call and hands the focus back to the tree.
     void ShowSemForm(Editor editor) override;
-    void ReadKoordKv() override {}
-    void ReadSemKv(bool /*selMode*/) override {}
-    void WriteSemKv(bool /*selMode*/) override {}
-    void ClearSemKvartal() override {}
+    void ReadKoordKv() override;
+    void ReadSemKv(bool selMode) override;
+    void WriteSemKv(bool selMode) override;
+    void ClearSemKvartal() override;
     void ReadSemDoc(mDocument& /*document*/, bool /*selMode*/) override {}
     void WriteSemDoc(mDocument& /*document*/, bool /*selMode*/) override {}
     void ClearSemDoc() override {}
@@ -94,6 +95,7 @@ public:
 private:
     frmSmejnik* smejnik();
     frmZemVla* zemVla();
+    frmKvartal* kvartal();
     void showFocusForm();
     void showPane(bool shown);
 
