@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -32,6 +33,36 @@ TEST_F(MetricsEditorTest, ToggleOpensAndClosesTheWindowAtItsDefaultSize)
     EXPECT_FALSE(editor->isEnabled());
     for (const auto& window : app().hooks.busyWindows) window(false);
     EXPECT_TRUE(editor->isEnabled());
+}
+
+TEST_F(MetricsEditorTest, KeptPlaceIsUsedAndTheMissingMarkKeepsTheDefault)
+{
+    struct Case {
+        const char* top;
+        QRect expected;
+    };
+    const QSize byDefault(Twips::toPixels(11400), Twips::toPixels(7005));
+    const std::vector<Case> cases = {
+        {"150", QRect(Twips::toPixels(300), Twips::toPixels(150), Twips::toPixels(11000), Twips::toPixels(6000))},
+        {"777", QRect(QPoint(0, 0), byDefault)},
+    };
+    for (const Case& c : cases) {
+        app().settings.flagSaveForms = false;
+        editorItem()->trigger();
+        const QString path = userFolder.filePath("Options.xml");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("<Options><Form><Name>frmMetrics</Name><Top>%1</Top><Left>300</Left>"
+                                  "<Height>6000</Height><Width>11000</Width><WindowState>0</WindowState></Form></Options>")
+                       .arg(QString::fromLatin1(c.top))
+                       .toUtf8());
+        file.close();
+        ASSERT_TRUE(app().optionsDoc.LoadOptionsXml(path, path));
+        app().settings.flagSaveForms = true;
+        editorItem()->trigger();
+        EXPECT_EQ(editor->subWindow()->size(), c.expected.size()) << c.top;
+        if (QString::fromLatin1(c.top) != "777") EXPECT_EQ(editor->subWindow()->pos(), c.expected.topLeft());
+    }
 }
 
 TEST_F(MetricsEditorTest, RefillShowsTheContourAndClearAllKeepsItForLater)

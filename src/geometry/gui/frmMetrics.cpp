@@ -340,12 +340,14 @@ void frmMetrics::redraw()
 void frmMetrics::setShown(bool shown)
 {
     if (shown == m_open) return;
-    m_open = shown;
     if (shown) {
+        // Placed before it counts as open, so the default size is not stored over the kept one.
         placeWindow();
+        m_open = true;
         m_sub->show();
         return;
     }
+    m_open = false;
     m_colKoord.reset();
     storePlace();
     m_sub->hide();
