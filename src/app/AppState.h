@@ -17,6 +17,7 @@
 #include "app/WindowLayout.h"
 #include "geometry/Katalog.h"
 #include "geometry/clsTransKoord.h"
+#include "model/ContourKeys.h"
 #include "model/ModelContext.h"
 #include "platform/drawing/CadReferences.h"
 #include "platform/text/NameDeclension.h"
@@ -151,6 +152,11 @@ public:
     // The last coordinate catalogue computed; the metrics editor and the catalogue
     // outputs read it right after the run.
     Katalog katalog;
+
+    // --- Metrics editor ---------------------------------------------------------------
+    // The contour whose catalogue the report manager's Excel tab writes; set by the
+    // metrics editor's "excell" only, null until then.
+    ContourKeys colKatalog;
 
     // The plan canvas: the plan window's while it is open, else a placeholder without a
     // view that draws nothing. The plan defines both (src/plan/memObj.cpp); setMemPlan

@@ -18,6 +18,8 @@
 class RecordingParts : public AttributePanel, public PlanView, public MetricsEditor {
 public:
     QStringList log;
+    // The contour the metrics editor was given last.
+    ContourKeys shownContour;
 
     void ShowSemForm(Editor editor) override
     {
@@ -56,9 +58,10 @@ public:
     void Redraw() override { log << "redraw"; }
     void cmndViewZoomFigure(ContourObject& figure) override { log << "zoom " + keyOf(figure); }
 
-    void ReadKoordPolygon(const QStringList& contour, ContourObject* owner) override
+    void ReadKoordPolygon(ContourKeys contour, std::shared_ptr<ContourObject> owner) override
     {
-        log << "metrics " + contour.join(',') + (owner ? " of " + keyOf(*owner) : QString());
+        shownContour = contour;
+        log << "metrics " + (contour ? contour->join(',') : QString()) + (owner ? " of " + keyOf(*owner) : QString());
     }
     void ClearAll() override { log << "metrics cleared"; }
 

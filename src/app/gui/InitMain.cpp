@@ -21,6 +21,7 @@
 #include "editors/gui/DictionariesBinder.h"
 #include "editors/gui/SemanticsBinder.h"
 #include "formats/mIOfile.h"
+#include "geometry/gui/MetricsEditorBinder.h"
 #include "office/gui/ExcelCommands.h"
 #include "office/gui/ReportManagerCommands.h"
 #include "plan/gui/PlanWindowBinder.h"
@@ -82,6 +83,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     ReportManagerCommands::install();
     BaseCommands::install();
     PlanWindowBinder::install();
+    MetricsEditorBinder::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());
