@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "model/ContourObject.h"
@@ -28,6 +29,11 @@ public:
     QString LinkPol;
     // The last check of the land use found an error.
     bool ErrObj = false;
+    // The checks' flag of each error number n, at n - 1; ErrObj is set when any is.
+    std::array<bool, 46> ErrFlags{};
+    // Checks the IN4 fields and reports into the findings store; nothing while the
+    // findings window is closed. Defined with the checks (src/checks).
+    void SemantikTest();
     qint32 o_Id = 2;
     // The four blocks of the land use, one per kind, detached from the project's document.
     XmlElem LeaseInfo;

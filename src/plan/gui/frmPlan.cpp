@@ -14,6 +14,7 @@
 #include "app/AppState.h"
 #include "app/cProjs.h"
 #include "app/gui/MDIfrmMain.h"
+#include "app/gui/SubWindowPlace.h"
 #include "app/gui/Twips.h"
 #include "app/gui/WheelHook.h"
 #include "model/mPoint.h"
@@ -347,7 +348,7 @@ void frmPlan::unload()
 {
     releaseCanvas();
     if (QLabel* panel = m_main.statusPanel(1)) panel->clear();
-    storePlace();
+    SubWindowPlace::store(*m_sub, kFormName);
 }
 
 void frmPlan::releaseCanvas()
@@ -384,41 +385,9 @@ void frmPlan::bindToShell(memObj* canvas)
 // follows its size (not maximised, which would put its caption into the main window's).
 void frmPlan::placeWindow()
 {
-    std::array<qint32, 5> place{};
     m_sub->setWindowState(Qt::WindowNoState);
-    m_fillArea = !storedPlace(place);
-    if (m_fillArea) {
-        m_sub->setGeometry(m_main.clientArea()->viewport()->rect());
-        return;
-    }
-    m_sub->setGeometry(Twips::toPixels(place[1]), Twips::toPixels(place[0]), Twips::toPixels(place[3]),
-                       Twips::toPixels(place[2]));
-    if (place[4] == 2) m_sub->setWindowState(Qt::WindowMaximized);
-}
-
-// Top, Left, Height, Width and WindowState as the layout keeps them; false when the
-// forms are not kept or one of them is missing (777).
-bool frmPlan::storedPlace(std::array<qint32, 5>& place) const
-{
-    if (!app().settings.flagSaveForms) return false;
-    const char* names[] = {"Top", "Left", "Height", "Width", "WindowState"};
-    for (std::size_t i = 0; i < place.size(); ++i) {
-        place[i] = app().optionsDoc.ReadFormProp(kFormName, QString::fromLatin1(names[i]));
-        if (place[i] == WindowLayout::missingValue) return false;
-    }
-    return true;
-}
-
-void frmPlan::storePlace()
-{
-    if (!app().settings.flagSaveForms) return;
-    WindowLayout& layout = app().optionsDoc;
-    const QRect place = m_sub->isMaximized() ? m_sub->normalGeometry() : m_sub->geometry();
-    layout.WriteFormProp(kFormName, QStringLiteral("Top"), Twips::fromPixels(place.top()));
-    layout.WriteFormProp(kFormName, QStringLiteral("Left"), Twips::fromPixels(place.left()));
-    layout.WriteFormProp(kFormName, QStringLiteral("Height"), Twips::fromPixels(place.height()));
-    layout.WriteFormProp(kFormName, QStringLiteral("Width"), Twips::fromPixels(place.width()));
-    layout.WriteFormProp(kFormName, QStringLiteral("WindowState"), m_sub->isMaximized() ? 2 : 0);
+    m_fillArea = !SubWindowPlace::restore(*m_sub, kFormName);
+    if (m_fillArea) m_sub->setGeometry(m_main.clientArea()->viewport()->rect());
 }
 
 void frmPlan::InitView()
@@ -457,7 +426,7 @@ bool frmPlan::eventFilter(QObject* watched, QEvent* event)
     // The layout is saved at exit, when this window may still be open: its place is kept
     // there as it changes.
     if (watched == m_sub && m_state.open && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        storePlace();
+        SubWindowPlace::store(*m_sub, kFormName);
     return QWidget::eventFilter(watched, event);
 }
 
