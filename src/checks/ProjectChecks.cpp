@@ -40,10 +40,7 @@ const XmlCheck kServiceRows[] = {
 void checkServiceInfo(const XmlCheckTarget& doc)
 {
     if (!doc.has("//ServiceInfo")) return doc.report(31, "Отсутсвует сервисная информация", 1);
-    if (doc.has("//ServiceInfo/FileID"))
-        doc.ErrorChecking(kFileRows);
-    else
-        doc.ErrorChecking(kNoFileRow);
+    doc.ErrorCheckingParts(kFileRows, kNoFileRow);
     doc.ErrorChecking(kServiceRows);
 }
 
@@ -78,14 +75,8 @@ const XmlCheck kNoDkzrHeadRow = {"//RegionalContacts/DKZRHead", 42, "ФИО на
 void checkRegionalContacts(const XmlCheckTarget& doc)
 {
     if (!doc.has("//RegionalContacts")) return doc.report(41, "Отсутсвуют данные о региональных контактах", 1);
-    if (doc.has("//RegionalContacts/LocalAuthorityHead"))
-        doc.ErrorChecking(kAuthorityHeadRows);
-    else
-        doc.ErrorChecking(kNoAuthorityHeadRow);
-    if (doc.has("//RegionalContacts/DKZRHead"))
-        doc.ErrorChecking(kDkzrHeadRows);
-    else
-        doc.ErrorChecking(kNoDkzrHeadRow);
+    doc.ErrorCheckingParts(kAuthorityHeadRows, kNoAuthorityHeadRow);
+    doc.ErrorCheckingParts(kDkzrHeadRows, kNoDkzrHeadRow);
 }
 
 const XmlCheck kCompanyRow = {"//CompanyName", 1, "название предприятия", "Не указано", "Отсутствует", 1};
@@ -112,7 +103,9 @@ const XmlCheck kExecutorNameRows[] = {
 };
 const XmlCheck kNoExecutorNameRow = {"//Executor/ExecutorName", 8, "ФИО исполнителя", "Не введены", "Отсутствуют", 1};
 const XmlCheck kExecutorPositionRow = {"//Executor/ExecutorPosition", 9, "должность исполнителя", "Не введена", "Отсутствует", 1};
-const XmlCheck kPhoneRow = {"//Executor/ContactInfo/Phone", 10, "телефон исполнителя", "Не введен", "Отсутствует", 1};
+const XmlCheck kContactRows[] = {
+    {"//Executor/ContactInfo/Phone", 10, "телефон исполнителя", "Не введен", "Отсутствует", 1},
+};
 const XmlCheck kNoContactRow = {"//Executor/ContactInfo", 10, "контактная информация исполнителя", "Не введена", "Отсутствует", 1};
 const XmlCheck kNoExecutorRow = {"//Executor", 8, "данные исполнителя", "Не введены", "Отсутствуют", 1};
 const XmlCheck kAddressRows[] = {
@@ -137,22 +130,16 @@ void checkIdentification(const XmlCheckTarget& exec)
 void checkChief(const XmlCheckTarget& exec)
 {
     if (!exec.has("//Chief")) return exec.ErrorChecking(kNoChiefRow);
-    if (exec.has("//Chief/ChiefName"))
-        exec.ErrorChecking(kChiefNameRows);
-    else
-        exec.ErrorChecking(kNoChiefNameRow);
+    exec.ErrorCheckingParts(kChiefNameRows, kNoChiefNameRow);
     exec.ErrorChecking(kChiefPositionRow);
 }
 
 void checkExecutorPerson(const XmlCheckTarget& exec)
 {
     if (!exec.has("//Executor")) return exec.ErrorChecking(kNoExecutorRow);
-    if (exec.has("//Executor/ExecutorName"))
-        exec.ErrorChecking(kExecutorNameRows);
-    else
-        exec.ErrorChecking(kNoExecutorNameRow);
+    exec.ErrorCheckingParts(kExecutorNameRows, kNoExecutorNameRow);
     exec.ErrorChecking(kExecutorPositionRow);
-    exec.ErrorChecking(exec.has("//Executor/ContactInfo") ? kPhoneRow : kNoContactRow);
+    exec.ErrorCheckingParts(kContactRows, kNoContactRow);
 }
 
 void checkExecutor(const XmlCheckTarget& exec)
@@ -160,16 +147,10 @@ void checkExecutor(const XmlCheckTarget& exec)
     if (!exec.base) return exec.report(1, "Отсутствуют данные о предприятии-исполнителя", 1);
     exec.ErrorChecking(kCompanyRow);
     checkIdentification(exec);
-    if (exec.has("//License"))
-        exec.ErrorChecking(kLicenseRows);
-    else
-        exec.ErrorChecking(kNoLicenseRow);
+    exec.ErrorCheckingParts(kLicenseRows, kNoLicenseRow);
     checkChief(exec);
     checkExecutorPerson(exec);
-    if (exec.has("//Address"))
-        exec.ErrorChecking(kAddressRows);
-    else
-        exec.ErrorChecking(kNoAddressRow);
+    exec.ErrorCheckingParts(kAddressRows, kNoAddressRow);
 }
 
 void checkMetricSystems(const XmlCheckTarget& metric)

@@ -29,6 +29,14 @@ void XmlCheckTarget::ErrorChecking(std::span<const XmlCheck> checks) const
     for (const XmlCheck& check : checks) ErrorChecking(check);
 }
 
+void XmlCheckTarget::ErrorCheckingParts(std::span<const XmlCheck> parts, const XmlCheck& whole) const
+{
+    if (has(whole.path))
+        ErrorChecking(parts);
+    else
+        ErrorChecking(whole);
+}
+
 void XmlCheckTarget::report(qint32 err, const char* text, qint32 status) const
 {
     app().checkStore().addMessage(msgId, msgObj, err, msgName, QString::fromUtf8(text), status);

@@ -35,6 +35,8 @@ struct XmlCheckTarget {
     // otherwise one finding "<word> <datum>".
     void ErrorChecking(const XmlCheck& check) const;
     void ErrorChecking(std::span<const XmlCheck> checks) const;
+    // The parts when the whole (the node of whole's path) is present, the whole otherwise.
+    void ErrorCheckingParts(std::span<const XmlCheck> parts, const XmlCheck& whole) const;
     // A finding of the object's own, outside the rule.
     void report(qint32 err, const char* text, qint32 status) const;
 };

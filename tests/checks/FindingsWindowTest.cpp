@@ -8,6 +8,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include "app/InitShell.h"
 #include "app/gui/Twips.h"
 #include "checks/CheckStore.h"
 #include "checks/gui/frmStatistic.h"
@@ -143,6 +144,27 @@ TEST_F(FindingsWindowTest, ClosingUnloadsTheWindowAndKeepsTheStore)
     EXPECT_TRUE(app().flagStatLoaded);
     window->listAll();
     EXPECT_EQ(window->list()->model()->rowCount(), 4);
+}
+
+TEST_F(FindingsWindowTest, WithTheFormsKeptTheWindowTakesAndKeepsItsPlace)
+{
+    area.closeAllSubWindows();
+    ASSERT_TRUE(Init::LoadOptionsXml());
+    app().settings.flagSaveForms = true;
+    window = frmStatistic::showIn(area);
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->geometry(), QRect(0, 0, Twips::toPixels(9000), Twips::toPixels(4500)));
+
+    const auto roundTrip = [](int twips) { return Twips::fromPixels(Twips::toPixels(twips)); };
+    sub->setGeometry(Twips::toPixels(1500), Twips::toPixels(300), Twips::toPixels(6000), Twips::toPixels(3000));
+    sub->close();
+    const WindowLayout& layout = app().optionsDoc;
+    EXPECT_EQ(layout.ReadFormProp("frmStatistic", "Left"), roundTrip(1500));
+    EXPECT_EQ(layout.ReadFormProp("frmStatistic", "Top"), roundTrip(300));
+    EXPECT_EQ(layout.ReadFormProp("frmStatistic", "Width"), roundTrip(6000));
+    EXPECT_EQ(layout.ReadFormProp("frmStatistic", "Height"), roundTrip(3000));
+    EXPECT_EQ(layout.ReadFormProp("frmStatistic", "WindowState"), 0);
 }
 
 // The object is selected, written back, shown and its field flashed, in that order; with
