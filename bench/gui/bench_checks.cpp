@@ -68,10 +68,13 @@ static void BM_FillList(benchmark::State& state)
     FindingsModel model(store);
     const auto fill = [&](int findings) {
         fillStore(store, findings);
+        // Twenty fills a measurement: one fill of 10,000 is too short to time alone.
         return secondsOf([&] {
-            model.clear();
-            model.Fill_lstRep(true, true, true, true);
-        });
+            for (int i = 0; i < 20; ++i) {
+                model.clear();
+                model.Fill_lstRep(true, true, true, true);
+            }
+        }) / 20;
     };
     double small = 0;
     double large = 0;

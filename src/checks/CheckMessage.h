@@ -8,9 +8,6 @@ struct CheckMessage {
     QString msgObj;      // kind word: "Участок", "Владелец", "Квартал", ...
     QString msgName;     // the name column
     QString msgText;
-    qint32 msgStatus = 0;  // 1 critical, 2 possible, 3 recommendation
+    qint32 msgStatus = 0;  // 1 critical, 2 possible, 3 recommendation; the key's third part
     QString msgKey;      // object key;error number;status;kind word
-
-    // The status as the key states it (its third part); 0 when it is no number.
-    qint32 keyStatus() const;
 };

@@ -1,6 +1,6 @@
 #include "checks/CheckStore.h"
 
-#include <QStringList>
+#include <QStringBuilder>
 
 #include "app/AppState.h"
 
@@ -15,11 +15,6 @@ bool CheckStore::windowLoaded()
     return app().flagStatLoaded;
 }
 
-qint32 CheckMessage::keyStatus() const
-{
-    return msgKey.section(QLatin1Char(';'), 2, 2).toInt();
-}
-
 void CheckStore::addMessage(const QString& msg_id, const QString& msgObj, qint32 err_id, const QString& msgName,
                             const QString& msgText, qint32 msgStatus)
 {
@@ -30,13 +25,16 @@ void CheckStore::addMessage(const QString& msg_id, const QString& msgObj, qint32
     message.msgName = msgName;
     message.msgStatus = msgStatus;
     message.msgText = msgText;
-    message.msgKey = QStringList{msg_id, QString::number(err_id), QString::number(msgStatus), msgObj}.join(';');
+    message.msgKey = msg_id % QLatin1Char(';') % QString::number(err_id) % QLatin1Char(';') % QString::number(msgStatus)
+                     % QLatin1Char(';') % msgObj;
     m_messages.push_back(std::move(message));
+    m_statuses.push_back(qint8(msgStatus >= 1 && msgStatus <= 3 ? msgStatus : 0));
 }
 
 void CheckStore::clear()
 {
     m_messages.clear();
+    m_statuses.clear();
     m_counts[0] = m_counts[1] = m_counts[2] = 0;
 }
 
@@ -44,10 +42,11 @@ std::vector<qint32> CheckStore::filtered(bool flagRed, bool flagYellow, bool fla
 {
     const bool wanted[3] = {flagRed, flagYellow, flagGreen};
     std::vector<qint32> rows;
+    rows.reserve(m_statuses.size());
     const auto scan = [&](qint32 onlyStatus) {
         for (qint32 i = 0; i < msgCount(); ++i) {
-            const qint32 status = m_messages[size_t(i)].keyStatus();
-            if (status < 1 || status > 3 || !wanted[status - 1]) continue;
+            const qint32 status = m_statuses[size_t(i)];
+            if (status == 0 || !wanted[status - 1]) continue;
             if (onlyStatus == 0 || status == onlyStatus) rows.push_back(i);
         }
     };

@@ -34,5 +34,7 @@ public:
 
 private:
     std::vector<CheckMessage> m_messages;
+    // The statuses again, side by side, so that a filter over many findings reads little.
+    std::vector<qint8> m_statuses;
     qint32 m_counts[3] = {0, 0, 0};
 };

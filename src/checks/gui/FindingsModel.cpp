@@ -11,7 +11,10 @@ void FindingsModel::Fill_lstRep(bool flagRed, bool flagYellow, bool flagGreen, b
     if (added.empty()) return;
     const int first = int(m_rows.size());
     beginInsertRows({}, first, first + int(added.size()) - 1);
-    m_rows.insert(m_rows.end(), added.begin(), added.end());
+    if (m_rows.empty())
+        m_rows = std::move(added);
+    else
+        m_rows.insert(m_rows.end(), added.begin(), added.end());
     endInsertRows();
 }
 
