@@ -30,6 +30,7 @@ class mIOfile;
 class mTreManipulate;
 class mSmejnik;
 class FirmRegister;
+class CheckStore;
 class CadApplication;
 class WaitWindow;
 class WindowActivation;
@@ -109,7 +110,8 @@ public:
     bool flagMetrVisible = false;
     bool flagPolyVisible = false;
     bool flagOwnVisible = false;
-    bool flagReportVisible = false;
+    // The findings window is loaded: the checks report only then.
+    bool flagStatLoaded = false;
     bool flagFilling = false;
     bool flagBaseExists = false;
     bool flagOnline = false;
@@ -145,6 +147,11 @@ public:
     // The register of executor firms (domFirms), made on first use. The editors, which sit
     // above the application state, define it (src/editors/FirmRegister.cpp).
     FirmRegister& firmRegister();
+
+    // --- Semantic checks ----------------------------------------------------------------
+    // The findings of the check runs, made on first use. The checks, which sit above the
+    // application state, define it (src/checks/CheckStore.cpp).
+    CheckStore& checkStore();
 
     // --- Plan and geometry ----------------------------------------------------------
     // The one coordinate transformer (SK-63, WGS84, web tiles); it has no state to change.
@@ -271,6 +278,7 @@ private:
     // Network base: shared for the same reason.
     std::shared_ptr<NetBaseClient> m_netClient;
     std::shared_ptr<FirmRegister> m_firmRegister;
+    std::shared_ptr<CheckStore> m_checkStore;
 };
 
 AppState& app();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "model/In4Record.h"
@@ -40,6 +41,11 @@ public:
     QString LinkDoc;
     // Set by the owner's checks when they report a finding.
     bool ErrObj = false;
+    // The checks' flag of each error number n, at n - 1; ErrObj is set when any is.
+    std::array<bool, 26> ErrFlags{};
+    // Checks the IN4 fields and reports into the findings store; nothing while the
+    // findings window is closed. Defined with the checks (src/checks).
+    void SemantikTest();
 
     // NM: surname, first name and patronymic of a person, or the name of an entity.
     QString NM_PibVlasn;

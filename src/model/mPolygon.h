@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "model/ContourObject.h"
@@ -39,6 +40,11 @@ public:
     QString LinkDoc;
     // The last check of the parcel found an error.
     bool ErrObj = false;
+    // The checks' flag of each error number n, at n - 1; ErrObj is set when any is.
+    std::array<bool, 59> ErrFlags{};
+    // Checks the IN4 fields and reports into the findings store; nothing while the
+    // findings window is closed. Defined with the checks (src/checks).
+    void SemantikTest();
     // Number of the parcel's record in the base of exchange files.
     qint32 lId_iBase = 0;
     // Street type of the address (no IN4 record).

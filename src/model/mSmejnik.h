@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "model/ContourObject.h"
@@ -25,6 +26,11 @@ public:
     bool Otr2 = false;
     // Error flag of the adjacent parcel's checks.
     bool ErrObj = false;
+    // The checks' flag of each error number n, at n - 1; ErrObj is set when any is.
+    std::array<bool, 3> ErrFlags{};
+    // Checks the IN4 fields and reports into the findings store; nothing while the
+    // findings window is closed. Defined with the checks (src/checks).
+    void SemantikTest();
     // The neighbouring owner is a legal entity (false: a natural person).
     bool urlico = false;
     // The neighbour's tax number or entity code, and its name as written into the XML.

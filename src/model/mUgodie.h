@@ -38,6 +38,11 @@ public:
     QString LinkPol;
     // The last check of the land use found an error.
     bool ErrObj = false;
+    // The checks' flag of each error number n, at n - 1; ErrObj is set when any is.
+    std::array<bool, 46> ErrFlags{};
+    // Checks the IN4 fields and reports into the findings store; nothing while the
+    // findings window is closed. Defined with the checks (src/checks).
+    void SemantikTest();
     qint32 o_Id = 2;
     // The kind: one of the four above, or empty while an IN4 read has not decided it.
     QString StrOpis;

@@ -54,6 +54,10 @@ public:
     void WriteSemSmej(mSmejnik& s, bool selMode) override { log << "write " + s.Smj_ID + mode(selMode); }
     void ClearSemSmej() override { log << "clear adjacent"; }
     void ReadKoordKvSm() override { log << "outline adjacent"; }
+    void GoToSemField(int fieldNumber, const QString& kindWord) override
+    {
+        log << QStringLiteral("flash %1 %2").arg(fieldNumber).arg(kindWord);
+    }
 
     void Redraw() override { log << "redraw"; }
     void cmndViewZoomFigure(ContourObject& figure) override { log << "zoom " + keyOf(figure); }

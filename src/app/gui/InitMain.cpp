@@ -18,6 +18,7 @@
 #include "app/gui/frmAbout.h"
 #include "base/gui/BaseCommands.h"
 #include "cad/gui/CadWorkspaceBinder.h"
+#include "checks/gui/CheckCommands.h"
 #include "editors/gui/DictionariesBinder.h"
 #include "editors/gui/SemanticsBinder.h"
 #include "formats/mIOfile.h"
@@ -84,6 +85,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     BaseCommands::install();
     PlanWindowBinder::install();
     MetricsEditorBinder::install();
+    CheckCommands::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());
