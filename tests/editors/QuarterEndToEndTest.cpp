@@ -12,7 +12,7 @@
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/MultiLineBox.h"
 #include "platform/ui/gui/jTComboD.h"
-#include "EditorEndToEndFixture.h"
+#include "PanelEndToEndFixture.h"
 #include "support/XmlSaveFixture.h"
 #include "tree/mTreManipulate.h"
 
@@ -20,7 +20,14 @@ namespace {
 
 // File > Open of an exchange file, the quarter and its executor edited in the quarter
 // editor, File > Save, and the file read again: the schema still holds and the edits are there.
-using QuarterEndToEndTest = EditorEndToEndFixture<AttributePanel::Editor::Kvartal>;
+class QuarterEndToEndTest : public PanelEndToEndFixture {
+protected:
+    template <class Control>
+    Control* control(const QString& name)
+    {
+        return PanelEndToEndFixture::control<Control>(AttributePanel::Editor::Kvartal, name);
+    }
+};
 
 TEST_F(QuarterEndToEndTest, AnEditedQuarterIsSavedValidAndReadBack)
 {
