@@ -7,6 +7,7 @@
 #include "editors/SemFieldTable.h"
 #include "editors/gui/SemForm.h"
 #include "editors/gui/frmSmejnik.h"
+#include "editors/gui/frmZemDil.h"
 #include "formats/mIOfile.h"
 #include "platform/ui/gui/jTComboD.h"
 #include "tree/mTreManipulate.h"
@@ -28,7 +29,7 @@ const std::array<Slot, 6> kSlots = {{
     {Editor::Kvartal, "frmKvartal", "Квартал", nullptr},
     {Editor::TehDoc, "frmTehDoc", "Документація", nullptr},
     {Editor::ZemVla, "frmZemVla", "Власник", nullptr},
-    {Editor::ZemDil, "frmZemDil", "Ділянка", nullptr},
+    {Editor::ZemDil, "frmZemDil", "Ділянка", [](QWidget* pane) -> SemForm* { return new frmZemDil(pane); }},
     {Editor::Ugodie, "frmUgodie", "Угіддя", nullptr},
     {Editor::Smejnik, "frmSmejnik", "Смежник", [](QWidget* pane) -> SemForm* { return new frmSmejnik(pane); }},
 }};
@@ -79,6 +80,11 @@ CodeListSink* mdlSemantics::codeList(const QString& formName, const QString& con
 {
     SemForm* holder = formNamed(formName);
     return holder ? holder->findChild<jTComboD*>(control) : nullptr;
+}
+
+frmZemDil* mdlSemantics::zemDil()
+{
+    return qobject_cast<frmZemDil*>(form(Editor::ZemDil));
 }
 
 frmSmejnik* mdlSemantics::smejnik()
@@ -191,6 +197,26 @@ void mdlSemantics::showFocusForm()
 }
 
 // --- The adjacent-parcel editor --------------------------------------------------------------
+
+void mdlSemantics::ReadSemDilanka(mPolygon& parcel, bool selMode)
+{
+    if (frmZemDil* editor = zemDil()) editor->ReadSemDilanka(parcel, selMode);
+}
+
+void mdlSemantics::WriteSemDilanka(mPolygon& parcel, bool selMode)
+{
+    if (frmZemDil* editor = zemDil()) editor->WriteSemDilanka(parcel, selMode);
+}
+
+void mdlSemantics::ClearSemDilanka()
+{
+    if (frmZemDil* editor = zemDil()) editor->ClearSemDilanka();
+}
+
+void mdlSemantics::FocusParcelNumber()
+{
+    if (frmZemDil* editor = zemDil()) editor->FocusParcelNumber();
+}
 
 void mdlSemantics::ReadSemSmej(mSmejnik& adjacent, bool selMode)
 {

@@ -12,6 +12,7 @@ class CodeListSink;
 class Form1;
 class SemForm;
 class frmSmejnik;
+class frmZemDil;
 
 // The attribute panel: the six editor forms in the main window's pane, one per object
 // kind, of which one is shown; it loads, shows, hides, unloads, enables, disables and
@@ -74,10 +75,10 @@ public:
     void ReadSemVlasnik(mOwner& /*owner*/, bool /*selMode*/) override {}
     void WriteSemVlasnik(mOwner& /*owner*/, bool /*selMode*/) override {}
     void ClearSemVlasnik() override {}
-    void ReadSemDilanka(mPolygon& /*parcel*/, bool /*selMode*/) override {}
-    void WriteSemDilanka(mPolygon& /*parcel*/, bool /*selMode*/) override {}
-    void ClearSemDilanka() override {}
-    void FocusParcelNumber() override {}
+    void ReadSemDilanka(mPolygon& parcel, bool selMode) override;
+    void WriteSemDilanka(mPolygon& parcel, bool selMode) override;
+    void ClearSemDilanka() override;
+    void FocusParcelNumber() override;
     void ReadSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
     void WriteSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
     void ClearSemUgodie() override {}
@@ -92,6 +93,7 @@ public:
 
 private:
     frmSmejnik* smejnik();
+    frmZemDil* zemDil();
     void showFocusForm();
     void showPane(bool shown);
 
