@@ -12,55 +12,20 @@
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/MultiLineBox.h"
 #include "platform/ui/gui/jTComboD.h"
-#include "support/XmlSaveFixture.h"
+#include "PanelEndToEndFixture.h"
 #include "tree/mTreManipulate.h"
 
 namespace {
 
 // File > Open of an exchange file, the adjacent parcel's proprietor edited in its editor,
 // File > Save, and the file read again: the schema still holds and the values are there.
-class SmejnikEndToEndTest : public XmlSaveFixture {
+class SmejnikEndToEndTest : public PanelEndToEndFixture {
 protected:
-    void SetUp() override
-    {
-        XmlSaveFixture::SetUp();
-        app().colProjs = std::make_unique<cProjs>();
-        app().curProj.reset();
-        pane = std::make_unique<QWidget>();
-        panel = new mdlSemantics(*pane);
-        tree().setAttributePanel(panel);
-        app().hooks.writeBackEditor = [] { tree().SaveSem(); };
-        app().hooks.clearEditors = [this] { panel->ClearAllSem(); };
-        app().hooks.refreshTree = [] { tree().Refresh(); };
-        panel->LoadSemForms(AttributePanel::Editor::Kvartal);
-    }
-
-    void TearDown() override
-    {
-        pane.reset();
-        app().colProjs.reset();
-        app().curProj.reset();
-        XmlSaveFixture::TearDown();
-    }
-
-    void click(const QString& key)
-    {
-        tree().MouseDown(1, 0);
-        tree().noteSelectedItem(key);
-        tree().tre_NodeClick();
-    }
-
     template <class Control>
     Control* control(const QString& name)
     {
         return panel->form(AttributePanel::Editor::Smejnik)->findChild<Control*>(name);
     }
-
-    static mTreManipulate& tree() { return app().treMan(); }
-
-    FileCommands commands;
-    std::unique_ptr<QWidget> pane;
-    mdlSemantics* panel = nullptr;
 };
 
 TEST_F(SmejnikEndToEndTest, AnEditedProprietorIsSavedValidAndReadBack)
