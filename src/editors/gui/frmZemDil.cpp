@@ -52,8 +52,10 @@ frmZemDil::frmZemDil(QWidget* parent) : SemForm(QStringLiteral("frmZemDil"), QSt
     auto* pages = new SemPages(QStringLiteral("TabDil"), QStringLiteral("frameDil"), this);
     pages->setGeometry(rect());
     ParcelEditorLayout::build(*pages);
-    m_parcelPart = findChild<QLineEdit*>(QStringLiteral("txtCadastr(6)"));
-    m_number = findChild<QLineEdit*>(QStringLiteral("SCTxtNomerDil"));
+    for (QWidget* child : findChildren<QWidget*>())
+        if (!child->objectName().isEmpty()) m_byName.insert(child->objectName(), child);
+    m_parcelPart = box("txtCadastr(6)");
+    m_number = box("SCTxtNomerDil");
     m_unfixed = findChild<QToolButton*>(QStringLiteral("imgUnFixCdstr"));
     m_fixed = findChild<QToolButton*>(QStringLiteral("imgFixCdstr"));
     connect(m_parcelPart, &QLineEdit::textChanged, this, &frmZemDil::parcelPartChanged);
@@ -69,14 +71,20 @@ frmZemDil::frmZemDil(QWidget* parent) : SemForm(QStringLiteral("frmZemDil"), QSt
     setKeyPreview(true);
 }
 
+// By name from a table built once: a group write asks for every control of every parcel.
 QWidget* frmZemDil::control(const char* name) const
 {
-    return findChild<QWidget*>(QString::fromUtf8(name));
+    return m_byName.value(QLatin1String(name));
 }
 
 jTComboD* frmZemDil::list(const char* name) const
 {
-    return findChild<jTComboD*>(QString::fromUtf8(name));
+    return qobject_cast<jTComboD*>(control(name));
+}
+
+QLineEdit* frmZemDil::box(const char* name) const
+{
+    return qobject_cast<QLineEdit*>(control(name));
 }
 
 // --- Values of the controls --------------------------------------------------------------
@@ -160,8 +168,8 @@ void frmZemDil::ClearSemDilanka()
 {
     app().flagSemLoaded = false;
     for (int part = 0; part < 7; ++part)
-        findChild<QLineEdit*>(QStringLiteral("txtCadastr(%1)").arg(part))->clear();
-    findChild<QLineEdit*>(QStringLiteral("AD2TNazProezd(1)"))->clear();
+        static_cast<QLineEdit*>(m_byName.value(QStringLiteral("txtCadastr(%1)").arg(part)))->clear();
+    box("AD2TNazProezd(1)")->clear();
     for (const Binding& row : ParcelFieldTable::rows()) {
         if (auto* code = qobject_cast<jTComboD*>(control(row.control))) code->setText(QString());
         else show(row, QString());
@@ -193,7 +201,7 @@ void frmZemDil::showCadastralParts(const mProj& project, const mPolygon& parcel)
                              project.BC_KvartalCadastr};
     for (int part = 0; part < 6; ++part) {
         const QString shown = parts[part].trimmed().isEmpty() ? QString() : parts[part];
-        findChild<QLineEdit*>(QStringLiteral("txtCadastr(%1)").arg(part))->setText(shown);
+        static_cast<QLineEdit*>(m_byName.value(QStringLiteral("txtCadastr(%1)").arg(part)))->setText(shown);
     }
     const QString parcelPart = parcel.SC_NomUch.right(4).trimmed();
     if (parcelPart.isEmpty()) return;
@@ -209,7 +217,7 @@ void frmZemDil::showXml(const ParcelInfoFields::Shown& shown)
     list("FormaVlasnosti")->setText(QString());
     if (shown.ownership) list("FormaVlasnosti")->setCode(*shown.ownership);
     if (shown.location) list("jTCParcelLocation")->setCode(*shown.location);
-    if (shown.streetType) findChild<QLineEdit*>(QStringLiteral("AD2TNazProezd(1)"))->setText(*shown.streetType);
+    if (shown.streetType) box("AD2TNazProezd(1)")->setText(*shown.streetType);
 }
 
 void frmZemDil::showPurpose(const std::optional<QString>& text)
@@ -229,9 +237,9 @@ ParcelInfoFields::Typed frmZemDil::xmlValues() const
     ParcelInfoFields::Typed typed;
     typed.category = list("CategoryZemel")->Code();
     typed.purpose = ParcelInfoFields::Purpose{purpose->Code(), purpose->Text(),
-                                              findChild<QLineEdit*>(QStringLiteral("TXTDopOpis"))->text()};
+                                              box("TXTDopOpis")->text()};
     typed.ownership = list("FormaVlasnosti")->Code();
-    typed.streetType = findChild<QLineEdit*>(QStringLiteral("AD2TNazProezd(1)"))->text();
+    typed.streetType = box("AD2TNazProezd(1)")->text();
     typed.location = list("jTCParcelLocation")->Code();
     return typed;
 }
@@ -264,7 +272,7 @@ void frmZemDil::parcelPartChanged()
         return;
     }
     const std::optional<double> number = clsTextUtil().TextToNumber(part);
-    const QString quarter = findChild<QLineEdit*>(QStringLiteral("txtCadastr(5)"))->text();
+    const QString quarter = box("txtCadastr(5)")->text();
     m_number->setText(quarter + (number ? VbNumber::Format(*number, QStringLiteral("0000")) : part));
 }
 
@@ -297,7 +305,7 @@ void frmZemDil::lockNumber()
 
 void frmZemDil::purposeChosen()
 {
-    if (!findChild<QLineEdit*>(QStringLiteral("TXTDopOpis"))->text().trimmed().isEmpty()) return;
+    if (!box("TXTDopOpis")->text().trimmed().isEmpty()) return;
     putPurposeText();
 }
 
@@ -306,7 +314,7 @@ void frmZemDil::putPurposeText()
     const QString code = list("CVCKodCelIsp")->Code();
     for (const auto& entry : kPurposeTexts)
         if (code == QLatin1String(entry.code))
-            findChild<QLineEdit*>(QStringLiteral("TXTDopOpis"))->setText(QString::fromUtf8(entry.description));
+            box("TXTDopOpis")->setText(QString::fromUtf8(entry.description));
 }
 
 void frmZemDil::recomputeArea()
@@ -317,9 +325,9 @@ void frmZemDil::recomputeArea()
     const std::shared_ptr<mPolygon> parcel = state.curProj->colPolygons.Item(key);
     if (!parcel) return;
     ContourMeasure::ComputeSq(state.curProj.get(), parcel.get(), nullptr);
-    findChild<QLineEdit*>(QStringLiteral("ASTDAreaDil"))
+    box("ASTDAreaDil")
         ->setText(VbNumber::FormatLocale(parcel->AS_PlosadUch, state.settings.okrSquare));
-    findChild<QLineEdit*>(QStringLiteral("PSTDPerimDil"))
+    box("PSTDPerimDil")
         ->setText(VbNumber::FormatLocale(parcel->PS_PerimetrUch, state.katalog.katFmtDlina));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -41,6 +42,7 @@ protected:
 private:
     QWidget* control(const char* name) const;
     jTComboD* list(const char* name) const;
+    QLineEdit* box(const char* name) const;
     QString valueOf(const ParcelFieldTable::Binding& row) const;
     void show(const ParcelFieldTable::Binding& row, const QString& value);
     void store(mPolygon& parcel, const ParcelFieldTable::Binding& row, const QString& value) const;
@@ -58,6 +60,7 @@ private:
     void purposeChosen();
     void putPurposeText();
 
+    QHash<QString, QWidget*> m_byName;
     QLineEdit* m_parcelPart = nullptr;
     QLineEdit* m_number = nullptr;
     QToolButton* m_unfixed = nullptr;
