@@ -1,10 +1,7 @@
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 
 #include "app/AppState.h"
@@ -12,57 +9,84 @@
 #include "formats/in4/LoadingIn4.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
+#include "support/BenchTiming.h"
+#include "support/ResidentMemory.h"
 #include "support/SyntheticQuarter.h"
 
 namespace {
 
-// Seconds for the floor: converting the same bytes from Windows-1251 and splitting them
-// into lines; the best of a few runs.
+using BenchTiming::bestOf;
+using BenchTiming::Clock;
+using BenchTiming::secondsSince;
+
+constexpr int kRuns = 5;
+
+// The floor: converting the same bytes from Windows-1251 and splitting them into lines.
 double floorSeconds(const QByteArray& bytes)
 {
-    double best = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const QStringList lines = Cp1251::decode(bytes).split(QStringLiteral("\r\n"));
-        benchmark::DoNotOptimize(lines.size());
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
+    const auto start = Clock::now();
+    const QStringList lines = Cp1251::decode(bytes).split(QStringLiteral("\r\n"));
+    benchmark::DoNotOptimize(lines.size());
+    return secondsSince(start);
+}
+
+std::shared_ptr<mProj> read(const QString& path)
+{
+    return LoadingIn4().OpenIn4(path, ReaderOptions::in4()).project;
+}
+
+double readSeconds(const QString& path)
+{
+    const auto start = Clock::now();
+    std::shared_ptr<mProj> project = read(path);
+    const double seconds = secondsSince(start);
+    benchmark::DoNotOptimize(project.get());
+    return seconds;
+}
+
+// The resident memory a read adds at its peak, the project it made still held.
+double peakBytesOfRead(const QString& path)
+{
+    const double before = ResidentMemory::startPeak();
+    const std::shared_ptr<mProj> project = read(path);
+    return ResidentMemory::peak() - before;
 }
 
 }  // namespace
 
-// Reads the synthetic quarter from a file into a new project, the whole way.
+// Reads the synthetic quarter from a file into a new project, the whole way: the best of
+// a few reads against the best of a few floors, and the memory a read takes at its peak.
 static void BM_In4Read(benchmark::State& state)
 {
     auto previous = AppState::install(std::make_unique<AppState>());
-    const QByteArray bytes = makeSyntheticIn4();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("synthetic.in4"));
+    qint64 size = 0;
     {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        size = file.write(makeSyntheticIn4());
     }
-    const double floor = floorSeconds(bytes);
-    LoadingIn4 reader;
-    double total = 0;
+    const QByteArray bytes = [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    double peak = 0;
+    double reading = 0;
+    double floor = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        auto project = reader.OpenIn4(path, ReaderOptions::in4()).project;
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!project) state.SkipWithError("the synthetic quarter did not load");
-        state.PauseTiming();
-        app().curProj.reset();
-        project.reset();
-        state.ResumeTiming();
+        peak = peakBytesOfRead(path);
+        if (peak == 0 || !read(path)) state.SkipWithError("the synthetic quarter did not load");
+        reading = bestOf(kRuns, [&] { return readSeconds(path); });
+        floor = bestOf(kRuns, [&] { return floorSeconds(bytes); });
     }
-    const double perRead = total / static_cast<double>(state.iterations());
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-    state.counters["MB/s"] = bytes.size() / perRead / 1e6;
-    state.counters["floor_MB/s"] = bytes.size() / floor / 1e6;
-    state.counters["ratio_to_floor"] = perRead / floor;
+    state.counters["MB/s"] = size / reading / 1e6;
+    state.counters["floor_MB/s"] = size / floor / 1e6;
+    state.counters["ratio_to_floor"] = reading / floor;
+    state.counters["file_MB"] = size / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_to_file"] = peak / size;
     AppState::install(std::move(previous));
 }
-BENCHMARK(BM_In4Read)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_In4Read)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,13 +1,23 @@
 #include <QDir>
+#include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "app/AppState.h"
 #include "formats/in4/SavingIn4.h"
 #include "model/mProj.h"
+#include "platform/text/Cp1251.h"
+#include "support/BenchTiming.h"
 #include "support/SyntheticQuarter.h"
 
 namespace {
+
+using BenchTiming::bestOf;
+using BenchTiming::Clock;
+using BenchTiming::secondsSince;
+
+constexpr int kRuns = 5;
 
 // The synthetic quarter's shape built straight into a project: square parcels on a grid
 // sharing corner and mid-side points, each with its document, owner and two land uses;
@@ -61,22 +71,50 @@ std::shared_ptr<mProj> buildSyntheticProject(const SyntheticQuarterSpec& spec)
     return project;
 }
 
-// Writing the whole synthetic quarter to disk, in megabytes of IN4 text per second.
+// Seconds of the floor: joining the lines of the written text and encoding them in
+// Windows-1251.
+double floorSeconds(const QStringList& lines)
+{
+    const auto start = Clock::now();
+    const QByteArray bytes = Cp1251::encode(lines.join(QStringLiteral("\r\n")));
+    benchmark::DoNotOptimize(bytes.size());
+    return secondsSince(start);
+}
+
+double writeSeconds(SavingIn4& writer, const std::shared_ptr<mProj>& project, const QString& path)
+{
+    QString name = path;
+    const auto start = Clock::now();
+    const SavingIn4::Outcome outcome = writer.WriteIN4File(project, name);
+    const double seconds = secondsSince(start);
+    return outcome.ok() ? seconds : 1e9;
+}
+
+// Writing the whole synthetic quarter to disk, over the file of the run before, against
+// joining and encoding the same text: the best of a few runs each.
 void BM_In4Write(benchmark::State& state)
 {
     const std::shared_ptr<mProj> project = buildSyntheticProject({});
     QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Квартал.in4"));
     SavingIn4 writer;
-    qint64 bytes = 0;
+    double writing = 0;
+    double floor = 0;
+    qint64 size = 0;
     for (auto _ : state) {
-        QString name = folder.filePath(QStringLiteral("Квартал.in4"));
-        const SavingIn4::Outcome outcome = writer.WriteIN4File(project, name);
-        if (!outcome.ok()) state.SkipWithError(outcome.error.toStdString().c_str());
-        bytes += QFileInfo(name).size();
+        writing = bestOf(kRuns, [&] { return writeSeconds(writer, project, path); });
+        QFile file(path);
+        if (writing >= 1e9 || !file.open(QIODevice::ReadOnly)) state.SkipWithError("the quarter was not written");
+        const QByteArray bytes = file.readAll();
+        size = bytes.size();
+        const QStringList lines = Cp1251::decode(bytes).split(QStringLiteral("\r\n"));
+        floor = bestOf(kRuns, [&] { return floorSeconds(lines); });
     }
-    state.SetBytesProcessed(bytes);
+    state.counters["MB/s"] = size / writing / 1e6;
+    state.counters["floor_MB/s"] = size / floor / 1e6;
+    state.counters["ratio_to_floor"] = writing / floor;
     app().curProj.reset();
 }
-BENCHMARK(BM_In4Write)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_In4Write)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

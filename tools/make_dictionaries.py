@@ -286,6 +286,9 @@ def write_all(reference, data):
     write_xml(xml, "ParcelLocation.xml", [("Urban", "У межах населеного пункту"), ("Rural", "За межами населеного пункту")])
     for name, rows in PLACEHOLDER_XML:
         write_xml(xml, name, rows, note=True)
+    # The land-use list in Excel titles the form 6-zem codes of the land-use CSV from here.
+    land_uses = next(rows for name, column, rows in PLACEHOLDER_CSV if name == "UgodieF6zem.csv")
+    write_xml(xml, "LandCode6ZemDictionary.xml", land_uses, note=True)
 
 
 if __name__ == "__main__":

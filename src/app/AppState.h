@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "app/WindowLayout.h"
 #include "geometry/Katalog.h"
 #include "geometry/clsTransKoord.h"
+#include "model/ContourKeys.h"
 #include "model/ModelContext.h"
 #include "platform/drawing/CadReferences.h"
 #include "platform/text/NameDeclension.h"
@@ -28,9 +30,12 @@ class mIOfile;
 class mTreManipulate;
 class mSmejnik;
 class FirmRegister;
+class CheckStore;
 class CadApplication;
 class WaitWindow;
 class WindowActivation;
+class ExcelApp;
+class Worksheet;
 namespace mdlGAkt {
 struct State;
 }
@@ -105,7 +110,8 @@ public:
     bool flagMetrVisible = false;
     bool flagPolyVisible = false;
     bool flagOwnVisible = false;
-    bool flagReportVisible = false;
+    // The findings window is loaded: the checks report only then.
+    bool flagStatLoaded = false;
     bool flagFilling = false;
     bool flagBaseExists = false;
     bool flagOnline = false;
@@ -143,12 +149,22 @@ public:
     // above the application state, define it (src/editors/FirmRegister.cpp).
     FirmRegister& firmRegister();
 
+    // --- Semantic checks ----------------------------------------------------------------
+    // The findings of the check runs, made on first use. The checks, which sit above the
+    // application state, define it (src/checks/CheckStore.cpp).
+    CheckStore& checkStore();
+
     // --- Plan and geometry ----------------------------------------------------------
     // The one coordinate transformer (SK-63, WGS84, web tiles); it has no state to change.
     clsTransKoord transKoord;
     // The last coordinate catalogue computed; the metrics editor and the catalogue
     // outputs read it right after the run.
     Katalog katalog;
+
+    // --- Metrics editor ---------------------------------------------------------------
+    // The contour whose catalogue the report manager's Excel tab writes; set by the
+    // metrics editor's "excell" only, null until then.
+    ContourKeys colKatalog;
 
     // The plan canvas: the plan window's while it is open, else a placeholder without a
     // view that draws nothing. The plan defines both (src/plan/memObj.cpp); setMemPlan
@@ -200,6 +216,16 @@ public:
     // catalogue's katRow: the catalogue moves it past each block it writes, the report
     // manager shows and sets it.
     qint16 numStrokExcel = 0;
+
+    // --- Coordinate catalogue and land-use list in Excel ----------------------------------
+    // The workbook standing for the Excel the catalogue and the land-use list attached last,
+    // and its active sheet (mdlPrintExcel's excelApp and excelSheet); the next attach
+    // replaces them.
+    std::shared_ptr<ExcelApp> excelApp;
+    Worksheet* excelSheet = nullptr;
+    // The point keys of the contour the catalogue in Excel lists (katKontur); the metrics
+    // editor's key "excell" sets it; empty until then.
+    QStringList katKontur;
 
     // --- State act sheet ------------------------------------------------------------------
     // The contour lists, scale and placement the sheet routines share with the state act.
@@ -253,6 +279,7 @@ private:
     // Network base: shared for the same reason.
     std::shared_ptr<NetBaseClient> m_netClient;
     std::shared_ptr<FirmRegister> m_firmRegister;
+    std::shared_ptr<CheckStore> m_checkStore;
 };
 
 AppState& app();

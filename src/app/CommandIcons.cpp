@@ -72,6 +72,7 @@ const std::vector<Row> Rows = {
     {"mnuReadExcel",                        "x-office-spreadsheet",                     "SP_ArrowDown"},
     {"mnuReadExcelUpd",                     "view-refresh",                             "SP_BrowserReload"},
     {"mnuWriteExcel",                       "document-export",                          "SP_ArrowUp"},
+    {"mdlPrintExcel.VedUgod",               "x-office-spreadsheet",                     "SP_FileDialogListView"},
     {"mnuEditTestSem",                      "tools-check-spelling",                     "SP_MessageBoxWarning"},
     {"mnuEditTestSemXML",                   "format-text-code",                         "SP_MessageBoxWarning"},
     {"mnuSpravFirm",                        "x-office-address-book",                    "SP_FileDialogInfoView"},

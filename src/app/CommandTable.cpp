@@ -182,7 +182,7 @@ const std::vector<CommandTable::Button> Buttons = {
     {"Toolbar1",     33, "",           "",                                       Style::Separator, Yes,    false, "",                   -1},
     {"Toolbar1",     34, "allga",      "Создать госакты для всех",               Style::Plain,     Hidden, false, "",                   -1},
     {"Toolbar1",     35, "exit",       "Выход",                                  Style::Plain,     Yes,    false, "mnuFileExit",        -1},
-    {"Toolbar1",     36, "VedUgod",    "",                                       Style::Plain,     Hidden, false, "",                   -1},
+    {"Toolbar1",     36, "VedUgod",    "",                                       Style::Plain,     Hidden, false, "mdlPrintExcel.VedUgod", -1},
 
     {"ToolProj",      1, "open",       "Загрузить из папки",                     Style::Plain,     Yes,    false, "MDIfrmMain.OpenFileGroup",   -1},
     {"ToolProj",      2, "add",        "Добавить проект",                        Style::Plain,     Yes,    false, "mnuFileOpen",                -1},

@@ -32,14 +32,24 @@ int firstRowOf(int parcel)
     return parcel == 1 ? 1 : SheetCad::entry(app().sheet.smegLastRow, parcel - 1) + 1;
 }
 
+using Prefix = QString (*)(int row, int parcel);
+
 // A parcel's closing row leads back to the letter of its first row.
-QString prefix(int row, int parcel)
+QString prefixT8(int row, int parcel)
 {
     const bool closing = row == SheetCad::entry(app().sheet.smegLastRow, parcel);
     const int end = closing ? firstRowOf(parcel) : row + 1;
     if (row <= LastShortRow) return (parcel == 1 ? QStringLiteral("- ") : QStringLiteral(" - ")) + letter(end) + Gap;
     if (row > LastLetteredRow && !closing) return {};
     return letter(row) + QStringLiteral(" - ") + letter(end) + Gap;
+}
+
+// Every row names both letters of its stretch; the thirtieth has no next letter.
+QString prefixA4(int row, int parcel)
+{
+    const bool closing = row == SheetCad::entry(app().sheet.smegLastRow, parcel);
+    if (!closing && row >= int(app().sheet.smegAlphabet.size())) return {};
+    return letter(row) + QStringLiteral(" - ") + letter(closing ? firstRowOf(parcel) : row + 1) + Gap;
 }
 
 void setRowNotMade(CadText& text, int row)
@@ -54,7 +64,7 @@ void setRowNotMade(CadText& text, int row)
     text.Update();
 }
 
-void setSmegRow(Form form, int row)
+void setSmegRow(Form form, int row, Prefix prefix)
 {
     const auto text = SheetCad::currentText(form);
     const int parcel = RowToUchIndex(row);
@@ -70,12 +80,22 @@ void setSmegRow(Form form, int row)
 
 void SetSmegRowT8(int row)
 {
-    setSmegRow(Form::LateBound, row);
+    setSmegRow(Form::LateBound, row, prefixT8);
 }
 
 void SetSmegRowT8Nano(int row)
 {
-    setSmegRow(Form::Nano, row);
+    setSmegRow(Form::Nano, row, prefixT8);
+}
+
+void SetSmegRow(int row)
+{
+    setSmegRow(Form::LateBound, row, prefixA4);
+}
+
+void SetSmegRowNano(int row)
+{
+    setSmegRow(Form::Nano, row, prefixA4);
 }
 
 int RowToUchIndex(int row)

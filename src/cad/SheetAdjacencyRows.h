@@ -12,6 +12,10 @@ namespace mdlAcadPlanADD {
 // late-bound form works on acadEnt, the Nano twin on nanoEnt.
 void SetSmegRowT8(int row);
 void SetSmegRowT8Nano(int row);
+// The same row on the A4(В) and A3(Г) sheets, where every row names both letters of its
+// stretch (the thirtieth only when it closes its parcel).
+void SetSmegRow(int row);
+void SetSmegRowNano(int row);
 // The owner's parcel (from 1) that row r belongs to: the first whose last row is r or
 // later; 1 past the last parcel's rows.
 int RowToUchIndex(int row);

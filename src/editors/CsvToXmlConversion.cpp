@@ -5,9 +5,8 @@
 
 #include "app/AppState.h"
 #include "editors/LoadingCSV.h"
+#include "editors/ProgramPostProcessor.h"
 #include "formats/mIOfile.h"
-#include "formats/xml/SavingXML.h"
-#include "formats/xml/clsXmlPostProcess.h"
 #include "platform/ui/CodeListSink.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
@@ -35,14 +34,6 @@ XmlElem itemsOf(const XmlDoc& doc)
 {
     const XmlElem root = doc.root();
     return XmlOps::name(root) == QLatin1String("XmlDictionary") ? root.child("Items") : XmlElem();
-}
-
-void postProcess(const QString& path)
-{
-    const SavingXML* writer = app().ioFiles ? &app().ioFiles->SavingXML() : nullptr;
-    const std::unique_ptr<clsXmlPostProcess> processor =
-        writer && writer->makePostProcessor ? writer->makePostProcessor() : std::make_unique<clsXmlPostProcess>();
-    if (processor) processor->runOn(path);
 }
 
 }  // namespace
@@ -75,7 +66,7 @@ bool CsvToXmlConversion::WriteReestrXML(const QString& name) const
         XmlOps::setText(cXMLelem(doc, item, QStringLiteral("Title"), ParentRule::Required), m_titles.at(row));
     }
     if (!doc.saveFile(target)) return false;
-    postProcess(target);
+    ProgramPostProcessor::runOn(target);
     return true;
 }
 

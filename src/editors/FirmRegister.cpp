@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "app/AppState.h"
+#include "editors/FirmElements.h"
+#include "editors/ProgramPostProcessor.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {
@@ -36,8 +38,11 @@ QString FirmRegister::path()
 
 bool FirmRegister::load()
 {
+    m_path = path();
     m_doc = std::make_unique<XmlDoc>();
-    return m_doc->loadFile(path());
+    m_loaded = m_doc->loadFile(m_path);
+    m_doc->setEncoding(XmlDoc::Encoding::Utf8);
+    return m_loaded;
 }
 
 std::vector<XmlElem> FirmRegister::firms() const
@@ -54,9 +59,77 @@ std::vector<FirmRegister::Entry> FirmRegister::companyNames() const
 {
     std::vector<Entry> entries;
     const std::vector<XmlElem> all = firms();
-    for (int position = 0; position < int(all.size()); ++position) {
-        const XmlElem name = XmlOps::selectSingle(all[std::size_t(position)], QStringLiteral(".//CompanyName"));
-        if (name) entries.push_back({position, XmlOps::text(name)});
-    }
+    for (int position = 0; position < int(all.size()); ++position)
+        if (const auto name = FirmElements::companyName(all[std::size_t(position)])) entries.push_back({position, *name});
     return entries;
+}
+
+int FirmRegister::positionOf(const QString& company) const
+{
+    int selected = 0;
+    for (const Entry& entry : companyNames())
+        if (entry.companyName.trimmed() == company.trimmed()) selected = entry.position;
+    return selected;
+}
+
+std::optional<FirmFields> FirmRegister::firmNamed(const QString& shown) const
+{
+    for (const XmlElem firm : firms())
+        if (FirmElements::companyName(firm) == shown) return FirmElements::read(firm);
+    return std::nullopt;
+}
+
+FirmFields FirmRegister::read(XmlElem firm)
+{
+    return FirmElements::read(firm);
+}
+
+FirmRegister::Change FirmRegister::save(const QString& name, const FirmFields& fields)
+{
+    if (!m_loaded) return {};
+    const std::vector<XmlElem> all = firms();
+    for (int position = 0; position < int(all.size()); ++position) {
+        const auto stored = FirmElements::companyName(all[std::size_t(position)]);
+        if (!stored || stored->trimmed() != name.trimmed()) continue;
+        FirmElements::update(*m_doc, all[std::size_t(position)], fields);
+        Change change{Change::Kind::Updated, position, *stored, {}};
+        write(change);
+        return change;
+    }
+    return all.empty() || !name.trimmed().isEmpty() ? append(name, fields) : Change{};
+}
+
+FirmRegister::Change FirmRegister::append(const QString& name, const FirmFields& fields)
+{
+    const XmlElem root = m_doc->root();
+    if (XmlOps::name(root) != QLatin1String("Firms")) return {};
+    const int position = count();
+    if (!FirmElements::append(*m_doc, root, name, fields)) return {};
+    Change change{Change::Kind::Appended, position, name.trimmed(), {}};
+    write(change);
+    return change;
+}
+
+FirmRegister::Change FirmRegister::remove(int position)
+{
+    const std::vector<XmlElem> all = firms();
+    const XmlElem root = m_doc->root();
+    if (position < 0 || position >= int(all.size()) || all[std::size_t(position)].parent() != root) return {};
+    XmlOps::remove(all[std::size_t(position)]);
+    return {Change::Kind::Removed, position, {}, saveFile()};
+}
+
+// A failed write leaves the old file whole; the post-processor runs all the same, as it
+// does after every save.
+void FirmRegister::write(Change& change) const
+{
+    change.writeError = saveFile();
+    ProgramPostProcessor::runOn(m_path);
+}
+
+QString FirmRegister::saveFile() const
+{
+    QString error;
+    if (m_doc->saveFile(m_path, &error)) return {};
+    return error.isEmpty() ? QStringLiteral("файл не записан") : error;
 }

@@ -51,9 +51,9 @@ void putPurpose(XmlElem block, const Purpose& purpose, const Settings& settings)
 
 }  // namespace
 
-XmlElem blockOf(const mPolygon& parcel)
+XmlElem blockOf(mPolygon& parcel)
 {
-    return parcel.linkProj() ? parcel.ParcelInfo : XmlElem();
+    return parcel.linkProj() ? parcel.ParcelInfo() : XmlElem();
 }
 
 Shown read(XmlElem block)

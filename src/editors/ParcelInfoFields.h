@@ -56,8 +56,8 @@ struct Settings {
     bool sectionSave = false;
 };
 
-// The parcel's block while it belongs to a project; none otherwise.
-XmlElem blockOf(const mPolygon& parcel);
+// The parcel's block (built on first use) while it belongs to a project; none otherwise.
+XmlElem blockOf(mPolygon& parcel);
 
 Shown read(XmlElem block);
 

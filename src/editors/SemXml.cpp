@@ -19,10 +19,11 @@ QString insideBlock(const QString& path)
 }  // namespace
 
 // The block lives in its project's document: an object that left its project (removed,
-// or its project closed) has none to work on.
+// or its project closed) has none to work on. Asking builds the block on first use, which
+// leaves the object's values as they are.
 XmlElem blockOf(const mSmejnik& adjacent)
 {
-    return adjacent.linkProj() ? adjacent.AdjacentUnitInfo : XmlElem();
+    return adjacent.linkProj() ? const_cast<mSmejnik&>(adjacent).AdjacentUnitInfo() : XmlElem();
 }
 
 XmlElem find(XmlElem block, const QString& path)

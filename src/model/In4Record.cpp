@@ -42,6 +42,7 @@ QString placeDots(const QString& digits)
 // Places the dots when the date has one of the digit counts; any other text stays.
 QString dotsForDigitCounts(QString& member, std::initializer_list<qsizetype> counts)
 {
+    if (member.isEmpty()) return member;
     const QString digits = withoutDots(completeDottedDate(member));
     if (allDigits(digits) && std::find(counts.begin(), counts.end(), digits.size()) != counts.end())
         member = placeDots(digits);
@@ -126,6 +127,7 @@ QString normalizeShortOrFullDate(QString& member)
 
 QString normalizeDateOfLength(QString& member, int digits)
 {
+    if (member.isEmpty()) return member;
     const QString bare = withoutDots(completeDottedDate(member));
     member = allDigits(bare) && bare.size() == digits ? placeDots(bare) : bare;
     return member;

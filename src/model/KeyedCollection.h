@@ -115,7 +115,7 @@ private:
         if (m_keyCounter == std::numeric_limits<qint32>::max())
             throw ModelError::overflow(QStringLiteral("счётчик ключей %1").arg(m_prefix));
         ++m_keyCounter;
-        return m_prefix + QStringLiteral("%1").arg(m_keyCounter, 5, 10, QLatin1Char('0'));
+        return m_prefix + QString::number(m_keyCounter).rightJustified(5, QLatin1Char('0'));
     }
 
     void release(int position, const QString& asked)

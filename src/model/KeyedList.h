@@ -10,7 +10,8 @@
 // An ordered list of values, each stored under a text key that is unique in the list.
 // Positions count from 1; enumeration runs in list order. Lookups by key and by
 // position are constant time; inserting and removing renumber the positions after
-// the place of change.
+// the place of change. A short list (most lists of keys a model object holds) is
+// searched key by key and keeps no hash index: that is quicker and much smaller.
 //
 // V is a value type: std::shared_ptr<T> for lists of model objects, QString for
 // lists of keys. Item yields V{} (a null pointer, an empty text) when there is
@@ -22,12 +23,16 @@ public:
 
     int Count() const { return static_cast<int>(m_values.size()); }
     bool isEmpty() const { return m_values.empty(); }
-    bool Exists(const QString& key) const { return m_index.contains(key); }
+    bool Exists(const QString& key) const { return indexOf(key) != 0; }
 
     // 1-based position of the key, 0 when the list does not hold it.
     int indexOf(const QString& key) const
     {
-        const auto found = m_index.constFind(key);
+        if (!indexed()) {
+            const auto found = std::find(m_keys.begin(), m_keys.end(), key);
+            return found == m_keys.end() ? 0 : static_cast<int>(found - m_keys.begin()) + 1;
+        }
+        const auto found = m_index.constFind(IndexKey(key));
         return found == m_index.cend() ? 0 : found.value() + 1;
     }
 
@@ -55,10 +60,13 @@ public:
     {
         if (!inRange(position)) return false;
         const auto at = static_cast<std::size_t>(position - 1);
-        m_index.remove(m_keys[at]);
+        if (indexed()) m_index.remove(IndexKey(m_keys[at]));
         m_keys.erase(m_keys.begin() + at);
         m_values.erase(m_values.begin() + at);
-        reindexFrom(at);
+        if (indexed())
+            reindexFrom(at);
+        else
+            m_index.clear();
         return true;
     }
     bool Remove(const QString& key) { return Remove(indexOf(key)); }
@@ -84,27 +92,46 @@ public:
     const_iterator end() const { return m_values.cend(); }
 
 private:
+    // Lists of up to this many keys are searched without the index.
+    static constexpr std::size_t kSearchedLength = 8;
+
+    // A key with its hash, so that growing the index never reads the key texts again.
+    struct IndexKey {
+        explicit IndexKey(const QString& key) : text(key), hash(qHash(key)) {}
+        QString text;
+        size_t hash;
+        bool operator==(const IndexKey& other) const { return hash == other.hash && text == other.text; }
+        friend size_t qHash(const IndexKey& key, size_t seed) noexcept { return key.hash ^ seed; }
+    };
+
     bool inRange(int position) const { return position >= 1 && position <= Count(); }
+    bool indexed() const { return m_keys.size() > kSearchedLength; }
 
     bool tryInsert(int position, const QString& key, V value)
     {
         const auto at = static_cast<std::size_t>(std::clamp(position, 1, Count() + 1) - 1);
-        const auto sizeBefore = m_index.size();
-        int& slot = m_index[key];  // one lookup both tests and takes the key
-        if (m_index.size() == sizeBefore) return false;
-        slot = static_cast<int>(at);
+        if (indexed()) {
+            const auto sizeBefore = m_index.size();
+            int& slot = m_index[IndexKey(key)];  // one lookup both tests and takes the key
+            if (m_index.size() == sizeBefore) return false;
+            slot = static_cast<int>(at);
+        } else if (indexOf(key) != 0) {
+            return false;
+        }
         m_keys.insert(m_keys.begin() + at, key);
         m_values.insert(m_values.begin() + at, std::move(value));
-        reindexFrom(at + 1);
+        reindexFrom(m_index.isEmpty() ? 0 : at + 1);
         return true;
     }
 
+    // Positions from `at` on, into the index of a list long enough to keep one.
     void reindexFrom(std::size_t at)
     {
-        for (std::size_t i = at; i < m_keys.size(); ++i) m_index.insert(m_keys[i], static_cast<int>(i));
+        if (!indexed()) return;
+        for (std::size_t i = at; i < m_keys.size(); ++i) m_index.insert(IndexKey(m_keys[i]), static_cast<int>(i));
     }
 
     std::vector<QString> m_keys;
     std::vector<V> m_values;
-    QHash<QString, int> m_index;  // key -> 0-based position
+    QHash<IndexKey, int> m_index;  // key -> 0-based position; empty while the list is searched
 };

@@ -69,7 +69,17 @@ cPoints::Point cPoints::Add(double X_Full, double Y_Full, double H, double My, d
                             const QString& p_Id)
 {
     if (mPoint* existing = m_grid.firstWithin(X_Full, Y_Full)) return existing->shared_from_this();
+    return made(X_Full, Y_Full, H, My, Mx, MH, p_Id);
+}
 
+cPoints::Point cPoints::AddApart(double X_Full, double Y_Full)
+{
+    return made(X_Full, Y_Full, 0, 0, 0, 0, QString());
+}
+
+cPoints::Point cPoints::made(double X_Full, double Y_Full, double H, double My, double Mx, double MH,
+                             const QString& p_Id)
+{
     noteGivenKey(p_Id);
     auto point = std::make_shared<mPoint>();
     point->setPosition(X_Full, Y_Full);

@@ -39,6 +39,9 @@ public:
     // it; a key already used, or an empty one, is replaced by the next free "_" key.
     Point Add(double X_Full, double Y_Full, double H = 0, double My = 0, double Mx = 0, double MH = 0,
               const QString& p_Id = QString());
+    // A new point under the next free "_" key even when another lies within the tolerance:
+    // a vertex still to be placed that must not be shared with one waiting at the same spot.
+    Point AddApart(double X_Full, double Y_Full);
     // For the XML reader: a new empty point stored under UnikN; when that key is already
     // used, the point is still returned but is not in the pool. p_Id is left to the reader.
     Point AddXML(const QString& UnikN);
@@ -67,6 +70,7 @@ private:
     void noteGivenKey(const QString& key);
     QString addUnderFreshKey(const Point& point);
     QSet<QString> keysInUse() const;
+    Point made(double X_Full, double Y_Full, double H, double My, double Mx, double MH, const QString& p_Id);
 
     KeyedList<Point> m_points;
     PointGrid m_grid;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "model/In4Record.h"
 #include "model/KeyedList.h"
@@ -26,8 +27,16 @@ public:
     KeyedList<QString> LinkOwner;
     // Set by the document's checks when they report a finding.
     bool ErrObj = false;
+    // The checks' flag of each error number n, at n - 1; ErrObj is set when any is.
+    std::array<bool, 14> ErrFlags{};
+    // Checks the IN4 fields and reports into the findings store; nothing while the
+    // findings window is closed. Defined with the checks (src/checks).
+    void SemantikTest();
     // The parcel's "TechnicalDocumentationInfo" and "StateActInfo" elements, set by the
-    // XML reader and read by the document's checks.
+    // XML reader and read by the document's checks. They are sections of the parcel's
+    // block, which the model never makes for the document: a project read from IN4 has
+    // none here, and code that needs the sections asks the parcel for its block
+    // (mPolygon::ParcelInfo()).
     XmlElem TechnicalDocumentationInfo;
     XmlElem StateActInfo;
 

@@ -66,8 +66,44 @@ bool childrenOf(XmlDoc& doc, XmlElem parent, std::initializer_list<const char*> 
 void mOwner::setLinkProj(const std::shared_ptr<mProj>& project)
 {
     m_linkProj = project;
-    ProprietorInfo = XmlElem();
+    m_proprietorInfo = XmlElem();
+    m_legalEntity = false;
+    m_pendingXml.clear();
+    if (project) m_legalModeInfo = XmlElem();
+}
+
+XmlElem mOwner::ProprietorInfo()
+{
+    if (!linkProj()) return {};
+    if (m_proprietorInfo) return m_proprietorInfo;
     CreateXMLProprietorInfo();
+    if (m_legalEntity) CreateXMLUriOrFiz(false);
+    m_pendingXml.replay([this](XmlRecord record) { writeRecord(record); });
+    return m_proprietorInfo;
+}
+
+XmlElem mOwner::LegalModeInfo()
+{
+    mProj* project = linkProj();
+    if (!project) return {};
+    if (!m_legalModeInfo) {
+        m_legalModeInfo = project->mDOMDocument.createElement(QStringLiteral("LegalModeInfo"));
+        CreateXMLLegalModeInfo(m_legalModeInfo);
+    }
+    return m_legalModeInfo;
+}
+
+void mOwner::setProprietorInfo(XmlElem block)
+{
+    if (m_proprietorInfo && m_proprietorInfo != block) XmlOps::remove(m_proprietorInfo);
+    m_proprietorInfo = block;
+    m_pendingXml.clear();
+}
+
+void mOwner::setLegalModeInfo(XmlElem block)
+{
+    if (m_legalModeInfo && m_legalModeInfo != block) XmlOps::remove(m_legalModeInfo);
+    m_legalModeInfo = block;
 }
 
 XmlElem mOwner::cXMLelem(XmlElem parent, const QString& name)
@@ -103,7 +139,7 @@ void mOwner::CreateXMLProprietorInfo()
     XmlDoc& doc = project->mDOMDocument;
     const XmlElem info = XmlElementHelpers::cXMLelem(doc, XmlElem(), QStringLiteral("ProprietorInfo"));
     if (!info) return;
-    ProprietorInfo = info;
+    m_proprietorInfo = info;
     if (!childOf(doc, info, "ParcelPart")) return;
     const XmlElem authentication = childOf(doc, info, "Authentication");
     if (!authentication) return;
@@ -116,6 +152,12 @@ void mOwner::CreateXMLProprietorInfo()
 
 void mOwner::CreateXMLUriOrFiz(bool naturalPerson)
 {
+    if (!m_proprietorInfo) {
+        m_legalEntity = !naturalPerson;
+        // What the getters noted for the identity would have gone with it.
+        m_pendingXml.keepOnly({XmlRecord::VP, XmlRecord::KZ});
+        return;
+    }
     const XmlElem authentication = find(QStringLiteral("//Authentication"));
     if (!authentication) return;
     clearXMLchild(authentication);
@@ -143,7 +185,7 @@ void mOwner::CreateXMLLegalModeInfo(XmlElem legalModeInfo)
 
 XmlElem mOwner::block() const
 {
-    return linkProj() ? ProprietorInfo : XmlElem();
+    return linkProj() ? m_proprietorInfo : XmlElem();
 }
 
 XmlElem mOwner::find(const QString& path) const
@@ -157,12 +199,46 @@ void mOwner::write(const QString& path, const QString& value) const
     writeXml(block(), path, value);
 }
 
+// Without a block, the kind it will be built with.
+bool mOwner::isLegalEntity() const
+{
+    return m_proprietorInfo ? bool(find(QStringLiteral("//LegalEntity"))) : m_legalEntity;
+}
+
+bool mOwner::isNaturalPerson() const
+{
+    return m_proprietorInfo ? bool(find(QStringLiteral("//NaturalPerson"))) : !m_legalEntity;
+}
+
 void mOwner::settleKind()
 {
     if (!KU_INKUredOsobi.isEmpty()) {
-        if (!find(QStringLiteral("//LegalEntity"))) CreateXMLUriOrFiz(false);
+        if (!isLegalEntity()) CreateXMLUriOrFiz(false);
     } else if (!KF_INKfizOsobi.isEmpty()) {
-        if (!find(QStringLiteral("//NaturalPerson"))) CreateXMLUriOrFiz(true);
+        if (!isNaturalPerson()) CreateXMLUriOrFiz(true);
+    }
+}
+
+void mOwner::writeOrNote(XmlRecord record)
+{
+    settleKind();
+    if (m_proprietorInfo)
+        writeRecord(record);
+    else
+        m_pendingXml.note(record);
+}
+
+void mOwner::writeRecord(XmlRecord record)
+{
+    switch (record) {
+    case XmlRecord::NM: writeName(); break;
+    case XmlRecord::VP: write(QStringLiteral("//Percent"), VP_PravVlasnDola); break;
+    case XmlRecord::AU: writeAddress(); break;
+    case XmlRecord::KZ: write(QStringLiteral("//ProprietorCode"), KZ_KodVlasnF6Zem); break;
+    case XmlRecord::EV: writePrivilege(); break;
+    case XmlRecord::KF: writeTaxNumber(); break;
+    case XmlRecord::KU: writeLegalCode(); break;
+    case XmlRecord::PP: writePassport(); break;
     }
 }
 
@@ -176,8 +252,7 @@ void mOwner::setNM_L(const PartList& parts)
 QString mOwner::NM_L()
 {
     NM_PibVlasn = unescapeQuotes(NM_PibVlasn);
-    settleKind();
-    writeName();
+    writeOrNote(XmlRecord::NM);
     return NM_Text();
 }
 
@@ -208,8 +283,7 @@ void mOwner::setVP_L(const PartList& parts)
 
 QString mOwner::VP_L()
 {
-    settleKind();
-    write(QStringLiteral("//Percent"), VP_PravVlasnDola);
+    writeOrNote(XmlRecord::VP);
     return VP_PravVlasnDola;
 }
 
@@ -220,8 +294,7 @@ void mOwner::setKZ_L(const PartList& parts)
 
 QString mOwner::KZ_L()
 {
-    settleKind();
-    write(QStringLiteral("//ProprietorCode"), KZ_KodVlasnF6Zem);
+    writeOrNote(XmlRecord::KZ);
     return KZ_KodVlasnF6Zem;
 }
 
@@ -242,8 +315,7 @@ void mOwner::setAU_L(const PartList& parts)
 
 QString mOwner::AU_L()
 {
-    settleKind();
-    writeAddress();
+    writeOrNote(XmlRecord::AU);
     return joinParts({AU_AdressVlasn1_KodStrani, AU_AdressVlasn2_Index, regionWithWord(AU_AdressVlasn3_Oblast),
                       districtWithWord(AU_AdressVlasn4_Raion), AU_AdressVlasn51_SeloNazva, AU_AdressVlasn61_PrNazva,
                       AU_AdressVlasn7_NomBud, AU_AdressVlasn8_NomKorp, AU_AdressVlasn9_NomKv});
@@ -287,12 +359,15 @@ QString mOwner::EV_L()
                                     EV_PilgiOpl3_NomReg, EV_PilgiOpl4_Realiz, EV_PilgiOpl5_Procent,
                                     normalizeShortOrFullDate(EV_PilgiOpl6_DataBegin),
                                     normalizeShortOrFullDate(EV_PilgiOpl7_DataEnd)});
-    settleKind();
-    if (find(QStringLiteral("//Privilege"))) {
-        write(QStringLiteral("//Privilege/RegistrationInfo/RegName"), EV_PilgiOpl1_Tip);
-        write(QStringLiteral("//Privilege/RegistrationInfo/RegistrationDate"), EV_PilgiOpl6_DataBegin);
-    }
+    writeOrNote(XmlRecord::EV);
     return text;
+}
+
+void mOwner::writePrivilege() const
+{
+    if (!find(QStringLiteral("//Privilege"))) return;
+    write(QStringLiteral("//Privilege/RegistrationInfo/RegName"), EV_PilgiOpl1_Tip);
+    write(QStringLiteral("//Privilege/RegistrationInfo/RegistrationDate"), EV_PilgiOpl6_DataBegin);
 }
 
 // --- KF, KU ---------------------------------------------------------------------------
@@ -306,9 +381,13 @@ void mOwner::setKF_L(const PartList& parts)
 
 QString mOwner::KF_L()
 {
-    settleKind();
-    if (find(QStringLiteral("//NaturalPerson"))) write(QStringLiteral("//NaturalPerson/TaxNumber"), KF_INKfizOsobi);
+    writeOrNote(XmlRecord::KF);
     return KF_INKfizOsobi;
+}
+
+void mOwner::writeTaxNumber() const
+{
+    if (find(QStringLiteral("//NaturalPerson"))) write(QStringLiteral("//NaturalPerson/TaxNumber"), KF_INKfizOsobi);
 }
 
 void mOwner::setKU_L(const PartList& parts)
@@ -319,12 +398,15 @@ void mOwner::setKU_L(const PartList& parts)
 
 QString mOwner::KU_L()
 {
-    settleKind();
-    if (find(QStringLiteral("//LegalEntity"))) {
-        ensureEdrpou();
-        write(QStringLiteral("//LegalEntity/EDRPOU"), KU_INKUredOsobi);
-    }
+    writeOrNote(XmlRecord::KU);
     return KU_INKUredOsobi;
+}
+
+void mOwner::writeLegalCode()
+{
+    if (!find(QStringLiteral("//LegalEntity"))) return;
+    ensureEdrpou();
+    write(QStringLiteral("//LegalEntity/EDRPOU"), KU_INKUredOsobi);
 }
 
 // A legal entity read from a file may lack "EDRPOU": it goes before the address, or
@@ -354,16 +436,19 @@ void mOwner::setPP_L(const PartList& parts)
 
 QString mOwner::PP_L()
 {
-    settleKind();
-    if (find(QStringLiteral("//NaturalPerson"))) {
-        write(QStringLiteral("//Passport/DocumentType"),
-              mdlPreobr::GetTipPasportName(mProj::contextOf(linkProj()), PP_Pasport2_TipDoc));
-        const qsizetype blank = PP_Pasport3_SeriaNom.indexOf(QLatin1Char(' '));
-        write(QStringLiteral("//Passport/PassportNumber"),
-              blank < 0 ? PP_Pasport3_SeriaNom : PP_Pasport3_SeriaNom.mid(blank + 1));
-        write(QStringLiteral("//Passport/PassportSeries"), blank < 0 ? QString() : PP_Pasport3_SeriaNom.left(blank));
-    }
+    writeOrNote(XmlRecord::PP);
     return joinParts({PP_Pasport1_KodStrani, PP_Pasport2_TipDoc, PP_Pasport3_SeriaNom});
+}
+
+void mOwner::writePassport() const
+{
+    if (!find(QStringLiteral("//NaturalPerson"))) return;
+    write(QStringLiteral("//Passport/DocumentType"),
+          mdlPreobr::GetTipPasportName(mProj::contextOf(linkProj()), PP_Pasport2_TipDoc));
+    const qsizetype blank = PP_Pasport3_SeriaNom.indexOf(QLatin1Char(' '));
+    write(QStringLiteral("//Passport/PassportNumber"),
+          blank < 0 ? PP_Pasport3_SeriaNom : PP_Pasport3_SeriaNom.mid(blank + 1));
+    write(QStringLiteral("//Passport/PassportSeries"), blank < 0 ? QString() : PP_Pasport3_SeriaNom.left(blank));
 }
 
 // --- PZ -------------------------------------------------------------------------------

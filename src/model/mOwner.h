@@ -1,25 +1,35 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "model/In4Record.h"
 #include "model/ModelObject.h"
+#include "model/PendingXmlWrites.h"
 #include "platform/xml/XmlDoc.h"
 
 class mProj;
 
 // An owner or land user of the parcels of a document, created through its project's
-// cOwners. Whether it is a natural person or a legal entity is held only in its
+// cOwners. Whether it is a natural person or a legal entity is held in its
 // ProprietorInfo element: the first "Authentication" holds a "NaturalPerson" or a
-// "LegalEntity". The IN4 codes decide which: a filled KU makes a legal entity, a filled
-// KF with an empty KU a natural person. Every record getter that writes XML first
-// brings the kind in line with them, so the getters may be read in any order, any number
-// of times, and leave the XML as one reading leaves it.
+// "LegalEntity" (until the block is built, the owner keeps the kind it will get). The
+// IN4 codes decide which: a filled KU makes a legal entity, a filled KF with an empty KU
+// a natural person. Every record getter that writes XML first brings the kind in line
+// with them, so the getters may be read in any order, any number of times, and leave
+// the XML as one reading leaves it.
 //
-// Records follow In4Record: getter NM_L(), setter setNM_L(parts). The getters write
+// Records follow In4Record: getter NM_L(), setter setNM_L(parts). The getters copy
 // their values into ProprietorInfo (never failing because of the XML). The members are
 // public; editors and imports read and write them directly.
+//
+// The blocks are made on demand. ProprietorInfo() and LegalModeInfo() give them,
+// building each the first time it is asked for; code that works on the XML (the XML
+// reader and writer, editors bound to the XML, checks of the XML) asks for them only that
+// way. Until then the getters that copy into ProprietorInfo note it, and the block gets
+// their values when it is built, so it holds what it would hold had it been made with the
+// owner; reading and writing IN4 never make it.
 class mOwner : public ModelObject {
 public:
     // Attached to a document (set by the IN4 reader and the co-owner splitting); the
@@ -31,10 +41,11 @@ public:
     QString LinkDoc;
     // Set by the owner's checks when they report a finding.
     bool ErrObj = false;
-    // The owner's "ProprietorInfo" element (detached), made whenever the project is set.
-    XmlElem ProprietorInfo;
-    // The owner's "LegalModeInfo" element, made by cOwners.Add.
-    XmlElem LegalModeInfo;
+    // The checks' flag of each error number n, at n - 1; ErrObj is set when any is.
+    std::array<bool, 26> ErrFlags{};
+    // Checks the IN4 fields and reports into the findings store; nothing while the
+    // findings window is closed. Defined with the checks (src/checks).
+    void SemantikTest();
 
     // NM: surname, first name and patronymic of a person, or the name of an entity.
     QString NM_PibVlasn;
@@ -89,9 +100,26 @@ public:
 
     // The owning project (a back link), or null.
     mProj* linkProj() const { return m_linkProj.lock().get(); }
-    // Stores the link and builds a new, empty ProprietorInfo in that project's document
-    // (a natural person until KU is set); the former block is dropped.
+    // Stores the link; ProprietorInfo is made anew, in that project's document, when next
+    // asked for (a natural person until KU is set); the former block is dropped. With a
+    // project LegalModeInfo is made anew as well.
     void setLinkProj(const std::shared_ptr<mProj>& project);
+
+    // --- The XML blocks ---
+    // The owner's "ProprietorInfo" (detached in the project's document until a save
+    // places it), built the first time it is asked for; none without a project.
+    XmlElem ProprietorInfo();
+    // The owner's "LegalModeInfo", built empty the first time it is asked for; none
+    // without a project.
+    XmlElem LegalModeInfo();
+    // Blocks read from an exchange file take the place of the owner's; a block the owner
+    // held leaves the document. A legal mode may be none, and several owners may share
+    // one.
+    void setProprietorInfo(XmlElem block);
+    void setLegalModeInfo(XmlElem block);
+    // ProprietorInfo when it has been built or read, else none; for code that only
+    // moves blocks about and must not make them.
+    XmlElem builtProprietorInfo() const { return m_proprietorInfo; }
 
     // --- IN4 records ------------------------------------------------------------------
     void setNM_L(const In4Record::PartList& parts);
@@ -118,11 +146,12 @@ public:
     void setPZO_L(const In4Record::PartList& parts);
     QString PZO_L() const;
 
-    // --- XML blocks -------------------------------------------------------------------
+    // --- XML block builders -----------------------------------------------------------
     // All build in the document of the owner's own project and build nothing without one.
     void CreateXMLProprietorInfo();
     // Empties the first "Authentication" of ProprietorInfo and builds a natural person
-    // (true) or a legal entity (false) in it; earlier identity data there is lost.
+    // (true) or a legal entity (false) in it; earlier identity data there is lost. Before
+    // the block is built, the kind is kept for it.
     void CreateXMLUriOrFiz(bool naturalPerson);
     // Fills the owner's "LegalModeInfo" element: type, duration, grantee and grantor,
     // the last two each with a natural person and a legal entity.
@@ -135,16 +164,34 @@ public:
     bool clearXMLchild(XmlElem node);
 
 private:
+    // The getters that copy into ProprietorInfo.
+    enum class XmlRecord { NM, VP, AU, KZ, EV, KF, KU, PP };
+
     // ProprietorInfo while the project that owns its document is alive, else none.
     XmlElem block() const;
     XmlElem find(const QString& path) const;
     void write(const QString& path, const QString& value) const;
+    bool isLegalEntity() const;
+    bool isNaturalPerson() const;
     // Turns the first "Authentication" into what KU and KF call for, when it is not that
     // already: a legal entity for a filled KU, a natural person for a filled KF alone.
     void settleKind();
+    // Settles the kind, then copies the record's values into ProprietorInfo when the
+    // block is there, else notes the record.
+    void writeOrNote(XmlRecord record);
+    void writeRecord(XmlRecord record);
     void writeName() const;
     void writeAddress() const;
+    void writePrivilege() const;
+    void writeTaxNumber() const;
+    void writeLegalCode();
+    void writePassport() const;
     void ensureEdrpou();
 
     std::weak_ptr<mProj> m_linkProj;
+    XmlElem m_proprietorInfo;
+    XmlElem m_legalModeInfo;
+    // The kind ProprietorInfo gets when it is built.
+    bool m_legalEntity = false;
+    PendingXmlWrites<XmlRecord> m_pendingXml;
 };

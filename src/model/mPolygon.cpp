@@ -3,6 +3,7 @@
 #include "model/ContourMeasure.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
+#include "model/mdlPreobr.h"
 #include "model/xml/XmlBoundary.h"
 #include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlShapes.h"
@@ -19,12 +20,15 @@ constexpr qsizetype kParcelIdLength = 4;
 void mPolygon::setLinkProj(const std::shared_ptr<mProj>& project)
 {
     linkTo(project);
-    CreateXMLParcelInfo();
+    if (!project) return;
+    m_parcelInfo = XmlElem();
+    m_pendingXml.clear();
 }
 
 void mPolygon::ClearPolygone()
 {
-    ParcelInfo = LeaseInfo = SubleaseInfo = XmlElem();
+    m_parcelInfo = LeaseInfo = SubleaseInfo = XmlElem();
+    m_pendingXml.clear();
     Pol_ID = QStringLiteral("-1");
     ColMetric.clear();
     ColUgodie.Clear();
@@ -47,7 +51,7 @@ void mPolygon::setSC_L(const PartList& parts)
 
 QString mPolygon::SC_L()
 {
-    writeXml(ParcelInfo, QStringLiteral("//ParcelMetricInfo/ParcelID"), SC_NomUch.right(kParcelIdLength));
+    writeOrNote(XmlRecord::SC);
     return SC_NomUch;
 }
 
@@ -66,13 +70,8 @@ QString mPolygon::AD_Text() const
 
 QString mPolygon::AD_L()
 {
-    const QString text = AD_Text();
-    if (ParcelInfo && XmlOps::selectSingle(ParcelInfo, QStringLiteral("//ParcelLocationInfo/ParcelAddress"))) {
-        writeXml(ParcelInfo, QStringLiteral("//ParcelAddress/StreetName"), AD_AdressUch4_PrNazva);
-        writeXml(ParcelInfo, QStringLiteral("//ParcelAddress/Building"), AD_AdressUch5_NomBud);
-        writeXml(ParcelInfo, QStringLiteral("//ParcelAddress/Block"), AD_AdressUch6_NomKv);
-    }
-    return text;
+    writeOrNote(XmlRecord::AD);
+    return AD_Text();
 }
 
 void mPolygon::setTX_L(const PartList& parts)
@@ -214,9 +213,8 @@ QString mPolygon::AS_Text() const
 
 QString mPolygon::AS_L()
 {
-    const QString text = AS_Text();
-    writeXml(ParcelInfo, QStringLiteral("//ParcelMetricInfo/Area/Size"), text);
-    return text;
+    writeOrNote(XmlRecord::AS);
+    return AS_Text();
 }
 
 void mPolygon::setPS_L(const PartList& parts)
@@ -241,6 +239,66 @@ QString mPolygon::MS_L() const
 
 // --- XML block -----------------------------------------------------------------------
 
+XmlElem mPolygon::ParcelInfo()
+{
+    if (m_parcelInfo || !projectDocument()) return m_parcelInfo;
+    CreateXMLParcelInfo();
+    m_pendingXml.replay([this](XmlRecord record) { writeRecord(record); });
+    return m_parcelInfo;
+}
+
+void mPolygon::setParcelInfo(XmlElem block)
+{
+    if (m_parcelInfo) XmlOps::remove(m_parcelInfo);
+    m_parcelInfo = block;
+    m_pendingXml.clear();
+}
+
+void mPolygon::writeLocationXml()
+{
+    writeOrNote(XmlRecord::Location);
+}
+
+void mPolygon::writeOrNote(XmlRecord record)
+{
+    if (m_parcelInfo)
+        writeRecord(record);
+    else
+        m_pendingXml.note(record);
+}
+
+void mPolygon::writeRecord(XmlRecord record)
+{
+    switch (record) {
+    case XmlRecord::SC:
+        writeXml(m_parcelInfo, QStringLiteral("//ParcelMetricInfo/ParcelID"), SC_NomUch.right(kParcelIdLength));
+        break;
+    case XmlRecord::AD: writeAddress(); break;
+    case XmlRecord::AS: writeXml(m_parcelInfo, QStringLiteral("//ParcelMetricInfo/Area/Size"), AS_Text()); break;
+    case XmlRecord::Location: writeLocation(); break;
+    }
+}
+
+void mPolygon::writeAddress()
+{
+    if (!XmlOps::selectSingle(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/ParcelAddress"))) return;
+    writeXml(m_parcelInfo, QStringLiteral("//ParcelAddress/StreetName"), AD_AdressUch4_PrNazva);
+    writeXml(m_parcelInfo, QStringLiteral("//ParcelAddress/Building"), AD_AdressUch5_NomBud);
+    writeXml(m_parcelInfo, QStringLiteral("//ParcelAddress/Block"), AD_AdressUch6_NomKv);
+}
+
+void mPolygon::writeLocation()
+{
+    const ModelContext& context = mProj::contextOf(linkProj());
+    const QString koatuu = linkProj() ? linkProj()->DS_KodKOATU : QString();
+    writeXml(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/Region"),
+             mdlPreobr::GetRegionName(context, koatuu) + QStringLiteral(" область"));
+    writeXml(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/Settlement"), AD_AdressUch2_NasNaz);
+    QString district = mdlPreobr::GetRaionName(context, koatuu);
+    if (!district.contains(QStringLiteral("м."))) district += QStringLiteral(" район");
+    writeXml(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/District"), district);
+}
+
 const mPolygon::ParcelSection mPolygon::kParcelSections[14] = {
     {"ParcelLocationInfo", &mPolygon::CreateXMLParcelLocationInfo, true, true},
     {"CategoryPurposeInfo", &mPolygon::CreateXMLCategoryPurposeInfo, true, true},
@@ -262,11 +320,11 @@ void mPolygon::CreateXMLParcelInfo()
 {
     XmlDoc* doc = projectDocument();
     if (!doc) return;
-    ParcelInfo = doc->createElement(QStringLiteral("ParcelInfo"));
+    m_parcelInfo = doc->createElement(QStringLiteral("ParcelInfo"));
 
     for (const ParcelSection& section : kParcelSections) {
         if (!section.inNewBlock) continue;
-        const XmlElem element = cXMLelem(ParcelInfo, QLatin1String(section.name));
+        const XmlElem element = cXMLelem(m_parcelInfo, QLatin1String(section.name));
         if (!element) return;
         if (section.build) (this->*section.build)(element);
     }
@@ -360,21 +418,21 @@ void mPolygon::CreateXMLAdress(XmlElem parent)
 
 void mPolygon::korector()
 {
-    if (!projectDocument() || !ParcelInfo) return;
+    if (!projectDocument() || !m_parcelInfo) return;
     // Each section in turn goes to the end of the block, so the sections end up behind
     // everything else, which is then dropped.
     XmlElem firstPlaced;
     for (const ParcelSection& section : kParcelSections) {
-        XmlElem element = ParcelInfo.child(section.name);
+        XmlElem element = m_parcelInfo.child(section.name);
         if (element) {
-            XmlOps::appendChild(ParcelInfo, element);
-        } else if ((element = cXMLelem(ParcelInfo, QLatin1String(section.name))) && section.build
+            XmlOps::appendChild(m_parcelInfo, element);
+        } else if ((element = cXMLelem(m_parcelInfo, QLatin1String(section.name))) && section.build
                    && section.builtWhenMissing) {
             (this->*section.build)(element);
         }
         if (!firstPlaced) firstPlaced = element;
     }
-    while (firstPlaced && ParcelInfo.first_child() != firstPlaced) XmlOps::remove(ParcelInfo.first_child());
+    while (firstPlaced && m_parcelInfo.first_child() != firstPlaced) XmlOps::remove(m_parcelInfo.first_child());
 }
 
 void mPolygon::CreateXMLLegalModeInfo(XmlElem section)

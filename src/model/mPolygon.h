@@ -1,23 +1,30 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "model/ContourObject.h"
 #include "model/In4Record.h"
 #include "model/KeyedList.h"
 #include "model/LandRightsRecords.h"
+#include "model/PendingXmlWrites.h"
 #include "model/mVnutrKontur.h"
 #include "platform/xml/XmlDoc.h"
 
 // A land parcel of a project, created through its project's cPolygons: its boundary,
 // the keys of its land uses and of its document, its inner contours, the IN4 parcel
 // record (section SR) and its ParcelInfo block in the project's XML document.
+//
+// The block is made on demand. ParcelInfo() gives it, building it the first time it is
+// asked for; code that works on the XML (the XML reader and writer, editors bound to the
+// XML, checks of the XML) asks for it only that way. Until then the record getters that
+// copy their values into the block note them, and the block gets them when it is built,
+// so it holds what it would hold had it been made with the parcel; reading and writing
+// IN4 never make it.
 class mPolygon : public ContourObject, public LandRightsRecords {
 public:
     qint32 o_Id = 1;
-    // The parcel's ParcelInfo block in the project's document (detached).
-    XmlElem ParcelInfo;
     // Read by the XML writer; the model never gives them an element.
     XmlElem LeaseInfo;
     XmlElem SubleaseInfo;
@@ -33,6 +40,11 @@ public:
     QString LinkDoc;
     // The last check of the parcel found an error.
     bool ErrObj = false;
+    // The checks' flag of each error number n, at n - 1; ErrObj is set when any is.
+    std::array<bool, 59> ErrFlags{};
+    // Checks the IN4 fields and reports into the findings store; nothing while the
+    // findings window is closed. Defined with the checks (src/checks).
+    void SemantikTest();
     // Number of the parcel's record in the base of exchange files.
     qint32 lId_iBase = 0;
     // Street type of the address (no IN4 record).
@@ -67,9 +79,25 @@ public:
     QString ProektName;
     QString FileName;
 
-    // With a project: draws the next object number and builds a new empty ParcelInfo.
-    // With none: only the link is dropped; the number and the block stay.
+    // With a project: draws the next object number, and ParcelInfo is made anew, in that
+    // project's document, when next asked for. With none: only the link is dropped; the
+    // number and the block stay.
     void setLinkProj(const std::shared_ptr<mProj>& project);
+
+    // --- The XML block ---
+    // The parcel's ParcelInfo (detached in the project's document until a save places
+    // it), built with its sections and the area the first time it is asked for; none
+    // without a project.
+    XmlElem ParcelInfo();
+    // The block read from an exchange file takes the place of the parcel's; a block the
+    // parcel held leaves the document.
+    void setParcelInfo(XmlElem block);
+    // The block when one has been built or read, else none; for code that only moves
+    // blocks about and must not make them.
+    XmlElem builtParcelInfo() const { return m_parcelInfo; }
+    // The region and district of the project's KOATUU code and the parcel's settlement,
+    // into the block's location (the project's first parcel carries them).
+    void writeLocationXml();
 
     // Releases the parcel's links before it is dropped: no blocks, no lists, no document,
     // no project, key "-1".
@@ -78,7 +106,7 @@ public:
     // The area less the areas of the inner contours (see ContourMeasure::netArea).
     double getSqkor() const;
 
-    // IN4 records of section SR. SC, AD and AS also write into ParcelInfo.
+    // IN4 records of section SR. SC, AD and AS also copy their values into ParcelInfo.
     void setSC_L(const In4Record::PartList& parts);
     QString SC_L();
     void setAD_L(const In4Record::PartList& parts);
@@ -126,7 +154,7 @@ public:
     bool bSubleaseInfo() const { return hasSL(); }
 
     // Builds a new empty ParcelInfo block in the project's document (detached) and
-    // stores it; without a project ParcelInfo stays as it was.
+    // stores it; without a project the block stays as it was.
     void CreateXMLParcelInfo();
     // The children of each section of the block, built under the given section element.
     void CreateXMLParcelLocationInfo(XmlElem section);
@@ -157,7 +185,17 @@ public:
     // --- end XML metric ---
 
 private:
+    // The getters that copy into ParcelInfo; Location is the project's DS.
+    enum class XmlRecord { SC, AD, AS, Location };
+    // Copies the record's values into ParcelInfo when the block is there, else notes it.
+    void writeOrNote(XmlRecord record);
+    void writeRecord(XmlRecord record);
+    void writeAddress();
+    void writeLocation();
     void buildParcelMetricInfo(XmlElem section);
+
+    XmlElem m_parcelInfo;
+    PendingXmlWrites<XmlRecord> m_pendingXml;
 
     // The sections of ParcelInfo in the format's order, with the builder of their
     // children (none: the section is empty). A new block has no "LegalModeInfo"; a

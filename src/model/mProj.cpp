@@ -5,7 +5,6 @@
 #include "model/ModelContext.h"
 #include "model/ProjectRow.h"
 #include "model/mPolygon.h"
-#include "model/mdlPreobr.h"
 #include "model/xml/XmlSegments.h"
 #include "platform/xml/XmlElementHelpers.h"
 
@@ -64,15 +63,7 @@ void mProj::setDS_L(const PartList& parts)
 
 QString mProj::DS_L()
 {
-    const auto firstParcel = colPolygons.Item(1);
-    if (!firstParcel) return DS_KodKOATU;
-    const XmlElem info = firstParcel->ParcelInfo;
-    writeXml(info, QStringLiteral("//ParcelLocationInfo/Region"),
-             mdlPreobr::GetRegionName(context(), DS_KodKOATU) + QStringLiteral(" область"));
-    writeXml(info, QStringLiteral("//ParcelLocationInfo/Settlement"), firstParcel->AD_AdressUch2_NasNaz);
-    QString district = mdlPreobr::GetRaionName(context(), DS_KodKOATU);
-    if (!district.contains(QStringLiteral("м."))) district += QStringLiteral(" район");
-    writeXml(info, QStringLiteral("//ParcelLocationInfo/District"), district);
+    if (const auto firstParcel = colPolygons.Item(1)) firstParcel->writeLocationXml();
     return DS_KodKOATU;
 }
 

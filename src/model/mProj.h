@@ -79,6 +79,9 @@ public:
     QStringList ColMetric;
     // Error flag of the quarter check.
     bool Err_Object = false;
+    // The quarter's checks of the XML document, reporting into the findings store; nothing
+    // while the findings window is closed. Defined with the checks (src/checks).
+    void SemantikTestXML();
 
     // The quarter record of section BL; the quarter editor writes these directly.
     QString DS_KodKOATU;           // KOATUU code of the territory

@@ -5,13 +5,26 @@
 #include "model/xml/XmlBoundary.h"
 #include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlShapes.h"
+#include "platform/xml/XmlOps.h"
 
 using XmlElementHelpers::ParentRule;
 
 void mSmejnik::setLinkProj(const std::shared_ptr<mProj>& project)
 {
     linkTo(project);
-    if (project) CreateXMLAdjacentUnitInfo();
+    if (project) m_adjacentUnitInfo = XmlElem();
+}
+
+XmlElem mSmejnik::AdjacentUnitInfo()
+{
+    if (!m_adjacentUnitInfo) CreateXMLAdjacentUnitInfo();
+    return m_adjacentUnitInfo;
+}
+
+void mSmejnik::setAdjacentUnitInfo(XmlElem block)
+{
+    if (m_adjacentUnitInfo && m_adjacentUnitInfo != block) XmlOps::remove(m_adjacentUnitInfo);
+    m_adjacentUnitInfo = block;
 }
 
 void mSmejnik::setNM_L(const In4Record::PartList& parts)
@@ -28,8 +41,8 @@ void mSmejnik::CreateXMLAdjacentUnitInfo()
 {
     XmlDoc* doc = projectDocument();
     if (!doc) return;
-    AdjacentUnitInfo = doc->createElement(QStringLiteral("AdjacentUnitInfo"));
-    XmlSkeleton::build(*doc, AdjacentUnitInfo,
+    m_adjacentUnitInfo = doc->createElement(QStringLiteral("AdjacentUnitInfo"));
+    XmlSkeleton::build(*doc, m_adjacentUnitInfo,
                        u"CadastralNumber,AdjacentBoundary,Proprietor,AdditionalInfoBlock(AdditionalInfo)",
                        ParentRule::Required);
 }

@@ -37,7 +37,8 @@ void buildBlock(XmlDoc& doc, XmlElem block, QStringView outline, const QString& 
 void mUgodie::setLinkProj(const std::shared_ptr<mProj>& project)
 {
     linkTo(project);
-    CreateXMLUgInfo();
+    m_leaseInfo = m_subleaseInfo = m_restrictionInfo = m_landParcelInfo = XmlElem();
+    m_pendingXml.clear();
 }
 
 double mUgodie::getSqkor() const
@@ -70,7 +71,7 @@ void mUgodie::setLC_L(const PartList& parts)
 
 QString mUgodie::LC_L()
 {
-    writeXml(LandParcelInfo, QStringLiteral("//CadastralCode"), LC_NomBudKv);
+    writeOrNote(XmlRecord::LC);
     return LC_NomBudKv;
 }
 
@@ -81,12 +82,7 @@ void mUgodie::setCN_L(const PartList& parts)
 
 QString mUgodie::CN_L()
 {
-    // A land use read from an exchange file may hold its code in one classification only
-    // (six characters are taken as KVZU); the other one stands in rather than leave
-    // LandCode empty, so that saving what was read keeps the code.
-    const bool kvzu = mProj::contextOf(linkProj()).modelSettings().flagUgKVZU;
-    const QString& chosen = kvzu ? CN_KodUgKVZU : CN_KodUgF6Zem;
-    writeXml(LandParcelInfo, QStringLiteral("//LandCode"), chosen.isEmpty() ? (kvzu ? CN_KodUgF6Zem : CN_KodUgKVZU) : chosen);
+    writeOrNote(XmlRecord::CN);
     return CN_KodUgF6Zem;
 }
 
@@ -102,9 +98,8 @@ QString mUgodie::AL_Text() const
 
 QString mUgodie::AL_L()
 {
-    const QString text = AL_Text();
-    for (const XmlElem block : {LandParcelInfo, RestrictionInfo, LeaseInfo, SubleaseInfo}) writeXml(block, kAreaSize, text);
-    return text;
+    writeOrNote(XmlRecord::AL);
+    return AL_Text();
 }
 
 void mUgodie::setPL_L(const PartList& parts)
@@ -114,9 +109,8 @@ void mUgodie::setPL_L(const PartList& parts)
 
 QString mUgodie::PL_L()
 {
-    const QString text = length(PL_PerimetrUg);
-    for (const XmlElem block : {LandParcelInfo, RestrictionInfo, LeaseInfo, SubleaseInfo}) writeXml(block, kPerimeter, text);
-    return text;
+    writeOrNote(XmlRecord::PL);
+    return length(PL_PerimetrUg);
 }
 
 void mUgodie::setML_L(const PartList& parts)
@@ -147,10 +141,15 @@ void mUgodie::setLS_L(const PartList& parts)
 QString mUgodie::LS_L()
 {
     const QString text = LS();
-    writeXml(RestrictionInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LS_ObmPravVlas4_DataReg));
-    writeXml(RestrictionInfo, QStringLiteral("//RegistrationNumber"), LS_ObmPravVlas5_RegNomDoc);
-    writeXml(RestrictionInfo, QStringLiteral("//RestrictionTerm/Time/Duration"), LS_ObmPravVlas3_Termin);
+    writeOrNote(XmlRecord::LS);
     return text;
+}
+
+void mUgodie::writeRestriction()
+{
+    writeXml(m_restrictionInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LS_ObmPravVlas4_DataReg));
+    writeXml(m_restrictionInfo, QStringLiteral("//RegistrationNumber"), LS_ObmPravVlas5_RegNomDoc);
+    writeXml(m_restrictionInfo, QStringLiteral("//RestrictionTerm/Time/Duration"), LS_ObmPravVlas3_Termin);
 }
 
 void mUgodie::setLE_L(const PartList& parts)
@@ -161,12 +160,17 @@ void mUgodie::setLE_L(const PartList& parts)
 QString mUgodie::LE_L()
 {
     const QString text = LE(NameQuoting::UnlessBackslash, DecisionDate::Plain);
-    writeXml(LeaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDate"), Init::DateToXml(LE_Or4_DataDoc));
-    writeXml(LeaseInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LE_Or6_DataReg));
-    writeXml(LeaseInfo, QStringLiteral("//RegistrationNumber"), LE_Or7_RegNomD);
-    writeXml(LeaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDocumentNumber"), LE_Or5_NomDoc);
-    writeXml(LeaseInfo, QStringLiteral("//Area"), LE_Or9_PlosIzm);
+    writeOrNote(XmlRecord::LE);
     return text;
+}
+
+void mUgodie::writeLease()
+{
+    writeXml(m_leaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDate"), Init::DateToXml(LE_Or4_DataDoc));
+    writeXml(m_leaseInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LE_Or6_DataReg));
+    writeXml(m_leaseInfo, QStringLiteral("//RegistrationNumber"), LE_Or7_RegNomD);
+    writeXml(m_leaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDocumentNumber"), LE_Or5_NomDoc);
+    writeXml(m_leaseInfo, QStringLiteral("//Area"), LE_Or9_PlosIzm);
 }
 
 void mUgodie::setSL_L(const PartList& parts)
@@ -177,12 +181,17 @@ void mUgodie::setSL_L(const PartList& parts)
 QString mUgodie::SL_L()
 {
     const QString text = SL(NameQuoting::UnlessBackslash);
-    writeSubleaseeXml();
-    writeXml(SubleaseInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(SL_SubOr3_DataReg));
-    writeXml(SubleaseInfo, QStringLiteral("//RegistrationNumber"), SL_SubOr4_RegNomD);
-    writeXml(SubleaseInfo, QStringLiteral("//Area"), SL_SubOr6_PlosIzm);
-    writeXml(SubleaseInfo, QStringLiteral("//Subrent/MoneySubrent"), SL_SubOr7_OplDen);
+    writeOrNote(XmlRecord::SL);
     return text;
+}
+
+void mUgodie::writeSublease()
+{
+    writeSubleaseeXml();
+    writeXml(m_subleaseInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(SL_SubOr3_DataReg));
+    writeXml(m_subleaseInfo, QStringLiteral("//RegistrationNumber"), SL_SubOr4_RegNomD);
+    writeXml(m_subleaseInfo, QStringLiteral("//Area"), SL_SubOr6_PlosIzm);
+    writeXml(m_subleaseInfo, QStringLiteral("//Subrent/MoneySubrent"), SL_SubOr7_OplDen);
 }
 
 // A code of ten characters is a natural person's tax number: the name goes into the
@@ -190,19 +199,20 @@ QString mUgodie::SL_L()
 void mUgodie::writeSubleaseeXml()
 {
     constexpr qsizetype kTaxNumberLength = 10;
+    if (!m_subleaseInfo) return;
     if (SL_SubOr2_Ink.size() != kTaxNumberLength) {
-        writeXml(SubleaseInfo, QStringLiteral("//Name"), SL_SubOr1_PIB);
-        writeXml(SubleaseInfo, QStringLiteral("//EDRPOU"), SL_SubOr2_Ink);
-        writeXml(SubleaseInfo, QStringLiteral("//TaxNumber"), QString());
+        writeXml(m_subleaseInfo, QStringLiteral("//Name"), SL_SubOr1_PIB);
+        writeXml(m_subleaseInfo, QStringLiteral("//EDRPOU"), SL_SubOr2_Ink);
+        writeXml(m_subleaseInfo, QStringLiteral("//TaxNumber"), QString());
         return;
     }
-    writeXml(SubleaseInfo, QStringLiteral("//TaxNumber"), SL_SubOr2_Ink);
-    writeXml(SubleaseInfo, QStringLiteral("//EDRPOU"), QString());
+    writeXml(m_subleaseInfo, QStringLiteral("//TaxNumber"), SL_SubOr2_Ink);
+    writeXml(m_subleaseInfo, QStringLiteral("//EDRPOU"), QString());
     const QStringList words = SL_SubOr1_PIB.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QStringList nameElements{QStringLiteral("//FullName/LastName"), QStringLiteral("//FullName/FirstName"),
                                    QStringLiteral("//FullName/MiddleName")};
     for (qsizetype i = 0; i < nameElements.size() && i < words.size(); ++i)
-        writeXml(SubleaseInfo, nameElements[i], words[i].trimmed());
+        writeXml(m_subleaseInfo, nameElements[i], words[i].trimmed());
 }
 
 void mUgodie::setMO_L(const PartList& parts)
@@ -255,21 +265,136 @@ bool mUgodie::bLandParcelInfo()
 
 // --- XML blocks ----------------------------------------------------------------------
 
-void mUgodie::CreateXMLUgInfo()
+const mUgodie::BlockKind mUgodie::kBlockKinds[4] = {
+    {&mUgodie::m_leaseInfo, "LeaseInfo", &mUgodie::CreateXMLLeaseInfo},
+    {&mUgodie::m_subleaseInfo, "SubleaseInfo", &mUgodie::CreateXMLSubleaseInfo},
+    {&mUgodie::m_restrictionInfo, "RestrictionInfo", &mUgodie::CreateXMLRestrictionInfo},
+    {&mUgodie::m_landParcelInfo, "LandParcelInfo", &mUgodie::CreateXMLLandParcelInfo},
+};
+
+XmlElem mUgodie::LeaseInfo()
+{
+    return ensured(m_leaseInfo);
+}
+
+XmlElem mUgodie::SubleaseInfo()
+{
+    return ensured(m_subleaseInfo);
+}
+
+XmlElem mUgodie::RestrictionInfo()
+{
+    return ensured(m_restrictionInfo);
+}
+
+XmlElem mUgodie::LandParcelInfo()
+{
+    return ensured(m_landParcelInfo);
+}
+
+void mUgodie::setLeaseInfo(XmlElem block)
+{
+    adopt(m_leaseInfo, block);
+}
+
+void mUgodie::setSubleaseInfo(XmlElem block)
+{
+    adopt(m_subleaseInfo, block);
+}
+
+void mUgodie::setRestrictionInfo(XmlElem block)
+{
+    adopt(m_restrictionInfo, block);
+}
+
+void mUgodie::setLandParcelInfo(XmlElem block)
+{
+    adopt(m_landParcelInfo, block);
+}
+
+std::array<XmlElem, 4> mUgodie::builtBlocks() const
+{
+    return {m_landParcelInfo, m_restrictionInfo, m_leaseInfo, m_subleaseInfo};
+}
+
+void mUgodie::adopt(XmlElem& held, XmlElem block)
+{
+    if (held && held != block) XmlOps::remove(held);
+    held = block;
+}
+
+bool mUgodie::allBuilt() const
+{
+    return m_leaseInfo && m_subleaseInfo && m_restrictionInfo && m_landParcelInfo;
+}
+
+bool mUgodie::anyBuilt() const
+{
+    return m_leaseInfo || m_subleaseInfo || m_restrictionInfo || m_landParcelInfo;
+}
+
+XmlElem mUgodie::ensured(XmlElem& block)
+{
+    if (allBuilt() || !projectDocument()) return block;
+    buildMissing();
+    m_pendingXml.replay([this](XmlRecord record) { writeRecord(record); });
+    return block;
+}
+
+void mUgodie::buildMissing()
 {
     XmlDoc* doc = projectDocument();
-    if (!doc) {
-        LeaseInfo = SubleaseInfo = RestrictionInfo = LandParcelInfo = XmlElem();
-        return;
+    for (const BlockKind& kind : kBlockKinds) {
+        XmlElem& block = this->*kind.block;
+        if (block || !doc) continue;
+        block = doc->createElement(QLatin1String(kind.name));
+        (this->*kind.build)(block);
     }
-    LeaseInfo = doc->createElement(QStringLiteral("LeaseInfo"));
-    CreateXMLLeaseInfo(LeaseInfo);
-    SubleaseInfo = doc->createElement(QStringLiteral("SubleaseInfo"));
-    CreateXMLSubleaseInfo(SubleaseInfo);
-    RestrictionInfo = doc->createElement(QStringLiteral("RestrictionInfo"));
-    CreateXMLRestrictionInfo(RestrictionInfo);
-    LandParcelInfo = doc->createElement(QStringLiteral("LandParcelInfo"));
-    CreateXMLLandParcelInfo(LandParcelInfo);
+}
+
+void mUgodie::writeOrNote(XmlRecord record)
+{
+    if (!allBuilt()) m_pendingXml.note(record);
+    // The blocks there are take the values now; the dates of LS, LE and SL lose their
+    // dots either way.
+    writeRecord(record);
+}
+
+void mUgodie::writeRecord(XmlRecord record)
+{
+    const std::array<XmlElem, 4> blocks = builtBlocks();
+    switch (record) {
+    case XmlRecord::LC: writeXml(m_landParcelInfo, QStringLiteral("//CadastralCode"), LC_NomBudKv); break;
+    case XmlRecord::CN: writeLandCode(); break;
+    case XmlRecord::AL:
+        if (anyBuilt())
+            for (const XmlElem block : blocks) writeXml(block, kAreaSize, AL_Text());
+        break;
+    case XmlRecord::PL:
+        if (anyBuilt())
+            for (const XmlElem block : blocks) writeXml(block, kPerimeter, length(PL_PerimetrUg));
+        break;
+    case XmlRecord::LS: writeRestriction(); break;
+    case XmlRecord::LE: writeLease(); break;
+    case XmlRecord::SL: writeSublease(); break;
+    }
+}
+
+// A land use read from an exchange file may hold its code in one classification only
+// (six characters are taken as KVZU); the other one stands in rather than leave LandCode
+// empty, so that saving what was read keeps the code.
+void mUgodie::writeLandCode()
+{
+    if (!m_landParcelInfo) return;
+    const bool kvzu = mProj::contextOf(linkProj()).modelSettings().flagUgKVZU;
+    const QString& chosen = kvzu ? CN_KodUgKVZU : CN_KodUgF6Zem;
+    writeXml(m_landParcelInfo, QStringLiteral("//LandCode"), chosen.isEmpty() ? (kvzu ? CN_KodUgF6Zem : CN_KodUgKVZU) : chosen);
+}
+
+void mUgodie::CreateXMLUgInfo()
+{
+    m_leaseInfo = m_subleaseInfo = m_restrictionInfo = m_landParcelInfo = XmlElem();
+    buildMissing();
 }
 
 void mUgodie::CreateXMLLeaseInfo(XmlElem block)

@@ -1,17 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "model/ContourObject.h"
 #include "model/In4Record.h"
 #include "model/KeyedList.h"
 #include "model/LandRightsRecords.h"
+#include "model/PendingXmlWrites.h"
 #include "model/mVnutrKontur.h"
 #include "platform/xml/XmlDoc.h"
 
 // A land use, lease, sublease or restriction inside a parcel (StrOpis tells which),
 // created through its project's cUgodies. The name is the transliterated "угіддя".
+//
+// Its four blocks, one per kind, are made on demand. LandParcelInfo(), RestrictionInfo(),
+// LeaseInfo() and SubleaseInfo() give them, building the missing ones the first time one
+// is asked for; code that works on the XML (the XML reader and writer, editors bound to
+// the XML, checks of the XML) asks for them only that way. Until then the record getters
+// that copy into the blocks note it, and the blocks get their values when they are built,
+// so they hold what they would hold had they been made with the land use; reading and
+// writing IN4 never make them.
 class mUgodie : public ContourObject, public LandRightsRecords {
 public:
     // The kinds StrOpis holds.
@@ -28,12 +38,12 @@ public:
     QString LinkPol;
     // The last check of the land use found an error.
     bool ErrObj = false;
+    // The checks' flag of each error number n, at n - 1; ErrObj is set when any is.
+    std::array<bool, 46> ErrFlags{};
+    // Checks the IN4 fields and reports into the findings store; nothing while the
+    // findings window is closed. Defined with the checks (src/checks).
+    void SemantikTest();
     qint32 o_Id = 2;
-    // The four blocks of the land use, one per kind, detached from the project's document.
-    XmlElem LeaseInfo;
-    XmlElem SubleaseInfo;
-    XmlElem RestrictionInfo;
-    XmlElem LandParcelInfo;
     // The kind: one of the four above, or empty while an IN4 read has not decided it.
     QString StrOpis;
     // The inner contours, each under its Vn_ID.
@@ -55,9 +65,27 @@ public:
     QString FileName;
     QString LinkedFileName;
 
-    // With a project: draws the next object number; always builds four new empty blocks
-    // (none without a project).
+    // With a project: draws the next object number. Always drops the four blocks; they
+    // are made anew, in the project's document, when next asked for (none without a
+    // project).
     void setLinkProj(const std::shared_ptr<mProj>& project);
+
+    // --- The XML blocks ---
+    // The blocks of the four kinds (detached in the project's document until a save
+    // places them); none without a project.
+    XmlElem LeaseInfo();
+    XmlElem SubleaseInfo();
+    XmlElem RestrictionInfo();
+    XmlElem LandParcelInfo();
+    // A block read from an exchange file takes the place of the land use's of its kind;
+    // a block the land use held there leaves the document.
+    void setLeaseInfo(XmlElem block);
+    void setSubleaseInfo(XmlElem block);
+    void setRestrictionInfo(XmlElem block);
+    void setLandParcelInfo(XmlElem block);
+    // The four blocks as far as they have been built or read, for code that only moves
+    // blocks about and must not make them.
+    std::array<XmlElem, 4> builtBlocks() const;
 
     // The area less the areas of the inner contours (see ContourMeasure::netArea).
     double getSqkor() const;
@@ -125,6 +153,36 @@ public:
     // --- end XML metric ---
 
 private:
+    // The getters that copy into the blocks.
+    enum class XmlRecord { LC, CN, AL, PL, LS, LE, SL };
+    // The block of a kind, after the missing blocks are built.
+    XmlElem ensured(XmlElem& block);
+    void buildMissing();
+    void adopt(XmlElem& held, XmlElem block);
+    bool allBuilt() const;
+    bool anyBuilt() const;
+    // Copies the record's values into the blocks there are, and notes it while one is
+    // missing.
+    void writeOrNote(XmlRecord record);
+    void writeRecord(XmlRecord record);
+    void writeLandCode();
+    void writeRestriction();
+    void writeLease();
+    void writeSublease();
     bool holdsKind(const QString& kind, bool recordsFilled);
     void writeSubleaseeXml();
+
+    // The blocks in the order they are built, each with its builder.
+    struct BlockKind {
+        XmlElem mUgodie::*block;
+        const char* name;
+        void (mUgodie::*build)(XmlElem);
+    };
+    static const BlockKind kBlockKinds[4];
+
+    XmlElem m_leaseInfo;
+    XmlElem m_subleaseInfo;
+    XmlElem m_restrictionInfo;
+    XmlElem m_landParcelInfo;
+    PendingXmlWrites<XmlRecord> m_pendingXml;
 };

@@ -49,10 +49,11 @@ struct BasisPieces {
     QString blank;
 };
 
-// The owner's ProprietorInfo: the one place the phrase reaches the owner's XML.
+// The owner's ProprietorInfo: the one place the phrase reaches the owner's XML. Asking
+// builds the block on first use, which leaves the owner's values as they are.
 XmlElem proprietorInfo(const mOwner& owner)
 {
-    return owner.linkProj() ? owner.ProprietorInfo : XmlElem();
+    return owner.linkProj() ? const_cast<mOwner&>(owner).ProprietorInfo() : XmlElem();
 }
 
 // The text of the first element the path finds below the block; empty when there is none.

@@ -80,6 +80,15 @@ ExcelApp::Attached ExcelApp::attach(Access access)
     return {std::shared_ptr<ExcelApp>(new ExcelApp(*path, std::move(workbook))), false};
 }
 
+ExcelApp::AttachedSheet ExcelApp::attachSheet(Access access)
+{
+    const Attached attached = attach(access);
+    Worksheet* sheet = attached.app ? attached.app->activeSheet() : nullptr;
+    if (sheet) return {attached.app, sheet};
+    if (attached.cancelled || attached.app) app().prompts().message(QStringLiteral("Excel не найден"), Init::AppTitle());
+    return {};
+}
+
 Worksheet* ExcelApp::activeSheet() const
 {
     return m_workbook->activeSheet();

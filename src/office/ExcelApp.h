@@ -25,6 +25,15 @@ public:
     // cannot be read is reported to the user, with its reason.
     static Attached attach(Access access);
 
+    struct AttachedSheet {
+        std::shared_ptr<ExcelApp> app;  // null when not attached
+        Worksheet* sheet = nullptr;     // its active sheet
+    };
+    // As attach, with the workbook's active sheet. Nothing when there is none: the user
+    // cancelled, or the active sheet is no worksheet ("Excel не найден" is shown), or the
+    // file cannot be read (its reason has been shown).
+    static AttachedSheet attachSheet(Access access);
+
     const QString& path() const { return m_path; }
     Workbook& workbook() const { return *m_workbook; }
     // The active sheet; null when it is not a worksheet (a chart sheet).

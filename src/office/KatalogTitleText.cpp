@@ -72,7 +72,11 @@ QString parcelAddress(const QString& settlement, const QString& streetType, cons
 Lines forObject(const ModelObject* object, Layout layout)
 {
     if (!object) return {{}, {}, QStringLiteral("гр. _______________________")};
-    const int kind = kindCode(*object).value_or(0);
+    const std::optional<int> code = kindCode(*object);
+    // An owner names no contour: Excel gives it the empty lines of a kind without a title
+    // rather than the quarter's.
+    if (!code && layout == Layout::Excel) return {};
+    const int kind = code.value_or(0);
     if (const auto* parcel = dynamic_cast<const mPolygon*>(object); parcel && kind == 1) return parcelLines(*parcel);
     if (kind == 0) return {kCatalogue, QStringLiteral("зовнішних меж кварталу земельної ділянки"), {}};
     if (const auto* adjacent = dynamic_cast<const mSmejnik*>(object); adjacent && kind == 3)

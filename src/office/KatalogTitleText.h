@@ -24,7 +24,8 @@ enum class Layout { Writer, Excel };
 std::optional<int> kindCode(const ModelObject& object);
 
 // The title of `object` (the first selected object, or null when none is selected) in the
-// current project. An object without a kind code counts as kind 0, the quarter. For a parcel
+// current project. An object without a kind code (an owner) counts as kind 0, the quarter,
+// in Writer and gets three empty lines in Excel. For a parcel
 // the name of its document's first owner is declined into the genitive and stays in the
 // application's name parts (fioFam, ...); the parts are emptied first, so a parcel whose
 // document or owner cannot be found shows no name rather than someone else's.

@@ -109,13 +109,10 @@ void LoadExcel::Write_Excel()
 
 bool LoadExcel::ConnectExcel(ExcelApp::Access access)
 {
-    const ExcelApp::Attached attached = ExcelApp::attach(access);
+    const ExcelApp::AttachedSheet attached = ExcelApp::attachSheet(access);
     xlApp = attached.app;
-    xlSheet = xlApp ? xlApp->activeSheet() : nullptr;
-    if (xlSheet) return true;
-    if (attached.cancelled || xlApp) app().prompts().message(QStringLiteral("Excel не найден"), Init::AppTitle());
-    DisconnectExcel();
-    return false;
+    xlSheet = attached.sheet;
+    return xlSheet != nullptr;
 }
 
 void LoadExcel::DisconnectExcel()

@@ -481,15 +481,15 @@ void mTreManipulate::showMetrics(const QString& nodeKey, NodeKind kind)
     }
     if (!project) return;
     switch (kind) {
-    case NodeKind::Root: m_metrics->ReadKoordPolygon(project->ColMetric, nullptr); break;
+    case NodeKind::Root: m_metrics->ReadKoordPolygon(contourKeysOf(project), nullptr); break;
     case NodeKind::Parcel:
-        if (const auto parcel = project->colPolygons.Item(nodeKey)) m_metrics->ReadKoordPolygon(parcel->ColMetric, parcel.get());
+        if (const auto parcel = project->colPolygons.Item(nodeKey)) m_metrics->ReadKoordPolygon(contourKeysOf(parcel), parcel);
         break;
     case NodeKind::LandUse:
-        if (const auto landUse = project->colUgodies.Item(nodeKey)) m_metrics->ReadKoordPolygon(landUse->ColMetric, landUse.get());
+        if (const auto landUse = project->colUgodies.Item(nodeKey)) m_metrics->ReadKoordPolygon(contourKeysOf(landUse), landUse);
         break;
     case NodeKind::Adjacent:
-        if (const auto adjacent = project->colSmejnik.Item(nodeKey)) m_metrics->ReadKoordPolygon(adjacent->ColMetric, nullptr);
+        if (const auto adjacent = project->colSmejnik.Item(nodeKey)) m_metrics->ReadKoordPolygon(contourKeysOf(adjacent), nullptr);
         break;
     default: break;
     }

@@ -81,6 +81,7 @@ public:
 
     // The parts the tree drives; each may be null (not there yet) and is then skipped.
     void setAttributePanel(AttributePanel* panel) { m_panel = panel; }
+    AttributePanel* attributePanel() const { return m_panel; }
     void setPlanView(PlanView* plan) { m_plan = plan; }
     void setMetricsEditor(MetricsEditor* metrics) { m_metrics = metrics; }
     // Enables or disables the commands that act on the parcel on show (card, state act).

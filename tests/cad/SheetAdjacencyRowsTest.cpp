@@ -32,12 +32,15 @@ protected:
         double factor;
     };
     // Row r written into a fresh template text of the form.
-    Row written(int row, bool nano = false)
+    Row written(int row, bool nano = false, bool t8 = true)
     {
         drawing().setActiveLayer(drawing().Layers().Item("Шаблон"));
         const auto text = drawing().ModelSpace().AddText("поле", {10, 10, 70.0 + row}, 3.0).lock();
         (nano ? app().cad.nanoEnt : app().cad.acadEnt) = CadRef<CadText>(text);
-        nano ? SetSmegRowT8Nano(row) : SetSmegRowT8(row);
+        if (t8)
+            nano ? SetSmegRowT8Nano(row) : SetSmegRowT8(row);
+        else
+            nano ? SetSmegRowNano(row) : SetSmegRow(row);
         return {text->TextString(), text->Layer(), text->ScaleFactor()};
     }
 };
@@ -66,6 +69,32 @@ TEST_F(SheetAdjacencyRowsTest, RowsCarryTheLettersOfTheirStretchAcrossTwoParcels
 
     madeRows({2, 4});
     EXPECT_EQ(written(4).text, " - В  ряд 4");
+}
+
+// On the A4(В) and A3(Г) sheets every row names both letters of its stretch.
+TEST_F(SheetAdjacencyRowsTest, A4RowsNameBothLettersForOneAndTwoParcels)
+{
+    attachAutoCad(TemplateLayers);
+    struct Case {
+        std::vector<int> lastRows;
+        std::vector<QString> rows;
+    };
+    const Case cases[] = {
+        {{4}, {"А - Б  ряд 1", "Б - В  ряд 2", "В - Г  ряд 3", "Г - А  ряд 4"}},
+        {{3, 5}, {"А - Б  ряд 1", "Б - В  ряд 2", "В - А  ряд 3", "Г - Д  ряд 4", "Д - Г  ряд 5"}},
+        {{3, 4}, {"А - Б  ряд 1", "Б - В  ряд 2", "В - А  ряд 3", "Г - Г  ряд 4"}},
+    };
+    for (const Case& c : cases) {
+        madeRows(c.lastRows);
+        for (size_t r = 0; r < c.rows.size(); ++r) {
+            const Row made = written(int(r) + 1, false, false);
+            EXPECT_EQ(made.text, c.rows[r]) << r + 1;
+            EXPECT_EQ(made.layer, "Текст") << r + 1;
+        }
+        EXPECT_EQ(written(int(c.rows.size()) + 1, false, false).layer, "Шаблон");
+    }
+    madeRows({10, 31});
+    EXPECT_EQ(written(30, false, false).text, "ряд 30");
 }
 
 TEST_F(SheetAdjacencyRowsTest, RowThirtyIsLetteredOnlyWhenItClosesItsParcel)

@@ -27,9 +27,9 @@ struct XmlCase {
 
 class OsnovanieXmlTest : public ModelFixture {
 protected:
-    void setElement(const mOwner& owner, const char* name, std::optional<const char*> text)
+    void setElement(mOwner& owner, const char* name, std::optional<const char*> text)
     {
-        const XmlElem element = XmlOps::selectSingle(owner.ProprietorInfo, QStringLiteral(".//") + QLatin1String(name));
+        const XmlElem element = XmlOps::selectSingle(owner.ProprietorInfo(), QStringLiteral(".//") + QLatin1String(name));
         ASSERT_TRUE(element) << name;
         if (text) XmlOps::setText(element, QString::fromUtf8(*text));
         else XmlOps::remove(element);

@@ -105,7 +105,7 @@ TEST_F(mPolygonTest, GettersWriteIntoParcelInfo)
     parcel->SC_L();
     parcel->AD_L();
     parcel->AS_L();
-    const XmlElem info = parcel->ParcelInfo;
+    const XmlElem info = parcel->ParcelInfo();
     EXPECT_EQ(textAt(info, "//ParcelMetricInfo/ParcelID"), "0047");
     EXPECT_EQ(textAt(info, "//ParcelAddress/StreetName"), "вул. \"Нова\"");
     EXPECT_EQ(textAt(info, "//ParcelAddress/Building"), "12");
@@ -126,8 +126,8 @@ TEST_F(mPolygonTest, GettersWriteIntoParcelInfo)
 TEST_F(mPolygonTest, GettersWithoutTheirElementStillGiveTheirText)
 {
     const auto parcel = newParcel();
-    XmlOps::remove(XmlOps::selectSingle(parcel->ParcelInfo, "//ParcelMetricInfo"));
-    XmlOps::remove(XmlOps::selectSingle(parcel->ParcelInfo, "//ParcelAddress"));
+    XmlOps::remove(XmlOps::selectSingle(parcel->ParcelInfo(), "//ParcelMetricInfo"));
+    XmlOps::remove(XmlOps::selectSingle(parcel->ParcelInfo(), "//ParcelAddress"));
     parcel->setSC_L({"0047"});
     parcel->setAD_L({"", "вул", "", ""});
     parcel->setAS_L({"2"});
@@ -135,14 +135,14 @@ TEST_F(mPolygonTest, GettersWithoutTheirElementStillGiveTheirText)
     EXPECT_EQ(parcel->AD_L(), "-,вул,-,-");
     EXPECT_EQ(parcel->AS_L(), "2.0000");
 
-    parcel->ParcelInfo = XmlElem();
+    parcel->setParcelInfo(XmlElem());
     EXPECT_EQ(parcel->AS_L(), "2.0000");
 }
 
 TEST_F(mPolygonTest, ParcelInfoSkeleton)
 {
     const auto parcel = newParcel();
-    const XmlElem info = parcel->ParcelInfo;
+    const XmlElem info = parcel->ParcelInfo();
     ASSERT_TRUE(info);
     EXPECT_FALSE(XmlOps::isAttached(info));
     QStringList sections;
@@ -184,16 +184,16 @@ TEST_F(mPolygonTest, LinkingDrawsNumbersAndBuildsNewBlocks)
     EXPECT_EQ(first->UNIDPol, 1);
     EXPECT_EQ(second->UNIDPol, 2);
 
-    const XmlElem oldInfo = first->ParcelInfo;
+    const XmlElem oldInfo = first->ParcelInfo();
     first->setLinkProj(project);
     EXPECT_EQ(first->UNIDPol, 3);
-    EXPECT_NE(first->ParcelInfo, oldInfo);
+    EXPECT_NE(first->ParcelInfo(), oldInfo);
 
-    const XmlElem kept = first->ParcelInfo;
+    const XmlElem kept = first->ParcelInfo();
     project->colPolygons.Remove(first->Pol_ID);
     EXPECT_EQ(first->linkProj(), nullptr);
     EXPECT_EQ(first->UNIDPol, 3);
-    EXPECT_EQ(first->ParcelInfo, kept);
+    EXPECT_EQ(first->ParcelInfo(), kept);
 }
 
 TEST_F(mPolygonTest, SelectionShowsVerticesAndAppendsEachTime)
@@ -227,7 +227,7 @@ TEST_F(mPolygonTest, ReleasedParcelKeepsNothingAndTouchesNoPoint)
 
     parcel->ClearPolygone();
     EXPECT_EQ(parcel->Pol_ID, "-1");
-    EXPECT_FALSE(parcel->ParcelInfo);
+    EXPECT_FALSE(parcel->ParcelInfo());
     EXPECT_TRUE(parcel->ColMetric.isEmpty());
     EXPECT_EQ(parcel->ColUgodie.Count(), 0);
     EXPECT_TRUE(parcel->LinkDoc.isEmpty());

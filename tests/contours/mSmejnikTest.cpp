@@ -37,7 +37,7 @@ TEST_F(mSmejnikTest, NameGetterEscapesQuotes)
     adjacent->setNM_L({"ТОВ \"Нива\""});
     EXPECT_EQ(adjacent->NM_L(), "ТОВ \\\"Нива\\\"");
     EXPECT_EQ(adjacent->NM_PibVlasn, "ТОВ \"Нива\"");
-    EXPECT_EQ(XmlOps::text(adjacent->AdjacentUnitInfo), "");
+    EXPECT_EQ(XmlOps::text(adjacent->AdjacentUnitInfo()), "");
 }
 
 TEST_F(mSmejnikTest, LinkingBuildsTheBlockAndNoProjectKeepsIt)
@@ -45,22 +45,22 @@ TEST_F(mSmejnikTest, LinkingBuildsTheBlockAndNoProjectKeepsIt)
     const auto adjacent = newAdjacent();
     EXPECT_EQ(adjacent->o_Id, 3);
     EXPECT_EQ(adjacent->UNIDPol, 1);
-    EXPECT_FALSE(XmlOps::isAttached(adjacent->AdjacentUnitInfo));
-    EXPECT_EQ(outline(adjacent->AdjacentUnitInfo),
+    EXPECT_FALSE(XmlOps::isAttached(adjacent->AdjacentUnitInfo()));
+    EXPECT_EQ(outline(adjacent->AdjacentUnitInfo()),
               "AdjacentUnitInfo(CadastralNumber,AdjacentBoundary,Proprietor,AdditionalInfoBlock(AdditionalInfo))");
 
-    const XmlElem block = adjacent->AdjacentUnitInfo;
+    const XmlElem block = adjacent->AdjacentUnitInfo();
     project->colSmejnik.Remove(adjacent->Smj_ID);
     EXPECT_EQ(adjacent->linkProj(), nullptr);
     EXPECT_EQ(adjacent->UNIDPol, 1);
-    EXPECT_EQ(adjacent->AdjacentUnitInfo, block);
+    EXPECT_EQ(adjacent->AdjacentUnitInfo(), block);
 }
 
 TEST_F(mSmejnikTest, ElementsNeedAParent)
 {
     const auto adjacent = newAdjacent();
     EXPECT_FALSE(adjacent->cXMLelem(XmlElem(), "Name"));
-    const XmlElem proprietor = XmlOps::selectSingle(adjacent->AdjacentUnitInfo, "Proprietor");
+    const XmlElem proprietor = XmlOps::selectSingle(adjacent->AdjacentUnitInfo(), "Proprietor");
     EXPECT_TRUE(adjacent->cXMLelem(proprietor, "Name"));
     adjacent->CreateXMLLegalEntityInfo(proprietor);
     EXPECT_TRUE(XmlOps::selectSingle(proprietor, "LegalEntity/EDRPOU"));

@@ -85,18 +85,18 @@ TEST_F(mUgodieTest, AreaAndPerimeterGoIntoEveryBlockThatHasThem)
 {
     const auto landUse = newLandUse();
     // A lease block read from a file may carry its own MetricInfo.
-    const XmlElem metric = landUse->cXMLelem(landUse->LeaseInfo, "MetricInfo");
+    const XmlElem metric = landUse->cXMLelem(landUse->LeaseInfo(), "MetricInfo");
     landUse->cXMLelem(landUse->cXMLelem(metric, "Area"), "Size");
     landUse->cXMLelem(metric, "Perimeter");
     landUse->setAL_L({"0.25"});
     landUse->setPL_L({"100"});
     landUse->AL_L();
     landUse->PL_L();
-    EXPECT_EQ(textAt(landUse->LandParcelInfo, "//MetricInfo/Area/Size"), "0.2500");
-    EXPECT_EQ(textAt(landUse->LandParcelInfo, "//MetricInfo/Perimeter"), "100.00");
-    EXPECT_EQ(textAt(landUse->LeaseInfo, "//MetricInfo/Area/Size"), "0.2500");
-    EXPECT_EQ(textAt(landUse->LeaseInfo, "//MetricInfo/Perimeter"), "100.00");
-    EXPECT_EQ(textAt(landUse->SubleaseInfo, "//MetricInfo/Area/Size"), "<none>");
+    EXPECT_EQ(textAt(landUse->LandParcelInfo(), "//MetricInfo/Area/Size"), "0.2500");
+    EXPECT_EQ(textAt(landUse->LandParcelInfo(), "//MetricInfo/Perimeter"), "100.00");
+    EXPECT_EQ(textAt(landUse->LeaseInfo(), "//MetricInfo/Area/Size"), "0.2500");
+    EXPECT_EQ(textAt(landUse->LeaseInfo(), "//MetricInfo/Perimeter"), "100.00");
+    EXPECT_EQ(textAt(landUse->SubleaseInfo(), "//MetricInfo/Area/Size"), "<none>");
 }
 
 TEST_F(mUgodieTest, CodesGoIntoTheLandParcelBlock)
@@ -106,13 +106,13 @@ TEST_F(mUgodieTest, CodesGoIntoTheLandParcelBlock)
     landUse->setCN_L({"001.01"});
     landUse->CN_KodUgKVZU = "01.01";
     EXPECT_EQ(landUse->LC_L(), "0003");
-    EXPECT_EQ(textAt(landUse->LandParcelInfo, "//CadastralCode"), "0003");
+    EXPECT_EQ(textAt(landUse->LandParcelInfo(), "//CadastralCode"), "0003");
 
     EXPECT_EQ(landUse->CN_L(), "001.01");
-    EXPECT_EQ(textAt(landUse->LandParcelInfo, "//LandCode"), "001.01");
+    EXPECT_EQ(textAt(landUse->LandParcelInfo(), "//LandCode"), "001.01");
     app().settings.flagUgKVZU = true;
     EXPECT_EQ(landUse->CN_L(), "001.01");
-    EXPECT_EQ(textAt(landUse->LandParcelInfo, "//LandCode"), "01.01");
+    EXPECT_EQ(textAt(landUse->LandParcelInfo(), "//LandCode"), "01.01");
 }
 
 // A land use that holds its code in one classification only, as one read from an
@@ -138,7 +138,7 @@ TEST_F(mUgodieTest, LandCodeFallsBackOnTheOtherClassification)
         landUse->CN_KodUgF6Zem = QString::fromUtf8(c.form6);
         landUse->CN_KodUgKVZU = QString::fromUtf8(c.kvzuCode);
         EXPECT_EQ(landUse->CN_L(), QString::fromUtf8(c.form6));
-        EXPECT_EQ(textAt(landUse->LandParcelInfo, "//LandCode"), QString::fromUtf8(c.landCode))
+        EXPECT_EQ(textAt(landUse->LandParcelInfo(), "//LandCode"), QString::fromUtf8(c.landCode))
             << c.kvzu << " " << c.form6 << " " << c.kvzuCode;
     }
 }
@@ -149,7 +149,7 @@ TEST_F(mUgodieTest, LeaseGoesIntoTheLeaseBlockAndTheDatesLoseTheirDots)
     landUse->setLE_L({"Петренко", "", "", "01.02.2010", "15", "03.04.2010", "77", "га", "2.5"});
     const QString first = landUse->LE_L();
     EXPECT_EQ(first, "Петренко,-,-,01.02.2010,15,03.04.2010,77,га,2.5,-,-,-,-");
-    const XmlElem lease = landUse->LeaseInfo;
+    const XmlElem lease = landUse->LeaseInfo();
     EXPECT_EQ(textAt(lease, "//ExecutivePowerDecision/ApprovalDate"), "2010-02-01");
     EXPECT_EQ(textAt(lease, "//ExecutivePowerDecision/ApprovalDocumentNumber"), "15");
     EXPECT_EQ(textAt(lease, "LeaseAgreement/RegistrationDate"), "2010-04-03");
@@ -165,7 +165,7 @@ TEST_F(mUgodieTest, RestrictionGoesIntoTheRestrictionBlock)
     const auto landUse = newLandUse();
     landUse->setLS_L({"01", "", "5 років", "01.02.2008", "77", ""});
     const QString first = landUse->LS_L();
-    const XmlElem restriction = landUse->RestrictionInfo;
+    const XmlElem restriction = landUse->RestrictionInfo();
     EXPECT_EQ(textAt(restriction, "RegistrationDate"), "2008-02-01");
     EXPECT_EQ(textAt(restriction, "RegistrationNumber"), "77");
     EXPECT_EQ(textAt(restriction, "RestrictionTerm/Time/Duration"), "5 років");
@@ -178,7 +178,7 @@ TEST_F(mUgodieTest, SubleaseeIsAPersonOrAnEntityByTheLengthOfItsCode)
     const auto person = newLandUse();
     person->setSL_L({"Іваненко Петро Семенович", "1234567890", "01.02.2008", "77", "га", "1.5", "300"});
     person->SL_L();
-    const XmlElem sublease = person->SubleaseInfo;
+    const XmlElem sublease = person->SubleaseInfo();
     XmlOps::setText(XmlOps::selectSingle(sublease, "//EDRPOU"), "old");
     person->SL_L();
     EXPECT_EQ(textAt(sublease, "//TaxNumber"), "1234567890");
@@ -199,11 +199,11 @@ TEST_F(mUgodieTest, SubleaseeIsAPersonOrAnEntityByTheLengthOfItsCode)
 
     const auto entity = newLandUse();
     entity->setSL_L({"ТОВ \"Агро\"", "12345678"});
-    XmlOps::setText(XmlOps::selectSingle(entity->SubleaseInfo, "//TaxNumber"), "old");
+    XmlOps::setText(XmlOps::selectSingle(entity->SubleaseInfo(), "//TaxNumber"), "old");
     EXPECT_EQ(entity->SL_L(), "ТОВ \\\"Агро\\\",12345678,-,-,-,-,-,-,-,-");
-    EXPECT_EQ(textAt(entity->SubleaseInfo, "//Name"), "ТОВ \"Агро\"");
-    EXPECT_EQ(textAt(entity->SubleaseInfo, "//EDRPOU"), "12345678");
-    EXPECT_EQ(textAt(entity->SubleaseInfo, "//TaxNumber"), "");
+    EXPECT_EQ(textAt(entity->SubleaseInfo(), "//Name"), "ТОВ \"Агро\"");
+    EXPECT_EQ(textAt(entity->SubleaseInfo(), "//EDRPOU"), "12345678");
+    EXPECT_EQ(textAt(entity->SubleaseInfo(), "//TaxNumber"), "");
     EXPECT_TRUE(entity->LE_Or1_PIB.isEmpty());
 }
 
@@ -217,27 +217,27 @@ TEST_F(mUgodieTest, BlockSkeletons)
                            "LegalEntity(Name,EDRPOU,"
                            "Address(Country,ZIP,Region,District,Settlement,Street,Building,Block,BuildingUnit),"
                            "AdditionalInfoBlock(AdditionalInfo))";
-    EXPECT_EQ(outline(landUse->LandParcelInfo),
+    EXPECT_EQ(outline(landUse->LandParcelInfo()),
               "LandParcelInfo(CadastralCode,LandCode,MetricInfo(Area(MeasurementUnit,Size,"
               "DeterminationMethod(ExhangeFileCoordinates)),Perimeter,Error,Externals))");
-    EXPECT_EQ(textAt(landUse->LandParcelInfo, "MetricInfo/Error"), "0.0001");
-    EXPECT_EQ(outline(landUse->LeaseInfo),
+    EXPECT_EQ(textAt(landUse->LandParcelInfo(), "MetricInfo/Error"), "0.0001");
+    EXPECT_EQ(outline(landUse->LeaseInfo()),
               "LeaseInfo(ExecutivePowerDecision(ExecutivePower,ApprovalDocument,ApprovalDocumentName,ApprovalDate,"
               "ApprovalDocumentNumber),LeaseAgreement(Leasees(Leasee("
                   + person
                   + ")),Area,LeaseTerm(StartDate,ExpirationDate,LeaseDuration),Rent(MoneyRent,OtherRent),"
                     "RegistrationNumber,RegistrationDate),Externals)");
-    EXPECT_EQ(outline(landUse->SubleaseInfo),
+    EXPECT_EQ(outline(landUse->SubleaseInfo()),
               "SubleaseInfo(Subleasees(Subleasee(" + person
                   + ")),Area,RegistrationDate,RegistrationNumber,Subrent(MoneySubrent,OtherSubrent),"
                     "SubleaseTerm(StartDate,ExpirationDate,SubleaseDuration),Externals)");
-    EXPECT_EQ(outline(landUse->RestrictionInfo),
+    EXPECT_EQ(outline(landUse->RestrictionInfo()),
               "RestrictionInfo(RestrictionCode,RestrictionName,Externals,"
               "RestrictionEntitlement(DocumentType,DocumentName,DocumentDate,NaturalPerson,LegalEntity),"
               "RestrictionTerm(Permanent,Time(StartDate,ExpirationDate,Duration)),RegistrationDate,"
               "RegistrationNumber,Beneficiaries(Beneficiary("
                   + person + ")),Payment(Free))");
-    for (const XmlElem block : {landUse->LeaseInfo, landUse->SubleaseInfo, landUse->RestrictionInfo, landUse->LandParcelInfo})
+    for (const XmlElem block : {landUse->LeaseInfo(), landUse->SubleaseInfo(), landUse->RestrictionInfo(), landUse->LandParcelInfo()})
         EXPECT_FALSE(XmlOps::isAttached(block));
 }
 
@@ -245,15 +245,15 @@ TEST_F(mUgodieTest, LinkingDrawsANumberAndUnlinkingDropsTheBlocks)
 {
     const auto landUse = newLandUse();
     EXPECT_EQ(landUse->UNIDPol, 1);
-    const XmlElem oldLease = landUse->LeaseInfo;
+    const XmlElem oldLease = landUse->LeaseInfo();
     landUse->setLinkProj(project);
     EXPECT_EQ(landUse->UNIDPol, 2);
-    EXPECT_NE(landUse->LeaseInfo, oldLease);
+    EXPECT_NE(landUse->LeaseInfo(), oldLease);
 
     landUse->AL_PlosadUg = 3;
     project->colUgodies.Remove(landUse->Ug_ID);
     EXPECT_EQ(landUse->linkProj(), nullptr);
-    EXPECT_FALSE(landUse->LeaseInfo || landUse->SubleaseInfo || landUse->RestrictionInfo || landUse->LandParcelInfo);
+    EXPECT_FALSE(landUse->LeaseInfo() || landUse->SubleaseInfo() || landUse->RestrictionInfo() || landUse->LandParcelInfo());
     EXPECT_EQ(landUse->UNIDPol, 2);
     EXPECT_EQ(landUse->AL_L(), "3.0000");
     EXPECT_EQ(landUse->LE_L(), "");

@@ -150,6 +150,7 @@ TEST(DateBox, LaysOutDatesThatFitTheMask)
         {"2003", "2003"},
         {"2003-05-12", "2003-05-12"},
         {"12.0_.____", "12.0_.____"},
+        {"__.__.____", ""},  // an unfilled box as stored
     };
     for (const auto& c : cases) {
         MaskEdBox date;

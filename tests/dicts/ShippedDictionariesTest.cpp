@@ -50,7 +50,7 @@ const QStringList kXmlFiles = {
     "DocumentationTypeDictionary.xml", "UgodKVZU.xml", "OwnershipInfoDictionary.xml", "CategoryDictionary.xml",
     "ParcelLocation.xml", "PropertyAcquisitionJustificationTypeDictionary.xml", "ExpertiseRequired.xml",
     "ExpertOpinion.xml", "RestrictionEntitlementTypeDictionary.xml", "RestrictionCodeDictionary.xml",
-    "StateActTypeDictionary.xml", "LegalModeType.xml", "DocumentListDictionary.xml",
+    "StateActTypeDictionary.xml", "LegalModeType.xml", "DocumentListDictionary.xml", "LandCode6ZemDictionary.xml",
 };
 
 // code -> text of a CSV dictionary, read as the program reads it.

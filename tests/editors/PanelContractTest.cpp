@@ -98,7 +98,7 @@ TEST_F(PanelContractTest, ClearAllSemEmptiesTheEditorsSoTheNextClickWritesNothin
 }
 
 // Hiding and showing the panel keep app().flagSemVisible with it; "Ввод Данных" brings the
-// quarter editor, still an empty page, to the front.
+// quarter editor to the front.
 TEST_F(PanelContractTest, ShowingAndHidingThePanelFollowTheVisibleFlag)
 {
     click(first->Smj_ID);
@@ -111,7 +111,7 @@ TEST_F(PanelContractTest, ShowingAndHidingThePanelFollowTheVisibleFlag)
     SemForm* quarter = panel->form(AttributePanel::Editor::Kvartal);
     EXPECT_EQ(app().curSemForm.data(), quarter);
     EXPECT_EQ(quarter->caption(), QStringLiteral("Квартал"));
-    EXPECT_TRUE(quarter->findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(quarter->findChild<QWidget*>(QStringLiteral("DSTCadastrKOATUU(0)")));
     EXPECT_FALSE(smejnik()->isVisibleTo(pane.get()));
 }
 

@@ -3,14 +3,20 @@
 #include <QWidget>
 #include <memory>
 
+#include <QFile>
+#include <gtest/gtest.h>
+
 #include "app/FileCommands.h"
+#include "app/XmlOpening.h"
+#include "formats/xml/LoadingXML.h"
 #include "app/cProjs.h"
+#include "editors/gui/SemForm.h"
 #include "editors/gui/mdlSemantics.h"
 #include "support/XmlSaveFixture.h"
 #include "tree/mTreManipulate.h"
 
-// The program's file commands over the real attribute panel and object tree, wired as the
-// main window wires them, for edits that go from a file opened to a file saved.
+// File > Open of an exchange file, an object edited in its editor, File > Save, and the
+// file read again: the schema still holds and the values are there.
 class PanelEndToEndFixture : public XmlSaveFixture {
 protected:
     void SetUp() override
@@ -40,6 +46,38 @@ protected:
         tree().MouseDown(1, 0);
         tree().noteSelectedItem(key);
         tree().tre_NodeClick();
+    }
+
+    template <class Control>
+    Control* control(AttributePanel::Editor editor, const QString& name)
+    {
+        return panel->form(editor)->findChild<Control*>(name);
+    }
+
+    // File > Open of a copy of the complete exchange file; the copy's path.
+    QString openComplete()
+    {
+        const QString file = path(QStringLiteral("Квартал.xml"));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/xmlsave/complete.xml"), file));
+        prompts.answerFile(file);
+        commands.Open();
+        return file;
+    }
+
+    // File > Save without a message, the file checked against the schema and read again.
+    std::shared_ptr<mProj> saveValidAndReopen(const QString& file)
+    {
+        prompts.clear();
+        commands.Save();
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shown().front().text.toStdString();
+        const auto errors = schemaErrors(file);
+        EXPECT_TRUE(errors) << "xmllint or the schema is missing";
+        if (errors) {
+            EXPECT_EQ(errors->join(u'\n').toStdString(), "");
+        }
+        LoadingXML loader;
+        XmlOpening reader{loader};
+        return reader.OpenXml(file);
     }
 
     static mTreManipulate& tree() { return app().treMan(); }

@@ -58,7 +58,7 @@ protected:
         pugi::xml_document fragment;
         fragment.load_string((std::string("<r>") + info + "</r>").c_str());
         for (const pugi::xml_node child : fragment.first_child().children()) block.append_copy(child);
-        target.ParcelInfo = block;
+        target.setParcelInfo(block);
     }
 
     SemForm* editor() { return panel->form(AttributePanel::Editor::ZemDil); }
@@ -73,14 +73,14 @@ protected:
     jTComboD* combo(const QString& name) { return at<jTComboD>(name); }
     QLineEdit* part(int index) { return text(QStringLiteral("txtCadastr(%1)").arg(index)); }
 
-    static QString xml(const mPolygon& target, const char* path)
+    static QString xml(mPolygon& target, const char* path)
     {
-        return SemXml::text(target.ParcelInfo, QString::fromUtf8(path)).value_or(QStringLiteral("<none>"));
+        return SemXml::text(target.ParcelInfo(), QString::fromUtf8(path)).value_or(QStringLiteral("<none>"));
     }
-    static QString locationChildren(const mPolygon& target)
+    static QString locationChildren(mPolygon& target)
     {
         QStringList names;
-        for (const pugi::xml_node child : SemXml::find(target.ParcelInfo, QStringLiteral("//ParcelLocation")).children())
+        for (const pugi::xml_node child : SemXml::find(target.ParcelInfo(), QStringLiteral("//ParcelLocation")).children())
             names << QString::fromUtf8(child.name());
         return names.join(u',');
     }

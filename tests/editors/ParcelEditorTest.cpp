@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
 #include "ParcelEditorFixture.h"
 #include "editors/ParcelFieldTable.h"
 #include "editors/gui/SemPages.h"
+#include "office/CardDictionaries.h"
+#include "office/RegCardState.h"
 
 namespace {
 
@@ -129,6 +132,34 @@ TEST_F(ParcelEditorTest, PurposeAndUseAreWrittenByTheSettings)
     EXPECT_TRUE(xml(*parcel, "//Purpose").startsWith(QStringLiteral("B.02.01 ")));
 }
 
+// Exchange files and IN4 files store purpose codes bare ("02.01"): the new-classifier list
+// holds them with their section letter, which the purpose rule gives back and the writer
+// drops again; the purpose-of-use list holds them as stored, as the card looks them up.
+TEST_F(ParcelEditorTest, TheShippedPurposeDictionariesServeTheEditorAndTheCard)
+{
+    app().settings.Purpose_Value = 1;
+    app().settings.SectionSave = false;
+    click(parcel->Pol_ID);
+    jTComboD* purpose = combo(QStringLiteral("CelevoeNew"));
+    EXPECT_EQ(purpose->Code(), QStringLiteral("B.02.01"));
+    EXPECT_TRUE(purpose->Text().startsWith(QStringLiteral("B.02.01 Для будівництва"))) << purpose->Text().toStdString();
+
+    jTComboD* use = combo(QStringLiteral("CVCKodCelIsp"));
+    const int chosen = use->findData(QStringLiteral("02.01"));
+    ASSERT_GE(chosen, 0) << "the purpose-of-use list lacks a code as stored";
+    use->setCurrentIndex(chosen);
+    tree().SaveSem();
+    EXPECT_EQ(xml(*parcel, "//Purpose"), QStringLiteral("02.01"));
+    EXPECT_EQ(parcel->CV_CelevoeIsp, QStringLiteral("02.01"));
+
+    app().programFolder = QCoreApplication::applicationDirPath();
+    ASSERT_TRUE(mdlRegCard::LoadCardSpr());
+    const QString description = mdlRegCard::SprOpis(parcel->CV_CelevoeIsp, app().regCard().sprUKCVZ);
+    EXPECT_TRUE(description.startsWith(QStringLiteral("Для будівництва"))) << description.toStdString();
+    EXPECT_TRUE(use->Text().endsWith(description));
+    EXPECT_TRUE(purpose->Text().endsWith(description));
+}
+
 TEST_F(ParcelEditorTest, ParcelLocationHoldsOneElementNamedByTheCode)
 {
     click(parcel->Pol_ID);
@@ -161,7 +192,7 @@ TEST_F(ParcelEditorTest, MissingElementsAreSkippedAndTheRestIsWritten)
     EXPECT_EQ(xml(*parcel, "//StreetType"), QStringLiteral("пров."));
     EXPECT_EQ(locationChildren(*parcel), QStringLiteral("Rural"));
 
-    parcel->ParcelInfo = XmlElem();
+    parcel->setParcelInfo(XmlElem());
     click(parcel->Pol_ID);
     text(QStringLiteral("AD2TNazProezd(1)"))->setText(QStringLiteral("просп."));
     text(QStringLiteral("AD3TBud"))->setText(QStringLiteral("7"));

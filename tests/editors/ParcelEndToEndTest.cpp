@@ -3,18 +3,11 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "app/FileCommands.h"
-#include "app/XmlOpening.h"
-#include "app/cProjs.h"
+#include "PanelEndToEndFixture.h"
 #include "editors/SemXml.h"
-#include "editors/gui/SemForm.h"
-#include "editors/gui/mdlSemantics.h"
-#include "formats/xml/LoadingXML.h"
 #include "model/mPolygon.h"
 #include "platform/text/Cp1251.h"
 #include "platform/ui/gui/jTComboD.h"
-#include "PanelEndToEndFixture.h"
-#include "tree/mTreManipulate.h"
 
 namespace {
 
@@ -25,7 +18,7 @@ protected:
     template <class Control>
     Control* control(const char* name)
     {
-        auto* found = panel->form(AttributePanel::Editor::ZemDil)->findChild<Control*>(QString::fromUtf8(name));
+        auto* found = PanelEndToEndFixture::control<Control>(AttributePanel::Editor::ZemDil, QString::fromUtf8(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -33,10 +26,7 @@ protected:
 
 TEST_F(ParcelEndToEndTest, AnEditedParcelIsSavedAsIn4AndValidXml)
 {
-    const QString file = path(QStringLiteral("Квартал.xml"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/xmlsave/complete.xml"), file));
-    prompts.answerFile(file);
-    commands.Open();
+    openComplete();
     ASSERT_TRUE(app().curProj);
     const auto parcel = app().curProj->colPolygons.Item(1);
     ASSERT_TRUE(parcel);
@@ -73,10 +63,10 @@ TEST_F(ParcelEndToEndTest, AnEditedParcelIsSavedAsIn4AndValidXml)
     ASSERT_TRUE(reopened);
     const auto read = reopened->colPolygons.Item(1);
     ASSERT_TRUE(read);
-    const auto at = [&read](const char* where) { return SemXml::text(read->ParcelInfo, where).value_or("<none>"); };
+    const auto at = [&read](const char* where) { return SemXml::text(read->ParcelInfo(), where).value_or("<none>"); };
     EXPECT_EQ(at("//ParcelAddress/StreetType"), QStringLiteral("провулок"));
     EXPECT_EQ(at("//ParcelAddress/Building"), QStringLiteral("15"));
-    EXPECT_TRUE(SemXml::find(read->ParcelInfo, QStringLiteral("//ParcelLocation/Urban")));
+    EXPECT_TRUE(SemXml::find(read->ParcelInfo(), QStringLiteral("//ParcelLocation/Urban")));
     EXPECT_EQ(read->AD_AdressUch5_NomBud, QStringLiteral("15"));
 }
 

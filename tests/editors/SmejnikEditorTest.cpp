@@ -21,8 +21,8 @@ protected:
     // The tree's write-back: the editor is written, cleared and read again.
     void writeAndReread() { tree().SaveSem(); }
 
-    QString at(const QString& path) const { return SemXml::text(adjacent->AdjacentUnitInfo, path).value_or("<none>"); }
-    bool has(const QString& path) const { return bool(SemXml::find(adjacent->AdjacentUnitInfo, path)); }
+    QString at(const QString& path) const { return SemXml::text(adjacent->AdjacentUnitInfo(), path).value_or("<none>"); }
+    bool has(const QString& path) const { return bool(SemXml::find(adjacent->AdjacentUnitInfo(), path)); }
 
     std::shared_ptr<mSmejnik> adjacent;
     std::shared_ptr<mSmejnik> last;
@@ -164,10 +164,10 @@ TEST_F(SmejnikEditorTest, TheChoiceComesFromTheMemberNotFromTheBlock)
 // A block read from a file may lack its cadastral number: writing makes it first.
 TEST_F(SmejnikEditorTest, AMissingCadastralNumberIsMadeAsTheFirstChild)
 {
-    XmlOps::remove(SemXml::find(adjacent->AdjacentUnitInfo, "CadastralNumber"));
+    XmlOps::remove(SemXml::find(adjacent->AdjacentUnitInfo(), "CadastralNumber"));
     box(2)->setText(QStringLiteral("3222486201:01:012:0002"));
     writeAndReread();
-    const XmlElem first = adjacent->AdjacentUnitInfo.first_child();
+    const XmlElem first = adjacent->AdjacentUnitInfo().first_child();
     EXPECT_EQ(XmlOps::name(first), QStringLiteral("CadastralNumber"));
     EXPECT_EQ(XmlOps::text(first), QStringLiteral("3222486201:01:012:0002"));
     EXPECT_EQ(box(2)->text(), QStringLiteral("3222486201:01:012:0002"));

@@ -154,10 +154,10 @@ TEST_F(KeyedCollectionTest, NewObjectsAreLinkedToTheOwnerNotTheCurrentProject)
     const QByteArray otherBefore = other->mDOMDocument.saveBytes();
     const auto owner = project->colOwners.Add();
     EXPECT_EQ(owner->linkProj(), project.get());
-    ASSERT_TRUE(owner->LegalModeInfo);
-    EXPECT_EQ(XmlOps::name(owner->LegalModeInfo), "LegalModeInfo");
-    EXPECT_EQ(owner->LegalModeInfo.root(), project->mDOMDocument.raw().root());
-    EXPECT_EQ(owner->ProprietorInfo.root(), project->mDOMDocument.raw().root());
+    ASSERT_TRUE(owner->LegalModeInfo());
+    EXPECT_EQ(XmlOps::name(owner->LegalModeInfo()), "LegalModeInfo");
+    EXPECT_EQ(owner->LegalModeInfo().root(), project->mDOMDocument.raw().root());
+    EXPECT_EQ(owner->ProprietorInfo().root(), project->mDOMDocument.raw().root());
     EXPECT_EQ(project->colPolygons.Add()->linkProj(), project.get());
     EXPECT_EQ(project->colSmejnik.Add()->linkProj(), project.get());
     EXPECT_EQ(project->colUgodies.Add()->linkProj(), project.get());

@@ -147,21 +147,21 @@ TEST_F(ProjTest, TerritoryCodeWritesTheFirstParcelsLocation)
     app().raionNames.add(QStringLiteral("32246"), QStringLiteral("Макарівський"));
     app().raionNames.add(QStringLiteral("32101"), QStringLiteral("м. Біла Церква"));
     const auto first = project->colPolygons.Add();
-    first->ParcelInfo = parcelInfoWithLocation(*project);
+    first->setParcelInfo(parcelInfoWithLocation(*project));
     first->AD_AdressUch2_NasNaz = QStringLiteral("с. Нове");
     const auto second = project->colPolygons.Add();
-    second->ParcelInfo = parcelInfoWithLocation(*project);
+    second->setParcelInfo(parcelInfoWithLocation(*project));
 
     project->setDS_L({QStringLiteral("3224655100")});
     EXPECT_EQ(project->DS_L(), "3224655100");
-    EXPECT_EQ(locationText(first->ParcelInfo, "Region"), "Київська область");
-    EXPECT_EQ(locationText(first->ParcelInfo, "District"), "Макарівський район");
-    EXPECT_EQ(locationText(first->ParcelInfo, "Settlement"), "с. Нове");
-    EXPECT_EQ(locationText(second->ParcelInfo, "Region"), "");
+    EXPECT_EQ(locationText(first->ParcelInfo(), "Region"), "Київська область");
+    EXPECT_EQ(locationText(first->ParcelInfo(), "District"), "Макарівський район");
+    EXPECT_EQ(locationText(first->ParcelInfo(), "Settlement"), "с. Нове");
+    EXPECT_EQ(locationText(second->ParcelInfo(), "Region"), "");
 
     project->DS_KodKOATU = QStringLiteral("3210100000");
     project->DS_L();
-    EXPECT_EQ(locationText(first->ParcelInfo, "District"), "м. Біла Церква");
+    EXPECT_EQ(locationText(first->ParcelInfo(), "District"), "м. Біла Церква");
 }
 
 TEST_F(ProjTest, TerritoryCodeWithoutParcelsOrElementsWritesNothing)

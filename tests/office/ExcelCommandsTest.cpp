@@ -130,4 +130,26 @@ TEST_F(ExcelCommandsTest, TheOwnerNavigatorReadsAndWritesTheOldLayout)
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
+// The toolbar's hidden button "VedUgod" lists the land uses of the first parcel.
+TEST_F(ExcelCommandsTest, TheHiddenLandUseButtonListsTheFirstParcel)
+{
+    const Linked linked = linkedDocument();
+    const auto landUse = project->colUgodies.Add();
+    landUse->LC_NomBudKv = QStringLiteral("4");
+    landUse->AL_PlosadUg = 0.5;
+    linked.parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
+    QAction* button = commands->commands().button(QStringLiteral("Toolbar1"), QStringLiteral("VedUgod"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible());
+    // A hidden action cannot be triggered; shown, it runs its handler.
+    button->setVisible(true);
+    EXPECT_TRUE(button->isEnabled());
+    const QString path = folder.filePath(QStringLiteral("угіддя.xlsx"));
+    prompts.answerFile(path);
+    button->trigger();
+    const auto book = reopen(path);
+    EXPECT_EQ(book->activeSheet()->value({1, 1}), CellValue::number(4));
+    EXPECT_EQ(book->activeSheet()->value({12, 2}), CellValue::number(4));
+}
+
 }  // namespace

@@ -17,5 +17,5 @@ QString OwnerFixture::markup(XmlElem element)
 
 QString OwnerFixture::at(const QString& path) const
 {
-    return textAt(owner->ProprietorInfo, path);
+    return textAt(owner->ProprietorInfo(), path);
 }

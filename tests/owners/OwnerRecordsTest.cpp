@@ -144,10 +144,10 @@ TEST_F(OwnerRecordsTest, PrivilegeDatesAreStoredBackAsReturned)
 
 TEST_F(OwnerRecordsTest, BasisJoinsItsPartsAndWritesNoXml)
 {
-    const QString before = markup(owner->ProprietorInfo);
+    const QString before = markup(owner->ProprietorInfo());
     owner->setPZO_L({"5", "__.__._____", "", "Б-12"});
     EXPECT_EQ(owner->PZO_L(), "5,-,-,Б-12");
-    EXPECT_EQ(markup(owner->ProprietorInfo), before);
+    EXPECT_EQ(markup(owner->ProprietorInfo()), before);
 }
 
 }  // namespace

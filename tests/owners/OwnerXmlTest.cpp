@@ -21,12 +21,12 @@ using OwnerXmlTest = OwnerFixture;
 
 TEST_F(OwnerXmlTest, NewOwnerIsADetachedNaturalPersonBlock)
 {
-    EXPECT_FALSE(XmlOps::isAttached(owner->ProprietorInfo));
-    EXPECT_EQ(outline(owner->ProprietorInfo),
+    EXPECT_FALSE(XmlOps::isAttached(owner->ProprietorInfo()));
+    EXPECT_EQ(outline(owner->ProprietorInfo()),
               "ProprietorInfo(ParcelPart,Authentication(" + kPerson
                   + "),Authentication,ProprietorCode,AdditionalInfoBlock(AdditionalInfo),"
                     "PropertyAcquisitionJustification(Document,DocumentDate,DocumentNumber,ApprovalAuthority))");
-    EXPECT_EQ(outline(owner->LegalModeInfo), "LegalModeInfo(LegalModeType,Duration(StartDate,ExpirationDate),Grantee("
+    EXPECT_EQ(outline(owner->LegalModeInfo()), "LegalModeInfo(LegalModeType,Duration(StartDate,ExpirationDate),Grantee("
                                                  + kPerson + "," + kEntity + "),Grantor(" + kPerson + "," + kEntity
                                                  + "))");
 }
@@ -35,9 +35,9 @@ TEST_F(OwnerXmlTest, RelinkingBuildsAFreshBlock)
 {
     owner->setNM_L({"Іванов Іван Іванович"});
     owner->NM_L();
-    const XmlElem first = owner->ProprietorInfo;
+    const XmlElem first = owner->ProprietorInfo();
     owner->setLinkProj(project);
-    EXPECT_NE(owner->ProprietorInfo, first);
+    EXPECT_NE(owner->ProprietorInfo(), first);
     EXPECT_EQ(at("//LastName"), "");
 }
 
@@ -65,7 +65,7 @@ TEST_F(OwnerXmlTest, EntityGetsItsWholeUnescapedNameAndCode)
 {
     owner->setKU_L({"12345678"});
     owner->setNM_L({"ТОВ \\\"Агро\\\""});
-    EXPECT_EQ(outline(XmlOps::selectSingle(owner->ProprietorInfo, "Authentication")), "Authentication(" + kEntity + ")");
+    EXPECT_EQ(outline(XmlOps::selectSingle(owner->ProprietorInfo(), "Authentication")), "Authentication(" + kEntity + ")");
     EXPECT_EQ(at("//EDRPOU"), "");
     owner->NM_L();
     owner->KU_L();
@@ -76,10 +76,10 @@ TEST_F(OwnerXmlTest, EntityGetsItsWholeUnescapedNameAndCode)
 
 TEST_F(OwnerXmlTest, EmptyEntityCodeChangesNoXml)
 {
-    const QString before = markup(owner->ProprietorInfo);
+    const QString before = markup(owner->ProprietorInfo());
     owner->setKU_L({" "});
     owner->KU_L();
-    EXPECT_EQ(markup(owner->ProprietorInfo), before);
+    EXPECT_EQ(markup(owner->ProprietorInfo()), before);
 }
 
 TEST_F(OwnerXmlTest, TaxNumberGoesIntoThePerson)
@@ -173,18 +173,18 @@ TEST_F(OwnerXmlTest, UnknownPassportTypeGivesAnEmptyDescription)
 
 TEST_F(OwnerXmlTest, PrivilegeIsWrittenOnlyIntoABlockThatHasOne)
 {
-    const QString before = markup(owner->ProprietorInfo);
+    const QString before = markup(owner->ProprietorInfo());
     owner->setEV_L({"пільга", "", "", "", "", "010215"});
     owner->EV_L();
-    EXPECT_EQ(markup(owner->ProprietorInfo), before);
+    EXPECT_EQ(markup(owner->ProprietorInfo()), before);
 
-    XmlElem info = XmlOps::createElementBeside(owner->ProprietorInfo, "RegistrationInfo");
+    XmlElem info = XmlOps::createElementBeside(owner->ProprietorInfo(), "RegistrationInfo");
     XmlOps::appendChild(info, XmlOps::createElementBeside(info, "RegName"));
     XmlOps::appendChild(info, XmlOps::createElementBeside(info, "RegistrationDate"));
-    XmlElem privilege = XmlOps::createElementBeside(owner->ProprietorInfo, "Privilege");
+    XmlElem privilege = XmlOps::createElementBeside(owner->ProprietorInfo(), "Privilege");
     XmlOps::appendChild(privilege, info);
-    XmlOps::insertBefore(owner->ProprietorInfo, privilege,
-                         XmlOps::selectSingle(owner->ProprietorInfo, "AdditionalInfoBlock"));
+    XmlOps::insertBefore(owner->ProprietorInfo(), privilege,
+                         XmlOps::selectSingle(owner->ProprietorInfo(), "AdditionalInfoBlock"));
     owner->EV_L();
     EXPECT_EQ(at("//Privilege/RegistrationInfo/RegName"), "пільга");
     EXPECT_EQ(at("//Privilege/RegistrationInfo/RegistrationDate"), "01.02.15");
@@ -192,8 +192,8 @@ TEST_F(OwnerXmlTest, PrivilegeIsWrittenOnlyIntoABlockThatHasOne)
 
 TEST_F(OwnerXmlTest, ShareAndCategoryGoIntoTheirElements)
 {
-    XmlOps::appendChild(XmlOps::selectSingle(owner->ProprietorInfo, "ParcelPart"),
-                        XmlOps::createElementBeside(owner->ProprietorInfo, "Percent"));
+    XmlOps::appendChild(XmlOps::selectSingle(owner->ProprietorInfo(), "ParcelPart"),
+                        XmlOps::createElementBeside(owner->ProprietorInfo(), "Percent"));
     owner->setVP_L({"50"});
     owner->setKZ_L({"3"});
     owner->VP_L();
@@ -205,7 +205,7 @@ TEST_F(OwnerXmlTest, ShareAndCategoryGoIntoTheirElements)
 // A legal entity read from a file without its code element.
 void dropEdrpou(mOwner& owner)
 {
-    XmlOps::remove(XmlOps::selectSingle(owner.ProprietorInfo, "//LegalEntity/EDRPOU"));
+    XmlOps::remove(XmlOps::selectSingle(owner.ProprietorInfo(), "//LegalEntity/EDRPOU"));
 }
 
 TEST_F(OwnerXmlTest, MissingCodeElementGoesBeforeTheAddress)
@@ -213,7 +213,7 @@ TEST_F(OwnerXmlTest, MissingCodeElementGoesBeforeTheAddress)
     owner->setKU_L({"12345678"});
     dropEdrpou(*owner);
     owner->KU_L();
-    EXPECT_EQ(outline(XmlOps::selectSingle(owner->ProprietorInfo, "//LegalEntity")), kEntity);
+    EXPECT_EQ(outline(XmlOps::selectSingle(owner->ProprietorInfo(), "//LegalEntity")), kEntity);
     EXPECT_EQ(at("//LegalEntity/EDRPOU"), "12345678");
 }
 
@@ -221,9 +221,9 @@ TEST_F(OwnerXmlTest, MissingCodeElementWithoutAddressFollowsTheName)
 {
     owner->setKU_L({"12345678"});
     dropEdrpou(*owner);
-    XmlOps::remove(XmlOps::selectSingle(owner->ProprietorInfo, "//LegalEntity/Address"));
+    XmlOps::remove(XmlOps::selectSingle(owner->ProprietorInfo(), "//LegalEntity/Address"));
     owner->KU_L();
-    EXPECT_EQ(outline(XmlOps::selectSingle(owner->ProprietorInfo, "//LegalEntity")),
+    EXPECT_EQ(outline(XmlOps::selectSingle(owner->ProprietorInfo(), "//LegalEntity")),
               "LegalEntity(Name,EDRPOU,AdditionalInfoBlock(AdditionalInfo))");
 }
 
@@ -236,14 +236,14 @@ TEST_F(OwnerXmlTest, ElementsAreMadeInTheOwnersProjectWhileAnotherIsCurrent)
     const QByteArray otherBefore = other->mDOMDocument.saveBytes();
 
     owner->KU_L();
-    const XmlElem edrpou = XmlOps::selectSingle(owner->ProprietorInfo, "//LegalEntity/EDRPOU");
+    const XmlElem edrpou = XmlOps::selectSingle(owner->ProprietorInfo(), "//LegalEntity/EDRPOU");
     ASSERT_TRUE(edrpou);
     EXPECT_EQ(edrpou.root(), project->mDOMDocument.raw());
     EXPECT_EQ(XmlOps::text(edrpou), "12345678");
     EXPECT_EQ(other->mDOMDocument.saveBytes(), otherBefore);
 
     owner->setLinkProj(project);
-    EXPECT_EQ(owner->ProprietorInfo.root(), project->mDOMDocument.raw());
+    EXPECT_EQ(owner->ProprietorInfo().root(), project->mDOMDocument.raw());
 }
 
 TEST_F(OwnerXmlTest, OwnerWithoutProjectStillGivesItsTexts)
@@ -309,7 +309,7 @@ protected:
             o.setKU_L({c.entityCode});
         }
     }
-    static QString blocks(const mOwner& o) { return markup(o.ProprietorInfo) + markup(o.LegalModeInfo); }
+    static QString blocks(mOwner& o) { return markup(o.ProprietorInfo()) + markup(o.LegalModeInfo()); }
 };
 
 TEST_P(OwnerRereadTest, ReadingTwiceChangesNothing)
@@ -351,7 +351,7 @@ TEST_F(OwnerXmlTest, BothCodesKeepTheEntitysOwnDataThroughRepeatedReads)
     owner->setKF_L({"1234567890"});
     owner->setKU_L({"12345678"});
     // Held only in the XML: typed in the owner editor.
-    XmlOps::setText(XmlOps::selectSingle(owner->ProprietorInfo, "//LegalEntity/AdditionalInfoBlock/AdditionalInfo"),
+    XmlOps::setText(XmlOps::selectSingle(owner->ProprietorInfo(), "//LegalEntity/AdditionalInfoBlock/AdditionalInfo"),
                     "статут");
     for (int round = 0; round < 3; ++round) {
         owner->KF_L();

@@ -16,14 +16,17 @@ auditor = doc.audit()
 msp = doc.modelspace()
 counts = collections.Counter(e.dxf.layer + '/' + e.dxftype() for e in msp)
 texts = collections.defaultdict(list)
+fields = []
 for e in msp.query('TEXT'):
   texts[e.dxf.layer].append(e.dxf.text)
+  fields.append([e.dxf.insert.z, e.dxf.layer, e.dxf.text])
 lines = collections.defaultdict(list)
 for e in msp.query('LINE'):
   lines[e.dxf.layer].append([e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y])
 hatches = [[h.dxf.pattern_name, len(h.paths)] for h in msp.query('HATCH')]
 print(json.dumps({'errors': [e.message for e in auditor.errors], 'counts': counts, 'texts': texts,
-                  'lines': lines, 'hatches': hatches, 'styles': [s.dxf.name for s in doc.styles]},
+                  'lines': lines, 'hatches': hatches, 'styles': [s.dxf.name for s in doc.styles],
+                  'fields': fields},
                  ensure_ascii=False))
 )";
 

@@ -9,7 +9,8 @@ namespace SheetDxf {
 
 // "errors" of ezdxf's audit; "counts" of entities per "layer/TYPE"; "texts" and "lines"
 // ([x1, y1, x2, y2]) per layer, in drawing order; "hatches" ([pattern, boundary paths]);
-// "styles" (text style names). A failing reader fails the test.
+// "styles" (text style names); "fields" ([z, layer, text] of every single-line text). A
+// failing reader fails the test.
 QJsonObject read(const QString& path);
 
 struct LayerCount {

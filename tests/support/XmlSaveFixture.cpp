@@ -172,7 +172,7 @@ void XmlSaveFixture::addParcel()
     m_document->LinkPolygon.Add(parcel->Pol_ID, parcel->Pol_ID);
     parcel->LinkDoc = m_document->Doc_ID;
 
-    const XmlElem block = parcel->ParcelInfo;
+    const XmlElem block = parcel->ParcelInfo();
     putAll(block, {{QStringLiteral("ParcelAddress/StreetType"), QStringLiteral("вулиця")},
                    {QStringLiteral("CategoryPurposeInfo/Category"), QStringLiteral("100")},
                    {QStringLiteral("CategoryPurposeInfo/Purpose"), QStringLiteral("02.01")},
@@ -205,7 +205,7 @@ void XmlSaveFixture::addParcel()
 // The owner editor holds a share without "/" in "Percent".
 void XmlSaveFixture::givePercentShare(mOwner& owner, const QString& share)
 {
-    const XmlElem part = at(owner.ProprietorInfo, QStringLiteral("ParcelPart"));
+    const XmlElem part = at(owner.ProprietorInfo(), QStringLiteral("ParcelPart"));
     XmlOps::appendChild(part, XmlOps::createElementBeside(part, QStringLiteral("Percent")));
     owner.VP_PravVlasnDola = share;
 }
@@ -229,7 +229,7 @@ void XmlSaveFixture::addOwners()
     person->PZO_PidstNad2_Data = QStringLiteral("01.02.2003|04.05.2006");
     person->PZO_PidstNad3_NomRih = QStringLiteral("10|20");
     person->PZO_Dop = QStringLiteral("Гатненська сільська рада|Нотаріус");
-    putAll(person->ProprietorInfo, {{QStringLiteral("Passport/DocumentType"), QStringLiteral("Паспорт")},
+    putAll(person->ProprietorInfo(), {{QStringLiteral("Passport/DocumentType"), QStringLiteral("Паспорт")},
                                     {QStringLiteral("Passport/PassportIssuedDate"), QStringLiteral("2001-02-03")},
                                     {QStringLiteral("Passport/IssuanceAuthority"), QStringLiteral("РВ")}});
     m_document->LinkOwner.Add(person->Vl_ID, person->Vl_ID);
@@ -278,7 +278,7 @@ void XmlSaveFixture::addLandUses()
     restriction->LS_ObmPravVlas3_Termin = QStringLiteral("5 років");
     restriction->LS_ObmPravVlas4_DataReg = QStringLiteral("07.08.2013");
     restriction->LS_ObmPravVlas5_RegNomDoc = QStringLiteral("99");
-    const XmlElem restrictionBlock = restriction->RestrictionInfo;
+    const XmlElem restrictionBlock = restriction->RestrictionInfo();
     putAll(restrictionBlock, {{QStringLiteral("RestrictionCode"), QStringLiteral("01.01")},
                               {QStringLiteral("RestrictionName"), QStringLiteral("Охоронна зона")},
                               {QStringLiteral("RestrictionEntitlement/DocumentType"), QStringLiteral("01")},
@@ -312,7 +312,7 @@ void XmlSaveFixture::addLandUses()
     lease->LE_Or7_RegNomD = QStringLiteral("77");
     lease->LE_Or9_PlosIzm = QStringLiteral("0.5");
     lease->LE_Or10_OplDen = QStringLiteral("1000");
-    const XmlElem leaseBlock = lease->LeaseInfo;
+    const XmlElem leaseBlock = lease->LeaseInfo();
     putAll(leaseBlock, {{QStringLiteral("ExecutivePower"), QStringLiteral("Гатненська сільська рада")},
                         {QStringLiteral("ExecutivePowerDecision/ApprovalDocument"), QStringLiteral("1")},
                         {QStringLiteral("ApprovalDocumentName"), QStringLiteral("Рішення")},
@@ -332,7 +332,7 @@ void XmlSaveFixture::addLandUses()
     sublease->SL_SubOr4_RegNomD = QStringLiteral("88");
     sublease->SL_SubOr6_PlosIzm = QStringLiteral("0.25");
     sublease->SL_SubOr7_OplDen = QStringLiteral("300");
-    const XmlElem subleaseBlock = sublease->SubleaseInfo;
+    const XmlElem subleaseBlock = sublease->SubleaseInfo();
     putAll(subleaseBlock, {{QStringLiteral("SubleaseTerm/StartDate"), QStringLiteral("2012-06-05")},
                            {QStringLiteral("SubleaseTerm/ExpirationDate"), QStringLiteral("2017-06-05")},
                            {QStringLiteral("SubleaseTerm/SubleaseDuration"), QStringLiteral("P5Y")}});
@@ -349,7 +349,7 @@ void XmlSaveFixture::addAdjacentParcels()
         adjacent->NM_PibVlasn = name;
         adjacent->SMjNamePib = name;
         adjacent->urlico = legalEntity;
-        const XmlElem block = adjacent->AdjacentUnitInfo;
+        const XmlElem block = adjacent->AdjacentUnitInfo();
         putAt(block, QStringLiteral("CadastralNumber"), QStringLiteral("3222486201:01:012:0002"));
         const XmlElem proprietor = at(block, QStringLiteral("Proprietor"));
         if (legalEntity) {

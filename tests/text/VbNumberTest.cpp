@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ValTest,
                                            ValCase{"2d2", 200}, ValCase{"2e-1x", 0.2}, ValCase{"3e", 3},
                                            ValCase{"3e+", 3}, ValCase{"", 0}, ValCase{"   ", 0},
                                            ValCase{"abc", 0}, ValCase{"-", 0}, ValCase{".", 0},
-                                           ValCase{"--5", 0}, ValCase{"1e400", 0}, ValCase{"\t8\n", 8}));
+                                           ValCase{"--5", 0}, ValCase{"1e400", 0}, ValCase{"\t8\n", 8},
+                                           ValCase{"-.5", -0.5}, ValCase{"+2D+1", 20}, ValCase{"7.e1", 70}));
 
 struct FormatCase {
     double value;

@@ -276,8 +276,11 @@ TEST_F(NodeClickTest, MetricsEditorShowsTheClickedContour)
     project->colPolygons.Item(1)->ColMetric = QStringList{"1", "2", "3"};
     project->ColMetric = QStringList{"9", "8"};
     click("P_00001");
+    // The editor edits the parcel's own list, not a copy.
+    EXPECT_EQ(parts.shownContour.get(), &project->colPolygons.Item(1)->ColMetric);
     click("D_00001");
     click("Root");
+    EXPECT_EQ(parts.shownContour.get(), &project->ColMetric);
     click("P_00002", 2);
     EXPECT_EQ(parts.take(), (QStringList{"metrics 1,2,3 of P_00001", "metrics cleared", "metrics 9,8"}));
 }

@@ -18,6 +18,8 @@
 class RecordingParts : public AttributePanel, public PlanView, public MetricsEditor {
 public:
     QStringList log;
+    // The contour the metrics editor was given last.
+    ContourKeys shownContour;
 
     void ShowSemForm(Editor editor) override
     {
@@ -52,13 +54,18 @@ public:
     void WriteSemSmej(mSmejnik& s, bool selMode) override { log << "write " + s.Smj_ID + mode(selMode); }
     void ClearSemSmej() override { log << "clear adjacent"; }
     void ReadKoordKvSm() override { log << "outline adjacent"; }
+    void GoToSemField(int fieldNumber, const QString& kindWord) override
+    {
+        log << QStringLiteral("flash %1 %2").arg(fieldNumber).arg(kindWord);
+    }
 
     void Redraw() override { log << "redraw"; }
     void cmndViewZoomFigure(ContourObject& figure) override { log << "zoom " + keyOf(figure); }
 
-    void ReadKoordPolygon(const QStringList& contour, ContourObject* owner) override
+    void ReadKoordPolygon(ContourKeys contour, std::shared_ptr<ContourObject> owner) override
     {
-        log << "metrics " + contour.join(',') + (owner ? " of " + keyOf(*owner) : QString());
+        shownContour = contour;
+        log << "metrics " + (contour ? contour->join(',') : QString()) + (owner ? " of " + keyOf(*owner) : QString());
     }
     void ClearAll() override { log << "metrics cleared"; }
 

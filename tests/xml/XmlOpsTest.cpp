@@ -242,7 +242,8 @@ TEST(XmlSimplePaths, FirstMatchIsTheOneXPathGives)
                                         detached,       detached.first_child(), XmlOps::selectNodes(detached, "//C").back()};
     const char* paths[] = {"//C",    "//B/C",   "//A/B/C", "//A",      "//A/B",   "//D/B/C", "//Імя/Поле", "//Z",
                            ".//C",   ".//B/C",  ".//A/B",  ".//A",     "./B/C",   "B/C",     "B",          "C",
-                           "X/A/B",  "./C",     "//X/A",   ".//X/A/B", " //C ",   "//B/B/C"};
+                           "X/A/B",  "./C",     "//X/A",   ".//X/A/B", " //C ",   "//B/B/C",
+                           "descendant-or-self::A", "descendant-or-self::B/C", "descendant-or-self::A/B/C"};
     for (std::size_t c = 0; c < contexts.size(); ++c) {
         for (const char* path : paths) {
             // A union with a branch that finds nothing is left to XPath.

@@ -61,18 +61,18 @@ TEST_F(DescriptionReadTest, ParcelAddressIsCompletedAndOrdered)
 {
     const auto project = openFixture(QStringLiteral("polyline.xml"));
     ASSERT_TRUE(project);
-    const mPolygon& land = parcel(*project);
+    mPolygon& land = parcel(*project);
     EXPECT_EQ(land.AD_AdressUch2_NasNaz, QStringLiteral("Гатне"));
     EXPECT_EQ(land.AD_AdressUch4_PrNazva, QStringLiteral("Садова"));
     EXPECT_EQ(land.AD_AdressUch6_NomKv, QStringLiteral("5"));
     EXPECT_EQ(land.AD_AdressUch5_NomBud, QString());
     EXPECT_EQ(land.StreetType, QString());
 
-    const XmlElem location = land.ParcelInfo.child("ParcelLocationInfo");
+    const XmlElem location = land.ParcelInfo().child("ParcelLocationInfo");
     EXPECT_EQ(childNames(location), (QStringList{"Region", "District", "Settlement", "ParcelLocation", "ParcelAddress"}));
     EXPECT_EQ(childNames(location.child("ParcelLocation")), (QStringList{"Urban"}));
     EXPECT_EQ(childNames(location.child("ParcelAddress")), (QStringList{"StreetType", "StreetName", "Building", "Block"}));
-    EXPECT_EQ(childNames(land.ParcelInfo.child("CategoryPurposeInfo")), (QStringList{"Category", "Purpose", "Use"}));
+    EXPECT_EQ(childNames(land.ParcelInfo().child("CategoryPurposeInfo")), (QStringList{"Category", "Purpose", "Use"}));
 }
 
 TEST_F(DescriptionReadTest, DescriptionSkipsClassificationCodes)
@@ -114,7 +114,7 @@ TEST_F(DescriptionReadTest, ParcelSectionsComeInTheFormatsOrder)
 {
     const auto project = openFixture(QStringLiteral("polyline.xml"));
     ASSERT_TRUE(project);
-    const XmlElem info = parcel(*project).ParcelInfo;
+    const XmlElem info = parcel(*project).ParcelInfo();
     EXPECT_EQ(childNames(info),
               (QStringList{"ParcelLocationInfo", "CategoryPurposeInfo", "OwnershipInfo", "ParcelMetricInfo",
                            "Proprietors", "LegalModeInfo", "TechnicalDocumentationInfo", "StateActInfo",

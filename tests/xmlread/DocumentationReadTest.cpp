@@ -23,7 +23,7 @@ TEST_F(DocumentationReadTest, ExecutorStateActAndDocumentationFields)
     EXPECT_EQ(doc.GA_DocumNaPravo5_DataReg, QStringLiteral("25122009"));
     EXPECT_EQ(doc.TD_TipTechDok2_Data, QStringLiteral("19092017"));
     EXPECT_EQ(doc.FL_RegNomTechDoc, QStringLiteral("К-15"));
-    const XmlElem info = parcel(*project).ParcelInfo;
+    const XmlElem info = parcel(*project).ParcelInfo();
     EXPECT_EQ(doc.StateActInfo, info.child("StateActInfo"));
     EXPECT_EQ(doc.TechnicalDocumentationInfo, info.child("TechnicalDocumentationInfo"));
     EXPECT_TRUE(doc.TechnicalDocumentationInfo.child("ApprovalActDate"));

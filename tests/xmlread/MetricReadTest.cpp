@@ -93,7 +93,7 @@ TEST_F(MetricReadTest, OnlyTheFirstParcelIsReadFromItsOwnLines)
     // The second parcel's line (5-6) stays out of the first parcel's contour.
     EXPECT_FALSE(parcel(*project).ColMetric.contains(QStringLiteral("6")));
     // The first ParcelInfo left the document with the parcel; the second stays.
-    EXPECT_FALSE(XmlOps::isAttached(parcel(*project).ParcelInfo));
+    EXPECT_FALSE(XmlOps::isAttached(parcel(*project).ParcelInfo()));
     const XmlElem remaining = find(project->mDOMDocument.root(), "//ParcelInfo");
     EXPECT_EQ(XmlOps::text(find(remaining, "ParcelMetricInfo/ParcelID")), QStringLiteral("0006"));
 }

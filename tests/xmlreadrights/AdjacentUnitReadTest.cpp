@@ -23,19 +23,19 @@ protected:
 
 TEST_F(AdjacentUnitReadTest, PersonAlongOnePolyline)
 {
-    const mSmejnik& person = neighbour(1);
+    mSmejnik& person = neighbour(1);
     EXPECT_EQ(person.UNIDPol, 31);
     EXPECT_EQ(person.ColMetric, QStringList({"2", "3"}));
     EXPECT_FALSE(person.urlico);
     EXPECT_EQ(person.SMjkod, QStringLiteral("1234567890"));
     EXPECT_EQ(person.SMjNamePib, QStringLiteral("Петренко Іванович")) << "one blank for a missing first name";
     EXPECT_EQ(person.NM_PibVlasn, person.SMjNamePib) << "a blank description takes the name";
-    EXPECT_EQ(textAt(person.AdjacentUnitInfo, "CadastralNumber"), QStringLiteral("3221280800:03:004:0124"));
+    EXPECT_EQ(textAt(person.AdjacentUnitInfo(), "CadastralNumber"), QStringLiteral("3221280800:03:004:0124"));
 }
 
 TEST_F(AdjacentUnitReadTest, EntityAlongSegmentsKeepsItsDescription)
 {
-    const mSmejnik& entity = neighbour(2);
+    mSmejnik& entity = neighbour(2);
     EXPECT_EQ(entity.ColMetric, QStringList({"3", "4", "9", "1"}));
     EXPECT_NE(entity.UNIDPol, 51);
     EXPECT_TRUE(entity.urlico) << "the entity after the person decides";
@@ -46,7 +46,7 @@ TEST_F(AdjacentUnitReadTest, EntityAlongSegmentsKeepsItsDescription)
 
 TEST_F(AdjacentUnitReadTest, NeighbourWithoutLinesOrDescription)
 {
-    const mSmejnik& council = neighbour(3);
+    mSmejnik& council = neighbour(3);
     EXPECT_TRUE(council.ColMetric.isEmpty());
     EXPECT_GT(council.UNIDPol, 0);
     EXPECT_NE(council.UNIDPol, neighbour(2).UNIDPol);
@@ -57,10 +57,10 @@ TEST_F(AdjacentUnitReadTest, BlocksAreHeldApartFromTheParcelBlock)
 {
     // The save empties the parcel's "AdjacentUnits"; the adjacent parcels' blocks must
     // not go with it.
-    const XmlElem units = find(project->colPolygons.Item(1)->ParcelInfo, "//AdjacentUnits");
+    const XmlElem units = find(project->colPolygons.Item(1)->ParcelInfo(), "//AdjacentUnits");
     ASSERT_TRUE(units);
     EXPECT_TRUE(childNames(units).isEmpty());
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(XmlOps::name(neighbour(i).AdjacentUnitInfo), QStringLiteral("AdjacentUnitInfo"));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(XmlOps::name(neighbour(i).AdjacentUnitInfo()), QStringLiteral("AdjacentUnitInfo"));
 }
 
 }  // namespace

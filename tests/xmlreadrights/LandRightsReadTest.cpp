@@ -32,20 +32,20 @@ TEST_F(LandRightsReadTest, EveryBlockBecomesALandUseOfTheParcelInKindOrder)
     const mPolygon& parcel = *project->colPolygons.Item(1);
     const QStringList kinds{mUgodie::kLandUse, mUgodie::kLandUse, mUgodie::kRestriction,
                             mUgodie::kRestriction, mUgodie::kLease, mUgodie::kSublease};
-    XmlElem mUgodie::*const infos[] = {&mUgodie::LandParcelInfo, &mUgodie::LandParcelInfo, &mUgodie::RestrictionInfo,
-                                       &mUgodie::RestrictionInfo, &mUgodie::LeaseInfo, &mUgodie::SubleaseInfo};
+    XmlElem (mUgodie::*const infos[])() = {&mUgodie::LandParcelInfo, &mUgodie::LandParcelInfo, &mUgodie::RestrictionInfo,
+                                           &mUgodie::RestrictionInfo, &mUgodie::LeaseInfo, &mUgodie::SubleaseInfo};
     const char* const names[] = {"LandParcelInfo", "LandParcelInfo", "RestrictionInfo",
                                  "RestrictionInfo", "LeaseInfo", "SubleaseInfo"};
     ASSERT_EQ(parcel.ColUgodie.Count(), 6);
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
-        const mUgodie& use = landUse(i);
+        mUgodie& use = landUse(i);
         EXPECT_EQ(use.StrOpis, kinds.at(i - 1));
         EXPECT_TRUE(use.Linked);
         EXPECT_TRUE(use.mVisible);
         EXPECT_EQ(use.LinkPol, parcel.Pol_ID);
         EXPECT_EQ(parcel.ColUgodie.Item(i), use.Ug_ID);
-        const XmlElem info = use.*infos[i - 1];
+        const XmlElem info = (use.*infos[i - 1])();
         EXPECT_EQ(XmlOps::name(info), QLatin1String(names[i - 1]));
         EXPECT_FALSE(XmlOps::isAttached(info));
         EXPECT_TRUE(find(info, "//Externals") || i == 4) << "the file's block, not an empty one";
@@ -56,7 +56,7 @@ TEST_F(LandRightsReadTest, EveryBlockBecomesALandUseOfTheParcelInKindOrder)
 
 TEST_F(LandRightsReadTest, LandUseFields)
 {
-    const mUgodie& first = landUse(1);
+    mUgodie& first = landUse(1);
     EXPECT_EQ(first.CI_IdUg, 1);
     EXPECT_EQ(first.LC_NomBudKv, QStringLiteral("1")) << "an empty number takes the position";
     EXPECT_EQ(first.CN_KodUgKVZU, QStringLiteral("001.01"));
@@ -72,7 +72,7 @@ TEST_F(LandRightsReadTest, LandUseFields)
     EXPECT_EQ(hole.colorZ, 65280u);
     EXPECT_DOUBLE_EQ(hole.vnSquareFull, 0.005);
 
-    const mUgodie& second = landUse(2);
+    mUgodie& second = landUse(2);
     EXPECT_EQ(second.CI_IdUg, 2);
     EXPECT_EQ(second.LC_NomBudKv, QStringLiteral("7"));
     EXPECT_EQ(second.CN_KodUgF6Zem, QStringLiteral("01.01"));
@@ -83,13 +83,13 @@ TEST_F(LandRightsReadTest, LandUseFields)
 
 TEST_F(LandRightsReadTest, RestrictionWithPermanentTermGainsTheMissingParts)
 {
-    const mUgodie& restriction = landUse(3);
+    mUgodie& restriction = landUse(3);
     EXPECT_EQ(restriction.LS_ObmPravVlas2_PidstVst, QStringLiteral("З"));
     EXPECT_EQ(restriction.LS_ObmPravVlas4_DataReg, QStringLiteral("05042019"));
     EXPECT_EQ(restriction.LS_ObmPravVlas3_Termin, QString());
     EXPECT_EQ(restriction.UNIDPol, 23);
     EXPECT_DOUBLE_EQ(restriction.AL_PlosadUg, 0.25) << "restrictions take their area from the contour";
-    const XmlElem info = restriction.RestrictionInfo;
+    const XmlElem info = restriction.RestrictionInfo();
     EXPECT_EQ(childNames(find(info, "RestrictionEntitlement")), QStringList({"DocumentType", "DocumentName", "DocumentDate"}));
     EXPECT_EQ(childNames(find(info, "RestrictionTerm")), QStringList({"Permanent", "Time"}));
     EXPECT_EQ(childNames(find(info, "RestrictionTerm/Time")), QStringList({"StartDate", "ExpirationDate", "Duration"}));
@@ -98,14 +98,14 @@ TEST_F(LandRightsReadTest, RestrictionWithPermanentTermGainsTheMissingParts)
 
 TEST_F(LandRightsReadTest, RestrictionWithTimeReadsItsDuration)
 {
-    const mUgodie& restriction = landUse(4);
+    mUgodie& restriction = landUse(4);
     EXPECT_EQ(restriction.LS_ObmPravVlas3_Termin, QStringLiteral("10 років"));
     EXPECT_EQ(restriction.LS_ObmPravVlas5_RegNomDoc, QStringLiteral("R-2"));
     EXPECT_EQ(restriction.LS_ObmPravVlas2_PidstVst, QString());
-    EXPECT_EQ(childNames(find(restriction.RestrictionInfo, "RestrictionTerm")), QStringList({"Time", "Permanent"}));
-    EXPECT_EQ(childNames(restriction.RestrictionInfo),
+    EXPECT_EQ(childNames(find(restriction.RestrictionInfo(), "RestrictionTerm")), QStringList({"Time", "Permanent"}));
+    EXPECT_EQ(childNames(restriction.RestrictionInfo()),
               QStringList({"RestrictionTerm", "RegistrationNumber", "RestrictionEntitlement", "RegistrationDate"}));
-    EXPECT_EQ(childNames(find(restriction.RestrictionInfo, "RestrictionEntitlement")),
+    EXPECT_EQ(childNames(find(restriction.RestrictionInfo(), "RestrictionEntitlement")),
               QStringList({"DocumentType", "DocumentName", "DocumentDate"}));
     EXPECT_TRUE(restriction.ColMetric.isEmpty());
     EXPECT_GT(restriction.UNIDPol, 0) << "a block without lines still gets its own number";
@@ -113,7 +113,7 @@ TEST_F(LandRightsReadTest, RestrictionWithTimeReadsItsDuration)
 
 TEST_F(LandRightsReadTest, LeaseOfAnEntityJoinedFromSegments)
 {
-    const mUgodie& lease = landUse(5);
+    mUgodie& lease = landUse(5);
     EXPECT_DOUBLE_EQ(lease.AL_PlosadUg, 0.25);
     EXPECT_EQ(lease.LE_Or9_PlosIzm, QStringLiteral("0,2500")) << "the agreement's area as text";
     EXPECT_EQ(lease.LE_Or1_PIB, QStringLiteral("ТОВ Оренда")) << "a blank person beside the entity changes nothing";
@@ -126,7 +126,7 @@ TEST_F(LandRightsReadTest, LeaseOfAnEntityJoinedFromSegments)
     EXPECT_EQ(lease.ColMetric, keys({"1", "11", "10", "9", "1"}));
     EXPECT_NE(lease.UNIDPol, 41);
     EXPECT_DOUBLE_EQ(lease.PL_PerimetrUg, 200);
-    const XmlElem info = lease.LeaseInfo;
+    const XmlElem info = lease.LeaseInfo();
     EXPECT_EQ(childNames(find(info, "//Leasee/LegalEntity")), QStringList({"Name", "EDRPOU", "Address"}));
     EXPECT_EQ(childNames(find(info, "LeaseAgreement")),
               QStringList({"Leasees", "Area", "Rent", "RegistrationNumber", "RegistrationDate", "LeaseTerm"}));
@@ -136,7 +136,7 @@ TEST_F(LandRightsReadTest, LeaseOfAnEntityJoinedFromSegments)
 
 TEST_F(LandRightsReadTest, SubleaseOfAPerson)
 {
-    const mUgodie& sublease = landUse(6);
+    mUgodie& sublease = landUse(6);
     EXPECT_DOUBLE_EQ(sublease.AL_PlosadUg, 0.1);
     EXPECT_EQ(sublease.SL_SubOr6_PlosIzm, QStringLiteral("0.1"));
     EXPECT_EQ(sublease.SL_SubOr1_PIB, QStringLiteral("Коваль Петро ")) << "an empty middle name leaves its blank";
@@ -145,7 +145,7 @@ TEST_F(LandRightsReadTest, SubleaseOfAPerson)
     EXPECT_EQ(sublease.SL_SubOr4_RegNomD, QStringLiteral("S-9"));
     EXPECT_EQ(sublease.SL_SubOr7_OplDen, QStringLiteral("1200"));
     EXPECT_EQ(sublease.UNIDPol, 21);
-    EXPECT_EQ(childNames(find(sublease.SubleaseInfo, "//NaturalPerson")),
+    EXPECT_EQ(childNames(find(sublease.SubleaseInfo(), "//NaturalPerson")),
               QStringList({"FullName", "TaxNumber", "Passport"}));
     EXPECT_EQ(sublease.LE_Or1_PIB, QString()) << "a sublease fills no lease field";
 }

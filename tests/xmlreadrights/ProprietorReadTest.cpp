@@ -28,22 +28,22 @@ TEST_F(ProprietorReadTest, OwnersAreTheEntriesLeftAfterTheMerge)
     const QStringList names{"Петренко Іван Іванович", "Іванов  Петрович", "", "", "ТОВ Агро", "ТОВ Агро", "ПП Нива"};
     const mDocument& document = *project->colDocuments.Item(1);
     EXPECT_EQ(document.LinkOwner.Count(), 7);
-    const XmlElem legalMode = find(project->colPolygons.Item(1)->ParcelInfo, "LegalModeInfo");
+    const XmlElem legalMode = find(project->colPolygons.Item(1)->ParcelInfo(), "LegalModeInfo");
     for (int i = 1; i <= 7; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(owner(i).NM_PibVlasn, names.at(i - 1));
         EXPECT_TRUE(owner(i).Linked);
         EXPECT_EQ(owner(i).LinkDoc, document.Doc_ID);
         EXPECT_TRUE(document.LinkOwner.Exists(owner(i).Vl_ID));
-        EXPECT_FALSE(XmlOps::isAttached(owner(i).ProprietorInfo));
-        EXPECT_EQ(owner(i).LegalModeInfo, legalMode) << "every owner shares the parcel's legal mode";
+        EXPECT_FALSE(XmlOps::isAttached(owner(i).ProprietorInfo()));
+        EXPECT_EQ(owner(i).LegalModeInfo(), legalMode) << "every owner shares the parcel's legal mode";
     }
     EXPECT_EQ(textAt(legalMode, "LegalModeType"), QStringLiteral("власність"));
 }
 
 TEST_F(ProprietorReadTest, PersonWithTwoDocumentsBecomesOneOwnerWithBothGrounds)
 {
-    const mOwner& person = owner(1);
+    mOwner& person = owner(1);
     EXPECT_EQ(person.KF_INKfizOsobi, QStringLiteral("1234567890"));
     EXPECT_EQ(person.VP_PravVlasnDola, QStringLiteral("50"));
     EXPECT_EQ(person.KZ_KodVlasnF6Zem, QStringLiteral("100"));
@@ -66,8 +66,8 @@ TEST_F(ProprietorReadTest, PersonWithTwoDocumentsBecomesOneOwnerWithBothGrounds)
 
 TEST_F(ProprietorReadTest, PersonWithGapsIsCompletedInTheWriterOrder)
 {
-    const mOwner& person = owner(2);
-    const XmlElem info = person.ProprietorInfo;
+    mOwner& person = owner(2);
+    const XmlElem info = person.ProprietorInfo();
     EXPECT_EQ(person.KF_INKfizOsobi, QString());
     EXPECT_EQ(childNames(find(info, "Authentication/NaturalPerson")),
               QStringList({"FullName", "TaxNumber", "Passport", "Address"}));
@@ -92,7 +92,7 @@ TEST_F(ProprietorReadTest, BlankIdentitiesDoNotMakeOneOwnerOfTwo)
     EXPECT_EQ(owner(3).AU_AdressVlasn51_SeloNazva, QStringLiteral("Гатне"));
     EXPECT_EQ(owner(3).PZO_PidstNad3_NomRih, QStringLiteral("56"));
     EXPECT_EQ(owner(3).PZO_PidstNad2_Data, QString()) << "07.03.2015 is no date of the file's form";
-    EXPECT_EQ(childNames(find(owner(3).ProprietorInfo, "PropertyAcquisitionJustification")),
+    EXPECT_EQ(childNames(find(owner(3).ProprietorInfo(), "PropertyAcquisitionJustification")),
               QStringList({"Document", "DocumentDate", "DocumentNumber", "ApprovalAuthority"}));
     EXPECT_EQ(owner(4).VP_PravVlasnDola, QStringLiteral("/3"));
     EXPECT_EQ(owner(4).AU_AdressVlasn51_SeloNazva, QStringLiteral("Юрівка"));
@@ -101,7 +101,7 @@ TEST_F(ProprietorReadTest, BlankIdentitiesDoNotMakeOneOwnerOfTwo)
 
 TEST_F(ProprietorReadTest, EntityWrittenOncePerDocumentIsOneOwnerAgain)
 {
-    const mOwner& entity = owner(5);
+    mOwner& entity = owner(5);
     EXPECT_EQ(entity.KU_INKUredOsobi, QStringLiteral("12345678"));
     EXPECT_EQ(entity.KF_INKfizOsobi, QString());
     EXPECT_EQ(entity.VP_PravVlasnDola, QStringLiteral("25"));
@@ -116,17 +116,17 @@ TEST_F(ProprietorReadTest, EntityWrittenOncePerDocumentIsOneOwnerAgain)
 
     EXPECT_EQ(owner(6).VP_PravVlasnDola, QStringLiteral("10")) << "another share is another holding";
     EXPECT_EQ(owner(6).PZO_PidstNad3_NomRih, QString());
-    EXPECT_EQ(childNames(owner(6).ProprietorInfo), QStringList({"ParcelPart", "Authentication"}))
+    EXPECT_EQ(childNames(owner(6).ProprietorInfo()), QStringList({"ParcelPart", "Authentication"}))
         << "an entity gains no justification";
 }
 
 TEST_F(ProprietorReadTest, EntityWithoutCodeGainsItBeforeItsAddressButNoZip)
 {
-    const mOwner& entity = owner(7);
+    mOwner& entity = owner(7);
     EXPECT_EQ(entity.KU_INKUredOsobi, QString());
-    EXPECT_EQ(childNames(find(entity.ProprietorInfo, "//LegalEntity")), QStringList({"Name", "EDRPOU", "Address"}));
-    EXPECT_EQ(childNames(find(entity.ProprietorInfo, "//Address")), QStringList({"Country", "Region"}));
-    EXPECT_EQ(childNames(entity.ProprietorInfo), QStringList({"Authentication"})) << "no share is added";
+    EXPECT_EQ(childNames(find(entity.ProprietorInfo(), "//LegalEntity")), QStringList({"Name", "EDRPOU", "Address"}));
+    EXPECT_EQ(childNames(find(entity.ProprietorInfo(), "//Address")), QStringList({"Country", "Region"}));
+    EXPECT_EQ(childNames(entity.ProprietorInfo()), QStringList({"Authentication"})) << "no share is added";
 }
 
 }  // namespace

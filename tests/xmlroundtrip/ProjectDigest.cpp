@@ -65,7 +65,7 @@ QStringList landUses(const mProj& project)
                            place(project, use->ColMetric)};
         use->CN_L();
         if (landParcel)
-            fields << QString::number(use->CI_L()) << use->AL_L() << textIn(use->LandParcelInfo, "//LandCode");
+            fields << QString::number(use->CI_L()) << use->AL_L() << textIn(use->LandParcelInfo(), "//LandCode");
         out << fields.join(QLatin1Char('\n'));
     }
     return out;

@@ -29,7 +29,7 @@ TEST_F(SavingXMLGoldenTest, ACompleteQuarterValidatesAgainstTheSchema)
 TEST_F(SavingXMLGoldenTest, MissingRequiredDataFailsOnlyOnThoseElements)
 {
     buildCompleteQuarter();
-    put(parcel->ParcelInfo, QStringLiteral("TechnicalDocumentationInfo/DocumentationType"), QString());
+    put(parcel->ParcelInfo(), QStringLiteral("TechnicalDocumentationInfo/DocumentationType"), QString());
     project->SD_ZonaCadastr.clear();
     saveXml();
     const auto errors = schemaErrors(path(QStringLiteral("Квартал.xml")));

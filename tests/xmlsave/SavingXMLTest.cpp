@@ -61,12 +61,12 @@ TEST_F(SavingXMLTest, TheProjectKeepsItsFullBlocksDetachedAfterTheSave)
     saveXml();
     ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
     const auto owner = project->colOwners.Item(2);
-    EXPECT_FALSE(XmlOps::isAttached(owner->ProprietorInfo));
-    EXPECT_FALSE(XmlOps::isAttached(lease->LeaseInfo));
-    EXPECT_FALSE(XmlOps::isAttached(project->colSmejnik.Item(1)->AdjacentUnitInfo));
-    EXPECT_TRUE(XmlOps::selectSingle(lease->LeaseInfo, QStringLiteral(".//OtherRent")));
-    EXPECT_TRUE(XmlOps::selectSingle(parcel->ParcelInfo, QStringLiteral(".//StateActInfo/StateActType")));
-    EXPECT_TRUE(XmlOps::isAttached(parcel->ParcelInfo));
+    EXPECT_FALSE(XmlOps::isAttached(owner->ProprietorInfo()));
+    EXPECT_FALSE(XmlOps::isAttached(lease->LeaseInfo()));
+    EXPECT_FALSE(XmlOps::isAttached(project->colSmejnik.Item(1)->AdjacentUnitInfo()));
+    EXPECT_TRUE(XmlOps::selectSingle(lease->LeaseInfo(), QStringLiteral(".//OtherRent")));
+    EXPECT_TRUE(XmlOps::selectSingle(parcel->ParcelInfo(), QStringLiteral(".//StateActInfo/StateActType")));
+    EXPECT_TRUE(XmlOps::isAttached(parcel->ParcelInfo()));
 }
 
 namespace {

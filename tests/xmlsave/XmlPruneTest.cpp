@@ -8,11 +8,11 @@ namespace {
 // The pruned tree of a small file, without the declaration and layout, for comparing.
 QString pruned(const QString& body)
 {
-    QByteArray out;
-    if (!XmlPrune::pruneBytes(("<F>" + body + "</F>").toUtf8(), out))
+    XmlDoc written;
+    if (!written.loadBytes(("<F>" + body + "</F>").toUtf8()))
         return QStringLiteral("<not loaded>");
     XmlDoc doc;
-    doc.loadBytes(out);
+    doc.loadBytes(XmlPrune::prunedBytes(written));
     std::string text;
     struct Writer : pugi::xml_writer {
         std::string& target;
@@ -138,9 +138,3 @@ TEST(XmlPruneTest, ALesseeKeepsOneIdentityAndTheLeaseStays)
                                      "</LeaseAgreement></LeaseInfo></Leases>"));
 }
 
-TEST(XmlPruneTest, AFileThatDoesNotLoadIsLeftAlone)
-{
-    QByteArray out = "untouched";
-    EXPECT_FALSE(XmlPrune::pruneBytes("<F><open></F>", out));
-    EXPECT_EQ(out, QByteArray("untouched"));
-}

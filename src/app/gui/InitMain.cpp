@@ -18,9 +18,11 @@
 #include "app/gui/frmAbout.h"
 #include "base/gui/BaseCommands.h"
 #include "cad/gui/CadWorkspaceBinder.h"
+#include "checks/gui/CheckCommands.h"
 #include "editors/gui/DictionariesBinder.h"
 #include "editors/gui/SemanticsBinder.h"
 #include "formats/mIOfile.h"
+#include "geometry/gui/MetricsEditorBinder.h"
 #include "office/gui/ExcelCommands.h"
 #include "office/gui/ReportManagerCommands.h"
 #include "plan/gui/PlanWindowBinder.h"
@@ -82,6 +84,8 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     ReportManagerCommands::install();
     BaseCommands::install();
     PlanWindowBinder::install();
+    MetricsEditorBinder::install();
+    CheckCommands::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());

@@ -14,6 +14,7 @@
 #include "app/gui/MainCommands.h"
 #include "cad/AcadExportCommand.h"
 #include "cad/stateact/ActGathering.h"
+#include "cad/stateact/GAktRun.h"
 #include "platform/drawing/gui/CadWorkspace.h"
 
 namespace CadWorkspaceBinder {
@@ -74,11 +75,13 @@ void bind(QObject* mainWindow)
     new WorkspaceKeeper(*window);
     commands->commands().setHandler(QStringLiteral("mnuAcadexp"), [](int) { AcadExportCommand::mnuAcadexp_Click(); });
     commands->commands().setHandler(QStringLiteral("mnuLoadAutomat"), [](int) { mdlGAkt::LoadAllUchastki(); });
+    commands->commands().setHandler(QStringLiteral("allga"), [](int) { mdlGAkt::MakeAllGAkt(); });
 }
 
 void install()
 {
     app().hooks.chainMainWindowLoaded(bind);
+    app().hooks.makeGAkt = mdlGAkt::MakeGAkt;
 }
 
 }  // namespace CadWorkspaceBinder

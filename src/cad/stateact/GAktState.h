@@ -45,6 +45,9 @@ struct State {
     // The letter the next parcel's boundary lettering starts at: the lettering runs on
     // through the act's parcels. Empty (or no letter of the alphabet) starts at "А".
     QString gaLetter;
+    // The documents (positions from 1) the act is made for: the act's document, or none when
+    // repeats are counted and its owner has an earlier document.
+    std::vector<int> gaDocList;
 
     // --- The adjacency determination -------------------------------------------------------
     // The calculator, one for the program's run.

@@ -3,14 +3,17 @@
 #include "app/AppState.h"
 #include "app/gui/MainCommands.h"
 #include "editors/gui/frmCSVToXML.h"
+#include "editors/gui/frmFirm.h"
 #include "model/mdlPreobr.h"
 
 namespace DictionariesBinder {
 
 void bind(QObject* mainWindow)
 {
-    if (auto* commands = mainWindow->findChild<MainCommands*>())
-        commands->commands().setHandler(QStringLiteral("mnuconvert"), [](int) { frmCSVToXML::showTheOne(); });
+    auto* commands = mainWindow->findChild<MainCommands*>();
+    if (!commands) return;
+    commands->commands().setHandler(QStringLiteral("mnuconvert"), [](int) { frmCSVToXML::showTheOne(); });
+    commands->commands().setHandler(QStringLiteral("mnuSpravFirm"), [](int) { frmFirm::showTheOne(); });
 }
 
 void install()

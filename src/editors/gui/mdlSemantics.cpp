@@ -6,8 +6,10 @@
 #include "editors/LoadingCSV.h"
 #include "editors/SemFieldTable.h"
 #include "editors/gui/SemForm.h"
+#include "editors/gui/frmKvartal.h"
 #include "editors/gui/frmSmejnik.h"
 #include "editors/gui/frmZemDil.h"
+#include "editors/gui/frmZemVla.h"
 #include "formats/mIOfile.h"
 #include "platform/ui/gui/jTComboD.h"
 #include "tree/mTreManipulate.h"
@@ -26,9 +28,9 @@ struct Slot {
 };
 
 const std::array<Slot, 6> kSlots = {{
-    {Editor::Kvartal, "frmKvartal", "Квартал", nullptr},
+    {Editor::Kvartal, "frmKvartal", "Квартал", [](QWidget* pane) -> SemForm* { return new frmKvartal(pane); }},
     {Editor::TehDoc, "frmTehDoc", "Документація", nullptr},
-    {Editor::ZemVla, "frmZemVla", "Власник", nullptr},
+    {Editor::ZemVla, "frmZemVla", "Власник", [](QWidget* pane) -> SemForm* { return new frmZemVla(pane); }},
     {Editor::ZemDil, "frmZemDil", "Ділянка", [](QWidget* pane) -> SemForm* { return new frmZemDil(pane); }},
     {Editor::Ugodie, "frmUgodie", "Угіддя", nullptr},
     {Editor::Smejnik, "frmSmejnik", "Смежник", [](QWidget* pane) -> SemForm* { return new frmSmejnik(pane); }},
@@ -196,6 +198,33 @@ void mdlSemantics::showFocusForm()
     m_focusForm->activateWindow();
 }
 
+// --- The quarter editor ----------------------------------------------------------------------
+
+frmKvartal* mdlSemantics::kvartal()
+{
+    return qobject_cast<frmKvartal*>(form(Editor::Kvartal));
+}
+
+void mdlSemantics::ReadKoordKv()
+{
+    if (frmKvartal* editor = kvartal()) editor->ReadKoordKv();
+}
+
+void mdlSemantics::ReadSemKv(bool selMode)
+{
+    if (frmKvartal* editor = kvartal()) editor->ReadSemKv(selMode);
+}
+
+void mdlSemantics::WriteSemKv(bool selMode)
+{
+    if (frmKvartal* editor = kvartal()) editor->WriteSemKv(selMode);
+}
+
+void mdlSemantics::ClearSemKvartal()
+{
+    if (frmKvartal* editor = kvartal()) editor->ClearSemKvartal();
+}
+
 // --- The adjacent-parcel editor --------------------------------------------------------------
 
 void mdlSemantics::ReadSemDilanka(mPolygon& parcel, bool selMode)
@@ -236,6 +265,28 @@ void mdlSemantics::ClearSemSmej()
 void mdlSemantics::ReadKoordKvSm()
 {
     if (frmSmejnik* editor = smejnik()) editor->ReadKoordKvSm();
+}
+
+// --- The owner editor ------------------------------------------------------------------------
+
+frmZemVla* mdlSemantics::zemVla()
+{
+    return qobject_cast<frmZemVla*>(form(Editor::ZemVla));
+}
+
+void mdlSemantics::ReadSemVlasnik(mOwner& owner, bool selMode)
+{
+    if (frmZemVla* editor = zemVla()) editor->ReadSemVlasnik(owner, selMode);
+}
+
+void mdlSemantics::WriteSemVlasnik(mOwner& owner, bool selMode)
+{
+    if (frmZemVla* editor = zemVla()) editor->WriteSemVlasnik(owner, selMode);
+}
+
+void mdlSemantics::ClearSemVlasnik()
+{
+    if (frmZemVla* editor = zemVla()) editor->ClearSemVlasnik();
 }
 
 // --- Jump to a field ---------------------------------------------------------------------------

@@ -11,8 +11,10 @@
 class CodeListSink;
 class Form1;
 class SemForm;
+class frmKvartal;
 class frmSmejnik;
 class frmZemDil;
+class frmZemVla;
 
 // The attribute panel: the six editor forms in the main window's pane, one per object
 // kind, of which one is shown; it loads, shows, hides, unloads, enables, disables and
@@ -65,20 +67,20 @@ public:
     // Shows the editor in place of app().curSemForm; the quarter editor is shown on every
     // call and hands the focus back to the tree.
     void ShowSemForm(Editor editor) override;
-    void ReadKoordKv() override {}
-    void ReadSemKv(bool /*selMode*/) override {}
-    void WriteSemKv(bool /*selMode*/) override {}
-    void ClearSemKvartal() override {}
+    void ReadKoordKv() override;
+    void ReadSemKv(bool selMode) override;
+    void WriteSemKv(bool selMode) override;
+    void ClearSemKvartal() override;
     void ReadSemDoc(mDocument& /*document*/, bool /*selMode*/) override {}
     void WriteSemDoc(mDocument& /*document*/, bool /*selMode*/) override {}
     void ClearSemDoc() override {}
-    void ReadSemVlasnik(mOwner& /*owner*/, bool /*selMode*/) override {}
-    void WriteSemVlasnik(mOwner& /*owner*/, bool /*selMode*/) override {}
-    void ClearSemVlasnik() override {}
     void ReadSemDilanka(mPolygon& parcel, bool selMode) override;
     void WriteSemDilanka(mPolygon& parcel, bool selMode) override;
     void ClearSemDilanka() override;
     void FocusParcelNumber() override;
+    void ReadSemVlasnik(mOwner& owner, bool selMode) override;
+    void WriteSemVlasnik(mOwner& owner, bool selMode) override;
+    void ClearSemVlasnik() override;
     void ReadSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
     void WriteSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
     void ClearSemUgodie() override {}
@@ -94,6 +96,8 @@ public:
 private:
     frmSmejnik* smejnik();
     frmZemDil* zemDil();
+    frmZemVla* zemVla();
+    frmKvartal* kvartal();
     void showFocusForm();
     void showPane(bool shown);
 

@@ -65,7 +65,7 @@ void In4Line::tokenize(QStringView line)
     QStringView value = line.sliced(equals + 1);
     if (value.endsWith(u'"')) value.chop(1);
     if (value.startsWith(u'"')) value = value.sliced(1);
-    if (value.contains(kEscapedQuote)) {
+    if (value.contains(u'\\') && value.contains(kEscapedQuote)) {
         m_unescaped = value.toString();
         m_unescaped.replace(QStringLiteral("\\\""), QStringLiteral("\""));
         value = m_unescaped;

@@ -28,6 +28,8 @@ In4LineParser::In4LineParser(In4ParserSink& sink, LoadingIn4Progress* progress) 
 
 In4Section In4LineParser::sectionOfKey(QStringView key)
 {
+    // Section keys have two letters, or five with the first record's code.
+    if (key.size() != 2 && key.size() != 5) return In4Section::None;
     if (key == u"BL" || key == u"BL,BC") return In4Section::Quarter;
     if (key == u"SR" || key == u"SR,SC") return In4Section::ParcelRecord;
     if (key == u"CL" || key == u"CL,CI") return In4Section::LandUse;
@@ -37,7 +39,7 @@ In4Section In4LineParser::sectionOfKey(QStringView key)
 
 bool In4LineParser::opensSection(QStringView key)
 {
-    return key == u"BR" || sectionOfKey(key) != In4Section::None;
+    return sectionOfKey(key) != In4Section::None || key == u"BR";
 }
 
 void In4LineParser::parse(const QList<QStringView>& lines)

@@ -4,13 +4,23 @@ namespace In4LineSplitter {
 
 namespace {
 
+// The next place of the separator from `from`, or -1. The separator's first character is
+// looked for alone, which is far quicker than a search for the whole separator.
+qsizetype nextSeparator(QStringView whole, QStringView separator, qsizetype from)
+{
+    for (qsizetype at = whole.indexOf(separator.front(), from); at >= 0; at = whole.indexOf(separator.front(), at + 1)) {
+        if (whole.sliced(at).startsWith(separator)) return at;
+    }
+    return -1;
+}
+
 QList<QStringView> splitAt(const QString& text, QStringView separator)
 {
     QList<QStringView> lines;
     if (text.isEmpty()) return lines;
     const QStringView whole(text);
     qsizetype start = 0;
-    for (qsizetype end = whole.indexOf(separator); end >= 0; end = whole.indexOf(separator, start)) {
+    for (qsizetype end = nextSeparator(whole, separator, 0); end >= 0; end = nextSeparator(whole, separator, start)) {
         lines.append(whole.sliced(start, end - start));
         start = end + separator.size();
     }

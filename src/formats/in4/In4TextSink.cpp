@@ -74,13 +74,22 @@ void In4TextSink::recordLine(QLatin1StringView code, const QString& value, QStri
     m_text += kLineEnd;
 }
 
+const QString& In4TextSink::formatted(double value, const QString& mask)
+{
+    if (mask != m_formattedMask) {
+        m_formatted.clear();
+        m_formattedMask = mask;
+    }
+    const auto found = m_formatted.constFind(value);
+    if (found != m_formatted.cend()) return found.value();
+    return *m_formatted.insert(value, VbNumber::Format(value, mask));
+}
+
 void In4TextSink::point(int position, const In4Line::Point& point, const QString& mask, bool last)
 {
-    // Most points carry no accuracy: their zero is formatted once.
-    const QString zero = VbNumber::Format(0.0, mask);
     const auto item = [&](QStringView label, double value) {
         m_text += label;
-        m_text += value == 0 ? zero : VbNumber::Format(value, mask);
+        m_text += formatted(value, mask);
     };
     m_text += u"N=";
     m_text += QString::number(position);

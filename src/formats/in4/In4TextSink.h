@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include "formats/in4/In4EmptyForms.h"
@@ -42,6 +43,11 @@ public:
 
 private:
     void recordLine(QLatin1StringView code, const QString& value, QStringView quote);
+    // Contours share their vertices and a quarter's coordinates recur: each distinct value
+    // is formatted once per mask.
+    const QString& formatted(double value, const QString& mask);
 
     QString m_text;
+    QHash<double, QString> m_formatted;
+    QString m_formattedMask;
 };

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include "formats/in4/CoOwnerSplit.h"
 #include "formats/in4/In4LineError.h"
@@ -53,12 +54,19 @@ constexpr Code<mUgodie> kLandUseCodes[] = {
     {u"SL", &mUgodie::setSL_L},
 };
 
+// Keys are short and mostly differ in their first letter, which is looked at first.
+bool sameKey(QStringView code, QStringView key)
+{
+    return code.size() == key.size() && code.front() == key.front() && code == key;
+}
+
 // Calls the setter of the code on target; false when the table does not know the key.
 template <class T>
 bool setRecord(std::span<const Code<T>> codes, T& target, QStringView key, const In4Record::PartList& parts)
 {
+    if (key.isEmpty()) return false;
     for (const Code<T>& code : codes) {
-        if (code.key == key) {
+        if (sameKey(code.key, key)) {
             (target.*code.setter)(parts);
             return true;
         }
@@ -82,10 +90,12 @@ QString readFileText(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be read");
-    const QString text = Cp1251::decode(file.readAll());
-    const bool needsNormalising = text.contains(QLatin1StringView("BC,BL")) ||
-                                  text.contains(QLatin1StringView("SR,SC")) || text.contains(QLatin1StringView("CL,CI"));
-    return needsNormalising ? clsTextUtil().NormalizeIn4(text) : text;
+    const QByteArray bytes = file.readAll();
+    const QString text = Cp1251::decode(bytes);
+    // Normalising changes only a reversed quarter key; a text without one stays as it is.
+    // Its letters are the same bytes in Windows-1251, where they are quicker to look for.
+    const bool reversedKey = std::string_view(bytes.constData(), size_t(bytes.size())).find("BC,BL") != std::string_view::npos;
+    return reversedKey ? clsTextUtil().NormalizeIn4(text) : text;
 }
 
 std::shared_ptr<mProj> newProject(const QString& fullFileName, const LoadingIn4::Options& options)

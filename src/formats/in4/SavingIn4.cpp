@@ -322,7 +322,9 @@ void SavingIn4::writeAdjacentParcels(In4TextSink& out, mProj& project) const
 }
 
 // Keys whose point has left the pool are passed over; the others are numbered from 1
-// without a gap, so the contour reads back whole.
+// without a gap, so the contour reads back whole. The coordinates go to the sink whole:
+// it prints them with the coordinate mask, which gives what printing them rounded to that
+// mask first (X_Short, Y_Short) would.
 void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStringList& keys) const
 {
     std::vector<const mPoint*> points;
@@ -334,6 +336,6 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStrin
 
 void SavingIn4::writePoint(In4TextSink& out, const mProj& project, int position, const mPoint& point, bool last) const
 {
-    out.point(position, {point.p_Id, point.Y_Short(), point.X_Short(), point.H, point.My, point.Mx, point.MH},
+    out.point(position, {point.p_Id, point.Y_Full(), point.X_Full(), point.H, point.My, point.Mx, point.MH},
               project.context().modelSettings().okrCoord, last);
 }

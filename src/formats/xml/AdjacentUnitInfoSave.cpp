@@ -65,7 +65,7 @@ void CreateXMLinfo(mProj& project, XmlElem adjacentUnits)
         return;
     XmlElementHelpers::clearXMLchild(adjacentUnits);
     for (const auto& adjacent : project.colSmejnik) {
-        const XmlElem block = adjacent->AdjacentUnitInfo;
+        const XmlElem block = adjacent->AdjacentUnitInfo();
         if (!block)
             continue;
         XmlBoundary::ReplaceBoundary(project, *adjacent, find(block, QStringLiteral("AdjacentBoundary")));

@@ -40,10 +40,10 @@ void CreateXMLinfo(mProj& project, XmlElem parcelInfo)
     XmlElementHelpers::clearXMLchild(sections.restrictions);
     for (const auto& landUse : project.colUgodies) {
         // Four independent tests, each of which may settle the kind.
-        if (landUse->bLandParcelInfo()) place(project, *landUse, landUse->LandParcelInfo, sections.landsParcel);
-        if (landUse->bRestrictionInfo()) place(project, *landUse, landUse->RestrictionInfo, sections.restrictions);
-        if (landUse->bLeaseInfo()) place(project, *landUse, landUse->LeaseInfo, sections.leases);
-        if (landUse->bSubleaseInfo()) place(project, *landUse, landUse->SubleaseInfo, sections.subleases);
+        if (landUse->bLandParcelInfo()) place(project, *landUse, landUse->LandParcelInfo(), sections.landsParcel);
+        if (landUse->bRestrictionInfo()) place(project, *landUse, landUse->RestrictionInfo(), sections.restrictions);
+        if (landUse->bLeaseInfo()) place(project, *landUse, landUse->LeaseInfo(), sections.leases);
+        if (landUse->bSubleaseInfo()) place(project, *landUse, landUse->SubleaseInfo(), sections.subleases);
     }
 }
 

@@ -78,9 +78,8 @@ void LoadingXML::makeDocumentAndParcel(XmlReadContext& ctx) const
     ctx.document->LinkPolygon.TryAdd(parcel.Pol_ID, parcel.Pol_ID);
     const XmlElem parcelInfo = XmlOps::selectSingle(ctx.root(), QStringLiteral("//ParcelInfo"));
     if (!parcelInfo) return;
-    // The empty block made when the parcel joined the project gives way to the file's.
-    if (parcel.ParcelInfo) XmlOps::remove(parcel.ParcelInfo);
-    parcel.ParcelInfo = parcelInfo;
+    // The file's block is the parcel's; the parcel never needs one of its own.
+    parcel.setParcelInfo(parcelInfo);
     parcel.korector();
 }
 

@@ -41,9 +41,9 @@ void writeApproval(const mProj& project, XmlElem block)
 void CreateXMLinfo(mProj& project, XmlElem parcels)
 {
     const auto parcel = project.colPolygons.Item(1);
-    if (!parcel || !parcel->ParcelInfo)
+    const XmlElem block = parcel ? parcel->ParcelInfo() : XmlElem();
+    if (!block)
         return;
-    const XmlElem block = parcel->ParcelInfo;
     XmlBoundary::ReplaceBoundary(project, *parcel, find(block, QStringLiteral("ParcelMetricInfo/Externals")));
     ProprietorInfoSave::CreateXMLinfo(project, find(block, QStringLiteral("Proprietors")));
     LandUseInfoSave::CreateXMLinfo(project, block);

@@ -54,7 +54,7 @@ void writeJustification(XmlElem block, const QString& child, const QString& valu
 
 void writeOwner(mOwner& owner, XmlElem proprietors)
 {
-    const XmlElem block = owner.ProprietorInfo;
+    const XmlElem block = owner.ProprietorInfo();
     if (!block)
         return;
     refreshFromRecords(owner);

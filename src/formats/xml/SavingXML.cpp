@@ -33,14 +33,13 @@ QString writeError(const QString& path, const QString& reason)
 void detachObjectBlocks(const mProj& project)
 {
     for (const auto& owner : project.colOwners)
-        XmlOps::detach(owner->ProprietorInfo);
+        XmlOps::detach(owner->builtProprietorInfo());
     for (const auto& landUse : project.colUgodies) {
-        for (const XmlElem block : {landUse->LandParcelInfo, landUse->RestrictionInfo, landUse->LeaseInfo,
-                                    landUse->SubleaseInfo})
+        for (const XmlElem block : landUse->builtBlocks())
             XmlOps::detach(block);
     }
     for (const auto& adjacent : project.colSmejnik)
-        XmlOps::detach(adjacent->AdjacentUnitInfo);
+        XmlOps::detach(adjacent->builtAdjacentUnitInfo());
 }
 
 // The parcel blocks stay in the document after a save; they leave it only when the
@@ -48,7 +47,7 @@ void detachObjectBlocks(const mProj& project)
 void detachParcelBlocks(const mProj& project)
 {
     for (const auto& parcel : project.colPolygons)
-        XmlOps::detach(parcel->ParcelInfo);
+        XmlOps::detach(parcel->builtParcelInfo());
 }
 
 // Takes every object block out of the document before the save places them, and the
@@ -102,9 +101,9 @@ bool replaceFile(const QString& path, const QByteArray& content, QString& error)
     return false;
 }
 
-// The post-processor may have changed the file; its quotes are unescaped from what it
-// left there.
-bool unescapeQuotes(const QString& path, QString& error)
+// The post-processor may have changed the file; its quotes are then unescaped from what
+// it left there.
+bool unescapeQuotesAfterPostProcessor(const QString& path, const QByteArray& written, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -113,7 +112,7 @@ bool unescapeQuotes(const QString& path, QString& error)
     }
     const QByteArray content = file.readAll();
     file.close();
-    return replaceFile(path, XmlQuoteUnescape::unescapeTextQuotes(content), error);
+    return content == written || replaceFile(path, XmlQuoteUnescape::unescapeTextQuotes(content), error);
 }
 
 // An element as the user finds it named in the warning: with its parent.
@@ -196,17 +195,14 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
         const BlocksDetacher detacher(project);
         completeDocument(project, outcome);
         dropForbiddenCharacters(project.mDOMDocument, outcome.warnings);
-        content = project.mDOMDocument.saveBytes();
+        content = XmlQuoteUnescape::unescapeTextQuotes(XmlPrune::prunedBytes(project.mDOMDocument));
     } catch (const std::exception& failure) {
         outcome.error = writeError(xmlFile, QString::fromUtf8(failure.what()));
         return outcome;
     }
-    QByteArray pruned;
-    if (XmlPrune::pruneBytes(content, pruned))
-        content = pruned;
     if (!replaceFile(xmlFile, content, outcome.error))
         return outcome;
     runPostProcessor(xmlFile);
-    unescapeQuotes(xmlFile, outcome.error);
+    unescapeQuotesAfterPostProcessor(xmlFile, content, outcome.error);
     return outcome;
 }

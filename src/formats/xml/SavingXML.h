@@ -10,10 +10,11 @@ class mProj;
 
 // Saves a project as the state XML exchange file. The project's document is completed
 // from the model (service data, metric, the first parcel's block with every owner, land
-// use and adjacent parcel, zone, quarter, executor, units), written, and its object
-// blocks are detached again. The file then loses its empty optional elements, goes
-// through the post-processor and gets its quotes back; it replaces the target only
-// once complete, so a failed save leaves the earlier file as it was.
+// use and adjacent parcel, zone, quarter, executor, units; the blocks are built where
+// they were not yet), and its object blocks are detached again. A copy of it loses its
+// empty optional elements and is written once; the file then goes through the
+// post-processor, and gets its quotes back if that changed it. The file replaces the
+// target only once complete, so a failed save leaves the earlier file as it was.
 class SavingXML {
 public:
     struct Outcome {

@@ -39,11 +39,10 @@ void readNeighbour(mSmejnik& neighbour, XmlElem info)
 void readAdjacentUnit(XmlReadContext& ctx, XmlElem info)
 {
     const auto neighbour = ctx.project().colSmejnik.Add();
-    // The empty block made when the adjacent parcel joined the project gives way to the
-    // file's. It leaves the parcel's block: the save empties "AdjacentUnits" and would
-    // otherwise delete the element the adjacent parcel holds.
-    if (neighbour->AdjacentUnitInfo) XmlOps::remove(neighbour->AdjacentUnitInfo);
-    neighbour->AdjacentUnitInfo = info;
+    // The file's block is the adjacent parcel's. It leaves the parcel's block: the save
+    // empties "AdjacentUnits" and would otherwise delete the element the adjacent parcel
+    // holds.
+    neighbour->setAdjacentUnitInfo(info);
     XmlContourReading::readOuter(ctx, *neighbour,
                                  XmlOps::selectNodes(info, QStringLiteral("AdjacentBoundary/Lines/Line")),
                                  QStringLiteral("смежник"));

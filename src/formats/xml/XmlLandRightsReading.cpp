@@ -55,10 +55,8 @@ void readBlock(XmlReadContext& ctx, XmlElem block, const BlockKind& kind, int po
                const FieldReader& readFields)
 {
     const auto landUse = addLandUse(ctx, kind);
-    XmlElem& info = (*landUse).*kind.info;
-    // The empty block made when the land use joined the project gives way to the file's.
-    if (info) XmlOps::remove(info);
-    info = block;
+    // The file's block is the land use's of its kind; the other kinds are made when asked for.
+    ((*landUse).*kind.adopt)(block);
     if (kind.areaFromBlock) readNumber(block, QStringLiteral(".//Area"), landUse->AL_PlosadUg);
     XmlOps::detach(block);
     const auto lines = XmlOps::selectNodes(block, QStringLiteral("//Externals/Boundary/Lines/Line"));

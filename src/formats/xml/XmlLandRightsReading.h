@@ -16,11 +16,11 @@ class XmlReadContext;
 // contours; and the field rules for numbers, dates and the lessee.
 namespace XmlLandRightsReading {
 
-// One kind of block: the kind text, the land use's member that keeps the block, where
+// One kind of block: the kind text, the land use's setter that adopts the block, where
 // the block's inner contours are, and whether the block's first "Area" is its area.
 struct BlockKind {
     QString kind;
-    XmlElem mUgodie::*info;
+    void (mUgodie::*adopt)(XmlElem);
     QString internalsPath;
     bool areaFromBlock;
 };

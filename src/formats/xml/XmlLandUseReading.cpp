@@ -33,7 +33,7 @@ void ReadLandUses(XmlReadContext& ctx)
     const XmlElem parcelInfo = ctx.parcelInfo();
     if (!parcelInfo) return;
     XmlLandRightsReading::readBlocks(ctx, XmlOps::selectNodes(parcelInfo, QStringLiteral(".//LandParcelInfo")),
-                                     {mUgodie::kLandUse, &mUgodie::LandParcelInfo,
+                                     {mUgodie::kLandUse, &mUgodie::setLandParcelInfo,
                                       QStringLiteral("//MetricInfo/Externals/Internals"), false},
                                      readLandUseFields);
 }

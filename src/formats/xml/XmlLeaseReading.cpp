@@ -52,7 +52,7 @@ void readLeaseFields(XmlReadContext& ctx, mUgodie& lease, XmlElem block)
 void ReadLeases(XmlReadContext& ctx)
 {
     readBlocks(ctx, XmlOps::selectNodes(ctx.root(), QStringLiteral("//LeaseInfo")),
-               {mUgodie::kLease, &mUgodie::LeaseInfo, QStringLiteral("//Externals/Internals"), true},
+               {mUgodie::kLease, &mUgodie::setLeaseInfo, QStringLiteral("//Externals/Internals"), true},
                [&ctx](mUgodie& lease, XmlElem block, int) { readLeaseFields(ctx, lease, block); });
 }
 

@@ -210,11 +210,9 @@ void readProprietor(XmlReadContext& ctx, XmlElem info, XmlElem legalMode)
         owner->LinkDoc = ctx.document->Doc_ID;
         ctx.document->LinkOwner.TryAdd(owner->Vl_ID, owner->Vl_ID);
     }
-    // The empty blocks made when the owner joined the project give way to the file's.
-    if (owner->ProprietorInfo) XmlOps::remove(owner->ProprietorInfo);
-    owner->ProprietorInfo = info;
-    if (owner->LegalModeInfo) XmlOps::remove(owner->LegalModeInfo);
-    owner->LegalModeInfo = legalMode;
+    // The file's blocks are the owner's; the owner never needs ones of its own.
+    owner->setProprietorInfo(info);
+    owner->setLegalModeInfo(legalMode);
     XmlOps::detach(info);
     if (selectSingle(info, kNaturalPerson))
         readNaturalPerson(ctx, *owner, info);

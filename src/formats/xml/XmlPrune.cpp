@@ -81,14 +81,12 @@ void pruneTree(XmlDoc& doc)
     XmlPruneBlocks::pruneLegalMode(root);
 }
 
-bool pruneBytes(const QByteArray& written, QByteArray& pruned)
+QByteArray prunedBytes(const XmlDoc& finished)
 {
     XmlDoc working;
-    if (!working.loadBytes(written))
-        return false;
+    working.loadTreeOf(finished);
     pruneTree(working);
-    pruned = working.saveBytes();
-    return true;
+    return working.saveBytes();
 }
 
 }  // namespace XmlPrune

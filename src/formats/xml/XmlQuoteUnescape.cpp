@@ -34,9 +34,13 @@ qsizetype markupEnd(const QByteArray& xml, qsizetype position)
     return xml.size();
 }
 
-QByteArray unescapeText(QByteArray text)
+void appendUnescaped(QByteArray& out, QByteArrayView text)
 {
-    return text.replace("&quot;", "\"").replace("&apos;", "'");
+    if (!text.contains('&')) {
+        out += text;
+        return;
+    }
+    out += text.toByteArray().replace("&quot;", "\"").replace("&apos;", "'");
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ QByteArray unescapeTextQuotes(const QByteArray& xml)
     while (position < xml.size()) {
         const qsizetype tag = xml.indexOf('<', position);
         const qsizetype textEnd = tag < 0 ? xml.size() : tag;
-        out += unescapeText(xml.mid(position, textEnd - position));
+        appendUnescaped(out, QByteArrayView(xml).sliced(position, textEnd - position));
         if (tag < 0)
             break;
         const qsizetype end = markupEnd(xml, tag);

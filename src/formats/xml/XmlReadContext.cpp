@@ -27,7 +27,7 @@ XmlElem XmlReadContext::root() const
 
 XmlElem XmlReadContext::parcelInfo() const
 {
-    return polygon ? polygon->ParcelInfo : XmlElem();
+    return polygon ? polygon->ParcelInfo() : XmlElem();
 }
 
 std::shared_ptr<mPoint> XmlReadContext::pointByUidp(const QString& uidp) const

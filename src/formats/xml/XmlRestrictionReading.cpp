@@ -68,7 +68,7 @@ void readRestrictionFields(XmlReadContext& ctx, mUgodie& restriction, XmlElem bl
 void ReadRestrictions(XmlReadContext& ctx)
 {
     XmlLandRightsReading::readBlocks(ctx, XmlOps::selectNodes(ctx.root(), QStringLiteral("//RestrictionInfo")),
-                                     {mUgodie::kRestriction, &mUgodie::RestrictionInfo,
+                                     {mUgodie::kRestriction, &mUgodie::setRestrictionInfo,
                                       QStringLiteral("//Externals/Internals"), false},
                                      [&ctx](mUgodie& restriction, XmlElem block, int) {
                                          readRestrictionFields(ctx, restriction, block);

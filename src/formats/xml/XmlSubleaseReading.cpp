@@ -25,7 +25,7 @@ void readSubleaseFields(XmlReadContext& ctx, mUgodie& sublease, XmlElem block)
 void ReadSubleases(XmlReadContext& ctx)
 {
     readBlocks(ctx, XmlOps::selectNodes(ctx.root(), QStringLiteral("//SubleaseInfo")),
-               {mUgodie::kSublease, &mUgodie::SubleaseInfo, QStringLiteral("//Externals/Internals"), true},
+               {mUgodie::kSublease, &mUgodie::setSubleaseInfo, QStringLiteral("//Externals/Internals"), true},
                [&ctx](mUgodie& sublease, XmlElem block, int) { readSubleaseFields(ctx, sublease, block); });
 }
 

@@ -6,6 +6,7 @@
 #include "app/gui/MainCommands.h"
 #include "formats/mIOfile.h"
 #include "office/LoadExcel.h"
+#include "office/mdlPrintExcel.h"
 
 namespace ExcelCommands {
 
@@ -41,10 +42,12 @@ void bind(QObject* mainWindow)
         if (commands) commands->viewTools(kDataPanes);
     });
     binder.setHandler(QStringLiteral("mnuWriteExcel"), [](int) { writeExcel(); });
+    binder.setHandler(QStringLiteral("mdlPrintExcel.VedUgod"), [](int) { mdlPrintExcel::VedUgod(); });
 }
 
 void install()
 {
+    app().hooks.makeKatalog = mdlPrintExcel::KatalogCommand;
     app().hooks.chainMainWindowLoaded(bind);
 }
 

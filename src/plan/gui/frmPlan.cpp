@@ -13,7 +13,9 @@
 
 #include "app/AppState.h"
 #include "app/cProjs.h"
+#include "app/gui/FormPlace.h"
 #include "app/gui/MDIfrmMain.h"
+#include "app/gui/ToolChild.h"
 #include "app/gui/Twips.h"
 #include "app/gui/WheelHook.h"
 #include "model/mPoint.h"
@@ -146,12 +148,17 @@ frmPlan::frmPlan(MDIfrmMain& main, std::function<void()> closeByFrame)
     m_blink.setInterval(kBlinkMilliseconds);
     connect(&m_blink, &QTimer::timeout, this, &frmPlan::blinkTick);
 
-    m_sub = main.clientArea()->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                      Qt::WindowCloseButtonHint);
-    m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_sub->installEventFilter(this);
+    // Closing by the frame toggles the window off as "План" does, which unloads it.
+    auto* frame = new ToolChild(*main.clientArea(), *this, kFormName, Qt::WindowCloseButtonHint,
+                                [this] { return m_state.open; },
+                                [this] {
+                                    if (m_closeByFrame)
+                                        m_closeByFrame();
+                                    else
+                                        setShown(false);
+                                });
+    m_sub = frame->subWindow();
     main.clientArea()->viewport()->installEventFilter(this);
-    m_sub->hide();
 }
 
 // The view toolbar on top, the picture with the editing toolbar on its right, the
@@ -384,41 +391,14 @@ void frmPlan::bindToShell(memObj* canvas)
 // follows its size (not maximised, which would put its caption into the main window's).
 void frmPlan::placeWindow()
 {
-    std::array<qint32, 5> place{};
     m_sub->setWindowState(Qt::WindowNoState);
-    m_fillArea = !storedPlace(place);
-    if (m_fillArea) {
-        m_sub->setGeometry(m_main.clientArea()->viewport()->rect());
-        return;
-    }
-    m_sub->setGeometry(Twips::toPixels(place[1]), Twips::toPixels(place[0]), Twips::toPixels(place[3]),
-                       Twips::toPixels(place[2]));
-    if (place[4] == 2) m_sub->setWindowState(Qt::WindowMaximized);
-}
-
-// Top, Left, Height, Width and WindowState as the layout keeps them; false when the
-// forms are not kept or one of them is missing (777).
-bool frmPlan::storedPlace(std::array<qint32, 5>& place) const
-{
-    if (!app().settings.flagSaveForms) return false;
-    const char* names[] = {"Top", "Left", "Height", "Width", "WindowState"};
-    for (std::size_t i = 0; i < place.size(); ++i) {
-        place[i] = app().optionsDoc.ReadFormProp(kFormName, QString::fromLatin1(names[i]));
-        if (place[i] == WindowLayout::missingValue) return false;
-    }
-    return true;
+    m_fillArea = !FormPlace::restore(kFormName, *m_sub);
+    if (m_fillArea) m_sub->setGeometry(m_main.clientArea()->viewport()->rect());
 }
 
 void frmPlan::storePlace()
 {
-    if (!app().settings.flagSaveForms) return;
-    WindowLayout& layout = app().optionsDoc;
-    const QRect place = m_sub->isMaximized() ? m_sub->normalGeometry() : m_sub->geometry();
-    layout.WriteFormProp(kFormName, QStringLiteral("Top"), Twips::fromPixels(place.top()));
-    layout.WriteFormProp(kFormName, QStringLiteral("Left"), Twips::fromPixels(place.left()));
-    layout.WriteFormProp(kFormName, QStringLiteral("Height"), Twips::fromPixels(place.height()));
-    layout.WriteFormProp(kFormName, QStringLiteral("Width"), Twips::fromPixels(place.width()));
-    layout.WriteFormProp(kFormName, QStringLiteral("WindowState"), m_sub->isMaximized() ? 2 : 0);
+    FormPlace::store(kFormName, *m_sub);
 }
 
 void frmPlan::InitView()
@@ -443,21 +423,8 @@ void frmPlan::exposed()
 
 bool frmPlan::eventFilter(QObject* watched, QEvent* event)
 {
-    // Closing by the frame toggles the window off as "План" does, which unloads it.
-    if (watched == m_sub && event->type() == QEvent::Close && m_state.open) {
-        event->ignore();
-        if (m_closeByFrame)
-            m_closeByFrame();
-        else
-            setShown(false);
-        return true;
-    }
     if (watched == m_main.clientArea()->viewport() && event->type() == QEvent::Resize && m_fillArea && m_state.open)
         m_sub->setGeometry(m_main.clientArea()->viewport()->rect());
-    // The layout is saved at exit, when this window may still be open: its place is kept
-    // there as it changes.
-    if (watched == m_sub && m_state.open && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        storePlace();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -105,7 +105,6 @@ private:
     void unload();
     void releaseCanvas();
     void placeWindow();
-    bool storedPlace(std::array<qint32, 5>& place) const;
     void storePlace();
     void bindToShell(memObj* canvas);
     void exposed();

@@ -16,6 +16,7 @@ QDate readDottedDate(const QString& text)
     static const QRegularExpression dotted(QStringLiteral(R"(^(\d{1,2})\.(\d{1,2})\.(\d{4})$)"));
     static const QRegularExpression digits(QStringLiteral(R"(^(\d{2})(\d{2})(\d{4})$)"));
     const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return {};
     QRegularExpressionMatch match = dotted.match(trimmed);
     if (!match.hasMatch()) match = digits.match(trimmed);
     if (!match.hasMatch()) return {};

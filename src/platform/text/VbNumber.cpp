@@ -1,9 +1,13 @@
 #include "platform/text/VbNumber.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace VbNumber {
 
@@ -21,56 +25,60 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Numbers are read in buffers on the stack; only a very long text needs the heap.
+using Characters = QVarLengthArray<char, 64>;
+
 // The text without blanks, cut at the first character that is not plain ASCII.
-std::string compactAscii(const QString& text)
+Characters compactAscii(const QString& text)
 {
-    std::string result;
-    result.reserve(text.size());
+    Characters result(text.size());
+    qsizetype length = 0;
     for (QChar c : text) {
         if (isBlank(c)) continue;
         if (c.unicode() > 0x7F) break;
-        result.push_back(static_cast<char>(c.unicode()));
+        result[length++] = static_cast<char>(c.unicode());
     }
+    result.resize(length);
     return result;
 }
 
 // Length of the leading run of digits from pos.
-size_t digitRun(const std::string& s, size_t pos)
+size_t digitRun(std::string_view s, size_t pos)
 {
     size_t end = pos;
     while (end < s.size() && isDigit(s[end])) ++end;
     return end - pos;
 }
 
-// The longest prefix of s that is a number: sign, digits, ".", digits, exponent.
-std::string numericPrefix(const std::string& s)
+// The longest prefix of the characters that is a number (sign, digits, ".", digits,
+// exponent), in the form from_chars reads: without a "+" sign and with "e" before the
+// exponent; empty when there is none.
+std::string_view numericPrefix(Characters& characters)
 {
+    const std::string_view s(characters.data(), size_t(characters.size()));
+    size_t start = 0;
     size_t pos = 0;
-    std::string number;
     if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {
-        if (s[pos] == '-') number.push_back('-');
+        if (s[pos] == '+') start = 1;
         ++pos;
     }
-    size_t intDigits = digitRun(s, pos);
-    number.append(s, pos, intDigits);
+    const size_t intDigits = digitRun(s, pos);
     pos += intDigits;
     size_t fracDigits = 0;
     if (pos < s.size() && s[pos] == '.') {
         fracDigits = digitRun(s, pos + 1);
-        number.push_back('.');
-        number.append(s, pos + 1, fracDigits);
         pos += 1 + fracDigits;
     }
     if (intDigits + fracDigits == 0) return {};
-    if (pos < s.size() && std::string("eEdD").find(s[pos]) != std::string::npos) {
-        size_t signLength = (pos + 1 < s.size() && (s[pos + 1] == '+' || s[pos + 1] == '-')) ? 1 : 0;
-        size_t expDigits = digitRun(s, pos + 1 + signLength);
+    if (pos < s.size() && std::string_view("eEdD").find(s[pos]) != std::string_view::npos) {
+        const size_t signLength = (pos + 1 < s.size() && (s[pos + 1] == '+' || s[pos + 1] == '-')) ? 1 : 0;
+        const size_t expDigits = digitRun(s, pos + 1 + signLength);
         if (expDigits > 0) {
-            number.push_back('e');
-            number.append(s, pos + 1, signLength + expDigits);
+            characters[qsizetype(pos)] = 'e';
+            pos += 1 + signLength + expDigits;
         }
     }
-    return number;
+    return s.substr(start, pos - start);
 }
 
 struct Mask {
@@ -92,50 +100,54 @@ Mask parseMask(const QString& mask)
     return result;
 }
 
-// The value as 15 significant decimal digits and the number of them before the point.
+// The value as 15 significant decimal digits and the number of them before the point;
+// rounding may carry one more digit in front.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    char digits[kSignificantDigits + 1] = {};
+    int count = 0;
     int pointPos = 0;
 };
 
 Decimal toDecimal(double value)
 {
     char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                             kSignificantDigits - 1).ptr;
-    std::string text(buffer, end);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                    kSignificantDigits - 1).ptr;
     Decimal result;
-    size_t pos = 0;
-    if (text[0] == '-') {
+    const char* at = buffer;
+    if (*at == '-') {
         result.negative = true;
-        pos = 1;
+        ++at;
     }
-    size_t ePos = text.find('e');
-    for (size_t i = pos; i < ePos; ++i)
-        if (isDigit(text[i])) result.digits.push_back(text[i]);
-    result.pointPos = std::stoi(text.substr(ePos + 1)) + 1;
+    for (; at < end && *at != 'e'; ++at)
+        if (isDigit(*at)) result.digits[result.count++] = *at;
+    int exponent = 0;
+    std::from_chars(at + 1 + (at[1] == '+' ? 1 : 0), end, exponent);
+    result.pointPos = exponent + 1;
     return result;
 }
 
 // Keeps `decimals` digits after the point, rounding a half away from zero.
 void roundTo(Decimal& d, int decimals)
 {
-    int keep = d.pointPos + decimals;
-    if (keep >= static_cast<int>(d.digits.size())) return;
+    const int keep = d.pointPos + decimals;
+    if (keep >= d.count) return;
     if (keep < 0) {
-        d.digits.clear();
+        d.count = 0;
         return;
     }
-    bool roundUp = d.digits[static_cast<size_t>(keep)] >= '5';
-    d.digits.resize(static_cast<size_t>(keep));
+    bool roundUp = d.digits[keep] >= '5';
+    d.count = keep;
     for (int i = keep - 1; roundUp && i >= 0; --i) {
-        char& digit = d.digits[static_cast<size_t>(i)];
+        char& digit = d.digits[i];
         roundUp = digit == '9';
         digit = roundUp ? '0' : static_cast<char>(digit + 1);
     }
     if (roundUp) {
-        d.digits.insert(d.digits.begin(), '1');
+        std::memmove(d.digits + 1, d.digits, size_t(d.count));
+        d.digits[0] = '1';
+        ++d.count;
         ++d.pointPos;
     }
 }
@@ -143,14 +155,15 @@ void roundTo(Decimal& d, int decimals)
 // Digit i counted from the decimal point (0 = first integer digit), 0 outside the digits.
 char digitAt(const Decimal& d, int i)
 {
-    return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
+    return i >= 0 && i < d.count ? d.digits[i] : '0';
 }
 
 }  // namespace
 
 double Val(const QString& text)
 {
-    const std::string number = numericPrefix(compactAscii(text));
+    Characters ascii = compactAscii(text);
+    const std::string_view number = numericPrefix(ascii);
     if (number.empty()) return 0.0;
     double value = 0.0;
     auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -165,20 +178,23 @@ QString Format(double value, const QString& mask)
     const int decimals = m.decimalZeros + m.decimalHashes;
     roundTo(d, decimals);
 
-    std::string integerPart;
-    for (int i = 0; i < d.pointPos; ++i) integerPart.push_back(digitAt(d, i));
-    integerPart.erase(0, integerPart.find_first_not_of('0'));
-    if (static_cast<int>(integerPart.size()) < m.integerZeros)
-        integerPart.insert(0, static_cast<size_t>(m.integerZeros) - integerPart.size(), '0');
+    // The integer digits without leading zeros, then as many zeros in front as the mask asks.
+    int first = 0;
+    while (first < d.pointPos && digitAt(d, first) == '0') ++first;
+    const int integerDigits = std::max(d.pointPos - first, m.integerZeros);
+    int fractionDigits = decimals;
+    while (fractionDigits > m.decimalZeros && digitAt(d, d.pointPos + fractionDigits - 1) == '0') --fractionDigits;
 
-    std::string fraction;
-    for (int i = 0; i < decimals; ++i) fraction.push_back(digitAt(d, d.pointPos + i));
-    while (static_cast<int>(fraction.size()) > m.decimalZeros && fraction.back() == '0') fraction.pop_back();
-
-    const bool nonZero = (integerPart + fraction).find_first_not_of('0') != std::string::npos;
-    std::string result = (d.negative && nonZero ? "-" : "") + integerPart;
-    if (!fraction.empty()) result += "." + fraction;
-    return QString::fromLatin1(result);
+    Characters text;
+    text.reserve(integerDigits + fractionDigits + 2);
+    text.append('-');
+    bool nonZero = false;
+    for (int i = d.pointPos - integerDigits; i < d.pointPos; ++i) text.append(digitAt(d, i));
+    if (fractionDigits > 0) text.append('.');
+    for (int i = 0; i < fractionDigits; ++i) text.append(digitAt(d, d.pointPos + i));
+    for (const char c : text) nonZero = nonZero || (c >= '1' && c <= '9');
+    const qsizetype skip = d.negative && nonZero ? 0 : 1;
+    return QString::fromLatin1(text.data() + skip, text.size() - skip);
 }
 
 QString FormatLocale(double value, const QString& mask, const QLocale& locale)

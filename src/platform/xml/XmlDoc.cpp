@@ -8,6 +8,7 @@
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlSavedForm.h"
 #include "platform/xml/XmlWellFormedness.h"
 
 namespace {
@@ -151,6 +152,14 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
     return true;
 }
 
+void XmlDoc::loadTreeOf(const XmlDoc& source)
+{
+    clearTree();
+    if (const XmlElem tree = source.root())
+        XmlSavedForm::normalize(m_doc.insert_copy_before(tree, holder()));
+    m_encoding = source.m_encoding;
+}
+
 bool XmlDoc::saveFile(const QString& path, QString* error) const
 {
     QSaveFile file(path);
@@ -217,6 +226,7 @@ void XmlDoc::clearTree()
 
 XmlElem XmlDoc::createElement(const QString& name)
 {
+    ++m_createdElements;
     return XmlOps::createElementBeside(m_doc, name);
 }
 

@@ -27,12 +27,17 @@ public:
     // of the file where it stands.
     bool loadFile(const QString& path, QString* error = nullptr);
     bool loadBytes(const QByteArray& bytes, QString* error = nullptr);
+    // The exchange tree and encoding of source, as loading the bytes source saves would
+    // give them, without writing and reading the bytes (see XmlSavedForm).
+    void loadTreeOf(const XmlDoc& source);
 
     // Write the exchange tree only, with its declaration, in the encoding the loaded
     // file declared (UTF-8 when nothing was loaded).
     bool saveFile(const QString& path, QString* error = nullptr) const;
     QByteArray saveBytes() const;
     Encoding encoding() const { return m_encoding; }
+    // The encoding the next save writes in.
+    void setEncoding(Encoding encoding) { m_encoding = encoding; }
 
     // The root element of the exchange tree; empty when the document holds none.
     XmlElem root() const;
@@ -42,6 +47,9 @@ public:
 
     // A new element, detached (in the holder), with the given name.
     XmlElem createElement(const QString& name);
+    // How many elements createElement has made: every block of a model object starts
+    // as one, so this tells whether some work made blocks at all.
+    quint64 createdElements() const { return m_createdElements; }
 
     pugi::xml_document& raw() { return m_doc; }
     const pugi::xml_document& raw() const { return m_doc; }
@@ -51,4 +59,5 @@ private:
     void adopt(pugi::xml_document& parsed);
     pugi::xml_document m_doc;
     Encoding m_encoding = Encoding::Utf8;
+    quint64 m_createdElements = 0;
 };

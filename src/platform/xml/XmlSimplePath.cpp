@@ -98,6 +98,7 @@ Found collect(XmlElem context, XmlElem scopeTop, const Path& path, std::size_t l
     switch (path.start) {
     case Path::Start::Scope: collectInSubtree(scopeTop, true, path.names, scopeTop.parent(), found); break;
     case Path::Start::Descendants: collectInSubtree(context, false, path.names, context, found); break;
+    case Path::Start::SelfAndBelow: collectInSubtree(context, true, path.names, context.parent(), found); break;
     case Path::Start::Children: collectByChildren(context, path.names, 0, found); break;
     }
     return found;
@@ -113,6 +114,8 @@ std::optional<Path> parse(const QString& path)
         parsed.start = Path::Start::Scope, rest = rest.sliced(2);
     } else if (rest.startsWith(u".//")) {
         parsed.start = Path::Start::Descendants, rest = rest.sliced(3);
+    } else if (rest.startsWith(u"descendant-or-self::")) {
+        parsed.start = Path::Start::SelfAndBelow, rest = rest.sliced(20);
     } else if (rest.startsWith(u"./")) {
         rest = rest.sliced(2);
     }

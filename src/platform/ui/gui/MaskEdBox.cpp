@@ -54,6 +54,11 @@ QString MaskEdBox::Text() const
 
 void MaskEdBox::setText(const QString& text)
 {
+    // The text of an unfilled box as older files hold it ("__.__.____") is the empty text.
+    if (text == QString(m_mask).replace(u'#', m_prompt)) {
+        setText(QString());
+        return;
+    }
     if (text.isEmpty() || fits(text)) {
         applyMask();
         QLineEdit::setText(text);

@@ -11,7 +11,8 @@
 // out in the mask when it fits (the mask's layout, or as many bare digits as the mask
 // has places: "12052003"). A text that does not fit ("1.2.2003", "2003") is kept and
 // shown as it is, and Text gives it back until the user types in the box: a stored value
-// is never lost by being shown and written back.
+// is never lost by being shown and written back. The unfilled layout ("__.__.____") is
+// taken as the empty text.
 class MaskEdBox : public QLineEdit {
     Q_OBJECT
 public:

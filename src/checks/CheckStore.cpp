@@ -1,0 +1,65 @@
+#include "checks/CheckStore.h"
+
+#include <QStringBuilder>
+
+#include "app/AppState.h"
+
+CheckStore& AppState::checkStore()
+{
+    if (!m_checkStore) m_checkStore = std::make_shared<CheckStore>();
+    return *m_checkStore;
+}
+
+bool CheckStore::windowLoaded()
+{
+    return app().flagStatLoaded;
+}
+
+void CheckStore::addMessage(const QString& msg_id, const QString& msgObj, qint32 err_id, const QString& msgName,
+                            const QString& msgText, qint32 msgStatus)
+{
+    if (msgStatus >= 1 && msgStatus <= 3) ++m_counts[msgStatus - 1];
+    CheckMessage message;
+    message.msgNum = msgCount() + 1;
+    message.msgObj = msgObj;
+    message.msgName = msgName;
+    message.msgStatus = msgStatus;
+    message.msgText = msgText;
+    message.msgKey = msg_id % QLatin1Char(';') % QString::number(err_id) % QLatin1Char(';') % QString::number(msgStatus)
+                     % QLatin1Char(';') % msgObj;
+    m_messages.push_back(std::move(message));
+    m_statuses.push_back(qint8(msgStatus >= 1 && msgStatus <= 3 ? msgStatus : 0));
+}
+
+void CheckStore::clear()
+{
+    m_messages.clear();
+    m_statuses.clear();
+    m_counts[0] = m_counts[1] = m_counts[2] = 0;
+}
+
+std::vector<qint32> CheckStore::filtered(bool flagRed, bool flagYellow, bool flagGreen, bool flagSort) const
+{
+    const bool wanted[3] = {flagRed, flagYellow, flagGreen};
+    std::vector<qint32> rows;
+    rows.reserve(m_statuses.size());
+    const auto scan = [&](qint32 onlyStatus) {
+        for (qint32 i = 0; i < msgCount(); ++i) {
+            const qint32 status = m_statuses[size_t(i)];
+            if (status == 0 || !wanted[status - 1]) continue;
+            if (onlyStatus == 0 || status == onlyStatus) rows.push_back(i);
+        }
+    };
+    if (!flagSort) {
+        scan(0);
+        return rows;
+    }
+    for (qint32 status = 1; status <= 3; ++status)
+        if (wanted[status - 1]) scan(status);
+    return rows;
+}
+
+QString CheckStore::totalText(qint64 rowsShown)
+{
+    return QStringLiteral("Всего по фильтру: ") + QString::number(rowsShown);
+}

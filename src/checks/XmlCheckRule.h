@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "platform/xml/XmlDoc.h"
+
+// One XPath check of the XML run: the node's path, the error number, the datum's name,
+// the word put before it when the node is present but empty and when it is absent, and
+// the status.
+struct XmlCheck {
+    const char* path;
+    qint32 err;
+    const char* text;
+    const char* emptyWord;
+    const char* absentWord;
+    qint32 status;
+};
+
+// Where the checks of one object look and how they report: the base element the paths
+// are evaluated from, the object's key, its kind word and the name column.
+struct XmlCheckTarget {
+    XmlElem base;
+    QString msgId;
+    QString msgObj;
+    QString msgName;
+
+    // The first node the path selects from the base; none without a base.
+    XmlElem select(const char* path) const;
+    bool has(const char* path) const { return bool(select(path)); }
+    // Present with text, the text of its whole subtree.
+    static bool filled(XmlElem node);
+
+    // The check rule: the node passes when present with text (of its whole subtree);
+    // otherwise one finding "<word> <datum>".
+    void ErrorChecking(const XmlCheck& check) const;
+    void ErrorChecking(std::span<const XmlCheck> checks) const;
+    // The parts when the whole (the node of whole's path) is present, the whole otherwise.
+    void ErrorCheckingParts(std::span<const XmlCheck> parts, const XmlCheck& whole) const;
+    // A finding of the object's own, outside the rule.
+    void report(qint32 err, const char* text, qint32 status) const;
+};

@@ -1,0 +1,66 @@
+#include "checks/gui/CheckCommands.h"
+
+#include <QMdiArea>
+#include <QPointer>
+
+#include "app/AppState.h"
+#include "app/ProjectViews.h"
+#include "app/gui/MainCommands.h"
+#include "checks/CheckRuns.h"
+#include "checks/CheckStore.h"
+#include "checks/gui/frmStatistic.h"
+#include "tree/mTreManipulate.h"
+
+namespace CheckCommands {
+
+namespace {
+
+QPointer<QMdiArea> s_clientArea;
+
+// The frame both runs share; the tree is never rebuilt, its marks show at its next refresh.
+void run(void (*checks)(mProj&))
+{
+    if (app().flagSemVisible) app().treMan().SaveSem();
+    const auto project = app().curProj;
+    if (!project || !s_clientArea) return;
+    frmStatistic* window = frmStatistic::showIn(*s_clientArea);
+    window->clearList();
+    ProjectViews::WaitPointer wait;
+    app().checkStore().clear();
+    checks(*project);
+    window->listAll();
+}
+
+void registerCommands(CommandBinder& binder)
+{
+    binder.setHandler(QStringLiteral("mnuEditTestSem"), [](int) { runIn4(); });
+    binder.setHandler(QStringLiteral("mnuEditTestSemXML"), [](int) { runXml(); });
+    binder.setHandler(QStringLiteral("Toolbar1.analiz"), [](int) { runIn4(); });
+    binder.setHandler(QStringLiteral("Toolbar1.analizXML"), [](int) { runXml(); });
+}
+
+}  // namespace
+
+void runIn4()
+{
+    run(CheckRuns::in4);
+}
+
+void runXml()
+{
+    run(CheckRuns::xml);
+}
+
+void bind(QObject* mainWindow)
+{
+    s_clientArea = mainWindow->findChild<QMdiArea*>(QStringLiteral("clientArea"));
+    app().hooks.checkIn4BeforeSave = runIn4;
+    if (auto* commands = mainWindow->findChild<MainCommands*>()) registerCommands(commands->commands());
+}
+
+void install()
+{
+    app().hooks.chainMainWindowLoaded(bind);
+}
+
+}  // namespace CheckCommands

@@ -1,0 +1,188 @@
+#include "checks/gui/frmStatistic.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "app/gui/FormPlace.h"
+#include "app/gui/Twips.h"
+#include "checks/CheckStore.h"
+#include "checks/FindingOpening.h"
+#include "checks/gui/FindingsModel.h"
+#include "checks/gui/StatusPictures.h"
+
+namespace {
+
+const QString kFormName = QStringLiteral("frmStatistic");
+const char* const kTips[] = {"Критические ошибки", "Возможные ошибки", "Рекомендации", "Сортировать"};
+constexpr int kColumnTwips[] = {700, 1400, 2400};
+
+QPointer<frmStatistic> s_window;
+
+// A status-bar panel: a picture (panels 2 to 4) before its text.
+QLabel* addPanel(QStatusBar& bar, int picture, int stretch)
+{
+    auto* panel = new QWidget;
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 0, 4, 0);
+    if (picture) {
+        auto* icon = new QLabel;
+        icon->setPixmap(StatusPictures::picture(picture).pixmap(16, 16));
+        row->addWidget(icon);
+    }
+    auto* text = new QLabel;
+    row->addWidget(text, 1);
+    bar.addWidget(panel, stretch);
+    return text;
+}
+
+}  // namespace
+
+frmStatistic* frmStatistic::instance()
+{
+    return s_window;
+}
+
+frmStatistic* frmStatistic::showIn(QMdiArea& clientArea)
+{
+    if (!s_window) {
+        s_window = new frmStatistic;
+        QMdiSubWindow* sub = clientArea.addSubWindow(s_window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowIcon(StatusPictures::picture(1));
+        s_window->m_sub = sub;
+        if (!FormPlace::restore(kFormName, *sub)) sub->resize(Twips::toPixels(9000), Twips::toPixels(4000));
+    }
+    s_window->m_sub->show();
+    clientArea.setActiveSubWindow(s_window->m_sub);
+    s_window->m_sub->raise();
+    return s_window;
+}
+
+frmStatistic::frmStatistic()
+{
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("Результат проверки ошибок"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildToolbar();
+    buildList();
+    buildStatusBar();
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_statusBar);
+    app().flagStatLoaded = true;
+}
+
+// A window destroyed without being closed (with the main window) unloads too.
+frmStatistic::~frmStatistic()
+{
+    if (s_window == this) app().flagStatLoaded = false;
+}
+
+// Unloads at once: the window is deleted later, and a run may load a new one before.
+void frmStatistic::closeEvent(QCloseEvent* event)
+{
+    if (m_sub) FormPlace::store(kFormName, *m_sub);
+    app().flagStatLoaded = false;
+    s_window = nullptr;
+    QWidget::closeEvent(event);
+}
+
+void frmStatistic::buildToolbar()
+{
+    m_toolbar = new QToolBar;
+    m_toolbar->setObjectName(QStringLiteral("Toolrep"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolbar->setIconSize(QSize(16, 16));
+    for (int i = 0; i < 4; ++i) {
+        QAction* button = m_toolbar->addAction(StatusPictures::picture(i + 1), QString());
+        button->setCheckable(true);
+        button->setToolTip(QString::fromUtf8(kTips[i]));
+        connect(button, &QAction::triggered, this, &frmStatistic::refill);
+        m_buttons[size_t(i)] = button;
+    }
+}
+
+void frmStatistic::buildList()
+{
+    m_list = new QTreeView;
+    m_list->setObjectName(QStringLiteral("lstRep"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_model = new FindingsModel(app().checkStore(), this);
+    m_list->setModel(m_model);
+    QHeaderView* header = m_list->header();
+    header->setStretchLastSection(true);
+    for (int column = 0; column < 3; ++column) header->resizeSection(column, Twips::toPixels(kColumnTwips[column]));
+    connect(m_list, &QTreeView::clicked, this, &frmStatistic::openRow);
+}
+
+void frmStatistic::buildStatusBar()
+{
+    m_statusBar = new QStatusBar;
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+    for (int panel = 0; panel < 4; ++panel) {
+        m_panels[size_t(panel)] = addPanel(*m_statusBar, panel, panel == 0 ? 3 : 1);
+        if (panel > 0) m_panels[size_t(panel)]->setText(QStringLiteral("0"));
+    }
+}
+
+void frmStatistic::clearList()
+{
+    m_model->clear();
+}
+
+void frmStatistic::Fill_lstRep(bool flagRed, bool flagYellow, bool flagGreen, bool flagSort)
+{
+    const CheckStore& store = app().checkStore();
+    m_panels[1]->setText(QString::number(store.msgCountRed()));
+    m_panels[2]->setText(QString::number(store.msgCountYellow()));
+    m_panels[3]->setText(QString::number(store.msgCountGreen()));
+    m_model->Fill_lstRep(flagRed, flagYellow, flagGreen, flagSort);
+    m_panels[0]->setText(CheckStore::totalText(m_model->rowCount()));
+}
+
+void frmStatistic::listAll()
+{
+    for (int i = 0; i < 4; ++i) m_buttons[size_t(i)]->setChecked(i < 3);
+    clearList();
+    Fill_lstRep(true, true, true, false);
+}
+
+// Any button refills the list from the state of all four.
+void frmStatistic::refill()
+{
+    clearList();
+    Fill_lstRep(isPressed(1), isPressed(2), isPressed(3), isPressed(4));
+}
+
+void frmStatistic::openRow(const QModelIndex& index)
+{
+    FindingOpening::open(index.data(Qt::UserRole).toString());
+}
+
+QString frmStatistic::panelText(int panel) const
+{
+    return panel >= 1 && panel <= 4 ? m_panels[size_t(panel - 1)]->text() : QString();
+}
+
+bool frmStatistic::isPressed(int button) const
+{
+    return button >= 1 && button <= 4 && m_buttons[size_t(button - 1)]->isChecked();
+}

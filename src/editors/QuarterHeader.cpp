@@ -1,0 +1,247 @@
+#include "editors/QuarterHeader.h"
+
+#include <QDateTime>
+#include <optional>
+
+#include "editors/PersonBlock.h"
+#include "model/ModelContext.h"
+#include "platform/xml/XmlOps.h"
+
+namespace QuarterHeader {
+
+namespace {
+
+using Item = QString& (*)(QuarterHeaderValues&);
+
+struct Field {
+    const char* path;
+    Item item;
+};
+
+// The texts moved both ways as they stand.
+const Field kTexts[] = {
+    {"//ServiceInfo/ReceiverName", [](QuarterHeaderValues& v) -> QString& { return v.receiverName; }},
+    {"//ServiceInfo/ReceiverIdentifier", [](QuarterHeaderValues& v) -> QString& { return v.receiverIdentifier; }},
+    {"//Executor/Chief/ChiefPosition", [](QuarterHeaderValues& v) -> QString& { return v.executor.chiefPosition; }},
+    {"//Executor/ExecutorPosition", [](QuarterHeaderValues& v) -> QString& { return v.executor.executorPosition; }},
+    {"//Executor/Chief/Qualification/QualificationNumber",
+     [](QuarterHeaderValues& v) -> QString& { return v.executor.chiefQualificationNumber; }},
+    {"//Executor/License/LicenseSeries", [](QuarterHeaderValues& v) -> QString& { return v.executor.licenseSeries; }},
+    {"//License/LicenseNumber", [](QuarterHeaderValues& v) -> QString& { return v.executor.licenseNumber; }},
+    {"//Executor/Address/ZIP", [](QuarterHeaderValues& v) -> QString& { return v.executor.zip; }},
+    {"//Executor/Address/Settlement", [](QuarterHeaderValues& v) -> QString& { return v.executor.settlement; }},
+    {"//Executor/Address/Street", [](QuarterHeaderValues& v) -> QString& { return v.executor.street; }},
+    {"//Executor/Address/Building", [](QuarterHeaderValues& v) -> QString& { return v.executor.building; }},
+    {"//Executor/Address/Block", [](QuarterHeaderValues& v) -> QString& { return v.executor.block; }},
+    {"//Executor/Address/BuildingUnit", [](QuarterHeaderValues& v) -> QString& { return v.executor.buildingUnit; }},
+    {"//Executor/Executor/ContactInfo/Phone", [](QuarterHeaderValues& v) -> QString& { return v.executor.phone; }},
+    {"//Executor/Executor/ContactInfo/Fax", [](QuarterHeaderValues& v) -> QString& { return v.executor.fax; }},
+    {"//Executor/Executor/ContactInfo/Email", [](QuarterHeaderValues& v) -> QString& { return v.executor.email; }},
+    {"//Executor/Executor/Qualification/QualificationNumber",
+     [](QuarterHeaderValues& v) -> QString& { return v.executor.executorQualificationNumber; }},
+};
+
+const Field kDates[] = {
+    {"//Executor/Chief/Qualification/QualificationDate",
+     [](QuarterHeaderValues& v) -> QString& { return v.executor.chiefQualificationDate; }},
+    {"//License/LicenseIssuedDate", [](QuarterHeaderValues& v) -> QString& { return v.executor.licenseIssuedDate; }},
+    {"//Executor/Executor/Qualification/QualificationDate",
+     [](QuarterHeaderValues& v) -> QString& { return v.executor.executorQualificationDate; }},
+};
+
+// The service texts a missing element gives a default to.
+struct ServiceField {
+    const char* path;
+    Item item;
+    QString (*fallback)(const ModelContext&);
+};
+
+const ServiceField kService[] = {
+    {"//ServiceInfo/FormatVersion", [](QuarterHeaderValues& v) -> QString& { return v.formatVersion; },
+     [](const ModelContext&) { return QStringLiteral("0.7"); }},
+    {"//ServiceInfo/Software", [](QuarterHeaderValues& v) -> QString& { return v.software; },
+     [](const ModelContext&) { return QStringLiteral("Сартол"); }},
+    {"//ServiceInfo/SoftwareVersion", [](QuarterHeaderValues& v) -> QString& { return v.softwareVersion; },
+     [](const ModelContext& context) { return context.version.text(); }},
+};
+
+const QString kFileGuid = QStringLiteral("//ServiceInfo/FileID/FileGUID");
+const QString kFileDate = QStringLiteral("//ServiceInfo/FileID/FileDate");
+const QString kChiefName = QStringLiteral("//Executor/Chief/ChiefName");
+const QString kCountry = QStringLiteral("//Executor/Address/Country");
+const QString kRegion = QStringLiteral("//Executor/Address/Region");
+const QString kDistrict = QStringLiteral("//Executor/Address/District");
+const QString kEdrpou = QStringLiteral("//Executor/EDRPOU");
+const QString kTaxNumber = QStringLiteral("//Executor/TaxNumber");
+const QString kRegionWord = QStringLiteral("область");
+const QString kDistrictWord = QStringLiteral("район");
+constexpr int kLongestEdrpou = 9;
+
+XmlElem find(const XmlDoc& document, const QString& path)
+{
+    const XmlElem root = document.root();
+    return root ? XmlOps::selectSingle(root, path) : XmlElem();
+}
+
+std::optional<QString> textAt(const XmlDoc& document, const QString& path)
+{
+    const XmlElem found = find(document, path);
+    if (!found) return std::nullopt;
+    return XmlOps::text(found);
+}
+
+void put(const XmlDoc& document, const QString& path, const QString& value)
+{
+    if (const XmlElem found = find(document, path)) XmlOps::setText(found, value);
+}
+
+// --- Reading ---------------------------------------------------------------------------
+
+void readTexts(const XmlDoc& document, QuarterHeaderValues& values)
+{
+    for (const Field& field : kTexts)
+        if (const auto text = textAt(document, QString::fromUtf8(field.path))) field.item(values) = *text;
+    for (const Field& field : kDates)
+        if (const auto text = textAt(document, QString::fromUtf8(field.path)))
+            field.item(values) = PersonBlock::dateForBox(*text);
+}
+
+void readService(const XmlDoc& document, const ModelContext& context, QuarterHeaderValues& values)
+{
+    values.fileId = textAt(document, kFileGuid).value_or(QStringLiteral("-"));
+    for (const ServiceField& field : kService)
+        field.item(values) = textAt(document, QString::fromUtf8(field.path)).value_or(field.fallback(context));
+    const auto date = textAt(document, kFileDate);
+    values.fileDate = date ? PersonBlock::dateForBox(*date) : context.now().date().toString(QStringLiteral("ddMMyyyy"));
+}
+
+void readIdentificationCode(const XmlDoc& document, QuarterHeaderValues& values)
+{
+    if (const auto edrpou = textAt(document, kEdrpou)) values.executor.identificationCode = *edrpou;
+    const auto taxNumber = textAt(document, kTaxNumber);
+    if (taxNumber && !taxNumber->trimmed().isEmpty()) values.executor.identificationCode = *taxNumber;
+}
+
+void readPlaces(const XmlDoc& document, QuarterHeaderValues& values)
+{
+    if (const auto region = textAt(document, kRegion)) values.executor.region = PersonBlock::placeShown(*region, kRegionWord);
+    if (const auto district = textAt(document, kDistrict))
+        values.executor.district = PersonBlock::placeShown(*district, kDistrictWord);
+}
+
+// --- Writing ---------------------------------------------------------------------------
+
+void writeTexts(const XmlDoc& document, QuarterHeaderValues& values)
+{
+    for (const Field& field : kTexts) put(document, QString::fromUtf8(field.path), field.item(values));
+    for (const Field& field : kDates)
+        if (const auto date = PersonBlock::dateForXml(field.item(values))) put(document, QString::fromUtf8(field.path), *date);
+}
+
+void writeService(const XmlDoc& document, QuarterHeaderValues& values)
+{
+    if (const auto fileId = textAt(document, kFileGuid)) values.fileId = *fileId;
+    for (const ServiceField& field : kService) put(document, QString::fromUtf8(field.path), field.item(values));
+    if (const auto date = PersonBlock::dateForXml(values.fileDate)) put(document, kFileDate, *date);
+}
+
+void writeIdentificationCode(const XmlDoc& document, const QString& code)
+{
+    const bool taxNumber = code.size() > kLongestEdrpou;
+    put(document, taxNumber ? kTaxNumber : kEdrpou, code);
+    put(document, taxNumber ? kEdrpou : kTaxNumber, QString());
+}
+
+QString regionStored(const QString& region)
+{
+    if (region.contains(kRegionWord) || region.trimmed().isEmpty()) return region;
+    return region + u' ' + kRegionWord;
+}
+
+QString districtStored(const QString& district)
+{
+    if (district.contains(QStringLiteral("м.")) || district.contains(kDistrictWord) || district.trimmed().isEmpty())
+        return district;
+    return district + u' ' + kDistrictWord;
+}
+
+void writeName(const XmlDoc& document, const QString& holder, const QString& name)
+{
+    if (const XmlElem found = find(document, holder)) PersonBlock::writeFullName(found, name);
+}
+
+XmlElem firstElementChild(XmlElem holder)
+{
+    for (XmlElem child = holder.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element) return child;
+    return {};
+}
+
+// The first element child goes, the new one comes last; a holder that is missing takes
+// nothing.
+void replaceFirstChild(const XmlDoc& document, const QString& holderPath, const QString& name, const QString& childName = {})
+{
+    const XmlElem holder = find(document, holderPath);
+    if (!holder) return;
+    if (const XmlElem first = firstElementChild(holder)) XmlOps::remove(first);
+    if (name.isEmpty() || !XmlOps::isValidName(name)) return;
+    const XmlElem made = XmlOps::appendChild(holder, XmlOps::createElementBeside(holder, name));
+    if (!childName.isEmpty()) XmlOps::appendChild(made, XmlOps::createElementBeside(made, childName));
+}
+
+QString zoneLetter(const QString& parameter)
+{
+    const struct {
+        QChar latin;
+        QChar cyrillic;
+    } letters[] = {{u'X', u'Х'}, {u'C', u'С'}, {u'P', u'Р'}, {u'T', u'Т'}};
+    for (const auto& letter : letters)
+        if (parameter == letter.latin || parameter == letter.cyrillic) return QString(letter.latin);
+    return {};
+}
+
+QString coordinateElement(const QString& code)
+{
+    static const char* const kNames[] = {"SC42", "SC42_3", "SC63", "Local", "USC2000", "WGS84"};
+    bool isNumber = false;
+    const int index = code.toInt(&isNumber);
+    if (isNumber && index >= 0 && index < 6 && code == QString::number(index)) return QString::fromUtf8(kNames[index]);
+    return code;
+}
+
+void writeMetricSystems(const XmlDoc& document, const QuarterHeaderValues& values)
+{
+    const QString element = coordinateElement(values.coordinateCode);
+    replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/CoordinateSystem"), element,
+                      element == QLatin1String("SC63") ? zoneLetter(values.coordinateParameter) : QString());
+    replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/HeightSystem"), QStringLiteral("Baltic77"));
+    replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/MeasurementUnit"), QStringLiteral("M"));
+}
+
+}  // namespace
+
+void read(XmlDoc& document, const ModelContext& context, QuarterHeaderValues& values)
+{
+    readService(document, context, values);
+    if (const XmlElem chief = find(document, kChiefName)) PersonBlock::readFullName(chief, values.executor.chiefName);
+    readTexts(document, values);
+    readIdentificationCode(document, values);
+    put(document, kCountry, QStringLiteral("804"));
+    readPlaces(document, values);
+}
+
+void write(XmlDoc& document, QuarterHeaderValues& values)
+{
+    writeMetricSystems(document, values);
+    writeService(document, values);
+    writeName(document, kChiefName, values.executor.chiefName);
+    writeTexts(document, values);
+    writeIdentificationCode(document, values.executor.identificationCode);
+    put(document, kCountry, QStringLiteral("804"));
+    put(document, kRegion, regionStored(values.executor.region));
+    put(document, kDistrict, districtStored(values.executor.district));
+    writeName(document, QStringLiteral("//RegionalContacts/LocalAuthorityHead"), values.localAuthorityHead);
+    writeName(document, QStringLiteral("//RegionalContacts/DKZRHead"), values.landResourcesHead);
+}
+
+}  // namespace QuarterHeader

@@ -1,0 +1,82 @@
+#include "office/mdlPrintExcel.h"
+
+#include "app/AppState.h"
+#include "app/Init.h"
+#include "geometry/mdlRaschet.h"
+#include "model/mPolygon.h"
+#include "model/mProj.h"
+#include "office/ExcelApp.h"
+#include "office/KatalogBlock.h"
+#include "office/KatalogToExcel.h"
+#include "office/UgodListRows.h"
+#include "platform/ui/Prompts.h"
+
+namespace mdlPrintExcel {
+namespace {
+
+void warn(const QString& text)
+{
+    app().prompts().message(text, Init::AppTitle(), Prompts::Icon::Warning);
+}
+
+bool contourChosen()
+{
+    if (!app().katKontur.isEmpty()) return true;
+    warn(QStringLiteral("Контур для каталога не выбран.\nВыберите его кнопкой \"Excel\" в редакторе метрики."));
+    return false;
+}
+
+void refuseLongBlock()
+{
+    const AppState& state = app();
+    warn(QStringLiteral("Каталог из %1 точек, начатый в строке %2, не помещается до строки %3.\n"
+                        "Укажите меньший номер строки: ничего не записано.")
+             .arg(state.katalog.katKol)
+             .arg(state.numStrokExcel == 0 ? 1 : state.numStrokExcel)
+             .arg(KatalogBlock::kLastRow));
+}
+
+}  // namespace
+
+bool ConnectExcel()
+{
+    const ExcelApp::AttachedSheet attached = ExcelApp::attachSheet(ExcelApp::Access::Write);
+    if (!attached.sheet) return false;
+    app().excelApp = attached.app;
+    app().excelSheet = attached.sheet;
+    return true;
+}
+
+void MakeKatalog()
+{
+    AppState& state = app();
+    if (!contourChosen() || !state.excelSheet) return;
+    state.katalog = mdlRaschet::RaschetKatalog(state.curProj.get(), state.katKontur);
+    const std::optional<int> next = KatalogToExcel(*state.excelSheet, state.katKontur);
+    if (!next) return refuseLongBlock();
+    // The row moves only once the block is in the file.
+    if (state.excelApp->saveAndShow()) state.numStrokExcel = qint16(*next);
+}
+
+bool KatalogCommand()
+{
+    if (!contourChosen()) return true;
+    if (!ConnectExcel()) return false;
+    MakeKatalog();
+    return true;
+}
+
+void VedUgod()
+{
+    const mProj* project = app().curProj.get();
+    if (const auto parcel = project ? project->colPolygons.Item(1) : nullptr) UgodList(*parcel);
+}
+
+void UgodList(const mPolygon& parcel)
+{
+    const mProj* project = app().curProj.get();
+    if (!project || !ConnectExcel()) return;
+    if (UgodListRows(*app().excelSheet, parcel, *project) > 0) app().excelApp->saveAndShow();
+}
+
+}  // namespace mdlPrintExcel

@@ -1,0 +1,105 @@
+#include "platform/xml/XmlSavedForm.h"
+
+#include <cstring>
+#include <string>
+
+namespace XmlSavedForm {
+
+namespace {
+
+bool isMarkupOnly(pugi::xml_node_type type)
+{
+    return type == pugi::node_comment || type == pugi::node_pi || type == pugi::node_declaration
+           || type == pugi::node_doctype;
+}
+
+bool isText(XmlElem node)
+{
+    return node.type() == pugi::node_pcdata;
+}
+
+bool isBlank(const char* text)
+{
+    return text[std::strspn(text, " \t\r\n")] == '\0';
+}
+
+// CR LF and a lone CR become LF, as a reader takes them.
+void takeLineEnds(XmlElem node)
+{
+    const char* value = node.value();
+    if (!std::strchr(value, '\r')) return;
+    std::string text;
+    for (const char* c = value; *c; ++c) {
+        if (*c != '\r') text += *c;
+        else if (c[1] != '\n') text += '\n';
+    }
+    node.set_value(text.c_str());
+}
+
+// The text nodes that follow one another become the first of them.
+void joinTexts(XmlElem first)
+{
+    std::string joined = first.value();
+    bool any = false;
+    while (isText(first.next_sibling())) {
+        joined += first.next_sibling().value();
+        first.parent().remove_child(first.next_sibling());
+        any = true;
+    }
+    if (any) first.set_value(joined.c_str());
+}
+
+// A section cannot hold its own end: the writer closes it before the ">", which opens
+// the next section. The last section is returned.
+XmlElem splitSection(XmlElem section)
+{
+    for (const char* end = std::strstr(section.value(), "]]>"); end; end = std::strstr(section.value(), "]]>")) {
+        const std::string rest(end + 2);
+        section.set_value(std::string(section.value(), size_t(end + 2 - section.value())).c_str());
+        section = section.parent().insert_child_after(pugi::node_cdata, section);
+        section.set_value(rest.c_str());
+    }
+    return section;
+}
+
+// Markup ends a text as a reader meets it, so the texts on either side of it stay apart.
+void normalizeChildren(XmlElem element)
+{
+    for (XmlElem child = element.first_child(); child;) {
+        XmlElem next;
+        if (isText(child)) {
+            joinTexts(child);
+            next = child.next_sibling();
+            takeLineEnds(child);
+            if (isBlank(child.value())) element.remove_child(child);
+        } else if (isMarkupOnly(child.type())) {
+            next = child.next_sibling();
+            element.remove_child(child);
+        } else {
+            if (child.type() == pugi::node_cdata) {
+                takeLineEnds(child);
+                child = splitSection(child);
+            }
+            next = child.next_sibling();
+        }
+        child = next;
+    }
+}
+
+}  // namespace
+
+void normalize(XmlElem root)
+{
+    XmlElem node = root;
+    while (node) {
+        if (node.type() == pugi::node_element) normalizeChildren(node);
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling()) node = node.parent();
+        node = node == root ? XmlElem() : node.next_sibling();
+    }
+}
+
+}  // namespace XmlSavedForm

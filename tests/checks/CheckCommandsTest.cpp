@@ -1,0 +1,132 @@
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QSettings>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "app/FileCommands.h"
+#include "app/In4Opening.h"
+#include "app/Init.h"
+#include "app/InitShell.h"
+#include "app/cProjs.h"
+#include "app/gui/MDIfrmMain.h"
+#include "app/gui/MainCommands.h"
+#include "checks/CheckStore.h"
+#include "checks/gui/CheckCommands.h"
+#include "checks/gui/frmStatistic.h"
+#include "formats/mIOfile.h"
+#include "model/mOwner.h"
+#include "model/mPolygon.h"
+#include "model/mProj.h"
+#include "support/FreshApp.h"
+#include "tree/mTreManipulate.h"
+
+namespace {
+
+// The main window loaded with the check commands bound, and an IN4 fixture copied into
+// the temporary folder and opened as the current project.
+class CheckCommandsTest : public FreshApp {
+protected:
+    void SetUp() override
+    {
+        FreshApp::SetUp();
+        app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("settings.ini"), QSettings::IniFormat));
+        ASSERT_TRUE(Init::LoadOptionsXml());
+        app().ioFiles = std::make_unique<mIOfile>();
+        app().colProjs = std::make_unique<cProjs>();
+        window = std::make_unique<MDIfrmMain>();
+        commands = new MainCommands(*window);
+        app().hooks.mainWindowLoaded = nullptr;
+        CheckCommands::install();
+        window->load();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        FreshApp::TearDown();
+    }
+
+    std::shared_ptr<mProj> openCopy(const char* fixture)
+    {
+        const QString file = userFolder.filePath(QString::fromLatin1(fixture));
+        QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/in4/") + fixture, file);
+        QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        return In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(file);
+    }
+
+    QStringList listedTexts() const
+    {
+        QStringList texts;
+        const QAbstractItemModel* model = frmStatistic::instance()->list()->model();
+        for (int row = 0; row < model->rowCount(); ++row) texts << model->index(row, 3).data().toString();
+        return texts;
+    }
+
+    CommandBinder& binder() { return commands->commands(); }
+
+    std::unique_ptr<MDIfrmMain> window;
+    MainCommands* commands = nullptr;
+};
+
+TEST_F(CheckCommandsTest, TheTwoMenuItemsAndTheTwoToolbarButtonsAreEnabled)
+{
+    EXPECT_TRUE(binder().action("mnuEditTestSem")->isEnabled());
+    EXPECT_TRUE(binder().action("mnuEditTestSemXML")->isEnabled());
+    EXPECT_TRUE(binder().button("Toolbar1", "analiz")->isEnabled());
+    EXPECT_TRUE(binder().button("Toolbar1", "analizXML")->isEnabled());
+    EXPECT_EQ(binder().action("mnuEditTestSem")->text(), QStringLiteral("Поиск ошибок (in4)"));
+}
+
+TEST_F(CheckCommandsTest, WithoutAProjectARunShowsNoWindow)
+{
+    binder().action("mnuEditTestSem")->trigger();
+    EXPECT_EQ(frmStatistic::instance(), nullptr);
+    EXPECT_FALSE(app().flagStatLoaded);
+}
+
+// The IN4 run lists its findings, a second run lists them once, the marks reach the tree
+// at its next refresh, and the XML run replaces them by the quarter's.
+TEST_F(CheckCommandsTest, TheIn4RunListsTheFixturesFindingsOnceAndTheTreeMarksTheFaultyObjects)
+{
+    const auto project = openCopy("co_owner.in4");
+    ASSERT_TRUE(project);
+    const auto parcel = project->colPolygons.Item(1);
+    ASSERT_TRUE(parcel);
+    binder().action("mnuEditTestSem")->trigger();
+    ASSERT_NE(frmStatistic::instance(), nullptr);
+    const QStringList first = listedTexts();
+    EXPECT_TRUE(first.contains(QStringLiteral("Отсутствует целевое использование"))) << first.join('\n').toStdString();
+    EXPECT_EQ(frmStatistic::instance()->panelText(1), CheckStore::totalText(first.size()));
+    EXPECT_TRUE(parcel->ErrObj);
+
+    binder().button("Toolbar1", "analiz")->trigger();
+    EXPECT_EQ(listedTexts(), first);
+    EXPECT_EQ(app().checkStore().msgCount(), first.size());
+
+    app().treeMode = 3;
+    app().treMan().Refresh();
+    EXPECT_EQ(app().treMan().nodes().find(parcel->Pol_ID)->image, QStringLiteral("Err"));
+
+    binder().action("mnuEditTestSemXML")->trigger();
+    for (const CheckMessage& message : app().checkStore().messages())
+        EXPECT_TRUE(message.msgKey.startsWith(QStringLiteral("Root;"))) << message.msgKey.toStdString();
+    EXPECT_EQ(listedTexts().size(), app().checkStore().msgCount());
+}
+
+TEST_F(CheckCommandsTest, SaveRunsTheIn4CheckFirstAndStillSaves)
+{
+    const auto project = openCopy("co_owner.in4");
+    ASSERT_TRUE(project);
+    app().settings.flagAnalizSave = true;
+    const QString file = project->iFullFileName();
+    QFile::remove(file);
+    FileCommands().Save();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    ASSERT_NE(frmStatistic::instance(), nullptr);
+    EXPECT_GT(app().checkStore().msgCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include <QCoreApplication>
+#include <algorithm>
+#include <QCryptographicHash>
+#include <QFile>
+
+#include "app/AppState.h"
+#include "app/ReaderOptions.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/in4/SavingIn4.h"
+#include "formats/mIOfile.h"
+#include "model/mProj.h"
+#include "support/FreshApp.h"
+#include "support/SyntheticQuarter.h"
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::string sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+}  // namespace
+
+class SyntheticQuarterExchangeTest : public FreshApp {
+protected:
+    void SetUp() override
+    {
+        FreshApp::SetUp();
+        app().programFolder = QCoreApplication::applicationDirPath();
+        app().ioFiles = std::make_unique<mIOfile>();
+    }
+
+    std::shared_ptr<mProj> read(const SyntheticQuarterSpec& spec)
+    {
+        const QString in4 = folder.filePath(QStringLiteral("synthetic.in4"));
+        QFile file(in4);
+        if (!file.open(QIODevice::WriteOnly) || file.write(makeSyntheticIn4(spec)) < 0) return nullptr;
+        file.close();
+        auto project = app().ioFiles->LoadingIn4().OpenIn4(in4, ReaderOptions::in4()).project;
+        if (project) project->FileGUID = QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9");
+        return project;
+    }
+
+    // The bytes of the file the IN4 writer leaves under name (".in4" or ".xml").
+    QByteArray write(const std::shared_ptr<mProj>& project, const QString& name)
+    {
+        QString path = folder.filePath(name);
+        const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(project, path);
+        EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
+        return fileBytes(path);
+    }
+
+    QTemporaryDir folder;
+};
+
+// The quarter read from IN4, written back as IN4 and then as XML, gives the very bytes
+// the writers gave before the XML blocks were made on demand.
+TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
+{
+    const auto project = read({});
+    ASSERT_TRUE(project);
+    const QByteArray in4 = write(project, QStringLiteral("Квартал.in4"));
+    const QByteArray xml = write(project, QStringLiteral("Квартал.xml"));
+    EXPECT_EQ(in4.size(), 21341823);
+    EXPECT_EQ(sha256(in4), "7eac42acad6e7aa16a2690b95d41d0a210f24bfb859ead31879937b510f5e999");
+    EXPECT_EQ(xml.size(), 47307782);
+    EXPECT_EQ(sha256(xml), "219060aa3f79a840547734cd85ec6a4364e287ba493be9763efc2dd7dff10dd1");
+}
+
+// Every block of a model object starts as an element the document makes: reading and
+// writing IN4 make none, and the first XML save makes the blocks of every object it
+// writes.
+TEST_F(SyntheticQuarterExchangeTest, OnlyTheXmlSaveMakesBlocks)
+{
+    const auto project = read({.parcelsPerRow = 4, .rows = 3, .adjacentParcels = 5});
+    ASSERT_TRUE(project);
+    ASSERT_FALSE(write(project, QStringLiteral("Квартал.in4")).isEmpty());
+    EXPECT_EQ(project->mDOMDocument.createdElements(), 0u);
+
+    ASSERT_FALSE(write(project, QStringLiteral("Квартал.xml")).isEmpty());
+    EXPECT_GT(project->mDOMDocument.createdElements(), 0u);
+    EXPECT_TRUE(project->colPolygons.Item(1)->builtParcelInfo());
+    for (const auto& owner : project->colOwners) EXPECT_TRUE(owner->builtProprietorInfo());
+    for (const auto& landUse : project->colUgodies) {
+        const auto blocks = landUse->builtBlocks();
+        EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [](XmlElem block) { return bool(block); }));
+    }
+    for (const auto& adjacent : project->colSmejnik) EXPECT_TRUE(adjacent->builtAdjacentUnitInfo());
+}
