@@ -29,6 +29,15 @@ TEST_F(ParcelEditorTest, ACaptionedPageOfThePanelWithEveryBoundControl)
     EXPECT_GT(combo(QStringLiteral("CelevoeNew"))->count(), 0);
 }
 
+// A description longer than its box shows its beginning, not its end.
+TEST_F(ParcelEditorTest, ALongTextIsShownFromItsStart)
+{
+    parcel->TX_OpisUch = QStringLiteral("Для будівництва і обслуговування житлового будинку, господарських будівель");
+    click(parcel->Pol_ID);
+    EXPECT_EQ(text(QStringLiteral("TXTDopOpis"))->text(), parcel->TX_OpisUch);
+    EXPECT_EQ(text(QStringLiteral("TXTDopOpis"))->cursorPosition(), 0);
+}
+
 // The parts of the cadastral number come from the current quarter; the parcel part only
 // while the number lies in that quarter.
 TEST_F(ParcelEditorTest, CadastralNumberPartsFollowTheQuarter)

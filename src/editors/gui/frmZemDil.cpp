@@ -98,13 +98,20 @@ QString frmZemDil::valueOf(const Binding& row) const
     return static_cast<QLineEdit*>(box)->text();
 }
 
+// A long description is read from its beginning, as the user wrote it.
+static void showFromStart(QLineEdit* box, const QString& value)
+{
+    box->setText(value);
+    box->setCursorPosition(0);
+}
+
 void frmZemDil::show(const Binding& row, const QString& value)
 {
     QWidget* box = control(row.control);
     if (auto* code = qobject_cast<jTComboD*>(box)) code->setCode(value);
     else if (auto* date = qobject_cast<MaskEdBox*>(box)) date->setText(value);
     else if (auto* lines = qobject_cast<MultiLineBox*>(box)) lines->setText(value);
-    else static_cast<QLineEdit*>(box)->setText(value);
+    else showFromStart(static_cast<QLineEdit*>(box), value);
 }
 
 QString frmZemDil::memberText(const mPolygon& parcel, const Binding& row)
