@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "editors/gui/FieldLook.h"
 #include "editors/gui/SemPages.h"
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/MultiLineBox.h"
@@ -193,10 +194,7 @@ QString str(const char* text)
 void paint(QWidget* control, Colour colour)
 {
     if (colour == Colour::Default) return;
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, colour == Colour::Info ? palette.color(QPalette::ToolTipBase)
-                                                            : palette.color(QPalette::Button));
-    control->setPalette(palette);
+    FieldLook::tint(*control, colour == Colour::Info ? QPalette::ToolTipBase : QPalette::Button);
 }
 
 QLabel* caption(QWidget* page, const Row& row, bool bold)
@@ -204,11 +202,7 @@ QLabel* caption(QWidget* page, const Row& row, bool bold)
     auto* label = new QLabel(str(row.caption), page);
     label->setToolTip(str(row.tip));
     label->setWordWrap(true);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
+    if (bold) FieldLook::setBold(*label);
     return label;
 }
 
