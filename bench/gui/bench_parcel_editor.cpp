@@ -27,8 +27,8 @@ void writeGroup(frmZemDil& editor, mProj& project, int count)
 
 }  // namespace
 
-// Prints the seconds of a group write into 1,000 parcels and the ratio of 10,000 to 1,000
-// (the goal: within 12).
+// Prints the ratio of the group write into 10,000 parcels to that into 1,000 (the goal:
+// within 12).
 static void BM_ParcelGroupWrite(benchmark::State& state)
 {
     const auto project = syntheticQuarterOf(10 * kParcels);

@@ -65,9 +65,7 @@ protected:
     template <class Control>
     Control* at(const QString& name)
     {
-        auto* found = editor()->findChild<Control*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return inForm<Control>(AttributePanel::Editor::ZemDil, name);
     }
     QLineEdit* text(const QString& name) { return at<QLineEdit>(name); }
     jTComboD* combo(const QString& name) { return at<jTComboD>(name); }

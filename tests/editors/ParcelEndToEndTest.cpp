@@ -53,13 +53,7 @@ TEST_F(ParcelEndToEndTest, AnEditedParcelIsSavedAsIn4AndValidXml)
     const QString xmlFile = path(QStringLiteral("Копія.xml"));
     prompts.answerFile(xmlFile, 1);
     commands.SaveAs();
-    const auto errors = schemaErrors(xmlFile);
-    ASSERT_TRUE(errors) << "xmllint or the schema is missing";
-    EXPECT_EQ(errors->join(u'\n').toStdString(), "");
-
-    LoadingXML loader;
-    XmlOpening reader{loader};
-    const auto reopened = reader.OpenXml(xmlFile);
+    const auto reopened = validAndReopened(xmlFile);
     ASSERT_TRUE(reopened);
     const auto read = reopened->colPolygons.Item(1);
     ASSERT_TRUE(read);
