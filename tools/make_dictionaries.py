@@ -262,6 +262,9 @@ def write_all(reference, data):
     write_csv(base, "Regions.csv", ["Name", "REG_CODE"], [[n, c] for c, n in regions(koatuu)])
     write_csv(base, "Raions2.csv", ["Name", "TER_CODE_Koatu"], [[n, c] for c, n in districts(koatuu)])
     write_code_csv(base, "KOATU2.csv", "Kod_koat", councils(koatuu))
+    # One classifier in two forms: the parcel editor's purpose list gives the section letter
+    # back to a purpose stored without it, so its codes carry the letter; the purpose-of-use
+    # list and the card look up the IN4 code as stored, which has none.
     write_code_csv(base, "KVCPZ.csv", "Prizn_f", purposes(ini))
     write_code_csv(base, "UKFVZ.csv", "Kod_formvlas", ini["OwnershipForms"])
     write_code_csv(base, "UKCVZ.csv", "Prizn_f", purposes(ini, lettered=False))

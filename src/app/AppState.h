@@ -125,8 +125,9 @@ public:
     mTreManipulate& treMan();
     // A click in the object tree zooms the plan to the object (switched in the plan window).
     bool flagZoomOnSelect = false;
-    // Quick entry of the parcel number (switched by the parcel editor's pins).
-    bool flagCadastrFocus = false;
+    // The parcel number is open for typing: a parcel opened from the tree puts the focus
+    // into the number part of its cadastral number (switched by the parcel editor's locks).
+    bool flagNumberUnlocked = false;
 
     // The settings store: organisation and application "sartol" unless one is installed.
     QSettings& settingsBackend();

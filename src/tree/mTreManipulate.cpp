@@ -318,7 +318,7 @@ void mTreManipulate::openInPane(const QString& key, NodeKind kind)
     case NodeKind::Parcel:
         m_curSem.semPolygon = project ? project->colPolygons.Item(key) : nullptr;
         if (m_curSem.semPolygon && panel) panel->ReadSemDilanka(*m_curSem.semPolygon, false);
-        if (app().flagCadastrFocus && panel) panel->FocusParcelNumber();
+        if (app().flagNumberUnlocked && panel) panel->FocusParcelNumber();
         if (m_parcelCommands) m_parcelCommands(true);
         break;
     case NodeKind::LandUse:

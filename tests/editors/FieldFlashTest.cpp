@@ -68,7 +68,7 @@ TEST_F(FieldFlashTest, AKindOrNumberWithoutAControlFlashesNothing)
         int number;
     } cases[] = {
         {"Смежник", 0},  {"Смежник", 20},   {"Сусід", 1},
-        {"Участок", 1},  // the parcel editor is not built yet
+        {"Участок", 99},  // a parcel field no control shows
         {"Квартал", 999},
     };
     SemForm* form = smejnik();

@@ -34,9 +34,7 @@ protected:
     template <class Control>
     Control* owned(const QString& name)
     {
-        auto* found = editor()->findChild<Control*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return inForm<Control>(AttributePanel::Editor::ZemVla, name);
     }
     QLineEdit* text(const QString& name) { return owned<QLineEdit>(name); }
     jTComboD* combo(const QString& name) { return owned<jTComboD>(name); }

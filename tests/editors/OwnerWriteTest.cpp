@@ -245,10 +245,12 @@ TEST_F(OwnerWriteTest, EnterWalksTheLoopOfTheFirstPage)
     pane->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
     text("KUTVlINKorg")->setFocus();
-    editor()->formKeyDown(Qt::Key_Return, Qt::NoModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), text("NMTVladName"));
-    editor()->formKeyDown(Qt::Key_Return, Qt::NoModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), combo("AU1CVllAdrCountri"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), combo("AU3CVlAdrOblast"));
 }
 
 // After a clear nothing reaches the owner; clearing leaves no grounds row.

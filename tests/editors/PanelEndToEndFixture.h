@@ -70,6 +70,12 @@ protected:
         prompts.clear();
         commands.Save();
         EXPECT_TRUE(prompts.shown().empty()) << prompts.shown().front().text.toStdString();
+        return validAndReopened(file);
+    }
+
+    // A saved exchange file checked against the schema and read again.
+    std::shared_ptr<mProj> validAndReopened(const QString& file)
+    {
         const auto errors = schemaErrors(file);
         EXPECT_TRUE(errors) << "xmllint or the schema is missing";
         if (errors) {

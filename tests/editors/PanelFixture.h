@@ -58,13 +58,20 @@ protected:
         tree().tre_NodeClick();
     }
 
+    // The control of an editor form so named; a test fails when there is none.
+    template <class Control>
+    Control* inForm(AttributePanel::Editor editor, const QString& name)
+    {
+        auto* found = panel->form(editor)->findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
     SemForm* smejnik() { return panel->form(AttributePanel::Editor::Smejnik); }
     template <class Control>
     Control* control(const QString& name)
     {
-        auto* found = smejnik()->findChild<Control*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return inForm<Control>(AttributePanel::Editor::Smejnik, name);
     }
     QLineEdit* box(int index) { return control<QLineEdit>(QStringLiteral("txtSmejnik(%1)").arg(index)); }
     jTComboD* list(int index) { return control<jTComboD>(QStringLiteral("jTSmejnik(%1)").arg(index)); }

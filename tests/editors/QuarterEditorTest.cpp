@@ -49,9 +49,7 @@ protected:
     template <class Control>
     Control* named(const QString& name)
     {
-        auto* found = quarter()->findChild<Control*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return inForm<Control>(AttributePanel::Editor::Kvartal, name);
     }
     QLineEdit* koatuu(int box) { return named<QLineEdit>(QStringLiteral("DSTCadastrKOATUU(%1)").arg(box)); }
     QLineEdit* exec(int index) { return named<QLineEdit>(QStringLiteral("txtExec(%1)").arg(index)); }

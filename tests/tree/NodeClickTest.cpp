@@ -235,7 +235,7 @@ TEST_F(NodeClickTest, ParcelCommandsFollowTheObjectOnShow)
 {
     QStringList commands;
     tree().setParcelCommandsEnabled([&commands](bool on) { commands << (on ? "on" : "off"); });
-    app().flagCadastrFocus = true;
+    app().flagNumberUnlocked = true;
     click("P_00001");
     EXPECT_EQ(commands, (QStringList{"off", "on"}));
     EXPECT_EQ(parts.take(), (QStringList{"show ZemDil", "read P_00001", "focus number"}));

@@ -141,6 +141,23 @@ void SemForm::selectAllOnFocus(QWidget* box)
     box->installEventFilter(this);
 }
 
+void SemForm::selectAllOnFocus(const std::vector<const char*>& names)
+{
+    for (const char* name : names)
+        if (auto* box = findChild<QWidget*>(QString::fromUtf8(name))) selectAllOnFocus(box);
+}
+
+void SemForm::setEnterChain(const std::vector<EnterStep>& chain)
+{
+    for (const EnterStep& step : chain) {
+        auto* from = findChild<QWidget*>(QString::fromUtf8(step.from));
+        auto* to = findChild<QWidget*>(QString::fromUtf8(step.to));
+        if (!from || !to) continue;
+        m_enterChain.insert(from, to);
+        from->installEventFilter(this);
+    }
+}
+
 // A key reaches the control that has the focus first and then, when the control leaves
 // it, its containers: the form looks at it once, at the control. A key that stepped in
 // the tree goes no further, so a code list does not also change its value in the object
@@ -152,6 +169,11 @@ bool SemForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && m_keyPreview && watched == QApplication::focusWidget()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (formKeyDown(key->key(), key->modifiers())) return true;
+    }
+    if (event->type() == QEvent::KeyPress && m_enterChain.contains(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QWidget* next = m_enterChain.value(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && next) next->setFocus();
     }
     return QWidget::eventFilter(watched, event);
 }

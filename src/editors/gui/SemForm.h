@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QPalette>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 // The base of the six attribute editors of the panel: a fixed page of 4185 × 9360 twips
 // in the panel, named after the form ("frmSmejnik") and captioned as the panel compares
@@ -20,6 +22,12 @@ class SemForm : public QWidget {
 public:
     static constexpr int kWidth = 4185;   // twips
     static constexpr int kHeight = 9360;  // twips
+
+    // A step of an editor's Enter chain (setEnterChain).
+    struct EnterStep {
+        const char* from;
+        const char* to;
+    };
 
     SemForm(const QString& formName, const QString& caption, QWidget* parent = nullptr);
 
@@ -52,6 +60,11 @@ protected:
     void setKeyPreview(bool on);
     // The box selects its whole text whenever it gets the focus.
     void selectAllOnFocus(QWidget* box);
+    // The same for the controls of the form so named.
+    void selectAllOnFocus(const std::vector<const char*>& names);
+    // Enter in the control named from moves the focus to the control named to, on any
+    // page and without changing the page in front; the key goes on to the control.
+    void setEnterChain(const std::vector<EnterStep>& chain);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -60,6 +73,7 @@ private:
 
     QTimer m_tmrFlash;
     QSet<QObject*> m_selectAllBoxes;
+    QHash<QObject*, QPointer<QWidget>> m_enterChain;
     bool m_keyPreview = false;
     // What the tick keeps from tick to tick.
     QPalette m_savedPalette;

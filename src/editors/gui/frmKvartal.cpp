@@ -20,6 +20,7 @@
 #include "editors/QuarterHeader.h"
 #include "editors/QuarterStats.h"
 #include "editors/FirmFields.h"
+#include "editors/gui/FieldLook.h"
 #include "editors/gui/frmFirm.h"
 #include "editors/gui/SemPages.h"
 #include "formats/mIOfile.h"
@@ -61,21 +62,6 @@ const struct {
     {13, &ExecutorValues::block},
     {14, &ExecutorValues::buildingUnit},
 };
-
-void tipBackground(QWidget* control)
-{
-    QPalette tip = control->palette();
-    tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
-    tip.setColor(QPalette::Text, tip.color(QPalette::ToolTipText));
-    control->setPalette(tip);
-}
-
-void setBold(QWidget* control)
-{
-    QFont font = control->font();
-    font.setBold(true);
-    control->setFont(font);
-}
 
 void fillRows(QTreeWidget& list, const std::vector<QuarterStats::Row>& rows)
 {
@@ -119,8 +105,8 @@ void frmKvartal::buildQuarterPage(QFrame& page)
     const int widths[] = {2, 3, 3, 2};
     for (int box = 0; box < 4; ++box) {
         m_koatuu[box] = textBox(page, QStringLiteral("DSTCadastrKOATUU(%1)").arg(box), widths[box], true);
-        setBold(m_koatuu[box]);
-        tipBackground(m_koatuu[box]);
+        FieldLook::setBold(*m_koatuu[box]);
+        FieldLook::tint(*m_koatuu[box], QPalette::ToolTipBase);
         code->addWidget(m_koatuu[box], widths[box]);
     }
     const int row = grid.rowCount();
@@ -128,7 +114,10 @@ void frmKvartal::buildQuarterPage(QFrame& page)
     grid.addLayout(code, row, 1);
     m_zone = textBox(page, QStringLiteral("SDTCadastrZone"), 2, true);
     m_quarter = textBox(page, QStringLiteral("BCTCadastrKvartal"), 3, true);
-    for (QLineEdit* box : {m_zone, m_quarter}) setBold(box), tipBackground(box);
+    for (QLineEdit* box : {m_zone, m_quarter}) {
+        FieldLook::setBold(*box);
+        FieldLook::tint(*box, QPalette::ToolTipBase);
+    }
     addRow(grid, QStringLiteral("зона"), m_zone);
     addRow(grid, QStringLiteral("квартал"), m_quarter);
     addRow(grid, QStringLiteral("Область"), m_region = codeList(page, QStringLiteral("KOATUU_Oblast")));
@@ -137,13 +126,13 @@ void frmKvartal::buildQuarterPage(QFrame& page)
     addRow(grid, QStringLiteral("Система координат"), m_system = codeList(page, QStringLiteral("CS1CsystKoord")));
     m_parameter = new jTxtGreyD(&page);
     m_parameter->setObjectName(QStringLiteral("CS2TsystKoordParam"));
-    tipBackground(m_parameter);
+    FieldLook::tint(*m_parameter, QPalette::ToolTipBase);
     addRow(grid, QStringLiteral("Парам. сист."), m_parameter);
     addRow(grid, QStringLiteral("Система висот"), m_heights = codeList(page, QStringLiteral("HSCsystvisot")));
     addRow(grid, QStringLiteral("Од.вим. площ"), m_areaUnit = codeList(page, QStringLiteral("SZCedinImer")));
     for (QWidget* list : {(QWidget*)m_region, (QWidget*)m_district, (QWidget*)m_council, (QWidget*)m_system,
                           (QWidget*)m_heights, (QWidget*)m_areaUnit})
-        tipBackground(list);
+        FieldLook::tint(*list, QPalette::ToolTipBase);
     m_area = textBox(page, QStringLiteral("ABTsqKv"), 0, true);
     m_perimeter = textBox(page, QStringLiteral("PBTperimetrKv"), 0, true);
     addRow(grid, QStringLiteral("Площа, га"), m_area);
@@ -168,7 +157,7 @@ void frmKvartal::buildQuarterPage(QFrame& page)
     grid.addWidget(exec(page, 17), grid.rowCount(), 0, 1, 2);
     m_createQuarter = new QPushButton(QStringLiteral("Создать квартал"), &page);
     m_createQuarter->setObjectName(QStringLiteral("cmndCreateKv"));
-    setBold(m_createQuarter);
+    FieldLook::setBold(*m_createQuarter);
     grid.addWidget(m_createQuarter, grid.rowCount(), 0, 1, 2);
     grid.setRowStretch(grid.rowCount(), 1);
 }
@@ -179,7 +168,7 @@ void frmKvartal::buildPropertiesPage(QFrame& page)
     column->setContentsMargins(4, 4, 4, 4);
     auto addHeading = [&](const QString& caption) {
         auto* label = new QLabel(caption, &page);
-        setBold(label);
+        FieldLook::setBold(*label);
         column->addWidget(label);
         return label;
     };
@@ -226,7 +215,7 @@ void frmKvartal::buildExecutorPage(QFrame& page)
     heading(grid, QStringLiteral("Безпосередній виконавець робіт"));
     m_executorName = textBox(page, QStringLiteral("TD4TDocPIBvikon"));
     m_executorName->setProperty("Tag", QStringLiteral("TD4"));
-    tipBackground(m_executorName);
+    FieldLook::tint(*m_executorName, QPalette::ToolTipBase);
     addRow(grid, QStringLiteral("ПІБ"), m_executorName);
     addRow(grid, QStringLiteral("посада"), exec(page, 2));
     addRow(grid, QStringLiteral("номер телефону"), exec(page, 3, true));
@@ -283,7 +272,7 @@ QLabel* frmKvartal::heading(QGridLayout& grid, const QString& caption)
 {
     auto* label = new QLabel(caption, grid.parentWidget());
     label->setWordWrap(true);
-    setBold(label);
+    FieldLook::setBold(*label);
     grid.addWidget(label, grid.rowCount(), 0, 1, 2);
     return label;
 }

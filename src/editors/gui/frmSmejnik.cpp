@@ -11,6 +11,7 @@
 #include "app/AppState.h"
 #include "editors/LoadingCSV.h"
 #include "editors/SmejnikFields.h"
+#include "editors/gui/FieldLook.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "model/mSmejnik.h"
@@ -65,10 +66,7 @@ void frmSmejnik::buildHeading(QGridLayout& grid)
     addLine(grid, label(QStringLiteral("Назва суміжника (Опис)"), kNmTip, true));
     m_description = new MultiLineBox(2, m_frame);
     m_description->setObjectName(QStringLiteral("NMTSmejnik"));
-    QPalette tip = m_description->palette();
-    tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
-    tip.setColor(QPalette::Text, tip.color(QPalette::ToolTipText));
-    m_description->setPalette(tip);
+    FieldLook::tint(*m_description, QPalette::ToolTipBase);
     addLine(grid, m_description);
 
     m_choice = new QButtonGroup(this);
@@ -137,11 +135,7 @@ QLabel* frmSmejnik::label(const QString& caption, const QString& tip, bool bold)
     caption_->setObjectName(bold ? QStringLiteral("LblVl(%1)").arg(m_bold++) : QStringLiteral("LblDDop1(%1)").arg(m_plain++));
     caption_->setToolTip(tip);
     caption_->setWordWrap(true);
-    if (bold) {
-        QFont font = caption_->font();
-        font.setBold(true);
-        caption_->setFont(font);
-    }
+    if (bold) FieldLook::setBold(*caption_);
     return caption_;
 }
 

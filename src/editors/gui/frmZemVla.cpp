@@ -1,6 +1,5 @@
 #include "editors/gui/frmZemVla.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -61,17 +60,20 @@ const In4Binding kIn4[] = {
 const char* const kTag = "Tag";
 const QString kUnfilledDate = QStringLiteral("__.__.____");
 
-const QStringList kEnterLoop = {
-    QStringLiteral("NMTVladName"),     QStringLiteral("AU1CVllAdrCountri"), QStringLiteral("AU3CVlAdrOblast"),
-    QStringLiteral("AU4CVlAdrRaion"),  QStringLiteral("AU51CVlAdrGorod"),   QStringLiteral("AU61TVlAdrProezd"),
-    QStringLiteral("AU7TVlAdrDom"),    QStringLiteral("AU8TVlAdrKorpus"),   QStringLiteral("AU9TVlAdrKvartira"),
-    QStringLiteral("KZCVlKategoria"),  QStringLiteral("PP1CVlPaspCountri"), QStringLiteral("PP2CVlPaspTip"),
-    QStringLiteral("PP3TVlPaspSeriaN"), QStringLiteral("KFTVlINKPIPLE"),    QStringLiteral("KUTVlINKorg")};
-const QStringList kSelectAll = {QStringLiteral("NMTVladName"),      QStringLiteral("AU51CVlAdrGorod"),
-                                QStringLiteral("AU61TVlAdrProezd"), QStringLiteral("AU7TVlAdrDom"),
-                                QStringLiteral("AU8TVlAdrKorpus"),  QStringLiteral("AU9TVlAdrKvartira"),
-                                QStringLiteral("KFTVlINKPIPLE"),    QStringLiteral("KUTVlINKorg"),
-                                QStringLiteral("PP3TVlPaspSeriaN")};
+// One closed loop through the first page.
+const std::vector<SemForm::EnterStep> kEnterChain = {
+    {"NMTVladName", "AU1CVllAdrCountri"},     {"AU1CVllAdrCountri", "AU3CVlAdrOblast"},
+    {"AU3CVlAdrOblast", "AU4CVlAdrRaion"},     {"AU4CVlAdrRaion", "AU51CVlAdrGorod"},
+    {"AU51CVlAdrGorod", "AU61TVlAdrProezd"},   {"AU61TVlAdrProezd", "AU7TVlAdrDom"},
+    {"AU7TVlAdrDom", "AU8TVlAdrKorpus"},       {"AU8TVlAdrKorpus", "AU9TVlAdrKvartira"},
+    {"AU9TVlAdrKvartira", "KZCVlKategoria"},   {"KZCVlKategoria", "PP1CVlPaspCountri"},
+    {"PP1CVlPaspCountri", "PP2CVlPaspTip"},    {"PP2CVlPaspTip", "PP3TVlPaspSeriaN"},
+    {"PP3TVlPaspSeriaN", "KFTVlINKPIPLE"},     {"KFTVlINKPIPLE", "KUTVlINKorg"},
+    {"KUTVlINKorg", "NMTVladName"},
+};
+const std::vector<const char*> kSelectAll = {"NMTVladName",      "AU51CVlAdrGorod", "AU61TVlAdrProezd",
+                                             "AU7TVlAdrDom",     "AU8TVlAdrKorpus", "AU9TVlAdrKvartira",
+                                             "KFTVlINKPIPLE",    "KUTVlINKorg",     "PP3TVlPaspSeriaN"};
 
 // Every data control the clearing empties; the privilege's article and date are no data.
 const QStringList kCleared = {
@@ -131,7 +133,8 @@ frmZemVla::frmZemVla(QWidget* parent) : SemForm(QStringLiteral("frmZemVla"), QSt
     buildPages();
     for (const In4Binding& binding : kIn4) m_in4Controls.push_back(named<QWidget>(QLatin1String(binding.control)));
     connectEvents();
-    for (const QString& name : kSelectAll) selectAllOnFocus(named<QWidget>(name));
+    selectAllOnFocus(kSelectAll);
+    setEnterChain(kEnterChain);
     setKeyPreview(true);
 }
 
@@ -416,15 +419,3 @@ void frmZemVla::refillDistricts(jTComboD& region, jTComboD& districts)
     districts.setText(shown);
 }
 
-bool frmZemVla::formKeyDown(int key, Qt::KeyboardModifiers modifiers)
-{
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        const QWidget* focused = QApplication::focusWidget();
-        for (qsizetype i = 0; i < kEnterLoop.size(); ++i) {
-            if (named<QWidget>(kEnterLoop.at(i)) != focused) continue;
-            named<QWidget>(kEnterLoop.at((i + 1) % kEnterLoop.size()))->setFocus();
-            return false;
-        }
-    }
-    return SemForm::formKeyDown(key, modifiers);
-}

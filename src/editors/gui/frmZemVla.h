@@ -36,9 +36,6 @@ public:
     void ReadSemVlasnik(mOwner& owner, bool selMode);
     void WriteSemVlasnik(mOwner& owner, bool selMode);
 
-    // Enter moves along the first page's loop of fields; Up and Down as every editor.
-    bool formKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
-
     SemPages* pages() const { return m_pages; }
 
 private:

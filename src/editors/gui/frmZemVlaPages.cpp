@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "editors/gui/FieldLook.h"
 #include "editors/gui/SemPages.h"
 #include "editors/gui/frmZemVla.h"
 #include "platform/ui/gui/MaskEdBox.h"
@@ -30,15 +31,6 @@ const QStringList kButtonFaceBack = {QStringLiteral("jTC_EV(1)"), QStringLiteral
                                      QStringLiteral("PZ1CVidDoc"), QStringLiteral("txtEV(3)"),
                                      QStringLiteral("txtEV(5)"),  QStringLiteral("txtPZNomSerBl")};
 
-void tint(QWidget& control, QPalette::ColorRole from)
-{
-    QPalette palette = control.palette();
-    const QColor colour = palette.color(from);
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Button, colour);
-    control.setPalette(palette);
-}
-
 }  // namespace
 
 void frmZemVla::buildPages()
@@ -56,9 +48,9 @@ void frmZemVla::buildPages()
     }
     m_pages->showPage(1);
     for (const QString& name : kToolTipBack)
-        if (QWidget* control = findChild<QWidget*>(name)) tint(*control, QPalette::ToolTipBase);
+        if (QWidget* control = findChild<QWidget*>(name)) FieldLook::tint(*control, QPalette::ToolTipBase);
     for (const QString& name : kButtonFaceBack)
-        if (QWidget* control = findChild<QWidget*>(name)) tint(*control, QPalette::Button);
+        if (QWidget* control = findChild<QWidget*>(name)) FieldLook::tint(*control, QPalette::Button);
 }
 
 void frmZemVla::buildOwnerPage(QFrame& page)
@@ -193,9 +185,7 @@ QGridLayout& frmZemVla::grid(QFrame& page)
 void frmZemVla::heading(QGridLayout& grid, const QString& caption)
 {
     auto* label = new QLabel(caption, grid.parentWidget());
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
+    FieldLook::setBold(*label);
     label->setWordWrap(true);
     grid.addWidget(label, grid.rowCount(), 0, 1, 2);
 }

@@ -8,6 +8,7 @@
 #include "editors/gui/SemForm.h"
 #include "editors/gui/frmKvartal.h"
 #include "editors/gui/frmSmejnik.h"
+#include "editors/gui/frmZemDil.h"
 #include "editors/gui/frmZemVla.h"
 #include "formats/mIOfile.h"
 #include "platform/ui/gui/jTComboD.h"
@@ -30,7 +31,7 @@ const std::array<Slot, 6> kSlots = {{
     {Editor::Kvartal, "frmKvartal", "Квартал", [](QWidget* pane) -> SemForm* { return new frmKvartal(pane); }},
     {Editor::TehDoc, "frmTehDoc", "Документація", nullptr},
     {Editor::ZemVla, "frmZemVla", "Власник", [](QWidget* pane) -> SemForm* { return new frmZemVla(pane); }},
-    {Editor::ZemDil, "frmZemDil", "Ділянка", nullptr},
+    {Editor::ZemDil, "frmZemDil", "Ділянка", [](QWidget* pane) -> SemForm* { return new frmZemDil(pane); }},
     {Editor::Ugodie, "frmUgodie", "Угіддя", nullptr},
     {Editor::Smejnik, "frmSmejnik", "Смежник", [](QWidget* pane) -> SemForm* { return new frmSmejnik(pane); }},
 }};
@@ -81,6 +82,11 @@ CodeListSink* mdlSemantics::codeList(const QString& formName, const QString& con
 {
     SemForm* holder = formNamed(formName);
     return holder ? holder->findChild<jTComboD*>(control) : nullptr;
+}
+
+frmZemDil* mdlSemantics::zemDil()
+{
+    return qobject_cast<frmZemDil*>(form(Editor::ZemDil));
 }
 
 frmSmejnik* mdlSemantics::smejnik()
@@ -220,6 +226,26 @@ void mdlSemantics::ClearSemKvartal()
 }
 
 // --- The adjacent-parcel editor --------------------------------------------------------------
+
+void mdlSemantics::ReadSemDilanka(mPolygon& parcel, bool selMode)
+{
+    if (frmZemDil* editor = zemDil()) editor->ReadSemDilanka(parcel, selMode);
+}
+
+void mdlSemantics::WriteSemDilanka(mPolygon& parcel, bool selMode)
+{
+    if (frmZemDil* editor = zemDil()) editor->WriteSemDilanka(parcel, selMode);
+}
+
+void mdlSemantics::ClearSemDilanka()
+{
+    if (frmZemDil* editor = zemDil()) editor->ClearSemDilanka();
+}
+
+void mdlSemantics::FocusParcelNumber()
+{
+    if (frmZemDil* editor = zemDil()) editor->FocusParcelNumber();
+}
 
 void mdlSemantics::ReadSemSmej(mSmejnik& adjacent, bool selMode)
 {

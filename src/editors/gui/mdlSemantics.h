@@ -13,6 +13,7 @@ class Form1;
 class SemForm;
 class frmKvartal;
 class frmSmejnik;
+class frmZemDil;
 class frmZemVla;
 
 // The attribute panel: the six editor forms in the main window's pane, one per object
@@ -73,13 +74,13 @@ public:
     void ReadSemDoc(mDocument& /*document*/, bool /*selMode*/) override {}
     void WriteSemDoc(mDocument& /*document*/, bool /*selMode*/) override {}
     void ClearSemDoc() override {}
+    void ReadSemDilanka(mPolygon& parcel, bool selMode) override;
+    void WriteSemDilanka(mPolygon& parcel, bool selMode) override;
+    void ClearSemDilanka() override;
+    void FocusParcelNumber() override;
     void ReadSemVlasnik(mOwner& owner, bool selMode) override;
     void WriteSemVlasnik(mOwner& owner, bool selMode) override;
     void ClearSemVlasnik() override;
-    void ReadSemDilanka(mPolygon& /*parcel*/, bool /*selMode*/) override {}
-    void WriteSemDilanka(mPolygon& /*parcel*/, bool /*selMode*/) override {}
-    void ClearSemDilanka() override {}
-    void FocusParcelNumber() override {}
     void ReadSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
     void WriteSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
     void ClearSemUgodie() override {}
@@ -94,6 +95,7 @@ public:
 
 private:
     frmSmejnik* smejnik();
+    frmZemDil* zemDil();
     frmZemVla* zemVla();
     frmKvartal* kvartal();
     void showFocusForm();
