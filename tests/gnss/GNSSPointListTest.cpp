@@ -64,13 +64,7 @@ TEST(GNSSPointList, ReadsEveryLineWithItsNumbersAndTheLargestRoundedRms)
 
 class GNSSPointListFile : public ::testing::Test {
 protected:
-    QString write(const QByteArray& bytes)
-    {
-        QFile file(folder.filePath("list.txt"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
+    QString write(const QByteArray& bytes) { return GnssFixtures::write(folder.path(), QStringLiteral("list.txt"), bytes); }
     QTemporaryDir folder;
 };
 

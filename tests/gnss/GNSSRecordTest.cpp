@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -130,6 +132,45 @@ TEST(GNSSRecord, PointListIsTheFileOfTheSameNameWithTxt)
     EXPECT_TRUE(data.txt.flagTXT);
     EXPECT_EQ(data.txt.points.size(), 4u);
     EXPECT_FALSE(GnssFixtures::read("bare.xml").txt.flagTXT);
+}
+
+class GNSSReadFile : public ::testing::Test {
+protected:
+    QString write(const QByteArray& bytes) { return GnssFixtures::write(folder.path(), QStringLiteral("job.xml"), bytes); }
+    QTemporaryDir folder;
+};
+
+TEST_F(GNSSReadFile, AByteOrderMarkRightBeforeTheRootStillLoads)
+{
+    GNSSReceiverData data;
+    ASSERT_EQ(data.read(write("\xef\xbb\xbf<LandXML xmlns=\"urn:l\"><Application name=\"A\"/></LandXML>")),
+              GNSSReceiverData::ReadOutcome::Loaded);
+    EXPECT_TRUE(data.flagHeadCut);
+    EXPECT_EQ(data.structGNSS.appName, u"A");
+}
+
+TEST_F(GNSSReadFile, WhatCannotBeReadIsUnparsableAndLeavesTheRecordEmpty)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool pointListUnreadable;
+    } cases[] = {
+        {"no root", "<?xml version=\"1.0\"?><Other><Application name=\"A\"/></Other>", false},
+        {"unclosed maker block", "<LandXML><Application name=\"A\"/><HexagonLandXML></LandXML>", false},
+        {"not well-formed", "<LandXML><Application name=\"A\"></LandXML>", false},
+        {"no such encoding", "<?xml version=\"1.0\" encoding=\"x-none\"?><LandXML><Application name=\"A\"/></LandXML>", false},
+        {"point list unreadable", "<LandXML><Application name=\"A\"/></LandXML>", true},
+    };
+    for (const auto& c : cases) {
+        QDir(folder.path()).rmdir(QStringLiteral("job.txt"));
+        // A folder where the point list should be cannot be read as one.
+        if (c.pointListUnreadable) QDir(folder.path()).mkdir(QStringLiteral("job.txt"));
+        GNSSReceiverData data;
+        data.structGNSS.appName = QStringLiteral("earlier");
+        EXPECT_EQ(data.read(write(c.text)), GNSSReceiverData::ReadOutcome::Unparsable) << c.name;
+        EXPECT_TRUE(data.structGNSS.appName.isEmpty()) << c.name;
+    }
 }
 
 }  // namespace

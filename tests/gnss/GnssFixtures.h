@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 #include "formats/other/gnss/GNSSReceiverData.h"
@@ -18,6 +20,14 @@ inline GNSSReceiverData read(const char* name)
     GNSSReceiverData data;
     data.read(path(name));
     return data;
+}
+
+// Writes the bytes to the file of that name in the folder; its path.
+inline QString write(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(QDir(folder).filePath(name));
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return file.fileName();
 }
 
 }  // namespace GnssFixtures

@@ -50,28 +50,71 @@ void setCoords(const Node& element, QString& c1, QString& c2, QString& c3)
     c3 = pieces[2];
 }
 
+// An attribute and the member its text goes to.
+template <class Record>
+struct Field {
+    const char* attribute;
+    QString Record::*member;
+};
+
+template <class Record, std::size_t N>
+void copy(const Node& element, Record& record, const Field<Record> (&fields)[N])
+{
+    for (const Field<Record>& field : fields) record.*field.member = attr(element, field.attribute);
+}
+
+using S = GNSSStructure;
+const Field<S> kUnits[] = {{"angularUnit", &S::angularUnit},       {"areaUnit", &S::areaUnit},
+                           {"latLongAngularUnit", &S::latLongAngularUnit}, {"linearUnit", &S::linearUnit},
+                           {"pressureUnit", &S::pressureUnit},     {"temperatureUnit", &S::temperatureUnit},
+                           {"volumeUnit", &S::volumeUnit}};
+const Field<S> kCoordinateSystem[] = {{"name", &S::csName},
+                                      {"ellipsoidName", &S::ellipsoidName},
+                                      {"fileLocation", &S::fileLocation},
+                                      {"horizontalDatum", &S::horizontalDatum},
+                                      {"projectedCoordinateSystemName", &S::projectedCoordinateSystemName},
+                                      {"verticalDatum", &S::verticalDatum}};
+const Field<S> kApplication[] = {{"name", &S::appName}, {"manufacturer", &S::appManufacturer},
+                                 {"version", &S::appVersion}, {"manufacturerURL", &S::appManufacturerURL}};
+const Field<S> kAuthor[] = {{"company", &S::authorCompany}, {"companyURL", &S::authorCompanyURL},
+                            {"timeStamp", &S::authorTimeStamp}};
+
+using P = GNSSCgPoint;
+const Field<P> kCgPoint[] = {{"name", &P::name},           {"ellipsoidHeight", &P::ellipsoidHeight},
+                             {"latitude", &P::latitude},   {"longitude", &P::longitude},
+                             {"oID", &P::oID},             {"role", &P::role},
+                             {"timeStamp", &P::timeStamp}};
+
+using E = GNSSSurvey;
+const Field<E> kEquipment[] = {{"id", &E::equipmentId}, {"manufacturer", &E::manufacturer},
+                               {"model", &E::model},    {"serialNumber", &E::serialNumber}};
+
+using U = GNSSSetup;
+const Field<U> kSetup[] = {{"antennaHeight", &U::antennaHeight}, {"id", &U::id},
+                           {"GPSReceiverDetailsID", &U::GPSReceiverDetailsID}, {"stationName", &U::stationName}};
+const Field<U> kPosition[] = {{"pntRef", &U::pntRef}, {"wgsHeight", &U::wgsHeight},
+                              {"wgsLatitude", &U::wgsLatitude}, {"wgsLongitude", &U::wgsLongitude}};
+const Field<U> kTarget[] = {{"name", &U::targetName}, {"pntRef", &U::targetPntRef}};
+const Field<U> kQuality[] = {{"covarianceXX", &U::covarianceXX}, {"covarianceXY", &U::covarianceXY},
+                             {"covarianceXZ", &U::covarianceXZ}, {"covarianceYY", &U::covarianceYY},
+                             {"covarianceYZ", &U::covarianceYZ}, {"covarianceZZ", &U::covarianceZZ},
+                             {"RMS", &U::RMS}};
+
+using V = GNSSVector;
+const Field<V> kVector[] = {{"setupID_B", &V::setupID_B}, {"setupID_A", &V::setupID_A},
+                            {"dX", &V::dX}, {"dY", &V::dY}, {"dZ", &V::dZ}};
+const Field<V> kVectorTarget[] = {{"name", &V::name}, {"pntRef", &V::pntRef}};
+
 void fillUnits(const Node& document, GNSSStructure& record)
 {
     const Node metric = first(document, ".//Units").first_child();
-    if (metric.type() != pugi::node_element || std::string_view(metric.name()) != "Metric") return;
-    record.angularUnit = attr(metric, "angularUnit");
-    record.areaUnit = attr(metric, "areaUnit");
-    record.latLongAngularUnit = attr(metric, "latLongAngularUnit");
-    record.linearUnit = attr(metric, "linearUnit");
-    record.pressureUnit = attr(metric, "pressureUnit");
-    record.temperatureUnit = attr(metric, "temperatureUnit");
-    record.volumeUnit = attr(metric, "volumeUnit");
+    if (metric.type() == pugi::node_element && std::string_view(metric.name()) == "Metric") copy(metric, record, kUnits);
 }
 
 void fillCoordinateSystem(const Node& document, GNSSStructure& record)
 {
     const Node system = first(document, ".//CoordinateSystem");
-    record.csName = attr(system, "name");
-    record.ellipsoidName = attr(system, "ellipsoidName");
-    record.fileLocation = attr(system, "fileLocation");
-    record.horizontalDatum = attr(system, "horizontalDatum");
-    record.projectedCoordinateSystemName = attr(system, "projectedCoordinateSystemName");
-    record.verticalDatum = attr(system, "verticalDatum");
+    copy(system, record, kCoordinateSystem);
     if (!system) return;
     record.datumTransformation = feature(system, "datumTransformation");
     record.projection = feature(system, "projection");
@@ -81,62 +124,31 @@ void fillCoordinateSystem(const Node& document, GNSSStructure& record)
 void fillApplication(const Node& document, GNSSStructure& record)
 {
     const Node application = first(document, ".//Application");
-    record.appName = attr(application, "name");
-    record.appManufacturer = attr(application, "manufacturer");
-    record.appVersion = attr(application, "version");
-    record.appManufacturerURL = attr(application, "manufacturerURL");
-    const Node author = application.first_child();
-    record.authorCompany = attr(author, "company");
-    record.authorCompanyURL = attr(author, "companyURL");
-    record.authorTimeStamp = attr(author, "timeStamp");
-}
-
-GNSSCgPoint cgPoint(const Node& element)
-{
-    GNSSCgPoint point{attr(element, "name"),      attr(element, "oID"),
-                      attr(element, "role"),      attr(element, "latitude"),
-                      attr(element, "longitude"), attr(element, "ellipsoidHeight"),
-                      attr(element, "timeStamp"), {}, {}, {}};
-    setCoords(element, point.coord1, point.coord2, point.coord3);
-    return point;
+    copy(application, record, kApplication);
+    copy(application.first_child(), record, kAuthor);
 }
 
 void fillCgPoints(const Node& document, GNSSStructure& record)
 {
-    for (const Node& child : first(document, ".//CgPoints").children())
-        if (child.type() == pugi::node_element) record.cgPoints.push_back(cgPoint(child));
-}
-
-void fillQuality(const Node& position, GNSSSetup& setup)
-{
-    const Node quality = first(position, ".//GPSQCInfoLevel2");
-    setup.covarianceXX = attr(quality, "covarianceXX");
-    setup.covarianceXY = attr(quality, "covarianceXY");
-    setup.covarianceXZ = attr(quality, "covarianceXZ");
-    setup.covarianceYY = attr(quality, "covarianceYY");
-    setup.covarianceYZ = attr(quality, "covarianceYZ");
-    setup.covarianceZZ = attr(quality, "covarianceZZ");
-    setup.RMS = attr(quality, "RMS");
+    for (const Node& child : first(document, ".//CgPoints").children()) {
+        if (child.type() != pugi::node_element) continue;
+        GNSSCgPoint& point = record.cgPoints.emplace_back();
+        copy(child, point, kCgPoint);
+        setCoords(child, point.coord1, point.coord2, point.coord3);
+    }
 }
 
 GNSSSetup setup(const Node& element)
 {
     GNSSSetup made;
-    made.antennaHeight = attr(element, "antennaHeight");
-    made.id = attr(element, "id");
-    made.GPSReceiverDetailsID = attr(element, "GPSReceiverDetailsID");
-    made.stationName = attr(element, "stationName");
+    copy(element, made, kSetup);
     const Node position = element.first_child();
-    made.pntRef = attr(position, "pntRef");
-    made.wgsHeight = attr(position, "wgsHeight");
-    made.wgsLatitude = attr(position, "wgsLatitude");
-    made.wgsLongitude = attr(position, "wgsLongitude");
+    copy(position, made, kPosition);
     if (position.type() != pugi::node_element) return made;
     const Node target = first(position, ".//TargetPoint");
-    made.targetName = attr(target, "name");
-    made.targetPntRef = attr(target, "pntRef");
+    copy(target, made, kTarget);
     if (target) setCoords(target, made.targetCoord1, made.targetCoord2, made.targetCoord3);
-    fillQuality(position, made);
+    copy(first(position, ".//GPSQCInfoLevel2"), made, kQuality);
     made.gpsQuality = feature(position, "GPSQuality");
     made.satelliteInfo = feature(position, "satelliteInfo");
     return made;
@@ -144,11 +156,10 @@ GNSSSetup setup(const Node& element)
 
 GNSSVector vector(const Node& element)
 {
-    GNSSVector made{attr(element, "setupID_A"), attr(element, "setupID_B"), attr(element, "dX"),
-                    attr(element, "dY"),        attr(element, "dZ"),        {}, {}, {}, {}, {}};
+    GNSSVector made;
+    copy(element, made, kVector);
     const Node target = element.first_child();
-    made.name = attr(target, "name");
-    made.pntRef = attr(target, "pntRef");
+    copy(target, made, kVectorTarget);
     if (target.type() == pugi::node_element) setCoords(target, made.coord1, made.coord2, made.coord3);
     return made;
 }
@@ -157,11 +168,7 @@ GNSSSurvey survey(const Node& element)
 {
     GNSSSurvey made;
     made.headerName = attr(first(element, ".//SurveyHeader"), "name");
-    const Node equipment = first(element, ".//Equipment").first_child();
-    made.equipmentId = attr(equipment, "id");
-    made.manufacturer = attr(equipment, "manufacturer");
-    made.model = attr(equipment, "model");
-    made.serialNumber = attr(equipment, "serialNumber");
+    copy(first(element, ".//Equipment").first_child(), made, kEquipment);
     for (const Node& found : all(element, ".//GPSSetup")) made.setups.push_back(setup(found));
     for (const Node& found : all(element, ".//GPSVector")) made.vectors.push_back(vector(found));
     return made;
