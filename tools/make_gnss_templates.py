@@ -38,7 +38,7 @@ def paragraph(*runs, centred=False):
 
 def cell(text, width, bold=False):
     return (f'<w:tc><w:tcPr><w:tcW w:w="{width}" w:type="dxa"/></w:tcPr>'
-            f'{paragraph(run(text, bold) if text else "")}</w:tc>')
+            f'{paragraph(run(text, bold))}</w:tc>')
 
 
 def table(rows, widths, header=False):
