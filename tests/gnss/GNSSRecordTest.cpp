@@ -149,6 +149,16 @@ TEST_F(GNSSReadFile, AByteOrderMarkRightBeforeTheRootStillLoads)
     EXPECT_EQ(data.structGNSS.appName, u"A");
 }
 
+// A receiver export is outside input: a document type's entities are not expanded.
+TEST_F(GNSSReadFile, EntitiesOfADocumentTypeAreNotExpanded)
+{
+    GNSSReceiverData data;
+    ASSERT_EQ(data.read(write("<?xml version=\"1.0\"?><!DOCTYPE LandXML [<!ENTITY big \"boom\">]>"
+                              "<LandXML><Application name=\"&big;\"/></LandXML>")),
+              GNSSReceiverData::ReadOutcome::Loaded);
+    EXPECT_FALSE(data.structGNSS.appName.contains(u"boom"));
+}
+
 TEST_F(GNSSReadFile, WhatCannotBeReadIsUnparsableAndLeavesTheRecordEmpty)
 {
     const struct {
