@@ -205,6 +205,8 @@ TEST_F(GNSSReportTest, FailuresAreToldAndWriteNothing)
     const GNSSReport::Outcome unwritable = GNSSReport::cmdGNSSToWord(data, programFolder(), kPoint);
     EXPECT_FALSE(unwritable.ok());
     EXPECT_TRUE(unwritable.error.contains(u"gone/job.docx"));
+    // Neither folder there: the missing template is told, not the program folder.
+    EXPECT_TRUE(GNSSReport::cmdGNSSToWord(data, folder.filePath(QStringLiteral("none")), kPoint).error.contains(u"shablon"));
 }
 
 TEST_F(GNSSReportTest, LibreOfficeOpensTheTemplatesAndTheReport)

@@ -83,7 +83,8 @@ void replacePlaceholders(DocxDocument& document, const Placeholders& values)
 
 bool inFolder(const QString& path, const QString& folder)
 {
-    return QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == QFileInfo(folder).canonicalFilePath();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty() && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == canonical;
 }
 
 }  // namespace
