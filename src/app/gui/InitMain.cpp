@@ -21,6 +21,7 @@
 #include "checks/gui/CheckCommands.h"
 #include "editors/gui/DictionariesBinder.h"
 #include "editors/gui/SemanticsBinder.h"
+#include "formats/other/gnss/gui/GNSSBinder.h"
 #include "formats/mIOfile.h"
 #include "geometry/gui/MetricsEditorBinder.h"
 #include "office/gui/ExcelCommands.h"
@@ -86,6 +87,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     PlanWindowBinder::install();
     MetricsEditorBinder::install();
     CheckCommands::install();
+    GNSSBinder::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());
