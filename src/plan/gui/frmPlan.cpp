@@ -183,6 +183,8 @@ void frmPlan::buildControls()
     m_statusBar->setSizeGripEnabled(false);
     m_readOut = new QLabel(m_statusBar);
     m_statusBar->addWidget(m_readOut, 1);
+    m_distance = new QLabel(m_statusBar);
+    m_statusBar->addWidget(m_distance, 1);
     layout->addWidget(m_statusBar);
 }
 
