@@ -23,17 +23,8 @@ protected:
         adjacent = addAdjacent(*project, {{0, 0}, {0, -5}});
         project->setIPrModify(false);
     }
-    PlanePoint at(const QString& key) const
-    {
-        const auto point = project->colPoints.Item_ID(key);
-        return point ? PlanePoint{point->X_Full(), point->Y_Full()} : PlanePoint{-1e9, -1e9};
-    }
-    std::vector<PlanePoint> shape(const QStringList& keys) const
-    {
-        std::vector<PlanePoint> points;
-        for (const QString& key : keys) points.push_back(at(key));
-        return points;
-    }
+    PlanePoint at(const QString& key) const { return shapeOf(*project, {key}).front(); }
+    std::vector<PlanePoint> shape(const QStringList& keys) const { return shapeOf(*project, keys); }
 
     std::shared_ptr<mPolygon> parcel;
     std::shared_ptr<mPolygon> neighbour;

@@ -89,15 +89,6 @@ protected:
         for (const char* text : texts) all << QString::fromUtf8(text);
         return all.join(QStringLiteral("\r\n"));
     }
-    std::vector<PlanePoint> shape(const mProj& of, const QStringList& keys) const
-    {
-        std::vector<PlanePoint> points;
-        for (const QString& key : keys) {
-            const auto point = of.colPoints.Item_ID(key);
-            points.push_back(point ? PlanePoint{point->X_Full(), point->Y_Full()} : PlanePoint{-1e9, -1e9});
-        }
-        return points;
-    }
 
 private:
     QLocale m_locale;

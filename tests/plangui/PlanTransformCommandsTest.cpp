@@ -25,7 +25,7 @@ protected:
         parcel->setMSelected(true);
         project->setIPrModify(false);
     }
-    std::vector<PlanePoint> parcelShape() const { return shape(*project, parcel->ColMetric); }
+    std::vector<PlanePoint> parcelShape() const { return shapeOf(*project, parcel->ColMetric); }
 
     std::shared_ptr<mPolygon> parcel;
     std::shared_ptr<mVnutrKontur> hole;
@@ -47,10 +47,10 @@ TEST_F(PlanTransformCommandsTest, MoveTakesTheParcelWithItsContoursAndEchoesTheP
                               lines({"", "Перемещение выполнено"}));
     EXPECT_EQ(parcelShape(), (std::vector<PlanePoint>{{120.5, 130}, {160.5, 130}, {160.5, 170}, {120.5, 170}}));
     EXPECT_EQ(parcel->ColMetric.at(0), target->p_Id);  // the point lying there is joined
-    EXPECT_EQ(shape(*project, hole->ColMetric), (std::vector<PlanePoint>{{130.5, 140}, {140.5, 140}, {140.5, 150}}));
+    EXPECT_EQ(shapeOf(*project, hole->ColMetric), (std::vector<PlanePoint>{{130.5, 140}, {140.5, 140}, {140.5, 150}}));
     EXPECT_EQ(landUse->ColMetric.at(0), target->p_Id);
     EXPECT_EQ(adjacent->ColMetric, adjacentKeys);
-    EXPECT_EQ(shape(*project, adjacentKeys), (std::vector<PlanePoint>{{20, 120}, {20, 100}}));
+    EXPECT_EQ(shapeOf(*project, adjacentKeys), (std::vector<PlanePoint>{{20, 120}, {20, 100}}));
     // The moved parcel's 4, the hole's 3, the land use's one of its own, the adjacent line's
     // 2: the old corners and the old hole are purged.
     EXPECT_EQ(project->colPoints.Count(), 4 + 3 + 1 + 2);
@@ -66,7 +66,7 @@ TEST_F(PlanTransformCommandsTest, MoveOfTheWholeProjectKeepsKeys)
     run("move", {clickAt(20, 120), clickAt(120.5, 130)});
     EXPECT_EQ(parcel->ColMetric, keys);
     EXPECT_EQ(parcelShape(), (std::vector<PlanePoint>{{120.5, 130}, {160.5, 130}, {160.5, 170}, {120.5, 170}}));
-    EXPECT_EQ(shape(*project, adjacent->ColMetric), (std::vector<PlanePoint>{{120.5, 130}, {120.5, 110}}));
+    EXPECT_EQ(shapeOf(*project, adjacent->ColMetric), (std::vector<PlanePoint>{{120.5, 130}, {120.5, 110}}));
     EXPECT_EQ(project->colPoints.Count(), count - 1);  // the lone point, used by nothing, is purged
 }
 
@@ -83,7 +83,7 @@ TEST_F(PlanTransformCommandsTest, FailedMoveLeavesTheModelAndRestoresTheLayers)
     for (const FailedMoveCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.adjacentSelected) app().colSelected = {adjacent};
-        const auto before = shape(*project, parcel->ColMetric);
+        const auto before = shapeOf(*project, parcel->ColMetric);
         const QStringList keys = parcel->ColMetric;
         run("move", {clickAt(20, 120), c.escAtSecond ? esc() : clickAt(120.5, 130)});
         EXPECT_TRUE(hintText().endsWith(QStringLiteral("Ошибка выполнения команды")));

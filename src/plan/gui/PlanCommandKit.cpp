@@ -52,6 +52,13 @@ void PlanCommandKit::sayFailed()
     say(QStringLiteral("Ошибка выполнения команды"));
 }
 
+void PlanCommandKit::freshPicks()
+{
+    PlanWindowState& s = state();
+    s.flagEsc = s.flagBreak = false;
+    s.pickPnt.reset();
+}
+
 std::shared_ptr<mPoint> PlanCommandKit::existingPoint(const QString& prompt, Echo how)
 {
     PlanWindowState& s = state();

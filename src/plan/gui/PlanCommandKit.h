@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QScopedValueRollback>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -50,6 +51,19 @@ public:
         }
         end();
     }
+
+    // Runs a command unless it runs already (a second start returns at once), with fresh
+    // picks and the error path of run().
+    template <class Steps, class End>
+    void runOnce(bool& running, Steps steps, End end)
+    {
+        if (running) return;
+        const QScopedValueRollback<bool> guard(running, true);
+        freshPicks();
+        run(steps, end);
+    }
+    // No Esc, right click or picked point left over from before.
+    void freshPicks();
 
     // Prompts, then waits for a release over an existing point and echoes it; Failed when
     // the pick was cancelled.

@@ -43,9 +43,7 @@ void PlanContourCommands::cmndSmejnik()
 {
     if (m_adjacentRunning) return;
     const QScopedValueRollback running(m_adjacentRunning, true);
-    PlanWindowState& s = m_kit.state();
-    s.flagEsc = s.flagBreak = false;
-    s.pickPnt.reset();
+    m_kit.freshPicks();
     app().flagAllProjHover = false;
     const auto hoverAll = qScopeGuard([] { app().flagAllProjHover = true; });
     mSmejnik* adjacent = selectedAdjacent();
@@ -101,7 +99,7 @@ void PlanContourCommands::addPoint()
     if (m_addRunning) return;
     const QScopedValueRollback running(m_addRunning, true);
     PlanWindowState& s = m_kit.state();
-    s.flagEsc = s.flagBreak = false;
+    m_kit.freshPicks();
     s.freePnt = std::make_shared<mPoint>();
     s.flagWaitAddPoint = true;
     const auto noWait = qScopeGuard([&s] { s.flagWaitAddPoint = false; });

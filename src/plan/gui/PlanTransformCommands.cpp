@@ -1,7 +1,5 @@
 #include "plan/gui/PlanTransformCommands.h"
 
-#include <QScopedValueRollback>
-
 #include "app/AppState.h"
 #include "geometry/mdlGeometry.h"
 #include "model/mPoint.h"
@@ -30,18 +28,13 @@ void apply(mPolygon& parcel, const ContourTransform::PointMap& parcelMap, const 
 
 void PlanTransformCommands::cmndMove()
 {
-    if (m_moveRunning) return;
-    const QScopedValueRollback running(m_moveRunning, true);
-    PlanWindowState& s = m_kit.state();
-    s.flagEsc = s.flagBreak = false;
-    s.pickPnt.reset();
-    s.flagVertexDrag = false;
-    m_kit.run([this] { move(); }, [this] { endMove(); });
+    m_kit.runOnce(m_moveRunning, [this] { move(); }, [this] { endMove(); });
 }
 
 void PlanTransformCommands::move()
 {
     PlanWindowState& s = m_kit.state();
+    s.flagVertexDrag = false;
     const auto from = m_kit.existingPoint(QStringLiteral("Укажите исходную точку "), Echo::OwnLine);
     s.flagDragMove = true;
     s.dragPnt = from;
@@ -69,18 +62,13 @@ void PlanTransformCommands::endMove()
 
 void PlanTransformCommands::cmndRotate()
 {
-    if (m_rotateRunning) return;
-    const QScopedValueRollback running(m_rotateRunning, true);
-    PlanWindowState& s = m_kit.state();
-    s.flagEsc = s.flagBreak = false;
-    s.pickPnt.reset();
-    s.flagVertexDrag = false;
-    m_kit.run([this] { rotate(); }, [this] { endRotate(); });
+    m_kit.runOnce(m_rotateRunning, [this] { rotate(); }, [this] { endRotate(); });
 }
 
 void PlanTransformCommands::rotate()
 {
     PlanWindowState& s = m_kit.state();
+    s.flagVertexDrag = false;
     const QString prompt = QStringLiteral("Укажите базовую точку ");
     const auto base = m_kit.existingPoint(prompt, Echo::AfterPrompt);
     s.pickPnt.reset();
@@ -112,12 +100,7 @@ void PlanTransformCommands::endRotate()
 
 void PlanTransformCommands::cmndJointPP()
 {
-    if (m_alignRunning) return;
-    const QScopedValueRollback running(m_alignRunning, true);
-    PlanWindowState& s = m_kit.state();
-    s.flagEsc = s.flagBreak = false;
-    s.pickPnt.reset();
-    m_kit.run([this] { align(); }, [this] { endAlign(); });
+    m_kit.runOnce(m_alignRunning, [this] { align(); }, [this] { endAlign(); });
 }
 
 void PlanTransformCommands::align()
