@@ -24,8 +24,15 @@ void PlanEditCommands::registerButtons(frmPlan& plan)
             run();
         };
     };
-    plan.setEditCommand(QStringLiteral("move"), withHint("Перемещение выделенного участка", [this] { m_transform.cmndMove(); }));
-    plan.setEditCommand(QStringLiteral("rotate"), withHint("Поворот выделенного участка", [this] { m_transform.cmndRotate(); }));
+    // Move and rotate run with the layers the wrapper hid taken off the plan at once.
+    plan.setEditCommand(QStringLiteral("move"), withHint("Перемещение выделенного участка", [this] {
+                            m_kit.redraw();
+                            m_transform.cmndMove();
+                        }));
+    plan.setEditCommand(QStringLiteral("rotate"), withHint("Поворот выделенного участка", [this] {
+                            m_kit.redraw();
+                            m_transform.cmndRotate();
+                        }));
     plan.setEditCommand(QStringLiteral("jointPP"), withHint("Выравнивание по двум точкам", [this] { m_transform.cmndJointPP(); }));
     plan.setEditCommand(QStringLiteral("addPoint"), withHint("Добавление точки в объект", [this] { m_contours.addPoint(); }));
     plan.setEditCommand(QStringLiteral("smj"), withHint("Определение смежника", [this] { m_contours.cmndSmejnik(); }));
