@@ -97,6 +97,23 @@ TEST_F(PlanTransformCommandsTest, FailedMoveLeavesTheModelAndRestoresTheLayers)
     }
 }
 
+// A second press of the button while the command waits starts nothing and leaves the
+// first run going: vertex moves and "select" stay out until it ends.
+TEST_F(PlanTransformCommandsTest, SecondPressWhileMoveWaitsIsIgnored)
+{
+    plan->editButton("prj1")->trigger();
+    bool runningAfterSecondPress = false;
+    run("move", {clickAt(20, 120), [&] {
+                     plan->editButton("move")->trigger();
+                     runningAfterSecondPress = plan->state().flagCmdRunning && !plan->state().flagVertexDrag;
+                     click(onPicture(120.5, 130));
+                 }});
+    EXPECT_TRUE(runningAfterSecondPress);
+    EXPECT_EQ(parcelShape(), (std::vector<PlanePoint>{{120.5, 130}, {160.5, 130}, {160.5, 170}, {120.5, 170}}));
+    EXPECT_FALSE(plan->state().flagCmdRunning);
+    EXPECT_TRUE(plan->state().flagVertexDrag);
+}
+
 TEST_F(PlanTransformCommandsTest, RotateTurnsAboutTheBasePoint)
 {
     plan->editButton("prj1")->trigger();
