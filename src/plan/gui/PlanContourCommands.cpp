@@ -18,7 +18,6 @@ namespace {
 
 using Echo = PlanCommandKit::Echo;
 
-// Lets the release of a branch click arrive before the next pick starts.
 constexpr double kReleasePause = 0.18;
 
 // The contour of the object that takes the point: the keys and the project they name.
@@ -63,26 +62,8 @@ mSmejnik* PlanContourCommands::selectedAdjacent()
 
 void PlanContourCommands::defineAdjacent(mSmejnik& adjacent)
 {
-    PlanWindowState& s = m_kit.state();
-    const auto endPick = [&s](const std::shared_ptr<mPoint>& point) {
-        point->setMSelected(false);
-        s.pickPnt.reset();
-    };
-    const QString branch = QStringLiteral("Укажите направление отростка смежника");
-    const auto start = m_kit.existingPoint(QStringLiteral("Укажите исходную точку на контуре"), Echo::AfterPrompt);
-    endPick(start);
-    const auto startBranch = m_kit.anyPoint(branch, start);
-    Init::Pause(kReleasePause);
-    m_kit.echo(*startBranch, Echo::AfterPrompt);
-    startBranch->setMSelected(false);
-    s.lPoint.reset();
-    s.flagMouseUp = false;
-    const auto end = m_kit.existingPoint(QStringLiteral("Укажите конечную точку на контуре"), Echo::AfterPrompt);
-    endPick(end);
-    const auto endBranch = m_kit.anyPoint(branch, end);
-    m_kit.echo(*endBranch, Echo::AfterPrompt);
-    s.lPoint.reset();
-    Init::Pause(kReleasePause);
+    const auto [start, startBranch] = pickEnd(QStringLiteral("Укажите исходную точку на контуре"));
+    const auto [end, endBranch] = pickEnd(QStringLiteral("Укажите конечную точку на контуре"));
     mProj* project = adjacent.linkProj();
     if (project)
         for (const auto& point : project->colPoints) point->mVisible = false;
@@ -90,6 +71,22 @@ void PlanContourCommands::defineAdjacent(mSmejnik& adjacent)
     if (outcome == AdjacentLine::Outcome::StartMissing) m_kit.sayFailed();
     m_kit.say(outcome == AdjacentLine::Outcome::Built ? QStringLiteral("Смежник определен") : QStringLiteral("Смежник неверно определен"));
     if (project) project->setIPrModify(true);
+}
+
+PlanContourCommands::LineEnd PlanContourCommands::pickEnd(const QString& prompt)
+{
+    PlanWindowState& s = m_kit.state();
+    const auto point = m_kit.existingPoint(prompt, Echo::AfterPrompt);
+    point->setMSelected(false);
+    s.pickPnt.reset();
+    const auto branch = m_kit.anyPoint(QStringLiteral("Укажите направление отростка смежника"), point);
+    // The release of the branch's click arrives meanwhile and is not taken as the next pick.
+    Init::Pause(kReleasePause);
+    s.flagMouseUp = false;
+    m_kit.echo(*branch, Echo::AfterPrompt);
+    branch->setMSelected(false);
+    s.lPoint.reset();
+    return {point, branch};
 }
 
 // --- Point insertion ---------------------------------------------------------------------

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+#include <memory>
+#include <utility>
+
 class PlanCommandKit;
+class mPoint;
 class mSmejnik;
 
 // The commands that edit contours by points picked on the plan: the line of the adjacent
@@ -19,6 +24,9 @@ private:
     // The first selected object when it is an adjacent parcel; else the hint says so.
     mSmejnik* selectedAdjacent();
     void defineAdjacent(mSmejnik& adjacent);
+    // One end of the line: the point on the contour, then the point its branch goes to.
+    using LineEnd = std::pair<std::shared_ptr<mPoint>, std::shared_ptr<mPoint>>;
+    LineEnd pickEnd(const QString& prompt);
     void insertPoint();
     void endCommand();
 
