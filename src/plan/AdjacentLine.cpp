@@ -50,7 +50,8 @@ QString branchKey(mProj& project, PlanePoint at)
 
 }  // namespace
 
-Outcome build(mSmejnik& adjacent, const mPoint& startPoint, const mPoint& endPoint, PlanePoint startBranch, PlanePoint endBranch)
+Outcome build(mSmejnik& adjacent, const mPoint& startPoint, const mPoint& endPoint, PlanePoint startBranch,
+              PlanePoint endBranch)
 {
     mProj* project = adjacent.linkProj();
     if (!project || project->ColMetric.isEmpty()) return Outcome::Wrong;

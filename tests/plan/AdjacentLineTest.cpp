@@ -24,7 +24,8 @@ protected:
         adjacent->ColMetric = QStringList{"old"};
     }
     const mPoint& point(const QString& key) const { return *project->colPoints.Item_ID(key); }
-    Outcome build(const QString& start, const QString& end, PlanePoint startBranch = {-5, -5}, PlanePoint endBranch = {-6, -6})
+    Outcome build(const QString& start, const QString& end, PlanePoint startBranch = {-5, -5},
+                  PlanePoint endBranch = {-6, -6})
     {
         return AdjacentLine::build(*adjacent, point(start), point(end), startBranch, endBranch);
     }
@@ -46,7 +47,7 @@ TEST_F(AdjacentLineTest, StretchFollowsTheRingFromStartToEnd)
 {
     const StretchCase cases[] = {
         {1, 3, {1, 2, 3}},
-        {4, 1, {4, 5, 0, 1}},           // across the closing
+        {4, 1, {4, 5, 0, 1}},  // across the closing
         {2, 2, {2, 3, 4, 5, 0, 1, 2}},  // the whole ring, the start at both ends
     };
     for (const StretchCase& c : cases) {

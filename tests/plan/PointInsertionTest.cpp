@@ -15,22 +15,20 @@ struct SideCase {
 TEST(PointInsertionTest, SideTestKeepsItsBandAndAcceptsSidesAlongTheAxes)
 {
     const SideCase cases[] = {
-        {{0, 0}, {100, 100}, {50, 55}, true},     // relative positions differ by 0.05
-        {{0, 0}, {100, 100}, {50, 61}, false},    // by 0.11
+        {{0, 0}, {100, 100}, {50, 55}, true},  // relative positions differ by 0.05
+        {{0, 0}, {100, 100}, {50, 61}, false},  // by 0.11
         {{0, 0}, {100, 100}, {100, 100}, false},  // a vertex: not strictly inside
-        {{100, 100}, {0, 0}, {30, 28}, true},     // either direction
+        {{100, 100}, {0, 0}, {30, 28}, true},  // either direction
         {{0, 0}, {100, 100}, {120, 120}, false},  // on the line beyond the side
-        {{0, 0}, {100, 0}, {40, 0}, true},        // horizontal
-        {{0, 0}, {100, 0}, {40, 9.9}, true},      // off by less than 0.1 of the length
-        {{0, 0}, {100, 0}, {40, -10}, false},
-        {{0, 0}, {100, 0}, {0, 0}, false},        // its end
-        {{0, 0}, {100, 0}, {-5, 0}, false},
-        {{5, 50}, {5, 10}, {5.5, 20}, true},      // vertical
-        {{5, 50}, {5, 10}, {5, 60}, false},
-        {{5, 5}, {5, 5}, {5, 5}, false},          // no side at all
+        {{0, 0}, {100, 0}, {40, 0}, true},  // horizontal
+        {{0, 0}, {100, 0}, {40, 9.9}, true},  // off by less than 0.1 of the length
+        {{0, 0}, {100, 0}, {40, -10}, false},    {{0, 0}, {100, 0}, {0, 0}, false},  // its end
+        {{0, 0}, {100, 0}, {-5, 0}, false},      {{5, 50}, {5, 10}, {5.5, 20}, true},  // vertical
+        {{5, 50}, {5, 10}, {5, 60}, false},      {{5, 5}, {5, 5}, {5, 5}, false},  // no side at all
     };
     for (const SideCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.t.x << ", " << c.t.y << " on " << c.a.x << "," << c.a.y << " - " << c.b.x << "," << c.b.y);
+        SCOPED_TRACE(testing::Message() << c.t.x << ", " << c.t.y << " on " << c.a.x << "," << c.a.y << " - " << c.b.x
+                                        << "," << c.b.y);
         EXPECT_EQ(PointInsertion::liesOnSide(c.a, c.b, c.t), c.onSide);
     }
 }

@@ -54,7 +54,8 @@ TEST_F(PlanAdjacentCommandTest, LineFollowsTheOutlineWithABranchAtEachEnd)
         const PlanePoint start = position(c.start);
         const PlanePoint end = position(c.end);
         // The start branch on empty plan, the end branch on the outline's first point.
-        run("smj", {clickAt(start.x, start.y), clickAt(start.x + 7, start.y - 9), clickAt(end.x, end.y), clickAt(20, 20)});
+        run("smj",
+            {clickAt(start.x, start.y), clickAt(start.x + 7, start.y - 9), clickAt(end.x, end.y), clickAt(20, 20)});
         QStringList want;
         for (int i : c.stretch) want << outline.at(i);
         ASSERT_EQ(adjacent->ColMetric.size(), want.size() + 2);
@@ -75,18 +76,21 @@ TEST_F(PlanAdjacentCommandTest, HintEchoesEachPointAfterItsPrompt)
 {
     const auto branch = addPoint(*project, 130.5, 10);
     run("smj", {clickAt(120, 20), clickAt(130.5, 10), clickAt(220, 20), clickAt(230, 20)});
-    EXPECT_EQ(hintText(), lines({"Укажите исходную точку на контуре X>120<:Y>20 id>"}) + outline.at(1) +
-                              lines({"", "Укажите направление отростка смежника X>130,5<:Y>10 id>"}) + branch->p_Id +
-                              lines({"", "Укажите конечную точку на контуре X>220<:Y>20 id>"}) + outline.at(2) +
-                              lines({"", "Укажите направление отростка смежника X>230<:Y>20 id>"}) +  // a click on empty plan: no key yet
-                              lines({"", "Смежник определен"}));
+    EXPECT_EQ(
+        hintText(),
+        lines({"Укажите исходную точку на контуре X>120<:Y>20 id>"}) + outline.at(1) +
+            lines({"", "Укажите направление отростка смежника X>130,5<:Y>10 id>"}) + branch->p_Id +
+            lines({"", "Укажите конечную точку на контуре X>220<:Y>20 id>"}) + outline.at(2) +
+            lines({"", "Укажите направление отростка смежника X>230<:Y>20 id>"}) +  // a click on empty plan: no key yet
+            lines({"", "Смежник определен"}));
     EXPECT_EQ(adjacent->ColMetric.first(), branch->p_Id);
 }
 
 TEST_F(PlanAdjacentCommandTest, InnerContourServesWhenBothPointsLieOnIt)
 {
     run("smj", {clickAt(80, 80), clickAt(85, 85), clickAt(80, 60), clickAt(85, 55)});
-    EXPECT_EQ(adjacent->ColMetric.mid(1, 3), (QStringList{hole->ColMetric.at(2), hole->ColMetric.at(0), hole->ColMetric.at(1)}));
+    EXPECT_EQ(adjacent->ColMetric.mid(1, 3),
+              (QStringList{hole->ColMetric.at(2), hole->ColMetric.at(0), hole->ColMetric.at(1)}));
 }
 
 // The adjacent parcel keeps its line; the hover covers every project again.
@@ -152,11 +156,8 @@ struct AddCase {
 TEST_F(PlanAddPointCommandTest, PointJoinsTheSideItLiesOn)
 {
     const AddCase cases[] = {
-        {"slanted side", {40, 125}, 1},
-        {"horizontal side", {40, 170}, 3},
-        {"closing side", {15, 145}, 4},
-        {"a vertex", {60, 130}, -1},
-        {"inside", {40, 150}, -1},
+        {"slanted side", {40, 125}, 1}, {"horizontal side", {40, 170}, 3}, {"closing side", {15, 145}, 4},
+        {"a vertex", {60, 130}, -1},    {"inside", {40, 150}, -1},
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,7 +42,7 @@ TEST_F(PlanTransformCommandsTest, MoveTakesTheParcelWithItsContoursAndEchoesTheP
     run("move", {clickAt(20, 120), clickAt(120.5, 130)});
 
     EXPECT_EQ(hint()->commandText(), QStringLiteral("Перемещение выделенного участка"));
-    EXPECT_EQ(hintText(), lines({"Укажите исходную точку ", " X=20 : Y=120 id=" }) + corner +
+    EXPECT_EQ(hintText(), lines({"Укажите исходную точку ", " X=20 : Y=120 id="}) + corner +
                               lines({"", "Укажите конечную точку ", " X=120,5 : Y=130 id="}) + target->p_Id +
                               lines({"", "Перемещение выполнено"}));
     EXPECT_EQ(parcelShape(), (std::vector<PlanePoint>{{120.5, 130}, {160.5, 130}, {160.5, 170}, {120.5, 170}}));
@@ -163,8 +163,8 @@ TEST_F(PlanTransformCommandsTest, MeasureShowsTheDistanceWithTheCoordinateFormat
     app().settings.okrCoord = QStringLiteral("0.00");
     run("izmerRast", {clickAt(20, 120), clickAt(50, 160)});
     EXPECT_EQ(hint()->commandText(), QStringLiteral("Измерение расстояния"));
-    EXPECT_EQ(hintText(), lines({"Укажите исходную точку:", "X1 = 20,00 : Y1 = 120,00", "Укажите конечную точку:",
-                                 "X2 = 50,00 : Y2 = 160,00", "Расстояние = 50,00 м"}));
+    EXPECT_EQ(hintText(), lines({"Укажите исходную точку:", "X1 = 20,00 : Y1 = 120,00",
+                                 "Укажите конечную точку:", "X2 = 50,00 : Y2 = 160,00", "Расстояние = 50,00 м"}));
     EXPECT_EQ(plan->distancePanel()->text(), QStringLiteral("Расстояние = 50,00"));
     EXPECT_FALSE(project->iPrModify());
 

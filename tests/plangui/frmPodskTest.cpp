@@ -21,9 +21,9 @@ TEST_F(frmPodskTest, ContextModesAddALineAppendOrEmpty)
 {
     frmPodsk hint;
     const ContextCase cases[] = {
-        {"Первая", 1, "Первая"},                // no leading break on an empty text
+        {"Первая", 1, "Первая"},  // no leading break on an empty text
         {"Вторая", 1, "Первая\r\nВторая"},
-        {" X>1", 2, "Первая\r\nВторая X>1"},    // on the same line
+        {" X>1", 2, "Первая\r\nВторая X>1"},  // on the same line
         {"ничего", 7, "Первая\r\nВторая X>1"},  // an unknown mode changes nothing
         {"не берётся", 0, ""},
         {"Снова", 2, "Снова"},
@@ -50,7 +50,8 @@ TEST_F(frmPodskTest, PlacedAtTheTopRightOfTheScreenWithoutTakingTheFocus)
     EXPECT_TRUE(hint.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(hint.size(), QSize(260, 100));
     const int screen = QGuiApplication::primaryScreen()->geometry().width();
-    EXPECT_EQ(hint.pos(), QPoint(frmPodsk::leftEdge(screen, Twips::toPixels(3645) * Twips::perPixel(), Twips::perPixel()), 0));
+    EXPECT_EQ(hint.pos(),
+              QPoint(frmPodsk::leftEdge(screen, Twips::toPixels(3645) * Twips::perPixel(), Twips::perPixel()), 0));
 }
 
 }  // namespace

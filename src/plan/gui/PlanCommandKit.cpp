@@ -4,10 +4,10 @@
 #include "model/mPoint.h"
 #include "model/mPolygon.h"
 #include "plan/PointEcho.h"
-#include "plan/memObj.h"
 #include "plan/gui/PlanPicture.h"
 #include "plan/gui/frmPlan.h"
 #include "plan/gui/frmPodsk.h"
+#include "plan/memObj.h"
 
 PlanCommandKit::PlanCommandKit(frmPlan& plan) : m_plan(plan) {}
 

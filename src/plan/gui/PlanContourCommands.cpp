@@ -29,7 +29,8 @@ struct Target {
 
 Target targetOf(ModelObject* object)
 {
-    if (auto* contour = dynamic_cast<ContourObject*>(object)) return {&contour->ColMetric, contour->linkProj(), contour};
+    if (auto* contour = dynamic_cast<ContourObject*>(object))
+        return {&contour->ColMetric, contour->linkProj(), contour};
     if (auto* project = dynamic_cast<mProj*>(object)) return {&project->ColMetric, project, nullptr};
     return {};
 }
@@ -67,9 +68,11 @@ void PlanContourCommands::defineAdjacent(mSmejnik& adjacent)
     mProj* project = adjacent.linkProj();
     if (project)
         for (const auto& point : project->colPoints) point->mVisible = false;
-    const auto outcome = AdjacentLine::build(adjacent, *start, *end, PlanCommandKit::at(*startBranch), PlanCommandKit::at(*endBranch));
+    const auto outcome =
+        AdjacentLine::build(adjacent, *start, *end, PlanCommandKit::at(*startBranch), PlanCommandKit::at(*endBranch));
     if (outcome == AdjacentLine::Outcome::StartMissing) m_kit.sayFailed();
-    m_kit.say(outcome == AdjacentLine::Outcome::Built ? QStringLiteral("Смежник определен") : QStringLiteral("Смежник неверно определен"));
+    m_kit.say(outcome == AdjacentLine::Outcome::Built ? QStringLiteral("Смежник определен")
+                                                      : QStringLiteral("Смежник неверно определен"));
     if (project) project->setIPrModify(true);
 }
 
@@ -118,7 +121,8 @@ void PlanContourCommands::insertPoint()
     s.pickPnt.reset();
     s.freePnt.reset();
     s.lPoint.reset();
-    const bool inserted = picked && PointInsertion::insert(target.project->colPoints, *target.keys, PlanCommandKit::at(*picked));
+    const bool inserted =
+        picked && PointInsertion::insert(target.project->colPoints, *target.keys, PlanCommandKit::at(*picked));
     m_kit.say(inserted ? QStringLiteral("Точка введена") : QStringLiteral("Точка не лежит на линии"));
     // The new vertex shows its marker as the selected contour's others do.
     if (target.contour && target.contour->mSelected()) target.project->colPoints.setVisible(*target.keys, true);

@@ -2,10 +2,7 @@
 
 #include "plan/gui/frmPlan.h"
 
-PlanEditCommands::PlanEditCommands(frmPlan& plan)
-    : QObject(&plan)
-    , m_kit(plan)
-    , m_measure(m_kit, *plan.distancePanel())
+PlanEditCommands::PlanEditCommands(frmPlan& plan) : QObject(&plan), m_kit(plan), m_measure(m_kit, *plan.distancePanel())
 {
     setObjectName(QStringLiteral("PlanEditCommands"));
 }
@@ -33,8 +30,10 @@ void PlanEditCommands::registerButtons(frmPlan& plan)
                             m_kit.redraw();
                             m_transform.cmndRotate();
                         }));
-    plan.setEditCommand(QStringLiteral("jointPP"), withHint("Выравнивание по двум точкам", [this] { m_transform.cmndJointPP(); }));
-    plan.setEditCommand(QStringLiteral("addPoint"), withHint("Добавление точки в объект", [this] { m_contours.addPoint(); }));
+    plan.setEditCommand(QStringLiteral("jointPP"),
+                        withHint("Выравнивание по двум точкам", [this] { m_transform.cmndJointPP(); }));
+    plan.setEditCommand(QStringLiteral("addPoint"),
+                        withHint("Добавление точки в объект", [this] { m_contours.addPoint(); }));
     plan.setEditCommand(QStringLiteral("smj"), withHint("Определение смежника", [this] { m_contours.cmndSmejnik(); }));
     plan.setEditCommand(QStringLiteral("izmerRast"), [this] { m_measure.cmndIzmer(); });
 }

@@ -28,7 +28,8 @@ void apply(mPolygon& parcel, const ContourTransform::PointMap& parcelMap, const 
 
 void PlanTransformCommands::cmndMove()
 {
-    m_kit.runOnce(m_moveRunning, [this] { move(); }, [this] { endMove(); });
+    m_kit.runOnce(
+        m_moveRunning, [this] { move(); }, [this] { endMove(); });
 }
 
 void PlanTransformCommands::move()
@@ -62,7 +63,8 @@ void PlanTransformCommands::endMove()
 
 void PlanTransformCommands::cmndRotate()
 {
-    m_kit.runOnce(m_rotateRunning, [this] { rotate(); }, [this] { endRotate(); });
+    m_kit.runOnce(
+        m_rotateRunning, [this] { rotate(); }, [this] { endRotate(); });
 }
 
 void PlanTransformCommands::rotate()
@@ -100,7 +102,8 @@ void PlanTransformCommands::endRotate()
 
 void PlanTransformCommands::cmndJointPP()
 {
-    m_kit.runOnce(m_alignRunning, [this] { align(); }, [this] { endAlign(); });
+    m_kit.runOnce(
+        m_alignRunning, [this] { align(); }, [this] { endAlign(); });
 }
 
 void PlanTransformCommands::align()
