@@ -30,11 +30,16 @@ void reportUnreadable(const QString& path, const QString& reason)
                             Prompts::Icon::Warning);
 }
 
+void reportUnwritable(const QString& path, const QString& reason)
+{
+    app().prompts().message(QStringLiteral("Не удалось записать документ\n%1\n%2").arg(path, reason), Init::AppTitle(),
+                            Prompts::Icon::Critical);
+}
+
 bool saveAs(PackageDocument& document, const QString& path)
 {
     if (document.saveAs(path)) return true;
-    app().prompts().message(QStringLiteral("Не удалось записать документ\n%1\n%2").arg(path, document.lastError()),
-                            Init::AppTitle(), Prompts::Icon::Critical);
+    reportUnwritable(path, document.lastError());
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
@@ -98,6 +100,21 @@ TEST_F(CardCommandsTest, CtrlKOnTheQuarterDoesNothing)
     pressCtrlK();
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_FALSE(QFileInfo::exists(mdlRegCard::FilledCardPath()));
+}
+
+TEST_F(CardCommandsTest, AutoReplaceInWordWritesTheExchangeFilesNameAndShowsIt)
+{
+    QAction* item = commands->commands().action("mnuToWord");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(item->isEnabled());
+    const QString templ = userFolder.filePath(QStringLiteral("шаблон.docx"));
+    ASSERT_TRUE(QFile::copy(QDir(app().programFolder).filePath(QStringLiteral("карточка/карточка.docx")), templ));
+    project->setIFullFileName(userFolder.filePath(QStringLiteral("квартал.in4")));
+    clickNode("D_00001");
+    prompts.answerFile(templ);
+    item->trigger();
+    EXPECT_EQ(prompts.shownDocuments(), QStringList{userFolder.filePath(QStringLiteral("квартал.docx"))});
 }
 
 }  // namespace

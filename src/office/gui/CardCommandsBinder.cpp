@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/gui/MainCommands.h"
 #include "office/RegCardCommands.h"
+#include "office/TemplToWord.h"
 
 namespace CardCommandsBinder {
 
@@ -15,10 +16,15 @@ namespace {
 
 const QString kCardItem = QStringLiteral("mnuEditCard");
 
-// The card shows what the user sees: the attribute pane's pending edits first.
-void editCard()
+// The documents show what the user sees: the attribute pane's pending edits first.
+void writeBack()
 {
     if (app().flagSemVisible && app().hooks.writeBackEditor) app().hooks.writeBackEditor();
+}
+
+void editCard()
+{
+    writeBack();
     mdlRegCard::EditCard();
 }
 
@@ -41,6 +47,10 @@ void bind(QObject* mainWindow)
     if (!commands) return;
     CommandBinder& binder = commands->commands();
     binder.setHandler(kCardItem, [](int) { editCard(); });
+    binder.setHandler(QStringLiteral("mnuToWord"), [](int) {
+        writeBack();
+        mdlRegCard::ToWord();
+    });
     keepShortcut(mainWindow, binder.action(kCardItem));
 }
 
