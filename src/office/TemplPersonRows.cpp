@@ -5,7 +5,6 @@
 #include "app/AppState.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
-#include "model/mProj.h"
 #include "platform/text/clsTextUtil.h"
 
 namespace mdlRegCard {
@@ -130,18 +129,6 @@ QString AdresO(const mPolygon& parcel)
     appendPart(address, QStringLiteral(", "), parcel.AD_AdressUch5_NomBud, QString());
     appendPart(address, QStringLiteral(", "), parcel.AD_AdressUch2_NasNaz, QString());
     return address;
-}
-
-QString Kadastr(const mProj& project, const mPolygon& parcel)
-{
-    const QString koatu = project.DS_KodKOATU.trimmed();
-    const QString zone = project.SD_ZonaCadastr.trimmed();
-    const QString quarter = project.BC_KvartalCadastr.trimmed();
-    if (koatu.isEmpty()) return QStringLiteral("____________:___:____:______");
-    if (zone.isEmpty()) return koatu + QStringLiteral(":___:____:______");
-    if (quarter.isEmpty()) return koatu + u':' + zone + QStringLiteral(":____:______");
-    const QString number = parcel.SC_NomUch.trimmed();
-    return koatu + u':' + zone + u':' + quarter + (number.size() == 7 ? u':' + number.right(4) : QStringLiteral(":______"));
 }
 
 }  // namespace mdlRegCard

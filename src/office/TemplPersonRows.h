@@ -7,7 +7,6 @@
 
 class mOwner;
 class mPolygon;
-class mProj;
 
 // The placeholder values of the owner and the parcel, for the template rows.
 namespace mdlRegCard {
@@ -29,7 +28,5 @@ QString IdentKod(const mOwner& owner);
 // The parcel's address settlement first ("adresu") and street first ("adreso").
 QString AdresU(const mPolygon& parcel);
 QString AdresO(const mPolygon& parcel);
-// The cadastral number with underscores for each missing part; the first missing part ends it.
-QString Kadastr(const mProj& project, const mPolygon& parcel);
 
 }  // namespace mdlRegCard

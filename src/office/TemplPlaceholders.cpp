@@ -1,6 +1,7 @@
 #include "office/TemplPlaceholders.h"
 
 #include "app/AppState.h"
+#include "cad/stateact/ActFieldTexts.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
@@ -58,7 +59,7 @@ void addOwnerAndParcelRows(Rows& rows, const Sources& in)
         rows.push_back({QStringLiteral("adreso"), AdresO(*in.parcel)});
         rows.push_back({QStringLiteral("ndil"), in.parcel->AD_AdressUch5_NomBud.trimmed()});
     }
-    rows.push_back({QStringLiteral("kadastr"), Kadastr(in.project, *in.parcel)});
+    rows.push_back({QStringLiteral("kadastr"), mdlGAkt::KadNomOrBlanks(in.project, *in.parcel)});
 }
 
 void addBasisRows(Rows& rows, const Sources& in)

@@ -98,24 +98,13 @@ TEST_F(TemplPlaceholdersTest, ParcelAddressesAndCadastralNumber)
         EXPECT_EQ(mdlRegCard::AdresU(place), QString::fromUtf8(c.adresu));
         EXPECT_EQ(mdlRegCard::AdresO(place), QString::fromUtf8(c.adreso));
     }
-    struct Number {
-        const char *koatu, *zone, *quarter, *parcel, *expected;
-    };
-    const Number numbers[] = {
-        {"", "01", "001", "0010123", "____________:___:____:______"},
-        {"3222486200", "", "001", "0010123", "3222486200:___:____:______"},
-        {"3222486200", "01", "", "0010123", "3222486200:01:____:______"},
-        {"3222486200", "01", "001", "0010123", "3222486200:01:001:0123"},
-        {"3222486200", "01", "001", "0123", "3222486200:01:001:______"},
-        {"3222486200", "01", "001", "00101234", "3222486200:01:001:______"},
-    };
-    for (const Number& n : numbers) {
-        project->DS_KodKOATU = QString::fromUtf8(n.koatu);
-        project->SD_ZonaCadastr = QString::fromUtf8(n.zone);
-        project->BC_KvartalCadastr = QString::fromUtf8(n.quarter);
-        parcel->SC_NomUch = QString::fromUtf8(n.parcel);
-        EXPECT_EQ(mdlRegCard::Kadastr(*project, *parcel), QString::fromUtf8(n.expected));
-    }
+    // The cadastral number is the state act's, with its own tests; here the parcel outside
+    // the quarter's number form.
+    project->DS_KodKOATU = QStringLiteral("3222486200");
+    project->SD_ZonaCadastr = QStringLiteral("01");
+    project->BC_KvartalCadastr = QStringLiteral("001");
+    parcel->SC_NomUch = QStringLiteral("00101234");
+    EXPECT_EQ(wordValue(QStringLiteral("kadastr")), QStringLiteral("3222486200:01:001:______"));
 }
 
 TEST_F(TemplPlaceholdersTest, MissingObjectsLeaveTheirPlaceholdersAndTheFlavoursDiffer)
