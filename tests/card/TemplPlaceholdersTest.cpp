@@ -8,6 +8,7 @@
 #include "model/mSmejnik.h"
 #include "office/TemplPersonRows.h"
 #include "office/TemplPlaceholders.h"
+#include "platform/xml/XmlOps.h"
 
 namespace {
 
@@ -127,6 +128,20 @@ TEST_F(TemplPlaceholdersTest, MissingObjectsLeaveTheirPlaceholdersAndTheFlavours
     for (const char* left : {"square", "kadastr", "area1", "fiopr", "propiska", "громадянин(ка)"})
         EXPECT_EQ(valueOf(bare, QString::fromUtf8(left)), QStringLiteral("<none>")) << left;
     EXPECT_NE(valueOf(bare, QStringLiteral("v1")), QStringLiteral("<none>"));
+}
+
+TEST_F(TemplPlaceholdersTest, APassportDateThatIsNoDateLeavesItsPlaceholder)
+{
+    const XmlElem date = XmlOps::selectSingle(owner->ProprietorInfo(), QStringLiteral(".//Passport/PassportIssuedDate"));
+    ASSERT_TRUE(date);
+    const std::pair<const char*, const char*> cases[] = {{"1990-05-17", "17.05.1990"}, {"", ""}, {"17.05.1990", ""}};
+    for (const auto& [stored, shown] : cases) {
+        XmlOps::setText(date, QString::fromUtf8(stored));
+        const auto rows = mdlRegCard::TemplPlaceholders(mdlRegCard::TemplFlavour::Word);
+        EXPECT_EQ(valueOf(rows, QStringLiteral("pasp_date")), QString::fromUtf8(shown)) << stored;
+    }
+    XmlOps::remove(date);
+    EXPECT_EQ(wordValue(QStringLiteral("pasp_date")), QStringLiteral("<none>"));
 }
 
 }  // namespace
