@@ -24,13 +24,13 @@ QString groupValue(double sum, const QString& definition)
 }
 
 // The name split at each blank, the given names first: "S F P" gives "F P S" (the Writer
-// list joins them without blanks).
+// list joins the given names without a blank: "FP S").
 QString givenNamesFirst(const QString& name, TemplFlavour flavour)
 {
     const QStringList parts = name.split(u' ');
     if (parts.size() == 1) return name;
-    const QString blank = flavour == TemplFlavour::Word ? QStringLiteral(" ") : QString();
-    return parts.mid(1).join(blank) + blank + parts.first();
+    const QString joiner = flavour == TemplFlavour::Word ? QStringLiteral(" ") : QString();
+    return parts.mid(1).join(joiner) + u' ' + parts.first();
 }
 
 void addCitizenRow(std::vector<PlaceholderRow>& rows, int number, const QString& neighbour, TemplFlavour flavour)

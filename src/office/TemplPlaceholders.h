@@ -22,7 +22,7 @@ struct PlaceholderRow {
 
 // The Word list carries the street-first parcel address "adreso", the building number
 // "ndil" and the owner's passport authority and issue date; it writes a neighbour's given
-// names first with a blank before the surname, where the Writer list joins them.
+// names with a blank between them, where the Writer list joins them ("FP S").
 enum class TemplFlavour { Word, Writer };
 
 // The rows in the order of replacement: the gender words, the owner's names, the parcel's

@@ -118,7 +118,7 @@ TEST_F(TemplPlaceholdersTest, MissingObjectsLeaveTheirPlaceholdersAndTheFlavours
     }
     EXPECT_NE(valueOf(word, QStringLiteral("adreso")), QStringLiteral("<none>"));
     EXPECT_EQ(valueOf(word, QStringLiteral("smsiof_1")), QStringLiteral("Іван Петрович Коваль"));
-    EXPECT_EQ(valueOf(writer, QStringLiteral("smsiof_1")), QStringLiteral("ІванПетровичКоваль"));
+    EXPECT_EQ(valueOf(writer, QStringLiteral("smsiof_1")), QStringLiteral("ІванПетрович Коваль"));
     EXPECT_NE(valueOf(word, QStringLiteral("smsiof_20")), QStringLiteral("<none>"));
     EXPECT_EQ(valueOf(word, QStringLiteral("smi_21")), QStringLiteral("<none>")) << "the clearing stops at 20";
 
