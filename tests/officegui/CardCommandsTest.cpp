@@ -112,8 +112,12 @@ TEST_F(CardCommandsTest, AutoReplaceInWordWritesTheExchangeFilesNameAndShowsIt)
     ASSERT_TRUE(QFile::copy(QDir(app().programFolder).filePath(QStringLiteral("карточка/карточка.docx")), templ));
     project->setIFullFileName(userFolder.filePath(QStringLiteral("квартал.in4")));
     clickNode("D_00001");
+    QStringList calls;
+    app().flagSemVisible = true;
+    app().hooks.writeBackEditor = [&calls] { calls << "write back"; };
     prompts.answerFile(templ);
     item->trigger();
+    EXPECT_EQ(calls, QStringList{"write back"});
     EXPECT_EQ(prompts.shownDocuments(), QStringList{userFolder.filePath(QStringLiteral("квартал.docx"))});
 }
 
