@@ -24,6 +24,7 @@
 #include "formats/other/gnss/gui/GNSSBinder.h"
 #include "formats/mIOfile.h"
 #include "geometry/gui/MetricsEditorBinder.h"
+#include "office/gui/CardCommandsBinder.h"
 #include "office/gui/ExcelCommands.h"
 #include "office/gui/ReportManagerCommands.h"
 #include "plan/gui/PlanWindowBinder.h"
@@ -88,6 +89,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     MetricsEditorBinder::install();
     CheckCommands::install();
     GNSSBinder::install();
+    CardCommandsBinder::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());
