@@ -8,6 +8,7 @@
 #include "editors/gui/SemForm.h"
 #include "editors/gui/frmKvartal.h"
 #include "editors/gui/frmSmejnik.h"
+#include "editors/gui/frmUgodie.h"
 #include "editors/gui/frmZemVla.h"
 #include "formats/mIOfile.h"
 #include "platform/ui/gui/jTComboD.h"
@@ -31,7 +32,7 @@ const std::array<Slot, 6> kSlots = {{
     {Editor::TehDoc, "frmTehDoc", "Документація", nullptr},
     {Editor::ZemVla, "frmZemVla", "Власник", [](QWidget* pane) -> SemForm* { return new frmZemVla(pane); }},
     {Editor::ZemDil, "frmZemDil", "Ділянка", nullptr},
-    {Editor::Ugodie, "frmUgodie", "Угіддя", nullptr},
+    {Editor::Ugodie, "frmUgodie", "Угіддя", [](QWidget* pane) -> SemForm* { return new frmUgodie(pane); }},
     {Editor::Smejnik, "frmSmejnik", "Смежник", [](QWidget* pane) -> SemForm* { return new frmSmejnik(pane); }},
 }};
 
@@ -261,6 +262,33 @@ void mdlSemantics::WriteSemVlasnik(mOwner& owner, bool selMode)
 void mdlSemantics::ClearSemVlasnik()
 {
     if (frmZemVla* editor = zemVla()) editor->ClearSemVlasnik();
+}
+
+// --- The land-use editor ----------------------------------------------------------------------
+
+frmUgodie* mdlSemantics::ugodie()
+{
+    return qobject_cast<frmUgodie*>(form(Editor::Ugodie));
+}
+
+void mdlSemantics::ReadSemUgodie(mUgodie& landUse, bool selMode)
+{
+    if (frmUgodie* editor = ugodie()) editor->ReadSemUgodie(landUse, selMode);
+}
+
+void mdlSemantics::WriteSemUgodie(mUgodie& landUse, bool selMode)
+{
+    if (frmUgodie* editor = ugodie()) editor->WriteSemUgodie(landUse, selMode);
+}
+
+void mdlSemantics::ClearSemUgodie()
+{
+    if (frmUgodie* editor = ugodie()) editor->ClearSemUgodie();
+}
+
+void mdlSemantics::ShowUgodieFrame(const QString& kind)
+{
+    if (frmUgodie* editor = ugodie()) editor->ShowUgodieFrame(kind);
 }
 
 // --- Jump to a field ---------------------------------------------------------------------------

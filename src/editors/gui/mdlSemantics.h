@@ -13,6 +13,7 @@ class Form1;
 class SemForm;
 class frmKvartal;
 class frmSmejnik;
+class frmUgodie;
 class frmZemVla;
 
 // The attribute panel: the six editor forms in the main window's pane, one per object
@@ -80,10 +81,12 @@ public:
     void WriteSemDilanka(mPolygon& /*parcel*/, bool /*selMode*/) override {}
     void ClearSemDilanka() override {}
     void FocusParcelNumber() override {}
-    void ReadSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
-    void WriteSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
-    void ClearSemUgodie() override {}
-    void ShowUgodieFrame(const QString& /*kind*/) override {}
+    // --- The land-use editor ---
+    void ReadSemUgodie(mUgodie& landUse, bool selMode) override;
+    void WriteSemUgodie(mUgodie& landUse, bool selMode) override;
+    void ClearSemUgodie() override;
+    void ShowUgodieFrame(const QString& kind) override;
+    // --- end of the land-use editor ---
     void ReadSemSmej(mSmejnik& adjacent, bool selMode) override;
     void WriteSemSmej(mSmejnik& adjacent, bool selMode) override;
     void ClearSemSmej() override;
@@ -96,6 +99,7 @@ private:
     frmSmejnik* smejnik();
     frmZemVla* zemVla();
     frmKvartal* kvartal();
+    frmUgodie* ugodie();
     void showFocusForm();
     void showPane(bool shown);
 
