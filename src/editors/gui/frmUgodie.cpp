@@ -324,12 +324,14 @@ void frmUgodie::writeXml(mUgodie& landUse)
 
 namespace {
 
-PersonValues personShown(const QObject& form, const QString& boxes, const QString& lists, int firstBox, int firstList)
+// The address of a page: its country, region and district lists from firstList on, its
+// settlement, street, building, block and unit boxes from firstBox on, and its ZIP box.
+PersonValues personShown(const QObject& form, const QString& boxes, const QString& lists, int firstBox, int firstList, int zip)
 {
     auto box = [&](int index) { return form.findChild<QLineEdit*>(boxes.arg(index))->text(); };
     auto list = [&](int index) { return form.findChild<jTComboD*>(lists.arg(index)); };
     PersonValues person;
-    person.address = {list(firstList)->Code(), box(firstBox + 5), list(firstList + 1)->Text(), list(firstList + 2)->Text(),
+    person.address = {list(firstList)->Code(), box(zip), list(firstList + 1)->Text(), list(firstList + 2)->Text(),
                       box(firstBox),           box(firstBox + 1), box(firstBox + 2),           box(firstBox + 3),
                       box(firstBox + 4)};
     return person;
@@ -346,7 +348,7 @@ RestrictionValues frmUgodie::restrictionValues() const
                              text("txtRestrDocumentName"), text("mskRestrDocumentDate"),
                              named<QCheckBox>(QStringLiteral("chkPermanent"))->isChecked(), text("mskRestrStartDate"),
                              text("mskRestrExpirationDate"), text("txtRestrDuration"), text("LS3TObmTermU"),
-                             std::nullopt, personShown(*this, QStringLiteral("txtBenef(%1)"), QStringLiteral("jTBenef(%1)"), 2, 0)};
+                             std::nullopt, personShown(*this, QStringLiteral("txtBenef(%1)"), QStringLiteral("jTBenef(%1)"), 2, 0, 7)};
     if (m_benef->checkedId() >= 0) values.legalEntity = m_benef->checkedId() == 1;
     PersonValues& person = values.beneficiary;
     person.name = text("txtBenef(0)");
@@ -416,8 +418,7 @@ TenancyValues frmUgodie::tenancyValues(Tenancy kind) const
     TenancyValues values;
     const QButtonGroup* options = lease ? m_leasee : m_subLeasee;
     if (options->checkedId() >= 0) values.legalEntity = options->checkedId() == 1;
-    values.tenant = personShown(*this, boxes, lists, 4, 1);
-    values.tenant.address.zip = box(0);
+    values.tenant = personShown(*this, boxes, lists, 4, 1, 0);
     values.tenant.name = named<QLineEdit>(lease ? QStringLiteral("LE1TOrPIBU") : QStringLiteral("SL1TSbOrPIBU"))->text();
     values.tenant.code = named<QLineEdit>(lease ? QStringLiteral("LE2TOrINKpipleU") : QStringLiteral("SL2TSbOrINKU"))->text();
     values.tenant.passport = {named<jTComboD>(lists.arg(9))->Code(), named<jTComboD>(lists.arg(10))->Text(), box(11), box(12),

@@ -33,6 +33,9 @@ const QStringList kTextParts = {
     QStringLiteral("LE12TOrOplVidU"), QStringLiteral("LE13TOrOplInhU"),  QStringLiteral("SL1TSbOrPIBU"),
     QStringLiteral("SL2TSbOrINKU"),   QStringLiteral("SL4TSbOrRegNomU"), QStringLiteral("SL8TSbOrOplNatU"),
     QStringLiteral("SL9TSbOrOplVidU"), QStringLiteral("SL10TSbOrOplInhU")};
+// The identification codes: at most ten typed characters.
+const QStringList kCodeBoxes = {QStringLiteral("txtMO(1)"), QStringLiteral("LM6TINKU"), QStringLiteral("LS6TObmINKU"),
+                                QStringLiteral("LE2TOrINKpipleU")};
 const QStringList kNumberParts = {QStringLiteral("txtMO(4)"),       QStringLiteral("LM7TStoimU"),
                                   QStringLiteral("LE9TOrSqU"),      QStringLiteral("LE10TOrOplGRNU"),
                                   QStringLiteral("SL6TSbOrSqU"),    QStringLiteral("SL7TSbOrOplGRNU")};
@@ -76,10 +79,10 @@ void frmUgodie::buildFrames()
 
 void frmUgodie::guardParts()
 {
-    for (const QString& name : kTextParts) In4PartGuard::guard(*named<QLineEdit>(name), In4PartGuard::Part::Text);
+    for (const QString& name : kTextParts)
+        In4PartGuard::guard(*named<QLineEdit>(name), In4PartGuard::Part::Text, kCodeBoxes.contains(name) ? kCodeLength : 0);
     for (const QString& name : kNumberParts) In4PartGuard::guard(*named<QLineEdit>(name), In4PartGuard::Part::Number);
-    for (const char* name : {"txtMO(1)", "LM6TINKU", "LS6TObmINKU", "LE2TOrINKpipleU", "txtBenef(1)"})
-        named<QLineEdit>(QLatin1String(name))->setMaxLength(kCodeLength);
+    In4PartGuard::guard(*named<QLineEdit>(QStringLiteral("txtBenef(1)")), In4PartGuard::Part::Free, kCodeLength);
 }
 
 // The frames are borderless and all stand at the form's top left corner.
