@@ -29,6 +29,13 @@ XmlElem rebuild(mUgodie& landUse, XmlElem holder, bool legalEntity)
     return made;
 }
 
+bool blank(const PassportValues& passport)
+{
+    for (const QString* part : {&passport.documentType, &passport.series, &passport.number, &passport.issuedDate, &passport.authority})
+        if (!part->trimmed().isEmpty()) return false;
+    return true;
+}
+
 }  // namespace
 
 XmlElem blockOf(mUgodie& landUse, XmlElem (mUgodie::*block)())
@@ -72,6 +79,8 @@ void writeChoice(mUgodie& landUse, XmlElem holder, bool legalEntity, const Perso
         PersonBlock::writeLegalEntity(branch, trimmed);
     else
         PersonBlock::writeNaturalPerson(branch, trimmed);
+    // A passport is optional, but one present needs every part: none typed, none kept.
+    if (!legalEntity && blank(person.passport)) SemXml::remove(branch, QStringLiteral("Passport"));
     PersonBlock::dropOtherBranch(holder, legalEntity);
 }
 

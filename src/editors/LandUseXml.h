@@ -29,7 +29,8 @@ std::optional<bool> readChoice(XmlElem holder, PersonValues& person);
 
 // The chosen branch under holder built anew and filled (a person's name by the name rule,
 // tax number or EDRPOU trimmed, a person's passport); the other branch removed. The
-// rebuilt branch keeps the old one's AdditionalInfo, which no control shows.
+// rebuilt branch keeps the old one's AdditionalInfo, which no control shows. A person
+// without any passport data gets no Passport, whose parts would all be required.
 void writeChoice(mUgodie& landUse, XmlElem holder, bool legalEntity, const PersonValues& person);
 
 }  // namespace LandUseXml

@@ -124,6 +124,7 @@ TEST_F(LandUseXmlTest, ARebuiltPersonOrEntityKeepsItsAdditionalInfo)
     tenancy.legalEntity = false;
     TenancyFields::write(*lease, Tenancy::Lease, tenancy);
     EXPECT_EQ(at(leaseInfo, "Leasee/NaturalPerson/AdditionalInfoBlock/AdditionalInfo"), QStringLiteral("нотатка"));
+    EXPECT_FALSE(has(leaseInfo, "Passport")) << "an empty passport would break the schema";
 }
 
 TEST_F(LandUseXmlTest, APermanentTermEmptiesTheEndTheDurationAndTheIn4TermAndReadsBackSo)
