@@ -54,6 +54,21 @@ XmlElem ensure(mUgodie& landUse, XmlElem parent, const QString& name)
     return append(landUse, parent, name);
 }
 
+void copyText(XmlElem block, const QString& path, QString& value)
+{
+    if (const auto found = SemXml::text(block, path)) value = *found;
+}
+
+void copyDate(XmlElem block, const QString& path, QString& value)
+{
+    if (const auto found = SemXml::text(block, path)) value = PersonBlock::dateForBox(*found);
+}
+
+void putDate(XmlElem block, const QString& path, const QString& boxText)
+{
+    if (const auto date = PersonBlock::dateForXml(boxText)) SemXml::put(block, path, *date);
+}
+
 std::optional<bool> readChoice(XmlElem holder, PersonValues& person)
 {
     std::optional<bool> legalEntity;

@@ -22,6 +22,13 @@ XmlElem append(mUgodie& landUse, XmlElem parent, const QString& name);
 // The element the path names below parent, appended there when missing.
 XmlElem ensure(mUgodie& landUse, XmlElem parent, const QString& name);
 
+// The text of the path's element into value, when the element exists; a date as the date
+// box takes it.
+void copyText(XmlElem block, const QString& path, QString& value);
+void copyDate(XmlElem block, const QString& path, QString& value);
+// The date box's text as stored into the path's element; a text that is no date keeps it.
+void putDate(XmlElem block, const QString& path, const QString& boxText);
+
 // Which of NaturalPerson (false) and LegalEntity (true) the holder has, the legal
 // entity winning when it has both; nothing when it has neither. Reads both into
 // person, the legal entity's name and code over the person's.

@@ -9,23 +9,12 @@ namespace RestrictionFields {
 
 namespace {
 
+using LandUseXml::copyDate;
+using LandUseXml::putDate;
+using LandUseXml::copyText;
+
 const QString kBeneficiary = QStringLiteral("Beneficiary");
 const QString kTime = QStringLiteral("RestrictionTerm/Time/");
-
-void copy(XmlElem block, const QString& path, QString& value)
-{
-    if (const auto found = SemXml::text(block, path)) value = *found;
-}
-
-void copyDate(XmlElem block, const QString& path, QString& value)
-{
-    if (const auto found = SemXml::text(block, path)) value = PersonBlock::dateForBox(*found);
-}
-
-void putDate(XmlElem block, const QString& path, const QString& boxText)
-{
-    if (const auto date = PersonBlock::dateForXml(boxText)) SemXml::put(block, path, *date);
-}
 
 // A term read from an IN4 file has no Duration yet: both term boxes then show the IN4
 // term, so the next write keeps it instead of erasing it.
@@ -100,10 +89,10 @@ void read(mUgodie& landUse, RestrictionValues& values)
 {
     const XmlElem block = LandUseXml::blockOf(landUse, &mUgodie::RestrictionInfo);
     if (!block) return;
-    copy(block, QStringLiteral("RestrictionCode"), values.code);
-    copy(block, QStringLiteral("RestrictionName"), values.name);
-    copy(block, QStringLiteral("RestrictionEntitlement/DocumentType"), values.documentType);
-    copy(block, QStringLiteral("RestrictionEntitlement/DocumentName"), values.documentName);
+    copyText(block, QStringLiteral("RestrictionCode"), values.code);
+    copyText(block, QStringLiteral("RestrictionName"), values.name);
+    copyText(block, QStringLiteral("RestrictionEntitlement/DocumentType"), values.documentType);
+    copyText(block, QStringLiteral("RestrictionEntitlement/DocumentName"), values.documentName);
     copyDate(block, QStringLiteral("RestrictionEntitlement/DocumentDate"), values.documentDate);
     copyDate(block, kTime + QStringLiteral("StartDate"), values.startDate);
     readTerm(block, values);

@@ -9,6 +9,10 @@ namespace TenancyFields {
 
 namespace {
 
+using LandUseXml::copyDate;
+using LandUseXml::putDate;
+using LandUseXml::copyText;
+
 const QString kRegionWord = QStringLiteral("область");
 const QString kDistrictWord = QStringLiteral("район");
 const QString kCity = QStringLiteral("м.");
@@ -30,21 +34,6 @@ Shape shapeOf(Tenancy kind)
 }
 
 const QString kDecision = QStringLiteral("ExecutivePowerDecision/");
-
-void copy(XmlElem block, const QString& path, QString& value)
-{
-    if (const auto found = SemXml::text(block, path)) value = *found;
-}
-
-void copyDate(XmlElem block, const QString& path, QString& value)
-{
-    if (const auto found = SemXml::text(block, path)) value = PersonBlock::dateForBox(*found);
-}
-
-void putDate(XmlElem block, const QString& path, const QString& boxText)
-{
-    if (const auto date = PersonBlock::dateForXml(boxText)) SemXml::put(block, path, *date);
-}
 
 // The name and code of the tenant are the IN4 page's: only the passport is read.
 void readTenant(XmlElem block, const Shape& shape, TenancyValues& values)
@@ -103,11 +92,11 @@ void read(mUgodie& landUse, Tenancy kind, TenancyValues& values)
     readTenant(block, shape, values);
     copyDate(block, shape.term + QStringLiteral("/StartDate"), values.startDate);
     copyDate(block, shape.term + QStringLiteral("/ExpirationDate"), values.expirationDate);
-    copy(block, shape.term + u'/' + shape.duration, values.duration);
+    copyText(block, shape.term + u'/' + shape.duration, values.duration);
     if (kind != Tenancy::Lease) return;
-    copy(block, kDecision + QStringLiteral("ExecutivePower"), values.executivePower);
-    copy(block, kDecision + QStringLiteral("ApprovalDocument"), values.approvalDocument);
-    copy(block, kDecision + QStringLiteral("ApprovalDocumentName"), values.approvalDocumentName);
+    copyText(block, kDecision + QStringLiteral("ExecutivePower"), values.executivePower);
+    copyText(block, kDecision + QStringLiteral("ApprovalDocument"), values.approvalDocument);
+    copyText(block, kDecision + QStringLiteral("ApprovalDocumentName"), values.approvalDocumentName);
 }
 
 void write(mUgodie& landUse, Tenancy kind, const TenancyValues& values)

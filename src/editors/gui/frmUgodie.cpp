@@ -13,6 +13,7 @@
 #include "editors/PaymentFields.h"
 #include "editors/RestrictionFields.h"
 #include "editors/TenancyFields.h"
+#include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "formats/mIOfile.h"
 #include "model/ContourMeasure.h"
@@ -27,7 +28,9 @@
 
 namespace {
 
-enum class Value { Text, Code };
+using SemControls::setValue;
+using SemControls::Value;
+using SemControls::valueOf;
 
 // An IN4 field of a kind and the control that shows it. A grouped control keeps its
 // Tag in group mode and is written into a group's members when it differs from it; an
@@ -126,24 +129,6 @@ const KindFrame* frameOf(const QString& kind)
     for (const KindFrame& frame : kFrames)
         if (frame.kind == kind) return &frame;
     return nullptr;
-}
-
-QString valueOf(const QWidget* control, Value value)
-{
-    if (const auto* list = qobject_cast<const jTComboD*>(control)) return value == Value::Code ? list->Code() : list->Text();
-    if (const auto* date = qobject_cast<const MaskEdBox*>(control)) return date->Text();
-    if (const auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
-    return {};
-}
-
-void setValue(QWidget* control, Value value, const QString& text)
-{
-    if (auto* list = qobject_cast<jTComboD*>(control))
-        value == Value::Code ? list->setCode(text) : list->setText(text);
-    else if (auto* date = qobject_cast<MaskEdBox*>(control))
-        date->setText(text);
-    else if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->setText(text);
 }
 
 // A text that is no number leaves the stored value.

@@ -69,13 +69,7 @@ private:
     void buildRents(QGridLayout& grid, const QStringList& names, const QStringList& captions);
     void buildOptions(QGridLayout& grid, const QString& name);
     void guardParts();
-    QGridLayout& grid(QFrame& page);
-    void heading(QGridLayout& grid, const QString& caption);
-    void addRow(QGridLayout& grid, const QString& caption, QWidget* control, const QString& tip = QString());
     void separator(QGridLayout& grid);
-    QLineEdit* textBox(const QString& name, bool centred = false);
-    jTComboD* codeList(const QString& name, int index = -1, bool fromList = true);
-    MaskEdBox* dateBox(const QString& name);
     QToolButton* recomputeButton(const QString& name);
 
     // --- Values ---

@@ -11,6 +11,7 @@
 
 #include "editors/TenancyFields.h"
 #include "editors/gui/In4PartGuard.h"
+#include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "editors/gui/frmUgodie.h"
 #include "platform/ui/gui/MaskEdBox.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-constexpr int kListStyle = 2;  // the user chooses from the list
+using namespace SemControls;
+
 constexpr int kCodeLength = 10;
-constexpr int kSeparatorHeight = 3;
 
 const QString kRecomputeTip = QStringLiteral("Пересчитать площадь");
 
@@ -39,13 +40,6 @@ const QStringList kCodeBoxes = {QStringLiteral("txtMO(1)"), QStringLiteral("LM6T
 const QStringList kNumberParts = {QStringLiteral("txtMO(4)"),       QStringLiteral("LM7TStoimU"),
                                   QStringLiteral("LE9TOrSqU"),      QStringLiteral("LE10TOrOplGRNU"),
                                   QStringLiteral("SL6TSbOrSqU"),    QStringLiteral("SL7TSbOrOplGRNU")};
-
-void tint(QWidget& control, QPalette::ColorRole from)
-{
-    QPalette palette = control.palette();
-    palette.setColor(QPalette::Base, palette.color(from));
-    control.setPalette(palette);
-}
 
 }  // namespace
 
@@ -179,22 +173,22 @@ void frmUgodie::buildBeneficiaryPage(QFrame& page)
     rows.addWidget(textBox(QStringLiteral("txtBenef(0)")), rows.rowCount(), 0, 1, 2);
     addRow(rows, QStringLiteral("Ідентифікаційний код"), textBox(QStringLiteral("txtBenef(1)"), true));
     heading(rows, QStringLiteral("Адреса фізичної або юридичної особи"));
-    addRow(rows, QStringLiteral("Країна"), codeList(QStringLiteral("jTBenef(0)"), 0));
-    addRow(rows, QStringLiteral("Область"), codeList(QStringLiteral("jTBenef(1)"), 1));
-    addRow(rows, QStringLiteral("Район"), codeList(QStringLiteral("jTBenef(2)"), 2));
+    addRow(rows, QStringLiteral("Країна"), codeList(QStringLiteral("jTBenef(0)"), true, 0));
+    addRow(rows, QStringLiteral("Область"), codeList(QStringLiteral("jTBenef(1)"), true, 1));
+    addRow(rows, QStringLiteral("Район"), codeList(QStringLiteral("jTBenef(2)"), true, 2));
     const char* const places[] = {"Нас.п.", "Проїзд", "№ буд.", "№ корп.", "№ кв.", "поштовий індекс"};
     for (int index = 2; index <= 7; ++index)
         addRow(rows, QString::fromUtf8(places[index - 2]), textBox(QStringLiteral("txtBenef(%1)").arg(index), index >= 4));
     heading(rows, QStringLiteral("Паспортні дані для фізичних осіб"));
-    addRow(rows, QStringLiteral("Країна"), codeList(QStringLiteral("jTBenef(3)"), 3));
-    addRow(rows, QStringLiteral("Тип документу"), codeList(QStringLiteral("jTBenef(4)"), 4));
+    addRow(rows, QStringLiteral("Країна"), codeList(QStringLiteral("jTBenef(3)"), true, 3));
+    addRow(rows, QStringLiteral("Тип документу"), codeList(QStringLiteral("jTBenef(4)"), true, 4));
     auto* seriesAndNumber = new QHBoxLayout;
     seriesAndNumber->addWidget(textBox(QStringLiteral("txtBenef(8)"), true), 1);
     seriesAndNumber->addWidget(textBox(QStringLiteral("txtBenef(9)"), true), 2);
     const int row = rows.rowCount();
     rows.addWidget(new QLabel(QStringLiteral("Серія та номер док.")), row, 0);
     rows.addLayout(seriesAndNumber, row, 1);
-    addRow(rows, QStringLiteral("Ким видано документ"), codeList(QStringLiteral("jTBenef(5)"), 5, false));
+    addRow(rows, QStringLiteral("Ким видано документ"), codeList(QStringLiteral("jTBenef(5)"), false, 5));
     addRow(rows, QStringLiteral("Дата видачі документа"), dateBox(QStringLiteral("mskBenef")));
 }
 
@@ -246,15 +240,15 @@ void frmUgodie::buildTenancyXmlPage(QFrame& page, Tenancy kind)
     const QString dates = lease ? QStringLiteral("mskLease(%1)") : QStringLiteral("mskSubLease(%1)");
     QGridLayout& rows = grid(page);
     heading(rows, QStringLiteral("Адреса фізичної або юридичної особи"));
-    addRow(rows, QStringLiteral("Країна"), codeList(lists.arg(1), 1));
-    addRow(rows, QStringLiteral("Область"), codeList(lists.arg(2), 2));
-    addRow(rows, QStringLiteral("Район"), codeList(lists.arg(3), 3));
+    addRow(rows, QStringLiteral("Країна"), codeList(lists.arg(1), true, 1));
+    addRow(rows, QStringLiteral("Область"), codeList(lists.arg(2), true, 2));
+    addRow(rows, QStringLiteral("Район"), codeList(lists.arg(3), true, 3));
     const char* const places[] = {"Нас.п.", "Проїзд", "№ буд.", "№ корп.", "№ кв."};
     for (int index = 4; index <= 8; ++index) addRow(rows, QString::fromUtf8(places[index - 4]), textBox(boxes.arg(index), index >= 6));
     addRow(rows, QStringLiteral("Поштовий індекс"), textBox(boxes.arg(0), true));
     heading(rows, QStringLiteral("Паспортні дані для фізичних осіб"));
-    addRow(rows, QStringLiteral("Країна"), codeList(lists.arg(9), 9));
-    addRow(rows, QStringLiteral("Тип документу"), codeList(lists.arg(10), 10));
+    addRow(rows, QStringLiteral("Країна"), codeList(lists.arg(9), true, 9));
+    addRow(rows, QStringLiteral("Тип документу"), codeList(lists.arg(10), true, 10));
     auto* seriesAndNumber = new QHBoxLayout;
     seriesAndNumber->addWidget(textBox(boxes.arg(11), true), 1);
     seriesAndNumber->addWidget(textBox(boxes.arg(12), true), 2);
@@ -270,7 +264,7 @@ void frmUgodie::buildTenancyXmlPage(QFrame& page, Tenancy kind)
     if (!lease) return;
     heading(rows, QStringLiteral("Підстава про передачу з/д в оренду"));
     addRow(rows, QStringLiteral("Назва органу"), textBox(boxes.arg(18)));
-    addRow(rows, QStringLiteral("Вид документу"), codeList(lists.arg(19), 19));
+    addRow(rows, QStringLiteral("Вид документу"), codeList(lists.arg(19), true, 19));
     addRow(rows, QStringLiteral("Назва документу"), textBox(boxes.arg(20)));
 }
 
@@ -306,68 +300,9 @@ void frmUgodie::buildOptions(QGridLayout& rows, const QString& name)
     (name == QLatin1String("optBenef") ? m_benef : name == QLatin1String("optLeasee") ? m_leasee : m_subLeasee) = options;
 }
 
-QGridLayout& frmUgodie::grid(QFrame& page)
-{
-    auto* rows = new QGridLayout(&page);
-    rows->setContentsMargins(4, 4, 4, 4);
-    rows->setHorizontalSpacing(4);
-    rows->setVerticalSpacing(2);
-    rows->setColumnStretch(1, 1);
-    return *rows;
-}
-
-void frmUgodie::heading(QGridLayout& rows, const QString& caption)
-{
-    auto* label = new QLabel(caption);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setWordWrap(true);
-    rows.addWidget(label, rows.rowCount(), 0, 1, 2);
-}
-
-void frmUgodie::addRow(QGridLayout& rows, const QString& caption, QWidget* control, const QString& tip)
-{
-    const int row = rows.rowCount();
-    auto* label = new QLabel(caption);
-    label->setWordWrap(true);
-    label->setToolTip(tip);
-    rows.addWidget(label, row, 0);
-    rows.addWidget(control, row, 1);
-}
-
 void frmUgodie::separator(QGridLayout& rows)
 {
-    auto* line = new QFrame;
-    line->setObjectName(QStringLiteral("Line(%1)").arg(m_separators++));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setFixedHeight(kSeparatorHeight);
-    rows.addWidget(line, rows.rowCount(), 0, 1, 2);
-}
-
-QLineEdit* frmUgodie::textBox(const QString& name, bool centred)
-{
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    if (centred) box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
-jTComboD* frmUgodie::codeList(const QString& name, int index, bool fromList)
-{
-    auto* list = new jTComboD;
-    list->setObjectName(name);
-    list->setIndex(index);
-    list->settcstyle(fromList ? kListStyle : 0);
-    return list;
-}
-
-MaskEdBox* frmUgodie::dateBox(const QString& name)
-{
-    auto* box = new MaskEdBox;
-    box->setObjectName(name);
-    return box;
+    SemControls::separator(rows, QStringLiteral("Line(%1)").arg(m_separators++));
 }
 
 QToolButton* frmUgodie::recomputeButton(const QString& name)

@@ -10,6 +10,7 @@
 #include "app/AppState.h"
 #include "editors/LoadingCSV.h"
 #include "editors/OwnerXmlFields.h"
+#include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "formats/mIOfile.h"
 #include "model/mOwner.h"
@@ -20,7 +21,9 @@
 
 namespace {
 
-enum class Value { Text, Code, Shown };
+using SemControls::setValue;
+using SemControls::Value;
+using SemControls::valueOf;
 
 // The owner's IN4 fields and the controls that show them; group mode compares each
 // control's value with its tag. An emptied country is no change in a group.
@@ -86,27 +89,6 @@ const QStringList kCleared = {
     QStringLiteral("cboGranteeCountry"), QStringLiteral("cboGranteeRegion"), QStringLiteral("cboGranteeDistrict"),
     QStringLiteral("txtGranteeSettlement"), QStringLiteral("txtGranteeStreet"), QStringLiteral("txtGranteeBuilding"),
     QStringLiteral("txtGranteeBlock"), QStringLiteral("txtGranteeBuildingUnit"), QStringLiteral("txtGranteeZIP")};
-
-QString valueOf(const QWidget* control, Value value)
-{
-    if (const auto* list = qobject_cast<const jTComboD*>(control)) return value == Value::Code ? list->Code() : list->Text();
-    if (const auto* date = qobject_cast<const MaskEdBox*>(control)) return date->Text();
-    if (const auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(control)) return lines->toPlainText();
-    return {};
-}
-
-void setValue(QWidget* control, Value value, const QString& text)
-{
-    if (auto* list = qobject_cast<jTComboD*>(control))
-        value == Value::Code ? list->setCode(text) : list->setText(text);
-    else if (auto* date = qobject_cast<MaskEdBox*>(control))
-        date->setText(text);
-    else if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->setText(text);
-    else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
-        lines->setPlainText(text);
-}
 
 GroundsFields groundsOf(const mOwner& owner)
 {
