@@ -195,6 +195,17 @@ TEST_F(UgodieEditorTest, PermanentTermClosesTheEndAndTheDuration)
     EXPECT_FALSE(permanent->isChecked());
 }
 
+TEST_F(UgodieEditorTest, AClearedEditorWritesNothing)
+{
+    lease->LE_Or1_PIB = QStringLiteral("Коваль");
+    click(lease->Ug_ID);
+    panel->ClearSemUgodie();
+    EXPECT_EQ(text("LE1TOrPIBU")->text(), QString());
+    text("LE1TOrPIBU")->setText(QStringLiteral("Інший"));
+    panel->WriteSemUgodie(*lease, false);
+    EXPECT_EQ(lease->LE_Or1_PIB, QStringLiteral("Коваль"));
+}
+
 TEST_F(UgodieEditorTest, ADoubleClickCopiesTheLandUseAreaIntoABlankLeaseArea)
 {
     click(lease->Ug_ID);

@@ -85,6 +85,8 @@ SemPages& frmUgodie::outerFrame(const QString& frameName, const QString& tabStri
     auto* frame = new QFrame(this);
     frame->setObjectName(frameName);
     frame->setFrameShape(QFrame::NoFrame);
+    // The frames lie on top of each other: the one in front hides the others' tabs.
+    frame->setAutoFillBackground(true);
     frame->setGeometry(rect());
     auto* pages = new SemPages(tabStrip, pageName, frame);
     pages->setGeometry(frame->rect());
