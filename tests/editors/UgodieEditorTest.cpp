@@ -115,6 +115,14 @@ TEST_F(UgodieEditorTest, ALandUsesNodeTextFollowsItsNumberAndChosenCode)
     }
     click(lease->Ug_ID);
     EXPECT_EQ(nodeText(*lease), mUgodie::kLease);
+    auto unnumbered = addLandUse(mUgodie::kLandUse);
+    unnumbered->CN_KodUgF6Zem = QStringLiteral("16.00");
+    tree().Refresh();
+    click(landUse->Ug_ID);
+    text("LCTDomKvart")->setText(QStringLiteral("5"));
+    click(unnumbered->Ug_ID);
+    EXPECT_EQ(nodeText(*landUse), QStringLiteral("Угодье 5 (16.00)")) << "the clear's empty boxes do not reach a node";
+    EXPECT_EQ(nodeText(*unnumbered), QStringLiteral("Угодье  (16.00)"));
 
     click(landUse->Ug_ID);
     const QString before = nodeText(*landUse);
