@@ -309,43 +309,108 @@ void frmUgodie::writeXml(mUgodie& landUse)
 
 namespace {
 
-// The address of a page: its country, region and district lists from firstList on, its
-// settlement, street, building, block and unit boxes from firstBox on, and its ZIP box.
-PersonValues personShown(const QObject& form, const QString& boxes, const QString& lists, int firstBox, int firstList, int zip)
+// The controls of a person's address and passport on a page: boxes and lists of one
+// control array each, the country, region and district lists from firstList on, the
+// settlement, street, building, block and unit boxes from firstBox on, and the ZIP box;
+// the passport's citizenship and document type lists, its series, number and authority
+// (a box or a list) and its date box.
+struct PersonControls {
+    QString boxes;
+    QString lists;
+    int firstBox;
+    int firstList;
+    int zip;
+    int citizenship;
+    QString series;
+    QString number;
+    QString authority;
+    QString issuedDate;
+};
+
+const PersonControls kBeneficiary{QStringLiteral("txtBenef(%1)"), QStringLiteral("jTBenef(%1)"), 2, 0, 7, 3,
+                                  QStringLiteral("txtBenef(8)"),  QStringLiteral("txtBenef(9)"), QStringLiteral("jTBenef(5)"),
+                                  QStringLiteral("mskBenef")};
+
+PersonControls tenantControls(Tenancy kind)
 {
-    auto box = [&](int index) { return form.findChild<QLineEdit*>(boxes.arg(index))->text(); };
-    auto list = [&](int index) { return form.findChild<jTComboD*>(lists.arg(index)); };
-    PersonValues person;
-    person.address = {list(firstList)->Code(), box(zip), list(firstList + 1)->Text(), list(firstList + 2)->Text(),
-                      box(firstBox),           box(firstBox + 1), box(firstBox + 2),           box(firstBox + 3),
-                      box(firstBox + 4)};
-    return person;
+    const bool lease = kind == Tenancy::Lease;
+    const QString boxes = lease ? QStringLiteral("txtLease(%1)") : QStringLiteral("txtSubLease(%1)");
+    const QString dates = lease ? QStringLiteral("mskLease(%1)") : QStringLiteral("mskSubLease(%1)");
+    return {boxes, lease ? QStringLiteral("jTCDLease(%1)") : QStringLiteral("jTCDSubLease(%1)"), 4, 1, 0, 9,
+            boxes.arg(11), boxes.arg(12), boxes.arg(13), dates.arg(14)};
+}
+
+QString dates(Tenancy kind)
+{
+    return kind == Tenancy::Lease ? QStringLiteral("mskLease(%1)") : QStringLiteral("mskSubLease(%1)");
+}
+
+template <class Control>
+Control* child(const QObject& form, const QString& name)
+{
+    return form.findChild<Control*>(name);
+}
+
+QString textOf(const QObject& form, const QString& name)
+{
+    return valueOf(child<QWidget>(form, name), Value::Text);
+}
+
+void showText(const QObject& form, const QString& name, const QString& text)
+{
+    setValue(child<QWidget>(form, name), Value::Text, text);
+}
+
+void readPerson(const QObject& form, const PersonControls& at, PersonValues& person)
+{
+    const auto box = [&](int index) { return textOf(form, at.boxes.arg(index)); };
+    const auto list = [&](int index) { return child<jTComboD>(form, at.lists.arg(index)); };
+    person.address = {list(at.firstList)->Code(), box(at.zip),          list(at.firstList + 1)->Text(),
+                      list(at.firstList + 2)->Text(), box(at.firstBox), box(at.firstBox + 1),
+                      box(at.firstBox + 2),           box(at.firstBox + 3), box(at.firstBox + 4)};
+    person.passport = {list(at.citizenship)->Code(), list(at.citizenship + 1)->Text(), textOf(form, at.series),
+                       textOf(form, at.number),      textOf(form, at.issuedDate),     textOf(form, at.authority)};
+}
+
+// A list's shown text, a box's text: the authority is either.
+void showPerson(const QObject& form, const PersonControls& at, const PersonValues& person)
+{
+    const AddressValues& address = person.address;
+    child<jTComboD>(form, at.lists.arg(at.firstList))->setCode(address.country);
+    child<jTComboD>(form, at.lists.arg(at.firstList + 1))->setText(address.region);
+    child<jTComboD>(form, at.lists.arg(at.firstList + 2))->setText(address.district);
+    const QString* places[] = {&address.settlement, &address.street, &address.building, &address.block, &address.buildingUnit};
+    for (int part = 0; part < 5; ++part) showText(form, at.boxes.arg(at.firstBox + part), *places[part]);
+    showText(form, at.boxes.arg(at.zip), address.zip);
+    const PassportValues& passport = person.passport;
+    child<jTComboD>(form, at.lists.arg(at.citizenship))->setCode(passport.citizenship);
+    child<jTComboD>(form, at.lists.arg(at.citizenship + 1))->setText(passport.documentType);
+    showText(form, at.series, passport.series);
+    showText(form, at.number, passport.number);
+    showText(form, at.authority, passport.authority);
+    showText(form, at.issuedDate, passport.issuedDate);
 }
 
 }  // namespace
 
 RestrictionValues frmUgodie::restrictionValues() const
 {
-    auto text = [this](const char* name) { return valueOf(named<QWidget>(QLatin1String(name)), Value::Text); };
+    const auto text = [this](const char* name) { return textOf(*this, QLatin1String(name)); };
     const auto* code = named<jTComboD>(QStringLiteral("jTRestrictionCode"));
     RestrictionValues values{code->Code(), code->Text(), text("txtRestrictionName"),
                              named<jTComboD>(QStringLiteral("jTRestrDocumentType"))->Code(),
                              text("txtRestrDocumentName"), text("mskRestrDocumentDate"),
                              named<QCheckBox>(QStringLiteral("chkPermanent"))->isChecked(), text("mskRestrStartDate"),
                              text("mskRestrExpirationDate"), text("txtRestrDuration"), text("LS3TObmTermU"),
-                             std::nullopt, personShown(*this, QStringLiteral("txtBenef(%1)"), QStringLiteral("jTBenef(%1)"), 2, 0, 7)};
+                             std::nullopt, PersonValues{text("txtBenef(0)"), text("txtBenef(1)"), {}, {}}};
     if (m_benef->checkedId() >= 0) values.legalEntity = m_benef->checkedId() == 1;
-    PersonValues& person = values.beneficiary;
-    person.name = text("txtBenef(0)");
-    person.code = text("txtBenef(1)");
-    person.passport = {named<jTComboD>(QStringLiteral("jTBenef(3)"))->Code(), named<jTComboD>(QStringLiteral("jTBenef(4)"))->Text(),
-                       text("txtBenef(8)"), text("txtBenef(9)"), text("mskBenef"), named<jTComboD>(QStringLiteral("jTBenef(5)"))->Text()};
+    readPerson(*this, kBeneficiary, values.beneficiary);
     return values;
 }
 
 void frmUgodie::showRestriction(const RestrictionValues& values)
 {
-    auto show = [this](const char* name, const QString& text) { setValue(named<QWidget>(QLatin1String(name)), Value::Text, text); };
+    const auto show = [this](const char* name, const QString& text) { showText(*this, QLatin1String(name), text); };
     named<jTComboD>(QStringLiteral("jTRestrictionCode"))->setCode(values.code);
     show("txtRestrictionName", values.name);
     named<jTComboD>(QStringLiteral("jTRestrDocumentType"))->setCode(values.documentType);
@@ -358,21 +423,9 @@ void frmUgodie::showRestriction(const RestrictionValues& values)
     show("LS3TObmTermU", values.in4Term);
     show("txtRestrDuration", values.duration);
     setChoice(*m_benef, values.legalEntity, true);
-    const PersonValues& person = values.beneficiary;
-    show("txtBenef(0)", person.name);
-    show("txtBenef(1)", person.code);
-    named<jTComboD>(QStringLiteral("jTBenef(0)"))->setCode(person.address.country);
-    named<jTComboD>(QStringLiteral("jTBenef(1)"))->setText(person.address.region);
-    named<jTComboD>(QStringLiteral("jTBenef(2)"))->setText(person.address.district);
-    const QString* places[] = {&person.address.settlement, &person.address.street, &person.address.building,
-                               &person.address.block, &person.address.buildingUnit, &person.address.zip};
-    for (int index = 2; index <= 7; ++index) named<QLineEdit>(QStringLiteral("txtBenef(%1)").arg(index))->setText(*places[index - 2]);
-    named<jTComboD>(QStringLiteral("jTBenef(3)"))->setCode(person.passport.citizenship);
-    named<jTComboD>(QStringLiteral("jTBenef(4)"))->setText(person.passport.documentType);
-    show("txtBenef(8)", person.passport.series);
-    show("txtBenef(9)", person.passport.number);
-    named<jTComboD>(QStringLiteral("jTBenef(5)"))->setText(person.passport.authority);
-    show("mskBenef", person.passport.issuedDate);
+    show("txtBenef(0)", values.beneficiary.name);
+    show("txtBenef(1)", values.beneficiary.code);
+    showPerson(*this, kBeneficiary, values.beneficiary);
 }
 
 PaymentValues frmUgodie::paymentValues() const
@@ -392,62 +445,39 @@ void frmUgodie::showPayment(const PaymentValues& values)
     }
 }
 
+// The tenant's name and code are the IN4 page's; the rest the XML page's.
 TenancyValues frmUgodie::tenancyValues(Tenancy kind) const
 {
+    const PersonControls at = tenantControls(kind);
     const bool lease = kind == Tenancy::Lease;
-    const QString boxes = lease ? QStringLiteral("txtLease(%1)") : QStringLiteral("txtSubLease(%1)");
-    const QString lists = lease ? QStringLiteral("jTCDLease(%1)") : QStringLiteral("jTCDSubLease(%1)");
-    const QString dates = lease ? QStringLiteral("mskLease(%1)") : QStringLiteral("mskSubLease(%1)");
-    auto box = [&](int index) { return named<QLineEdit>(boxes.arg(index))->text(); };
-    auto date = [&](int index) { return named<MaskEdBox>(dates.arg(index))->Text(); };
     TenancyValues values;
     const QButtonGroup* options = lease ? m_leasee : m_subLeasee;
     if (options->checkedId() >= 0) values.legalEntity = options->checkedId() == 1;
-    values.tenant = personShown(*this, boxes, lists, 4, 1, 0);
-    values.tenant.name = named<QLineEdit>(lease ? QStringLiteral("LE1TOrPIBU") : QStringLiteral("SL1TSbOrPIBU"))->text();
-    values.tenant.code = named<QLineEdit>(lease ? QStringLiteral("LE2TOrINKpipleU") : QStringLiteral("SL2TSbOrINKU"))->text();
-    values.tenant.passport = {named<jTComboD>(lists.arg(9))->Code(), named<jTComboD>(lists.arg(10))->Text(), box(11), box(12),
-                              date(14), box(13)};
-    values.startDate = date(15);
-    values.expirationDate = date(16);
-    values.duration = box(17);
+    values.tenant.name = textOf(*this, lease ? QStringLiteral("LE1TOrPIBU") : QStringLiteral("SL1TSbOrPIBU"));
+    values.tenant.code = textOf(*this, lease ? QStringLiteral("LE2TOrINKpipleU") : QStringLiteral("SL2TSbOrINKU"));
+    readPerson(*this, at, values.tenant);
+    values.startDate = textOf(*this, dates(kind).arg(15));
+    values.expirationDate = textOf(*this, dates(kind).arg(16));
+    values.duration = textOf(*this, at.boxes.arg(17));
     if (!lease) return values;
-    values.executivePower = box(18);
-    values.approvalDocument = named<jTComboD>(lists.arg(19))->Code();
-    values.approvalDocumentName = box(20);
+    values.executivePower = textOf(*this, at.boxes.arg(18));
+    values.approvalDocument = named<jTComboD>(at.lists.arg(19))->Code();
+    values.approvalDocumentName = textOf(*this, at.boxes.arg(20));
     return values;
 }
 
 void frmUgodie::showTenancy(Tenancy kind, const TenancyValues& values)
 {
-    const bool lease = kind == Tenancy::Lease;
-    const QString boxes = lease ? QStringLiteral("txtLease(%1)") : QStringLiteral("txtSubLease(%1)");
-    const QString lists = lease ? QStringLiteral("jTCDLease(%1)") : QStringLiteral("jTCDSubLease(%1)");
-    const QString dates = lease ? QStringLiteral("mskLease(%1)") : QStringLiteral("mskSubLease(%1)");
-    auto box = [&](int index, const QString& text) { named<QLineEdit>(boxes.arg(index))->setText(text); };
-    auto date = [&](int index, const QString& text) { named<MaskEdBox>(dates.arg(index))->setText(text); };
-    setChoice(lease ? *m_leasee : *m_subLeasee, values.legalEntity, false);
-    const AddressValues& address = values.tenant.address;
-    box(0, address.zip);
-    named<jTComboD>(lists.arg(1))->setCode(address.country);
-    named<jTComboD>(lists.arg(2))->setText(address.region);
-    named<jTComboD>(lists.arg(3))->setText(address.district);
-    const QString* places[] = {&address.settlement, &address.street, &address.building, &address.block, &address.buildingUnit};
-    for (int index = 4; index <= 8; ++index) box(index, *places[index - 4]);
-    const PassportValues& passport = values.tenant.passport;
-    named<jTComboD>(lists.arg(9))->setCode(passport.citizenship);
-    named<jTComboD>(lists.arg(10))->setText(passport.documentType);
-    box(11, passport.series);
-    box(12, passport.number);
-    box(13, passport.authority);
-    date(14, passport.issuedDate);
-    date(15, values.startDate);
-    date(16, values.expirationDate);
-    box(17, values.duration);
-    if (!lease) return;
-    box(18, values.executivePower);
-    named<jTComboD>(lists.arg(19))->setCode(values.approvalDocument);
-    box(20, values.approvalDocumentName);
+    const PersonControls at = tenantControls(kind);
+    setChoice(kind == Tenancy::Lease ? *m_leasee : *m_subLeasee, values.legalEntity, false);
+    showPerson(*this, at, values.tenant);
+    showText(*this, dates(kind).arg(15), values.startDate);
+    showText(*this, dates(kind).arg(16), values.expirationDate);
+    showText(*this, at.boxes.arg(17), values.duration);
+    if (kind != Tenancy::Lease) return;
+    showText(*this, at.boxes.arg(18), values.executivePower);
+    named<jTComboD>(at.lists.arg(19))->setCode(values.approvalDocument);
+    showText(*this, at.boxes.arg(20), values.approvalDocumentName);
 }
 
 // With no choice the pair keeps its state, or has both options off.
