@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "app/AppState.h"
+#include "editors/LoadingCSV.h"
+#include "formats/mIOfile.h"
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/jTComboD.h"
 
@@ -110,6 +113,16 @@ void tint(QWidget& control, QPalette::ColorRole from)
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Button, colour);
     control.setPalette(palette);
+}
+
+void refillDistricts(const jTComboD& region, jTComboD& districts)
+{
+    const QString shown = districts.Text();
+    districts.Clear();
+    if (app().ioFiles)
+        app().ioFiles->LoadingCSV().ZapolnSprPoz_Filtr(QStringLiteral("Raions2.csv"), districts, QStringLiteral("Name"),
+                                                      QStringLiteral("TER_CODE_Koatu"), region.Code(), 0);
+    districts.setText(shown);
 }
 
 }  // namespace SemControls

@@ -34,4 +34,9 @@ MaskEdBox* dateBox(const QString& name);
 // The control's background takes the palette's colour of the role (info tip, button face).
 void tint(QWidget& control, QPalette::ColorRole from);
 
+// The district list refilled with the districts of the region chosen in the region list
+// (the dictionary "Raions2.csv"); an unreadable dictionary leaves it empty. The district
+// shown stays as it is.
+void refillDistricts(const jTComboD& region, jTComboD& districts);
+
 }  // namespace SemControls

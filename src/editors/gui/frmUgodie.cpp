@@ -166,7 +166,7 @@ void frmUgodie::connectEvents()
     for (const auto& [names, index] : regions) {
         auto* region = named<jTComboD>(QString::fromLatin1(names).arg(index));
         auto* districts = named<jTComboD>(QString::fromLatin1(names).arg(index + 1));
-        connect(region, &jTComboD::valueChosen, this, [this, region, districts] { refillDistricts(*region, *districts); });
+        connect(region, &jTComboD::valueChosen, this, [region, districts] { SemControls::refillDistricts(*region, *districts); });
     }
     connect(named<QCheckBox>(QStringLiteral("chkPermanent")), &QCheckBox::clicked, this, &frmUgodie::permanentClicked);
     named<QLineEdit>(QStringLiteral("LE9TOrSqU"))->installEventFilter(this);
@@ -526,16 +526,6 @@ void frmUgodie::recompute(const KindFrame& frame)
     named<QLineEdit>(QLatin1String(frame.perimeter))->setText(VbNumber::FormatLocale(landUse->PL_PerimetrUg, QStringLiteral("0.00")));
 }
 
-// The districts of the chosen region only; the district shown stays as it is.
-void frmUgodie::refillDistricts(jTComboD& region, jTComboD& districts)
-{
-    const QString shown = districts.Text();
-    districts.Clear();
-    if (app().ioFiles)
-        app().ioFiles->LoadingCSV().ZapolnSprPoz_Filtr(QStringLiteral("Raions2.csv"), districts, QStringLiteral("Name"),
-                                                      QStringLiteral("TER_CODE_Koatu"), region.Code(), 0);
-    districts.setText(shown);
-}
 
 void frmUgodie::permanentClicked()
 {

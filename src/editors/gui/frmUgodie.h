@@ -96,7 +96,6 @@ private:
     void connectEvents();
     void refreshNodeText();
     void recompute(const KindFrame& frame);
-    void refillDistricts(jTComboD& region, jTComboD& districts);
     void permanentClicked();
     void copyLeaseArea();
 

@@ -123,9 +123,9 @@ void frmZemVla::connectEvents()
     auto* ownerRegion = named<jTComboD>(QStringLiteral("AU3CVlAdrOblast"));
     auto* granteeRegion = named<jTComboD>(QStringLiteral("cboGranteeRegion"));
     connect(ownerRegion, &jTComboD::valueChosen, this,
-            [this, ownerRegion] { refillDistricts(*ownerRegion, *named<jTComboD>(QStringLiteral("AU4CVlAdrRaion"))); });
+            [this, ownerRegion] { SemControls::refillDistricts(*ownerRegion, *named<jTComboD>(QStringLiteral("AU4CVlAdrRaion"))); });
     connect(granteeRegion, &jTComboD::valueChosen, this, [this, granteeRegion] {
-        refillDistricts(*granteeRegion, *named<jTComboD>(QStringLiteral("cboGranteeDistrict")));
+        SemControls::refillDistricts(*granteeRegion, *named<jTComboD>(QStringLiteral("cboGranteeDistrict")));
     });
     auto* xmlKind = named<jTComboD>(QStringLiteral("jTCDocument"));
     auto* in4Kind = named<jTComboD>(QStringLiteral("PZ1CVidDoc"));
@@ -386,17 +386,6 @@ void frmZemVla::nameChanged()
     tree.setNodeText(key, named<QLineEdit>(QStringLiteral("NMTVladName"))->text());
 }
 
-// The districts of the chosen region only; an unreadable dictionary leaves the list
-// empty. The district shown stays as it is.
-void frmZemVla::refillDistricts(jTComboD& region, jTComboD& districts)
-{
-    const QString shown = districts.Text();
-    districts.Clear();
-    if (app().ioFiles)
-        app().ioFiles->LoadingCSV().ZapolnSprPoz_Filtr(QStringLiteral("Raions2.csv"), districts, QStringLiteral("Name"),
-                                                      QStringLiteral("TER_CODE_Koatu"), region.Code(), 0);
-    districts.setText(shown);
-}
 
 bool frmZemVla::formKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
