@@ -8,11 +8,8 @@
 class QButtonGroup;
 class QFrame;
 class QGridLayout;
-class QLineEdit;
 class QToolButton;
-class MaskEdBox;
 class SemPages;
-class jTComboD;
 class mUgodie;
 struct KindFrame;
 struct PaymentValues;
