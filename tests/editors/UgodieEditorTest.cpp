@@ -214,6 +214,22 @@ TEST_F(UgodieEditorTest, AClearedEditorWritesNothing)
     EXPECT_EQ(lease->LE_Or1_PIB, QStringLiteral("Коваль"));
 }
 
+// The name written is the chosen item's title: its shown text less the code.
+TEST_F(UgodieEditorTest, TheRestrictionNameIsTheChosenCodesTitle)
+{
+    click(restriction->Ug_ID);
+    jTComboD* codes = combo("jTRestrictionCode");
+    ASSERT_GT(codes->count(), 0);
+    codes->setCode(QStringLiteral("01.01"));
+    ASSERT_TRUE(codes->Text().startsWith(QStringLiteral("01.01"))) << codes->Text().toStdString();
+    tree().SaveSem();
+    const QString name = SemXml::text(restriction->RestrictionInfo(), QStringLiteral("RestrictionName")).value_or("<none>");
+    EXPECT_FALSE(name.isEmpty());
+    EXPECT_FALSE(name.startsWith(u'.') || name.startsWith(u' ')) << name.toStdString();
+    EXPECT_TRUE(codes->Text().endsWith(name)) << name.toStdString();
+    EXPECT_EQ(text("txtRestrictionName")->text(), name);
+}
+
 TEST_F(UgodieEditorTest, ADoubleClickCopiesTheLandUseAreaIntoABlankLeaseArea)
 {
     click(lease->Ug_ID);
