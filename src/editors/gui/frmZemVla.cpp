@@ -9,6 +9,7 @@
 #include "app/AppState.h"
 #include "editors/LoadingCSV.h"
 #include "editors/OwnerXmlFields.h"
+#include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "formats/mIOfile.h"
 #include "model/mOwner.h"
@@ -19,7 +20,9 @@
 
 namespace {
 
-enum class Value { Text, Code, Shown };
+using SemControls::setValue;
+using SemControls::Value;
+using SemControls::valueOf;
 
 // The owner's IN4 fields and the controls that show them; group mode compares each
 // control's value with its tag. An emptied country is no change in a group.
@@ -89,27 +92,6 @@ const QStringList kCleared = {
     QStringLiteral("txtGranteeSettlement"), QStringLiteral("txtGranteeStreet"), QStringLiteral("txtGranteeBuilding"),
     QStringLiteral("txtGranteeBlock"), QStringLiteral("txtGranteeBuildingUnit"), QStringLiteral("txtGranteeZIP")};
 
-QString valueOf(const QWidget* control, Value value)
-{
-    if (const auto* list = qobject_cast<const jTComboD*>(control)) return value == Value::Code ? list->Code() : list->Text();
-    if (const auto* date = qobject_cast<const MaskEdBox*>(control)) return date->Text();
-    if (const auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(control)) return lines->toPlainText();
-    return {};
-}
-
-void setValue(QWidget* control, Value value, const QString& text)
-{
-    if (auto* list = qobject_cast<jTComboD*>(control))
-        value == Value::Code ? list->setCode(text) : list->setText(text);
-    else if (auto* date = qobject_cast<MaskEdBox*>(control))
-        date->setText(text);
-    else if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->setText(text);
-    else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
-        lines->setPlainText(text);
-}
-
 GroundsFields groundsOf(const mOwner& owner)
 {
     return {owner.PZO_PidstNad1_Kod,    owner.PZO_PidstNad_KodXML, owner.PZO_PidstNad2_Data,
@@ -144,9 +126,9 @@ void frmZemVla::connectEvents()
     auto* ownerRegion = named<jTComboD>(QStringLiteral("AU3CVlAdrOblast"));
     auto* granteeRegion = named<jTComboD>(QStringLiteral("cboGranteeRegion"));
     connect(ownerRegion, &jTComboD::valueChosen, this,
-            [this, ownerRegion] { refillDistricts(*ownerRegion, *named<jTComboD>(QStringLiteral("AU4CVlAdrRaion"))); });
+            [this, ownerRegion] { SemControls::refillDistricts(*ownerRegion, *named<jTComboD>(QStringLiteral("AU4CVlAdrRaion"))); });
     connect(granteeRegion, &jTComboD::valueChosen, this, [this, granteeRegion] {
-        refillDistricts(*granteeRegion, *named<jTComboD>(QStringLiteral("cboGranteeDistrict")));
+        SemControls::refillDistricts(*granteeRegion, *named<jTComboD>(QStringLiteral("cboGranteeDistrict")));
     });
     auto* xmlKind = named<jTComboD>(QStringLiteral("jTCDocument"));
     auto* in4Kind = named<jTComboD>(QStringLiteral("PZ1CVidDoc"));
@@ -407,15 +389,4 @@ void frmZemVla::nameChanged()
     tree.setNodeText(key, named<QLineEdit>(QStringLiteral("NMTVladName"))->text());
 }
 
-// The districts of the chosen region only; an unreadable dictionary leaves the list
-// empty. The district shown stays as it is.
-void frmZemVla::refillDistricts(jTComboD& region, jTComboD& districts)
-{
-    const QString shown = districts.Text();
-    districts.Clear();
-    if (app().ioFiles)
-        app().ioFiles->LoadingCSV().ZapolnSprPoz_Filtr(QStringLiteral("Raions2.csv"), districts, QStringLiteral("Name"),
-                                                      QStringLiteral("TER_CODE_Koatu"), region.Code(), 0);
-    districts.setText(shown);
-}
 

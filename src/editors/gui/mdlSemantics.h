@@ -14,6 +14,7 @@ class SemForm;
 class frmKvartal;
 class frmSmejnik;
 class frmZemDil;
+class frmUgodie;
 class frmZemVla;
 
 // The attribute panel: the six editor forms in the main window's pane, one per object
@@ -81,10 +82,12 @@ public:
     void ReadSemVlasnik(mOwner& owner, bool selMode) override;
     void WriteSemVlasnik(mOwner& owner, bool selMode) override;
     void ClearSemVlasnik() override;
-    void ReadSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
-    void WriteSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
-    void ClearSemUgodie() override {}
-    void ShowUgodieFrame(const QString& /*kind*/) override {}
+    // --- The land-use editor ---
+    void ReadSemUgodie(mUgodie& landUse, bool selMode) override;
+    void WriteSemUgodie(mUgodie& landUse, bool selMode) override;
+    void ClearSemUgodie() override;
+    void ShowUgodieFrame(const QString& kind) override;
+    // --- end of the land-use editor ---
     void ReadSemSmej(mSmejnik& adjacent, bool selMode) override;
     void WriteSemSmej(mSmejnik& adjacent, bool selMode) override;
     void ClearSemSmej() override;
@@ -98,6 +101,7 @@ private:
     frmZemDil* zemDil();
     frmZemVla* zemVla();
     frmKvartal* kvartal();
+    frmUgodie* ugodie();
     void showFocusForm();
     void showPane(bool shown);
 
