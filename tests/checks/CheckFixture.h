@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QStringList>
+#include <ostream>
 
 #include "app/AppState.h"
 #include "checks/CheckStore.h"
 #include "support/ModelFixture.h"
+
+// Texts in failure messages as they read.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A current project with the findings window counted as loaded, and the findings of the
 // store as "key|name|text" lines in the order reported.
