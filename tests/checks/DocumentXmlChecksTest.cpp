@@ -31,18 +31,7 @@ protected:
         fillLeaves(document->StateActInfo, QStringLiteral("1"));
     }
 
-    // The document's findings as "error;status|name|text".
-    QStringList documentFindings()
-    {
-        QStringList lines;
-        for (const QString& line : take()) {
-            const QStringList key = line.section('|', 0, 0).split(';');
-            EXPECT_EQ(key.value(0), document->Doc_ID);
-            EXPECT_EQ(key.value(3), QStringLiteral("Документ"));
-            lines << key.value(1) + ';' + key.value(2) + '|' + line.section('|', 1);
-        }
-        return lines;
-    }
+    QStringList documentFindings() { return takeOf(document->Doc_ID, QStringLiteral("Документ")); }
 
     std::shared_ptr<mPolygon> parcel;
     std::shared_ptr<mDocument> document;

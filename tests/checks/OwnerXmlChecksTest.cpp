@@ -38,18 +38,7 @@ protected:
         fillLeaves(block, QStringLiteral("1"));
     }
 
-    // The owner's findings as "error;status|name|text".
-    QStringList ownerFindings()
-    {
-        QStringList lines;
-        for (const QString& line : take()) {
-            const QStringList key = line.section('|', 0, 0).split(';');
-            EXPECT_EQ(key.value(0), owner->Vl_ID);
-            EXPECT_EQ(key.value(3), QStringLiteral("Владелец"));
-            lines << key.value(1) + ';' + key.value(2) + '|' + line.section('|', 1);
-        }
-        return lines;
-    }
+    QStringList ownerFindings() { return takeOf(owner->Vl_ID, QStringLiteral("Владелец")); }
 
     std::shared_ptr<mOwner> owner;
 };

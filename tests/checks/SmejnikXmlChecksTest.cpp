@@ -21,18 +21,7 @@ protected:
         fillLeaves(block, QStringLiteral("1"));
     }
 
-    QStringList adjacentFindings()
-    {
-        QStringList lines;
-        for (const QString& line : take()) {
-            const QStringList key = line.section('|', 0, 0).split(';');
-            EXPECT_EQ(key.value(0), adjacent->Smj_ID);
-            EXPECT_EQ(key.value(3), QStringLiteral("Смежник"));
-            EXPECT_EQ(line.section('|', 1, 1), adjacent->NM_PibVlasn);
-            lines << key.value(1) + ';' + key.value(2) + '|' + line.section('|', 2);
-        }
-        return lines;
-    }
+    QStringList adjacentFindings() { return takeOf(adjacent->Smj_ID, QStringLiteral("Смежник")); }
 
     std::shared_ptr<mSmejnik> adjacent;
 };
@@ -47,20 +36,20 @@ TEST_F(SmejnikXmlChecksTest, TheProprietorTheDescriptionAndTheLineReportByTheirB
     using E = XmlEdit;
     const Case cases[] = {
         {4, {}, {}},
-        {0, {}, {"1;1|Отсутствует метрика"}},
-        {3, {}, {"1;1|Неверная метрика"}},
-        {1, {{E::Remove, ".//Proprietor"}}, {"3;1|Отсутствует информация о смежнике", "1;1|Неверная метрика"}},
-        {4, {{E::Remove, ".//Proprietor/NaturalPerson"}}, {"3;1|Отсутствует информация о смежнике"}},
+        {0, {}, {"1;1|Петренко|Отсутствует метрика"}},
+        {3, {}, {"1;1|Петренко|Неверная метрика"}},
+        {1, {{E::Remove, ".//Proprietor"}}, {"3;1|Петренко|Отсутствует информация о смежнике", "1;1|Петренко|Неверная метрика"}},
+        {4, {{E::Remove, ".//Proprietor/NaturalPerson"}}, {"3;1|Петренко|Отсутствует информация о смежнике"}},
         {4, {{E::Remove, ".//Proprietor/NaturalPerson"}, {E::Add, ".//Proprietor", "LegalEntity"}, {E::Add, ".//LegalEntity", "Name"}},
-         {"3;1|Не введено название смежника"}},
+         {"3;1|Петренко|Не введено название смежника"}},
         // A natural person is never tested as an entity.
         {4, {{E::Add, ".//Proprietor", "LegalEntity"}}, {}},
-        {4, {{E::Remove, ".//FullName"}}, {"3;1|Отсутствует ФИО смежника"}},
-        {4, {{E::Empty, ".//FullName/FirstName"}}, {"3;1|Не введено имя смежника"}},
-        {4, {{E::Empty, "AdditionalInfoBlock/AdditionalInfo"}}, {"1;1|Не введено описание смежника"}},
+        {4, {{E::Remove, ".//FullName"}}, {"3;1|Петренко|Отсутствует ФИО смежника"}},
+        {4, {{E::Empty, ".//FullName/FirstName"}}, {"3;1|Петренко|Не введено имя смежника"}},
+        {4, {{E::Empty, "AdditionalInfoBlock/AdditionalInfo"}}, {"1;1|Петренко|Не введено описание смежника"}},
         // A description below the first level does not count.
         {4, {{E::Remove, "AdditionalInfoBlock"}, {E::Add, "Proprietor", "AdditionalInfoBlock"}, {E::Add, "Proprietor/AdditionalInfoBlock", "AdditionalInfo", "Ліс"}},
-         {"1;1|Отсутствует описание смежника"}},
+         {"1;1|Петренко|Отсутствует описание смежника"}},
     };
     for (const Case& c : cases) {
         makeAdjacent();
@@ -79,7 +68,7 @@ TEST_F(SmejnikXmlChecksTest, WithoutABlockOnlyTheLineIsChecked)
     adjacent->setAdjacentUnitInfo(XmlElem());
     adjacent->ColMetric.clear();
     adjacent->SemantikTestXML();
-    EXPECT_EQ(adjacentFindings(), QStringList{"1;1|Отсутствует метрика"});
+    EXPECT_EQ(adjacentFindings(), QStringList{"1;1|Петренко|Отсутствует метрика"});
 }
 
 }  // namespace
