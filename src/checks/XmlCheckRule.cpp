@@ -7,7 +7,16 @@
 XmlElem XmlCheckTarget::select(const char* path) const
 {
     if (!base) return {};
-    return XmlOps::selectSingle(base, QString::fromUtf8(path));
+    const QString query = QString::fromUtf8(path);
+    if (ownBlock && query.startsWith(QLatin1String("//"))) return XmlOps::selectSingle(base, QLatin1Char('.') + query);
+    return XmlOps::selectSingle(base, query);
+}
+
+XmlCheckTarget XmlCheckTarget::below(const char* path) const
+{
+    XmlCheckTarget target = *this;
+    target.base = select(path);
+    return target;
 }
 
 bool XmlCheckTarget::filled(XmlElem node)
@@ -31,10 +40,15 @@ void XmlCheckTarget::ErrorChecking(std::span<const XmlCheck> checks) const
 
 void XmlCheckTarget::ErrorCheckingParts(std::span<const XmlCheck> parts, const XmlCheck& whole) const
 {
-    if (has(whole.path))
+    ErrorCheckingBranch(whole.path, parts, whole);
+}
+
+void XmlCheckTarget::ErrorCheckingBranch(const char* presentPath, std::span<const XmlCheck> parts, const XmlCheck& otherwise) const
+{
+    if (has(presentPath))
         ErrorChecking(parts);
     else
-        ErrorChecking(whole);
+        ErrorChecking(otherwise);
 }
 
 void XmlCheckTarget::report(qint32 err, const char* text, qint32 status) const

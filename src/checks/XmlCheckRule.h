@@ -7,7 +7,8 @@
 
 // One XPath check of the XML run: the node's path, the error number, the datum's name,
 // the word put before it when the node is present but empty and when it is absent, and
-// the status.
+// the status. A row that runs only once its node is known to be absent has no word for
+// an empty node (nullptr).
 struct XmlCheck {
     const char* path;
     qint32 err;
@@ -24,12 +25,18 @@ struct XmlCheckTarget {
     QString msgId;
     QString msgObj;
     QString msgName;
+    // A "//" path looks only inside the base. An object's block may be attached to the
+    // document (a save leaves the first parcel's block there) or sit inside a larger
+    // detached block; its checks must still read its own data, never a namesake before it.
+    bool ownBlock = false;
 
     // The first node the path selects from the base; none without a base.
     XmlElem select(const char* path) const;
     bool has(const char* path) const { return bool(select(path)); }
     // Present with text, the text of its whole subtree.
     static bool filled(XmlElem node);
+    // The same target looking from another base (a node found below this one).
+    XmlCheckTarget below(const char* path) const;
 
     // The check rule: the node passes when present with text (of its whole subtree);
     // otherwise one finding "<word> <datum>".
@@ -37,6 +44,8 @@ struct XmlCheckTarget {
     void ErrorChecking(std::span<const XmlCheck> checks) const;
     // The parts when the whole (the node of whole's path) is present, the whole otherwise.
     void ErrorCheckingParts(std::span<const XmlCheck> parts, const XmlCheck& whole) const;
+    // The parts when the node of presentPath is there, the other row otherwise.
+    void ErrorCheckingBranch(const char* presentPath, std::span<const XmlCheck> parts, const XmlCheck& otherwise) const;
     // A finding of the object's own, outside the rule.
     void report(qint32 err, const char* text, qint32 status) const;
 };

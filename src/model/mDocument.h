@@ -32,6 +32,9 @@ public:
     // Checks the IN4 fields and reports into the findings store; nothing while the
     // findings window is closed. Defined with the checks (src/checks).
     void SemantikTest();
+    // Checks the object's XML blocks and reports into the findings store; nothing while
+    // the findings window is closed. Defined with the checks (src/checks).
+    void SemantikTestXML();
     // The parcel's "TechnicalDocumentationInfo" and "StateActInfo" elements, set by the
     // XML reader and read by the document's checks. They are sections of the parcel's
     // block, which the model never makes for the document: a project read from IN4 has

@@ -46,6 +46,9 @@ public:
     // Checks the IN4 fields and reports into the findings store; nothing while the
     // findings window is closed. Defined with the checks (src/checks).
     void SemantikTest();
+    // Checks the object's XML blocks and reports into the findings store; nothing while
+    // the findings window is closed. Defined with the checks (src/checks).
+    void SemantikTestXML();
 
     // NM: surname, first name and patronymic of a person, or the name of an entity.
     QString NM_PibVlasn;

@@ -45,6 +45,9 @@ public:
     // Checks the IN4 fields and reports into the findings store; nothing while the
     // findings window is closed. Defined with the checks (src/checks).
     void SemantikTest();
+    // Checks the object's XML blocks and reports into the findings store; nothing while
+    // the findings window is closed. Defined with the checks (src/checks).
+    void SemantikTestXML();
     // Number of the parcel's record in the base of exchange files.
     qint32 lId_iBase = 0;
     // Street type of the address (no IN4 record).

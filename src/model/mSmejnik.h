@@ -31,6 +31,9 @@ public:
     // Checks the IN4 fields and reports into the findings store; nothing while the
     // findings window is closed. Defined with the checks (src/checks).
     void SemantikTest();
+    // Checks the object's XML blocks and reports into the findings store; nothing while
+    // the findings window is closed. Defined with the checks (src/checks).
+    void SemantikTestXML();
     // The neighbouring owner is a legal entity (false: a natural person).
     bool urlico = false;
     // The neighbour's tax number or entity code, and its name as written into the XML.

@@ -43,6 +43,9 @@ public:
     // Checks the IN4 fields and reports into the findings store; nothing while the
     // findings window is closed. Defined with the checks (src/checks).
     void SemantikTest();
+    // Checks the object's XML blocks and reports into the findings store; nothing while
+    // the findings window is closed. Defined with the checks (src/checks).
+    void SemantikTestXML();
     qint32 o_Id = 2;
     // The kind: one of the four above, or empty while an IN4 read has not decided it.
     QString StrOpis;

@@ -9,10 +9,12 @@
 #include "app/FileCommands.h"
 #include "app/In4Opening.h"
 #include "app/Init.h"
+#include "app/XmlOpening.h"
 #include "app/InitShell.h"
 #include "app/cProjs.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
+#include "checks/CheckRuns.h"
 #include "checks/CheckStore.h"
 #include "checks/gui/CheckCommands.h"
 #include "checks/gui/frmStatistic.h"
@@ -57,13 +59,15 @@ protected:
         return In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(file);
     }
 
-    QStringList listedTexts() const
+    QStringList listedColumn(int column) const
     {
         QStringList texts;
         const QAbstractItemModel* model = frmStatistic::instance()->list()->model();
-        for (int row = 0; row < model->rowCount(); ++row) texts << model->index(row, 3).data().toString();
+        for (int row = 0; row < model->rowCount(); ++row) texts << model->index(row, column).data().toString();
         return texts;
     }
+
+    QStringList listedTexts() const { return listedColumn(3); }
 
     CommandBinder& binder() { return commands->commands(); }
 
@@ -88,7 +92,7 @@ TEST_F(CheckCommandsTest, WithoutAProjectARunShowsNoWindow)
 }
 
 // The IN4 run lists its findings, a second run lists them once, the marks reach the tree
-// at its next refresh, and the XML run replaces them by the quarter's.
+// at its next refresh, and the XML run replaces them by its own and unmarks the parcels.
 TEST_F(CheckCommandsTest, TheIn4RunListsTheFixturesFindingsOnceAndTheTreeMarksTheFaultyObjects)
 {
     const auto project = openCopy("co_owner.in4");
@@ -111,9 +115,55 @@ TEST_F(CheckCommandsTest, TheIn4RunListsTheFixturesFindingsOnceAndTheTreeMarksTh
     EXPECT_EQ(app().treMan().nodes().find(parcel->Pol_ID)->image, QStringLiteral("Err"));
 
     binder().action("mnuEditTestSemXML")->trigger();
-    for (const CheckMessage& message : app().checkStore().messages())
-        EXPECT_TRUE(message.msgKey.startsWith(QStringLiteral("Root;"))) << message.msgKey.toStdString();
-    EXPECT_EQ(listedTexts().size(), app().checkStore().msgCount());
+    const QStringList xml = listedTexts();
+    EXPECT_FALSE(xml.contains(QStringLiteral("Отсутствует целевое использование")));
+    EXPECT_TRUE(app().checkStore().messages().front().msgKey.startsWith(QStringLiteral("Root;")));
+    EXPECT_EQ(xml.size(), app().checkStore().msgCount());
+    EXPECT_FALSE(parcel->ErrObj);
+}
+
+// The kinds of the listed findings, each run of one kind once.
+QStringList kindRuns(const QStringList& kinds)
+{
+    QStringList runs;
+    for (const QString& kind : kinds)
+        if (runs.isEmpty() || runs.last() != kind) runs << kind;
+    return runs;
+}
+
+// A file read from XML: the run lists the quarter, then the documents, owners, parcels,
+// land uses and adjacent parcels, and a second run lists the same.
+TEST_F(CheckCommandsTest, TheXmlRunListsEveryKindOfObjectInItsOrder)
+{
+    XmlOpening opening(app().ioFiles->LoadingXML());
+    const auto project = opening.OpenXml(QStringLiteral(SARTOL_TEST_DATA "/xmlread2/quarter.xml"));
+    ASSERT_TRUE(project);
+    ASSERT_EQ(project->colDocuments.Count(), 1);
+    binder().action("mnuEditTestSemXML")->trigger();
+    ASSERT_NE(frmStatistic::instance(), nullptr);
+    const QStringList kinds = listedColumn(1);
+    EXPECT_EQ(kindRuns(kinds), (QStringList{"Квартал", "Документ", "Владелец", "Участок", "Угодье", "Смежник"}))
+        << kinds.join(',').toStdString();
+    const QStringList texts = listedTexts();
+    for (const char* text : {"Количество цифр в ИНН не равно 10", "Не указан район", "Не указан код угодья по форме 6-зем.",
+                             "Не указана дата акта-приема документации"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    binder().button("Toolbar1", "analizXML")->trigger();
+    EXPECT_EQ(listedTexts(), texts);
+}
+
+// With the window closed the checks report nothing and leave the marks as they were.
+TEST_F(CheckCommandsTest, WithTheWindowClosedTheXmlChecksDoNothing)
+{
+    XmlOpening opening(app().ioFiles->LoadingXML());
+    const auto project = opening.OpenXml(QStringLiteral(SARTOL_TEST_DATA "/xmlread2/quarter.xml"));
+    ASSERT_TRUE(project);
+    const auto parcel = project->colPolygons.Item(1);
+    parcel->ErrObj = true;
+    ASSERT_FALSE(app().flagStatLoaded);
+    CheckRuns::xml(*project);
+    EXPECT_EQ(app().checkStore().msgCount(), 0);
+    EXPECT_TRUE(parcel->ErrObj);
 }
 
 TEST_F(CheckCommandsTest, SaveRunsTheIn4CheckFirstAndStillSaves)

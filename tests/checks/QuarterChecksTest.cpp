@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "CheckFixture.h"
+#include "XmlEdits.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {
+
+using Change = XmlEdit;
 
 // A quarter's exchange document in which every checked datum is filled.
 const char* const kComplete = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -43,14 +46,6 @@ const char* const kComplete = R"(<?xml version="1.0" encoding="utf-8"?>
  </InfoPart>
 </UkrainianCadastralExchangeFile>)";
 
-// A change of the complete document: remove the node, empty it, or add a child with text.
-struct Change {
-    enum Kind { Remove, Empty, Add } kind;
-    const char* path;
-    const char* name = "";
-    const char* text = "";
-};
-
 class QuarterChecksTest : public CheckFixture {
 protected:
     void load(const char* xml)
@@ -59,17 +54,7 @@ protected:
         project->Executor = XmlOps::selectSingle(project->mDOMDocument.root(), QStringLiteral("//InfoLandWork/Executor"));
     }
 
-    void apply(const Change& change)
-    {
-        const XmlElem node = XmlOps::selectSingle(project->mDOMDocument.root(), QString::fromUtf8(change.path));
-        ASSERT_TRUE(node) << change.path;
-        if (change.kind == Change::Remove) XmlOps::remove(node);
-        if (change.kind == Change::Empty) XmlOps::setText(node, QString());
-        if (change.kind == Change::Add) {
-            const XmlElem child = XmlOps::appendChild(node, XmlOps::createElementBeside(node, QString::fromUtf8(change.name)));
-            XmlOps::setText(child, QString::fromUtf8(change.text));
-        }
-    }
+    void apply(const Change& change) { applyEdit(project->mDOMDocument.root(), change); }
 
     // "error;status|name|text" of each finding, all of the quarter.
     static QStringList quarterFindings()
