@@ -9,6 +9,7 @@
 #include "app/gui/frmMess.h"
 #include "geometry/mdlTestPoint.h"
 #include "plan/memObj.h"
+#include "plan/gui/RasterCommands.h"
 #include "plan/gui/frmPlan.h"
 
 namespace PlanWindowBinder {
@@ -53,6 +54,7 @@ void bind(QObject* mainWindow)
         if (commands) commands->viewToolsAdd(kPlanWindow);
     });
     commands->setToolWindow(kPlanWindow, [plan](bool shown) { plan->setShown(shown); });
+    RasterCommands::bind(*plan);
     commands->commands().setHandler(QStringLiteral("mdlTestPoint.TestPoints"),
                                     [main, plan](int) { analysePoints(*main, *plan); });
 }
