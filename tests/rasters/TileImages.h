@@ -9,8 +9,9 @@
 inline QByteArray encodedTile(const QColor& colour, const char* format = "PNG", int side = 256,
                               QImage::Format pixels = QImage::Format_RGB32)
 {
-    QImage image(side, side, pixels);
+    QImage image(side, side, QImage::Format_ARGB32);
     image.fill(colour);
+    image = image.convertToFormat(pixels);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
