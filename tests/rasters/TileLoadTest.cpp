@@ -194,6 +194,22 @@ TEST_F(TileLoadTest, CadastralTilesOfAnyDepthLandAndTheMapIsInverted)
     EXPECT_EQ(rasters().nabRastr.Count(), 2);
 }
 
+// At 34.2 degrees east a zone-4 area lies nearer the central meridian of zone 5; the raster
+// still lands in zone 4, over the area dragged.
+TEST_F(TileLoadTest, TheRasterLandsInTheZoneOfTheArea)
+{
+    double north = 0, east = 0;
+    ASSERT_TRUE(app().transKoord.Transform_WGS84ToXY63(50.0, 34.2, north, east, 4));
+    ASSERT_EQ(int(east / 1e6), 4);
+    load(0, east, north, east + 50, north - 50);
+    const auto raster = lastRaster();
+    ASSERT_NE(raster, nullptr);
+    EXPECT_NEAR(raster->Xkoord, east, 260 * raster->scX);
+    EXPECT_NEAR(raster->Ykoord, north, 260 * raster->scX);
+    EXPECT_LE(raster->Xkoord, east);
+    EXPECT_GE(raster->Ykoord, north);
+}
+
 TEST_F(TileLoadTest, WhenEveryTileFailsTheEmptyRasterStillShows)
 {
     load(0);
