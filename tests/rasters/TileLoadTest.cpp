@@ -4,6 +4,7 @@
 #include "RasterFixture.h"
 #include "TileImages.h"
 #include "plan/NetworkTileFetcher.h"
+#include "plan/TileBlock.h"
 #include "plan/mdlGoogle.h"
 #include "plan/mdlOrtophoto.h"
 #include "plan/mdlPhotoReestr.h"
@@ -246,6 +247,27 @@ TEST_F(TileLoadTest, RefusedLoadsRequestNothingAndLeaveNoWindow)
     EXPECT_TRUE(server.requestedPaths().isEmpty());
     EXPECT_EQ(rasters().nabRastr.Count(), 0);
     EXPECT_TRUE(progress.events.isEmpty());
+}
+
+// 64 tiles make 16384 pixels, the largest side a raster may have.
+TEST_F(TileLoadTest, SixtyFourTilesAcrossAreTheLimit)
+{
+    const auto widthOf = [](int columns) {
+        for (double width = 10000;; width += 5) {
+            const auto block = TileBlock::of(kX1, kY1, kX1 + width, kY2, 18, app().transKoord);
+            if (block && block->columns() == columns) return width;
+        }
+    };
+    load(0, kX1, kY1, kX1 + widthOf(65), kY2);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown()[0].text.contains("130 тайлов (65 x 2)"));
+    EXPECT_EQ(rasters().nabRastr.Count(), 0);
+
+    load(0, kX1, kY1, kX1 + widthOf(64), kY2);
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    ASSERT_EQ(rasters().nabRastr.Count(), 1);
+    EXPECT_EQ(lastRaster()->vntBmp.width(), 16384);
+    EXPECT_EQ(requested().size(), 128);
 }
 
 TEST_F(TileLoadTest, DownloadBytesKeepsTheBufferWhenARequestFails)
