@@ -31,7 +31,9 @@ void redrawPlan()
 std::optional<TileBlock> blockToLoad(const TileService& service, double x1, double y1, double x2, double y2, int level)
 {
     if (service.host.trimmed().isEmpty()) {
-        tell(QStringLiteral("Не задан адрес сервера тайлов: укажите его в настройках программы."));
+        tell(QStringLiteral("Не задан адрес сервера тайлов: укажите его в параметре «%1» раздела Startup настроек "
+                            "программы (например, http://сервер).")
+                 .arg(service.hostSetting));
         return std::nullopt;
     }
     const auto block = TileBlock::of(x1, y1, x2, y2, level, app().transKoord);

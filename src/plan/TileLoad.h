@@ -22,6 +22,8 @@ constexpr int kLargestSide = 16384;
 struct TileService {
     // Base address with its scheme ("http://host:port"); empty refuses the load.
     QString host;
+    // The name of the setting the address is stored under, for the message when it is empty.
+    QString hostSetting;
     // The label the raster is made with.
     QString rasterName;
     // 32 for a raster that keeps the tiles' alpha (and is inverted at the end).

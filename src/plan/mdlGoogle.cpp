@@ -12,6 +12,7 @@ void LoadGoogleTiles(double x1, double y1, double x2, double y2, TileFetcher& fe
 {
     TileLoad::TileService service;
     service.host = app().settings.SatelliteTileServer;
+    service.hostSetting = QStringLiteral("SatelliteTileServer");
     service.rasterName = QStringLiteral("Google");
     service.redrawEachColumn = true;
     const QString version = QString::number(app().settings.VerGoogle);

@@ -28,6 +28,7 @@ TileLoad::TileService serviceOfOrthoServer()
 {
     TileLoad::TileService service;
     service.host = app().settings.OrthoTileServer;
+    service.hostSetting = QStringLiteral("OrthoTileServer");
     service.started = [](WaitWindow& window, qint64 total) {
         window.show(QStringLiteral("Загрузка тайлов -%1").arg(total), QStringLiteral("Пожалуйста, подождите..."));
     };

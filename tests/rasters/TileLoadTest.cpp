@@ -232,7 +232,7 @@ TEST_F(TileLoadTest, RefusedLoadsRequestNothingAndLeaveNoWindow)
         const char* told;
     };
     const Refusal cases[] = {
-        {"no server", kX1, kY1, kX2, kY2, 18, false, "Не задан адрес сервера"},
+        {"no server", kX1, kY1, kX2, kY2, 18, false, "Не задан адрес сервера тайлов: укажите его в параметре «SatelliteTileServer»"},
         {"easting without a zone", -1000, 5600300, -600, 5600000, 18, true, "не удалось пересчитать"},
         {"104 tiles wide", 3300000, 5600300, 3320000, 5600000, 18, true, "Область слишком велика: 208 тайлов (104 x 2)"},
     };
