@@ -8,6 +8,8 @@
 #include "app/AppState.h"
 #include "app/cProjs.h"
 #include "model/mProj.h"
+#include "plan/contRastrov.h"
+#include "plan/mGeoRastr.h"
 #include "plan/gui/PlanMouse.h"
 #include "plan/gui/PlanPicks.h"
 #include "plan/gui/PlanPreviews.h"
@@ -154,3 +156,66 @@ static void BM_PlanMouse(benchmark::State& state)
     app().setMemPlan(nullptr);
 }
 BENCHMARK(BM_PlanMouse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+namespace {
+
+// A raster of side x side pixels lying over the whole quarter, the only one shown.
+std::shared_ptr<mGeoRastr> layRasterOver(const mProj& project, int side)
+{
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (const auto& point : project.colPoints) {
+        minX = std::min(minX, point->X_Full());
+        maxX = std::max(maxX, point->X_Full());
+        minY = std::min(minY, point->Y_Full());
+        maxY = std::max(maxY, point->Y_Full());
+    }
+    contRastrov& rasters = app().contRastr();
+    rasters.rastrClear();
+    const auto raster = rasters.rastrAddMemory(QStringLiteral("bench"));
+    raster->scX = (maxX - minX) / side;
+    raster->scY = -(maxY - minY) / side;
+    raster->Xkoord = minX;
+    raster->Ykoord = maxY;
+    raster->CreateInMemory(side, side);
+    return raster;
+}
+
+}  // namespace
+
+// The redraw zoomed to one parcel of the 10,000-parcel quarter over one raster of 8192 x 8192
+// pixels against the same over 512 x 512: once the raster's visible part is drawn at the
+// canvas scale (a redraw at the same place), and the first redraw after its pixels changed.
+// The goal: within 3x.
+static void BM_PlanRaster(benchmark::State& state)
+{
+    memObj canvas;
+    const auto project = openAlone(10000, canvas);
+    canvas.cmndViewZoomFigure(*project->colPolygons.Item(5050));
+    app().planLayers.rst = true;
+    const auto measure = [&](int side, bool fresh) {
+        const auto raster = layRasterOver(*project, side);
+        canvas.Redraw();
+        return bestOf(kRuns, [&] {
+            if (fresh) raster->invertRastr();
+            const auto start = Clock::now();
+            canvas.Redraw();
+            return secondsSince(start);
+        });
+    };
+    const double small = measure(512, false);
+    const double smallFresh = measure(512, true);
+    const double large = measure(8192, false);
+    const double largeFresh = measure(8192, true);
+    for (auto _ : state) canvas.Redraw();
+    app().contRastr().rastrClear();
+    app().planLayers.rst = false;
+
+    std::printf("Redraw zoomed to one parcel over a raster: 512 px %.2f ms, 8192 px %.2f ms: ratio %.2f (goal under 3)\n",
+                small * 1e3, large * 1e3, large / small);
+    std::printf("  first redraw after the pixels changed: 512 px %.2f ms, 8192 px %.2f ms: ratio %.2f (goal under 3)\n",
+                smallFresh * 1e3, largeFresh * 1e3, largeFresh / smallFresh);
+    state.counters["ratio_raster"] = large / small;
+    state.counters["ratio_raster_fresh"] = largeFresh / smallFresh;
+}
+BENCHMARK(BM_PlanRaster)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -47,6 +47,7 @@ class clsIn4Set;
 class clsXmlSet;
 class memObj;
 class PlanUnderlays;
+class contRastrov;
 class NetBaseClient;
 
 // The application-wide state: the one place for what every subsystem shares.
@@ -257,6 +258,14 @@ public:
     // texts), made on first use. The base defines it (src/base/net/NetBaseClient.cpp).
     NetBaseClient& netClient();
 
+    // --- Rasters ------------------------------------------------------------------------
+    // The rasters under the plan, made on first use (src/plan/contRastrov.cpp).
+    contRastrov& contRastr();
+    // The tile dialog's choice: 0 satellite imagery, 1 orthophoto, 2 cadastral map, and
+    // the detail level (1 the whole world in one tile).
+    qint32 mapType = 0;
+    quint8 tileLevel = 20;
+
 private:
     std::shared_ptr<mdlRegCard::State> m_regCard;
     // Shared so that the state can let it go without knowing it.
@@ -278,6 +287,7 @@ private:
     std::shared_ptr<NetBaseClient> m_netClient;
     std::shared_ptr<FirmRegister> m_firmRegister;
     std::shared_ptr<CheckStore> m_checkStore;
+    std::shared_ptr<contRastrov> m_contRastr;
 };
 
 AppState& app();

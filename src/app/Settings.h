@@ -82,6 +82,12 @@ struct Settings : ModelSettings {
     QString FullFilename;
     qint32 VerGoogle = 160;
 
+    // Web tiles under the plan: the servers' base addresses with their scheme
+    // ("http://host:port"; empty: no tiles are requested) and the time-out of one request.
+    QString SatelliteTileServer;
+    QString OrthoTileServer;
+    qint32 TileTimeoutMs = 30000;
+
     // The name of a new project, placed in the user's home folder.
     static QString defaultFileName();
     // With no last folder, the dialogs start in the home folder with a new project's name.

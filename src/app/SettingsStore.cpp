@@ -56,6 +56,8 @@ std::vector<Entry> entries(Settings& s)
         {"PathBase", &s.PathBase}, {"optAdrUch", &s.optAdrUch}, {"autoUpdate", &s.autoUpdate},
         {"flagNanoCad", &s.flagNanoCad}, {"pathFolder", &s.pathFolder}, {"FileName", &s.FileName},
         {"FullFileName", &s.FullFilename}, {"VerGoogle", &s.VerGoogle},
+        {"SatelliteTileServer", &s.SatelliteTileServer}, {"OrthoTileServer", &s.OrthoTileServer},
+        {"TileTimeoutMs", &s.TileTimeoutMs},
     };
     list.insert(list.end(), executor.begin(), executor.end());
     return list;

@@ -3,11 +3,17 @@
 #include <QPainter>
 
 #include "app/AppState.h"
+#include "plan/contRastrov.h"
 #include "plan/memObj.h"
 
 PlanUnderlays& AppState::planUnderlays()
 {
-    if (!m_planUnderlays) m_planUnderlays = std::make_shared<PlanUnderlays>();
+    if (!m_planUnderlays) {
+        m_planUnderlays = std::make_shared<PlanUnderlays>();
+        m_planUnderlays->drawRasters = [](QPainter& painter, const memObj& canvas) {
+            app().contRastr().DrawAll(painter, canvas);
+        };
+    }
     return *m_planUnderlays;
 }
 

@@ -38,7 +38,8 @@ public:
 // what is unset is a step the plan skips.
 class PlanUnderlays {
 public:
-    // Paints the visible rasters; called only while the raster layer is on.
+    // Paints the visible rasters (the container's, unless replaced); called only while the
+    // raster layer is on.
     std::function<void(QPainter& painter, const memObj& canvas)> drawRasters;
     std::shared_ptr<PlanRecordLayer> in4Records;
     std::shared_ptr<PlanRecordLayer> xmlRecords;

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "FilesBelow.h"
 #include "ZipBuilder.h"
 #include "app/UpdateChecker.h"

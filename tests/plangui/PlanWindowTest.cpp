@@ -95,8 +95,7 @@ TEST_F(PlanWindowTest, FirstOpeningTicksOnlyParcelsAndTicksSurviveReopening)
 TEST_F(PlanWindowTest, EditingButtonsWaitForTheirCommandsAndRunInsideTheWrapper)
 {
     openPlan();
-    for (const char* key : {"rstr", "imgGoogl"}) EXPECT_FALSE(plan->editButton(key)->isEnabled()) << key;
-    for (const char* key : {"move", "rotate", "jointPP", "addPoint", "smj", "izmerRast"})
+    for (const char* key : {"move", "rotate", "jointPP", "addPoint", "smj", "izmerRast", "rstr", "imgGoogl"})
         EXPECT_TRUE(plan->editButton(key)->isEnabled()) << key;
     EXPECT_TRUE(plan->editButton("prj1")->isEnabled() && plan->editButton("rastrSel")->isEnabled());
 

@@ -3,19 +3,22 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace ExternalReader {
 
 namespace {
 
-Run run(const QString& program, const QStringList& arguments)
+Run run(const QString& program, const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     if (!QFileInfo(program).isExecutable()) {
         ADD_FAILURE() << "reader not installed: " << program.toStdString();
         return {};
     }
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(120000)) {
         process.kill();
@@ -36,6 +39,16 @@ Run ezdxf(const QString& script, const QStringList& arguments)
 Run ogrinfo(const QStringList& arguments)
 {
     return run(QStandardPaths::findExecutable(QStringLiteral("ogrinfo")), arguments);
+}
+
+Run gdalinfo(const QStringList& arguments)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("GDAL_PAM_ENABLED"), QStringLiteral("NO"));
+    environment.insert(QStringLiteral("CPL_TMPDIR"), home.path());
+    return run(QStandardPaths::findExecutable(QStringLiteral("gdalinfo")), arguments, environment);
 }
 
 Run sqlite3(const QString& database, const QString& sql)

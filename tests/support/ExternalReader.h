@@ -19,6 +19,8 @@ struct Run {
 // arguments follow in sys.argv.
 Run ezdxf(const QString& script, const QStringList& arguments);
 Run ogrinfo(const QStringList& arguments);
+// gdalinfo with a home and configuration of its own, writing no side files beside the image.
+Run gdalinfo(const QStringList& arguments);
 Run xmllint(const QStringList& arguments);
 // The sqlite3 command on a database file, output in its list mode ("|" between columns).
 Run sqlite3(const QString& database, const QString& sql);

@@ -135,6 +135,18 @@ const std::map<QString, Drawing>& drawings()
              p.drawLine(QPointF(3, 16), QPointF(21, 16));
              for (int x = 3; x <= 21; x += 6) p.drawLine(QPointF(x, 16), QPointF(x, 11));
          }},
+        {"rastrRem", [](QPainter& p) {
+             frame(p, kInk, Qt::SolidLine);
+             p.setPen(QPen(kAccent, 2.5));
+             p.drawLine(QPointF(7, 8), QPointF(17, 16));
+             p.drawLine(QPointF(17, 8), QPointF(7, 16));
+         }},
+        {"rastrSave", [](QPainter& p) {
+             frame(p, kInk, Qt::SolidLine);
+             p.setPen(QPen(kParcel, 2));
+             p.drawLine(QPointF(12, 7), QPointF(12, 16));
+             arrowHead(p, {12, 17}, {8, 13}, {16, 13});
+         }},
         {"onchk", [](QPainter& p) { tick(p, true); }},
         {"offchk", [](QPainter& p) { tick(p, false); }},
     };

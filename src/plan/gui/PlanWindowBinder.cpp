@@ -10,6 +10,7 @@
 #include "geometry/mdlTestPoint.h"
 #include "plan/memObj.h"
 #include "plan/gui/PlanEditCommands.h"
+#include "plan/gui/RasterCommands.h"
 #include "plan/gui/frmPlan.h"
 
 namespace PlanWindowBinder {
@@ -55,6 +56,7 @@ void bind(QObject* mainWindow)
     });
     PlanEditCommands::install(*plan);
     commands->setToolWindow(kPlanWindow, [plan](bool shown) { plan->setShown(shown); });
+    RasterCommands::bind(*plan);
     commands->commands().setHandler(QStringLiteral("mdlTestPoint.TestPoints"),
                                     [main, plan](int) { analysePoints(*main, *plan); });
 }
