@@ -67,9 +67,13 @@ void SemForm::ActivateFlashControl()
 
 void SemForm::flashTick()
 {
+    // The events let through below may hold the timer's next tick: it must not count twice.
+    if (m_inFlashTick) return;
     const QPointer<SemForm> alive(this);
+    m_inFlashTick = true;
     QCoreApplication::processEvents();
     if (!alive) return;
+    m_inFlashTick = false;
     QWidget* control = FlashControl;
     // A control gone meanwhile ends the flash: it must not keep every later jump waiting.
     if (!control) {

@@ -80,4 +80,5 @@ private:
     bool m_hadOwnPalette = false;
     int m_tickCount = 0;
     bool m_phase = false;
+    bool m_inFlashTick = false;
 };
