@@ -45,6 +45,16 @@ QString withWordForXml(const QString& text, const QString& word)
     return text + QLatin1Char(' ') + word;
 }
 
+// The passport type the block takes: the description of code. A code the dictionary
+// cannot name keeps what the block holds, a type read from a file that the dictionary
+// lacks; only a description the dictionary knows, left from a code since cleared, goes.
+QString passportTypeForXml(const ModelContext& context, const QString& code, const QString& held)
+{
+    const QString description = mdlPreobr::GetTipPasportName(context, code);
+    if (!description.isEmpty()) return description;
+    return mdlPreobr::GetTipPasportKod(context, held.trimmed()).isEmpty() ? held : QString();
+}
+
 // A new empty child of parent in doc; none without a parent or on any failure.
 XmlElem childOf(XmlDoc& doc, XmlElem parent, const char* name)
 {
@@ -443,8 +453,8 @@ QString mOwner::PP_L()
 void mOwner::writePassport() const
 {
     if (!find(QStringLiteral("//NaturalPerson"))) return;
-    write(QStringLiteral("//Passport/DocumentType"),
-          mdlPreobr::GetTipPasportName(mProj::contextOf(linkProj()), PP_Pasport2_TipDoc));
+    const QString typePath = QStringLiteral("//Passport/DocumentType");
+    write(typePath, passportTypeForXml(mProj::contextOf(linkProj()), PP_Pasport2_TipDoc, XmlOps::text(find(typePath))));
     const qsizetype blank = PP_Pasport3_SeriaNom.indexOf(QLatin1Char(' '));
     write(QStringLiteral("//Passport/PassportNumber"),
           blank < 0 ? PP_Pasport3_SeriaNom : PP_Pasport3_SeriaNom.mid(blank + 1));

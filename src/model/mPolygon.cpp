@@ -15,6 +15,15 @@ using namespace In4Record;
 namespace {
 // The characters of the parcel number that make the ParcelID of the block.
 constexpr qsizetype kParcelIdLength = 4;
+
+// A region or district the dictionaries have no name for leaves the text the element
+// holds, that of a file read; an empty element takes the word alone, as it always did.
+void writeLocationName(XmlElem info, const QString& path, const QString& name, const QString& word)
+{
+    if (name.isEmpty() && !XmlOps::text(XmlOps::selectSingle(info, path)).trimmed().isEmpty()) return;
+    writeXml(info, path, name + word);
+}
+
 }  // namespace
 
 void mPolygon::setLinkProj(const std::shared_ptr<mProj>& project)
@@ -291,12 +300,12 @@ void mPolygon::writeLocation()
 {
     const ModelContext& context = mProj::contextOf(linkProj());
     const QString koatuu = linkProj() ? linkProj()->DS_KodKOATU : QString();
-    writeXml(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/Region"),
-             mdlPreobr::GetRegionName(context, koatuu) + QStringLiteral(" область"));
+    writeLocationName(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/Region"),
+                      mdlPreobr::GetRegionName(context, koatuu), QStringLiteral(" область"));
     writeXml(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/Settlement"), AD_AdressUch2_NasNaz);
-    QString district = mdlPreobr::GetRaionName(context, koatuu);
-    if (!district.contains(QStringLiteral("м."))) district += QStringLiteral(" район");
-    writeXml(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/District"), district);
+    const QString district = mdlPreobr::GetRaionName(context, koatuu);
+    writeLocationName(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/District"), district,
+                      district.contains(QStringLiteral("м.")) ? QString() : QStringLiteral(" район"));
 }
 
 const mPolygon::ParcelSection mPolygon::kParcelSections[14] = {

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "OwnerEditorFixture.h"
@@ -197,6 +198,54 @@ TEST_F(OwnerWriteTest, GroupWritesOnlyChangedIn4Fields)
     EXPECT_EQ(other->AU_AdressVlasn1_KodStrani, "643");
     EXPECT_EQ(owner->PZO_PidstNad3_NomRih, "7");
     EXPECT_EQ(legalMode("//LegalModeType"), "1");
+}
+
+// A code longer than the boxes let one type is shown and written back whole, for one owner
+// and for a group; typing stops at ten characters.
+TEST_F(OwnerWriteTest, ALongerStoredCodeSurvivesShowingAndWritingBack)
+{
+    const QString code = QStringLiteral("123456789012");
+    const auto in = [](mOwner& each, const char* path) {
+        return SemXml::find(each.LegalModeInfo(), QLatin1String(path));
+    };
+    const struct {
+        const char* box;
+        std::function<QString&(mOwner&)> member;  // null: the grantee's element at path
+        const char* path;
+    } cases[] = {
+        {"KFTVlINKPIPLE", [](mOwner& each) -> QString& { return each.KF_INKfizOsobi; }, nullptr},
+        {"KUTVlINKorg", [](mOwner& each) -> QString& { return each.KU_INKUredOsobi; }, nullptr},
+        {"txtGranteeTaxNumber", nullptr, "//Grantee/NaturalPerson/TaxNumber"},
+        {"txtGranteeEDRPOU", nullptr, "//Grantee/LegalEntity/EDRPOU"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const auto shown = addOwner(QStringLiteral("Мельник Іван"));
+        if (c.member)
+            c.member(*shown) = code;
+        else
+            XmlOps::setText(in(*shown, c.path), code);
+        tree().Refresh();
+        click(shown->Vl_ID);
+        EXPECT_EQ(text(c.box)->text(), code);
+        writeAndReread();
+        EXPECT_EQ(c.member ? c.member(*shown) : XmlOps::text(in(*shown, c.path)), code);
+        text(c.box)->clear();
+        QTest::keyClicks(text(c.box), code);
+        EXPECT_EQ(text(c.box)->text(), code.left(10));
+    }
+
+    mOwner merged;
+    for (auto* each : {&merged, owner.get(), other.get()}) each->KF_INKfizOsobi = each->KU_INKUredOsobi = code;
+    panel->ClearSemVlasnik();
+    panel->ReadSemVlasnik(merged, true);
+    text("NMTVladName")->setText(QStringLiteral("Мельник Іван"));
+    for (auto* each : {owner.get(), other.get()}) {
+        panel->WriteSemVlasnik(*each, true);
+        EXPECT_EQ(each->KF_INKfizOsobi, code);
+        EXPECT_EQ(each->KU_INKUredOsobi, code);
+        EXPECT_EQ(each->NM_PibVlasn, "Мельник Іван") << "the group write did run";
+    }
 }
 
 // --- Events --------------------------------------------------------------------------------

@@ -164,6 +164,30 @@ TEST_F(ProjTest, TerritoryCodeWritesTheFirstParcelsLocation)
     EXPECT_EQ(locationText(first->ParcelInfo(), "District"), "м. Біла Церква");
 }
 
+// A code the dictionaries cannot name leaves the region and district read from a file;
+// the settlement is the parcel's own and is written all the same.
+TEST_F(ProjTest, TerritoryCodeTheDictionariesLackKeepsTheLocationHeld)
+{
+    app().regionNames.add(QStringLiteral("32"), QStringLiteral("Київська"));
+    const auto parcel = project->colPolygons.Add();
+    parcel->setParcelInfo(parcelInfoWithLocation(*project));
+    const XmlElem info = parcel->ParcelInfo();
+    XmlOps::setText(XmlOps::selectSingle(info, QStringLiteral("//Region")), QStringLiteral("Черкаська область"));
+    XmlOps::setText(XmlOps::selectSingle(info, QStringLiteral("//District")), QStringLiteral("Уманський район"));
+    parcel->AD_AdressUch2_NasNaz = QStringLiteral("с. Нове");
+
+    project->setDS_L({QStringLiteral("7124910100")});
+    EXPECT_EQ(project->DS_L(), "7124910100");
+    EXPECT_EQ(locationText(info, "Region"), "Черкаська область");
+    EXPECT_EQ(locationText(info, "District"), "Уманський район");
+    EXPECT_EQ(locationText(info, "Settlement"), "с. Нове");
+
+    project->DS_KodKOATU = QStringLiteral("3224655100");
+    project->DS_L();
+    EXPECT_EQ(locationText(info, "Region"), "Київська область") << "a named region replaces what was held";
+    EXPECT_EQ(locationText(info, "District"), "Уманський район");
+}
+
 TEST_F(ProjTest, TerritoryCodeWithoutParcelsOrElementsWritesNothing)
 {
     project->setDS_L({QStringLiteral("3224655100")});

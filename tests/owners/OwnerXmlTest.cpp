@@ -171,6 +171,40 @@ TEST_F(OwnerXmlTest, UnknownPassportTypeGivesAnEmptyDescription)
     EXPECT_EQ(at("//Passport/DocumentType"), "");
 }
 
+// The type a file holds survives a code the dictionary cannot name; a type the dictionary
+// gave earlier goes with its cleared code. A second read leaves the same text.
+TEST_F(OwnerXmlTest, PassportTypeTheDictionaryCannotNameKeepsWhatTheBlockHolds)
+{
+    const QString known = QStringLiteral("Паспорт громадянина України");
+    app().tipPasportNames.add("1", known);
+    app().tipPasportCodes.add(known, "1");
+    const struct {
+        const char* label;
+        QString held;
+        QString code;
+        QString written;
+    } cases[] = {
+        {"unknown type, no code", QStringLiteral("Паспорт"), "", QStringLiteral("Паспорт")},
+        {"unknown type, unknown code", QStringLiteral("Паспорт"), "99", QStringLiteral("Паспорт")},
+        {"unknown type, known code", QStringLiteral("Паспорт"), "1", known},
+        {"known type, code cleared", known, "", ""},
+        {"nothing held, unknown code", "", "99", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const XmlElem type = XmlOps::selectSingle(owner->ProprietorInfo(), QStringLiteral("//Passport/DocumentType"));
+        ASSERT_TRUE(type);
+        XmlOps::setText(type, c.held);
+        owner->PP_Pasport2_TipDoc = c.code;
+        owner->PP_Pasport3_SeriaNom = QStringLiteral("АБ 123456");
+        owner->PP_L();
+        EXPECT_EQ(at("//Passport/DocumentType"), c.written);
+        owner->PP_L();
+        EXPECT_EQ(at("//Passport/DocumentType"), c.written);
+        EXPECT_EQ(at("//Passport/PassportNumber"), "123456");
+    }
+}
+
 TEST_F(OwnerXmlTest, PrivilegeIsWrittenOnlyIntoABlockThatHasOne)
 {
     const QString before = markup(owner->ProprietorInfo());

@@ -6,8 +6,10 @@
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <initializer_list>
 
 #include "editors/gui/FieldLook.h"
+#include "editors/gui/In4PartGuard.h"
 #include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "editors/gui/frmZemVla.h"
@@ -31,6 +33,14 @@ const QStringList kToolTipBack = {
 const QStringList kButtonFaceBack = {QStringLiteral("jTC_EV(1)"), QStringLiteral("jTC_EV(4)"),
                                      QStringLiteral("PZ1CVidDoc"), QStringLiteral("txtEV(3)"),
                                      QStringLiteral("txtEV(5)"),  QStringLiteral("txtPZNomSerBl")};
+
+// The identification codes take at most ten typed characters; a longer code stored is
+// shown and written back whole.
+void limitTypedCodes(const QWidget& form, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        In4PartGuard::guard(*form.findChild<QLineEdit*>(QLatin1String(name)), In4PartGuard::Part::Free, kCodeLength);
+}
 
 }  // namespace
 
@@ -84,7 +94,7 @@ void frmZemVla::buildOwnerPage(QFrame& page)
     separator(rows);
     addRow(rows, QStringLiteral("Код категорії земле-ча (за ф.6 зем.)"), codeList(QStringLiteral("KZCVlKategoria")));
     addRow(rows, QStringLiteral("Частка, %"), textBox(QStringLiteral("VPTVlDolaVlasn"), true));
-    for (const char* code : {"KFTVlINKPIPLE", "KUTVlINKorg"}) named<QLineEdit>(QLatin1String(code))->setMaxLength(kCodeLength);
+    limitTypedCodes(*this, {"KFTVlINKPIPLE", "KUTVlINKorg"});
 }
 
 void frmZemVla::buildGroundsPage(QFrame& page)
@@ -153,7 +163,7 @@ void frmZemVla::buildLegalModePage(QFrame& page)
     addRow(rows, QStringLiteral("Серія та номер"), textBox(QStringLiteral("cboGranteePassportSeriesNumber"), true));
     addRow(rows, QStringLiteral("Дата видачі документа"), dateBox(QStringLiteral("mskGranteePassportIssuedDate")));
     addRow(rows, QStringLiteral("Ким видано документ"), codeList(QStringLiteral("cboGranteePassportIssuanceAuthority"), false));
-    for (const char* code : {"txtGranteeTaxNumber", "txtGranteeEDRPOU"}) named<QLineEdit>(QLatin1String(code))->setMaxLength(kCodeLength);
+    limitTypedCodes(*this, {"txtGranteeTaxNumber", "txtGranteeEDRPOU"});
 }
 
 void frmZemVla::buildPrivilegePage(QFrame& page)
