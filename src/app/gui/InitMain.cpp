@@ -23,6 +23,7 @@
 #include "editors/gui/SemanticsBinder.h"
 #include "formats/mIOfile.h"
 #include "geometry/gui/MetricsEditorBinder.h"
+#include "office/gui/CardAutomatCommands.h"
 #include "office/gui/ExcelCommands.h"
 #include "office/gui/ReportManagerCommands.h"
 #include "plan/gui/PlanWindowBinder.h"
@@ -82,6 +83,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     CadWorkspaceBinder::install();
     DictionariesBinder::install();
     ReportManagerCommands::install();
+    CardAutomatCommands::install();
     BaseCommands::install();
     PlanWindowBinder::install();
     MetricsEditorBinder::install();
