@@ -68,6 +68,7 @@ const std::vector<Row> Rows = {
     {"mnuGa",                               "document-export",                          "SP_ArrowUp"},
     {"mnuToWord",                           "application-msword",                       "SP_FileIcon"},
     {"mnuToWriter",                         "application-vnd.oasis.opendocument.text",  "SP_FileIcon"},
+    {"mnuEditCardAuto",                     "document-print",                           "SP_FileDialogInfoView"},
     {"mnuCreateTable",                      "insert-table",                             "SP_FileDialogDetailedView"},
     {"mnuReadExcel",                        "x-office-spreadsheet",                     "SP_ArrowDown"},
     {"mnuReadExcelUpd",                     "view-refresh",                             "SP_BrowserReload"},

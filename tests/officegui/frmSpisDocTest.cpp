@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -269,6 +270,8 @@ TEST_F(frmSpisDocTest, ResizingKeepsTheListAndButtonsAtTheEdges)
     EXPECT_NEAR(dialog->btnOK->geometry().bottom() + 1, 500 - Twips::toPixels(20), 2);
     EXPECT_NEAR(dialog->lstSpis->width(), 700 - 10 / twip, 1);
     EXPECT_LT(dialog->lstSpis->geometry().bottom(), dialog->btnOK->y());
+    const QHeaderView* header = dialog->lstSpis->header();
+    EXPECT_LE(header->sectionPosition(1) + header->sectionSize(1), dialog->lstSpis->viewport()->width());
 }
 
 }  // namespace

@@ -16,16 +16,16 @@
 namespace {
 
 // The designed places, in twips of the dialog's inner area.
-constexpr QRect kTemplateLabel{120, 150, 1300, 300};
-constexpr QRect kTemplateCombo{1500, 100, 3200, 330};
-constexpr QRect kSaveButton{4850, 80, 1300, 375};
-constexpr QRect kDeleteButton{6250, 80, 1300, 375};
-constexpr QRect kFontLabel{120, 600, 1300, 300};
-constexpr QRect kFontCombo{1500, 550, 1600, 330};
+constexpr QRect kTemplateLabel{120, 150, 1650, 300};
+constexpr QRect kTemplateCombo{1800, 100, 3000, 330};
+constexpr QRect kSaveButton{4950, 80, 1300, 375};
+constexpr QRect kDeleteButton{6350, 80, 1300, 375};
+constexpr QRect kFontLabel{120, 600, 1650, 300};
+constexpr QRect kFontCombo{1800, 550, 1600, 330};
 constexpr int kListTop = 1000;
 constexpr int kCodeColumnWidth = 900;
 constexpr QSize kButtonSize{1300, 375};
-constexpr QSize kDesignedSize{7800, 7000};
+constexpr QSize kDesignedSize{7900, 7000};
 constexpr int kFirstFontSize = 10;
 constexpr int kLastFontSize = 20;
 
@@ -197,10 +197,9 @@ void frmSpisDoc::resizeEvent(QResizeEvent* event)
     const int width = Twips::fromPixels(event->size().width());
     const int height = Twips::fromPixels(event->size().height());
     const int listHeight = height - kListTop - 400;
-    const int descriptionWidth = width - kCodeColumnWidth - 100;
-    if (width - 10 <= 0 || listHeight <= 0 || descriptionWidth <= 0) return;
+    if (width - 10 <= 0 || listHeight <= 0) return;
+    // The description column stretches over the rest of the list, beside its scroll bar.
     lstSpis->resize(Twips::toPixels(width - 10), Twips::toPixels(listHeight));
-    lstSpis->setColumnWidth(1, Twips::toPixels(descriptionWidth));
     btnCancel->resize(btnOK->size());
     const int buttonTop = height - Twips::fromPixels(btnOK->height()) - 20;
     btnOK->move(Twips::toPixels(100), Twips::toPixels(buttonTop));
