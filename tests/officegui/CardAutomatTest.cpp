@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include "app/cProjs.h"
+#include "app/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "office/gui/CardAutomatCommands.h"
@@ -120,6 +122,26 @@ TEST_F(CardAutomatTest, WithoutACardFillerPrintDoesNothing)
     dialog->cmdRunAutomat->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(prompts.shown().empty());
+}
+
+// The program as started: the item stays hidden and opens the dialog over the main window.
+class CardAutomatProgramTest : public FreshApp {};
+
+TEST_F(CardAutomatProgramTest, TheStartedProgramWiresTheHiddenItem)
+{
+    app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
+    std::unique_ptr<MDIfrmMain> main = Init::Main({"sartol"});
+    app().settings.autoUpdate = false;
+    QAction* item = main->findChild<MainCommands*>()->commands().action("mnuEditCardAuto");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+    item->trigger();
+    const frmCardAutomat* dialog = main->findChild<frmCardAutomat*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    main.reset();
+    app().colProjs.reset();
+    app().curProj.reset();
 }
 
 // The surname dialog offers the last declension and takes nothing over.
