@@ -69,6 +69,7 @@ const std::vector<Row> Rows = {
     {"mnuEditCard",                         "addressbook-details",                      "SP_FileDialogInfoView"},
     {"mnuToWord",                           "application-msword",                       "SP_FileIcon"},
     {"mnuToWriter",                         "application-vnd.oasis.opendocument.text",  "SP_FileIcon"},
+    {"mnuEditCardAuto",                     "document-print",                           "SP_FileDialogInfoView"},
     {"mnuCreateTable",                      "insert-table",                             "SP_FileDialogDetailedView"},
     {"mnuReadExcel",                        "x-office-spreadsheet",                     "SP_ArrowDown"},
     {"mnuReadExcelUpd",                     "view-refresh",                             "SP_BrowserReload"},

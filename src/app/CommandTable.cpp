@@ -52,7 +52,7 @@ const std::vector<CommandTable::MenuItem> Menus = {
 
     {"",                      "mnuEdit",                  -1, "&Редактирование",                                   "",       Yes,    false},
     {"mnuEdit",               "mnuEditCard",              -1, "&Карточка",                                         "Ctrl+K", Hidden, true},
-    {"mnuEdit",               "mnuEditCardAuto",          -1, "Карточка (автомат)",                                "",       Hidden, false},
+    {"mnuEdit",               "mnuEditCardAuto",          -1, "Карточка (автомат)",                                "",       Hidden, true},
     {"mnuEdit",               "mnuEditBar1",              -1, "-",                                                 "",       Hidden, false},
     {"mnuEdit",               "mnuEditCut",               -1, "Выре&зать",                                         "Ctrl+X", Off,    false},
     {"mnuEdit",               "mnuEditCopy",              -1, "&Копировать",                                       "Ctrl+C", Off,    false},

@@ -60,6 +60,10 @@ struct ShellHooks {
     // catalogue from numStrokExcel on; false when no Excel answered (the user has been told
     // "Excel не найден").
     std::function<bool()> makeKatalog;
+    // Batch card printing ("Печать карточек"): fills and prints the parcel card of each
+    // document position (from 1) in turn, pages 1 to 2 as one job when two-sided; stops with
+    // its own message at a position it cannot fill. Set by the card commands.
+    std::function<void(const std::vector<int>& positions, bool twoSided)> cardAutomat;
     // Base of exchange files.
     std::function<void()> showBaseManager;             // the base manager window shown and its list refilled
 };

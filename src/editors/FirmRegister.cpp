@@ -1,10 +1,7 @@
 #include "editors/FirmRegister.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include "app/AppState.h"
+#include "app/UserDataFile.h"
 #include "editors/FirmElements.h"
 #include "editors/ProgramPostProcessor.h"
 #include "platform/xml/XmlOps.h"
@@ -27,13 +24,7 @@ FirmRegister::~FirmRegister() = default;
 
 QString FirmRegister::path()
 {
-    const QString user = QDir(app().userDataFolder()).filePath(kRelativePath);
-    if (!QFile::exists(user)) {
-        QDir().mkpath(QFileInfo(user).absolutePath());
-        QFile::copy(QDir(app().programFolder).filePath(kRelativePath), user);
-        QFile(user).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return user;
+    return UserDataFile::seeded(kRelativePath);
 }
 
 bool FirmRegister::load()

@@ -125,6 +125,8 @@ void EditCard()
 
 void CardAutomat(const std::vector<int>& docNumbers, bool twoSided)
 {
+    // An interval that names no document is a card that could not be filled.
+    if (docNumbers.empty()) fillFailed();
     for (int position : docNumbers)
         if (!printDocument(position, twoSided)) break;
     releaseWord();

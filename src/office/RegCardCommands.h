@@ -27,7 +27,8 @@ void EditCard();
 // Fills and prints the card for each document position (from 1) in order: two-sided, pages 1
 // to 2 in one job of two copies; otherwise page 1 and then page 2, two copies each. Stops
 // with "Ошибка заполнения карточки" at a position beyond the documents, a document without
-// a parcel or owner, a failed fill or a failed print; the cards before stay printed.
+// a parcel or owner, a failed fill or a failed print; the cards before stay printed. An
+// empty list prints nothing and says the same.
 void CardAutomat(const std::vector<int>& docNumbers, bool twoSided);
 
 }  // namespace mdlRegCard

@@ -195,6 +195,12 @@ TEST_F(RegCardCommandsTest, BatchStopsAtTheFirstCardItCannotPrint)
     mdlRegCard::CardAutomat({1, 2}, false);
     EXPECT_EQ(printer->jobs, QStringList{"Перший 1-1 x2"});
     EXPECT_EQ(prompts.texts(), QStringList{"Ошибка заполнения карточки\nпринтер не отвечает"});
+
+    prompts.clear();
+    printer->jobs.clear();
+    mdlRegCard::CardAutomat({}, true);
+    EXPECT_TRUE(printer->jobs.isEmpty());
+    EXPECT_EQ(prompts.texts(), QStringList{"Ошибка заполнения карточки"});
 }
 
 // The system's printer with a spooler of the test's own that writes down its arguments.

@@ -24,6 +24,7 @@
 #include "formats/other/gnss/gui/GNSSBinder.h"
 #include "formats/mIOfile.h"
 #include "geometry/gui/MetricsEditorBinder.h"
+#include "office/gui/CardAutomatCommands.h"
 #include "office/gui/CardCommandsBinder.h"
 #include "office/gui/ExcelCommands.h"
 #include "office/gui/ReportManagerCommands.h"
@@ -84,6 +85,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     CadWorkspaceBinder::install();
     DictionariesBinder::install();
     ReportManagerCommands::install();
+    CardAutomatCommands::install();
     BaseCommands::install();
     PlanWindowBinder::install();
     MetricsEditorBinder::install();
