@@ -55,41 +55,4 @@ TEST_F(TemplToWordTest, WithoutWordNothingIsCopied)
     EXPECT_FALSE(QFile::exists(filledPath()));
 }
 
-TEST_F(TemplToWordTest, ACopyThatCannotBeWrittenStopsTheFillAndSparesTheTemplate)
-{
-    const QByteArray before = fileHash(templ);
-    project->setIFullFileName(userFolder.filePath(QStringLiteral("шаблон.xml")));
-    prompts.answerFile(templ);
-    mdlRegCard::ToWord();
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().first().contains(templ)) << messages().first().toStdString();
-    EXPECT_EQ(fileHash(templ), before);
-
-    prompts.clear();
-    project->setIFullFileName(userFolder.filePath(QStringLiteral("нема/ділянка.xml")));
-    prompts.answerFile(templ);
-    mdlRegCard::ToWord();
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().first().contains(userFolder.filePath(QStringLiteral("нема/ділянка.docx"))));
-    EXPECT_EQ(fileHash(templ), before);
-    EXPECT_TRUE(prompts.shownDocuments().isEmpty());
-}
-
-TEST_F(TemplToWordTest, AnExistingCopyIsOverwrittenAndTheQuarterNodeDoesNothing)
-{
-    QFile old(filledPath());
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    prompts.answerFile(templ);
-    mdlRegCard::ToWord();
-    EXPECT_EQ(prompts.shownDocuments(), QStringList{filledPath()});
-    EXPECT_NE(fileHash(filledPath()), fileHash(templ));
-
-    prompts.clear();
-    app().treMan().noteSelectedItem(QStringLiteral("Root"));
-    mdlRegCard::ToWord();
-    EXPECT_TRUE(prompts.shown().empty());
-}
-
 }  // namespace

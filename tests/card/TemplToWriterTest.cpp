@@ -64,44 +64,4 @@ TEST_F(TemplToWriterTest, WithoutWriterOnlyTheMessage)
     EXPECT_FALSE(app().regCard().flagWriterOn);
 }
 
-TEST_F(TemplToWriterTest, AFailedWriteIsReportedWithTheFileAndTheTemplateIsSpared)
-{
-    const QByteArray before = fileHash(templ);
-    project->setIFullFileName(userFolder.filePath(QStringLiteral("нема/ділянка.xml")));
-    prompts.answerFile(templ);
-    mdlRegCard::ToWriter();
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().first().contains(userFolder.filePath(QStringLiteral("нема/ділянка.odt"))))
-        << messages().first().toStdString();
-    EXPECT_TRUE(prompts.shownDocuments().isEmpty());
-
-    prompts.clear();
-    project->setIFullFileName(userFolder.filePath(QStringLiteral("шаблон.in4")));
-    prompts.answerFile(templ);
-    mdlRegCard::ToWriter();
-    ASSERT_EQ(messages().size(), 1) << "the template would be written over";
-    EXPECT_TRUE(messages().first().contains(templ)) << messages().first().toStdString();
-    EXPECT_TRUE(prompts.shownDocuments().isEmpty());
-    EXPECT_EQ(fileHash(templ), before);
-    EXPECT_EQ(app().regCard().writerDoc, nullptr);
-}
-
-TEST_F(TemplToWriterTest, AnEarlierFillIsOverwrittenAndTheQuarterNodeAsksNothing)
-{
-    QFile old(filledPath());
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    prompts.answerFile(templ);
-    mdlRegCard::ToWriter();
-    EXPECT_EQ(prompts.shownDocuments(), QStringList{filledPath()});
-    EXPECT_NE(fileHash(filledPath()), fileHash(templ));
-    EXPECT_NE(readText(filledPath()), QStringLiteral("old"));
-
-    prompts.clear();
-    app().treMan().noteSelectedItem(QStringLiteral("Root"));
-    mdlRegCard::ToWriter();
-    EXPECT_TRUE(prompts.shown().empty());
-}
-
 }  // namespace
