@@ -6,7 +6,7 @@
 namespace mdlRegCard {
 
 // Takes the document open in Writer into writerDoc and sets flagWriterOn; both cleared when
-// there is none. Tells the user nothing itself.
+// there is none. Says nothing of its own (WriterApp tells why a file cannot be read).
 bool ConnectWriter();
 
 // Replaces the Writer rows of the placeholder list in order in the document open in Writer,
