@@ -8,6 +8,7 @@
 
 class CardPrinter;
 class DocxDocument;
+class OdtDocument;
 class mDocument;
 class mOwner;
 class mPolygon;
@@ -35,6 +36,10 @@ struct State {
     // last attach or start found one. Released when a Word command ends.
     std::shared_ptr<DocxDocument> wordDoc;
     bool flagWordOn = false;
+    // The document "open in Writer" that a placeholder fill works on, and whether the last
+    // attach found one. Released when the Writer command ends.
+    std::shared_ptr<OdtDocument> writerDoc;
+    bool flagWriterOn = false;
     // Prints the filled card in the batch; the system's printer unless a test installs one.
     std::shared_ptr<CardPrinter> printer;
 

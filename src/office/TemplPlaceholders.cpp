@@ -8,6 +8,7 @@
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
 #include "office/BasisPhrase.h"
+#include "office/CardDictionaries.h"
 #include "office/CardNumberFormat.h"
 #include "office/CaseForms.h"
 #include "office/OwnerXmlText.h"
@@ -140,6 +141,12 @@ int ReplacePlaceholders(PackageDocument& document, const std::vector<Placeholder
         if (row.always || !isBlank(row.value))
             replaced += document.replaceAll(row.placeholder, row.value, longerPlaceholders(rows, row.placeholder));
     return replaced;
+}
+
+int FillPlaceholders(PackageDocument& document, TemplFlavour flavour)
+{
+    if (!app().regCard().flagCardSpr) LoadCardSpr();
+    return ReplacePlaceholders(document, TemplPlaceholders(flavour));
 }
 
 }  // namespace mdlRegCard

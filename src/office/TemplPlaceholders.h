@@ -39,4 +39,9 @@ std::vector<PlaceholderRow> TemplPlaceholders(TemplFlavour flavour);
 // leaves "v10" whole), so the rows may stand in any order. Returns the number replaced.
 int ReplacePlaceholders(PackageDocument& document, const std::vector<PlaceholderRow>& rows);
 
+// The fill of a template: the flavour's rows replaced in the document, the card
+// dictionaries the basis phrase reads loaded first when they are not yet (a failed load is
+// tried again next time). Returns the number replaced.
+int FillPlaceholders(PackageDocument& document, TemplFlavour flavour);
+
 }  // namespace mdlRegCard

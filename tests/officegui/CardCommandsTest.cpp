@@ -102,23 +102,34 @@ TEST_F(CardCommandsTest, CtrlKOnTheQuarterDoesNothing)
     EXPECT_FALSE(QFileInfo::exists(mdlRegCard::FilledCardPath()));
 }
 
-TEST_F(CardCommandsTest, AutoReplaceInWordWritesTheExchangeFilesNameAndShowsIt)
+// Writer is handed a name that does not exist yet: a new, empty document.
+TEST_F(CardCommandsTest, AutoReplaceItemsWriteTheExchangeFilesNameAndShowIt)
 {
-    QAction* item = commands->commands().action("mnuToWord");
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isVisible());
-    EXPECT_TRUE(item->isEnabled());
-    const QString templ = userFolder.filePath(QStringLiteral("шаблон.docx"));
-    ASSERT_TRUE(QFile::copy(QDir(app().programFolder).filePath(QStringLiteral("карточка/карточка.docx")), templ));
+    const QString wordTemplate = userFolder.filePath(QStringLiteral("шаблон.docx"));
+    ASSERT_TRUE(QFile::copy(QDir(app().programFolder).filePath(QStringLiteral("карточка/карточка.docx")), wordTemplate));
+    const struct {
+        const char* item;
+        QString templ;
+        const char* written;
+    } cases[] = {{"mnuToWord", wordTemplate, "квартал.docx"},
+                 {"mnuToWriter", userFolder.filePath(QStringLiteral("новий.odt")), "квартал.odt"}};
     project->setIFullFileName(userFolder.filePath(QStringLiteral("квартал.in4")));
     clickNode("D_00001");
-    QStringList calls;
-    app().flagSemVisible = true;
-    app().hooks.writeBackEditor = [&calls] { calls << "write back"; };
-    prompts.answerFile(templ);
-    item->trigger();
-    EXPECT_EQ(calls, QStringList{"write back"});
-    EXPECT_EQ(prompts.shownDocuments(), QStringList{userFolder.filePath(QStringLiteral("квартал.docx"))});
+    for (const auto& c : cases) {
+        prompts.clear();
+        QAction* item = commands->commands().action(c.item);
+        ASSERT_NE(item, nullptr) << c.item;
+        EXPECT_TRUE(item->isVisible()) << c.item;
+        EXPECT_TRUE(item->isEnabled()) << c.item;
+        QStringList calls;
+        app().flagSemVisible = true;
+        app().hooks.writeBackEditor = [&calls] { calls << "write back"; };
+        prompts.answerFile(c.templ);
+        item->trigger();
+        EXPECT_EQ(calls, QStringList{"write back"}) << c.item;
+        EXPECT_EQ(prompts.shownDocuments(), QStringList{userFolder.filePath(QString::fromUtf8(c.written))}) << c.item;
+        EXPECT_TRUE(QFileInfo::exists(userFolder.filePath(QString::fromUtf8(c.written)))) << c.item;
+    }
 }
 
 }  // namespace

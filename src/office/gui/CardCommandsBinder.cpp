@@ -9,6 +9,7 @@
 #include "app/gui/MainCommands.h"
 #include "office/RegCardCommands.h"
 #include "office/TemplToWord.h"
+#include "office/TemplToWriter.h"
 
 namespace CardCommandsBinder {
 
@@ -50,6 +51,10 @@ void bind(QObject* mainWindow)
     binder.setHandler(QStringLiteral("mnuToWord"), [](int) {
         writeBack();
         mdlRegCard::ToWord();
+    });
+    binder.setHandler(QStringLiteral("mnuToWriter"), [](int) {
+        writeBack();
+        mdlRegCard::ToWriter();
     });
     keepShortcut(mainWindow, binder.action(kCardItem));
 }

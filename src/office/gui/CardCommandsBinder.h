@@ -5,8 +5,8 @@ class QObject;
 // Puts the registration card into the main window when it loads: the hidden item "&Карточка"
 // of "&Редактирование" (mnuEditCard) and the hidden toolbar key "kartk" run mdlRegCard's
 // EditCard after writing the attribute pane back; Ctrl+K runs it although the item is not
-// shown. "Автозамена (MS Word)" of the menu "Данные" (mnuToWord) runs ToWord, the pane
-// written back first as well.
+// shown. "Автозамена (MS Word)" and "Автозамена (Writer)" of the menu "Данные" (mnuToWord,
+// mnuToWriter) run ToWord and ToWriter, the pane written back first as well.
 namespace CardCommandsBinder {
 
 // Chains the binding into app().hooks.mainWindowLoaded; call once before the window loads.

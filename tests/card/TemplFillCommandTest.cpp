@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "card/TemplFillFixture.h"
+#include "office/RegCardState.h"
+#include "office/TemplToWord.h"
+#include "office/TemplToWriter.h"
+
+namespace {
+
+struct FillCommand {
+    const char* format;
+    void (*run)();
+};
+
+const FillCommand kCommands[] = {{"docx", &mdlRegCard::ToWord}, {"odt", &mdlRegCard::ToWriter}};
+
+// What the Word and the Writer fill commands share: where the filled document goes, and
+// that the user's template survives every failure.
+class TemplFillCommandTest : public TemplFillFixture, public testing::WithParamInterface<FillCommand> {
+protected:
+    TemplFillCommandTest()
+        : TemplFillFixture(QString::fromLatin1(GetParam().format))
+    {
+    }
+
+    void runWithTemplate()
+    {
+        prompts.answerFile(templ);
+        GetParam().run();
+    }
+
+    void expectReleased()
+    {
+        EXPECT_EQ(app().regCard().wordDoc, nullptr);
+        EXPECT_EQ(app().regCard().writerDoc, nullptr);
+    }
+};
+
+TEST_P(TemplFillCommandTest, AFailedWriteIsReportedWithTheFileAndTheTemplateIsSpared)
+{
+    const QByteArray before = fileHash(templ);
+    project->setIFullFileName(userFolder.filePath(QStringLiteral("нема/ділянка.xml")));
+    runWithTemplate();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains(userFolder.filePath(QStringLiteral("нема/ділянка.") + GetParam().format)))
+        << messages().first().toStdString();
+    EXPECT_TRUE(prompts.shownDocuments().isEmpty());
+    expectReleased();
+
+    prompts.clear();
+    project->setIFullFileName(userFolder.filePath(QStringLiteral("шаблон.xml")));
+    runWithTemplate();
+    ASSERT_EQ(messages().size(), 1) << "the template would be written over";
+    EXPECT_TRUE(messages().first().contains(templ)) << messages().first().toStdString();
+    EXPECT_TRUE(prompts.shownDocuments().isEmpty());
+    EXPECT_EQ(fileHash(templ), before);
+    expectReleased();
+}
+
+TEST_P(TemplFillCommandTest, AnEarlierFillIsOverwrittenAndTheQuarterNodeAsksNothing)
+{
+    QFile old(filledPath());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    runWithTemplate();
+    EXPECT_EQ(prompts.shownDocuments(), QStringList{filledPath()});
+    EXPECT_NE(fileHash(filledPath()), fileHash(templ));
+    EXPECT_NE(readText(filledPath()), QStringLiteral("old"));
+
+    prompts.clear();
+    app().treMan().noteSelectedItem(QStringLiteral("Root"));
+    GetParam().run();
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_P(TemplFillCommandTest, AnExchangeFileWithoutExtensionIsReportedBeforeAnythingIsAsked)
+{
+    project->setIFullFileName(userFolder.filePath(QStringLiteral("ділянка")));
+    GetParam().run();
+    EXPECT_EQ(messages(), QStringList{"Ошибка определения имени файла"});
+    EXPECT_EQ(prompts.shown().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(WordAndWriter, TemplFillCommandTest, testing::ValuesIn(kCommands),
+                         [](const testing::TestParamInfo<FillCommand>& info) { return std::string(info.param.format); });
+
+}  // namespace
