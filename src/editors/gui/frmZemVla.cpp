@@ -7,10 +7,9 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
-#include "editors/LoadingCSV.h"
 #include "editors/OwnerXmlFields.h"
+#include "editors/gui/ControlValue.h"
 #include "editors/gui/SemPages.h"
-#include "formats/mIOfile.h"
 #include "model/mOwner.h"
 #include "model/mProj.h"
 #include "platform/ui/gui/MaskEdBox.h"
@@ -91,23 +90,12 @@ const QStringList kCleared = {
 
 QString valueOf(const QWidget* control, Value value)
 {
-    if (const auto* list = qobject_cast<const jTComboD*>(control)) return value == Value::Code ? list->Code() : list->Text();
-    if (const auto* date = qobject_cast<const MaskEdBox*>(control)) return date->Text();
-    if (const auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
-    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(control)) return lines->toPlainText();
-    return {};
+    return ControlValue::of(control, value == Value::Code);
 }
 
 void setValue(QWidget* control, Value value, const QString& text)
 {
-    if (auto* list = qobject_cast<jTComboD*>(control))
-        value == Value::Code ? list->setCode(text) : list->setText(text);
-    else if (auto* date = qobject_cast<MaskEdBox*>(control))
-        date->setText(text);
-    else if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->setText(text);
-    else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
-        lines->setPlainText(text);
+    ControlValue::set(control, value == Value::Code, text);
 }
 
 GroundsFields groundsOf(const mOwner& owner)
@@ -372,9 +360,8 @@ void frmZemVla::showRow(int row)
 {
     QTreeWidgetItem* item = m_lstVDocPid->topLevelItem(row);
     if (!item || row >= m_rows.count()) return;
-    const GroundsRows::Row& cells = m_rows.row(row);
-    const QString texts[] = {cells.shownKind, cells.date, cells.number, cells.blank, cells.authority};
-    for (int column = 0; column < 5; ++column) item->setText(column, texts[column]);
+    const QStringList cells = m_rows.cells(row);
+    for (int column = 0; column < cells.size(); ++column) item->setText(column, cells.at(column));
 }
 
 void frmZemVla::selectRow(int row)
@@ -406,16 +393,3 @@ void frmZemVla::nameChanged()
     if (key.isEmpty() || !key.contains(u'O') || !tree.colSelNodes().isEmpty()) return;
     tree.setNodeText(key, named<QLineEdit>(QStringLiteral("NMTVladName"))->text());
 }
-
-// The districts of the chosen region only; an unreadable dictionary leaves the list
-// empty. The district shown stays as it is.
-void frmZemVla::refillDistricts(jTComboD& region, jTComboD& districts)
-{
-    const QString shown = districts.Text();
-    districts.Clear();
-    if (app().ioFiles)
-        app().ioFiles->LoadingCSV().ZapolnSprPoz_Filtr(QStringLiteral("Raions2.csv"), districts, QStringLiteral("Name"),
-                                                      QStringLiteral("TER_CODE_Koatu"), region.Code(), 0);
-    districts.setText(shown);
-}
-

@@ -77,7 +77,6 @@ private:
 
     // --- Events ---
     void nameChanged();
-    void refillDistricts(jTComboD& region, jTComboD& districts);
 
     SemPages* m_pages = nullptr;
     // The controls of the IN4 fields, in the order of their bindings: a group writes them
