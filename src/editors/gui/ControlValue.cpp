@@ -8,6 +8,17 @@
 
 namespace ControlValue {
 
+namespace {
+
+// A text longer than its box is read from its beginning, as it was written.
+void showFromStart(QLineEdit& box, const QString& text)
+{
+    box.setText(text);
+    box.setCursorPosition(0);
+}
+
+}  // namespace
+
 QString of(const QWidget* control, bool code)
 {
     if (const auto* list = qobject_cast<const jTComboD*>(control)) return code ? list->Code() : list->Text();
@@ -24,7 +35,7 @@ void set(QWidget* control, bool code, const QString& text)
     else if (auto* date = qobject_cast<MaskEdBox*>(control))
         date->setText(text);
     else if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->setText(text);
+        showFromStart(*box, text);
     else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
         lines->setPlainText(text);
 }
