@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "TehDocFixture.h"
+#include "editors/DictionaryAssignments.h"
+#include "editors/SemFieldTable.h"
 
 namespace {
 
@@ -153,6 +155,30 @@ TEST_F(TehDocReadTest, ClearingEmptiesValuesAndTagsButKeepsGroundsAndLists)
     EXPECT_EQ(at<QTreeWidget>(QStringLiteral("lstVDocPid"))->topLevelItemCount(), 1);
     EXPECT_EQ(at<jTComboD>(QStringLiteral("jTxtDeliveryPerson(0)"))->count(), countryRows);
     EXPECT_EQ(at<MaskEdBox>(QStringLiteral("mskExpertiseDate"))->displayText(), QStringLiteral("__.__.____"));
+}
+
+// The finding table and the dictionary table name the editor's controls: each finding of a
+// document reaches a control of the form, and each list of a dictionary is filled.
+TEST_F(TehDocReadTest, TheFindingAndDictionaryTablesReachItsControls)
+{
+    std::vector<int> numbers = {2, 3, 4, 6, 7, 10};
+    for (int number = 20; number <= 29; ++number) numbers.push_back(number);
+    for (int number = 39; number <= 51; ++number) numbers.push_back(number);
+    for (int number = 60; number <= 63; ++number) numbers.push_back(number);
+    for (int number = 70; number <= 85; ++number) numbers.push_back(number);
+    for (int number : numbers) {
+        const auto field = SemFieldTable::find(QStringLiteral("Документ"), number);
+        ASSERT_TRUE(field) << number;
+        EXPECT_TRUE(editor->findChild<QWidget*>(field->control)) << number;
+    }
+    for (const auto* lists : {&DictionaryAssignments::csvLists(), &DictionaryAssignments::xmlLists()})
+        for (const auto& assignment : *lists)
+            for (const auto& target : assignment.targets) {
+                if (QLatin1String(target.form) != QLatin1String("frmTehDoc")) continue;
+                auto* list = editor->findChild<jTComboD*>(QString::fromUtf8(target.control));
+                ASSERT_TRUE(list) << target.control;
+                EXPECT_GT(list->count(), 0) << target.control << " from " << assignment.file;
+            }
 }
 
 }  // namespace
