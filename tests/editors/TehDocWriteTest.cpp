@@ -188,16 +188,19 @@ TEST_F(TehDocWriteTest, AGroupWritesOnlyTheChangedIn4FieldsAndNoXml)
     EXPECT_EQ(xmlOf(*parcel, "//EntitlementDocument/DocumentNumber"), QStringLiteral("N9"));
 }
 
-TEST_F(TehDocWriteTest, AnXmlDateTheBoxCannotLayOutIsWrittenBackAsRead)
+TEST_F(TehDocWriteTest, ADateTheBoxCannotLayOutIsWrittenBackAsRead)
 {
     std::string info = fullInfo();
     const std::string date = "<ApprovalDate>2010-03-04</ApprovalDate>";
     info.replace(info.find(date), date.size(), "<ApprovalDate>весна 2010</ApprovalDate>");
     giveInfo(*parcel, info.c_str());
+    document->GA_DocumNaPravo5_DataReg = QStringLiteral("5.6.2010");
     editor->ClearSemDoc();
     read();
     write();
     EXPECT_EQ(xmlOf(*parcel, "//ApprovalInfo/ApprovalDate"), QStringLiteral("весна 2010"));
+    EXPECT_EQ(document->GA_DocumNaPravo5_DataReg, QStringLiteral("5.6.2010"));
+    EXPECT_EQ(xmlOf(*parcel, "//DeliveryDate"), QStringLiteral("2010-06-05"));
 }
 
 }  // namespace

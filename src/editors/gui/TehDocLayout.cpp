@@ -232,13 +232,12 @@ void build(SemPages& pages)
     pages.showPage(1);
 }
 
-QFrame* buildHiddenFrame(QWidget& form)
+void buildHiddenFrame(QWidget& form)
 {
     auto* frame = new QFrame(&form);
     frame->setObjectName(QStringLiteral("FrameDoc(10)"));
     frame->setGeometry(Twips::toPixels(QRect(kHiddenLeft, kHiddenTop, kFrameWidth, kFrameHeight)));
     fillPage(frame, kGrounds);
-    return frame;
 }
 
 }  // namespace TehDocLayout

@@ -1,6 +1,5 @@
 #pragma once
 
-class QFrame;
 class QWidget;
 class SemPages;
 
@@ -13,6 +12,6 @@ namespace TehDocLayout {
 void build(SemPages& pages);
 // The frame of the grounds and the executor, "FrameDoc(10)": a child of the form beside
 // the pages, outside the form's visible area, so its fields take the focus unseen.
-QFrame* buildHiddenFrame(QWidget& form);
+void buildHiddenFrame(QWidget& form);
 
 }  // namespace TehDocLayout

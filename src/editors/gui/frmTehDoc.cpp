@@ -1,6 +1,5 @@
 #include "editors/gui/frmTehDoc.h"
 
-#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -135,7 +134,7 @@ frmTehDoc::frmTehDoc(QWidget* parent) : SemForm(QStringLiteral("frmTehDoc"), QSt
     m_pages = new SemPages(QStringLiteral("TabDoc"), QStringLiteral("FrameDoc"), this);
     m_pages->setGeometry(rect());
     TehDocLayout::build(*m_pages);
-    m_hiddenFrame = TehDocLayout::buildHiddenFrame(*this);
+    TehDocLayout::buildHiddenFrame(*this);
     for (QWidget* child : findChildren<QWidget*>())
         if (!child->objectName().isEmpty()) m_byName.insert(child->objectName(), child);
     m_documentList = findChild<QTreeWidget*>(QStringLiteral("lstVDocumentList"));

@@ -6,7 +6,6 @@
 #include "editors/GroundsRows.h"
 #include "editors/gui/SemForm.h"
 
-class QFrame;
 class QTreeWidget;
 class SemPages;
 struct DocumentationXmlValues;
@@ -36,7 +35,6 @@ public:
     void ClearSemDoc();
 
     SemPages* pages() const { return m_pages; }
-    QFrame* hiddenFrame() const { return m_hiddenFrame; }
 
     // "Читать данные из владельца": the delivery person from the first owner of the
     // document of the tree's selected node, then shown.
@@ -57,7 +55,6 @@ private:
     void connectGrounds();
 
     SemPages* m_pages = nullptr;
-    QFrame* m_hiddenFrame = nullptr;
     QTreeWidget* m_documentList = nullptr;
     QTreeWidget* m_groundsList = nullptr;
     QHash<QString, QWidget*> m_byName;
