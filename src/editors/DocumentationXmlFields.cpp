@@ -24,11 +24,7 @@ const QString kAuthorityCyrillic = QStringLiteral("Expertise\u0410uthority");
 const QString kStateAct = QStringLiteral("StateActInfo");
 const QString kDelivery = QStringLiteral("DeliveryPerson");
 
-// A value of the block when its element exists.
-void copy(XmlElem block, const QString& path, QString& value)
-{
-    if (const auto found = SemXml::text(block, path)) value = *found;
-}
+using SemXml::copy;
 
 void copyTrimmed(XmlElem block, const QString& path, QString& value)
 {
