@@ -13,6 +13,7 @@ SARTOL_PACKAGES=(
   gdal-bin python3-ezdxf sqlite3 xvfb xauth
   libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-draw-nogui
   libqt6svg6
+  cups-client
 )
 
 sartol_install_missing() {

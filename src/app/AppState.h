@@ -162,8 +162,9 @@ public:
     Katalog katalog;
 
     // --- Metrics editor ---------------------------------------------------------------
-    // The contour whose catalogue the report manager's Excel tab writes; set by the
-    // metrics editor's "excell" only, null until then.
+    // The contour whose catalogue the report manager's Excel tab writes (the catalogue's
+    // katKontur); set by the metrics editor's "excell" only, null until then. It shares
+    // the contour's own key list, so points added to the contour later are listed too.
     ContourKeys colKatalog;
 
     // The plan canvas: the plan window's while it is open, else a placeholder without a
@@ -223,9 +224,6 @@ public:
     // replaces them.
     std::shared_ptr<ExcelApp> excelApp;
     Worksheet* excelSheet = nullptr;
-    // The point keys of the contour the catalogue in Excel lists (katKontur); the metrics
-    // editor's key "excell" sets it; empty until then.
-    QStringList katKontur;
 
     // --- State act sheet ------------------------------------------------------------------
     // The contour lists, scale and placement the sheet routines share with the state act.

@@ -66,6 +66,7 @@ const std::vector<Row> Rows = {
     {"mdlTestPoint.TestPoints",             "crosshairs",                               "SP_MessageBoxQuestion"},
     // Data, dictionaries, base and help
     {"mnuGa",                               "document-export",                          "SP_ArrowUp"},
+    {"mnuEditCard",                         "addressbook-details",                      "SP_FileDialogInfoView"},
     {"mnuToWord",                           "application-msword",                       "SP_FileIcon"},
     {"mnuToWriter",                         "application-vnd.oasis.opendocument.text",  "SP_FileIcon"},
     {"mnuCreateTable",                      "insert-table",                             "SP_FileDialogDetailedView"},

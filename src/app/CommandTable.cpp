@@ -51,7 +51,7 @@ const std::vector<CommandTable::MenuItem> Menus = {
     {"mnuFile",               "mnuLoadAutomat",           -1, "Загрузить все участки",                             "",       Hidden, true},
 
     {"",                      "mnuEdit",                  -1, "&Редактирование",                                   "",       Yes,    false},
-    {"mnuEdit",               "mnuEditCard",              -1, "&Карточка",                                         "Ctrl+K", Hidden, false},
+    {"mnuEdit",               "mnuEditCard",              -1, "&Карточка",                                         "Ctrl+K", Hidden, true},
     {"mnuEdit",               "mnuEditCardAuto",          -1, "Карточка (автомат)",                                "",       Hidden, false},
     {"mnuEdit",               "mnuEditBar1",              -1, "-",                                                 "",       Hidden, false},
     {"mnuEdit",               "mnuEditCut",               -1, "Выре&зать",                                         "Ctrl+X", Off,    false},
@@ -156,7 +156,7 @@ const std::vector<CommandTable::Button> Buttons = {
     {"Toolbar1",      7, "",           "",                                       Style::Separator, Yes,    false, "",                   -1},
     {"Toolbar1",      8, "exporta",    "Экспортировать в AutoCad/nanoCad",       Style::Plain,     Yes,    false, "mnuAcadexp",         -1},
     {"Toolbar1",      9, "",           "",                                       Style::Separator, Yes,    false, "",                   -1},
-    {"Toolbar1",     10, "kartk",      "Карточка",                               Style::Plain,     Hidden, false, "",                   -1},
+    {"Toolbar1",     10, "kartk",      "Карточка",                               Style::Plain,     Hidden, false, "mnuEditCard",        -1},
     {"Toolbar1",     11, "gosakt",     "Выгрузить в шаблон",                     Style::Plain,     Yes,    false, "mnuGa",              -1},
     {"Toolbar1",     12, "dodat",      "План",                                   Style::Plain,     Hidden, false, "",                   -1},
     {"Toolbar1",     13, "",           "",                                       Style::Separator, Hidden, false, "",                   -1},

@@ -57,4 +57,31 @@ ExecutorValues fromFirm(XmlElem firm, const QString& companyName)
     return fromFields(companyName, FirmElements::read(firm));
 }
 
+FirmFields toFirmFields(const ExecutorValues& v)
+{
+    return {v.identificationCode,
+            v.licenseSeries,
+            v.licenseNumber,
+            v.licenseIssuedDate,
+            v.chiefName,
+            v.chiefPosition,
+            v.chiefQualificationNumber,
+            v.chiefQualificationDate,
+            v.executorName,
+            v.executorPosition,
+            v.executorQualificationNumber,
+            v.executorQualificationDate,
+            v.phone,
+            v.fax,
+            v.email,
+            v.zip,
+            v.region,
+            v.district,
+            v.settlement,
+            v.street,
+            v.building,
+            v.block,
+            v.buildingUnit};
+}
+
 }  // namespace ExecutorFill

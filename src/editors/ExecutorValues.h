@@ -5,6 +5,7 @@
 #include "platform/xml/XmlDoc.h"
 
 class FirmRegister;
+struct FirmFields;
 struct Settings;
 
 // The 24 items of the executing organisation that the quarter editor shows on its pages
@@ -50,5 +51,8 @@ XmlElem findFirm(const FirmRegister& firms, const QString& companyName);
 // element leaves its item empty. A non-blank EDRPOU wins over a non-blank TaxNamber; the
 // names are joined from their last, first and middle parts, one blank apart.
 ExecutorValues fromFirm(XmlElem firm, const QString& companyName);
+
+// The items as the register window edits them (all but the company name), unchanged.
+FirmFields toFirmFields(const ExecutorValues& values);
 
 }  // namespace ExecutorFill

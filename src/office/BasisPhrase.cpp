@@ -7,7 +7,7 @@
 #include "app/Init.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
-#include "platform/xml/XmlOps.h"
+#include "office/OwnerXmlText.h"
 
 namespace mdlRegCard {
 
@@ -49,18 +49,10 @@ struct BasisPieces {
     QString blank;
 };
 
-// The owner's ProprietorInfo: the one place the phrase reaches the owner's XML. Asking
-// builds the block on first use, which leaves the owner's values as they are.
-XmlElem proprietorInfo(const mOwner& owner)
+// The text of the first element the path finds below the owner's block; empty when none.
+QString elementText(const mOwner& owner, const QString& path)
 {
-    return owner.linkProj() ? const_cast<mOwner&>(owner).ProprietorInfo() : XmlElem();
-}
-
-// The text of the first element the path finds below the block; empty when there is none.
-QString elementText(XmlElem info, const QString& path)
-{
-    const XmlElem element = XmlOps::selectSingle(info, path);
-    return element ? XmlOps::text(element) : QString();
+    return OwnerXmlText(owner, path).value_or(QString());
 }
 
 QString xmlDocumentPhrase(const QString& code)
@@ -127,12 +119,11 @@ QString severalBases(const mDocument& document)
 
 QString OsnovanieXML(const mOwner& owner)
 {
-    const XmlElem info = proprietorInfo(owner);
-    if (!info) return QString();
-    QString phrase = xmlDocumentPhrase(elementText(info, QStringLiteral(".//Document")));
-    const QString number = elementText(info, QStringLiteral(".//DocumentNumber"));
+    if (!owner.linkProj()) return QString();
+    QString phrase = xmlDocumentPhrase(elementText(owner, QStringLiteral(".//Document")));
+    const QString number = elementText(owner, QStringLiteral(".//DocumentNumber"));
     if (!isBlank(number)) phrase = (phrase + QStringLiteral(" №") + number).trimmed();
-    const QString date = Init::DateXmlToDots(elementText(info, QStringLiteral(".//DocumentDate")));
+    const QString date = Init::DateXmlToDots(elementText(owner, QStringLiteral(".//DocumentDate")));
     if (!isBlank(date)) phrase = (phrase + QStringLiteral(" від ") + date).trimmed();
     return phrase;
 }

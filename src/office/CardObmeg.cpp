@@ -7,6 +7,7 @@
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "model/mUgodie.h"
+#include "office/CardCadastralNumber.h"
 #include "office/CardLandUses.h"
 #include "office/CardNumberFormat.h"
 #include "office/RegCardState.h"
@@ -80,14 +81,6 @@ struct Common {
     QString areaFormat;
 };
 
-QString cadastralNumber(const mProj& project, const mPolygon& parcel)
-{
-    QString number = (project.DS_KodKOATU + u':' + project.SD_ZonaCadastr).trimmed();
-    const QString quarter = parcel.SC_NomUch.left(3);
-    if (quarter == project.BC_KvartalCadastr) number += u':' + quarter + u':' + parcel.SC_NomUch.right(4);
-    return number;
-}
-
 QString areaCell(const Kind& kind, const Holder& holder, const Common& common)
 {
     const QString stated = kind.statedArea ? holder.records.*kind.statedArea : QString();
@@ -138,7 +131,7 @@ std::vector<ObmegRow> FillCardObmeg()
     if (!project || !state.cardPolygon) return rows;
     const mPolygon& parcel = *state.cardPolygon;
     const std::vector<std::shared_ptr<mUgodie>> landUses = cardLandUses();
-    const Common common{cadastralNumber(*project, parcel), parcel.PV_UmovaStrokNad2_Termin, app().settings.okrSquare};
+    const Common common{CardCadastralNumber(*project, parcel), parcel.PV_UmovaStrokNad2_Termin, app().settings.okrSquare};
     for (const Kind* kind : kKinds) addRow(rows, *kind, {parcel, parcel.AS_PlosadUch, true}, common);
     for (const Kind* kind : kKinds)
         for (const auto& landUse : landUses) addRow(rows, *kind, {*landUse, landUse->AL_PlosadUg, false}, common);

@@ -30,14 +30,23 @@ void reportUnreadable(const QString& path, const QString& reason)
                             Prompts::Icon::Warning);
 }
 
+void reportUnwritable(const QString& path, const QString& reason)
+{
+    app().prompts().message(QStringLiteral("Не удалось записать документ\n%1\n%2").arg(path, reason), Init::AppTitle(),
+                            Prompts::Icon::Critical);
+}
+
+bool saveAs(PackageDocument& document, const QString& path)
+{
+    if (document.saveAs(path)) return true;
+    reportUnwritable(path, document.lastError());
+    return false;
+}
+
 bool saveAndShow(PackageDocument& document)
 {
     const QString path = document.fullName();
-    if (!document.saveAs(path)) {
-        app().prompts().message(QStringLiteral("Не удалось записать документ\n%1\n%2").arg(path, document.lastError()),
-                                Init::AppTitle(), Prompts::Icon::Critical);
-        return false;
-    }
+    if (!saveAs(document, path)) return false;
     app().prompts().showDocument(path);
     return true;
 }

@@ -14,6 +14,13 @@ QString choose(const QString& title, const QString& filter, bool save, QString& 
 // Tells the user why the document at `path` cannot be read.
 void reportUnreadable(const QString& path, const QString& reason);
 
+// Tells the user why the file at `path` cannot be written.
+void reportUnwritable(const QString& path, const QString& reason);
+
+// Saves the document to `path`, which becomes its file; a failed save is reported with the
+// file and the reason. False then.
+bool saveAs(PackageDocument& document, const QString& path);
+
 // Saves the document to its own file and shows it with the desktop's application; a failed
 // save is reported with the file and the reason, and nothing is shown. False then.
 bool saveAndShow(PackageDocument& document);

@@ -6,6 +6,8 @@
 
 #include "office/CardDictionary.h"
 
+class CardPrinter;
+class DocxDocument;
 class mDocument;
 class mOwner;
 class mPolygon;
@@ -27,6 +29,14 @@ struct State {
     // The land use read last: the area sums and the encumbrance rows leave it at the last
     // land use they read.
     std::shared_ptr<mUgodie> cardUgodie;
+
+    // --- The word-processor document being filled ---------------------------------------
+    // The document "open in Word" (the card or the user's template copy) and whether the
+    // last attach or start found one. Released when a Word command ends.
+    std::shared_ptr<DocxDocument> wordDoc;
+    bool flagWordOn = false;
+    // Prints the filled card in the batch; the system's printer unless a test installs one.
+    std::shared_ptr<CardPrinter> printer;
 
     // --- The card's dictionaries -------------------------------------------------------
     // True once LoadCardSpr has read all three; the tables then stay for the run.

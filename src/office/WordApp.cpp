@@ -5,11 +5,15 @@
 
 namespace WordApp {
 
+QString activeDocumentPath()
+{
+    return OfficeDocumentFile::choose(QStringLiteral("Документ Word"), QStringLiteral("Документ Word (*.docx)|*.docx"),
+                                      false, app().wordDocumentPath);
+}
+
 std::unique_ptr<DocxDocument> activeDocument()
 {
-    const QString path = OfficeDocumentFile::choose(QStringLiteral("Документ Word"),
-                                                    QStringLiteral("Документ Word (*.docx)|*.docx"), false,
-                                                    app().wordDocumentPath);
+    const QString path = activeDocumentPath();
     return path.isEmpty() ? nullptr : open(path);
 }
 

@@ -9,6 +9,10 @@
 // read into the document engine. The commands that fill it save it and show it afterwards.
 namespace WordApp {
 
+// The file of the document open in Word: asks for a .docx, proposing the one taken last.
+// Empty when the user cancels ("no Word").
+QString activeDocumentPath();
+
 // The document open in Word: asks for a .docx, proposing the one taken last. Null when the
 // user cancels ("no Word") or the file cannot be read (the user is told why).
 std::unique_ptr<DocxDocument> activeDocument();

@@ -21,7 +21,7 @@ void warn(const QString& text)
 
 bool contourChosen()
 {
-    if (!app().katKontur.isEmpty()) return true;
+    if (app().colKatalog && !app().colKatalog->isEmpty()) return true;
     warn(QStringLiteral("Контур для каталога не выбран.\nВыберите его кнопкой \"Excel\" в редакторе метрики."));
     return false;
 }
@@ -51,8 +51,9 @@ void MakeKatalog()
 {
     AppState& state = app();
     if (!contourChosen() || !state.excelSheet) return;
-    state.katalog = mdlRaschet::RaschetKatalog(state.curProj.get(), state.katKontur);
-    const std::optional<int> next = KatalogToExcel(*state.excelSheet, state.katKontur);
+    const QStringList contour = *state.colKatalog;
+    state.katalog = mdlRaschet::RaschetKatalog(state.curProj.get(), contour);
+    const std::optional<int> next = KatalogToExcel(*state.excelSheet, contour);
     if (!next) return refuseLongBlock();
     // The row moves only once the block is in the file.
     if (state.excelApp->saveAndShow()) state.numStrokExcel = qint16(*next);

@@ -13,7 +13,7 @@ namespace mdlPrintExcel {
 // file cannot be read) and the previous attachment stays.
 bool ConnectExcel();
 
-// One catalogue block of the contour app().katKontur on the attached sheet, at the row
+// One catalogue block of the contour app().colKatalog on the attached sheet, at the row
 // app().numStrokExcel (katRow), which then moves past the block. The user is told, and
 // nothing is written, when no contour is chosen or the block would pass the catalogue's
 // last row 32767; katRow stays as well when the workbook cannot be saved.

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -7,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
+#include "editors/ExecutorValues.h"
+#include "editors/FirmFields.h"
 #include "editors/FirmRegister.h"
+#include "editors/gui/frmFirm.h"
 #include "model/mDocument.h"
 #include "platform/xml/XmlOps.h"
 
@@ -201,7 +206,6 @@ TEST_F(QuarterEditorTest, ExecutorFromTheOptionsAndFromTheChosenFirm)
     EXPECT_EQ(exec(14)->text(), QString());
     EXPECT_EQ(box("TD4TDocPIBvikon")->text(), QString());
     EXPECT_EQ(exec(17)->text(), QStringLiteral("ID"));
-    EXPECT_FALSE(named<QPushButton>(QStringLiteral("cmdReadOption(2)"))->isEnabled());
 
     ASSERT_TRUE(app().firmRegister().domFirms().loadBytes(
         "<Firms><Firm><CompanyName>Геодезист</CompanyName><EDRPOU>12345678</EDRPOU>"
@@ -214,6 +218,38 @@ TEST_F(QuarterEditorTest, ExecutorFromTheOptionsAndFromTheChosenFirm)
     EXPECT_EQ(box("TD4TDocPIBvikon")->text(), QStringLiteral("Мельник"));
     writeAndReread();
     EXPECT_EQ(document->TD_TipTechDok3_PidprVikon, QStringLiteral("Геодезист"));
+}
+
+// "Сохранить в ..." hands the shown executor to the register window, which stores it only
+// on its own "ОК"; without a chief's name nothing opens.
+TEST_F(QuarterEditorTest, SaveToRegisterFillsTheFirmWindowWithoutStoring)
+{
+    show();
+    auto openFirmWindow = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* firms = qobject_cast<frmFirm*>(top)) return QPointer<frmFirm>(firms);
+        return QPointer<frmFirm>();
+    };
+    exec(0)->setText(QStringLiteral("   "));
+    named<QPushButton>(QStringLiteral("cmdReadOption(2)"))->click();
+    EXPECT_TRUE(openFirmWindow().isNull());
+
+    list("TD3TDocNameOrgVikon")->setText(QStringLiteral("Нова фірма"));
+    exec(0)->setText(QStringLiteral("Коваль Петро"));
+    exec(6)->setText(QStringLiteral("12345678"));
+    exec(14)->setText(QStringLiteral("5"));
+    box("TD4TDocPIBvikon")->setText(QStringLiteral("Мельник"));
+    named<QPushButton>(QStringLiteral("cmdReadOption(2)"))->click();
+    const QPointer<frmFirm> firms = openFirmWindow();
+    ASSERT_FALSE(firms.isNull());
+    EXPECT_EQ(firms->companyName(), QStringLiteral("Нова фірма"));
+    const FirmFields fields = firms->fields();
+    EXPECT_EQ(fields.ChiefName, QStringLiteral("Коваль Петро"));
+    EXPECT_EQ(fields.EDRPOU, QStringLiteral("12345678"));
+    EXPECT_EQ(fields.BuildingUnit, QStringLiteral("5"));
+    EXPECT_EQ(fields.Ispoln, QStringLiteral("Мельник"));
+    EXPECT_FALSE(ExecutorFill::findFirm(app().firmRegister(), QStringLiteral("Нова фірма")));
+    delete firms.data();
 }
 
 // The outline list: the northing under "X"; a double click on X or Y opens the cell editor,

@@ -13,8 +13,9 @@
 namespace {
 
 // File > Open of the complete exchange file, its document edited in the documentation
-// editor and left for another node, File > Save: the edits are in the file, which still
-// passes the schema.
+// editor and left for another node, File > Save: the edits are in the file, the approval
+// too although the document's basis still holds what was read, and the file still passes
+// the schema.
 class TehDocEndToEndTest : public PanelEndToEndFixture {
 protected:
     template <class Control>
@@ -38,6 +39,11 @@ protected:
         EXPECT_EQ(control<QTreeWidget>("lstVDocumentList")->topLevelItemCount(), 3);
         control<QLineEdit>("txtApprovalAuthority")->setText(QStringLiteral("Гатненська рада"));
         control<QLineEdit>("txtRegistrationAuthority")->setText(QStringLiteral("Держгеокадастр"));
+        // The approval the file was read with is also the first document's basis.
+        EXPECT_EQ(control<QLineEdit>("txtApprovalNumber")->text(), QStringLiteral("123"));
+        control<QLineEdit>("txtApprovalNumber")->setText(QStringLiteral("124/2"));
+        control<MaskEdBox>("mskApprovalDate")->setText(QStringLiteral("06.05.2012"));
+        control<QLineEdit>("txtApprovalDocument")->setText(QStringLiteral("Розпорядження голови"));
         if (withExpertise) {
             control<jTComboD>("ExpertiseRequired")->setCode(QStringLiteral("1"));
             control<QLineEdit>("txtExpertiseAuthority")->setText(QStringLiteral("Головне управління"));
@@ -63,6 +69,9 @@ TEST_F(TehDocEndToEndTest, AnEditedDocumentIsSavedWithoutAnEmptyExpertise)
     ASSERT_TRUE(reopened);
     EXPECT_EQ(at(reopened, "//ApprovalInfo/ApprovalAuthority"), QStringLiteral("Гатненська рада"));
     EXPECT_EQ(at(reopened, "//RegistrationData/RegistrationAuthority"), QStringLiteral("Держгеокадастр"));
+    EXPECT_EQ(at(reopened, "//ApprovalInfo/ApprovalNumber"), QStringLiteral("124/2"));
+    EXPECT_EQ(at(reopened, "//ApprovalInfo/ApprovalDate"), QStringLiteral("2012-05-06"));
+    EXPECT_EQ(at(reopened, "//ApprovalInfo/ApprovalDocument"), QStringLiteral("Розпорядження голови"));
     EXPECT_EQ(at(reopened, "//Expertise"), QStringLiteral("<none>"));
 }
 

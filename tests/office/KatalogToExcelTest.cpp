@@ -292,7 +292,7 @@ TEST_F(KatalogToExcelTest, OnePointLeavesAnEmptyTable)
 
 TEST_F(KatalogToExcelTest, WithoutAContourNothingIsAskedNorWritten)
 {
-    app().katKontur.clear();
+    app().colKatalog.reset();
     app().numStrokExcel = 5;
     EXPECT_TRUE(mdlPrintExcel::KatalogCommand());
     ASSERT_EQ(prompts.shown().size(), 1u);

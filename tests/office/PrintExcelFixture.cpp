@@ -31,7 +31,7 @@ void PrintExcelFixture::SetUp()
     parcel->AD_AdressUch4_PrNazva = QStringLiteral("Лісова");
     parcel->AD_AdressUch5_NomBud = QStringLiteral("12");
     app().colSelected.push_back(project->colPolygons.Item(1));
-    app().katKontur = contour;
+    app().colKatalog = std::make_shared<QStringList>(contour);
     app().settings.PorNomInNamePnt = false;
 }
 

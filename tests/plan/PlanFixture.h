@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "app/AppState.h"
 #include "app/cProjs.h"
@@ -82,6 +83,16 @@ protected:
         auto adjacent = into.colSmejnik.Add();
         adjacent->ColMetric = addPoints(into, points);
         return adjacent;
+    }
+    // The positions of the points a contour names; a key without a point gives (-1e9, -1e9).
+    static std::vector<PlanePoint> shapeOf(const mProj& of, const QStringList& keys)
+    {
+        std::vector<PlanePoint> points;
+        for (const QString& key : keys) {
+            const auto point = of.colPoints.Item_ID(key);
+            points.push_back(point ? PlanePoint{point->X_Full(), point->Y_Full()} : PlanePoint{-1e9, -1e9});
+        }
+        return points;
     }
     // A view of side x side pixels (a bitmap three times as wide) showing the world from
     // (0, side) at its top left down to (side, 0), one pixel a metre, and redrawn.

@@ -23,4 +23,22 @@ TEST(TextToNumber, EitherSeparatorAndNothingForWhatIsNoNumber)
         EXPECT_EQ(clsTextUtil().TextToNumber(QString::fromUtf16(c.text)), c.number) << QString::fromUtf16(c.text).toStdString();
 }
 
+struct LeadingCase {
+    const char16_t* text;
+    double number;
+};
+
+// Values of files: whatever follows the number, or no number at all, must not stop a read.
+TEST(TextToNumber, LeadingNumberReadsTheStartOfAFileValueAndZeroForNone)
+{
+    const LeadingCase cases[] = {
+        {u"0.0125", 0.0125}, {u"100,5", 100.5}, {u" 1 2.5", 12.5}, {u"-3.5E2", -350},
+        {u"03", 3},          {u"12 кв", 12},    {u"5.5m", 5.5},     {u"", 0},
+        {u"abc", 0},         {u"1.234,5", 1.234},
+    };
+    for (const LeadingCase& c : cases)
+        EXPECT_DOUBLE_EQ(clsTextUtil().LeadingNumber(QString::fromUtf16(c.text)), c.number)
+            << QString::fromUtf16(c.text).toStdString();
+}
+
 }  // namespace

@@ -21,8 +21,10 @@
 #include "checks/gui/CheckCommands.h"
 #include "editors/gui/DictionariesBinder.h"
 #include "editors/gui/SemanticsBinder.h"
+#include "formats/other/gnss/gui/GNSSBinder.h"
 #include "formats/mIOfile.h"
 #include "geometry/gui/MetricsEditorBinder.h"
+#include "office/gui/CardCommandsBinder.h"
 #include "office/gui/ExcelCommands.h"
 #include "office/gui/ReportManagerCommands.h"
 #include "plan/gui/PlanWindowBinder.h"
@@ -86,6 +88,8 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     PlanWindowBinder::install();
     MetricsEditorBinder::install();
     CheckCommands::install();
+    GNSSBinder::install();
+    CardCommandsBinder::install();
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());

@@ -7,10 +7,7 @@
 
 #include "app/AppState.h"
 #include "app/gui/Twips.h"
-#include "editors/LoadingCSV.h"
 #include "editors/gui/SemPages.h"
-#include "formats/mIOfile.h"
-#include "platform/ui/gui/jTComboD.h"
 #include "platform/ui/gui/SelectAllText.h"
 #include "tree/mTreManipulate.h"
 
@@ -179,14 +176,4 @@ bool SemForm::eventFilter(QObject* watched, QEvent* event)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && next) next->setFocus();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void SemForm::refillDistricts(const jTComboD& region, jTComboD& districts)
-{
-    const QString shown = districts.Text();
-    districts.Clear();
-    if (app().ioFiles)
-        app().ioFiles->LoadingCSV().ZapolnSprPoz_Filtr(QStringLiteral("Raions2.csv"), districts, QStringLiteral("Name"),
-                                                      QStringLiteral("TER_CODE_Koatu"), region.Code(), 0);
-    districts.setText(shown);
 }

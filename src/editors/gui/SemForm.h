@@ -9,8 +9,6 @@
 #include <QWidget>
 #include <vector>
 
-class jTComboD;
-
 // The base of the six attribute editors of the panel: a fixed page of 4185 × 9360 twips
 // in the panel, named after the form ("frmSmejnik") and captioned as the panel compares
 // it ("Смежник"). It gives every editor what they share:
@@ -68,9 +66,6 @@ protected:
     // page and without changing the page in front; the key goes on to the control.
     void setEnterChain(const std::vector<EnterStep>& chain);
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The districts of the region chosen in region ("Raions2.csv"); an unreadable
-    // dictionary leaves the list empty. The district shown stays as it is.
-    static void refillDistricts(const jTComboD& region, jTComboD& districts);
 
 private:
     bool stepInTree(bool forward);

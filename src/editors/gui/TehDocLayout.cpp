@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -13,6 +14,7 @@
 #include "app/gui/Twips.h"
 #include "editors/gui/DocumentToolbar.h"
 #include "editors/gui/FieldLook.h"
+#include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/MultiLineBox.h"
@@ -25,19 +27,17 @@ namespace {
 // Wide: the caption above a box as wide as the page. FreeCode: a list that takes a free
 // text. List: a document list under its toolbar (name: "toolbar|list").
 enum class W { Heading, Text, Centred, Wide, Code, FreeCode, Date, Multi, List, Button };
-enum class Colour { Default, Info, Face };
 
 struct Row {
     W kind;
     const char* name;
     const char* caption;
-    Colour colour = Colour::Default;
+    QPalette::ColorRole colour = QPalette::NoRole;  // the background role of a tinted control
 };
 
-constexpr int kListStyle = 2;
 constexpr int kCodeLength = 10;
-constexpr Colour I = Colour::Info;
-constexpr Colour F = Colour::Face;
+constexpr QPalette::ColorRole I = QPalette::ToolTipBase;
+constexpr QPalette::ColorRole F = QPalette::Button;
 constexpr int kFrameWidth = 3735;   // twips
 constexpr int kFrameHeight = 8775;  // twips
 constexpr int kHiddenLeft = 13680;  // twips, beyond the form's width
@@ -139,29 +139,16 @@ QString str(const char* text)
     return QString::fromUtf8(text);
 }
 
-void paint(QWidget* control, Colour colour)
-{
-    if (colour == Colour::Info) FieldLook::tint(*control, QPalette::ToolTipBase);
-    if (colour == Colour::Face) FieldLook::tint(*control, QPalette::Button);
-}
-
 QWidget* dataControl(QWidget* page, const Row& row)
 {
+    const QString name = str(row.name);
     switch (row.kind) {
     case W::Code:
-    case W::FreeCode: {
-        auto* list = new jTComboD(page);
-        if (row.kind == W::Code) list->settcstyle(kListStyle);
-        return list;
-    }
-    case W::Date: return new MaskEdBox(page);
+    case W::FreeCode: return SemControls::codeList(name, row.kind == W::Code);
+    case W::Date: return SemControls::dateBox(name);
     case W::Multi: return new MultiLineBox(3, page);
     case W::Button: return new QPushButton(str(row.caption), page);
-    default: {
-        auto* box = new QLineEdit(page);
-        if (row.kind == W::Centred) box->setAlignment(Qt::AlignCenter);
-        return box;
-    }
+    default: return SemControls::textBox(name, row.kind == W::Centred);
     }
 }
 
@@ -183,9 +170,9 @@ void addList(QGridLayout& grid, QWidget* page, const Row& row)
 
 void addCaption(QGridLayout& grid, QWidget* page, const Row& row, bool fullWidth)
 {
+    if (row.kind == W::Heading) return SemControls::heading(grid, str(row.caption));
     auto* label = new QLabel(str(row.caption), page);
     label->setWordWrap(true);
-    if (row.kind == W::Heading) FieldLook::setBold(*label);
     grid.addWidget(label, grid.rowCount(), 0, 1, fullWidth ? 2 : 1);
 }
 
@@ -198,19 +185,16 @@ void addRow(QGridLayout& grid, QWidget* page, const Row& row)
     if (row.kind == W::Heading) return;
     QWidget* control = dataControl(page, row);
     control->setObjectName(str(row.name));
-    paint(control, row.colour);
+    if (row.colour != QPalette::NoRole) FieldLook::tint(*control, row.colour);
     const int at = below ? grid.rowCount() : grid.rowCount() - 1;
     grid.addWidget(control, at, below ? 0 : 1, 1, below ? 2 : 1);
 }
 
 void fillPage(QFrame* page, const std::vector<Row>& rows)
 {
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setVerticalSpacing(2);
-    grid->setColumnStretch(1, 1);
-    for (const Row& row : rows) addRow(*grid, page, row);
-    grid->setRowStretch(grid->rowCount(), 1);
+    QGridLayout& grid = SemControls::grid(*page);
+    for (const Row& row : rows) addRow(grid, page, row);
+    grid.setRowStretch(grid.rowCount(), 1);
 }
 
 }  // namespace

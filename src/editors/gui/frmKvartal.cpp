@@ -19,7 +19,9 @@
 #include "editors/QuarterFields.h"
 #include "editors/QuarterHeader.h"
 #include "editors/QuarterStats.h"
+#include "editors/FirmFields.h"
 #include "editors/gui/FieldLook.h"
+#include "editors/gui/frmFirm.h"
 #include "editors/gui/SemPages.h"
 #include "formats/mIOfile.h"
 #include "geometry/mdlGeomKv.h"
@@ -228,8 +230,6 @@ void frmKvartal::buildExecutorPage(QFrame& page)
         m_readOption[index]->setObjectName(QStringLiteral("cmdReadOption(%1)").arg(index));
         buttons->addWidget(m_readOption[index]);
     }
-    // The firm register window is not part of the program yet.
-    m_readOption[2]->setEnabled(false);
     grid.addLayout(buttons, grid.rowCount(), 0, 1, 2);
     grid.setRowStretch(grid.rowCount(), 1);
 }
@@ -596,6 +596,17 @@ bool frmKvartal::eventFilter(QObject* watched, QEvent* event)
 void frmKvartal::ReadOption(int index)
 {
     if (index == 0) showExecutor(ExecutorFill::fromSettings(app().settings));
+    if (index == 2) offerToRegister();
+}
+
+// The register window only receives the values: storing them is its own "ОК".
+void frmKvartal::offerToRegister()
+{
+    const ExecutorValues values = executorValues();
+    if (values.chiefName.trimmed().isEmpty()) return;
+    frmFirm* firms = frmFirm::showTheOne();
+    firms->setCompanyName(values.companyName);
+    firms->setFields(ExecutorFill::toFirmFields(values));
 }
 
 // Only the user's choice fills from the register: the program's own sets raise nothing.

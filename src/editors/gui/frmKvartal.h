@@ -57,6 +57,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "Сохранить в ...": the executor shown into the firm register window.
+    void offerToRegister();
     void buildQuarterPage(QFrame& page);
     void buildPropertiesPage(QFrame& page);
     void buildExecutorPage(QFrame& page);

@@ -9,7 +9,7 @@
 #include "app/AppState.h"
 #include "editors/DeliveryPersonCopy.h"
 #include "editors/DocumentationXmlFields.h"
-#include "editors/gui/ControlValue.h"
+#include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "editors/gui/TehDocLayout.h"
 #include "model/mDocument.h"
@@ -22,7 +22,9 @@
 namespace {
 
 using Values = DocumentationXmlValues;
-enum class As { Text, Code };
+using SemControls::setValue;
+using SemControls::Value;
+using SemControls::valueOf;
 
 const char* const kTag = "Tag";
 
@@ -30,82 +32,82 @@ const char* const kTag = "Tag";
 // no longer shows what its tag kept.
 const struct {
     const char* control;
-    As as;
+    Value as;
     QString mDocument::*member;
 } kIn4[] = {
-    {"FLTNomDoc", As::Text, &mDocument::FL_RegNomTechDoc},
-    {"TD1CTehDocKod", As::Code, &mDocument::TD_TipTechDok1_Tip},
-    {"TD2Dsklad", As::Text, &mDocument::TD_TipTechDok2_Data},
-    {"GA1CDocKod", As::Code, &mDocument::GA_DocumNaPravo1_Vid},
-    {"GA2TNomSerBlanka", As::Text, &mDocument::GA_DocumNaPravo2_SerNomBl},
-    {"GA3TNomRegBookRada", As::Text, &mDocument::GA_DocumNaPravo3_NomBookReg},
-    {"GA4TNomRegAkt", As::Text, &mDocument::GA_DocumNaPravo4_RegNom},
-    {"GA5DDocDatReg", As::Text, &mDocument::GA_DocumNaPravo5_DataReg},
+    {"FLTNomDoc", Value::Text, &mDocument::FL_RegNomTechDoc},
+    {"TD1CTehDocKod", Value::Code, &mDocument::TD_TipTechDok1_Tip},
+    {"TD2Dsklad", Value::Text, &mDocument::TD_TipTechDok2_Data},
+    {"GA1CDocKod", Value::Code, &mDocument::GA_DocumNaPravo1_Vid},
+    {"GA2TNomSerBlanka", Value::Text, &mDocument::GA_DocumNaPravo2_SerNomBl},
+    {"GA3TNomRegBookRada", Value::Text, &mDocument::GA_DocumNaPravo3_NomBookReg},
+    {"GA4TNomRegAkt", Value::Text, &mDocument::GA_DocumNaPravo4_RegNom},
+    {"GA5DDocDatReg", Value::Text, &mDocument::GA_DocumNaPravo5_DataReg},
 };
 
 // The controls of the exchange file's values. Delivery rows are the ones the button
 // "Читать данные из владельца" shows again.
 struct XmlBinding {
     const char* control;
-    As as;
+    Value as;
     QString& (*field)(Values&);
     bool delivery = false;
 };
 
 const XmlBinding kXml[] = {
-    {"DocumentationTypeTag", As::Code, [](Values& v) -> QString& { return v.documentationType; }},
-    {"mskApprovalActDate", As::Text, [](Values& v) -> QString& { return v.approvalActDate; }},
-    {"mskRegistrationDate", As::Text, [](Values& v) -> QString& { return v.registrationDate; }},
-    {"txtRegistrationAuthority", As::Text, [](Values& v) -> QString& { return v.registrationAuthority; }},
-    {"txtApprovalAuthority", As::Text, [](Values& v) -> QString& { return v.approvalAuthority; }},
-    {"txtApprovalNumber", As::Text, [](Values& v) -> QString& { return v.approvalNumber; }},
-    {"mskApprovalDate", As::Text, [](Values& v) -> QString& { return v.approvalDate; }},
-    {"txtApprovalDocument", As::Text, [](Values& v) -> QString& { return v.approvalDocument; }},
-    {"ExpertiseRequired", As::Code, [](Values& v) -> QString& { return v.expertiseRequired; }},
-    {"txtExpertiseAuthority", As::Text, [](Values& v) -> QString& { return v.expertiseAuthority; }},
-    {"ExpertOpinion", As::Code, [](Values& v) -> QString& { return v.expertOpinion; }},
-    {"mskExpertiseDate", As::Text, [](Values& v) -> QString& { return v.expertiseDate; }},
-    {"txtExpertiseNumber", As::Text, [](Values& v) -> QString& { return v.expertiseNumber; }},
-    {"jTCActInfo(0)", As::Code, [](Values& v) -> QString& { return v.stateActType; }},
-    {"GA3TNomRegBookRada", As::Text, [](Values& v) -> QString& { return v.registrationBookNumber; }},
-    {"txtActInfo(8)", As::Text, [](Values& v) -> QString& { return v.sectionNumber; }},
-    {"txtActInfo(0)", As::Text, [](Values& v) -> QString& { return v.signerNames[0]; }},
-    {"txtActInfo(1)", As::Text, [](Values& v) -> QString& { return v.signerPositions[0]; }},
-    {"txtActInfo(2)", As::Text, [](Values& v) -> QString& { return v.signerNames[1]; }},
-    {"txtActInfo(3)", As::Text, [](Values& v) -> QString& { return v.signerPositions[1]; }},
-    {"txtActInfo(4)", As::Text, [](Values& v) -> QString& { return v.registeredBy; }},
-    {"txtActInfo(5)", As::Text, [](Values& v) -> QString& { return v.registeredByPosition; }},
-    {"jTCActInfo(1)", As::Code, [](Values& v) -> QString& { return v.entitlementDocument; }},
-    {"txtActInfo(6)", As::Text, [](Values& v) -> QString& { return v.entitlementAuthority; }},
-    {"txtActInfo(7)", As::Text, [](Values& v) -> QString& { return v.entitlementNumber; }},
-    {"mskActInfo", As::Text, [](Values& v) -> QString& { return v.entitlementDate; }},
-    {"txtDeliveryPerson(0)", As::Text, [](Values& v) -> QString& { return v.delivery.person.name; }, true},
-    {"txtDeliveryPerson(1)", As::Text, [](Values& v) -> QString& { return v.delivery.person.code; }, true},
-    {"jTxtDeliveryPerson(0)", As::Code, [](Values& v) -> QString& { return v.delivery.person.address.country; }, true},
-    {"jTxtDeliveryPerson(1)", As::Text, [](Values& v) -> QString& { return v.delivery.person.address.region; }, true},
-    {"jTxtDeliveryPerson(2)", As::Text, [](Values& v) -> QString& { return v.delivery.person.address.district; }, true},
-    {"txtDeliveryPerson(2)", As::Text, [](Values& v) -> QString& { return v.delivery.person.address.settlement; }, true},
-    {"txtDeliveryPerson(3)", As::Text, [](Values& v) -> QString& { return v.delivery.person.address.street; }, true},
-    {"txtDeliveryPerson(4)", As::Text, [](Values& v) -> QString& { return v.delivery.person.address.building; }, true},
-    {"txtDeliveryPerson(5)", As::Text, [](Values& v) -> QString& { return v.delivery.person.address.block; }, true},
-    {"txtDeliveryPerson(6)", As::Text, [](Values& v) -> QString& { return v.delivery.person.address.buildingUnit; }, true},
-    {"txtDeliveryPerson(7)", As::Text, [](Values& v) -> QString& { return v.delivery.person.address.zip; }, true},
-    {"jTxtDeliveryPerson(3)", As::Code, [](Values& v) -> QString& { return v.delivery.person.passport.citizenship; }, true},
-    {"jTxtDeliveryPerson(4)", As::Text, [](Values& v) -> QString& { return v.delivery.person.passport.documentType; }, true},
-    {"txtDeliveryPerson(8)", As::Text, [](Values& v) -> QString& { return v.delivery.seriesNumber; }, true},
-    {"mskDeliveryPersonPassportIssuedDate", As::Text,
+    {"DocumentationTypeTag", Value::Code, [](Values& v) -> QString& { return v.documentationType; }},
+    {"mskApprovalActDate", Value::Text, [](Values& v) -> QString& { return v.approvalActDate; }},
+    {"mskRegistrationDate", Value::Text, [](Values& v) -> QString& { return v.registrationDate; }},
+    {"txtRegistrationAuthority", Value::Text, [](Values& v) -> QString& { return v.registrationAuthority; }},
+    {"txtApprovalAuthority", Value::Text, [](Values& v) -> QString& { return v.approvalAuthority; }},
+    {"txtApprovalNumber", Value::Text, [](Values& v) -> QString& { return v.approvalNumber; }},
+    {"mskApprovalDate", Value::Text, [](Values& v) -> QString& { return v.approvalDate; }},
+    {"txtApprovalDocument", Value::Text, [](Values& v) -> QString& { return v.approvalDocument; }},
+    {"ExpertiseRequired", Value::Code, [](Values& v) -> QString& { return v.expertiseRequired; }},
+    {"txtExpertiseAuthority", Value::Text, [](Values& v) -> QString& { return v.expertiseAuthority; }},
+    {"ExpertOpinion", Value::Code, [](Values& v) -> QString& { return v.expertOpinion; }},
+    {"mskExpertiseDate", Value::Text, [](Values& v) -> QString& { return v.expertiseDate; }},
+    {"txtExpertiseNumber", Value::Text, [](Values& v) -> QString& { return v.expertiseNumber; }},
+    {"jTCActInfo(0)", Value::Code, [](Values& v) -> QString& { return v.stateActType; }},
+    {"GA3TNomRegBookRada", Value::Text, [](Values& v) -> QString& { return v.registrationBookNumber; }},
+    {"txtActInfo(8)", Value::Text, [](Values& v) -> QString& { return v.sectionNumber; }},
+    {"txtActInfo(0)", Value::Text, [](Values& v) -> QString& { return v.signerNames[0]; }},
+    {"txtActInfo(1)", Value::Text, [](Values& v) -> QString& { return v.signerPositions[0]; }},
+    {"txtActInfo(2)", Value::Text, [](Values& v) -> QString& { return v.signerNames[1]; }},
+    {"txtActInfo(3)", Value::Text, [](Values& v) -> QString& { return v.signerPositions[1]; }},
+    {"txtActInfo(4)", Value::Text, [](Values& v) -> QString& { return v.registeredBy; }},
+    {"txtActInfo(5)", Value::Text, [](Values& v) -> QString& { return v.registeredByPosition; }},
+    {"jTCActInfo(1)", Value::Code, [](Values& v) -> QString& { return v.entitlementDocument; }},
+    {"txtActInfo(6)", Value::Text, [](Values& v) -> QString& { return v.entitlementAuthority; }},
+    {"txtActInfo(7)", Value::Text, [](Values& v) -> QString& { return v.entitlementNumber; }},
+    {"mskActInfo", Value::Text, [](Values& v) -> QString& { return v.entitlementDate; }},
+    {"txtDeliveryPerson(0)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.name; }, true},
+    {"txtDeliveryPerson(1)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.code; }, true},
+    {"jTxtDeliveryPerson(0)", Value::Code, [](Values& v) -> QString& { return v.delivery.person.address.country; }, true},
+    {"jTxtDeliveryPerson(1)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.address.region; }, true},
+    {"jTxtDeliveryPerson(2)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.address.district; }, true},
+    {"txtDeliveryPerson(2)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.address.settlement; }, true},
+    {"txtDeliveryPerson(3)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.address.street; }, true},
+    {"txtDeliveryPerson(4)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.address.building; }, true},
+    {"txtDeliveryPerson(5)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.address.block; }, true},
+    {"txtDeliveryPerson(6)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.address.buildingUnit; }, true},
+    {"txtDeliveryPerson(7)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.address.zip; }, true},
+    {"jTxtDeliveryPerson(3)", Value::Code, [](Values& v) -> QString& { return v.delivery.person.passport.citizenship; }, true},
+    {"jTxtDeliveryPerson(4)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.passport.documentType; }, true},
+    {"txtDeliveryPerson(8)", Value::Text, [](Values& v) -> QString& { return v.delivery.seriesNumber; }, true},
+    {"mskDeliveryPersonPassportIssuedDate", Value::Text,
      [](Values& v) -> QString& { return v.delivery.person.passport.issuedDate; }, true},
-    {"jTxtDeliveryPerson(5)", As::Text, [](Values& v) -> QString& { return v.delivery.person.passport.authority; }, true},
-    {"txtDeliveryPerson(9)", As::Text, [](Values& v) -> QString& { return v.delivery.additionalInfo; }, true},
+    {"jTxtDeliveryPerson(5)", Value::Text, [](Values& v) -> QString& { return v.delivery.person.passport.authority; }, true},
+    {"txtDeliveryPerson(9)", Value::Text, [](Values& v) -> QString& { return v.delivery.additionalInfo; }, true},
 };
 
 // The IN4 boxes whose values the exchange file holds as well; written, never shown from it.
 const XmlBinding kIn4InXml[] = {
-    {"TD2Dsklad", As::Text, [](Values& v) -> QString& { return v.draftingDate; }},
-    {"FLTNomDoc", As::Text, [](Values& v) -> QString& { return v.bookNumber; }},
-    {"GA2TNomSerBlanka", As::Text, [](Values& v) -> QString& { return v.blankSeriesNumber; }},
-    {"GA4TNomRegAkt", As::Text, [](Values& v) -> QString& { return v.registrationNumber; }},
-    {"GA5DDocDatReg", As::Text, [](Values& v) -> QString& { return v.issueDate; }},
+    {"TD2Dsklad", Value::Text, [](Values& v) -> QString& { return v.draftingDate; }},
+    {"FLTNomDoc", Value::Text, [](Values& v) -> QString& { return v.bookNumber; }},
+    {"GA2TNomSerBlanka", Value::Text, [](Values& v) -> QString& { return v.blankSeriesNumber; }},
+    {"GA4TNomRegAkt", Value::Text, [](Values& v) -> QString& { return v.registrationNumber; }},
+    {"GA5DDocDatReg", Value::Text, [](Values& v) -> QString& { return v.issueDate; }},
 };
 
 // One closed loop, through fields of pages 1 and 2 and of the hidden frame.
@@ -116,16 +118,6 @@ const std::vector<SemForm::EnterStep> kEnterChain = {
     {"PZ4TNomSerBl", "PZ2DPrin"},             {"PZ2DPrin", "TD1CTehDocKod"},
 };
 const std::vector<const char*> kSelectAll = {"TD4TDocPIBvikon", "PZ3TNomDoc", "PZ4TNomSerBl"};
-
-QString valueOf(const QWidget* control, As as)
-{
-    return ControlValue::of(control, as == As::Code);
-}
-
-void setValue(QWidget* control, As as, const QString& text)
-{
-    ControlValue::set(control, as == As::Code, text);
-}
 
 }  // namespace
 
@@ -145,7 +137,7 @@ frmTehDoc::frmTehDoc(QWidget* parent) : SemForm(QStringLiteral("frmTehDoc"), QSt
             &frmTehDoc::readDeliveryFromOwner);
     auto* region = static_cast<jTComboD*>(control("jTxtDeliveryPerson(1)"));
     connect(region, &jTComboD::valueChosen, this,
-            [region, this] { refillDistricts(*region, *static_cast<jTComboD*>(control("jTxtDeliveryPerson(2)"))); });
+            [region, this] { SemControls::refillDistricts(*region, *static_cast<jTComboD*>(control("jTxtDeliveryPerson(2)"))); });
     connectGrounds();
     selectAllOnFocus(kSelectAll);
     setEnterChain(kEnterChain);
@@ -166,7 +158,7 @@ void frmTehDoc::ReadSemDoc(mDocument& document, bool selMode)
     mProj* project = state.curProj.get();
     const XmlElem block = project && !selMode ? DocumentationXmlFields::blockOf(*project, document) : XmlElem();
     if (block) {
-        DocumentationXmlFields::fillDraftingDate(block, valueOf(control("TD2Dsklad"), As::Text));
+        DocumentationXmlFields::fillDraftingDate(block, valueOf(control("TD2Dsklad"), Value::Text));
         Values values = xmlValues();
         values.documentList.clear();
         DocumentationXmlFields::read(block, values);
@@ -192,10 +184,10 @@ void frmTehDoc::ClearSemDoc()
 {
     app().flagSemLoaded = false;
     for (const auto& binding : kIn4) {
-        setValue(control(binding.control), As::Text, QString());
+        setValue(control(binding.control), Value::Text, QString());
         control(binding.control)->setProperty(kTag, QString());
     }
-    for (const XmlBinding& binding : kXml) setValue(control(binding.control), As::Text, QString());
+    for (const XmlBinding& binding : kXml) setValue(control(binding.control), Value::Text, QString());
     m_documentList->clear();
 }
 
@@ -252,7 +244,7 @@ void frmTehDoc::readDeliveryFromOwner()
     if (!state.curProj || node.isEmpty() || node.contains(QLatin1String("Root"))) return;
     const auto document = DeliveryPersonCopy::documentOfNode(*state.curProj, node, tree.nodes().parentKey(node));
     for (const XmlBinding& binding : kXml)
-        if (binding.delivery) setValue(control(binding.control), As::Text, QString());
+        if (binding.delivery) setValue(control(binding.control), Value::Text, QString());
     if (!document) return;
     Values values = xmlValues();
     DocumentationXmlFields::readDelivery(DeliveryPersonCopy::copy(*state.curProj, *document), values.delivery);

@@ -5,8 +5,8 @@
 #include <QToolButton>
 
 #include "app/AppState.h"
-#include "editors/gui/ControlValue.h"
 #include "editors/gui/ParcelEditorLayout.h"
+#include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "model/ContourMeasure.h"
 #include "model/mPolygon.h"
@@ -90,12 +90,12 @@ QLineEdit* frmZemDil::box(const char* name) const
 
 QString frmZemDil::valueOf(const Binding& row) const
 {
-    return ControlValue::of(control(row.control), true);
+    return SemControls::valueOf(control(row.control), SemControls::Value::Code);
 }
 
 void frmZemDil::show(const Binding& row, const QString& value)
 {
-    ControlValue::set(control(row.control), true, value);
+    SemControls::setValue(control(row.control), SemControls::Value::Code, value);
 }
 
 QString frmZemDil::memberText(const mPolygon& parcel, const Binding& row)

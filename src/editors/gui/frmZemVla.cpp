@@ -8,7 +8,7 @@
 
 #include "app/AppState.h"
 #include "editors/OwnerXmlFields.h"
-#include "editors/gui/ControlValue.h"
+#include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "model/mOwner.h"
 #include "model/mProj.h"
@@ -18,7 +18,9 @@
 
 namespace {
 
-enum class Value { Text, Code, Shown };
+using SemControls::setValue;
+using SemControls::Value;
+using SemControls::valueOf;
 
 // The owner's IN4 fields and the controls that show them; group mode compares each
 // control's value with its tag. An emptied country is no change in a group.
@@ -88,16 +90,6 @@ const QStringList kCleared = {
     QStringLiteral("txtGranteeSettlement"), QStringLiteral("txtGranteeStreet"), QStringLiteral("txtGranteeBuilding"),
     QStringLiteral("txtGranteeBlock"), QStringLiteral("txtGranteeBuildingUnit"), QStringLiteral("txtGranteeZIP")};
 
-QString valueOf(const QWidget* control, Value value)
-{
-    return ControlValue::of(control, value == Value::Code);
-}
-
-void setValue(QWidget* control, Value value, const QString& text)
-{
-    ControlValue::set(control, value == Value::Code, text);
-}
-
 GroundsFields groundsOf(const mOwner& owner)
 {
     return {owner.PZO_PidstNad1_Kod,    owner.PZO_PidstNad_KodXML, owner.PZO_PidstNad2_Data,
@@ -132,9 +124,9 @@ void frmZemVla::connectEvents()
     auto* ownerRegion = named<jTComboD>(QStringLiteral("AU3CVlAdrOblast"));
     auto* granteeRegion = named<jTComboD>(QStringLiteral("cboGranteeRegion"));
     connect(ownerRegion, &jTComboD::valueChosen, this,
-            [this, ownerRegion] { refillDistricts(*ownerRegion, *named<jTComboD>(QStringLiteral("AU4CVlAdrRaion"))); });
+            [this, ownerRegion] { SemControls::refillDistricts(*ownerRegion, *named<jTComboD>(QStringLiteral("AU4CVlAdrRaion"))); });
     connect(granteeRegion, &jTComboD::valueChosen, this, [this, granteeRegion] {
-        refillDistricts(*granteeRegion, *named<jTComboD>(QStringLiteral("cboGranteeDistrict")));
+        SemControls::refillDistricts(*granteeRegion, *named<jTComboD>(QStringLiteral("cboGranteeDistrict")));
     });
     auto* xmlKind = named<jTComboD>(QStringLiteral("jTCDocument"));
     auto* in4Kind = named<jTComboD>(QStringLiteral("PZ1CVidDoc"));

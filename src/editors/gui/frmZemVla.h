@@ -45,13 +45,7 @@ private:
     void buildGroundsPage(QFrame& page);
     void buildLegalModePage(QFrame& page);
     void buildPrivilegePage(QFrame& page);
-    QGridLayout& grid(QFrame& page);
-    void heading(QGridLayout& grid, const QString& caption);
-    void addRow(QGridLayout& grid, const QString& caption, QWidget* control);
     void separator(QGridLayout& grid);
-    QLineEdit* textBox(const QString& name, bool centred = false);
-    jTComboD* codeList(const QString& name, bool fromList = true);
-    MaskEdBox* dateBox(const QString& name);
     void connectEvents();
 
     // --- Values ---

@@ -9,6 +9,7 @@
 
 #include "editors/gui/DocumentToolbar.h"
 #include "editors/gui/FieldLook.h"
+#include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "editors/gui/frmZemVla.h"
 #include "platform/ui/gui/MaskEdBox.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-constexpr int kListStyle = 2;  // the user chooses from the list
+using namespace SemControls;
+
 constexpr int kCodeLength = 10;
-constexpr int kSeparatorHeight = 3;
 
 const QStringList kToolTipBack = {
     QStringLiteral("NMTVladName"),       QStringLiteral("VPTVlDolaVlasn"),   QStringLiteral("PP3TVlPaspSeriaN"),
@@ -161,62 +162,7 @@ void frmZemVla::buildPrivilegePage(QFrame& page)
     addRow(rows, QStringLiteral("дата винек-ня права на пільгу"), dateBox(QStringLiteral("mskPrivilegeRegistrationDate(0)")));
 }
 
-QGridLayout& frmZemVla::grid(QFrame& page)
-{
-    auto* rows = new QGridLayout(&page);
-    rows->setContentsMargins(4, 4, 4, 4);
-    rows->setHorizontalSpacing(4);
-    rows->setVerticalSpacing(2);
-    rows->setColumnStretch(1, 1);
-    return *rows;
-}
-
-void frmZemVla::heading(QGridLayout& grid, const QString& caption)
-{
-    auto* label = new QLabel(caption, grid.parentWidget());
-    FieldLook::setBold(*label);
-    label->setWordWrap(true);
-    grid.addWidget(label, grid.rowCount(), 0, 1, 2);
-}
-
-void frmZemVla::addRow(QGridLayout& grid, const QString& caption, QWidget* control)
-{
-    const int row = grid.rowCount();
-    auto* label = new QLabel(caption, grid.parentWidget());
-    label->setWordWrap(true);
-    grid.addWidget(label, row, 0);
-    grid.addWidget(control, row, 1);
-}
-
 void frmZemVla::separator(QGridLayout& grid)
 {
-    auto* line = new QFrame(grid.parentWidget());
-    line->setObjectName(QStringLiteral("fraAdresVl(%1)").arg(m_separators++));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setFixedHeight(kSeparatorHeight);
-    grid.addWidget(line, grid.rowCount(), 0, 1, 2);
-}
-
-QLineEdit* frmZemVla::textBox(const QString& name, bool centred)
-{
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    if (centred) box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
-jTComboD* frmZemVla::codeList(const QString& name, bool fromList)
-{
-    auto* list = new jTComboD;
-    list->setObjectName(name);
-    list->settcstyle(fromList ? kListStyle : 0);
-    return list;
-}
-
-MaskEdBox* frmZemVla::dateBox(const QString& name)
-{
-    auto* box = new MaskEdBox;
-    box->setObjectName(name);
-    return box;
+    SemControls::separator(grid, QStringLiteral("fraAdresVl(%1)").arg(m_separators++));
 }

@@ -10,6 +10,7 @@
 #include "editors/gui/frmSmejnik.h"
 #include "editors/gui/frmTehDoc.h"
 #include "editors/gui/frmZemDil.h"
+#include "editors/gui/frmUgodie.h"
 #include "editors/gui/frmZemVla.h"
 #include "formats/mIOfile.h"
 #include "platform/ui/gui/jTComboD.h"
@@ -33,7 +34,7 @@ const std::array<Slot, 6> kSlots = {{
     {Editor::TehDoc, "frmTehDoc", "Документація", [](QWidget* pane) -> SemForm* { return new frmTehDoc(pane); }},
     {Editor::ZemVla, "frmZemVla", "Власник", [](QWidget* pane) -> SemForm* { return new frmZemVla(pane); }},
     {Editor::ZemDil, "frmZemDil", "Ділянка", [](QWidget* pane) -> SemForm* { return new frmZemDil(pane); }},
-    {Editor::Ugodie, "frmUgodie", "Угіддя", nullptr},
+    {Editor::Ugodie, "frmUgodie", "Угіддя", [](QWidget* pane) -> SemForm* { return new frmUgodie(pane); }},
     {Editor::Smejnik, "frmSmejnik", "Смежник", [](QWidget* pane) -> SemForm* { return new frmSmejnik(pane); }},
 }};
 
@@ -288,6 +289,33 @@ void mdlSemantics::WriteSemVlasnik(mOwner& owner, bool selMode)
 void mdlSemantics::ClearSemVlasnik()
 {
     if (frmZemVla* editor = zemVla()) editor->ClearSemVlasnik();
+}
+
+// --- The land-use editor ----------------------------------------------------------------------
+
+frmUgodie* mdlSemantics::ugodie()
+{
+    return qobject_cast<frmUgodie*>(form(Editor::Ugodie));
+}
+
+void mdlSemantics::ReadSemUgodie(mUgodie& landUse, bool selMode)
+{
+    if (frmUgodie* editor = ugodie()) editor->ReadSemUgodie(landUse, selMode);
+}
+
+void mdlSemantics::WriteSemUgodie(mUgodie& landUse, bool selMode)
+{
+    if (frmUgodie* editor = ugodie()) editor->WriteSemUgodie(landUse, selMode);
+}
+
+void mdlSemantics::ClearSemUgodie()
+{
+    if (frmUgodie* editor = ugodie()) editor->ClearSemUgodie();
+}
+
+void mdlSemantics::ShowUgodieFrame(const QString& kind)
+{
+    if (frmUgodie* editor = ugodie()) editor->ShowUgodieFrame(kind);
 }
 
 // --- Jump to a field ---------------------------------------------------------------------------

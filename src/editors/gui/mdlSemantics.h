@@ -15,6 +15,7 @@ class frmKvartal;
 class frmSmejnik;
 class frmTehDoc;
 class frmZemDil;
+class frmUgodie;
 class frmZemVla;
 
 // The attribute panel: the six editor forms in the main window's pane, one per object
@@ -82,10 +83,12 @@ public:
     void ReadSemVlasnik(mOwner& owner, bool selMode) override;
     void WriteSemVlasnik(mOwner& owner, bool selMode) override;
     void ClearSemVlasnik() override;
-    void ReadSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
-    void WriteSemUgodie(mUgodie& /*landUse*/, bool /*selMode*/) override {}
-    void ClearSemUgodie() override {}
-    void ShowUgodieFrame(const QString& /*kind*/) override {}
+    // --- The land-use editor ---
+    void ReadSemUgodie(mUgodie& landUse, bool selMode) override;
+    void WriteSemUgodie(mUgodie& landUse, bool selMode) override;
+    void ClearSemUgodie() override;
+    void ShowUgodieFrame(const QString& kind) override;
+    // --- end of the land-use editor ---
     void ReadSemSmej(mSmejnik& adjacent, bool selMode) override;
     void WriteSemSmej(mSmejnik& adjacent, bool selMode) override;
     void ClearSemSmej() override;
@@ -100,6 +103,7 @@ private:
     frmZemVla* zemVla();
     frmKvartal* kvartal();
     frmTehDoc* tehDoc();
+    frmUgodie* ugodie();
     void showFocusForm();
     void showPane(bool shown);
 

@@ -2,7 +2,7 @@
 
 #include "model/mPolygon.h"
 #include "model/mProj.h"
-#include "platform/text/VbNumber.h"
+#include "platform/text/clsTextUtil.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
@@ -42,8 +42,7 @@ void XmlReadContext::report(const QString& message)
 
 double XmlReadContext::number(const QString& text)
 {
-    QString decimal = text;
-    return VbNumber::Val(decimal.replace(QLatin1Char(','), QLatin1Char('.')));
+    return clsTextUtil().LeadingNumber(text);
 }
 
 bool XmlReadContext::copyText(XmlElem context, const QString& path, QString& field)

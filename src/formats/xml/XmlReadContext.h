@@ -62,8 +62,7 @@ public:
     // A new empty element appended to parent; nothing (no element) without a parent.
     XmlElem create(XmlElem parent, const QString& name) const;
 
-    // A number of the file: "." or "," as the decimal separator, whatever the locale;
-    // reading stops at the first character that is not part of a number, 0 for none.
+    // A number of the file, read as clsTextUtil::LeadingNumber reads it.
     static double number(const QString& text);
 
     // Problems that did not stop the read (a contour naming a missing point, ...),

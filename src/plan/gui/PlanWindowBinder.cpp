@@ -9,6 +9,7 @@
 #include "app/gui/frmMess.h"
 #include "geometry/mdlTestPoint.h"
 #include "plan/memObj.h"
+#include "plan/gui/PlanEditCommands.h"
 #include "plan/gui/frmPlan.h"
 
 namespace PlanWindowBinder {
@@ -52,6 +53,7 @@ void bind(QObject* mainWindow)
     auto* plan = new frmPlan(*main, [commands] {
         if (commands) commands->viewToolsAdd(kPlanWindow);
     });
+    PlanEditCommands::install(*plan);
     commands->setToolWindow(kPlanWindow, [plan](bool shown) { plan->setShown(shown); });
     commands->commands().setHandler(QStringLiteral("mdlTestPoint.TestPoints"),
                                     [main, plan](int) { analysePoints(*main, *plan); });

@@ -183,6 +183,8 @@ void frmPlan::buildControls()
     m_statusBar->setSizeGripEnabled(false);
     m_readOut = new QLabel(m_statusBar);
     m_statusBar->addWidget(m_readOut, 1);
+    m_distance = new QLabel(m_statusBar);
+    m_statusBar->addWidget(m_distance, 1);
     layout->addWidget(m_statusBar);
 }
 
@@ -279,10 +281,13 @@ void frmPlan::editButtonPressed(const QString& key)
     if (!button) return;
     app().flagAllProjHover = true;
     redrawWhileShown();
+    // A press while a command waits for a point must not end that command's running state.
+    const bool nested = m_state.flagCmdRunning;
     m_state.flagCmdRunning = true;
     // However the command ends, the plan is redrawn and ready for the next one.
-    const auto finish = qScopeGuard([this] {
+    const auto finish = qScopeGuard([this, nested] {
         redrawWhileShown();
+        if (nested) return;
         m_state.flagCmdRunning = false;
         m_state.flagVertexDrag = true;
     });

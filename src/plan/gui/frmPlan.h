@@ -78,6 +78,8 @@ public:
     QToolBar* ToolbarPlanM() const { return m_viewBar; }
     QToolBar* ToolbarModify() const { return m_editBar; }
     QLabel* statusPanel() const { return m_readOut; }
+    // Panel 2 of the status bar: the last measured distance.
+    QLabel* distancePanel() const { return m_distance; }
     QAction* viewButton(const QString& key) const { return m_viewButtons.value(key); }
     QAction* editButton(const QString& key) const { return m_editButtons.value(key); }
     QMdiSubWindow* subWindow() const { return m_sub; }
@@ -122,6 +124,7 @@ private:
     PlanPicture* m_graff = nullptr;
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_readOut = nullptr;
+    QLabel* m_distance = nullptr;
     QHash<QString, QAction*> m_viewButtons;
     QHash<QString, QAction*> m_editButtons;
     QHash<QString, std::function<void()>> m_editCommands;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/text/VbNumber.h"
+
 namespace {
 
 const QLatin1StringView kReversedQuarterKey("BC,BL");
@@ -58,6 +60,12 @@ std::optional<double> clsTextUtil::TextToNumber(const QString& text) const
     const auto [stop, error] = std::from_chars(digits.data(), end, value, std::chars_format::general);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
+}
+
+double clsTextUtil::LeadingNumber(const QString& text) const
+{
+    QString decimal = text;
+    return VbNumber::Val(decimal.replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
 QString clsTextUtil::NormalizeIn4(const QString& text) const

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "editors/PersonBlock.h"
+
+class mUgodie;
+
+// The two kinds of tenancy: a lease (LeaseInfo) and a sublease (SubleaseInfo).
+enum class Tenancy { Lease, Sublease };
+
+// What the lease and sublease pages show of the land use's tenancy block: the
+// person/entity choice (none made: nothing), the tenant's name and code as typed on the
+// IN4 page (written, never read back), the address and passport, the term, and for a
+// lease the executive body's decision. Dates as the date boxes take them.
+struct TenancyValues {
+    std::optional<bool> legalEntity;
+    PersonValues tenant;
+    QString startDate;
+    QString expirationDate;
+    QString duration;
+    QString executivePower;
+    QString approvalDocument;
+    QString approvalDocumentName;
+};
+
+// A lease's LeaseInfo or a sublease's SubleaseInfo moved to and from the pages. Every
+// path is looked up inside the land use's own block. Reading changes only the values
+// whose element exists; writing sets only elements that exist and makes only the chosen
+// person or entity (under the Leasee or Subleasee; none without one) and a missing term,
+// placed right after Area.
+namespace TenancyFields {
+
+void read(mUgodie& landUse, Tenancy kind, TenancyValues& values);
+// A lease's money rent follows its IN4 part 10 as the land use holds it.
+void write(mUgodie& landUse, Tenancy kind, const TenancyValues& values);
+
+// The region or district as stored: the name trimmed, followed by one blank and the word
+// unless it holds the word already, a district unless it is a city ("м." in its name);
+// a blank name gives the empty text.
+QString placeStored(const QString& shown, const QString& word);
+
+}  // namespace TenancyFields

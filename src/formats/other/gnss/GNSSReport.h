@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class GNSSReceiverData;
+
+// The survey report: one of the two templates of the program folder ("shablon_GNSS1.docx"
+// with the transformation table, when the transformation has a rotation; else
+// "shablon_GNSS2.docx") filled with the reading's values and written beside the LandXML file
+// with ".docx" for its last four characters. The document is filled first and written once
+// (a temporary file, then replaced), so a failure leaves no half-made report behind.
+namespace GNSSReport {
+
+struct Outcome {
+    QString path;   // the report written
+    QString error;  // what failed, for the user; empty when the report was written
+    bool ok() const { return error.isEmpty(); }
+};
+
+// cmdGNSSToWord. Numbers take the locale's decimal separator. Without a point list the
+// largest RMS of the setups becomes the reading's maxRMS.
+Outcome cmdGNSSToWord(GNSSReceiverData& data, const QString& programFolder, const QLocale& locale = QLocale());
+
+}  // namespace GNSSReport

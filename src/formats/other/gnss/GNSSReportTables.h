@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLocale>
+
+class DocxDocument;
+class GNSSReceiverData;
+
+// The tables of the survey report, counted in document order: the transformation (only in
+// the template with rotations), the projection, the ellipsoid, one left as it is, and the
+// measured points under a header row. A table or cell the template lacks is skipped.
+namespace GNSSReportTables {
+
+void fill(DocxDocument& document, const GNSSReceiverData& data, const QLocale& locale);
+
+}  // namespace GNSSReportTables

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class PackageDocument;
+
+// The placeholder words of the document templates and what replaces them, from the
+// document, parcel and owner chosen for the fill (app().regCard(): cardDoc, cardPolygon,
+// cardOwner), the current project and the settings. The Word and the Writer fills replace
+// the same rows in the same order.
+namespace mdlRegCard {
+
+struct PlaceholderRow {
+    QString placeholder;
+    QString value;
+    // Replaced even with a blank value (deleting the placeholder); otherwise a blank value
+    // leaves the placeholder standing.
+    bool always = true;
+};
+
+// The Word list carries the street-first parcel address "adreso", the building number
+// "ndil" and the owner's passport authority and issue date; it writes a neighbour's given
+// names with a blank between them, where the Writer list joins them ("FP S").
+enum class TemplFlavour { Word, Writer };
+
+// The rows in the order of replacement: the gender words, the owner's names, the parcel's
+// area and addresses, the owner's address and codes, the cadastral number, the parcel's
+// description and point count, the basis of the right, the council, district and region in
+// their cases, the passport, V1 to V10, the land-use groups, one numbered row of
+// placeholders for each citizen neighbour, then the clearing of the rows numbered 1 to 20.
+// The rows of a missing object (no parcel, owner or document) are left out, so their
+// placeholders stay; the passport rows too when the owner's XML has no such element.
+std::vector<PlaceholderRow> TemplPlaceholders(TemplFlavour flavour);
+
+// Replaces the rows in order in the document's main text. Each replacement passes over
+// an occurrence where a longer placeholder of the list beginning with its own starts ("v1"
+// leaves "v10" whole), so the rows may stand in any order. Returns the number replaced.
+int ReplacePlaceholders(PackageDocument& document, const std::vector<PlaceholderRow>& rows);
+
+}  // namespace mdlRegCard
