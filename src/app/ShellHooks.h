@@ -5,6 +5,8 @@
 #include <vector>
 
 class QObject;
+class QTreeWidget;
+class QWidget;
 
 // Where the start procedure and the main window reach subsystems that are built elsewhere.
 // Each subsystem sets its hook when it is created; an unset hook is a step that is skipped.
@@ -66,4 +68,10 @@ struct ShellHooks {
     std::function<void(const std::vector<int>& positions, bool twoSided)> cardAutomat;
     // Base of exchange files.
     std::function<void()> showBaseManager;             // the base manager window shown and its list refilled
+
+    // The chooser of the documentation editor's document list ("Список Документов"):
+    // shown over the editor without waiting, the codes of the list's rows checked; its
+    // "OK" puts the checked entries in place of the rows (code, title; tag and key in the
+    // item data), "Отмена" leaves them. Unset, the list's "add" does nothing.
+    std::function<void(QTreeWidget& documentList, QWidget* owner)> chooseDocuments;
 };

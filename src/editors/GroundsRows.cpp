@@ -165,3 +165,9 @@ GroundsFields GroundsRows::joined() const
     fields.authority = join(m_rows, [](const Row& row) { return row.authority; });
     return fields;
 }
+
+QStringList GroundsRows::cells(int index) const
+{
+    const Row& cells = row(index);
+    return {cells.shownKind, cells.date, cells.number, cells.blank, cells.authority};
+}

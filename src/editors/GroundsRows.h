@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     GroundsFields joined() const;
 
     int count() const { return int(m_rows.size()); }
+    // The texts of a list row's five columns: shown kind, date, number, blank, authority.
+    QStringList cells(int index) const;
     const Row& row(int index) const { return m_rows.at(std::size_t(index)); }
     // The current row; -1 for none.
     int current() const { return m_current; }

@@ -13,10 +13,7 @@ const QString kLegalEntity = QStringLiteral("LegalEntity");
 const QString kRegionWord = QStringLiteral("область");
 const QString kDistrictWord = QStringLiteral("район");
 
-void copy(XmlElem block, const QString& path, QString& value)
-{
-    if (const auto found = SemXml::text(block, path)) value = *found;
-}
+using SemXml::copy;
 
 // A name part read after the others: one blank and the part, when it is not blank.
 void appendPart(XmlElem fullName, const QString& path, QString& name)

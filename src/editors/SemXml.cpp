@@ -39,6 +39,11 @@ std::optional<QString> text(XmlElem block, const QString& path)
     return XmlOps::text(found);
 }
 
+void copy(XmlElem block, const QString& path, QString& value)
+{
+    if (const auto found = text(block, path)) value = *found;
+}
+
 bool put(XmlElem block, const QString& path, const QString& value)
 {
     const XmlElem found = find(block, path);

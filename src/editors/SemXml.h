@@ -22,6 +22,8 @@ XmlElem find(XmlElem block, const QString& path);
 // The text of that element; nothing when it is missing, so that the caller keeps what
 // it showed.
 std::optional<QString> text(XmlElem block, const QString& path);
+// That text into value when the element exists; value stays as it was otherwise.
+void copy(XmlElem block, const QString& path, QString& value);
 // Sets the text of that element when it exists; a missing element is not made and the
 // value is dropped. True when written.
 bool put(XmlElem block, const QString& path, const QString& value);

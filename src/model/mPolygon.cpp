@@ -373,12 +373,11 @@ void mPolygon::CreateXMLOwnershipInfo(XmlElem section)
 
 void mPolygon::CreateXMLTechnicalDocumentationInfo(XmlElem section)
 {
-    // "ExpertiseАuthority" is written with the Cyrillic capital А, as the exchange format has it.
     if (XmlDoc* doc = projectDocument())
         XmlSkeleton::build(*doc, section,
                      u"DocumentationType,DraftingDate,RegistrationData(BookNumber,RegistrationDate,RegistrationAuthority),"
                      u"DocumentList,"
-                     u"Expertise(ExpertiseRequired,Expertise\u0410uthority,ExpertOpinion,ExpertiseDate,ExpertiseNumber),"
+                     u"Expertise(ExpertiseRequired,ExpertiseAuthority,ExpertOpinion,ExpertiseDate,ExpertiseNumber),"
                      u"ApprovalInfo(ApprovalAuthority,ApprovalDate,ApprovalNumber,ApprovalDocument),ApprovalActDate");
 }
 

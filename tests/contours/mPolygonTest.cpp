@@ -163,7 +163,7 @@ TEST_F(mPolygonTest, ParcelInfoSkeleton)
     EXPECT_EQ(outline(XmlOps::selectSingle(info, "TechnicalDocumentationInfo")),
               "TechnicalDocumentationInfo(DocumentationType,DraftingDate,"
               "RegistrationData(BookNumber,RegistrationDate,RegistrationAuthority),DocumentList,"
-              "Expertise(ExpertiseRequired,Expertise\u0410uthority,ExpertOpinion,ExpertiseDate,ExpertiseNumber),"
+              "Expertise(ExpertiseRequired,ExpertiseAuthority,ExpertOpinion,ExpertiseDate,ExpertiseNumber),"
               "ApprovalInfo(ApprovalAuthority,ApprovalDate,ApprovalNumber,ApprovalDocument),ApprovalActDate)");
     const XmlElem stateAct = XmlOps::selectSingle(info, "StateActInfo");
     EXPECT_EQ(outline(XmlOps::selectSingle(stateAct, "StateActRegistrationInfo/RegistrationPersonInfo")),

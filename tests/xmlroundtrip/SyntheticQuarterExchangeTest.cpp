@@ -60,7 +60,8 @@ protected:
 };
 
 // The quarter read from IN4, written back as IN4 and then as XML, gives the very bytes
-// the writers gave before the XML blocks were made on demand.
+// the writers gave before the XML blocks were made on demand, but for the empty
+// expertise that the schema refuses and the XML file no longer holds.
 TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
 {
     const auto project = read({});
@@ -69,8 +70,8 @@ TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
     const QByteArray xml = write(project, QStringLiteral("Квартал.xml"));
     EXPECT_EQ(in4.size(), 21341823);
     EXPECT_EQ(sha256(in4), "7eac42acad6e7aa16a2690b95d41d0a210f24bfb859ead31879937b510f5e999");
-    EXPECT_EQ(xml.size(), 47307782);
-    EXPECT_EQ(sha256(xml), "219060aa3f79a840547734cd85ec6a4364e287ba493be9763efc2dd7dff10dd1");
+    EXPECT_EQ(xml.size(), 47307594);
+    EXPECT_EQ(sha256(xml), "c0aee773ee58c207d9774e8128a5eb7454eea206a971fd89e35b64dd8f46c488");
 }
 
 // Every block of a model object starts as an element the document makes: reading and

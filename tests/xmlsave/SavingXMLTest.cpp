@@ -167,3 +167,24 @@ TEST_F(SavingXMLTest, WithoutZoneNumberingByKoatuuTheCodeStandsFirstInTheZone)
     EXPECT_EQ(textIn(written, QStringLiteral("//CadastralZoneNumber")), QStringLiteral("01"));
     EXPECT_EQ(countIn(written, QStringLiteral("//CadastralQuarterInfo/Externals")), 0);
 }
+
+// The approval is taken from the first document's basis only where the block holds none:
+// what the documentation editor put there, or a file gave, is what the file keeps.
+TEST_F(SavingXMLTest, TheBasisFillsOnlyTheApprovalValuesTheBlockLacks)
+{
+    buildCompleteQuarter();
+    const struct {
+        const char* element;
+        const char* held;
+        const char* written;
+    } cases[] = {{"ApprovalNumber", "77/3", "77/3"},
+                 {"ApprovalDocument", "Розпорядження голови", "Розпорядження голови"},
+                 {"ApprovalDate", "", "2011-04-05"}};
+    const QString approval = QStringLiteral("//TechnicalDocumentationInfo/ApprovalInfo/");
+    for (const auto& one : cases)
+        XmlOps::setText(XmlOps::selectSingle(parcel->ParcelInfo(), approval + QLatin1String(one.element)),
+                        QString::fromUtf8(one.held));
+    const QByteArray written = saveXml();
+    for (const auto& one : cases)
+        EXPECT_EQ(textIn(written, approval + QLatin1String(one.element)), QString::fromUtf8(one.written)) << one.element;
+}

@@ -117,7 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ProprietorInfo><Authentication><NaturalPerson><TaxNumber>1234567890</TaxNumber></NaturalPerson>"
                   "</Authentication></ProprietorInfo><LegalModeInfo><LegalModeType>1</LegalModeType><Grantee>"
                   "<NaturalPerson><FullName><LastName>Бойко</LastName></FullName></NaturalPerson></Grantee>"
-                  "</LegalModeInfo>"}));
+                  "</LegalModeInfo>"},
+        PruneCase{"an empty expertise goes",
+                  "<Expertise><ExpertiseRequired/><ExpertiseAuthority/><ExpertiseDate/></Expertise><X>1</X>", "<X>1</X>"},
+        PruneCase{"an expertise authority spelled with a Cyrillic letter takes the schema's name",
+                  "<Expertise><ExpertiseRequired>1</ExpertiseRequired><Expertise\u0410uthority>Орган</Expertise\u0410uthority>"
+                  "</Expertise>",
+                  "<Expertise><ExpertiseRequired>1</ExpertiseRequired><ExpertiseAuthority>Орган</ExpertiseAuthority>"
+                  "</Expertise>"}));
 
 // The lessee keeps one identity; with both codes filled the lease stays, as a legal
 // entity, and the next lease is judged on its own.

@@ -20,6 +20,13 @@ namespace {
 constexpr int kListStyle = 2;  // the user chooses from the list
 constexpr int kSeparatorHeight = 3;
 
+// A text longer than its box is read from its beginning, as it was written.
+void showFromStart(QLineEdit& box, const QString& text)
+{
+    box.setText(text);
+    box.setCursorPosition(0);
+}
+
 }  // namespace
 
 QString valueOf(const QWidget* control, Value value)
@@ -38,7 +45,7 @@ void setValue(QWidget* control, Value value, const QString& text)
     else if (auto* date = qobject_cast<MaskEdBox*>(control))
         date->setText(text);
     else if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->setText(text);
+        showFromStart(*box, text);
     else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
         lines->setPlainText(text);
 }

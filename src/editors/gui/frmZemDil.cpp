@@ -6,14 +6,13 @@
 
 #include "app/AppState.h"
 #include "editors/gui/ParcelEditorLayout.h"
+#include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
 #include "model/ContourMeasure.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "platform/text/VbNumber.h"
 #include "platform/text/clsTextUtil.h"
-#include "platform/ui/gui/MaskEdBox.h"
-#include "platform/ui/gui/MultiLineBox.h"
 #include "platform/ui/gui/jTComboD.h"
 #include "tree/mTreManipulate.h"
 
@@ -91,27 +90,12 @@ QLineEdit* frmZemDil::box(const char* name) const
 
 QString frmZemDil::valueOf(const Binding& row) const
 {
-    QWidget* box = control(row.control);
-    if (auto* code = qobject_cast<jTComboD*>(box)) return code->Code();
-    if (auto* date = qobject_cast<MaskEdBox*>(box)) return date->Text();
-    if (auto* lines = qobject_cast<MultiLineBox*>(box)) return lines->Text();
-    return static_cast<QLineEdit*>(box)->text();
-}
-
-// A long description is read from its beginning, as the user wrote it.
-static void showFromStart(QLineEdit* box, const QString& value)
-{
-    box->setText(value);
-    box->setCursorPosition(0);
+    return SemControls::valueOf(control(row.control), SemControls::Value::Code);
 }
 
 void frmZemDil::show(const Binding& row, const QString& value)
 {
-    QWidget* box = control(row.control);
-    if (auto* code = qobject_cast<jTComboD*>(box)) code->setCode(value);
-    else if (auto* date = qobject_cast<MaskEdBox*>(box)) date->setText(value);
-    else if (auto* lines = qobject_cast<MultiLineBox*>(box)) lines->setText(value);
-    else showFromStart(static_cast<QLineEdit*>(box), value);
+    SemControls::setValue(control(row.control), SemControls::Value::Code, value);
 }
 
 QString frmZemDil::memberText(const mPolygon& parcel, const Binding& row)

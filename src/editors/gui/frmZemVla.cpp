@@ -7,11 +7,9 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
-#include "editors/LoadingCSV.h"
 #include "editors/OwnerXmlFields.h"
 #include "editors/gui/SemControls.h"
 #include "editors/gui/SemPages.h"
-#include "formats/mIOfile.h"
 #include "model/mOwner.h"
 #include "model/mProj.h"
 #include "platform/ui/gui/MaskEdBox.h"
@@ -354,9 +352,8 @@ void frmZemVla::showRow(int row)
 {
     QTreeWidgetItem* item = m_lstVDocPid->topLevelItem(row);
     if (!item || row >= m_rows.count()) return;
-    const GroundsRows::Row& cells = m_rows.row(row);
-    const QString texts[] = {cells.shownKind, cells.date, cells.number, cells.blank, cells.authority};
-    for (int column = 0; column < 5; ++column) item->setText(column, texts[column]);
+    const QStringList cells = m_rows.cells(row);
+    for (int column = 0; column < cells.size(); ++column) item->setText(column, cells.at(column));
 }
 
 void frmZemVla::selectRow(int row)
@@ -388,5 +385,3 @@ void frmZemVla::nameChanged()
     if (key.isEmpty() || !key.contains(u'O') || !tree.colSelNodes().isEmpty()) return;
     tree.setNodeText(key, named<QLineEdit>(QStringLiteral("NMTVladName"))->text());
 }
-
-

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <initializer_list>
 
+#include "editors/gui/DocumentToolbar.h"
 #include "editors/gui/FieldLook.h"
 #include "editors/gui/In4PartGuard.h"
 #include "editors/gui/SemControls.h"
@@ -107,19 +108,7 @@ void frmZemVla::buildGroundsPage(QFrame& page)
     addRow(rows, QStringLiteral("Номер"), textBox(QStringLiteral("jTxtDocumentNumber"), true));
     addRow(rows, QStringLiteral("Дата"), dateBox(QStringLiteral("mskDocumentDate")));
     addRow(rows, QStringLiteral("Номер бланку"), textBox(QStringLiteral("txtPZNomSerBl"), true));
-    m_tlbDoc = new QToolBar(&page);
-    m_tlbDoc->setObjectName(QStringLiteral("tlbDoc"));
-    m_tlbDoc->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const std::pair<const char*, QString> buttons[] = {{"add", QStringLiteral("Добавить документ")},
-                                                       {"del", QStringLiteral("Удалить документ")}};
-    for (const auto& [key, tip] : buttons) {
-        const bool adds = QLatin1String(key) == QLatin1String("add");
-        QAction* action = m_tlbDoc->addAction(QIcon::fromTheme(adds ? QStringLiteral("list-add") : QStringLiteral("list-remove")),
-                                              adds ? QStringLiteral("+") : QStringLiteral("−"));
-        action->setObjectName(QLatin1String(key));
-        action->setData(QLatin1String(key));
-        action->setToolTip(tip);
-    }
+    m_tlbDoc = DocumentToolbar::make(&page, "tlbDoc");
     rows.addWidget(m_tlbDoc, rows.rowCount(), 0, 1, 2);
     m_lstVDocPid = new QTreeWidget(&page);
     m_lstVDocPid->setObjectName(QStringLiteral("lstVDocPid"));

@@ -8,6 +8,7 @@
 #include "editors/gui/SemForm.h"
 #include "editors/gui/frmKvartal.h"
 #include "editors/gui/frmSmejnik.h"
+#include "editors/gui/frmTehDoc.h"
 #include "editors/gui/frmZemDil.h"
 #include "editors/gui/frmUgodie.h"
 #include "editors/gui/frmZemVla.h"
@@ -30,7 +31,7 @@ struct Slot {
 
 const std::array<Slot, 6> kSlots = {{
     {Editor::Kvartal, "frmKvartal", "Квартал", [](QWidget* pane) -> SemForm* { return new frmKvartal(pane); }},
-    {Editor::TehDoc, "frmTehDoc", "Документація", nullptr},
+    {Editor::TehDoc, "frmTehDoc", "Документація", [](QWidget* pane) -> SemForm* { return new frmTehDoc(pane); }},
     {Editor::ZemVla, "frmZemVla", "Власник", [](QWidget* pane) -> SemForm* { return new frmZemVla(pane); }},
     {Editor::ZemDil, "frmZemDil", "Ділянка", [](QWidget* pane) -> SemForm* { return new frmZemDil(pane); }},
     {Editor::Ugodie, "frmUgodie", "Угіддя", [](QWidget* pane) -> SemForm* { return new frmUgodie(pane); }},
@@ -330,4 +331,26 @@ void mdlSemantics::GoToSemField(int fieldNumber, const QString& kindWord)
     holder->FlashControl = control;
     holder->ActivateFlashControl();
     holder->tmrFlash().start();
+}
+
+// --- The documentation editor ------------------------------------------------------------------
+
+frmTehDoc* mdlSemantics::tehDoc()
+{
+    return qobject_cast<frmTehDoc*>(form(Editor::TehDoc));
+}
+
+void mdlSemantics::ReadSemDoc(mDocument& document, bool selMode)
+{
+    if (frmTehDoc* editor = tehDoc()) editor->ReadSemDoc(document, selMode);
+}
+
+void mdlSemantics::WriteSemDoc(mDocument& document, bool selMode)
+{
+    if (frmTehDoc* editor = tehDoc()) editor->WriteSemDoc(document, selMode);
+}
+
+void mdlSemantics::ClearSemDoc()
+{
+    if (frmTehDoc* editor = tehDoc()) editor->ClearSemDoc();
 }

@@ -13,6 +13,7 @@ class Form1;
 class SemForm;
 class frmKvartal;
 class frmSmejnik;
+class frmTehDoc;
 class frmZemDil;
 class frmUgodie;
 class frmZemVla;
@@ -72,9 +73,9 @@ public:
     void ReadSemKv(bool selMode) override;
     void WriteSemKv(bool selMode) override;
     void ClearSemKvartal() override;
-    void ReadSemDoc(mDocument& /*document*/, bool /*selMode*/) override {}
-    void WriteSemDoc(mDocument& /*document*/, bool /*selMode*/) override {}
-    void ClearSemDoc() override {}
+    void ReadSemDoc(mDocument& document, bool selMode) override;
+    void WriteSemDoc(mDocument& document, bool selMode) override;
+    void ClearSemDoc() override;
     void ReadSemDilanka(mPolygon& parcel, bool selMode) override;
     void WriteSemDilanka(mPolygon& parcel, bool selMode) override;
     void ClearSemDilanka() override;
@@ -101,6 +102,7 @@ private:
     frmZemDil* zemDil();
     frmZemVla* zemVla();
     frmKvartal* kvartal();
+    frmTehDoc* tehDoc();
     frmUgodie* ugodie();
     void showFocusForm();
     void showPane(bool shown);

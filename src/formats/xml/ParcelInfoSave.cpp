@@ -21,6 +21,14 @@ XmlElem find(XmlElem block, const QString& path)
     return XmlOps::selectDescendant(block, path);
 }
 
+// A value the block already holds was typed in the documentation editor or read from a file
+// (which gave the basis its value); the basis only fills what is still empty, so an edit is
+// never overwritten by the basis it was read into.
+void fillEmpty(XmlElem element, const QString& value)
+{
+    if (element && XmlOps::text(element).trimmed().isEmpty()) XmlOps::setText(element, value);
+}
+
 // The approval of the documentation is that of the project's first document, whatever
 // document the parcel belongs to.
 void writeApproval(const mProj& project, XmlElem block)
@@ -30,10 +38,10 @@ void writeApproval(const mProj& project, XmlElem block)
         return;
     const QString approval = QStringLiteral("TechnicalDocumentationInfo/ApprovalInfo/");
     QString date = document->PZ_PidstNad2_Data;
-    XmlOps::setText(find(block, approval + QStringLiteral("ApprovalDate")), Init::DateToXml(date));
-    XmlOps::setText(find(block, approval + QStringLiteral("ApprovalNumber")), document->PZ_PidstNad3_NomRih);
-    XmlOps::setText(find(block, approval + QStringLiteral("ApprovalDocument")),
-                    mdlPreobr::GetPidstavaName(project.context(), document->PZ_PidstNad1_Kod));
+    fillEmpty(find(block, approval + QStringLiteral("ApprovalDate")), Init::DateToXml(date));
+    fillEmpty(find(block, approval + QStringLiteral("ApprovalNumber")), document->PZ_PidstNad3_NomRih);
+    fillEmpty(find(block, approval + QStringLiteral("ApprovalDocument")),
+              mdlPreobr::GetPidstavaName(project.context(), document->PZ_PidstNad1_Kod));
 }
 
 }  // namespace

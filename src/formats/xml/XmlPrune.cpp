@@ -65,7 +65,16 @@ constexpr Pass kPasses[] = {
     {"LocalAuthorityHead", removeIfEmpty},
     {"DKZRHead", removeIfEmpty},
     {"ApprovalActDate", removeIfTextEmpty},
+    {"Expertise", removeIfEmpty},
 };
+
+// Files written elsewhere spell the expertise authority with a Cyrillic capital А; the
+// schema knows only the Latin spelling.
+void spellAsSchema(XmlElem root)
+{
+    for (XmlElem element : elementsLastFirst(root, QStringLiteral("Expertise\u0410uthority")))
+        element.set_name("ExpertiseAuthority");
+}
 
 }  // namespace
 
@@ -74,6 +83,7 @@ void pruneTree(XmlDoc& doc)
     const XmlElem root = doc.root();
     if (!root)
         return;
+    spellAsSchema(root);
     for (const Pass& pass : kPasses) {
         for (const XmlElem element : elementsLastFirst(root, QLatin1String(pass.element)))
             pass.rule(element);

@@ -5,7 +5,7 @@
 #include "platform/xml/XmlDoc.h"
 
 // Removes from a written exchange file the optional elements and blocks that stayed
-// empty. The blocks are kept as full skeletons in the project's document so that the
+// empty, and gives the elements that files written elsewhere misspell the schema's name. The blocks are kept as full skeletons in the project's document so that the
 // editors always find their elements; only the file loses the empty ones. Works on a
 // separate copy, never on the project's document: the copy is in the form the written
 // bytes would be read back in, so pruning it gives what pruning the written file gives.
