@@ -1,4 +1,5 @@
 #include <QSettings>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "app/Init.h"
@@ -10,6 +11,7 @@
 #include "editors/gui/SemanticsBinder.h"
 #include "editors/gui/mdlSemantics.h"
 #include "formats/mIOfile.h"
+#include "office/gui/frmSpisDoc.h"
 #include "support/FreshApp.h"
 
 namespace {
@@ -57,6 +59,20 @@ TEST_F(PanelWiringTest, TheWindowLoadsThePanelWithTheQuarterEditorShown)
     EXPECT_EQ(app().hooks.quarterEditorHeight(), SemForm::kHeight);
     for (const char* name : {"frmKvartal", "frmTehDoc", "frmZemVla", "frmZemDil", "frmUgodie", "frmSmejnik"})
         EXPECT_EQ(panel->formNamed(QString::fromLatin1(name))->parentWidget(), window->attributePanel()) << name;
+}
+
+// The documentation editor's "add" opens the document-list chooser over it, synchronised
+// with the editor's list.
+TEST_F(PanelWiringTest, TheDocumentListChooserIsTheDocumentationEditorsAdd)
+{
+    ASSERT_TRUE(app().hooks.chooseDocuments);
+    QTreeWidget list;
+    QWidget* editor = panel->formNamed(QStringLiteral("frmTehDoc"));
+    app().hooks.chooseDocuments(list, editor);
+    auto* chooser = editor->findChild<frmSpisDoc*>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    delete chooser;
 }
 
 // "Связи" hides the panel and "Ввод Данных" shows it with the quarter editor in front.
