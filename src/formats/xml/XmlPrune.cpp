@@ -1,7 +1,11 @@
 #include "formats/xml/XmlPrune.h"
 
+#include <array>
+#include <cstring>
+
 #include "formats/xml/XmlPruneBlocks.h"
 #include "formats/xml/XmlPruneRules.h"
+#include "platform/xml/XmlOps.h"
 
 using namespace XmlPruneRules;
 
@@ -67,16 +71,66 @@ constexpr Pass kPasses[] = {
     {"ApprovalActDate", removeIfTextEmpty},
 };
 
+constexpr std::size_t kPassCount = std::size(kPasses);
+
+// The pass that judges elements of this name; kPassCount for none.
+std::size_t passOf(const char* name)
+{
+    for (std::size_t pass = 0; pass < kPassCount; ++pass) {
+        if (name[0] == kPasses[pass].element[0] && std::strcmp(name, kPasses[pass].element) == 0)
+            return pass;
+    }
+    return kPassCount;
+}
+
+// Every element some pass judges, by pass, in document order: one walk of the tree
+// serves all the passes.
+class PassElements : public pugi::xml_tree_walker {
+public:
+    explicit PassElements(XmlElem root)
+    {
+        take(root);
+        root.traverse(*this);
+    }
+
+    bool for_each(pugi::xml_node& node) override
+    {
+        take(node);
+        return true;
+    }
+
+    const std::vector<XmlElem>& of(std::size_t pass) const { return m_elements[pass]; }
+
+private:
+    void take(XmlElem node)
+    {
+        if (node.type() != pugi::node_element)
+            return;
+        if (const std::size_t pass = passOf(node.name()); pass < kPassCount)
+            m_elements[pass].push_back(node);
+    }
+
+    std::array<std::vector<XmlElem>, kPassCount> m_elements;
+};
+
 }  // namespace
 
+// Removed elements stay in the document (detached), so an element found by the walk
+// that an earlier pass took away along with its block is recognised and skipped. The
+// elements of a pass are judged last first, so that a block is judged after the blocks
+// inside it.
 void pruneTree(XmlDoc& doc)
 {
     const XmlElem root = doc.root();
     if (!root)
         return;
-    for (const Pass& pass : kPasses) {
-        for (const XmlElem element : elementsLastFirst(root, QLatin1String(pass.element)))
-            pass.rule(element);
+    const PassElements found(root);
+    for (std::size_t pass = 0; pass < kPassCount; ++pass) {
+        const std::vector<XmlElem>& elements = found.of(pass);
+        for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+            if (XmlOps::isAttached(*element))
+                kPasses[pass].rule(*element);
+        }
     }
     XmlPruneBlocks::pruneLegalMode(root);
 }
