@@ -14,6 +14,7 @@
 #include "model/mProj.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlChars.h"
+#include "platform/xml/XmlChildrenAside.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {
@@ -72,15 +73,22 @@ XmlElem find(const XmlDoc& doc, const QString& path)
     return XmlOps::selectSingle(doc.root(), path);
 }
 
-void writeMetric(mProj& project)
+struct MetricLists {
+    XmlElem points;
+    XmlElem lines;
+};
+
+// Returns the point and line lists it filled.
+MetricLists writeMetric(mProj& project)
 {
     XmlDoc& doc = project.mDOMDocument;
     const XmlElem polyline = find(doc, QStringLiteral("//MetricInfo/Polyline"));
     XmlElem controlPoint = find(doc, QStringLiteral("//MetricInfo/ControlPoint"));
     if (!controlPoint && polyline)
         controlPoint = XmlElementHelpers::cXMLelem(doc, polyline.parent(), QStringLiteral("ControlPoint"));
-    SavingXmlMetric::CreateXMLMetric(project, find(doc, QStringLiteral("//MetricInfo/PointInfo")), polyline,
-                                     controlPoint);
+    const XmlElem pointInfo = find(doc, QStringLiteral("//MetricInfo/PointInfo"));
+    SavingXmlMetric::CreateXMLMetric(project, pointInfo, polyline, controlPoint);
+    return {pointInfo, polyline};
 }
 
 void writeParcel(mProj& project)
@@ -166,11 +174,16 @@ void SavingXML::completeDocument(mProj& project, Outcome& outcome)
     XmlDoc& doc = project.mDOMDocument;
     project.colPoints.Garbej();
     ExchangeFieldsSave::writeServiceInfo(doc, project);
-    writeMetric(project);
-    writeParcel(project);
-    ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
-    ExchangeFieldsSave::writeExecutor(doc, project);
-    ExchangeFieldsSave::writeUnits(doc, project);
+    const MetricLists metric = writeMetric(project);
+    {
+        // What follows looks elements up by names the point and line lists never hold;
+        // without them each search walks a small part of the tree.
+        const XmlChildrenAside aside{metric.points, metric.lines};
+        writeParcel(project);
+        ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
+        ExchangeFieldsSave::writeExecutor(doc, project);
+        ExchangeFieldsSave::writeUnits(doc, project);
+    }
     if (const int parcels = project.colPolygons.Count(); parcels > 1) {
         outcome.warnings << QStringLiteral("Обменный файл XML описывает один участок: записан только первый из %1.")
                                 .arg(parcels);
