@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <cstring>
 #include <exception>
 
 #include "formats/xml/ExchangeFieldsSave.h"
@@ -76,19 +77,46 @@ XmlElem find(const XmlDoc& doc, const QString& path)
 struct MetricLists {
     XmlElem points;
     XmlElem lines;
+    XmlElem controlPoints;
+};
+
+// The first "//MetricInfo/PointInfo", "//MetricInfo/Polyline" and "//MetricInfo/ControlPoint"
+// of the tree, found in one walk: a walk for each would cross the points of the last
+// save again.
+class MetricListsFinder : public pugi::xml_tree_walker {
+public:
+    explicit MetricListsFinder(XmlElem root) { root.traverse(*this); }
+
+    bool for_each(pugi::xml_node& node) override
+    {
+        takeFirst(node, "PointInfo", m_found.points);
+        takeFirst(node, "Polyline", m_found.lines);
+        takeFirst(node, "ControlPoint", m_found.controlPoints);
+        return !m_found.points || !m_found.lines || !m_found.controlPoints;
+    }
+
+    const MetricLists& found() const { return m_found; }
+
+private:
+    static void takeFirst(XmlElem node, const char* name, XmlElem& first)
+    {
+        if (!first && std::strcmp(node.name(), name) == 0 && node.type() == pugi::node_element
+            && std::strcmp(node.parent().name(), "MetricInfo") == 0)
+            first = node;
+    }
+
+    MetricLists m_found;
 };
 
 // Returns the point and line lists it filled.
 MetricLists writeMetric(mProj& project)
 {
     XmlDoc& doc = project.mDOMDocument;
-    const XmlElem polyline = find(doc, QStringLiteral("//MetricInfo/Polyline"));
-    XmlElem controlPoint = find(doc, QStringLiteral("//MetricInfo/ControlPoint"));
-    if (!controlPoint && polyline)
-        controlPoint = XmlElementHelpers::cXMLelem(doc, polyline.parent(), QStringLiteral("ControlPoint"));
-    const XmlElem pointInfo = find(doc, QStringLiteral("//MetricInfo/PointInfo"));
-    SavingXmlMetric::CreateXMLMetric(project, pointInfo, polyline, controlPoint);
-    return {pointInfo, polyline};
+    MetricLists lists = MetricListsFinder(doc.root()).found();
+    if (!lists.controlPoints && lists.lines)
+        lists.controlPoints = XmlElementHelpers::cXMLelem(doc, lists.lines.parent(), QStringLiteral("ControlPoint"));
+    SavingXmlMetric::CreateXMLMetric(project, lists.points, lists.lines, lists.controlPoints);
+    return lists;
 }
 
 void writeParcel(mProj& project)
