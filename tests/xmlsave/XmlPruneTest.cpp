@@ -117,7 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ProprietorInfo><Authentication><NaturalPerson><TaxNumber>1234567890</TaxNumber></NaturalPerson>"
                   "</Authentication></ProprietorInfo><LegalModeInfo><LegalModeType>1</LegalModeType><Grantee>"
                   "<NaturalPerson><FullName><LastName>Бойко</LastName></FullName></NaturalPerson></Grantee>"
-                  "</LegalModeInfo>"}));
+                  "</LegalModeInfo>"},
+        PruneCase{"what a later pass judges inside a block an earlier one removed is passed by",
+                  "<StateActInfo><StateActType/><DeliveryPerson><NaturalPerson><TaxNumber/><Address><ZIP/></Address>"
+                  "</NaturalPerson></DeliveryPerson></StateActInfo><A><ZIP/><Email>a@b.ua</Email></A>",
+                  "<A><Email>a@b.ua</Email></A>"},
+        PruneCase{"the legal mode judged is the first one left after the other passes",
+                  "<StateActInfo><StateActType/><LegalModeInfo><LegalModeType>1</LegalModeType></LegalModeInfo>"
+                  "</StateActInfo><LegalModeInfo><LegalModeType/></LegalModeInfo><B>1</B>",
+                  "<B>1</B>"}));
 
 // The lessee keeps one identity; with both codes filled the lease stays, as a legal
 // entity, and the next lease is judged on its own.

@@ -1,5 +1,6 @@
 #include "formats/xml/XmlPrune.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -83,8 +84,8 @@ std::size_t passOf(const char* name)
     return kPassCount;
 }
 
-// Every element some pass judges, by pass, in document order: one walk of the tree
-// serves all the passes.
+// Every element some pass judges, by pass, in document order, and the legal modes below
+// root: one walk of the tree serves all the passes.
 class PassElements : public pugi::xml_tree_walker {
 public:
     explicit PassElements(XmlElem root)
@@ -96,10 +97,13 @@ public:
     bool for_each(pugi::xml_node& node) override
     {
         take(node);
+        if (node.type() == pugi::node_element && std::strcmp(node.name(), "LegalModeInfo") == 0)
+            m_legalModes.push_back(node);
         return true;
     }
 
     const std::vector<XmlElem>& of(std::size_t pass) const { return m_elements[pass]; }
+    const std::vector<XmlElem>& legalModes() const { return m_legalModes; }
 
 private:
     void take(XmlElem node)
@@ -111,7 +115,15 @@ private:
     }
 
     std::array<std::vector<XmlElem>, kPassCount> m_elements;
+    std::vector<XmlElem> m_legalModes;
 };
+
+// The first element still in the tree; none when every one went.
+XmlElem firstLeft(const std::vector<XmlElem>& elements)
+{
+    const auto left = std::find_if(elements.begin(), elements.end(), XmlOps::isAttached);
+    return left == elements.end() ? XmlElem() : *left;
+}
 
 }  // namespace
 
@@ -132,7 +144,8 @@ void pruneTree(XmlDoc& doc)
                 kPasses[pass].rule(*element);
         }
     }
-    XmlPruneBlocks::pruneLegalMode(root);
+    if (const XmlElem legalMode = firstLeft(found.legalModes()))
+        XmlPruneBlocks::pruneLegalMode(legalMode);
 }
 
 QByteArray prunedBytes(const XmlDoc& finished)
