@@ -124,7 +124,7 @@ void cPoints::noteGivenKey(const QString& key)
 {
     if (!key.startsWith(QLatin1Char('_'))) return;
     bool isNumber = false;
-    const qint64 number = key.mid(1).toLongLong(&isNumber);
+    const qint64 number = QStringView(key).sliced(1).toLongLong(&isNumber);
     if (isNumber && number > m_keyCounter && number <= std::numeric_limits<qint32>::max())
         m_keyCounter = static_cast<qint32>(number);
 }
