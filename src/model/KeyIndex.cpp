@@ -50,15 +50,31 @@ void KeyIndex::add(const QString& key, int position)
     ++m_filled;
 }
 
-// Keys enter in the order of their positions, so the last one entered last: nothing
-// after it in its probe sequence can depend on its slot, which is simply freed.
-void KeyIndex::eraseLast(const QString& key, const std::vector<QString>& keys)
+// Linear probing without tombstones: the entries after the freed slot that would no
+// longer be reached from their home slot move back into it.
+void KeyIndex::erase(const QString& key, const std::vector<QString>& keys)
 {
     if (m_slots.empty()) return;
-    Slot& slot = m_slots[find(qHash(key), key, keys)];
-    if (slot.position < 0) return;
-    slot.position = -1;
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t hole = find(qHash(key), key, keys);
+    if (m_slots[hole].position < 0) return;
+    for (std::size_t next = (hole + 1) & mask; m_slots[next].position >= 0; next = (next + 1) & mask) {
+        const std::size_t home = m_slots[next].hash & mask;
+        const bool reachedPastHole = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (reachedPastHole) continue;
+        m_slots[hole] = m_slots[next];
+        hole = next;
+    }
+    m_slots[hole].position = -1;
     --m_filled;
+}
+
+// One pass over the slots, without reading a key: much quicker than indexing anew.
+void KeyIndex::shiftFrom(int position, int by)
+{
+    for (Slot& slot : m_slots) {
+        if (slot.position >= position) slot.position += by;
+    }
 }
 
 void KeyIndex::rebuild(const std::vector<QString>& keys)

@@ -11,10 +11,13 @@ class KeyIndex {
 public:
     // The position of key, -1 when the index does not hold it.
     int position(const QString& key, const std::vector<QString>& keys) const;
-    // Takes in a key the index does not hold yet, at the position after every other.
+    // Takes in a key the index does not hold yet.
     void add(const QString& key, int position);
-    // Lets go of the key at the last position of the list (keys must still hold it there).
-    void eraseLast(const QString& key, const std::vector<QString>& keys);
+    // Lets go of a key; keys must still hold it at its position.
+    void erase(const QString& key, const std::vector<QString>& keys);
+    // Moves every position from `position` on by `by`, as an insertion or a removal before
+    // them does.
+    void shiftFrom(int position, int by);
     // Indexes every key of the list anew.
     void rebuild(const std::vector<QString>& keys);
     void clear();

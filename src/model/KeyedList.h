@@ -59,14 +59,13 @@ public:
     {
         if (!inRange(position)) return false;
         const auto at = static_cast<std::size_t>(position - 1);
-        const bool last = at + 1 == m_keys.size();
-        if (last && indexed()) m_index.eraseLast(m_keys[at], m_keys);
+        if (indexed()) {
+            m_index.erase(m_keys[at], m_keys);
+            m_index.shiftFrom(position, -1);
+        }
         m_keys.erase(m_keys.begin() + at);
         m_values.erase(m_values.begin() + at);
-        if (!indexed())
-            m_index.clear();
-        else if (!last)
-            m_index.rebuild(m_keys);
+        if (!indexed()) m_index.clear();
         return true;
     }
     bool Remove(const QString& key) { return Remove(indexOf(key)); }
@@ -105,11 +104,12 @@ private:
         m_keys.insert(m_keys.begin() + at, key);
         m_values.insert(m_values.begin() + at, std::move(value));
         if (!indexed()) return true;
-        // Appending takes in the one key; anything else moves the positions after it.
-        if (at + 1 == m_keys.size() && !m_index.empty())
-            m_index.add(key, static_cast<int>(at));
-        else
+        if (m_index.empty()) {
             m_index.rebuild(m_keys);
+            return true;
+        }
+        if (at + 1 < m_keys.size()) m_index.shiftFrom(static_cast<int>(at), 1);
+        m_index.add(key, static_cast<int>(at));
         return true;
     }
 
