@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <algorithm>
 #include <vector>
 
+#include "model/KeyIndex.h"
 #include "model/ModelError.h"
 
 // An ordered list of values, each stored under a text key that is unique in the list.
@@ -32,8 +32,7 @@ public:
             const auto found = std::find(m_keys.begin(), m_keys.end(), key);
             return found == m_keys.end() ? 0 : static_cast<int>(found - m_keys.begin()) + 1;
         }
-        const auto found = m_index.constFind(IndexKey(key));
-        return found == m_index.cend() ? 0 : found.value() + 1;
+        return m_index.position(key, m_keys) + 1;
     }
 
     V Item(int position) const { return inRange(position) ? m_values[position - 1] : V{}; }
@@ -60,13 +59,13 @@ public:
     {
         if (!inRange(position)) return false;
         const auto at = static_cast<std::size_t>(position - 1);
-        if (indexed()) m_index.remove(IndexKey(m_keys[at]));
+        if (indexed()) {
+            m_index.erase(m_keys[at], m_keys);
+            m_index.shiftFrom(position, -1);
+        }
         m_keys.erase(m_keys.begin() + at);
         m_values.erase(m_values.begin() + at);
-        if (indexed())
-            reindexFrom(at);
-        else
-            m_index.clear();
+        if (!indexed()) m_index.clear();
         return true;
     }
     bool Remove(const QString& key) { return Remove(indexOf(key)); }
@@ -95,43 +94,26 @@ private:
     // Lists of up to this many keys are searched without the index.
     static constexpr std::size_t kSearchedLength = 8;
 
-    // A key with its hash, so that growing the index never reads the key texts again.
-    struct IndexKey {
-        explicit IndexKey(const QString& key) : text(key), hash(qHash(key)) {}
-        QString text;
-        size_t hash;
-        bool operator==(const IndexKey& other) const { return hash == other.hash && text == other.text; }
-        friend size_t qHash(const IndexKey& key, size_t seed) noexcept { return key.hash ^ seed; }
-    };
-
     bool inRange(int position) const { return position >= 1 && position <= Count(); }
     bool indexed() const { return m_keys.size() > kSearchedLength; }
 
     bool tryInsert(int position, const QString& key, V value)
     {
         const auto at = static_cast<std::size_t>(std::clamp(position, 1, Count() + 1) - 1);
-        if (indexed()) {
-            const auto sizeBefore = m_index.size();
-            int& slot = m_index[IndexKey(key)];  // one lookup both tests and takes the key
-            if (m_index.size() == sizeBefore) return false;
-            slot = static_cast<int>(at);
-        } else if (indexOf(key) != 0) {
-            return false;
-        }
+        if (indexOf(key) != 0) return false;
         m_keys.insert(m_keys.begin() + at, key);
         m_values.insert(m_values.begin() + at, std::move(value));
-        reindexFrom(m_index.isEmpty() ? 0 : at + 1);
+        if (!indexed()) return true;
+        if (m_index.empty()) {
+            m_index.rebuild(m_keys);
+            return true;
+        }
+        if (at + 1 < m_keys.size()) m_index.shiftFrom(static_cast<int>(at), 1);
+        m_index.add(key, static_cast<int>(at));
         return true;
-    }
-
-    // Positions from `at` on, into the index of a list long enough to keep one.
-    void reindexFrom(std::size_t at)
-    {
-        if (!indexed()) return;
-        for (std::size_t i = at; i < m_keys.size(); ++i) m_index.insert(IndexKey(m_keys[i]), static_cast<int>(i));
     }
 
     std::vector<QString> m_keys;
     std::vector<V> m_values;
-    QHash<IndexKey, int> m_index;  // key -> 0-based position; empty while the list is searched
+    KeyIndex m_index;  // key -> 0-based position; empty while the list is searched
 };

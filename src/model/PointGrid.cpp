@@ -6,7 +6,9 @@
 #include "model/mPoint.h"
 
 namespace {
-constexpr double kCellSize = 0.004;
+// Wide enough that most searches look at one cell, narrow enough that a cell rarely
+// holds more than its coincident points.
+constexpr double kCellSize = 0.008;
 // Coincident points are less than 1 mm apart; the search reaches a little further so
 // that rounding of the reach itself cannot drop a cell.
 constexpr double kReach = 0.0011;
@@ -81,7 +83,7 @@ mPoint* PointGrid::firstWithin(double x, double y) const
     mPoint* first = nullptr;
     for (qint64 cellX = across.first; cellX <= across.last; ++cellX) {
         for (qint64 cellY = along.first; cellY <= along.last; ++cellY) {
-            for (mPoint* candidate = m_cells.value({cellX, cellY}); candidate; candidate = candidate->m_nextInCell) {
+            for (mPoint* candidate = m_cells.head(cellX, cellY); candidate; candidate = candidate->m_nextInCell) {
                 if (first && candidate->m_order > first->m_order) continue;
                 if (squaredDistance(x, y, candidate->m_x, candidate->m_y) < kCoincidence) first = candidate;
             }
@@ -97,7 +99,7 @@ void PointGrid::place(mPoint& point)
     if (!point.m_inCell) return;
     point.m_cellX = cell.x;
     point.m_cellY = cell.y;
-    mPoint*& head = m_cells[cell];
+    mPoint*& head = m_cells.headOf(cell.x, cell.y);
     point.m_nextInCell = head;
     head = &point;
 }
@@ -106,12 +108,8 @@ void PointGrid::unplace(mPoint& point)
 {
     if (!point.m_inCell) return;
     point.m_inCell = false;
-    const Cell cell{point.m_cellX, point.m_cellY};
-    const auto found = m_cells.find(cell);
-    if (found == m_cells.end()) return;
-    mPoint** link = &found.value();
+    mPoint** link = &m_cells.headOf(point.m_cellX, point.m_cellY);
     while (*link && *link != &point) link = &(*link)->m_nextInCell;
     if (*link) *link = point.m_nextInCell;
     point.m_nextInCell = nullptr;
-    if (!found.value()) m_cells.erase(found);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QtGlobal>
+
+#include "model/PointCellTable.h"
 
 class cPoints;
 class mPoint;
@@ -10,7 +11,7 @@ class mPoint;
 // adding, whose squared distance to a position is below 1e-6" with exactly the result
 // of a scan over all points, by looking only at the cells around the position.
 //
-// Cells are 4 mm wide; a search looks at the cells that a square reaching a little
+// Cells are 8 mm wide; a search looks at the cells that a square reaching a little
 // beyond 1 mm around the position touches (one to four cells, more only where the
 // coordinates are so large that rounding needs a wider reach). Positions with a NaN
 // coordinate coincide with nothing and are kept out of the cells.
@@ -49,8 +50,6 @@ private:
     struct Cell {
         qint64 x;
         qint64 y;
-        bool operator==(const Cell&) const = default;
-        friend size_t qHash(const Cell& cell, size_t seed = 0) noexcept { return qHashMulti(seed, cell.x, cell.y); }
     };
 
     static bool cellOf(double x, double y, Cell& cell);
@@ -59,6 +58,6 @@ private:
 
     const cPoints* m_pool = nullptr;
     // The points of a cell form a list through mPoint::m_nextInCell.
-    QHash<Cell, mPoint*> m_cells;
+    PointCellTable m_cells;
     quint64 m_changes = 0;
 };

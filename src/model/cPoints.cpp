@@ -1,7 +1,7 @@
 #include "model/cPoints.h"
 
-#include <QSet>
 #include <limits>
+#include <vector>
 
 #include "model/mPolygon.h"
 #include "model/mProj.h"
@@ -10,16 +10,18 @@
 #include "model/mVnutrKontur.h"
 
 namespace {
-template <class Contours>
-void collectInnerContours(const Contours& inner, QSet<QString>& keys)
+// Marks the positions in the pool of the points a contour uses.
+void markUsed(const KeyedList<cPoints::Point>& points, const QStringList& contour, std::vector<bool>& used)
 {
-    for (const auto& contour : inner)
-        for (const QString& key : contour->ColMetric) keys.insert(key);
+    for (const QString& key : contour) {
+        if (const int position = points.indexOf(key)) used[static_cast<std::size_t>(position)] = true;
+    }
 }
 
-void collect(const QStringList& contour, QSet<QString>& keys)
+template <class Contours>
+void markInnerContours(const KeyedList<cPoints::Point>& points, const Contours& inner, std::vector<bool>& used)
 {
-    for (const QString& key : contour) keys.insert(key);
+    for (const auto& contour : inner) markUsed(points, contour->ColMetric, used);
 }
 }  // namespace
 
@@ -34,28 +36,30 @@ void cPoints::Garbej()
         if (point->mSelected()) point->setMSelected(false);
         point->mVisible = false;
     }
-    const QSet<QString> used = keysInUse();
+    const std::vector<bool> used = positionsInUse();
     for (int position = Count(); position >= 1; --position) {
-        if (!used.contains(m_points.keyAt(position))) Remove(position);
+        if (!used[static_cast<std::size_t>(position)]) Remove(position);
     }
     for (const Point& point : m_points) point->m_NetCol.clear();
 }
 
-QSet<QString> cPoints::keysInUse() const
+// Indexed by position (from 1); looking each key up once is much quicker than
+// gathering the keys in a set.
+std::vector<bool> cPoints::positionsInUse() const
 {
-    QSet<QString> keys;
-    if (!linkProj) return keys;
-    collect(linkProj->ColMetric, keys);
+    std::vector<bool> used(static_cast<std::size_t>(Count()) + 1, false);
+    if (!linkProj) return used;
+    markUsed(m_points, linkProj->ColMetric, used);
     for (const auto& parcel : linkProj->colPolygons) {
-        collect(parcel->ColMetric, keys);
-        collectInnerContours(parcel->ColVn, keys);
+        markUsed(m_points, parcel->ColMetric, used);
+        markInnerContours(m_points, parcel->ColVn, used);
     }
     for (const auto& landUse : linkProj->colUgodies) {
-        collect(landUse->ColMetric, keys);
-        collectInnerContours(landUse->ColVn, keys);
+        markUsed(m_points, landUse->ColMetric, used);
+        markInnerContours(m_points, landUse->ColVn, used);
     }
-    for (const auto& adjacent : linkProj->colSmejnik) collect(adjacent->ColMetric, keys);
-    return keys;
+    for (const auto& adjacent : linkProj->colSmejnik) markUsed(m_points, adjacent->ColMetric, used);
+    return used;
 }
 
 void cPoints::Clear()
@@ -120,7 +124,7 @@ void cPoints::noteGivenKey(const QString& key)
 {
     if (!key.startsWith(QLatin1Char('_'))) return;
     bool isNumber = false;
-    const qint64 number = key.mid(1).toLongLong(&isNumber);
+    const qint64 number = QStringView(key).sliced(1).toLongLong(&isNumber);
     if (isNumber && number > m_keyCounter && number <= std::numeric_limits<qint32>::max())
         m_keyCounter = static_cast<qint32>(number);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "model/KeyedList.h"
 #include "model/PointGrid.h"
@@ -48,6 +49,8 @@ public:
     // The point at a position (from 1) or under a key; null when absent.
     Point Item_ID(int position) const { return m_points.Item(position); }
     Point Item_ID(const QString& key) const { return m_points.Item(key); }
+    // The position (from 1) of the point under a key; 0 when there is none.
+    int indexOf(const QString& key) const { return m_points.indexOf(key); }
     int Count() const { return m_points.Count(); }
     // Removes the point there; nothing happens when there is none. Contours keep its key.
     void Remove(int position);
@@ -69,7 +72,7 @@ public:
 private:
     void noteGivenKey(const QString& key);
     QString addUnderFreshKey(const Point& point);
-    QSet<QString> keysInUse() const;
+    std::vector<bool> positionsInUse() const;
     Point made(double X_Full, double Y_Full, double H, double My, double Mx, double MH, const QString& p_Id);
 
     KeyedList<Point> m_points;

@@ -1,6 +1,10 @@
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <charconv>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "platform/text/VbNumber.h"
 
@@ -29,6 +33,26 @@ INSTANTIATE_TEST_SUITE_P(Table, ValTest,
                                            ValCase{"abc", 0}, ValCase{"-", 0}, ValCase{".", 0},
                                            ValCase{"--5", 0}, ValCase{"1e400", 0}, ValCase{"\t8\n", 8},
                                            ValCase{"-.5", -0.5}, ValCase{"+2D+1", 20}, ValCase{"7.e1", 70}));
+
+// Plain decimals of every length up to and past fifteen digits, with the point
+// anywhere, are read to the very double the standard reader gives.
+TEST(ValExactTest, PlainDecimalsGiveTheCorrectlyRoundedDouble)
+{
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const int point = static_cast<int>(random() % (digits + 2));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const double actual = VbNumber::Val(QString::fromStdString(text));
+        ASSERT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << text;
+    }
+}
 
 struct FormatCase {
     double value;

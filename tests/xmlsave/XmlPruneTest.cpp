@@ -124,7 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "<Expertise><ExpertiseRequired>1</ExpertiseRequired><Expertise\u0410uthority>Орган</Expertise\u0410uthority>"
                   "</Expertise>",
                   "<Expertise><ExpertiseRequired>1</ExpertiseRequired><ExpertiseAuthority>Орган</ExpertiseAuthority>"
-                  "</Expertise>"}));
+                  "</Expertise>"},
+        PruneCase{"what a later pass judges inside a block an earlier one removed is passed by",
+                  "<StateActInfo><StateActType/><DeliveryPerson><NaturalPerson><TaxNumber/><Address><ZIP/></Address>"
+                  "</NaturalPerson></DeliveryPerson></StateActInfo><A><ZIP/><Email>a@b.ua</Email></A>",
+                  "<A><Email>a@b.ua</Email></A>"},
+        PruneCase{"the legal mode judged is the first one left after the other passes",
+                  "<StateActInfo><StateActType/><LegalModeInfo><LegalModeType>1</LegalModeType></LegalModeInfo>"
+                  "</StateActInfo><LegalModeInfo><LegalModeType/></LegalModeInfo><B>1</B>",
+                  "<B>1</B>"}));
 
 // The lessee keeps one identity; with both codes filled the lease stays, as a legal
 // entity, and the next lease is judged on its own.

@@ -72,7 +72,15 @@ void In4Line::tokenize(QStringView line)
     }
     if (value.isEmpty()) return;
 
-    for (QStringView part : value.tokenize(u',')) m_parts.append(isDash(part) ? QStringView() : part);
+    // The parts are a few characters long: a plain look at each character finds the commas
+    // quicker than a search per part.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= value.size(); ++i) {
+        if (i < value.size() && value[i] != u',') continue;
+        const QStringView part = value.sliced(start, i - start);
+        m_parts.append(isDash(part) ? QStringView() : part);
+        start = i + 1;
+    }
 }
 
 QStringList In4Line::partList() const

@@ -1,5 +1,7 @@
 #include "formats/in4/In4LineParser.h"
 
+#include <cstddef>
+
 #include "formats/in4/LoadingIn4Progress.h"
 
 namespace {
@@ -22,6 +24,18 @@ private:
     LoadingIn4Progress* m_progress;
 };
 
+// Compares letter by letter in place: every line's key goes through here, and the keys
+// are a few letters long.
+template <std::size_t N>
+bool keyIs(QStringView key, const char16_t (&literal)[N])
+{
+    if (key.size() != qsizetype(N - 1)) return false;
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        if (key[qsizetype(i)] != literal[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 In4LineParser::In4LineParser(In4ParserSink& sink, LoadingIn4Progress* progress) : m_sink(sink), m_progress(progress) {}
@@ -30,16 +44,16 @@ In4Section In4LineParser::sectionOfKey(QStringView key)
 {
     // Section keys have two letters, or five with the first record's code.
     if (key.size() != 2 && key.size() != 5) return In4Section::None;
-    if (key == u"BL" || key == u"BL,BC") return In4Section::Quarter;
-    if (key == u"SR" || key == u"SR,SC") return In4Section::ParcelRecord;
-    if (key == u"CL" || key == u"CL,CI") return In4Section::LandUse;
-    if (key == u"NB") return In4Section::Adjacent;
+    if (keyIs(key, u"BL") || keyIs(key, u"BL,BC")) return In4Section::Quarter;
+    if (keyIs(key, u"SR") || keyIs(key, u"SR,SC")) return In4Section::ParcelRecord;
+    if (keyIs(key, u"CL") || keyIs(key, u"CL,CI")) return In4Section::LandUse;
+    if (keyIs(key, u"NB")) return In4Section::Adjacent;
     return In4Section::None;
 }
 
 bool In4LineParser::opensSection(QStringView key)
 {
-    return sectionOfKey(key) != In4Section::None || key == u"BR";
+    return sectionOfKey(key) != In4Section::None || keyIs(key, u"BR");
 }
 
 void In4LineParser::parse(const QList<QStringView>& lines)
@@ -64,7 +78,7 @@ void In4LineParser::readLine(QStringView text)
         if (m_section != In4Section::None) m_sink.sectionOpened(m_section);
     }
     if (m_section == In4Section::None || !m_line.hasParts()) return;
-    if (key == u"N")
+    if (keyIs(key, u"N"))
         m_sink.pointLine(m_section, m_line.point());
     else
         m_sink.fieldLine(m_section, m_line);

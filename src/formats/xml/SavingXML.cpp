@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <cstring>
 #include <exception>
 
 #include "formats/xml/ExchangeFieldsSave.h"
@@ -14,6 +15,7 @@
 #include "model/mProj.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlChars.h"
+#include "platform/xml/XmlChildrenAside.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {
@@ -72,15 +74,49 @@ XmlElem find(const XmlDoc& doc, const QString& path)
     return XmlOps::selectSingle(doc.root(), path);
 }
 
-void writeMetric(mProj& project)
+struct MetricLists {
+    XmlElem points;
+    XmlElem lines;
+    XmlElem controlPoints;
+};
+
+// The first "//MetricInfo/PointInfo", "//MetricInfo/Polyline" and "//MetricInfo/ControlPoint"
+// of the tree, found in one walk: a walk for each would cross the points of the last
+// save again.
+class MetricListsFinder : public pugi::xml_tree_walker {
+public:
+    explicit MetricListsFinder(XmlElem root) { root.traverse(*this); }
+
+    bool for_each(pugi::xml_node& node) override
+    {
+        takeFirst(node, "PointInfo", m_found.points);
+        takeFirst(node, "Polyline", m_found.lines);
+        takeFirst(node, "ControlPoint", m_found.controlPoints);
+        return !m_found.points || !m_found.lines || !m_found.controlPoints;
+    }
+
+    const MetricLists& found() const { return m_found; }
+
+private:
+    static void takeFirst(XmlElem node, const char* name, XmlElem& first)
+    {
+        if (!first && std::strcmp(node.name(), name) == 0 && node.type() == pugi::node_element
+            && std::strcmp(node.parent().name(), "MetricInfo") == 0)
+            first = node;
+    }
+
+    MetricLists m_found;
+};
+
+// Returns the point and line lists it filled.
+MetricLists writeMetric(mProj& project)
 {
     XmlDoc& doc = project.mDOMDocument;
-    const XmlElem polyline = find(doc, QStringLiteral("//MetricInfo/Polyline"));
-    XmlElem controlPoint = find(doc, QStringLiteral("//MetricInfo/ControlPoint"));
-    if (!controlPoint && polyline)
-        controlPoint = XmlElementHelpers::cXMLelem(doc, polyline.parent(), QStringLiteral("ControlPoint"));
-    SavingXmlMetric::CreateXMLMetric(project, find(doc, QStringLiteral("//MetricInfo/PointInfo")), polyline,
-                                     controlPoint);
+    MetricLists lists = MetricListsFinder(doc.root()).found();
+    if (!lists.controlPoints && lists.lines)
+        lists.controlPoints = XmlElementHelpers::cXMLelem(doc, lists.lines.parent(), QStringLiteral("ControlPoint"));
+    SavingXmlMetric::CreateXMLMetric(project, lists.points, lists.lines, lists.controlPoints);
+    return lists;
 }
 
 void writeParcel(mProj& project)
@@ -166,11 +202,16 @@ void SavingXML::completeDocument(mProj& project, Outcome& outcome)
     XmlDoc& doc = project.mDOMDocument;
     project.colPoints.Garbej();
     ExchangeFieldsSave::writeServiceInfo(doc, project);
-    writeMetric(project);
-    writeParcel(project);
-    ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
-    ExchangeFieldsSave::writeExecutor(doc, project);
-    ExchangeFieldsSave::writeUnits(doc, project);
+    const MetricLists metric = writeMetric(project);
+    {
+        // What follows looks elements up by names the point and line lists never hold;
+        // without them each search walks a small part of the tree.
+        const XmlChildrenAside aside{metric.points, metric.lines};
+        writeParcel(project);
+        ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
+        ExchangeFieldsSave::writeExecutor(doc, project);
+        ExchangeFieldsSave::writeUnits(doc, project);
+    }
     if (const int parcels = project.colPolygons.Count(); parcels > 1) {
         outcome.warnings << QStringLiteral("Обменный файл XML описывает один участок: записан только первый из %1.")
                                 .arg(parcels);

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 #include "model/mPoint.h"
 #include "model/mProj.h"
@@ -20,14 +21,15 @@ constexpr int kDefaultControlPoints = 3;
 // The ordered key list of one save: a key keeps the place of its first appearance.
 class KeyCollector {
 public:
-    explicit KeyCollector(const cPoints& pool) : m_pool(pool) {}
+    explicit KeyCollector(const cPoints& pool) : m_pool(pool), m_seen(static_cast<std::size_t>(pool.Count()) + 1) {}
 
     // MergeColl: appends the contour's keys that are new and name a point.
     void MergeColl(const QStringList& contour)
     {
         for (const QString& key : contour) {
-            if (m_seen.contains(key) || !m_pool.Item_ID(key)) continue;
-            m_seen.insert(key);
+            const auto position = static_cast<std::size_t>(m_pool.indexOf(key));
+            if (position == 0 || m_seen[position]) continue;
+            m_seen[position] = true;
             m_keys.append(key);
         }
     }
@@ -36,7 +38,7 @@ public:
 
 private:
     const cPoints& m_pool;
-    QSet<QString> m_seen;
+    std::vector<bool> m_seen;  // by position in the pool, from 1
     QStringList m_keys;
 };
 

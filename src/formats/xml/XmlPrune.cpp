@@ -1,7 +1,12 @@
 #include "formats/xml/XmlPrune.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "formats/xml/XmlPruneBlocks.h"
 #include "formats/xml/XmlPruneRules.h"
+#include "platform/xml/XmlOps.h"
 
 using namespace XmlPruneRules;
 
@@ -68,27 +73,89 @@ constexpr Pass kPasses[] = {
     {"Expertise", removeIfEmpty},
 };
 
+constexpr std::size_t kPassCount = std::size(kPasses);
+
+// The pass that judges elements of this name; kPassCount for none.
+std::size_t passOf(const char* name)
+{
+    for (std::size_t pass = 0; pass < kPassCount; ++pass) {
+        if (name[0] == kPasses[pass].element[0] && std::strcmp(name, kPasses[pass].element) == 0)
+            return pass;
+    }
+    return kPassCount;
+}
+
 // Files written elsewhere spell the expertise authority with a Cyrillic capital А; the
 // schema knows only the Latin spelling.
-void spellAsSchema(XmlElem root)
+void spellAsSchema(XmlElem element)
 {
-    for (XmlElem element : elementsLastFirst(root, QStringLiteral("Expertise\u0410uthority")))
+    if (std::strcmp(element.name(), "Expertise\u0410uthority") == 0)
         element.set_name("ExpertiseAuthority");
+}
+
+// Every element some pass judges, by pass, in document order, and the legal modes below
+// root: one walk of the tree serves all the passes.
+class PassElements : public pugi::xml_tree_walker {
+public:
+    explicit PassElements(XmlElem root)
+    {
+        take(root);
+        root.traverse(*this);
+    }
+
+    bool for_each(pugi::xml_node& node) override
+    {
+        take(node);
+        if (node.type() == pugi::node_element && std::strcmp(node.name(), "LegalModeInfo") == 0)
+            m_legalModes.push_back(node);
+        return true;
+    }
+
+    const std::vector<XmlElem>& of(std::size_t pass) const { return m_elements[pass]; }
+    const std::vector<XmlElem>& legalModes() const { return m_legalModes; }
+
+private:
+    void take(XmlElem node)
+    {
+        if (node.type() != pugi::node_element)
+            return;
+        spellAsSchema(node);
+        if (const std::size_t pass = passOf(node.name()); pass < kPassCount)
+            m_elements[pass].push_back(node);
+    }
+
+    std::array<std::vector<XmlElem>, kPassCount> m_elements;
+    std::vector<XmlElem> m_legalModes;
+};
+
+// The first element still in the tree; none when every one went.
+XmlElem firstLeft(const std::vector<XmlElem>& elements)
+{
+    const auto left = std::find_if(elements.begin(), elements.end(), XmlOps::isAttached);
+    return left == elements.end() ? XmlElem() : *left;
 }
 
 }  // namespace
 
+// Removed elements stay in the document (detached), so an element found by the walk
+// that an earlier pass took away along with its block is recognised and skipped. The
+// elements of a pass are judged last first, so that a block is judged after the blocks
+// inside it.
 void pruneTree(XmlDoc& doc)
 {
     const XmlElem root = doc.root();
     if (!root)
         return;
-    spellAsSchema(root);
-    for (const Pass& pass : kPasses) {
-        for (const XmlElem element : elementsLastFirst(root, QLatin1String(pass.element)))
-            pass.rule(element);
+    const PassElements found(root);
+    for (std::size_t pass = 0; pass < kPassCount; ++pass) {
+        const std::vector<XmlElem>& elements = found.of(pass);
+        for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+            if (XmlOps::isAttached(*element))
+                kPasses[pass].rule(*element);
+        }
     }
-    XmlPruneBlocks::pruneLegalMode(root);
+    if (const XmlElem legalMode = firstLeft(found.legalModes()))
+        XmlPruneBlocks::pruneLegalMode(legalMode);
 }
 
 QByteArray prunedBytes(const XmlDoc& finished)

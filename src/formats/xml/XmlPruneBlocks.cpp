@@ -164,11 +164,8 @@ void pruneRestriction(XmlElem restriction)
     removeWhen(restriction, childless(restriction));
 }
 
-void pruneLegalMode(XmlElem root)
+void pruneLegalMode(XmlElem legalMode)
 {
-    const XmlElem legalMode = first(root, QStringLiteral("LegalModeInfo"));
-    if (!legalMode)
-        return;
     for (const QString& party : {QStringLiteral("Grantee"), QStringLiteral("Grantor")}) {
         for (const QString& form : {QStringLiteral("NaturalPerson"), QStringLiteral("LegalEntity")}) {
             const XmlElem person = first(legalMode, party + QLatin1Char('/') + form);

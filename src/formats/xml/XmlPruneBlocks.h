@@ -21,8 +21,8 @@ void pruneSublease(XmlElem sublease);
 // the persons written into it.
 void pruneRestriction(XmlElem restriction);
 
-// The first legal mode of the tree: its empty grantee and grantor forms go, and the
-// whole block goes when it is empty or has no type.
-void pruneLegalMode(XmlElem root);
+// The legal mode block (the first of the tree): its empty grantee and grantor forms go,
+// and the whole block goes when it is empty or has no type.
+void pruneLegalMode(XmlElem legalMode);
 
 }  // namespace XmlPruneBlocks

@@ -1,7 +1,5 @@
 #include "formats/xml/XmlPruneRules.h"
 
-#include <algorithm>
-
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
@@ -36,7 +34,7 @@ bool removeWhen(XmlElem element, bool condition)
 {
     if (!element || !condition)
         return false;
-    XmlOps::remove(element);
+    XmlOps::detach(element);
     return true;
 }
 
@@ -44,13 +42,6 @@ void removeFirstWithEmptyText(XmlElem block, const QString& path)
 {
     const XmlElem element = first(block, path);
     removeWhen(element, emptyText(element));
-}
-
-std::vector<XmlElem> elementsLastFirst(XmlElem root, const QString& name)
-{
-    std::vector<XmlElem> found = XmlOps::selectNodes(root, QStringLiteral("descendant-or-self::") + name);
-    std::reverse(found.begin(), found.end());
-    return found;
 }
 
 }  // namespace XmlPruneRules

@@ -20,13 +20,10 @@ bool emptyText(XmlElem element);
 bool emptyElement(XmlElem element);
 bool childless(XmlElem element);
 
-// Removes the element when it is set and the condition holds; true when removed.
+// Takes the element out of the tree when it is set and the condition holds; true then.
+// It stays in the document, detached, so that handles to it stay valid while pruning runs.
 bool removeWhen(XmlElem element, bool condition);
 // The first match of path inside block, removed when its text is empty.
 void removeFirstWithEmptyText(XmlElem block, const QString& path);
-
-// Every element named name in the tree below root, last first, so that removing one
-// never leaves a later one dangling.
-std::vector<XmlElem> elementsLastFirst(XmlElem root, const QString& name);
 
 }  // namespace XmlPruneRules

@@ -43,10 +43,23 @@ void appendUnescaped(QByteArray& out, QByteArrayView text)
     out += text.toByteArray().replace("&quot;", "\"").replace("&apos;", "'");
 }
 
+// One carriage return and line feed ends the file, whatever line break the serializer
+// left after the root.
+QByteArray withOneLineEnd(QByteArray out)
+{
+    while (out.endsWith('\n') || out.endsWith('\r'))
+        out.chop(1);
+    out += "\r\n";
+    return out;
+}
+
 }  // namespace
 
 QByteArray unescapeTextQuotes(const QByteArray& xml)
 {
+    // Most files hold no escaped quote at all, and need no walk through their markup.
+    if (!xml.contains("&quot;") && !xml.contains("&apos;"))
+        return withOneLineEnd(xml);
     QByteArray out;
     out.reserve(xml.size() + 2);
     qsizetype position = 0;
@@ -60,12 +73,7 @@ QByteArray unescapeTextQuotes(const QByteArray& xml)
         out += QByteArrayView(xml).sliced(tag, end - tag);
         position = end;
     }
-    // One carriage return and line feed ends the file, whatever line break the
-    // serializer left after the root.
-    while (out.endsWith('\n') || out.endsWith('\r'))
-        out.chop(1);
-    out += "\r\n";
-    return out;
+    return withOneLineEnd(std::move(out));
 }
 
 }  // namespace XmlQuoteUnescape

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,32 @@ std::string_view numericPrefix(Characters& characters)
         }
     }
     return s.substr(start, pos - start);
+}
+
+// Digits with at most one point, up to 15 digits in all, as most coordinates and areas
+// are written: the digits make a whole number exact in a double, and dividing it by a
+// power of ten, exact too, rounds once, so the value is what from_chars reads, only
+// quicker. Nothing for any other form.
+std::optional<double> plainDecimal(std::string_view number)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !number.empty() && number.front() == '-';
+    if (negative) number.remove_prefix(1);
+    quint64 whole = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (const char c : number) {
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (!isDigit(c) || ++digits > kSignificantDigits) return std::nullopt;
+        whole = whole * 10 + quint64(c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    const double value = double(whole) / kPowersOfTen[std::max(decimals, 0)];
+    return negative ? -value : value;
 }
 
 struct Mask {
@@ -165,6 +192,7 @@ double Val(const QString& text)
     Characters ascii = compactAscii(text);
     const std::string_view number = numericPrefix(ascii);
     if (number.empty()) return 0.0;
+    if (const std::optional<double> plain = plainDecimal(number)) return *plain;
     double value = 0.0;
     auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)ptr;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace XmlSavedForm {
 
@@ -86,20 +87,45 @@ void normalizeChildren(XmlElem element)
     }
 }
 
+// Whether the node makes its parent's children change when they are normalized.
+bool changesInSavedForm(XmlElem node)
+{
+    switch (node.type()) {
+    case pugi::node_pcdata:
+        return isText(node.next_sibling()) || std::strchr(node.value(), '\r') || isBlank(node.value());
+    case pugi::node_cdata: return std::strchr(node.value(), '\r') || std::strstr(node.value(), "]]>");
+    case pugi::node_element: return false;
+    default: return isMarkupOnly(node.type());
+    }
+}
+
+// The elements with a child that changes, found in one walk of the tree: in most trees
+// there is none, and the children of the others need no second look.
+class ChangingParents : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override
+    {
+        if (changesInSavedForm(node) && (m_parents.empty() || m_parents.back() != node.parent()))
+            m_parents.push_back(node.parent());
+        return true;
+    }
+
+    const std::vector<XmlElem>& parents() const { return m_parents; }
+
+private:
+    std::vector<XmlElem> m_parents;
+};
+
 }  // namespace
 
+// A parent may be listed twice (its children's walk was interrupted by a grandchild's);
+// normalizing it again changes nothing.
 void normalize(XmlElem root)
 {
-    XmlElem node = root;
-    while (node) {
-        if (node.type() == pugi::node_element) normalizeChildren(node);
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node != root && !node.next_sibling()) node = node.parent();
-        node = node == root ? XmlElem() : node.next_sibling();
-    }
+    ChangingParents found;
+    root.traverse(found);
+    for (const XmlElem parent : found.parents())
+        normalizeChildren(parent);
 }
 
 }  // namespace XmlSavedForm

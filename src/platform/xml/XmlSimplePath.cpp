@@ -20,11 +20,12 @@ bool isPlainName(QStringView name)
     });
 }
 
-// Names are compared first: every node of a large tree goes through here, and text
-// nodes have an empty name.
+// Names are compared first, from their first letter: every node of a large tree goes
+// through here, and text nodes have an empty name.
 bool named(XmlElem node, const QByteArray& name)
 {
-    return std::strcmp(node.name(), name.constData()) == 0 && node.type() == pugi::node_element;
+    const char* own = node.name();
+    return own[0] == name.front() && std::strcmp(own, name.constData()) == 0 && node.type() == pugi::node_element;
 }
 
 // The elements found so far, in document order, and how many are wanted.

@@ -8,7 +8,8 @@
 namespace XmlTextChild {
 
 // The new last child of parent, holding text (no text node when text is empty); no
-// element when the factory refuses (no parent, another document).
+// element when there is no parent or it is of another document. name must be a valid
+// XML name.
 XmlElem append(XmlDoc& doc, XmlElem parent, const char* name, const QString& text = QString());
 
 }  // namespace XmlTextChild

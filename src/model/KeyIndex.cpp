@@ -1,0 +1,101 @@
+#include "model/KeyIndex.h"
+
+#include <QHashFunctions>
+
+namespace {
+
+constexpr std::size_t kFirstSize = 32;
+
+// The table stays at most half full.
+std::size_t sizeFor(std::size_t count)
+{
+    std::size_t size = kFirstSize;
+    while (size < 2 * count) size *= 2;
+    return size;
+}
+
+}  // namespace
+
+// The slot holding the key, or the free slot that ends its probe.
+std::size_t KeyIndex::find(size_t hash, const QString& key, const std::vector<QString>& keys) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = hash & mask;
+    for (; m_slots[at].position >= 0; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.hash == hash && keys[static_cast<std::size_t>(slot.position)] == key) break;
+    }
+    return at;
+}
+
+std::size_t KeyIndex::freeSlot(size_t hash) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = hash & mask;
+    while (m_slots[at].position >= 0) at = (at + 1) & mask;
+    return at;
+}
+
+int KeyIndex::position(const QString& key, const std::vector<QString>& keys) const
+{
+    if (m_slots.empty()) return -1;
+    return m_slots[find(qHash(key), key, keys)].position;
+}
+
+void KeyIndex::add(const QString& key, int position)
+{
+    reserveFor(m_filled + 1);
+    const size_t hash = qHash(key);
+    m_slots[freeSlot(hash)] = {hash, position};
+    ++m_filled;
+}
+
+// Linear probing without tombstones: the entries after the freed slot that would no
+// longer be reached from their home slot move back into it.
+void KeyIndex::erase(const QString& key, const std::vector<QString>& keys)
+{
+    if (m_slots.empty()) return;
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t hole = find(qHash(key), key, keys);
+    if (m_slots[hole].position < 0) return;
+    for (std::size_t next = (hole + 1) & mask; m_slots[next].position >= 0; next = (next + 1) & mask) {
+        const std::size_t home = m_slots[next].hash & mask;
+        const bool reachedPastHole = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (reachedPastHole) continue;
+        m_slots[hole] = m_slots[next];
+        hole = next;
+    }
+    m_slots[hole].position = -1;
+    --m_filled;
+}
+
+// One pass over the slots, without reading a key: much quicker than indexing anew.
+void KeyIndex::shiftFrom(int position, int by)
+{
+    for (Slot& slot : m_slots) {
+        if (slot.position >= position) slot.position += by;
+    }
+}
+
+void KeyIndex::rebuild(const std::vector<QString>& keys)
+{
+    clear();
+    reserveFor(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) add(keys[i], static_cast<int>(i));
+}
+
+void KeyIndex::clear()
+{
+    m_slots.clear();
+    m_filled = 0;
+}
+
+void KeyIndex::reserveFor(std::size_t count)
+{
+    if (2 * count <= m_slots.size()) return;
+    std::vector<Slot> old(sizeFor(count), Slot{0, -1});
+    old.swap(m_slots);
+    for (const Slot& slot : old) {
+        if (slot.position >= 0) m_slots[freeSlot(slot.hash)] = slot;
+    }
+}
