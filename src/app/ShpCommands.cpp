@@ -7,6 +7,7 @@
 #include "app/Init.h"
 #include "app/ServiceDialogs.h"
 #include "app/ShpIn4AppWriter.h"
+#include "cad/CadShpDrawing.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpColumn.h"
 #include "formats/mIOfile.h"
@@ -103,9 +104,12 @@ void ShpCommands::ImportSHPprojFolder()
     EditRefresh::changed(0);
 }
 
+// The reader draws into the program's CAD unless another drawing was attached to it.
 void ShpCommands::AcadexpShp()
 {
-    if (app().curProj) reader().ConvertShpAcad();
+    if (!app().curProj) return;
+    if (!reader().cadDrawing()) reader().attachCad(std::make_unique<CadShpDrawing>());
+    reader().ConvertShpAcad();
 }
 
 // --- Imports ------------------------------------------------------------------------------

@@ -25,7 +25,8 @@ public:
     // import is told.
     void ImportSHPprojFolder();
     // "в AutoCad shp" of "Экспортировать": with a current project, the shape table of the
-    // shapefile read last goes into the attached CAD drawing (LoadingShp::ConvertShpAcad).
+    // shapefile read last goes into the attached CAD drawing (LoadingShp::ConvertShpAcad):
+    // the program's own CAD (CadShpDrawing) unless another drawing is attached.
     void AcadexpShp();
 
     // Asks for a ".shp" file and adds its polygons as parcels and its polylines as

@@ -117,6 +117,19 @@ TEST_F(CadRendererTest, DrawsInTheLayerColourOrTheEntitysOwn)
     EXPECT_EQ(image.pixelColor(viewport().toScreen(25, 25).toPoint()), Background);  // not filled
 }
 
+// A point object shows as a dot of a few pixels in its layer's colour, at its place and
+// nowhere else, although it has no size of its own.
+TEST_F(CadRendererTest, PointsAreDrawnAsDotsWhereTheyStand)
+{
+    drawing->Layers().Add("Пункт")->setColor(1);
+    drawing->setActiveLayer(drawing->Layers().Item("Пункт"));
+    drawing->ModelSpace().AddPoint({30, 70, 0});
+    const QImage image = render();
+    EXPECT_EQ(image.pixelColor(viewport().toScreen(30, 70).toPoint()), QColor(Qt::red));
+    EXPECT_GE(count(image, Qt::red), 9);
+    EXPECT_LT(count(image, Qt::red), 40);
+}
+
 TEST_F(CadRendererTest, LeavesOutLayersThatAreOffOrFrozenAndWhatIsOutsideTheWindow)
 {
     drawing->Layers().Add("Полигон")->setColor(1);

@@ -11,6 +11,7 @@
 #include "platform/drawing/CadError.h"
 #include "platform/drawing/CadForeignEntity.h"
 #include "platform/drawing/CadHatch.h"
+#include "platform/drawing/CadPointEntity.h"
 #include "platform/drawing/CadPolyline.h"
 #include "platform/drawing/CadText.h"
 #include "platform/drawing/DxfReader.h"
@@ -175,6 +176,48 @@ TEST_F(DxfReadTest, R12FileInWindows1251OpensAndSavesAsR2000)
     EXPECT_EQ(found["arc"].toArray(), QJsonArray({20.0, 0.0, 90.0}));
     EXPECT_EQ(found["insert"].toArray()[0].toString(), "Знак");
     EXPECT_EQ(found["block"].toArray(), QJsonArray({"CIRCLE"}));
+}
+
+// Points made by another writer: a plain one becomes the engine's point, one turned by its
+// own x axis (which the engine does not model) is kept as read; both are written back.
+TEST_F(DxfReadTest, PointsOfAnotherWriterReadAndWriteBack)
+{
+    const QString made = folder.filePath(QStringLiteral("points.dxf"));
+    const ExternalReader::Run make = ExternalReader::ezdxf(QStringLiteral(R"(
+import sys, ezdxf
+doc = ezdxf.new('R2000')
+doc.layers.add('Пункт')
+msp = doc.modelspace()
+msp.add_point((6300150.25, 5400100.5, 1.5), dxfattribs={'layer': 'Пункт', 'thickness': 2})
+msp.add_point((-4, 8), dxfattribs={'angle': 30})
+doc.saveas(sys.argv[1])
+)"), {made});
+    ASSERT_TRUE(make.ok()) << make.errors.toStdString();
+    auto drawing = readOrFail(made);
+    ASSERT_TRUE(drawing);
+    const auto points = entitiesOf<CadPointEntity>(*drawing);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0]->Coordinates(), (CadPoint{6300150.25, 5400100.5, 1.5}));
+    EXPECT_EQ(points[0]->Layer(), "Пункт");
+    EXPECT_EQ(points[0]->thickness, 2.0);
+    ASSERT_EQ(entitiesOf<CadForeignEntity>(*drawing).size(), 1u);
+
+    const QString saved = folder.filePath(QStringLiteral("saved.dxf"));
+    drawing->SaveAs(saved);
+    const ExternalReader::Run check = ExternalReader::ezdxf(QStringLiteral(R"(
+import sys, json, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+errors = [e.message for e in doc.audit().errors]
+points = [[e.dxf.layer, list(e.dxf.location), e.dxf.thickness, e.dxf.angle] for e in doc.modelspace().query('POINT')]
+print(json.dumps({'errors': errors, 'points': points}, ensure_ascii=False))
+)"), {saved});
+    ASSERT_TRUE(check.ok()) << check.errors.toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(check.output.toUtf8()).object();
+    EXPECT_EQ(found["errors"].toArray().size(), 0) << check.output.toStdString();
+    EXPECT_EQ(found["points"].toArray(),
+              (QJsonArray{QJsonArray{"Пункт", QJsonArray{6300150.25, 5400100.5, 1.5}, 2.0, 0.0},
+                          QJsonArray{"0", QJsonArray{-4.0, 8.0, 0.0}, 0.0, 30.0}}))
+        << check.output.toStdString();
 }
 
 // A file that cannot be read gives a message naming the line; it never crashes the program.

@@ -5,6 +5,7 @@
 #include "platform/drawing/CadError.h"
 #include "platform/drawing/CadHatch.h"
 #include "platform/drawing/CadLine.h"
+#include "platform/drawing/CadPointEntity.h"
 #include "platform/drawing/CadPolyline.h"
 #include "platform/drawing/CadText.h"
 
@@ -34,6 +35,11 @@ CadRef<CadLine> CadModelSpace::AddLine(const CadPoint& start, const CadPoint& en
 CadRef<CadCircle> CadModelSpace::AddCircle(const CadPoint& centre, double radius)
 {
     return add(std::make_shared<CadCircle>(m_document, centre, radius));
+}
+
+CadRef<CadPointEntity> CadModelSpace::AddPoint(const CadPoint& location)
+{
+    return add(std::make_shared<CadPointEntity>(m_document, location));
 }
 
 CadRef<CadText> CadModelSpace::AddText(const QString& text, const CadPoint& insertion, double height)

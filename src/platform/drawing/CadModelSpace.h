@@ -12,6 +12,7 @@ class CadEntity;
 class CadPolyline;
 class CadLine;
 class CadCircle;
+class CadPointEntity;
 class CadText;
 class CadHatch;
 
@@ -28,6 +29,7 @@ public:
     CadRef<CadPolyline> AddPolyline(const std::vector<double>& vertices);
     CadRef<CadLine> AddLine(const CadPoint& start, const CadPoint& end);
     CadRef<CadCircle> AddCircle(const CadPoint& centre, double radius);
+    CadRef<CadPointEntity> AddPoint(const CadPoint& location);
     CadRef<CadText> AddText(const QString& text, const CadPoint& insertion, double height);
     CadRef<CadHatch> AddHatch(int patternType, const QString& patternName, bool associativity);
     int Count() const;

@@ -9,6 +9,7 @@
 #include "platform/drawing/CadHatch.h"
 #include "platform/drawing/CadLayer.h"
 #include "platform/drawing/CadLine.h"
+#include "platform/drawing/CadPointEntity.h"
 #include "platform/drawing/CadPolyline.h"
 #include "platform/drawing/CadText.h"
 #include "platform/drawing/CadViewport.h"
@@ -19,6 +20,8 @@ constexpr int DefaultLineweight = 25;  // hundredths of a millimetre
 constexpr double PixelsPerHundredth = 96.0 / 2540.0;
 // Around an entity's box, what its pen may reach beyond it.
 constexpr double PenReach = 4.0;
+// Screen pixels of a point object's dot.
+constexpr double PointRadius = 2.0;
 
 int colourIndexOf(const CadEntity& entity)
 {
@@ -54,7 +57,8 @@ void CadRenderer::render(const CadDocument& drawing, const CadViewport& viewport
     for (const Boxed& boxed : m_boxes) {
         if (!boxed.entity->layerRecord().isVisible() || !window.overlaps2d(boxed.box)) continue;
         usePen(painter, *boxed.entity);
-        if (isDot(boxed.box, viewport.scale()))
+        // A point object has no size; its dot is drawn at a size of its own.
+        if (isDot(boxed.box, viewport.scale()) && !dynamic_cast<const CadPointEntity*>(boxed.entity))
             painter.drawPoint(viewport.toScreen(boxed.box.min.x, boxed.box.min.y));
         else
             draw(painter, *boxed.entity, viewport);
@@ -107,6 +111,8 @@ void CadRenderer::draw(QPainter& painter, const CadEntity& entity, const CadView
         drawLine(painter, *line, viewport);
     else if (const auto* circle = dynamic_cast<const CadCircle*>(&entity))
         drawCircle(painter, *circle, viewport);
+    else if (const auto* point = dynamic_cast<const CadPointEntity*>(&entity))
+        drawPoint(painter, *point, viewport);
     else if (const auto* text = dynamic_cast<const CadText*>(&entity))
         m_texts.draw(painter, *text, viewport, m_penColour);
     else if (const auto* hatch = dynamic_cast<const CadHatch*>(&entity))
@@ -145,4 +151,14 @@ void CadRenderer::drawCircle(QPainter& painter, const CadCircle& circle, const C
 {
     const double radius = circle.Radius() * viewport.scale();
     painter.drawEllipse(viewport.toScreen(circle.Center().x, circle.Center().y), radius, radius);
+}
+
+// A filled dot of a few pixels at any zoom, so that a point stays visible among lines.
+void CadRenderer::drawPoint(QPainter& painter, const CadPointEntity& point, const CadViewport& viewport)
+{
+    const CadPoint at = point.Coordinates();
+    const QBrush kept = painter.brush();
+    painter.setBrush(painter.pen().color());
+    painter.drawEllipse(viewport.toScreen(at.x, at.y), PointRadius, PointRadius);
+    painter.setBrush(kept);
 }

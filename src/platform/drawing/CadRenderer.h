@@ -13,6 +13,7 @@ class CadCircle;
 class CadDocument;
 class CadEntity;
 class CadLine;
+class CadPointEntity;
 class CadPolyline;
 class CadViewport;
 class QPainter;
@@ -43,6 +44,7 @@ private:
     void drawPolyline(QPainter& painter, const CadPolyline& polyline, const CadViewport& viewport);
     void drawLine(QPainter& painter, const CadLine& line, const CadViewport& viewport);
     void drawCircle(QPainter& painter, const CadCircle& circle, const CadViewport& viewport);
+    void drawPoint(QPainter& painter, const CadPointEntity& point, const CadViewport& viewport);
 
     QColor m_foreground;
     std::weak_ptr<const CadDocument> m_boxesOf;

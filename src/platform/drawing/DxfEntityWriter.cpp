@@ -9,6 +9,7 @@
 #include "platform/drawing/CadLayer.h"
 #include "platform/drawing/CadLine.h"
 #include "platform/drawing/CadLinetype.h"
+#include "platform/drawing/CadPointEntity.h"
 #include "platform/drawing/CadPolyline.h"
 #include "platform/drawing/CadText.h"
 #include "platform/drawing/CadTextStyle.h"
@@ -58,6 +59,11 @@ void DxfEntityWriter::body(const CadEntity& entity)
         if (entity.thickness != 0) m_sink.real(39, entity.thickness);
         m_sink.point(10, circle->Center());
         m_sink.real(40, circle->Radius());
+        extrusion(entity);
+    } else if (const auto* point = dynamic_cast<const CadPointEntity*>(&entity)) {
+        m_sink.ascii(100, "AcDbPoint");
+        m_sink.point(10, point->Coordinates());
+        if (entity.thickness != 0) m_sink.real(39, entity.thickness);
         extrusion(entity);
     } else if (const auto* text = dynamic_cast<const CadText*>(&entity)) {
         this->text(*text);

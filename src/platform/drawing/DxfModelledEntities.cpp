@@ -5,6 +5,7 @@
 #include "platform/drawing/CadCircle.h"
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadLine.h"
+#include "platform/drawing/CadPointEntity.h"
 #include "platform/drawing/CadPolyline.h"
 #include "platform/drawing/CadText.h"
 #include "platform/drawing/DxfHatchReader.h"
@@ -79,6 +80,19 @@ std::shared_ptr<CadEntity> readCircle(const DxfReadContext& c, const Body& body)
     auto circle = std::make_shared<CadCircle>(c.document, centre, radius);
     shared.apply(*circle);
     return circle;
+}
+
+// The angle of the point's own x axis (group 50) is not modelled: such a point is kept as read.
+std::shared_ptr<CadEntity> readPoint(const DxfReadContext& c, const Body& body)
+{
+    CadPoint location;
+    Shared shared;
+    for (const DxfRawTag* tag : body)
+        if (!isMarker(*tag, "AcDbPoint") && !shared.take(c, *tag) && !setCoordinate(c, *tag, 10, location))
+            return nullptr;
+    auto point = std::make_shared<CadPointEntity>(c.document, location);
+    shared.apply(*point);
+    return point;
 }
 
 struct TextFields {
@@ -156,6 +170,7 @@ std::shared_ptr<CadEntity> read(const DxfReadContext& context, const QString& ty
 {
     if (type == QLatin1String("LINE")) return readLine(context, body);
     if (type == QLatin1String("CIRCLE")) return readCircle(context, body);
+    if (type == QLatin1String("POINT")) return readPoint(context, body);
     if (type == QLatin1String("TEXT")) return readText(context, body);
     if (type == QLatin1String("LWPOLYLINE")) return readPolyline(context, body);
     if (type == QLatin1String("HATCH")) return DxfHatchReader::read(context, body);
