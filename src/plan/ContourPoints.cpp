@@ -1,16 +1,7 @@
 #include "plan/ContourPoints.h"
 
 #include "model/mProj.h"
-
-namespace {
-
-// Whether two links name the same object, without touching its use count.
-bool sameOwner(const std::weak_ptr<const ModelObject>& a, const std::weak_ptr<const ModelObject>& b)
-{
-    return !a.owner_before(b) && !b.owner_before(a);
-}
-
-}  // namespace
+#include "plan/SameOwner.h"
 
 const ResolvedContour& ContourPoints::of(const QStringList& keys, const mProj& project)
 {
