@@ -89,6 +89,7 @@ void drawProject(mProj& project, int& adjacentCounter, LandUseLayers& layers, Pl
 
 void drawAll(const memObj& canvas, QImage& buffer, ContourPoints& points)
 {
+    points.rewind();
     HatchWriter hatches(buffer);
     QPainter painter(&buffer);
     painter.fillRect(buffer.rect(), app().planColors.back);
