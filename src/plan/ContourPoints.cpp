@@ -1,34 +1,37 @@
 #include "plan/ContourPoints.h"
 
 #include "model/mProj.h"
-
-namespace {
-
-// Whether two links name the same object, without touching its use count.
-bool sameOwner(const std::weak_ptr<const ModelObject>& a, const std::weak_ptr<const ModelObject>& b)
-{
-    return !a.owner_before(b) && !b.owner_before(a);
-}
-
-}  // namespace
+#include "plan/SameOwner.h"
 
 const ResolvedContour& ContourPoints::of(const QStringList& keys, const mProj& project)
 {
     static const ResolvedContour none;
     if (keys.isEmpty()) return none;
     const std::weak_ptr<const ModelObject>& owner = ownerOf(project);
-    const auto found = m_entries.find(keys.constData());
-    if (found != m_entries.end()) {
-        Entry& entry = found->second;
-        if (entry.poolChanges == project.colPoints.changeCount() && sameOwner(entry.project, owner))
-            return entry.contour;
+    Entry& entry = entryOf(keys);
+    // A new entry holds no keys yet; a found one holds the very list it was found by.
+    if (entry.keys.constData() != keys.constData() || entry.poolChanges != project.colPoints.changeCount() ||
+        !sameOwner(entry.project, owner))
         resolve(entry, keys, project);
-        return entry.contour;
-    }
-    pruneWhenGrown();
-    Entry& entry = m_entries[keys.constData()];
-    resolve(entry, keys, project);
     return entry.contour;
+}
+
+void ContourPoints::rewind()
+{
+    m_next = 0;
+}
+
+ContourPoints::Entry& ContourPoints::entryOf(const QStringList& keys)
+{
+    const std::size_t rank = m_next++;
+    if (rank < m_sequence.size() && m_sequence[rank] && m_sequence[rank]->keys.constData() == keys.constData())
+        return *m_sequence[rank];
+    const auto found = m_entries.find(keys.constData());
+    if (found == m_entries.end()) pruneWhenGrown();
+    Entry& entry = found != m_entries.end() ? found->second : m_entries[keys.constData()];
+    if (rank >= m_sequence.size()) m_sequence.resize(rank + 1, nullptr);
+    m_sequence[rank] = &entry;
+    return entry;
 }
 
 // A live project at the address asked for last is that project.
@@ -70,5 +73,6 @@ void ContourPoints::pruneWhenGrown()
 {
     if (m_entries.size() < 2 * m_sizeAfterPrune + 1024) return;
     std::erase_if(m_entries, [](const auto& item) { return item.second.keys.isDetached(); });
+    m_sequence.clear();
     m_sizeAfterPrune = m_entries.size();
 }

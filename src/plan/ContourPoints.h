@@ -31,6 +31,9 @@ struct ResolvedContour {
 class ContourPoints {
 public:
     const ResolvedContour& of(const QStringList& keys, const mProj& project);
+    // A redraw begins: contours asked for in the order of the last one find their entries
+    // by their rank, without a lookup.
+    void rewind();
 
 private:
     struct Entry {
@@ -39,6 +42,7 @@ private:
         quint64 poolChanges = 0;
         ResolvedContour contour;
     };
+    Entry& entryOf(const QStringList& keys);
     void resolve(Entry& entry, const QStringList& keys, const mProj& project);
     const std::weak_ptr<const ModelObject>& ownerOf(const mProj& project);
     // Forgets the key lists that no contour holds any more, once there are many of them.
@@ -46,6 +50,9 @@ private:
 
     std::unordered_map<const QString*, Entry> m_entries;
     std::size_t m_sizeAfterPrune = 0;
+    // The entries in the order the contours were asked for since the last rewind.
+    std::vector<Entry*> m_sequence;
+    std::size_t m_next = 0;
     // The project asked for last and its link, taken once rather than for every contour.
     const mProj* m_lastProject = nullptr;
     std::weak_ptr<const ModelObject> m_lastOwner;

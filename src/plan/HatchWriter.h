@@ -20,10 +20,19 @@ private:
     // The parts of the diagonal whose pixel centres lie on u + v = sum, as pairs of centre
     // abscissas (entering, leaving), into m_crossings.
     void crossings(const std::vector<QPointF>& polygon, double sum);
-    void writeRun(int diagonal, double from, double to, QRgb colour);
+    // A run: the pixels (x, diagonal - x) for x from start to end, inside the bitmap.
+    struct Run {
+        int diagonal;
+        int start;
+        int end;
+    };
+    void addRun(int diagonal, double from, double to);
+    void writeRuns(QRgb colour);
+    void writeBand(const Run& run, int firstRow, int lastRow, QRgb colour);
 
     uchar* m_bits;
     qsizetype m_bytesPerLine;
     int m_side;
     std::vector<double> m_crossings;
+    std::vector<Run> m_runs;
 };

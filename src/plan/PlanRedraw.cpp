@@ -82,13 +82,14 @@ void drawProject(mProj& project, int& adjacentCounter, LandUseLayers& layers, Pl
         drawLayer(shown.rs, colours.restriction, layers.restrictions, context);
         drawLayer(shown.sl, colours.lease, layers.leases, context);
     }
-    for (const auto& point : project.colPoints) PlanObjects::DrawPnt(*point, context);
+    for (mPoint* point : context.canvas.pointsNearBitmap(project)) PlanObjects::DrawPnt(*point, context);
 }
 
 }  // namespace
 
 void drawAll(const memObj& canvas, QImage& buffer, ContourPoints& points)
 {
+    points.rewind();
     HatchWriter hatches(buffer);
     QPainter painter(&buffer);
     painter.fillRect(buffer.rect(), app().planColors.back);

@@ -22,12 +22,6 @@ namespace {
 
 constexpr int kRefreshMilliseconds = 1000;
 
-// A bitmap position computed in doubles, whole; a failed computation keeps the old one.
-void assignWhole(double& target, double value)
-{
-    if (std::isfinite(value)) target = std::rint(value);
-}
-
 }  // namespace
 
 memObj::memObj()
@@ -157,12 +151,9 @@ void memObj::CalcDevPoints()
     KpromXl = mExt / 3.0 - m_viewOrgX - KscX * WinOrgX;
     KpromYl = mExt / 3.0 - m_viewOrgY - KscY * WinOrgY;
     if (!app().colProjs) return;
-    for (const auto& project : *app().colProjs) {
-        for (const auto& point : project->colPoints) {
-            assignWhole(point->xyPak.rx(), point->X_Full() * KscX + KpromXl);
-            assignWhole(point->xyPak.ry(), point->Y_Full() * KscY + KpromYl);
-        }
-    }
+    m_pointPositions.dropClosed();
+    const BitmapMapping mapping{KscX, KscY, KpromXl, KpromYl, mExt};
+    for (const auto& project : *app().colProjs) m_pointPositions.update(*project, mapping);
 }
 
 void memObj::CalcKpromD()

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "plan/ContourPoints.h"
+#include "plan/PointPositions.h"
 #include "tree/PlanView.h"
 
 class ContourObject;
@@ -116,11 +117,17 @@ public:
 
     // The steps that bring the mapping up to date at the start of every redraw, in this
     // order: the scale from WinExtX, the bitmap position (xyPak) of every point of every
-    // open project, the offsets of the bitmap-to-world mapping. The zoom commands use the
-    // last one with a scale of their own.
+    // open project (made again only for a project whose pool changed or when the mapping
+    // did), the offsets of the bitmap-to-world mapping. The zoom commands use the last one
+    // with a scale of their own.
     void CalcKsc();
     void CalcDevPoints();
     void CalcKpromD();
+    // The points of a project whose marker or name may show, as of the last CalcDevPoints.
+    const std::vector<mPoint*>& pointsNearBitmap(const mProj& project) const
+    {
+        return m_pointPositions.nearBitmap(project);
+    }
 
 private:
     void paintAll();
@@ -135,6 +142,7 @@ private:
     QImage m_buffer;
     QImage m_screen;
     ContourPoints m_contourPoints;
+    PointPositions m_pointPositions;
     PlanScreen* m_plan = nullptr;
     // Ticks only during a redraw: shows what is drawn so far while a drawing step yields.
     QTimer m_refTmr;

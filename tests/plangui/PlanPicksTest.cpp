@@ -94,6 +94,30 @@ TEST_F(PlanPicksTest, EscOrARightClickLeaveTheVertexWhereItWas)
     }
 }
 
+// Redraws at the same view keep the point positions they made until a point moves: a vertex
+// dropped elsewhere, then put back (as an undo does), shows and is picked where it lies.
+TEST_F(PlanPicksTest, AMovedVertexShowsAndIsPickedWhereItLiesAtTheNextRedraw)
+{
+    const auto markerAt = [](double x, double y) {
+        const memObj& canvas = app().memPlan();
+        const QColor colour = canvas.backBuffer().pixelColor(onPicture(x, y) + QPoint(canvas.mCurX, canvas.mCurY));
+        return colour == app().planColors.pointFill || colour == app().planColors.pointMarkedFill;
+    };
+    moveVertex([&] { dropAt(onPicture(50, 150)); });
+    ASSERT_EQ(vertex()->X_Full(), 50);
+    app().memPlan().Redraw();
+    EXPECT_TRUE(markerAt(50, 150));
+    EXPECT_FALSE(markerAt(20, 120));
+
+    vertex()->setPosition(20, 120);
+    app().memPlan().Redraw();
+    EXPECT_TRUE(markerAt(20, 120));
+    EXPECT_FALSE(markerAt(50, 150));
+    vertex()->setMSelected(false);
+    moveTo(onPicture(20, 120));
+    EXPECT_TRUE(vertex()->mSelected());
+}
+
 TEST_F(PlanPicksTest, ReadFreePointWaitsForAReleaseOverAnExistingPoint)
 {
     const auto point = addPoint(*project, 100, 100);
