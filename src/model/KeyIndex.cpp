@@ -14,6 +14,25 @@ std::size_t sizeFor(std::size_t count)
     return size;
 }
 
+// Keys a collection numbers itself ("_" and up to nine digits) are hashed by their number
+// times two: keys made one after another then share cache lines of the table instead of
+// landing anywhere in it, and the odd slots between them stay free, so another key
+// hashed into their run still finds a free slot at once.
+constexpr qsizetype kLongestNumber = 9;
+
+size_t keyHash(const QString& key)
+{
+    const qsizetype length = key.size();
+    if (length < 2 || length > kLongestNumber + 1 || key.front() != QLatin1Char('_')) return qHash(key);
+    size_t number = 0;
+    for (qsizetype i = 1; i < length; ++i) {
+        const char16_t digit = key[i].unicode();
+        if (digit < u'0' || digit > u'9') return qHash(key);
+        number = number * 10 + (digit - u'0');
+    }
+    return 2 * number;
+}
+
 }  // namespace
 
 // The slot holding the key, or the free slot that ends its probe.
@@ -39,13 +58,13 @@ std::size_t KeyIndex::freeSlot(size_t hash) const
 int KeyIndex::position(const QString& key, const std::vector<QString>& keys) const
 {
     if (m_slots.empty()) return -1;
-    return m_slots[find(qHash(key), key, keys)].position;
+    return m_slots[find(keyHash(key), key, keys)].position;
 }
 
 void KeyIndex::add(const QString& key, int position)
 {
     reserveFor(m_filled + 1);
-    const size_t hash = qHash(key);
+    const size_t hash = keyHash(key);
     m_slots[freeSlot(hash)] = {hash, position};
     ++m_filled;
 }
@@ -56,7 +75,7 @@ void KeyIndex::erase(const QString& key, const std::vector<QString>& keys)
 {
     if (m_slots.empty()) return;
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t hole = find(qHash(key), key, keys);
+    std::size_t hole = find(keyHash(key), key, keys);
     if (m_slots[hole].position < 0) return;
     for (std::size_t next = (hole + 1) & mask; m_slots[next].position >= 0; next = (next + 1) & mask) {
         const std::size_t home = m_slots[next].hash & mask;

@@ -36,7 +36,7 @@ mPoint* PointCellTable::head(qint64 x, qint64 y) const
 
 mPoint*& PointCellTable::headOf(qint64 x, qint64 y)
 {
-    if (2 * (m_used + 1) > m_slots.size()) grow();
+    if (4 * (m_used + 1) > 3 * m_slots.size()) grow();
     Slot& slot = m_slots[slotOf(x, y)];
     if (slot.x == kFree) {
         slot = {x, y, nullptr};
@@ -46,7 +46,8 @@ mPoint*& PointCellTable::headOf(qint64 x, qint64 y)
 }
 
 // Cells left empty are dropped on the way; the table doubles when the cells that hold
-// points would fill more than a quarter of it.
+// points would fill more than half of it. A table up to three quarters full stays small
+// enough for the caches of a big quarter, and its probes stay within a cache line or two.
 void PointCellTable::grow()
 {
     std::vector<Slot> old;
@@ -54,7 +55,7 @@ void PointCellTable::grow()
     std::size_t holding = 0;
     for (const Slot& slot : old) holding += slot.head ? 1 : 0;
     std::size_t size = old.empty() ? kFirstSize : old.size();
-    while (4 * (holding + 1) > size) size *= 2;
+    while (2 * (holding + 1) > size) size *= 2;
     m_slots.assign(size, Slot{kFree, 0, nullptr});
     m_used = 0;
     for (const Slot& slot : old) {

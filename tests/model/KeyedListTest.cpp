@@ -18,13 +18,21 @@ int referencePosition(const Reference& reference, const QString& key)
     return found == reference.end() ? 0 : static_cast<int>(found - reference.begin()) + 1;
 }
 
+// Key number k of a run: plain names, or the numbered keys a collection makes ("_7")
+// beside look-alikes with leading zeros ("_07", "_007") that share their number.
+QString keyOf(int k, bool numbered)
+{
+    if (!numbered) return QStringLiteral("k%1").arg(k);
+    return QStringLiteral("_") + QString(k % 3, QLatin1Char('0')) + QString::number(k / 3);
+}
+
 // Every key of the reference, and some it does not hold, are found where the reference
 // has them.
-void expectSame(const KeyedList<int>& list, const Reference& reference, int keyRange)
+void expectSame(const KeyedList<int>& list, const Reference& reference, int keyRange, bool numbered = false)
 {
     ASSERT_EQ(list.Count(), static_cast<int>(reference.size()));
     for (int k = 0; k < keyRange; ++k) {
-        const QString key = QStringLiteral("k%1").arg(k);
+        const QString key = keyOf(k, numbered);
         const int position = referencePosition(reference, key);
         ASSERT_EQ(list.indexOf(key), position) << key.toStdString();
         if (position) ASSERT_EQ(list.Item(key), reference[position - 1].second);
@@ -37,15 +45,16 @@ void expectSame(const KeyedList<int>& list, const Reference& reference, int keyR
 
 // Random appends, inserts, removals (the last one too) and moves on lists that grow past the length from
 // which they keep an index and shrink below it again, checked against a plain vector
-// after every change.
+// after every change; with plain keys and with numbered ones and their look-alikes.
 TEST(KeyedListTest, IndexFollowsEveryChangeOfTheList)
 {
-    for (const int keyRange : {12, 40, 400}) {
+    for (const auto& [keyRange, numbered] : {std::pair{12, false}, {40, false}, {400, false}, {40, true}, {400, true}}) {
+        SCOPED_TRACE(numbered ? "numbered keys" : "plain keys");
         std::mt19937 random(static_cast<unsigned>(keyRange));
         KeyedList<int> list;
         Reference reference;
         for (int step = 0; step < 3000; ++step) {
-            const QString key = QStringLiteral("k%1").arg(random() % keyRange);
+            const QString key = keyOf(static_cast<int>(random() % keyRange), numbered);
             const int size = list.Count();
             switch (random() % 7) {
             case 0:
@@ -94,7 +103,7 @@ TEST(KeyedListTest, IndexFollowsEveryChangeOfTheList)
                 break;
             }
             }
-            expectSame(list, reference, keyRange + 3);
+            expectSame(list, reference, keyRange + 3, numbered);
             if (HasFatalFailure()) return;
         }
         list.Clear();
