@@ -9,33 +9,43 @@ namespace ExecutorFill {
 
 namespace {
 
-// The register's record of a firm and the settings' executor record hold the same values.
-ExecutorValues fromFields(const QString& companyName, const FirmFields& f)
+// The register's record of a firm and the settings' executor record hold the same values:
+// each item of the one and its counterpart in the other.
+const struct {
+    QString ExecutorValues::*item;
+    QString FirmFields::*field;
+} kCounterparts[] = {
+    {&ExecutorValues::identificationCode, &FirmFields::EDRPOU},
+    {&ExecutorValues::licenseSeries, &FirmFields::LicenseSeries},
+    {&ExecutorValues::licenseNumber, &FirmFields::LicenseNumber},
+    {&ExecutorValues::licenseIssuedDate, &FirmFields::LicenseIssuedDate},
+    {&ExecutorValues::chiefName, &FirmFields::ChiefName},
+    {&ExecutorValues::chiefPosition, &FirmFields::ChiefPosition},
+    {&ExecutorValues::chiefQualificationNumber, &FirmFields::ChiefQualificationNumber},
+    {&ExecutorValues::chiefQualificationDate, &FirmFields::ChiefQualificationDate},
+    {&ExecutorValues::executorName, &FirmFields::Ispoln},
+    {&ExecutorValues::executorPosition, &FirmFields::ExecutorPosition},
+    {&ExecutorValues::executorQualificationNumber, &FirmFields::ExecutorQualificationNumber},
+    {&ExecutorValues::executorQualificationDate, &FirmFields::ExecutorQualificationDate},
+    {&ExecutorValues::phone, &FirmFields::ContactInfoPhone},
+    {&ExecutorValues::fax, &FirmFields::ContactInfoFax},
+    {&ExecutorValues::email, &FirmFields::ContactInfoEmail},
+    {&ExecutorValues::zip, &FirmFields::ZIP},
+    {&ExecutorValues::region, &FirmFields::Region},
+    {&ExecutorValues::district, &FirmFields::District},
+    {&ExecutorValues::settlement, &FirmFields::Settlement},
+    {&ExecutorValues::street, &FirmFields::Street},
+    {&ExecutorValues::building, &FirmFields::Building},
+    {&ExecutorValues::block, &FirmFields::Block},
+    {&ExecutorValues::buildingUnit, &FirmFields::BuildingUnit},
+};
+
+ExecutorValues fromFields(const QString& companyName, const FirmFields& fields)
 {
-    return {companyName,
-            f.EDRPOU,
-            f.LicenseSeries,
-            f.LicenseNumber,
-            f.LicenseIssuedDate,
-            f.ChiefName,
-            f.ChiefPosition,
-            f.ChiefQualificationNumber,
-            f.ChiefQualificationDate,
-            f.Ispoln,
-            f.ExecutorPosition,
-            f.ExecutorQualificationNumber,
-            f.ExecutorQualificationDate,
-            f.ContactInfoPhone,
-            f.ContactInfoFax,
-            f.ContactInfoEmail,
-            f.ZIP,
-            f.Region,
-            f.District,
-            f.Settlement,
-            f.Street,
-            f.Building,
-            f.Block,
-            f.BuildingUnit};
+    ExecutorValues values;
+    values.companyName = companyName;
+    for (const auto& pair : kCounterparts) values.*pair.item = fields.*pair.field;
+    return values;
 }
 
 }  // namespace
@@ -57,31 +67,11 @@ ExecutorValues fromFirm(XmlElem firm, const QString& companyName)
     return fromFields(companyName, FirmElements::read(firm));
 }
 
-FirmFields toFirmFields(const ExecutorValues& v)
+FirmFields toFirmFields(const ExecutorValues& values)
 {
-    return {v.identificationCode,
-            v.licenseSeries,
-            v.licenseNumber,
-            v.licenseIssuedDate,
-            v.chiefName,
-            v.chiefPosition,
-            v.chiefQualificationNumber,
-            v.chiefQualificationDate,
-            v.executorName,
-            v.executorPosition,
-            v.executorQualificationNumber,
-            v.executorQualificationDate,
-            v.phone,
-            v.fax,
-            v.email,
-            v.zip,
-            v.region,
-            v.district,
-            v.settlement,
-            v.street,
-            v.building,
-            v.block,
-            v.buildingUnit};
+    FirmFields fields;
+    for (const auto& pair : kCounterparts) fields.*pair.field = values.*pair.item;
+    return fields;
 }
 
 }  // namespace ExecutorFill
