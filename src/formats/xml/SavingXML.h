@@ -43,5 +43,6 @@ public:
 private:
     void completeDocument(mProj& project, Outcome& outcome);
     Outcome writeFile(mProj& project, const QString& xmlFile);
-    void runPostProcessor(const QString& xmlFile) const;
+    // True when a post-processor ran on the file.
+    bool runPostProcessor(const QString& xmlFile) const;
 };

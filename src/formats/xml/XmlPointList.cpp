@@ -52,6 +52,22 @@ void mergeLandUsesOfKind(mProj& project, const mPolygon& parcel, KeyCollector& c
     }
 }
 
+// The marked control points among those written; false when none was.
+bool appendMarkedControlPoints(mProj& project, const QStringList& writtenKeys, XmlElem controlPoint)
+{
+    const auto marked = [](const cPoints::Point& point) { return point->PrznCntrlPoint; };
+    // Most quarters mark none, and need no set of the written keys.
+    if (std::none_of(project.colPoints.begin(), project.colPoints.end(), marked)) return false;
+    const QSet<QString> written(writtenKeys.cbegin(), writtenKeys.cend());
+    bool any = false;
+    for (const auto& point : project.colPoints) {
+        if (!point->PrznCntrlPoint || !written.contains(point->p_Id)) continue;
+        XmlTextChild::append(project.mDOMDocument, controlPoint, "P", QString::number(point->xml_ID));
+        any = true;
+    }
+    return any;
+}
+
 }  // namespace
 
 QStringList collectKeys(mProj& project)
@@ -104,16 +120,8 @@ void CreateXMLPoint(XmlDoc& doc, XmlElem parent, const mPoint& point, const QStr
 
 void CreateXMLControlPoint(mProj& project, const QStringList& writtenKeys, XmlElem controlPoint)
 {
-    if (!controlPoint) return;
+    if (!controlPoint || appendMarkedControlPoints(project, writtenKeys, controlPoint)) return;
     XmlDoc& doc = project.mDOMDocument;
-    const QSet<QString> written(writtenKeys.cbegin(), writtenKeys.cend());
-    bool any = false;
-    for (const auto& point : project.colPoints) {
-        if (!point->PrznCntrlPoint || !written.contains(point->p_Id)) continue;
-        XmlTextChild::append(doc, controlPoint, "P", QString::number(point->xml_ID));
-        any = true;
-    }
-    if (any) return;
     // Without marked control points the first points of the list stand for them.
     const int count = std::min(kDefaultControlPoints, static_cast<int>(writtenKeys.size()));
     for (int number = 1; number <= count; ++number) XmlTextChild::append(doc, controlPoint, "P", QString::number(number));

@@ -55,11 +55,12 @@ QByteArray withOneLineEnd(QByteArray out)
 
 }  // namespace
 
-QByteArray unescapeTextQuotes(const QByteArray& xml)
+QByteArray unescapeTextQuotes(QByteArray xml)
 {
-    // Most files hold no escaped quote at all, and need no walk through their markup.
+    // Most files hold no escaped quote at all, and need no walk through their markup
+    // nor a second buffer.
     if (!xml.contains("&quot;") && !xml.contains("&apos;"))
-        return withOneLineEnd(xml);
+        return withOneLineEnd(std::move(xml));
     QByteArray out;
     out.reserve(xml.size() + 2);
     qsizetype position = 0;

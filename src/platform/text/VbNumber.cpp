@@ -187,9 +187,11 @@ char digitAt(const Decimal& d, int i)
 
 }  // namespace
 
-double Val(const QString& text)
+namespace {
+
+// The number at the start of ASCII characters without blanks, as Val reads it.
+double valueOf(Characters& ascii)
 {
-    Characters ascii = compactAscii(text);
     const std::string_view number = numericPrefix(ascii);
     if (number.empty()) return 0.0;
     if (const std::optional<double> plain = plainDecimal(number)) return *plain;
@@ -199,7 +201,8 @@ double Val(const QString& text)
     return error == std::errc() ? value : 0.0;
 }
 
-QString Format(double value, const QString& mask)
+// The characters Format gives.
+Characters formatted(double value, const QString& mask)
 {
     const Mask m = parseMask(mask);
     Decimal d = toDecimal(std::isfinite(value) ? value : 0.0);
@@ -221,8 +224,28 @@ QString Format(double value, const QString& mask)
     if (fractionDigits > 0) text.append('.');
     for (int i = 0; i < fractionDigits; ++i) text.append(digitAt(d, d.pointPos + i));
     for (const char c : text) nonZero = nonZero || (c >= '1' && c <= '9');
-    const qsizetype skip = d.negative && nonZero ? 0 : 1;
-    return QString::fromLatin1(text.data() + skip, text.size() - skip);
+    if (!d.negative || !nonZero) text.remove(0);
+    return text;
+}
+
+}  // namespace
+
+double Val(const QString& text)
+{
+    Characters ascii = compactAscii(text);
+    return valueOf(ascii);
+}
+
+QString Format(double value, const QString& mask)
+{
+    const Characters text = formatted(value, mask);
+    return QString::fromLatin1(text.data(), text.size());
+}
+
+double FormattedValue(double value, const QString& mask)
+{
+    Characters text = formatted(value, mask);
+    return valueOf(text);
 }
 
 QString FormatLocale(double value, const QString& mask, const QLocale& locale)
@@ -255,9 +278,10 @@ QString GeneralNumber(double value)
 {
     if (value == 0.0) return QStringLiteral("0");
     char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                             kSignificantDigits).ptr;
-    return QString::fromLatin1(buffer, end - buffer).toUpper();
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                              kSignificantDigits).ptr;
+    std::transform(buffer, end, buffer, [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 QString GeneralNumberLocale(double value, const QLocale& locale)

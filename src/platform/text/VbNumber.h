@@ -21,6 +21,8 @@ double Val(const QString& text);
 // digits, so 1.005 with "0.00" gives "1.01"; halves then round away from zero, as the
 // masks did. A result that rounds to zero carries no sign. The separator is always ".".
 QString Format(double value, const QString& mask);
+// Val(Format(value, mask)), without making the text.
+double FormattedValue(double value, const QString& mask);
 
 // The same mask for display in the user's locale (its decimal separator, no grouping); the
 // empty mask gives the general number form (GeneralNumber) in that locale.
