@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/xml/XmlWalk.h"
+
 namespace XmlChars {
 
 namespace {
@@ -93,38 +95,17 @@ Utf8Char decodeAt(QByteArrayView utf8, qsizetype position)
 
 namespace {
 
-// Cleans every node of a tree in one walk of the tree's own, and keeps the elements
-// whose text or attributes changed, each once, in document order.
-class ForbiddenDropper : public pugi::xml_tree_walker {
-public:
-    bool for_each(pugi::xml_node& node) override
-    {
-        clean(node);
-        return true;
-    }
-
-    void clean(XmlElem node)
-    {
-        if (!cleanNode(node)) return;
-        const XmlElem element = node.type() == pugi::node_element ? node : node.parent();
-        if (std::find(m_changed.begin(), m_changed.end(), element) == m_changed.end()) m_changed.push_back(element);
-    }
-
-    std::vector<XmlElem> changed() const { return m_changed; }
-
-private:
-    std::vector<XmlElem> m_changed;
-};
-
 }  // namespace
 
 std::vector<XmlElem> dropForbidden(XmlElem root)
 {
-    ForbiddenDropper dropper;
-    if (!root) return {};
-    dropper.clean(root);
-    root.traverse(dropper);
-    return dropper.changed();
+    std::vector<XmlElem> changed;
+    for (XmlElem node = root; node; node = XmlWalk::nextInSubtree(node, root)) {
+        if (!cleanNode(node)) continue;
+        const XmlElem element = node.type() == pugi::node_element ? node : node.parent();
+        if (std::find(changed.begin(), changed.end(), element) == changed.end()) changed.push_back(element);
+    }
+    return changed;
 }
 
 }  // namespace XmlChars

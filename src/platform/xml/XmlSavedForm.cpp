@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/xml/XmlWalk.h"
+
 namespace XmlSavedForm {
 
 namespace {
@@ -100,31 +102,24 @@ bool changesInSavedForm(XmlElem node)
 }
 
 // The elements with a child that changes, found in one walk of the tree: in most trees
-// there is none, and the children of the others need no second look.
-class ChangingParents : public pugi::xml_tree_walker {
-public:
-    bool for_each(pugi::xml_node& node) override
-    {
-        if (changesInSavedForm(node) && (m_parents.empty() || m_parents.back() != node.parent()))
-            m_parents.push_back(node.parent());
-        return true;
+// there is none, and the children of the others need no second look. A parent may be
+// listed twice (its children's walk was interrupted by a grandchild's).
+std::vector<XmlElem> changingParents(XmlElem root)
+{
+    std::vector<XmlElem> parents;
+    for (XmlElem node = root.first_child(); node; node = XmlWalk::nextInSubtree(node, root)) {
+        if (changesInSavedForm(node) && (parents.empty() || parents.back() != node.parent()))
+            parents.push_back(node.parent());
     }
-
-    const std::vector<XmlElem>& parents() const { return m_parents; }
-
-private:
-    std::vector<XmlElem> m_parents;
-};
+    return parents;
+}
 
 }  // namespace
 
-// A parent may be listed twice (its children's walk was interrupted by a grandchild's);
-// normalizing it again changes nothing.
+// Normalizing a parent twice changes nothing.
 void normalize(XmlElem root)
 {
-    ChangingParents found;
-    root.traverse(found);
-    for (const XmlElem parent : found.parents())
+    for (const XmlElem parent : changingParents(root))
         normalizeChildren(parent);
 }
 
