@@ -15,7 +15,7 @@ namespace XmlPointList {
 namespace {
 
 // The plan accuracy the file claims for a point whose accuracy is not known.
-const QString kAccuracy = QStringLiteral("0.05");
+constexpr std::string_view kAccuracy = "0.05";
 constexpr int kDefaultControlPoints = 3;
 
 // The ordered key list of one save: a key keeps the place of its first appearance.
@@ -106,15 +106,18 @@ void CreateXMLPoint(XmlDoc& doc, XmlElem parent, const mPoint& point, const QStr
     XmlTextChild::append(doc, element, "PN", point.xml_NM.isEmpty() ? porNum : point.xml_NM);
     XmlTextChild::append(doc, XmlTextChild::append(doc, element, "DeterminationMethod"), "Survey");
     // The file's "X" is the northing and its "Y" the easting.
-    XmlTextChild::append(doc, element, "X", VbNumber::GeneralNumber(point.Y_Short()));
-    XmlTextChild::append(doc, element, "Y", VbNumber::GeneralNumber(point.X_Short()));
+    VbNumber::NumberBuffer buffer;
+    XmlTextChild::append(doc, element, "X", VbNumber::GeneralNumber(point.Y_Short(), buffer));
+    XmlTextChild::append(doc, element, "Y", VbNumber::GeneralNumber(point.X_Short(), buffer));
     // The heights and accuracies the point holds (read from a file that had them); a zero
     // accuracy is an unknown one.
-    const auto accuracy = [](double value) { return value == 0 ? kAccuracy : VbNumber::GeneralNumber(value); };
-    XmlTextChild::append(doc, element, "H", VbNumber::GeneralNumber(point.H));
+    const auto accuracy = [&buffer](double value) {
+        return value == 0 ? kAccuracy : VbNumber::GeneralNumber(value, buffer);
+    };
+    XmlTextChild::append(doc, element, "H", VbNumber::GeneralNumber(point.H, buffer));
     XmlTextChild::append(doc, element, "MX", accuracy(point.My));
     XmlTextChild::append(doc, element, "MY", accuracy(point.Mx));
-    XmlTextChild::append(doc, element, "MH", VbNumber::GeneralNumber(point.MH));
+    XmlTextChild::append(doc, element, "MH", VbNumber::GeneralNumber(point.MH, buffer));
     XmlTextChild::append(doc, element, "Description", point.xml_Desc);
 }
 

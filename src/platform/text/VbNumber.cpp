@@ -276,12 +276,23 @@ std::optional<qint32> CLng(double value)
 
 QString GeneralNumber(double value)
 {
-    if (value == 0.0) return QStringLiteral("0");
-    char buffer[64];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                              kSignificantDigits).ptr;
-    std::transform(buffer, end, buffer, [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
-    return QString::fromLatin1(buffer, end - buffer);
+    NumberBuffer buffer;
+    const std::string_view text = GeneralNumber(value, buffer);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+std::string_view GeneralNumber(double value, NumberBuffer& buffer)
+{
+    char* end = buffer.data();
+    if (value == 0.0) {
+        *end++ = '0';
+    } else {
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value, std::chars_format::general,
+                            kSignificantDigits).ptr;
+        std::transform(buffer.data(), end, buffer.data(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    }
+    *end = '\0';
+    return {buffer.data(), size_t(end - buffer.data())};
 }
 
 QString GeneralNumberLocale(double value, const QLocale& locale)

@@ -23,6 +23,12 @@ void setText(XmlElem node, const QString& text)
     node.set_value(text.toUtf8().constData());
 }
 
+XmlElem appendEmpty(XmlDoc& doc, XmlElem parent, const char* name)
+{
+    if (parent.type() != pugi::node_element || parent.root() != doc.raw()) return {};
+    return parent.append_child(name);
+}
+
 }  // namespace
 
 // The writers build every leaf through here, tens of thousands on a large quarter: the
@@ -30,9 +36,15 @@ void setText(XmlElem node, const QString& text)
 // directly on the new element.
 XmlElem append(XmlDoc& doc, XmlElem parent, const char* name, const QString& text)
 {
-    if (parent.type() != pugi::node_element || parent.root() != doc.raw()) return {};
-    XmlElem child = parent.append_child(name);
+    XmlElem child = appendEmpty(doc, parent, name);
     if (child && !text.isEmpty()) setText(child.append_child(pugi::node_pcdata), text);
+    return child;
+}
+
+XmlElem append(XmlDoc& doc, XmlElem parent, const char* name, std::string_view text)
+{
+    XmlElem child = appendEmpty(doc, parent, name);
+    if (child && !text.empty()) child.append_child(pugi::node_pcdata).set_value(text.data());
     return child;
 }
 
