@@ -18,9 +18,9 @@ static double T(){return std::chrono::duration<double,std::milli>(std::chrono::s
 #include "formats/xml/clsXmlPostProcess.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlElementHelpers.h"
-#include "platform/xml/XmlChars.h"
 #include "platform/xml/XmlChildrenAside.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlSavedForm.h"
 #include "platform/xml/XmlWalk.h"
 
 namespace {
@@ -171,13 +171,14 @@ QString fieldName(XmlElem element)
                                                : XmlOps::name(element);
 }
 
-// A character XML forbids (a control character typed or read from an IN4 file) would
-// make the file unreadable: it leaves the texts, and the user learns which fields lost
-// one. The model keeps it, so the IN4 text still has it.
-void dropForbiddenCharacters(XmlDoc& doc, QStringList& warnings)
+// The tree is put in the form its bytes are read back in, which pruning needs. A
+// character XML forbids (a control character typed or read from an IN4 file) would make
+// the file unreadable: it leaves the texts, and the user learns which fields lost one.
+// The model keeps it, so the IN4 text still has it.
+void bringToSavedForm(XmlDoc& doc, QStringList& warnings)
 {
     QStringList fields;
-    for (const XmlElem element : XmlChars::dropForbidden(doc.root()))
+    for (const XmlElem element : XmlSavedForm::normalize(doc.root()))
         fields << fieldName(element);
     fields.removeDuplicates();
     if (!fields.isEmpty()) {
@@ -258,7 +259,7 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
         double t1=T();
         completeDocument(project, outcome);
         double t2=T();
-        dropForbiddenCharacters(project.mDOMDocument, outcome.warnings);
+        bringToSavedForm(project.mDOMDocument, outcome.warnings);
         double t3=T();
         QByteArray pb = XmlPrune::prunedBytes(project.mDOMDocument);
         double t4=T();

@@ -7,7 +7,6 @@
 #include "formats/xml/XmlPruneBlocks.h"
 #include "formats/xml/XmlPruneRules.h"
 #include "platform/xml/XmlOps.h"
-#include "platform/xml/XmlSavedForm.h"
 #include "platform/xml/XmlWalk.h"
 
 using namespace XmlPruneRules;
@@ -166,7 +165,6 @@ QByteArray prunedBytes(XmlDoc& finished)
     const XmlElem root = finished.root();
     if (!root)
         return finished.saveBytes();
-    XmlSavedForm::normalize(root);
     XmlRemovalLog log;
     pruneTree(root, log);
     return finished.saveBytes();

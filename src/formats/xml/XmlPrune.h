@@ -10,10 +10,10 @@
 // always find their elements; only the file loses the empty ones.
 namespace XmlPrune {
 
-// The bytes of the finished document's exchange tree, pruned. The tree is first put in
-// the form its written bytes would be read back in (XmlSavedForm), so that pruning it
-// gives what pruning the written file gives; what the pruning takes out of the tree is
-// back in its place when this returns.
+// The bytes of the finished document's exchange tree, pruned. The tree must be in the
+// form its written bytes would be read back in (XmlSavedForm), so that pruning it gives
+// what pruning the written file gives; what the pruning takes out of the tree is back in
+// its place when this returns.
 QByteArray prunedBytes(XmlDoc& finished);
 
 }  // namespace XmlPrune

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/xml/XmlWalk.h"
-
 namespace XmlChars {
 
 namespace {
@@ -41,8 +39,9 @@ std::optional<std::string> cleaned(const char* value)
     return kept;
 }
 
-// True when the node's own text or attributes lost characters.
-bool cleanNode(XmlElem node)
+}  // namespace
+
+bool dropForbiddenAt(XmlElem node)
 {
     bool changed = false;
     if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
@@ -53,8 +52,6 @@ bool cleanNode(XmlElem node)
     }
     return changed;
 }
-
-}  // namespace
 
 bool isXmlChar(char32_t code)
 {
@@ -91,21 +88,6 @@ Utf8Char decodeAt(QByteArrayView utf8, qsizetype position)
         code = (code << 6) | (next & 0x3F);
     }
     return {code, length};
-}
-
-namespace {
-
-}  // namespace
-
-std::vector<XmlElem> dropForbidden(XmlElem root)
-{
-    std::vector<XmlElem> changed;
-    for (XmlElem node = root; node; node = XmlWalk::nextInSubtree(node, root)) {
-        if (!cleanNode(node)) continue;
-        const XmlElem element = node.type() == pugi::node_element ? node : node.parent();
-        if (std::find(changed.begin(), changed.end(), element) == changed.end()) changed.push_back(element);
-    }
-    return changed;
 }
 
 }  // namespace XmlChars

@@ -1,9 +1,11 @@
 #include "platform/xml/XmlSavedForm.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/xml/XmlChars.h"
 #include "platform/xml/XmlWalk.h"
 
 namespace XmlSavedForm {
@@ -101,26 +103,42 @@ bool changesInSavedForm(XmlElem node)
     }
 }
 
-// The elements with a child that changes, found in one walk of the tree: in most trees
-// there is none, and the children of the others need no second look. A parent may be
-// listed twice (its children's walk was interrupted by a grandchild's).
-std::vector<XmlElem> changingParents(XmlElem root)
+// One walk of the tree drops the forbidden characters and finds the elements with a
+// child that changes: in most trees there is none, and the children of the others need
+// no second look. A parent may be listed twice (its children's walk was interrupted by
+// a grandchild's).
+struct WalkFindings {
+    std::vector<XmlElem> lostCharacters;
+    std::vector<XmlElem> changingParents;
+};
+
+void noteOnce(std::vector<XmlElem>& elements, XmlElem element)
 {
-    std::vector<XmlElem> parents;
-    for (XmlElem node = root.first_child(); node; node = XmlWalk::nextInSubtree(node, root)) {
+    if (std::find(elements.begin(), elements.end(), element) == elements.end()) elements.push_back(element);
+}
+
+WalkFindings walk(XmlElem root)
+{
+    WalkFindings found;
+    for (XmlElem node = root; node; node = XmlWalk::nextInSubtree(node, root)) {
+        if (XmlChars::dropForbiddenAt(node))
+            noteOnce(found.lostCharacters, node.type() == pugi::node_element ? node : node.parent());
+        std::vector<XmlElem>& parents = found.changingParents;
         if (changesInSavedForm(node) && (parents.empty() || parents.back() != node.parent()))
             parents.push_back(node.parent());
     }
-    return parents;
+    return found;
 }
 
 }  // namespace
 
 // Normalizing a parent twice changes nothing.
-void normalize(XmlElem root)
+std::vector<XmlElem> normalize(XmlElem root)
 {
-    for (const XmlElem parent : changingParents(root))
+    WalkFindings found = walk(root);
+    for (const XmlElem parent : found.changingParents)
         normalizeChildren(parent);
+    return std::move(found.lostCharacters);
 }
 
 }  // namespace XmlSavedForm
