@@ -16,7 +16,6 @@ void CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlEle
     auto T=[]{return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();};
     double a=T();
     project.ObjectIDSerialClear();
-    XmlElementHelpers::clearXMLchild(pointInfo);
     double b=T();
     const QStringList written = XmlPointList::CreateXMLPointInfo(project, pointInfo);
     double c=T();

@@ -89,36 +89,40 @@ QStringList collectKeys(mProj& project)
 QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo)
 {
     const QStringList keys = collectKeys(project);
+    XmlChildCursor pointList(pointInfo);
     for (int k = 1; k <= keys.size(); ++k) {
         const auto point = project.colPoints.Item_ID(keys[k - 1]);
         const QString number = QString::number(k);
-        if (pointInfo) CreateXMLPoint(project.mDOMDocument, pointInfo, *point, number, number);
+        if (pointInfo) CreateXMLPoint(pointList, *point, number, number);
         point->xml_ID = k;
     }
+    if (pointInfo) pointList.finish();
     return keys;
 }
 
-void CreateXMLPoint(XmlDoc& doc, XmlElem parent, const mPoint& point, const QString& porNum, const QString& Uidpl)
+void CreateXMLPoint(XmlChildCursor& pointList, const mPoint& point, const QString& porNum, const QString& Uidpl)
 {
-    XmlElem element = XmlTextChild::append(doc, parent, "Point");
-    if (!element) return;
-    XmlTextChild::append(doc, element, "UIDP", Uidpl);
-    XmlTextChild::append(doc, element, "PN", point.xml_NM.isEmpty() ? porNum : point.xml_NM);
-    XmlTextChild::append(doc, XmlTextChild::append(doc, element, "DeterminationMethod"), "Survey");
+    XmlChildCursor element(pointList.element("Point"));
+    element.leaf("UIDP", Uidpl);
+    element.leaf("PN", point.xml_NM.isEmpty() ? porNum : point.xml_NM);
+    XmlChildCursor method(element.element("DeterminationMethod"));
+    method.leaf("Survey", std::string_view());
+    method.finish();
     // The file's "X" is the northing and its "Y" the easting.
     VbNumber::NumberBuffer buffer;
-    XmlTextChild::append(doc, element, "X", VbNumber::GeneralNumber(point.Y_Short(), buffer));
-    XmlTextChild::append(doc, element, "Y", VbNumber::GeneralNumber(point.X_Short(), buffer));
+    element.leaf("X", VbNumber::GeneralNumber(point.Y_Short(), buffer));
+    element.leaf("Y", VbNumber::GeneralNumber(point.X_Short(), buffer));
     // The heights and accuracies the point holds (read from a file that had them); a zero
     // accuracy is an unknown one.
     const auto accuracy = [&buffer](double value) {
         return value == 0 ? kAccuracy : VbNumber::GeneralNumber(value, buffer);
     };
-    XmlTextChild::append(doc, element, "H", VbNumber::GeneralNumber(point.H, buffer));
-    XmlTextChild::append(doc, element, "MX", accuracy(point.My));
-    XmlTextChild::append(doc, element, "MY", accuracy(point.Mx));
-    XmlTextChild::append(doc, element, "MH", VbNumber::GeneralNumber(point.MH, buffer));
-    XmlTextChild::append(doc, element, "Description", point.xml_Desc);
+    element.leaf("H", VbNumber::GeneralNumber(point.H, buffer));
+    element.leaf("MX", accuracy(point.My));
+    element.leaf("MY", accuracy(point.Mx));
+    element.leaf("MH", VbNumber::GeneralNumber(point.MH, buffer));
+    element.leaf("Description", point.xml_Desc);
+    element.finish();
 }
 
 void CreateXMLControlPoint(mProj& project, const QStringList& writtenKeys, XmlElem controlPoint)

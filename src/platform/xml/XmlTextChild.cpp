@@ -1,27 +1,10 @@
 #include "platform/xml/XmlTextChild.h"
 
-#include <algorithm>
+#include "platform/xml/XmlUtf8Text.h"
 
 namespace XmlTextChild {
 
 namespace {
-
-constexpr qsizetype kShortText = 64;
-
-// Most leaves hold a short ASCII text (a number, a code, a key): it goes to the node
-// from a buffer on the stack; any other text is converted to UTF-8 whole.
-void setText(XmlElem node, const QString& text)
-{
-    const auto ascii = [](QChar c) { return c.unicode() < 0x80 && c.unicode() != 0; };
-    if (text.size() < kShortText && std::all_of(text.cbegin(), text.cend(), ascii)) {
-        char buffer[kShortText];
-        std::transform(text.cbegin(), text.cend(), buffer, [](QChar c) { return char(c.unicode()); });
-        buffer[text.size()] = '\0';
-        node.set_value(buffer);
-        return;
-    }
-    node.set_value(text.toUtf8().constData());
-}
 
 XmlElem appendEmpty(XmlDoc& doc, XmlElem parent, const char* name)
 {
@@ -37,7 +20,7 @@ XmlElem appendEmpty(XmlDoc& doc, XmlElem parent, const char* name)
 XmlElem append(XmlDoc& doc, XmlElem parent, const char* name, const QString& text)
 {
     XmlElem child = appendEmpty(doc, parent, name);
-    if (child && !text.isEmpty()) setText(child.append_child(pugi::node_pcdata), text);
+    if (child && !text.isEmpty()) child.append_child(pugi::node_pcdata).set_value(XmlUtf8Text(text).view().data());
     return child;
 }
 
