@@ -189,10 +189,7 @@ void bringToSavedForm(XmlDoc& doc, QStringList& warnings)
 
 }  // namespace
 
-SavingXML::SavingXML()
-    : makePostProcessor([] { return std::make_unique<clsXmlPostProcess>(); })
-{
-}
+SavingXML::SavingXML() = default;
 
 SavingXML::~SavingXML() = default;
 

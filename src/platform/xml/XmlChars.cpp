@@ -43,10 +43,12 @@ std::optional<std::string> cleaned(const char* value)
 
 bool dropForbiddenAt(XmlElem node)
 {
-    bool changed = false;
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-        if (const auto text = cleaned(node.value())) changed = node.set_value(text->c_str());
+    const pugi::xml_node_type type = node.type();
+    if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+        const auto text = cleaned(node.value());
+        return text && node.set_value(text->c_str());
     }
+    bool changed = false;
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         if (const auto value = cleaned(attribute.value())) changed = attribute.set_value(value->c_str()) || changed;
     }

@@ -92,14 +92,20 @@ void normalizeChildren(XmlElem element)
 }
 
 // Whether the node makes its parent's children change when they are normalized.
-bool changesInSavedForm(XmlElem node)
+// The walk crosses every node of a large tree: each node's type and value are asked once.
+bool changesInSavedForm(XmlElem node, pugi::xml_node_type type)
 {
-    switch (node.type()) {
-    case pugi::node_pcdata:
-        return isText(node.next_sibling()) || std::strchr(node.value(), '\r') || isBlank(node.value());
-    case pugi::node_cdata: return std::strchr(node.value(), '\r') || std::strstr(node.value(), "]]>");
+    switch (type) {
     case pugi::node_element: return false;
-    default: return isMarkupOnly(node.type());
+    case pugi::node_pcdata: {
+        const char* value = node.value();
+        return std::strchr(value, '\r') || isBlank(value) || isText(node.next_sibling());
+    }
+    case pugi::node_cdata: {
+        const char* value = node.value();
+        return std::strchr(value, '\r') || std::strstr(value, "]]>");
+    }
+    default: return isMarkupOnly(type);
     }
 }
 
@@ -121,10 +127,11 @@ WalkFindings walk(XmlElem root)
 {
     WalkFindings found;
     for (XmlElem node = root; node; node = XmlWalk::nextInSubtree(node, root)) {
+        const pugi::xml_node_type type = node.type();
         if (XmlChars::dropForbiddenAt(node))
-            noteOnce(found.lostCharacters, node.type() == pugi::node_element ? node : node.parent());
+            noteOnce(found.lostCharacters, type == pugi::node_element ? node : node.parent());
         std::vector<XmlElem>& parents = found.changingParents;
-        if (changesInSavedForm(node) && (parents.empty() || parents.back() != node.parent()))
+        if (changesInSavedForm(node, type) && (parents.empty() || parents.back() != node.parent()))
             parents.push_back(node.parent());
     }
     return found;
