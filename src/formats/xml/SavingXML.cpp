@@ -5,9 +5,6 @@
 #include <QSaveFile>
 #include <cstring>
 #include <exception>
-#include <chrono>
-#include <cstdio>
-static double T(){return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();}
 #include <utility>
 
 #include "formats/xml/ExchangeFieldsSave.h"
@@ -210,14 +207,9 @@ SavingXML::Outcome SavingXML::SaveXmlGis6(const QString& fullFilename)
 void SavingXML::completeDocument(mProj& project, Outcome& outcome)
 {
     XmlDoc& doc = project.mDOMDocument;
-    double a=T();
     project.colPoints.Garbej();
-    double b=T();
     ExchangeFieldsSave::writeServiceInfo(doc, project);
-    double c=T();
     const MetricLists metric = writeMetric(project);
-    double d=T();
-    fprintf(stderr,"   garbej %.2f service %.2f metric %.2f\n",b-a,c-b,d-c);
     {
         // What follows looks elements up by names the point and line lists never hold;
         // without them each search walks a small part of the tree.
@@ -251,26 +243,16 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     Outcome outcome;
     QByteArray content;
     try {
-        double t0=T();
         const BlocksDetacher detacher(project);
-        double t1=T();
         completeDocument(project, outcome);
-        double t2=T();
         bringToSavedForm(project.mDOMDocument, outcome.warnings);
-        double t3=T();
-        QByteArray pb = XmlPrune::prunedBytes(project.mDOMDocument);
-        double t4=T();
-        content = XmlQuoteUnescape::unescapeTextQuotes(pb);
-        double t5=T();
-        fprintf(stderr,"detach %.2f complete %.2f drop %.2f pruned %.2f unesc %.2f\n",t1-t0,t2-t1,t3-t2,t4-t3,t5-t4);
+        content = XmlQuoteUnescape::unescapeTextQuotes(XmlPrune::prunedBytes(project.mDOMDocument));
     } catch (const std::exception& failure) {
         outcome.error = writeError(xmlFile, QString::fromUtf8(failure.what()));
         return outcome;
     }
-    double t6=T();
     if (!replaceFile(xmlFile, content, outcome.error))
         return outcome;
-    fprintf(stderr,"   write %.2f\n",T()-t6);
     if (runPostProcessor(xmlFile))
         unescapeQuotesAfterPostProcessor(xmlFile, content, outcome.error);
     return outcome;
