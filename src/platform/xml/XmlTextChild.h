@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
 
 #include "platform/xml/XmlDoc.h"
 
@@ -12,7 +11,5 @@ namespace XmlTextChild {
 // element when there is no parent or it is of another document. name must be a valid
 // XML name.
 XmlElem append(XmlDoc& doc, XmlElem parent, const char* name, const QString& text = QString());
-// The same with a UTF-8 text that a null character follows (as in a number buffer).
-XmlElem append(XmlDoc& doc, XmlElem parent, const char* name, std::string_view text);
 
 }  // namespace XmlTextChild
