@@ -14,6 +14,8 @@
 class XmlChildCursor {
 public:
     explicit XmlChildCursor(XmlElem parent) : m_parent(parent), m_next(parent.first_child()) {}
+    // A cursor that only appends after what the parent holds.
+    static XmlChildCursor atEnd(XmlElem parent) { return XmlChildCursor(parent, XmlElem()); }
 
     // A child whose only content is the text (none for an empty one). The UTF-8 text
     // must be followed by a null character.
@@ -24,6 +26,7 @@ public:
     void finish();
 
 private:
+    XmlChildCursor(XmlElem parent, XmlElem next) : m_parent(parent), m_next(next) {}
     XmlElem take(const char* name);
 
     XmlElem m_parent;
