@@ -19,7 +19,7 @@ const ModelContext& contextOf(const PointGrid* grid)
 
 double rounded(double value, const PointGrid* grid)
 {
-    return VbNumber::Val(VbNumber::Format(value, contextOf(grid).modelSettings().okrCoord));
+    return VbNumber::FormattedValue(value, contextOf(grid).modelSettings().okrCoord);
 }
 }  // namespace
 

@@ -459,7 +459,10 @@ void mPolygon::CreateXMLLegalModeInfo(XmlElem section)
 
 void mPolygon::CreateXMLPolyline(XmlElem parent)
 {
-    if (const auto owner = project()) XmlPolylines::CreateXMLPolyline(*owner, *this, parent);
+    if (const auto owner = project()) {
+        XmlChildCursor lines = XmlChildCursor::atEnd(parent);
+        XmlPolylines::CreateXMLPolyline(*owner, *this, lines);
+    }
 }
 
 void mPolygon::CreateXMLBoundary(XmlElem refParent)

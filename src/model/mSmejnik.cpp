@@ -72,7 +72,10 @@ void mSmejnik::CreateXMLAdress(XmlElem parent)
 
 void mSmejnik::CreateXMLPolyline(XmlElem parent)
 {
-    if (const auto owner = project()) XmlPolylines::CreateXMLPolyline(*owner, *this, parent);
+    if (const auto owner = project()) {
+        XmlChildCursor lines = XmlChildCursor::atEnd(parent);
+        XmlPolylines::CreateXMLPolyline(*owner, *this, lines);
+    }
 }
 
 void mSmejnik::CreateXMLBoundary(XmlElem refParent)

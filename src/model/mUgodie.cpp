@@ -465,7 +465,10 @@ void mUgodie::CreateXMLAdress(XmlElem parent)
 
 void mUgodie::CreateXMLPolyline(XmlElem parent)
 {
-    if (const auto owner = project()) XmlPolylines::CreateXMLPolyline(*owner, *this, parent);
+    if (const auto owner = project()) {
+        XmlChildCursor lines = XmlChildCursor::atEnd(parent);
+        XmlPolylines::CreateXMLPolyline(*owner, *this, lines);
+    }
 }
 
 void mUgodie::CreateXMLBoundary(XmlElem refParent)

@@ -7,7 +7,10 @@
 
 void mVnutrKontur::CreateXMLPolyline(XmlElem parent)
 {
-    if (const auto owner = project()) XmlPolylines::CreateXMLPolyline(*owner, *this, parent);
+    if (const auto owner = project()) {
+        XmlChildCursor lines = XmlChildCursor::atEnd(parent);
+        XmlPolylines::CreateXMLPolyline(*owner, *this, lines);
+    }
 }
 
 // --- end XML metric ---

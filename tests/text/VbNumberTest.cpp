@@ -1,6 +1,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -151,6 +153,30 @@ INSTANTIATE_TEST_SUITE_P(Table, GeneralNumberTest,
                                            GeneralCase{123456789012345.0, "123456789012345"},
                                            GeneralCase{1e15, "1E+15"}, GeneralCase{0.0001, "0.0001"},
                                            GeneralCase{0.00001, "1E-05"}, GeneralCase{-1.5e-7, "-1.5E-07"}));
+
+// Against printf's own "%.15G", over values of every size: short decimals as files and
+// typed fields hold them, and arbitrary doubles that need all 17 digits.
+TEST(GeneralNumberExactTest, AgreesWithPrintf)
+{
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 200000; ++i) {
+        double value = 0;
+        if (i % 2 == 0) {
+            const std::string text = std::to_string(static_cast<long long>(random() % 100000000000LL)) + "e"
+                                     + std::to_string(exponent(random));
+            std::from_chars(text.data(), text.data() + text.size(), value);
+        } else {
+            const quint64 bits = random();
+            std::memcpy(&value, &bits, sizeof value);
+            if (!std::isfinite(value)) continue;
+        }
+        if (random() % 3 == 0) value = -value;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.15G", value);
+        ASSERT_EQ(VbNumber::GeneralNumber(value), QString::fromLatin1(value == 0 ? "0" : expected)) << expected;
+    }
+}
 
 // Files must not change with the user's locale: run the writers and the reader under one
 // whose decimal separator is ",".

@@ -2,9 +2,10 @@
 
 #include "platform/xml/XmlChars.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlSavedForm.h"
 
-// Texts and attribute values lose exactly the characters XML 1.0 forbids; each element
-// that lost one is named once, in document order.
+// Bringing a tree to its saved form, texts and attribute values lose exactly the
+// characters XML 1.0 forbids; each element that lost one is named once, in document order.
 TEST(XmlChars, DropsForbiddenCharactersAndNamesTheirElements)
 {
     XmlDoc doc;
@@ -17,12 +18,12 @@ TEST(XmlChars, DropsForbiddenCharactersAndNamesTheirElements)
     XmlOps::setText(element("D"), QStringLiteral("a"));
     element("D").append_child(pugi::node_pcdata).set_value("\x02" "b");
 
-    const std::vector<XmlElem> changed = XmlChars::dropForbidden(root);
+    const std::vector<XmlElem> changed = XmlSavedForm::normalize(root);
 
     EXPECT_EQ(changed, (std::vector<XmlElem>{element("A"), element("C"), element("D")}));
     EXPECT_EQ(XmlOps::text(element("A")), QStringLiteral("Шевченка"));
-    EXPECT_EQ(XmlOps::text(element("B")), QStringLiteral("таб\tрядок\nповерн\r 😀 \uFFFD"));
+    EXPECT_EQ(XmlOps::text(element("B")), QStringLiteral("таб\tрядок\nповерн\n 😀 \uFFFD"));
     EXPECT_EQ(XmlOps::attribute(element("C"), QStringLiteral("n")), QStringLiteral("x"));
     EXPECT_EQ(XmlOps::text(element("D")), QStringLiteral("ab"));
-    EXPECT_TRUE(XmlChars::dropForbidden(root).empty());
+    EXPECT_TRUE(XmlSavedForm::normalize(root).empty());
 }

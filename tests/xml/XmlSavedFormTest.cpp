@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/xml/XmlDoc.h"
+#include "platform/xml/XmlSavedForm.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ void fill(XmlDoc& doc)
 
 class XmlSavedFormTest : public ::testing::TestWithParam<const char*> {};
 
-// The tree loaded from another document in memory is the tree its saved bytes load as.
-TEST_P(XmlSavedFormTest, LoadingATreeGivesWhatLoadingItsBytesGives)
+// A tree normalized in place is the tree its saved bytes load as, and saves as they do.
+TEST_P(XmlSavedFormTest, NormalizingATreeGivesWhatLoadingItsBytesGives)
 {
     XmlDoc source;
     ASSERT_TRUE(source.loadBytes(QByteArray("<?xml version=\"1.0\" encoding=\"") + GetParam() + "\"?><Old/>"));
@@ -64,12 +65,10 @@ TEST_P(XmlSavedFormTest, LoadingATreeGivesWhatLoadingItsBytesGives)
 
     XmlDoc viaBytes;
     ASSERT_TRUE(viaBytes.loadBytes(source.saveBytes()));
-    XmlDoc inMemory;
-    inMemory.loadTreeOf(source);
+    XmlSavedForm::normalize(source.root());
 
-    EXPECT_EQ(dump(inMemory.root()), dump(viaBytes.root()));
-    EXPECT_EQ(inMemory.saveBytes(), viaBytes.saveBytes());
-    EXPECT_EQ(inMemory.encoding(), source.encoding());
+    EXPECT_EQ(dump(source.root()), dump(viaBytes.root()));
+    EXPECT_EQ(source.saveBytes(), viaBytes.saveBytes());
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, XmlSavedFormTest, ::testing::Values("UTF-8", "windows-1251"));

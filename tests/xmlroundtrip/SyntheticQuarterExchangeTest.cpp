@@ -72,6 +72,8 @@ TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
     EXPECT_EQ(sha256(in4), "7eac42acad6e7aa16a2690b95d41d0a210f24bfb859ead31879937b510f5e999");
     EXPECT_EQ(xml.size(), 47307594);
     EXPECT_EQ(sha256(xml), "c0aee773ee58c207d9774e8128a5eb7454eea206a971fd89e35b64dd8f46c488");
+    // A save over the lists of the last one writes them as it wrote them then.
+    EXPECT_EQ(sha256(write(project, QStringLiteral("Квартал.xml"))), sha256(xml));
 }
 
 // Every block of a model object starts as an element the document makes: reading and

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 #include "formats/xml/ExchangeFieldsSave.h"
 #include "formats/xml/ParcelInfoSave.h"
@@ -14,9 +15,10 @@
 #include "formats/xml/clsXmlPostProcess.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlElementHelpers.h"
-#include "platform/xml/XmlChars.h"
 #include "platform/xml/XmlChildrenAside.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlSavedForm.h"
+#include "platform/xml/XmlWalk.h"
 
 namespace {
 
@@ -81,28 +83,35 @@ struct MetricLists {
 };
 
 // The first "//MetricInfo/PointInfo", "//MetricInfo/Polyline" and "//MetricInfo/ControlPoint"
-// of the tree, found in one walk: a walk for each would cross the points of the last
-// save again.
-class MetricListsFinder : public pugi::xml_tree_walker {
+// of the tree, found in one walk that never enters a list it finds: a walk for each, or
+// through the lists, would cross the points of the last save again.
+class MetricListsFinder {
 public:
-    explicit MetricListsFinder(XmlElem root) { root.traverse(*this); }
-
-    bool for_each(pugi::xml_node& node) override
+    explicit MetricListsFinder(XmlElem root)
     {
-        takeFirst(node, "PointInfo", m_found.points);
-        takeFirst(node, "Polyline", m_found.lines);
-        takeFirst(node, "ControlPoint", m_found.controlPoints);
-        return !m_found.points || !m_found.lines || !m_found.controlPoints;
+        for (XmlElem node = root; node && !allFound();) {
+            const bool list = node.type() == pugi::node_element && std::strcmp(node.parent().name(), "MetricInfo") == 0
+                              && takeFirst(node);
+            node = list ? XmlWalk::nextAfterSubtree(node, root) : XmlWalk::nextInSubtree(node, root);
+        }
     }
 
     const MetricLists& found() const { return m_found; }
 
 private:
-    static void takeFirst(XmlElem node, const char* name, XmlElem& first)
+    bool allFound() const { return m_found.points && m_found.lines && m_found.controlPoints; }
+
+    // True when the node is one of the lists.
+    bool takeFirst(XmlElem node)
     {
-        if (!first && std::strcmp(node.name(), name) == 0 && node.type() == pugi::node_element
-            && std::strcmp(node.parent().name(), "MetricInfo") == 0)
-            first = node;
+        for (const auto& [name, first] : {std::pair<const char*, XmlElem*>{"PointInfo", &m_found.points},
+                                          {"Polyline", &m_found.lines},
+                                          {"ControlPoint", &m_found.controlPoints}}) {
+            if (std::strcmp(node.name(), name) != 0) continue;
+            if (!*first) *first = node;
+            return true;
+        }
+        return false;
     }
 
     MetricLists m_found;
@@ -159,13 +168,14 @@ QString fieldName(XmlElem element)
                                                : XmlOps::name(element);
 }
 
-// A character XML forbids (a control character typed or read from an IN4 file) would
-// make the file unreadable: it leaves the texts, and the user learns which fields lost
-// one. The model keeps it, so the IN4 text still has it.
-void dropForbiddenCharacters(XmlDoc& doc, QStringList& warnings)
+// The tree is put in the form its bytes are read back in, which pruning needs. A
+// character XML forbids (a control character typed or read from an IN4 file) would make
+// the file unreadable: it leaves the texts, and the user learns which fields lost one.
+// The model keeps it, so the IN4 text still has it.
+void bringToSavedForm(XmlDoc& doc, QStringList& warnings)
 {
     QStringList fields;
-    for (const XmlElem element : XmlChars::dropForbidden(doc.root()))
+    for (const XmlElem element : XmlSavedForm::normalize(doc.root()))
         fields << fieldName(element);
     fields.removeDuplicates();
     if (!fields.isEmpty()) {
@@ -176,10 +186,7 @@ void dropForbiddenCharacters(XmlDoc& doc, QStringList& warnings)
 
 }  // namespace
 
-SavingXML::SavingXML()
-    : makePostProcessor([] { return std::make_unique<clsXmlPostProcess>(); })
-{
-}
+SavingXML::SavingXML() = default;
 
 SavingXML::~SavingXML() = default;
 
@@ -219,13 +226,16 @@ void SavingXML::completeDocument(mProj& project, Outcome& outcome)
 }
 
 // The save goes on whatever the post-processor does.
-void SavingXML::runPostProcessor(const QString& xmlFile) const
+bool SavingXML::runPostProcessor(const QString& xmlFile) const
 {
     try {
-        if (const std::unique_ptr<clsXmlPostProcess> processor = makePostProcessor ? makePostProcessor() : nullptr)
-            processor->runOn(xmlFile);
+        const std::unique_ptr<clsXmlPostProcess> processor = makePostProcessor ? makePostProcessor() : nullptr;
+        if (!processor)
+            return false;
+        processor->runOn(xmlFile);
     } catch (...) {
     }
+    return true;
 }
 
 SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
@@ -235,7 +245,7 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     try {
         const BlocksDetacher detacher(project);
         completeDocument(project, outcome);
-        dropForbiddenCharacters(project.mDOMDocument, outcome.warnings);
+        bringToSavedForm(project.mDOMDocument, outcome.warnings);
         content = XmlQuoteUnescape::unescapeTextQuotes(XmlPrune::prunedBytes(project.mDOMDocument));
     } catch (const std::exception& failure) {
         outcome.error = writeError(xmlFile, QString::fromUtf8(failure.what()));
@@ -243,7 +253,7 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     }
     if (!replaceFile(xmlFile, content, outcome.error))
         return outcome;
-    runPostProcessor(xmlFile);
-    unescapeQuotesAfterPostProcessor(xmlFile, content, outcome.error);
+    if (runPostProcessor(xmlFile))
+        unescapeQuotesAfterPostProcessor(xmlFile, content, outcome.error);
     return outcome;
 }

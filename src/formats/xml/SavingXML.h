@@ -33,7 +33,8 @@ public:
     // The project to write; set by the caller just before the save.
     std::shared_ptr<mProj> lProj;
 
-    // Makes the post-processor each save creates anew; by default one that does nothing.
+    // Makes the post-processor each save creates anew; by default there is none, and a
+    // save need not read its file back to see what one changed.
     std::function<std::unique_ptr<clsXmlPostProcess>()> makePostProcessor;
 
     // Writes lProj to fullFilename with its last three characters replaced by "xml",
@@ -43,5 +44,6 @@ public:
 private:
     void completeDocument(mProj& project, Outcome& outcome);
     Outcome writeFile(mProj& project, const QString& xmlFile);
-    void runPostProcessor(const QString& xmlFile) const;
+    // True when a post-processor ran on the file.
+    bool runPostProcessor(const QString& xmlFile) const;
 };

@@ -12,11 +12,10 @@ namespace SavingXmlMetric {
 void CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint)
 {
     project.ObjectIDSerialClear();
-    XmlElementHelpers::clearXMLchild(pointInfo);
     const QStringList written = XmlPointList::CreateXMLPointInfo(project, pointInfo);
 
-    XmlElementHelpers::clearXMLchild(polyline);
     if (project.context().modelSettings().prznOtr) {
+        XmlElementHelpers::clearXMLchild(polyline);
         // The boundaries look the segments up later in the save, Polyline or not.
         XmlSegments::CreateSegmentsForProj(project);
         if (polyline) XmlSegments::CreateXMLPolylineSegment(project, polyline);

@@ -15,7 +15,7 @@ namespace XmlPointList {
 namespace {
 
 // The plan accuracy the file claims for a point whose accuracy is not known.
-const QString kAccuracy = QStringLiteral("0.05");
+constexpr std::string_view kAccuracy = "0.05";
 constexpr int kDefaultControlPoints = 3;
 
 // The ordered key list of one save: a key keeps the place of its first appearance.
@@ -52,6 +52,22 @@ void mergeLandUsesOfKind(mProj& project, const mPolygon& parcel, KeyCollector& c
     }
 }
 
+// The marked control points among those written; false when none was.
+bool appendMarkedControlPoints(mProj& project, const QStringList& writtenKeys, XmlElem controlPoint)
+{
+    const auto marked = [](const cPoints::Point& point) { return point->PrznCntrlPoint; };
+    // Most quarters mark none, and need no set of the written keys.
+    if (std::none_of(project.colPoints.begin(), project.colPoints.end(), marked)) return false;
+    const QSet<QString> written(writtenKeys.cbegin(), writtenKeys.cend());
+    bool any = false;
+    for (const auto& point : project.colPoints) {
+        if (!point->PrznCntrlPoint || !written.contains(point->p_Id)) continue;
+        XmlTextChild::append(project.mDOMDocument, controlPoint, "P", QString::number(point->xml_ID));
+        any = true;
+    }
+    return any;
+}
+
 }  // namespace
 
 QStringList collectKeys(mProj& project)
@@ -73,47 +89,46 @@ QStringList collectKeys(mProj& project)
 QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo)
 {
     const QStringList keys = collectKeys(project);
+    XmlChildCursor pointList(pointInfo);
     for (int k = 1; k <= keys.size(); ++k) {
         const auto point = project.colPoints.Item_ID(keys[k - 1]);
         const QString number = QString::number(k);
-        if (pointInfo) CreateXMLPoint(project.mDOMDocument, pointInfo, *point, number, number);
+        if (pointInfo) CreateXMLPoint(pointList, *point, number, number);
         point->xml_ID = k;
     }
+    if (pointInfo) pointList.finish();
     return keys;
 }
 
-void CreateXMLPoint(XmlDoc& doc, XmlElem parent, const mPoint& point, const QString& porNum, const QString& Uidpl)
+void CreateXMLPoint(XmlChildCursor& pointList, const mPoint& point, const QString& porNum, const QString& Uidpl)
 {
-    XmlElem element = XmlTextChild::append(doc, parent, "Point");
-    if (!element) return;
-    XmlTextChild::append(doc, element, "UIDP", Uidpl);
-    XmlTextChild::append(doc, element, "PN", point.xml_NM.isEmpty() ? porNum : point.xml_NM);
-    XmlTextChild::append(doc, XmlTextChild::append(doc, element, "DeterminationMethod"), "Survey");
+    XmlChildCursor element(pointList.element("Point"));
+    element.leaf("UIDP", Uidpl);
+    element.leaf("PN", point.xml_NM.isEmpty() ? porNum : point.xml_NM);
+    XmlChildCursor method(element.element("DeterminationMethod"));
+    method.leaf("Survey", std::string_view());
+    method.finish();
     // The file's "X" is the northing and its "Y" the easting.
-    XmlTextChild::append(doc, element, "X", VbNumber::GeneralNumber(point.Y_Short()));
-    XmlTextChild::append(doc, element, "Y", VbNumber::GeneralNumber(point.X_Short()));
+    VbNumber::NumberBuffer buffer;
+    element.leaf("X", VbNumber::GeneralNumber(point.Y_Short(), buffer));
+    element.leaf("Y", VbNumber::GeneralNumber(point.X_Short(), buffer));
     // The heights and accuracies the point holds (read from a file that had them); a zero
     // accuracy is an unknown one.
-    const auto accuracy = [](double value) { return value == 0 ? kAccuracy : VbNumber::GeneralNumber(value); };
-    XmlTextChild::append(doc, element, "H", VbNumber::GeneralNumber(point.H));
-    XmlTextChild::append(doc, element, "MX", accuracy(point.My));
-    XmlTextChild::append(doc, element, "MY", accuracy(point.Mx));
-    XmlTextChild::append(doc, element, "MH", VbNumber::GeneralNumber(point.MH));
-    XmlTextChild::append(doc, element, "Description", point.xml_Desc);
+    const auto accuracy = [&buffer](double value) {
+        return value == 0 ? kAccuracy : VbNumber::GeneralNumber(value, buffer);
+    };
+    element.leaf("H", VbNumber::GeneralNumber(point.H, buffer));
+    element.leaf("MX", accuracy(point.My));
+    element.leaf("MY", accuracy(point.Mx));
+    element.leaf("MH", VbNumber::GeneralNumber(point.MH, buffer));
+    element.leaf("Description", point.xml_Desc);
+    element.finish();
 }
 
 void CreateXMLControlPoint(mProj& project, const QStringList& writtenKeys, XmlElem controlPoint)
 {
-    if (!controlPoint) return;
+    if (!controlPoint || appendMarkedControlPoints(project, writtenKeys, controlPoint)) return;
     XmlDoc& doc = project.mDOMDocument;
-    const QSet<QString> written(writtenKeys.cbegin(), writtenKeys.cend());
-    bool any = false;
-    for (const auto& point : project.colPoints) {
-        if (!point->PrznCntrlPoint || !written.contains(point->p_Id)) continue;
-        XmlTextChild::append(doc, controlPoint, "P", QString::number(point->xml_ID));
-        any = true;
-    }
-    if (any) return;
     // Without marked control points the first points of the list stand for them.
     const int count = std::min(kDefaultControlPoints, static_cast<int>(writtenKeys.size()));
     for (int number = 1; number <= count; ++number) XmlTextChild::append(doc, controlPoint, "P", QString::number(number));

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/xml/XmlDoc.h"
+#include "platform/xml/XmlChildCursor.h"
 
 class mPoint;
 class mProj;
@@ -20,14 +20,15 @@ namespace XmlPointList {
 // land-use keys that name no land use are passed over.
 QStringList collectKeys(mProj& project);
 
-// Appends to pointInfo one "Point" per collected key, numbered from 1, and sets each
-// written point's xml_ID to its number. Returns the keys written, in order.
+// Fills pointInfo with one "Point" per collected key, numbered from 1, in place of what
+// it held (XmlChildCursor), and sets each written point's xml_ID to its number. Returns
+// the keys written, in order.
 QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo);
 
-// Appends one "Point" element (UIDP, PN, DeterminationMethod, X, Y, H, MX, MY, MH,
-// Description) for the point; porNum and Uidpl are its running number as text. H and MH
-// are the point's; MX and MY the point's, or 0.05 where it holds none.
-void CreateXMLPoint(XmlDoc& doc, XmlElem parent, const mPoint& point, const QString& porNum, const QString& Uidpl);
+// Writes the next "Point" element (UIDP, PN, DeterminationMethod, X, Y, H, MX, MY, MH,
+// Description) of a point list for the point; porNum and Uidpl are its running number as
+// text. H and MH are the point's; MX and MY the point's, or 0.05 where it holds none.
+void CreateXMLPoint(XmlChildCursor& pointList, const mPoint& point, const QString& porNum, const QString& Uidpl);
 
 // Appends to controlPoint one "P" per control point of the pool (pool order) that the
 // point list just written holds; with none, "P" 1, 2, 3 for as many of the first three

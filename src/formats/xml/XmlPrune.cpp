@@ -7,6 +7,7 @@
 #include "formats/xml/XmlPruneBlocks.h"
 #include "formats/xml/XmlPruneRules.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlWalk.h"
 
 using namespace XmlPruneRules;
 
@@ -14,29 +15,29 @@ namespace XmlPrune {
 
 namespace {
 
-using Rule = void (*)(XmlElem);
+using Rule = void (*)(XmlRemovalLog&, XmlElem);
 
-void removeIfChildless(XmlElem element)
+void removeIfChildless(XmlRemovalLog& log, XmlElem element)
 {
-    removeWhen(element, childless(element));
+    removeWhen(log, element, childless(element));
 }
 
-void removeIfTextEmpty(XmlElem element)
+void removeIfTextEmpty(XmlRemovalLog& log, XmlElem element)
 {
-    removeWhen(element, emptyText(element));
+    removeWhen(log, element, emptyText(element));
 }
 
-void removeIfEmpty(XmlElem element)
+void removeIfEmpty(XmlRemovalLog& log, XmlElem element)
 {
-    removeWhen(element, emptyElement(element));
+    removeWhen(log, element, emptyElement(element));
 }
 
-void pruneProprietor(XmlElem proprietor)
+void pruneProprietor(XmlRemovalLog& log, XmlElem proprietor)
 {
-    if (removeWhen(proprietor, childless(proprietor)))
+    if (removeWhen(log, proprietor, childless(proprietor)))
         return;
     for (const XmlElem authentication : all(proprietor, QStringLiteral("Authentication")))
-        removeWhen(authentication, childless(authentication));
+        removeWhen(log, authentication, childless(authentication));
 }
 
 struct Pass {
@@ -93,35 +94,39 @@ void spellAsSchema(XmlElem element)
         element.set_name("ExpertiseAuthority");
 }
 
+// The point and line lists hold only the metric, where no pass finds anything to judge;
+// on a large quarter they are most of the tree.
+bool holdsMetricOnly(XmlElem element)
+{
+    return (std::strcmp(element.name(), "PointInfo") == 0 || std::strcmp(element.name(), "Polyline") == 0)
+           && std::strcmp(element.parent().name(), "MetricInfo") == 0;
+}
+
 // Every element some pass judges, by pass, in document order, and the legal modes below
 // root: one walk of the tree serves all the passes.
-class PassElements : public pugi::xml_tree_walker {
+class PassElements {
 public:
     explicit PassElements(XmlElem root)
     {
-        take(root);
-        root.traverse(*this);
-    }
-
-    bool for_each(pugi::xml_node& node) override
-    {
-        take(node);
-        if (node.type() == pugi::node_element && std::strcmp(node.name(), "LegalModeInfo") == 0)
-            m_legalModes.push_back(node);
-        return true;
+        for (XmlElem node = root; node;) {
+            const bool element = node.type() == pugi::node_element;
+            if (element) take(node);
+            node = element && holdsMetricOnly(node) ? XmlWalk::nextAfterSubtree(node, root)
+                                                    : XmlWalk::nextInSubtree(node, root);
+        }
     }
 
     const std::vector<XmlElem>& of(std::size_t pass) const { return m_elements[pass]; }
     const std::vector<XmlElem>& legalModes() const { return m_legalModes; }
 
 private:
-    void take(XmlElem node)
+    void take(XmlElem element)
     {
-        if (node.type() != pugi::node_element)
-            return;
-        spellAsSchema(node);
-        if (const std::size_t pass = passOf(node.name()); pass < kPassCount)
-            m_elements[pass].push_back(node);
+        spellAsSchema(element);
+        if (const std::size_t pass = passOf(element.name()); pass < kPassCount)
+            m_elements[pass].push_back(element);
+        else if (std::strcmp(element.name(), "LegalModeInfo") == 0)
+            m_legalModes.push_back(element);
     }
 
     std::array<std::vector<XmlElem>, kPassCount> m_elements;
@@ -135,35 +140,34 @@ XmlElem firstLeft(const std::vector<XmlElem>& elements)
     return left == elements.end() ? XmlElem() : *left;
 }
 
-}  // namespace
-
 // Removed elements stay in the document (detached), so an element found by the walk
 // that an earlier pass took away along with its block is recognised and skipped. The
 // elements of a pass are judged last first, so that a block is judged after the blocks
 // inside it.
-void pruneTree(XmlDoc& doc)
+void pruneTree(XmlElem root, XmlRemovalLog& log)
 {
-    const XmlElem root = doc.root();
-    if (!root)
-        return;
     const PassElements found(root);
     for (std::size_t pass = 0; pass < kPassCount; ++pass) {
         const std::vector<XmlElem>& elements = found.of(pass);
         for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
             if (XmlOps::isAttached(*element))
-                kPasses[pass].rule(*element);
+                kPasses[pass].rule(log, *element);
         }
     }
     if (const XmlElem legalMode = firstLeft(found.legalModes()))
-        XmlPruneBlocks::pruneLegalMode(legalMode);
+        XmlPruneBlocks::pruneLegalMode(log, legalMode);
 }
 
-QByteArray prunedBytes(const XmlDoc& finished)
+}  // namespace
+
+QByteArray prunedBytes(XmlDoc& finished)
 {
-    XmlDoc working;
-    working.loadTreeOf(finished);
-    pruneTree(working);
-    return working.saveBytes();
+    const XmlElem root = finished.root();
+    if (!root)
+        return finished.saveBytes();
+    XmlRemovalLog log;
+    pruneTree(root, log);
+    return finished.saveBytes();
 }
 
 }  // namespace XmlPrune

@@ -46,136 +46,136 @@ bool codeFilled(XmlElem person)
     return second && !emptyText(second);
 }
 
-void removeUnfilledAdditionalInfo(XmlElem legalEntity)
+void removeUnfilledAdditionalInfo(XmlRemovalLog& log, XmlElem legalEntity)
 {
     const XmlElem block = first(legalEntity, QStringLiteral("AdditionalInfoBlock"));
-    removeWhen(block, emptyText(first(block, QStringLiteral("AdditionalInfo"))));
+    removeWhen(log, block, emptyText(first(block, QStringLiteral("AdditionalInfo"))));
 }
 
 // With both codes filled the legal entity stays, as an owner with both codes is
 // written as a legal entity; the lease itself is kept.
-void keepOneIdentity(XmlElem block, const QString& tenant)
+void keepOneIdentity(XmlRemovalLog& log, XmlElem block, const QString& tenant)
 {
     XmlElem legalEntity = first(block, tenant + QStringLiteral("/LegalEntity"));
     const XmlElem naturalPerson = first(block, tenant + QStringLiteral("/NaturalPerson"));
     if (codeFilled(legalEntity))
-        removeWhen(naturalPerson, true);
-    else if (codeFilled(naturalPerson) && removeWhen(legalEntity, true))
+        removeWhen(log, naturalPerson, true);
+    else if (codeFilled(naturalPerson) && removeWhen(log, legalEntity, true))
         legalEntity = XmlElem();
     if (legalEntity)
-        removeUnfilledAdditionalInfo(legalEntity);
+        removeUnfilledAdditionalInfo(log, legalEntity);
 }
 
-void removeRegistration(XmlElem block, const QString& name, bool every)
+void removeRegistration(XmlRemovalLog& log, XmlElem block, const QString& name, bool every)
 {
     if (!every) {
-        removeFirstWithEmptyText(block, name);
+        removeFirstWithEmptyText(log, block, name);
         return;
     }
     for (const XmlElem element : all(block, QStringLiteral("LeaseAgreement/") + name))
-        removeWhen(element, emptyText(element));
+        removeWhen(log, element, emptyText(element));
 }
 
-void pruneTenancy(XmlElem block, const TenancyNames& names)
+void pruneTenancy(XmlRemovalLog& log, XmlElem block, const TenancyNames& names)
 {
-    keepOneIdentity(block, names.tenant);
+    keepOneIdentity(log, block, names.tenant);
 
     const XmlElem term = first(block, names.term);
-    removeWhen(term, emptyText(first(term, QStringLiteral("StartDate"))) && emptyText(first(term, names.duration)));
+    removeWhen(log, term, emptyText(first(term, QStringLiteral("StartDate"))) && emptyText(first(term, names.duration)));
     const XmlElem rent = first(block, names.rent);
-    removeWhen(rent, emptyText(first(rent, names.moneyRent)) && emptyText(first(rent, names.otherRent)));
-    removeRegistration(block, QStringLiteral("RegistrationDate"), names.everyRegistration);
-    removeRegistration(block, QStringLiteral("RegistrationNumber"), names.everyRegistration);
+    removeWhen(log, rent, emptyText(first(rent, names.moneyRent)) && emptyText(first(rent, names.otherRent)));
+    removeRegistration(log, block, QStringLiteral("RegistrationDate"), names.everyRegistration);
+    removeRegistration(log, block, QStringLiteral("RegistrationNumber"), names.everyRegistration);
 
-    removeWhen(block, childless(block));
+    removeWhen(log, block, childless(block));
 }
 
-void removeEmptyForms(XmlElem parent, const QString& formsPath)
+void removeEmptyForms(XmlRemovalLog& log, XmlElem parent, const QString& formsPath)
 {
     for (const XmlElem form : all(parent, formsPath))
-        removeWhen(form, emptyElement(form));
+        removeWhen(log, form, emptyElement(form));
 }
 
 }  // namespace
 
-void pruneStateAct(XmlElem stateAct)
+void pruneStateAct(XmlRemovalLog& log, XmlElem stateAct)
 {
-    if (removeWhen(stateAct, childless(stateAct) || emptyText(first(stateAct, QStringLiteral("StateActType")))))
+    if (removeWhen(log, stateAct, childless(stateAct) || emptyText(first(stateAct, QStringLiteral("StateActType")))))
         return;
 
     const XmlElem persons = first(stateAct, QStringLiteral("StateActRegistrationInfo/RegistrationPersonInfo"));
-    removeWhen(persons, emptyText(first(persons, QStringLiteral("SignedByName/LastName")))
+    removeWhen(log, persons, emptyText(first(persons, QStringLiteral("SignedByName/LastName")))
                             && emptyText(first(persons, QStringLiteral("RegisteredBy/LastName"))));
     // Both signer slots of the skeleton: an unnamed second signer would name nobody.
     for (const XmlElem signer : all(stateAct, QStringLiteral("SignedByName")))
-        removeWhen(signer, emptyText(first(signer, QStringLiteral("LastName"))));
+        removeWhen(log, signer, emptyText(first(signer, QStringLiteral("LastName"))));
     const XmlElem registrar = first(stateAct, QStringLiteral("RegisteredBy"));
-    removeWhen(registrar, emptyText(first(registrar, QStringLiteral("LastName"))));
-    removeFirstWithEmptyText(stateAct, QStringLiteral("RegisteredByPosition"));
+    removeWhen(log, registrar, emptyText(first(registrar, QStringLiteral("LastName"))));
+    removeFirstWithEmptyText(log, stateAct, QStringLiteral("RegisteredByPosition"));
 
-    removeWhen(first(stateAct, QStringLiteral("DeliveryPerson/NaturalPerson")),
+    removeWhen(log, first(stateAct, QStringLiteral("DeliveryPerson/NaturalPerson")),
                emptyElement(first(stateAct, QStringLiteral("DeliveryPerson/NaturalPerson"))));
-    removeWhen(first(stateAct, QStringLiteral("DeliveryPerson/LegalEntity")),
+    removeWhen(log, first(stateAct, QStringLiteral("DeliveryPerson/LegalEntity")),
                emptyElement(first(stateAct, QStringLiteral("DeliveryPerson/LegalEntity"))));
     const XmlElem delivery = first(stateAct, QStringLiteral("DeliveryPerson"));
-    removeWhen(delivery, emptyElement(delivery));
+    removeWhen(log, delivery, emptyElement(delivery));
 
     const XmlElem entitlement = first(stateAct, QStringLiteral("EntitlementDocument"));
-    removeWhen(entitlement, emptyText(first(entitlement, QStringLiteral("Document")))
+    removeWhen(log, entitlement, emptyText(first(entitlement, QStringLiteral("Document")))
                                 && emptyText(first(entitlement, QStringLiteral("DocumentDate"))));
     const XmlElem marks = first(stateAct, QStringLiteral("MarkInfo"));
-    removeWhen(marks, emptyText(first(marks, QStringLiteral("NotaryMark/NotaryName")))
+    removeWhen(log, marks, emptyText(first(marks, QStringLiteral("NotaryMark/NotaryName")))
                           && emptyText(first(marks, QStringLiteral("RegistrationAuthorityMark/RegistrationAuthorityName"))));
 }
 
-void pruneLease(XmlElem lease)
+void pruneLease(XmlRemovalLog& log, XmlElem lease)
 {
-    pruneTenancy(lease, leaseNames());
+    pruneTenancy(log, lease, leaseNames());
 }
 
-void pruneSublease(XmlElem sublease)
+void pruneSublease(XmlRemovalLog& log, XmlElem sublease)
 {
-    pruneTenancy(sublease, subleaseNames());
+    pruneTenancy(log, sublease, subleaseNames());
 }
 
-void pruneRestriction(XmlElem restriction)
+void pruneRestriction(XmlRemovalLog& log, XmlElem restriction)
 {
     const XmlElem beneficiaries = XmlOps::selectSingle(restriction, QStringLiteral("Beneficiaries"));
     const bool unnamed = emptyText(first(beneficiaries, QStringLiteral("NaturalPerson/FullName/LastName")))
                          && emptyText(first(beneficiaries, QStringLiteral("LegalEntity/Name")));
-    if (!removeWhen(beneficiaries, unnamed) && beneficiaries) {
-        removeEmptyForms(beneficiaries, QStringLiteral("Beneficiary/LegalEntity"));
-        removeEmptyForms(beneficiaries, QStringLiteral("Beneficiary/NaturalPerson"));
+    if (!removeWhen(log, beneficiaries, unnamed) && beneficiaries) {
+        removeEmptyForms(log, beneficiaries, QStringLiteral("Beneficiary/LegalEntity"));
+        removeEmptyForms(log, beneficiaries, QStringLiteral("Beneficiary/NaturalPerson"));
     }
 
-    removeEmptyForms(restriction, QStringLiteral("RestrictionEntitlement/NaturalPerson"));
-    removeEmptyForms(restriction, QStringLiteral("RestrictionEntitlement/LegalEntity"));
+    removeEmptyForms(log, restriction, QStringLiteral("RestrictionEntitlement/NaturalPerson"));
+    removeEmptyForms(log, restriction, QStringLiteral("RestrictionEntitlement/LegalEntity"));
 
-    removeFirstWithEmptyText(restriction, QStringLiteral("RestrictionEntitlement/DocumentName"));
-    removeFirstWithEmptyText(restriction, QStringLiteral("RestrictionEntitlement/DocumentDate"));
+    removeFirstWithEmptyText(log, restriction, QStringLiteral("RestrictionEntitlement/DocumentName"));
+    removeFirstWithEmptyText(log, restriction, QStringLiteral("RestrictionEntitlement/DocumentDate"));
     for (const QString& name : {QStringLiteral("RegistrationDate"), QStringLiteral("RegistrationNumber")}) {
         const XmlElem child = XmlOps::selectSingle(restriction, name);
-        removeWhen(child, emptyText(child));
+        removeWhen(log, child, emptyText(child));
     }
-    removeFirstWithEmptyText(restriction, QStringLiteral("RestrictionTerm/Permanent"));
+    removeFirstWithEmptyText(log, restriction, QStringLiteral("RestrictionTerm/Permanent"));
     const XmlElem time = first(restriction, QStringLiteral("RestrictionTerm/Time"));
-    removeWhen(time, emptyText(first(time, QStringLiteral("StartDate"))));
+    removeWhen(log, time, emptyText(first(time, QStringLiteral("StartDate"))));
 
-    removeWhen(restriction, childless(restriction));
+    removeWhen(log, restriction, childless(restriction));
 }
 
-void pruneLegalMode(XmlElem legalMode)
+void pruneLegalMode(XmlRemovalLog& log, XmlElem legalMode)
 {
     for (const QString& party : {QStringLiteral("Grantee"), QStringLiteral("Grantor")}) {
         for (const QString& form : {QStringLiteral("NaturalPerson"), QStringLiteral("LegalEntity")}) {
             const XmlElem person = first(legalMode, party + QLatin1Char('/') + form);
-            removeWhen(person, emptyElement(person));
+            removeWhen(log, person, emptyElement(person));
         }
         // A party left without a person would name nobody.
         for (const XmlElem element : all(legalMode, party))
-            removeWhen(element, childless(element));
+            removeWhen(log, element, childless(element));
     }
-    removeWhen(legalMode, emptyElement(legalMode)
+    removeWhen(log, legalMode, emptyElement(legalMode)
                               || XmlOps::text(first(legalMode, QStringLiteral("LegalModeType"))).trimmed().isEmpty());
 }
 

@@ -30,18 +30,18 @@ bool childless(XmlElem element)
     return !element.first_child();
 }
 
-bool removeWhen(XmlElem element, bool condition)
+bool removeWhen(XmlRemovalLog& log, XmlElem element, bool condition)
 {
     if (!element || !condition)
         return false;
-    XmlOps::detach(element);
+    log.remove(element);
     return true;
 }
 
-void removeFirstWithEmptyText(XmlElem block, const QString& path)
+void removeFirstWithEmptyText(XmlRemovalLog& log, XmlElem block, const QString& path)
 {
     const XmlElem element = first(block, path);
-    removeWhen(element, emptyText(element));
+    removeWhen(log, element, emptyText(element));
 }
 
 }  // namespace XmlPruneRules

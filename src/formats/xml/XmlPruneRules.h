@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/xml/XmlDoc.h"
+#include "platform/xml/XmlRemovalLog.h"
 
 // The emptiness tests and removals the pruning passes share. "Text" is the text of an
 // element with everything below it; paths are searched among the descendants of the
@@ -20,10 +21,10 @@ bool emptyText(XmlElem element);
 bool emptyElement(XmlElem element);
 bool childless(XmlElem element);
 
-// Takes the element out of the tree when it is set and the condition holds; true then.
-// It stays in the document, detached, so that handles to it stay valid while pruning runs.
-bool removeWhen(XmlElem element, bool condition);
+// Takes the element out of the tree through the log when it is set and the condition
+// holds; true then.
+bool removeWhen(XmlRemovalLog& log, XmlElem element, bool condition);
 // The first match of path inside block, removed when its text is empty.
-void removeFirstWithEmptyText(XmlElem block, const QString& path);
+void removeFirstWithEmptyText(XmlRemovalLog& log, XmlElem block, const QString& path);
 
 }  // namespace XmlPruneRules

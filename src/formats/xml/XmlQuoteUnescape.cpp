@@ -53,13 +53,24 @@ QByteArray withOneLineEnd(QByteArray out)
     return out;
 }
 
+// The entities found by looking at each "&" only: a file of coordinates has few or none.
+bool holdsEscapedQuote(QByteArrayView xml)
+{
+    for (qsizetype at = xml.indexOf('&'); at >= 0; at = xml.indexOf('&', at + 1)) {
+        const QByteArrayView rest = xml.sliced(at);
+        if (rest.startsWith("&quot;") || rest.startsWith("&apos;")) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-QByteArray unescapeTextQuotes(const QByteArray& xml)
+QByteArray unescapeTextQuotes(QByteArray xml)
 {
-    // Most files hold no escaped quote at all, and need no walk through their markup.
-    if (!xml.contains("&quot;") && !xml.contains("&apos;"))
-        return withOneLineEnd(xml);
+    // Most files hold no escaped quote at all, and need no walk through their markup
+    // nor a second buffer.
+    if (!holdsEscapedQuote(xml))
+        return withOneLineEnd(std::move(xml));
     QByteArray out;
     out.reserve(xml.size() + 2);
     qsizetype position = 0;

@@ -9,6 +9,6 @@
 // instructions) stays byte for byte.
 namespace XmlQuoteUnescape {
 
-QByteArray unescapeTextQuotes(const QByteArray& xml);
+QByteArray unescapeTextQuotes(QByteArray xml);
 
 }  // namespace XmlQuoteUnescape

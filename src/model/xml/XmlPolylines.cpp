@@ -1,16 +1,16 @@
 #include "model/xml/XmlPolylines.h"
 
+#include <QPointF>
+#include <cmath>
+
 #include "model/ContourMeasure.h"
 #include "model/ModelContext.h"
 #include "model/mProj.h"
-#include "model/mSegment.h"
 #include "model/xml/XmlContourWalk.h"
 #include "platform/text/InitText.h"
 #include "platform/text/MaskRound.h"
 #include "platform/text/VbNumber.h"
 #include "platform/ui/Prompts.h"
-#include "platform/xml/XmlOps.h"
-#include "platform/xml/XmlTextChild.h"
 
 namespace XmlPolylines {
 
@@ -18,43 +18,32 @@ namespace {
 
 const QString kTwoDecimals = QStringLiteral("0.00");
 
-struct PolylineParts {
-    XmlElem points;
-    XmlElem length;
-};
-
-// Draws the object's ULID and appends its "PL" with "ULID", "Points" and "Length".
-PolylineParts startPolyline(mProj& project, ContourObject& contour, XmlElem parent)
+// Draws the object's ULID and writes its "PL" with "ULID", "Points" (a "P" per key
+// that names a point, so no reference points outside the point list, and the closing
+// key when given) and "Length".
+void writePolyline(mProj& project, ContourObject& contour, XmlChildCursor& lines, const QString& length,
+                   const QString& closingKey = QString())
 {
     contour.UNIDPol = project.ObjectIDSerial();
-    XmlDoc& doc = project.mDOMDocument;
-    XmlElem polyline = XmlTextChild::append(doc, parent, "PL");
-    if (!polyline) return {};
-    XmlTextChild::append(doc, polyline, "ULID", QString::number(contour.UNIDPol));
-    PolylineParts parts;
-    parts.points = XmlTextChild::append(doc, polyline, "Points");
-    parts.length = XmlTextChild::append(doc, polyline, "Length");
-    return parts;
-}
-
-// One "P" per key that names a point, so no reference points outside the point list.
-void appendPointRefs(mProj& project, XmlElem points, const QStringList& keys)
-{
-    for (const QString& key : keys) {
-        if (const auto point = project.colPoints.Item_ID(key))
-            XmlTextChild::append(project.mDOMDocument, points, "P", QString::number(point->xml_ID));
-    }
+    XmlChildCursor polyline(lines.element("PL"));
+    polyline.leaf("ULID", QString::number(contour.UNIDPol));
+    XmlChildCursor points(polyline.element("Points"));
+    const auto reference = [&](const QString& key) {
+        if (const auto point = project.colPoints.Item_ID(key)) points.leaf("P", QString::number(point->xml_ID));
+    };
+    for (const QString& key : contour.ColMetric) reference(key);
+    if (!closingKey.isNull()) reference(closingKey);
+    points.finish();
+    polyline.leaf("Length", length);
+    polyline.finish();
 }
 
 // A ring: its points, and the first one again when the stored ends differ.
-void writeRing(mProj& project, ContourObject& contour, double perimeter, XmlElem parent)
+void writeRing(mProj& project, ContourObject& contour, double perimeter, XmlChildCursor& lines)
 {
-    const PolylineParts parts = startPolyline(project, contour, parent);
-    if (!parts.points) return;
-    XmlOps::setText(parts.length, VbNumber::GeneralNumber(perimeter));
-    appendPointRefs(project, parts.points, contour.ColMetric);
-    if (!contour.ColMetric.isEmpty() && !endsMeet(project, contour.ColMetric))
-        appendPointRefs(project, parts.points, {contour.ColMetric.first()});
+    const bool closes = !contour.ColMetric.isEmpty() && !endsMeet(project, contour.ColMetric);
+    writePolyline(project, contour, lines, VbNumber::GeneralNumber(perimeter),
+                  closes ? contour.ColMetric.first() : QString());
 }
 
 // The perimeter of a ring when none is stored, rounded as the stored ones are.
@@ -68,64 +57,67 @@ void fillMissingPerimeter(const mProj& project, double& perimeter, const QString
 
 void CreateXMLPolylines(mProj& project, XmlElem polyline)
 {
-    CreateXMLPolylineParcels(project, polyline);
-    CreateXMLPolylineLandUses(project, polyline);
-    CreateXMLPolylineAdjacents(project, polyline);
+    XmlChildCursor lines(polyline);
+    CreateXMLPolylineParcels(project, lines);
+    CreateXMLPolylineLandUses(project, lines);
+    CreateXMLPolylineAdjacents(project, lines);
+    lines.finish();
 }
 
-void CreateXMLPolylineParcels(mProj& project, XmlElem polyline)
+void CreateXMLPolylineParcels(mProj& project, XmlChildCursor& lines)
 {
-    XmlContourWalk::parcels(project, [&](auto& contour) { CreateXMLPolyline(project, contour, polyline); });
+    XmlContourWalk::parcels(project, [&](auto& contour) { CreateXMLPolyline(project, contour, lines); });
 }
 
-void CreateXMLPolylineLandUses(mProj& project, XmlElem polyline)
+void CreateXMLPolylineLandUses(mProj& project, XmlChildCursor& lines)
 {
-    XmlContourWalk::landUses(project, [&](auto& contour) { CreateXMLPolyline(project, contour, polyline); });
+    XmlContourWalk::landUses(project, [&](auto& contour) { CreateXMLPolyline(project, contour, lines); });
 }
 
-void CreateXMLPolylineAdjacents(mProj& project, XmlElem polyline)
+void CreateXMLPolylineAdjacents(mProj& project, XmlChildCursor& lines)
 {
-    XmlContourWalk::adjacents(project, [&](auto& contour) { CreateXMLPolyline(project, contour, polyline); });
+    XmlContourWalk::adjacents(project, [&](auto& contour) { CreateXMLPolyline(project, contour, lines); });
 }
 
-void CreateXMLPolyline(mProj& project, mPolygon& parcel, XmlElem polyline)
+void CreateXMLPolyline(mProj& project, mPolygon& parcel, XmlChildCursor& lines)
 {
     fillMissingPerimeter(project, parcel.PS_PerimetrUch, parcel.ColMetric);
-    writeRing(project, parcel, parcel.PS_PerimetrUch, polyline);
+    writeRing(project, parcel, parcel.PS_PerimetrUch, lines);
 }
 
-void CreateXMLPolyline(mProj& project, mUgodie& landUse, XmlElem polyline)
+void CreateXMLPolyline(mProj& project, mUgodie& landUse, XmlChildCursor& lines)
 {
     fillMissingPerimeter(project, landUse.PL_PerimetrUg, landUse.ColMetric);
-    writeRing(project, landUse, landUse.PL_PerimetrUg, polyline);
+    writeRing(project, landUse, landUse.PL_PerimetrUg, lines);
 }
 
-void CreateXMLPolyline(mProj& project, mVnutrKontur& inner, XmlElem polyline)
+void CreateXMLPolyline(mProj& project, mVnutrKontur& inner, XmlChildCursor& lines)
 {
     if (inner.vnPerimetr == 0) ContourMeasure::ComputeSqObj(&project, inner);
-    writeRing(project, inner, inner.vnPerimetr, polyline);
+    writeRing(project, inner, inner.vnPerimetr, lines);
 }
 
-void CreateXMLPolyline(mProj& project, mSmejnik& adjacent, XmlElem polyline)
+void CreateXMLPolyline(mProj& project, mSmejnik& adjacent, XmlChildCursor& lines)
 {
-    const PolylineParts parts = startPolyline(project, adjacent, polyline);
-    if (!parts.points) return;
-    XmlOps::setText(parts.length, VbNumber::Format(DlinaSmej(project, adjacent), kTwoDecimals));
-    appendPointRefs(project, parts.points, adjacent.ColMetric);
+    writePolyline(project, adjacent, lines, VbNumber::Format(DlinaSmej(project, adjacent), kTwoDecimals));
 }
 
+// Each point's coordinates are rounded once, though it ends one side and starts the next.
 double DlinaSmej(const mProj& project, const mSmejnik& adjacent)
 {
-    double length = 0;
     const QStringList& keys = adjacent.ColMetric;
-    for (int i = 1; i < keys.size(); ++i) {
-        const auto from = project.colPoints.Item_ID(keys[i - 1]);
-        const auto to = project.colPoints.Item_ID(keys[i]);
-        if (!from || !to) {
+    if (keys.size() < 2) return 0;
+    double length = 0;
+    QPointF previous;
+    for (int i = 0; i < keys.size(); ++i) {
+        const auto point = project.colPoints.Item_ID(keys[i]);
+        if (!point) {
             project.context().message(QStringLiteral("Ошибка вычисления периметра"), Init::AppTitle());
             return 0;
         }
-        length += mSegment::roundedDistance(*from, *to);
+        const QPointF at(point->X_Short(), point->Y_Short());
+        if (i > 0) length += std::hypot(at.x() - previous.x(), at.y() - previous.y());
+        previous = at;
     }
     return length;
 }

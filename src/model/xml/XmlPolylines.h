@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/xml/XmlDoc.h"
+#include "platform/xml/XmlChildCursor.h"
 
 class mPolygon;
 class mProj;
@@ -16,21 +16,22 @@ class mVnutrKontur;
 namespace XmlPolylines {
 
 // Every polyline of the project in ULID order: each parcel and its inner contours,
-// each land use of every kind and its inner contours, each adjacent parcel.
+// each land use of every kind and its inner contours, each adjacent parcel. They take the
+// place of what polyline held (XmlChildCursor).
 void CreateXMLPolylines(mProj& project, XmlElem polyline);
 
-// The collection writers, in the order above.
-void CreateXMLPolylineParcels(mProj& project, XmlElem polyline);
-void CreateXMLPolylineLandUses(mProj& project, XmlElem polyline);
-void CreateXMLPolylineAdjacents(mProj& project, XmlElem polyline);
+// The collection writers, in the order above, each writing on from the cursor.
+void CreateXMLPolylineParcels(mProj& project, XmlChildCursor& lines);
+void CreateXMLPolylineLandUses(mProj& project, XmlChildCursor& lines);
+void CreateXMLPolylineAdjacents(mProj& project, XmlChildCursor& lines);
 
 // One object: draws its UNIDPol from the counter and appends its "PL" (ULID, Points,
 // Length). Closed contours get a closing "P" when their ends differ; a zero perimeter
 // is computed first and kept on the object.
-void CreateXMLPolyline(mProj& project, mPolygon& parcel, XmlElem polyline);
-void CreateXMLPolyline(mProj& project, mUgodie& landUse, XmlElem polyline);
-void CreateXMLPolyline(mProj& project, mVnutrKontur& inner, XmlElem polyline);
-void CreateXMLPolyline(mProj& project, mSmejnik& adjacent, XmlElem polyline);
+void CreateXMLPolyline(mProj& project, mPolygon& parcel, XmlChildCursor& lines);
+void CreateXMLPolyline(mProj& project, mUgodie& landUse, XmlChildCursor& lines);
+void CreateXMLPolyline(mProj& project, mVnutrKontur& inner, XmlChildCursor& lines);
+void CreateXMLPolyline(mProj& project, mSmejnik& adjacent, XmlChildCursor& lines);
 
 // Length of an adjacent parcel's line on the rounded coordinates; 0 and the message
 // "Ошибка вычисления периметра" when a key names no point.

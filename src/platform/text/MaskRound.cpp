@@ -7,7 +7,7 @@ namespace MaskRound {
 double apply(double value, const QString& mask)
 {
     if (mask.isEmpty()) return value;
-    return VbNumber::Val(VbNumber::Format(value, mask));
+    return VbNumber::FormattedValue(value, mask);
 }
 
 }  // namespace MaskRound

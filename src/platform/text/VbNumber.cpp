@@ -128,19 +128,18 @@ Mask parseMask(const QString& mask)
 }
 
 // The value as 15 significant decimal digits and the number of them before the point;
-// rounding may carry one more digit in front.
+// rounding may carry one more digit in front. (Room for the 17 digits a shortest text
+// may have before it is turned down.)
 struct Decimal {
     bool negative = false;
-    char digits[kSignificantDigits + 1] = {};
+    char digits[kSignificantDigits + 3] = {};
     int count = 0;
     int pointPos = 0;
 };
 
-Decimal toDecimal(double value)
+// The digits and exponent of scientific text ("-d.ddde+XX").
+Decimal fromScientific(const char* buffer, const char* end)
 {
-    char buffer[64];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                    kSignificantDigits - 1).ptr;
     Decimal result;
     const char* at = buffer;
     if (*at == '-') {
@@ -153,6 +152,31 @@ Decimal toDecimal(double value)
     std::from_chars(at + 1 + (at[1] == '+' ? 1 : 0), end, exponent);
     result.pointPos = exponent + 1;
     return result;
+}
+
+// Where the shortest text has more digits than 15, nothing; nothing either for zero and
+// the subnormal values, whose fewer bits do not keep 15 digits.
+std::optional<Decimal> shortestDecimal(double value)
+{
+    if (!std::isnormal(value)) return std::nullopt;
+    char buffer[64];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const Decimal shortest = fromScientific(buffer, end);
+    if (shortest.count > kSignificantDigits) return std::nullopt;
+    return shortest;
+}
+
+// A decimal of at most 15 significant digits comes back from the double nearest to it
+// when that is taken to 15 digits; so where the shortest text of a value that reads back
+// as the value has no more digits, it is the value taken to 15 digits (its missing digits
+// zeros), and the quick shortest conversion spares the slower one with a precision.
+Decimal toDecimal(double value)
+{
+    if (const std::optional<Decimal> shortest = shortestDecimal(value)) return *shortest;
+    char buffer[64];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                    kSignificantDigits - 1).ptr;
+    return fromScientific(buffer, end);
 }
 
 // Keeps `decimals` digits after the point, rounding a half away from zero.
@@ -185,11 +209,36 @@ char digitAt(const Decimal& d, int i)
     return i >= 0 && i < d.count ? d.digits[i] : '0';
 }
 
-}  // namespace
-
-double Val(const QString& text)
+// The general number form of 15 digits at most (no trailing zero among them): fixed
+// from 1E-4 up to below 1E+15, otherwise one digit, the others after the point and an
+// exponent of at least two digits, as printf's "%.15G" lays them out.
+char* writeGeneral(const Decimal& d, char* out)
 {
-    Characters ascii = compactAscii(text);
+    if (d.negative) *out++ = '-';
+    const int exponent = d.pointPos - 1;
+    if (exponent < -4 || exponent >= kSignificantDigits) {
+        *out++ = d.digits[0];
+        if (d.count > 1) *out++ = '.';
+        out = std::copy(d.digits + 1, d.digits + d.count, out);
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        if (std::abs(exponent) < 10) *out++ = '0';
+        return std::to_chars(out, out + 4, std::abs(exponent)).ptr;
+    }
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy(d.digits, d.digits + d.count, out);
+    }
+    for (int i = 0; i <= exponent; ++i) *out++ = digitAt(d, i);
+    if (d.count > exponent + 1) *out++ = '.';
+    return d.count > exponent + 1 ? std::copy(d.digits + exponent + 1, d.digits + d.count, out) : out;
+}
+
+// The number at the start of ASCII characters without blanks, as Val reads it.
+double valueOf(Characters& ascii)
+{
     const std::string_view number = numericPrefix(ascii);
     if (number.empty()) return 0.0;
     if (const std::optional<double> plain = plainDecimal(number)) return *plain;
@@ -199,7 +248,8 @@ double Val(const QString& text)
     return error == std::errc() ? value : 0.0;
 }
 
-QString Format(double value, const QString& mask)
+// The characters Format gives.
+Characters formatted(double value, const QString& mask)
 {
     const Mask m = parseMask(mask);
     Decimal d = toDecimal(std::isfinite(value) ? value : 0.0);
@@ -221,8 +271,28 @@ QString Format(double value, const QString& mask)
     if (fractionDigits > 0) text.append('.');
     for (int i = 0; i < fractionDigits; ++i) text.append(digitAt(d, d.pointPos + i));
     for (const char c : text) nonZero = nonZero || (c >= '1' && c <= '9');
-    const qsizetype skip = d.negative && nonZero ? 0 : 1;
-    return QString::fromLatin1(text.data() + skip, text.size() - skip);
+    if (!d.negative || !nonZero) text.remove(0);
+    return text;
+}
+
+}  // namespace
+
+double Val(const QString& text)
+{
+    Characters ascii = compactAscii(text);
+    return valueOf(ascii);
+}
+
+QString Format(double value, const QString& mask)
+{
+    const Characters text = formatted(value, mask);
+    return QString::fromLatin1(text.data(), text.size());
+}
+
+double FormattedValue(double value, const QString& mask)
+{
+    Characters text = formatted(value, mask);
+    return valueOf(text);
 }
 
 QString FormatLocale(double value, const QString& mask, const QLocale& locale)
@@ -253,11 +323,25 @@ std::optional<qint32> CLng(double value)
 
 QString GeneralNumber(double value)
 {
-    if (value == 0.0) return QStringLiteral("0");
-    char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                             kSignificantDigits).ptr;
-    return QString::fromLatin1(buffer, end - buffer).toUpper();
+    NumberBuffer buffer;
+    const std::string_view text = GeneralNumber(value, buffer);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+std::string_view GeneralNumber(double value, NumberBuffer& buffer)
+{
+    char* end = buffer.data();
+    if (value == 0.0) {
+        *end++ = '0';
+    } else if (const std::optional<Decimal> shortest = shortestDecimal(value)) {
+        end = writeGeneral(*shortest, end);
+    } else {
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value, std::chars_format::general,
+                            kSignificantDigits).ptr;
+        std::transform(buffer.data(), end, buffer.data(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    }
+    *end = '\0';
+    return {buffer.data(), size_t(end - buffer.data())};
 }
 
 QString GeneralNumberLocale(double value, const QLocale& locale)

@@ -39,20 +39,21 @@ std::optional<std::string> cleaned(const char* value)
     return kept;
 }
 
-// True when the node's own text or attributes lost characters.
-bool cleanNode(XmlElem node)
+}  // namespace
+
+bool dropForbiddenAt(XmlElem node)
 {
-    bool changed = false;
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-        if (const auto text = cleaned(node.value())) changed = node.set_value(text->c_str());
+    const pugi::xml_node_type type = node.type();
+    if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+        const auto text = cleaned(node.value());
+        return text && node.set_value(text->c_str());
     }
+    bool changed = false;
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         if (const auto value = cleaned(attribute.value())) changed = attribute.set_value(value->c_str()) || changed;
     }
     return changed;
 }
-
-}  // namespace
 
 bool isXmlChar(char32_t code)
 {
@@ -89,42 +90,6 @@ Utf8Char decodeAt(QByteArrayView utf8, qsizetype position)
         code = (code << 6) | (next & 0x3F);
     }
     return {code, length};
-}
-
-namespace {
-
-// Cleans every node of a tree in one walk of the tree's own, and keeps the elements
-// whose text or attributes changed, each once, in document order.
-class ForbiddenDropper : public pugi::xml_tree_walker {
-public:
-    bool for_each(pugi::xml_node& node) override
-    {
-        clean(node);
-        return true;
-    }
-
-    void clean(XmlElem node)
-    {
-        if (!cleanNode(node)) return;
-        const XmlElem element = node.type() == pugi::node_element ? node : node.parent();
-        if (std::find(m_changed.begin(), m_changed.end(), element) == m_changed.end()) m_changed.push_back(element);
-    }
-
-    std::vector<XmlElem> changed() const { return m_changed; }
-
-private:
-    std::vector<XmlElem> m_changed;
-};
-
-}  // namespace
-
-std::vector<XmlElem> dropForbidden(XmlElem root)
-{
-    ForbiddenDropper dropper;
-    if (!root) return {};
-    dropper.clean(root);
-    root.traverse(dropper);
-    return dropper.changed();
 }
 
 }  // namespace XmlChars

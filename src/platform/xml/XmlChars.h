@@ -22,9 +22,8 @@ struct Utf8Char {
 };
 Utf8Char decodeAt(QByteArrayView utf8, qsizetype position);
 
-// Drops the characters XML 1.0 forbids from every text and attribute value of root and
-// its descendants. The elements whose text or attributes lost characters, in document
-// order, each once.
-std::vector<XmlElem> dropForbidden(XmlElem root);
+// Drops the characters XML 1.0 forbids from the node's own text and attribute values;
+// true when it lost any.
+bool dropForbiddenAt(XmlElem node);
 
 }  // namespace XmlChars

@@ -8,7 +8,6 @@
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
-#include "platform/xml/XmlSavedForm.h"
 #include "platform/xml/XmlWellFormedness.h"
 
 namespace {
@@ -152,14 +151,6 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
     return true;
 }
 
-void XmlDoc::loadTreeOf(const XmlDoc& source)
-{
-    clearTree();
-    if (const XmlElem tree = source.root())
-        XmlSavedForm::normalize(m_doc.insert_copy_before(tree, holder()));
-    m_encoding = source.m_encoding;
-}
-
 bool XmlDoc::saveFile(const QString& path, QString* error) const
 {
     QSaveFile file(path);
@@ -173,16 +164,19 @@ bool XmlDoc::saveFile(const QString& path, QString* error) const
 
 QByteArray XmlDoc::saveBytes() const
 {
-    QByteArray body;
+    const bool windows1251 = m_encoding == Encoding::Windows1251;
+    // UTF-8 is printed straight after its declaration, into a buffer the size of the last
+    // save: a large file is then written into memory once, not copied as it grows.
+    QByteArray out = windows1251 ? QByteArray() : QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    out.reserve(m_lastSavedSize + m_lastSavedSize / 8);
     if (XmlElem tree = root()) {
-        ByteArrayWriter writer(body);
+        ByteArrayWriter writer(out);
         tree.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
     }
-    if (m_encoding == Encoding::Windows1251) {
-        return QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n")
-               + toWindows1251(QString::fromUtf8(body));
-    }
-    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + body;
+    if (windows1251)
+        out = QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n") + toWindows1251(QString::fromUtf8(out));
+    m_lastSavedSize = out.size();
+    return out;
 }
 
 // The parsed tree replaces the exchange tree. With no detached element to keep, the

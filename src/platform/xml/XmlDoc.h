@@ -27,9 +27,6 @@ public:
     // of the file where it stands.
     bool loadFile(const QString& path, QString* error = nullptr);
     bool loadBytes(const QByteArray& bytes, QString* error = nullptr);
-    // The exchange tree and encoding of source, as loading the bytes source saves would
-    // give them, without writing and reading the bytes (see XmlSavedForm).
-    void loadTreeOf(const XmlDoc& source);
 
     // Write the exchange tree only, with its declaration, in the encoding the loaded
     // file declared (UTF-8 when nothing was loaded).
@@ -60,4 +57,5 @@ private:
     pugi::xml_document m_doc;
     Encoding m_encoding = Encoding::Utf8;
     quint64 m_createdElements = 0;
+    mutable qsizetype m_lastSavedSize = 0;
 };

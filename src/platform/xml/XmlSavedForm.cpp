@@ -1,8 +1,12 @@
 #include "platform/xml/XmlSavedForm.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "platform/xml/XmlChars.h"
+#include "platform/xml/XmlWalk.h"
 
 namespace XmlSavedForm {
 
@@ -88,44 +92,60 @@ void normalizeChildren(XmlElem element)
 }
 
 // Whether the node makes its parent's children change when they are normalized.
-bool changesInSavedForm(XmlElem node)
+// The walk crosses every node of a large tree: each node's type and value are asked once.
+bool changesInSavedForm(XmlElem node, pugi::xml_node_type type)
 {
-    switch (node.type()) {
-    case pugi::node_pcdata:
-        return isText(node.next_sibling()) || std::strchr(node.value(), '\r') || isBlank(node.value());
-    case pugi::node_cdata: return std::strchr(node.value(), '\r') || std::strstr(node.value(), "]]>");
+    switch (type) {
     case pugi::node_element: return false;
-    default: return isMarkupOnly(node.type());
+    case pugi::node_pcdata: {
+        const char* value = node.value();
+        return std::strchr(value, '\r') || isBlank(value) || isText(node.next_sibling());
+    }
+    case pugi::node_cdata: {
+        const char* value = node.value();
+        return std::strchr(value, '\r') || std::strstr(value, "]]>");
+    }
+    default: return isMarkupOnly(type);
     }
 }
 
-// The elements with a child that changes, found in one walk of the tree: in most trees
-// there is none, and the children of the others need no second look.
-class ChangingParents : public pugi::xml_tree_walker {
-public:
-    bool for_each(pugi::xml_node& node) override
-    {
-        if (changesInSavedForm(node) && (m_parents.empty() || m_parents.back() != node.parent()))
-            m_parents.push_back(node.parent());
-        return true;
-    }
-
-    const std::vector<XmlElem>& parents() const { return m_parents; }
-
-private:
-    std::vector<XmlElem> m_parents;
+// One walk of the tree drops the forbidden characters and finds the elements with a
+// child that changes: in most trees there is none, and the children of the others need
+// no second look. A parent may be listed twice (its children's walk was interrupted by
+// a grandchild's).
+struct WalkFindings {
+    std::vector<XmlElem> lostCharacters;
+    std::vector<XmlElem> changingParents;
 };
+
+void noteOnce(std::vector<XmlElem>& elements, XmlElem element)
+{
+    if (std::find(elements.begin(), elements.end(), element) == elements.end()) elements.push_back(element);
+}
+
+WalkFindings walk(XmlElem root)
+{
+    WalkFindings found;
+    for (XmlElem node = root; node; node = XmlWalk::nextInSubtree(node, root)) {
+        const pugi::xml_node_type type = node.type();
+        if (XmlChars::dropForbiddenAt(node))
+            noteOnce(found.lostCharacters, type == pugi::node_element ? node : node.parent());
+        std::vector<XmlElem>& parents = found.changingParents;
+        if (changesInSavedForm(node, type) && (parents.empty() || parents.back() != node.parent()))
+            parents.push_back(node.parent());
+    }
+    return found;
+}
 
 }  // namespace
 
-// A parent may be listed twice (its children's walk was interrupted by a grandchild's);
-// normalizing it again changes nothing.
-void normalize(XmlElem root)
+// Normalizing a parent twice changes nothing.
+std::vector<XmlElem> normalize(XmlElem root)
 {
-    ChangingParents found;
-    root.traverse(found);
-    for (const XmlElem parent : found.parents())
+    WalkFindings found = walk(root);
+    for (const XmlElem parent : found.changingParents)
         normalizeChildren(parent);
+    return std::move(found.lostCharacters);
 }
 
 }  // namespace XmlSavedForm

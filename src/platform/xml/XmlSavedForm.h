@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/xml/XmlDoc.h"
 
 // What writing a tree out and reading the bytes back does to it, done in place: text
@@ -9,6 +11,9 @@
 // as it was, so a tree in this form gives the bytes the written tree gives.
 namespace XmlSavedForm {
 
-void normalize(XmlElem root);
+// Before that, in the same walk, every text and attribute value loses the characters
+// XML 1.0 forbids (XmlChars). Returns the elements whose text or attributes lost any, in
+// document order, each once.
+std::vector<XmlElem> normalize(XmlElem root);
 
 }  // namespace XmlSavedForm

@@ -1,5 +1,7 @@
 #include "platform/xml/XmlTextChild.h"
 
+#include "platform/xml/XmlUtf8Text.h"
+
 namespace XmlTextChild {
 
 // The writers build every leaf through here, tens of thousands on a large quarter: the
@@ -9,7 +11,7 @@ XmlElem append(XmlDoc& doc, XmlElem parent, const char* name, const QString& tex
 {
     if (parent.type() != pugi::node_element || parent.root() != doc.raw()) return {};
     XmlElem child = parent.append_child(name);
-    if (child && !text.isEmpty()) child.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
+    if (child && !text.isEmpty()) child.append_child(pugi::node_pcdata).set_value(XmlUtf8Text(text).view().data());
     return child;
 }
 

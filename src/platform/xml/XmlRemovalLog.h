@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/xml/XmlDoc.h"
+
+// Elements taken out of the exchange tree for a while. Each goes to the holder of
+// detached elements, so handles to it stay valid; when the log ends, however it ends,
+// they all go back to where they stood, the last taken first. Nothing else may move
+// in the tree meanwhile.
+class XmlRemovalLog {
+public:
+    XmlRemovalLog() = default;
+    ~XmlRemovalLog();
+    XmlRemovalLog(const XmlRemovalLog&) = delete;
+    XmlRemovalLog& operator=(const XmlRemovalLog&) = delete;
+
+    // Takes an attached element out, remembering its place.
+    void remove(XmlElem element);
+
+private:
+    struct Place {
+        XmlElem element;
+        XmlElem parent;
+        XmlElem next;
+    };
+    std::vector<Place> m_places;
+};
