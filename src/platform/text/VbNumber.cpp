@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VbNumber {
 
@@ -289,10 +290,37 @@ QString Format(double value, const QString& mask)
     return QString::fromLatin1(text.data(), text.size());
 }
 
+namespace {
+
+// The last values rounded, by the bits of the value: a save or a redraw rounds each
+// point's coordinates several times over.
+struct RoundedValue {
+    quint64 bits = 0;
+    Mask mask;
+    double rounded = 0;
+    bool known = false;
+};
+
+constexpr std::size_t kRoundedValues = 4096;
+
+bool sameMask(const Mask& a, const Mask& b)
+{
+    return a.integerZeros == b.integerZeros && a.decimalZeros == b.decimalZeros && a.decimalHashes == b.decimalHashes;
+}
+
+}  // namespace
+
 double FormattedValue(double value, const QString& mask)
 {
+    thread_local std::vector<RoundedValue> remembered(kRoundedValues);
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const Mask m = parseMask(mask);
+    RoundedValue& slot = remembered[(bits ^ (bits >> 29) ^ (bits >> 47)) % kRoundedValues];
+    if (slot.known && slot.bits == bits && sameMask(slot.mask, m)) return slot.rounded;
     Characters text = formatted(value, mask);
-    return valueOf(text);
+    slot = {bits, m, valueOf(text), true};
+    return slot.rounded;
 }
 
 QString FormatLocale(double value, const QString& mask, const QLocale& locale)
