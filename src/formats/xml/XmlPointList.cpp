@@ -8,6 +8,7 @@
 #include "model/mProj.h"
 #include "model/xml/XmlContourWalk.h"
 #include "platform/text/VbNumber.h"
+#include "platform/xml/XmlChars.h"
 #include "platform/xml/XmlTextChild.h"
 
 namespace XmlPointList {
@@ -123,6 +124,14 @@ void CreateXMLPoint(XmlChildCursor& pointList, const mPoint& point, const QStrin
     element.leaf("MH", VbNumber::GeneralNumber(point.MH, buffer));
     element.leaf("Description", point.xml_Desc);
     element.finish();
+}
+
+bool holdsPlainTexts(const mProj& project, const QStringList& keys)
+{
+    return std::all_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
+        const auto point = project.colPoints.Item_ID(key);
+        return !point || (XmlChars::isPlainText(point->xml_NM) && XmlChars::isPlainText(point->xml_Desc));
+    });
 }
 
 void CreateXMLControlPoint(mProj& project, const QStringList& writtenKeys, XmlElem controlPoint)

@@ -30,6 +30,10 @@ QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo);
 // text. H and MH are the point's; MX and MY the point's, or 0.05 where it holds none.
 void CreateXMLPoint(XmlChildCursor& pointList, const mPoint& point, const QString& porNum, const QString& Uidpl);
 
+// Whether every text the point list holds for these keys is plain (XmlChars): the
+// points' names and descriptions are the only texts the writer does not make itself.
+bool holdsPlainTexts(const mProj& project, const QStringList& keys);
+
 // Appends to controlPoint one "P" per control point of the pool (pool order) that the
 // point list just written holds; with none, "P" 1, 2, 3 for as many of the first three
 // written points as exist. Never names a point the list does not hold.
