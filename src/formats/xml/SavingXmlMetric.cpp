@@ -12,7 +12,8 @@ namespace SavingXmlMetric {
 bool CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint)
 {
     project.ObjectIDSerialClear();
-    const QStringList written = XmlPointList::CreateXMLPointInfo(project, pointInfo);
+    bool plainTexts = false;
+    const QStringList written = XmlPointList::CreateXMLPointInfo(project, pointInfo, &plainTexts);
 
     const bool bySegments = project.context().modelSettings().prznOtr;
     if (bySegments) {
@@ -28,7 +29,7 @@ bool CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlEle
         XmlElementHelpers::clearXMLchild(controlPoint);
         XmlPointList::CreateXMLControlPoint(project, written, controlPoint);
     }
-    return !bySegments && XmlPointList::holdsPlainTexts(project, written);
+    return !bySegments && plainTexts;
 }
 
 }  // namespace SavingXmlMetric

@@ -87,16 +87,19 @@ QStringList collectKeys(mProj& project)
     return collector.keys();
 }
 
-QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo)
+QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo, bool* plainTexts)
 {
     const QStringList keys = collectKeys(project);
     XmlChildCursor pointList(pointInfo);
+    bool plain = true;
     for (int k = 1; k <= keys.size(); ++k) {
         const auto point = project.colPoints.Item_ID(keys[k - 1]);
         const QString number = QString::number(k);
         if (pointInfo) CreateXMLPoint(pointList, *point, number, number);
         point->xml_ID = k;
+        plain = plain && XmlChars::isPlainText(point->xml_NM) && XmlChars::isPlainText(point->xml_Desc);
     }
+    if (plainTexts) *plainTexts = plain;
     if (pointInfo) pointList.finish();
     return keys;
 }
@@ -124,14 +127,6 @@ void CreateXMLPoint(XmlChildCursor& pointList, const mPoint& point, const QStrin
     element.leaf("MH", VbNumber::GeneralNumber(point.MH, buffer));
     element.leaf("Description", point.xml_Desc);
     element.finish();
-}
-
-bool holdsPlainTexts(const mProj& project, const QStringList& keys)
-{
-    return std::all_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
-        const auto point = project.colPoints.Item_ID(key);
-        return !point || (XmlChars::isPlainText(point->xml_NM) && XmlChars::isPlainText(point->xml_Desc));
-    });
 }
 
 void CreateXMLControlPoint(mProj& project, const QStringList& writtenKeys, XmlElem controlPoint)

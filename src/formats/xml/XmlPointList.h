@@ -22,17 +22,15 @@ QStringList collectKeys(mProj& project);
 
 // Fills pointInfo with one "Point" per collected key, numbered from 1, in place of what
 // it held (XmlChildCursor), and sets each written point's xml_ID to its number. Returns
-// the keys written, in order.
-QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo);
+// the keys written, in order; plainTexts, when given, learns whether every text the list
+// holds is plain (XmlChars): the points' names and descriptions are the only texts the
+// writer does not make itself.
+QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo, bool* plainTexts = nullptr);
 
 // Writes the next "Point" element (UIDP, PN, DeterminationMethod, X, Y, H, MX, MY, MH,
 // Description) of a point list for the point; porNum and Uidpl are its running number as
 // text. H and MH are the point's; MX and MY the point's, or 0.05 where it holds none.
 void CreateXMLPoint(XmlChildCursor& pointList, const mPoint& point, const QString& porNum, const QString& Uidpl);
-
-// Whether every text the point list holds for these keys is plain (XmlChars): the
-// points' names and descriptions are the only texts the writer does not make itself.
-bool holdsPlainTexts(const mProj& project, const QStringList& keys);
 
 // Appends to controlPoint one "P" per control point of the pool (pool order) that the
 // point list just written holds; with none, "P" 1, 2, 3 for as many of the first three

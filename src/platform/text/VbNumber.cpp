@@ -296,17 +296,20 @@ namespace {
 // point's coordinates several times over.
 struct RoundedValue {
     quint64 bits = 0;
-    Mask mask;
     double rounded = 0;
-    bool known = false;
+    qint8 integerZeros = -1;  // none remembered yet
+    qint8 decimalZeros = 0;
+    qint8 decimalHashes = 0;
+
+    bool holds(quint64 valueBits, const Mask& m) const
+    {
+        return bits == valueBits && integerZeros == m.integerZeros && decimalZeros == m.decimalZeros
+               && decimalHashes == m.decimalHashes;
+    }
 };
 
-constexpr std::size_t kRoundedValues = 4096;
-
-bool sameMask(const Mask& a, const Mask& b)
-{
-    return a.integerZeros == b.integerZeros && a.decimalZeros == b.decimalZeros && a.decimalHashes == b.decimalHashes;
-}
+// Room for both coordinates of the points of a large contour list.
+constexpr std::size_t kRoundedValues = 16384;
 
 }  // namespace
 
@@ -317,10 +320,13 @@ double FormattedValue(double value, const QString& mask)
     std::memcpy(&bits, &value, sizeof bits);
     const Mask m = parseMask(mask);
     RoundedValue& slot = remembered[(bits ^ (bits >> 29) ^ (bits >> 47)) % kRoundedValues];
-    if (slot.known && slot.bits == bits && sameMask(slot.mask, m)) return slot.rounded;
+    if (slot.holds(bits, m)) return slot.rounded;
     Characters text = formatted(value, mask);
-    slot = {bits, m, valueOf(text), true};
-    return slot.rounded;
+    const double rounded = valueOf(text);
+    // Masks of more than a hundred signs are not remembered.
+    if (std::max({m.integerZeros, m.decimalZeros, m.decimalHashes}) < 100)
+        slot = {bits, rounded, qint8(m.integerZeros), qint8(m.decimalZeros), qint8(m.decimalHashes)};
+    return rounded;
 }
 
 QString FormatLocale(double value, const QString& mask, const QLocale& locale)
