@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/text/VbNumber.h"
 
@@ -175,6 +176,22 @@ TEST(GeneralNumberExactTest, AgreesWithPrintf)
         char expected[64];
         std::snprintf(expected, sizeof expected, "%.15G", value);
         ASSERT_EQ(VbNumber::GeneralNumber(value), QString::fromLatin1(value == 0 ? "0" : expected)) << expected;
+    }
+}
+
+// The rounded value is the value Format shows, read back, also when the same values
+// come again with other masks.
+TEST(FormattedValueTest, IsTheFormattedTextReadBack)
+{
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> coordinate(-6e6, 6e6);
+    std::vector<double> values(3000);
+    for (double& value : values) value = coordinate(random);
+    for (const char* mask : {"0.00", "0.000", "0", "#0.0#", "0.00"}) {
+        for (const double value : values) {
+            const QString text = VbNumber::Format(value, QString::fromLatin1(mask));
+            ASSERT_EQ(VbNumber::FormattedValue(value, QString::fromLatin1(mask)), VbNumber::Val(text)) << mask << ' ' << value;
+        }
     }
 }
 

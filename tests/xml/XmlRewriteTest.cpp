@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/xml/XmlChildCursor.h"
+#include "platform/xml/XmlChildrenAside.h"
 #include "platform/xml/XmlDoc.h"
 #include "platform/xml/XmlOps.h"
 #include "platform/xml/XmlRemovalLog.h"
@@ -93,6 +94,25 @@ TEST(XmlRemovalLogTest, PutsEveryElementBackInItsPlace)
     }
     EXPECT_EQ(doc.saveBytes(), before);
     EXPECT_EQ(element("B"), b);
+}
+
+// Searches meanwhile see an empty element in each place; afterwards the tree is as it
+// was, with the same elements in it.
+TEST(XmlChildrenAsideTest, ListsStepAsideWholeAndComeBack)
+{
+    XmlDoc doc;
+    ASSERT_TRUE(doc.loadBytes("<R><M><P><X>1</X></P><L><Y>2</Y></L><C/></M></R>"));
+    const QByteArray before = doc.saveBytes();
+    const XmlElem points = XmlOps::selectSingle(doc.root(), QStringLiteral("M/P"));
+    const XmlElem lines = XmlOps::selectSingle(doc.root(), QStringLiteral("M/L"));
+    {
+        const XmlChildrenAside aside{points, lines};
+        EXPECT_FALSE(XmlOps::selectSingle(doc.root(), QStringLiteral("//X")));
+        EXPECT_TRUE(XmlOps::selectSingle(doc.root(), QStringLiteral("M/L")));
+        EXPECT_EQ(XmlOps::text(points), QStringLiteral("1"));
+    }
+    EXPECT_EQ(doc.saveBytes(), before);
+    EXPECT_EQ(XmlOps::selectSingle(doc.root(), QStringLiteral("M/P")), points);
 }
 
 }  // namespace

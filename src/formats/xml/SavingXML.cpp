@@ -80,6 +80,7 @@ struct MetricLists {
     XmlElem points;
     XmlElem lines;
     XmlElem controlPoints;
+    bool inSavedForm = false;  // the point and line lists, as written
 };
 
 // The first "//MetricInfo/PointInfo", "//MetricInfo/Polyline" and "//MetricInfo/ControlPoint"
@@ -124,7 +125,7 @@ MetricLists writeMetric(mProj& project)
     MetricLists lists = MetricListsFinder(doc.root()).found();
     if (!lists.controlPoints && lists.lines)
         lists.controlPoints = XmlElementHelpers::cXMLelem(doc, lists.lines.parent(), QStringLiteral("ControlPoint"));
-    SavingXmlMetric::CreateXMLMetric(project, lists.points, lists.lines, lists.controlPoints);
+    lists.inSavedForm = SavingXmlMetric::CreateXMLMetric(project, lists.points, lists.lines, lists.controlPoints);
     return lists;
 }
 
@@ -172,10 +173,10 @@ QString fieldName(XmlElem element)
 // character XML forbids (a control character typed or read from an IN4 file) would make
 // the file unreadable: it leaves the texts, and the user learns which fields lost one.
 // The model keeps it, so the IN4 text still has it.
-void bringToSavedForm(XmlDoc& doc, QStringList& warnings)
+void bringToSavedForm(XmlDoc& doc, const std::vector<XmlElem>& inSavedForm, QStringList& warnings)
 {
     QStringList fields;
-    for (const XmlElem element : XmlSavedForm::normalize(doc.root()))
+    for (const XmlElem element : XmlSavedForm::normalize(doc.root(), inSavedForm))
         fields << fieldName(element);
     fields.removeDuplicates();
     if (!fields.isEmpty()) {
@@ -204,7 +205,7 @@ SavingXML::Outcome SavingXML::SaveXmlGis6(const QString& fullFilename)
     return writeFile(*project, xmlFile);
 }
 
-void SavingXML::completeDocument(mProj& project, Outcome& outcome)
+std::vector<XmlElem> SavingXML::completeDocument(mProj& project, Outcome& outcome)
 {
     XmlDoc& doc = project.mDOMDocument;
     project.colPoints.Garbej();
@@ -223,6 +224,7 @@ void SavingXML::completeDocument(mProj& project, Outcome& outcome)
         outcome.warnings << QStringLiteral("Обменный файл XML описывает один участок: записан только первый из %1.")
                                 .arg(parcels);
     }
+    return metric.inSavedForm ? std::vector<XmlElem>{metric.points, metric.lines} : std::vector<XmlElem>();
 }
 
 // The save goes on whatever the post-processor does.
@@ -244,8 +246,8 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     QByteArray content;
     try {
         const BlocksDetacher detacher(project);
-        completeDocument(project, outcome);
-        bringToSavedForm(project.mDOMDocument, outcome.warnings);
+        const std::vector<XmlElem> inSavedForm = completeDocument(project, outcome);
+        bringToSavedForm(project.mDOMDocument, inSavedForm, outcome.warnings);
         content = XmlQuoteUnescape::unescapeTextQuotes(XmlPrune::prunedBytes(project.mDOMDocument));
     } catch (const std::exception& failure) {
         outcome.error = writeError(xmlFile, QString::fromUtf8(failure.what()));

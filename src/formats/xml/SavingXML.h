@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "platform/xml/XmlDoc.h"
 
 class clsXmlPostProcess;
 class mProj;
@@ -42,7 +45,8 @@ public:
     Outcome SaveXmlGis6(const QString& fullFilename);
 
 private:
-    void completeDocument(mProj& project, Outcome& outcome);
+    // The elements whose children it wrote in their saved form (XmlSavedForm).
+    std::vector<XmlElem> completeDocument(mProj& project, Outcome& outcome);
     Outcome writeFile(mProj& project, const QString& xmlFile);
     // True when a post-processor ran on the file.
     bool runPostProcessor(const QString& xmlFile) const;

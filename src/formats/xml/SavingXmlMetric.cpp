@@ -9,12 +9,14 @@
 
 namespace SavingXmlMetric {
 
-void CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint)
+bool CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint)
 {
     project.ObjectIDSerialClear();
-    const QStringList written = XmlPointList::CreateXMLPointInfo(project, pointInfo);
+    bool plainTexts = false;
+    const QStringList written = XmlPointList::CreateXMLPointInfo(project, pointInfo, &plainTexts);
 
-    if (project.context().modelSettings().prznOtr) {
+    const bool bySegments = project.context().modelSettings().prznOtr;
+    if (bySegments) {
         XmlElementHelpers::clearXMLchild(polyline);
         // The boundaries look the segments up later in the save, Polyline or not.
         XmlSegments::CreateSegmentsForProj(project);
@@ -23,9 +25,11 @@ void CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlEle
         XmlPolylines::CreateXMLPolylines(project, polyline);
     }
 
-    if (!controlPoint) return;
-    XmlElementHelpers::clearXMLchild(controlPoint);
-    XmlPointList::CreateXMLControlPoint(project, written, controlPoint);
+    if (controlPoint) {
+        XmlElementHelpers::clearXMLchild(controlPoint);
+        XmlPointList::CreateXMLControlPoint(project, written, controlPoint);
+    }
+    return !bySegments && plainTexts;
 }
 
 }  // namespace SavingXmlMetric

@@ -12,7 +12,9 @@ namespace SavingXmlMetric {
 
 // Each element that is set is emptied and refilled: pointInfo ("PointInfo"), polyline
 // ("Polyline") and controlPoint ("ControlPoint"). A missing element skips its part,
-// but the points are numbered all the same.
-void CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint);
+// but the points are numbered all the same. True when the point and line lists hold
+// plain texts only (XmlChars::isPlainText), so that they are in their saved form as
+// written: every other text of theirs is a number. (Not claimed for segments.)
+bool CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint);
 
 }  // namespace SavingXmlMetric

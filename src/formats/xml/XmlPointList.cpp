@@ -8,6 +8,7 @@
 #include "model/mProj.h"
 #include "model/xml/XmlContourWalk.h"
 #include "platform/text/VbNumber.h"
+#include "platform/xml/XmlChars.h"
 #include "platform/xml/XmlTextChild.h"
 
 namespace XmlPointList {
@@ -86,16 +87,19 @@ QStringList collectKeys(mProj& project)
     return collector.keys();
 }
 
-QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo)
+QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo, bool* plainTexts)
 {
     const QStringList keys = collectKeys(project);
     XmlChildCursor pointList(pointInfo);
+    bool plain = true;
     for (int k = 1; k <= keys.size(); ++k) {
         const auto point = project.colPoints.Item_ID(keys[k - 1]);
         const QString number = QString::number(k);
         if (pointInfo) CreateXMLPoint(pointList, *point, number, number);
         point->xml_ID = k;
+        plain = plain && XmlChars::isPlainText(point->xml_NM) && XmlChars::isPlainText(point->xml_Desc);
     }
+    if (plainTexts) *plainTexts = plain;
     if (pointInfo) pointList.finish();
     return keys;
 }

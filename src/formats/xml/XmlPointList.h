@@ -22,8 +22,10 @@ QStringList collectKeys(mProj& project);
 
 // Fills pointInfo with one "Point" per collected key, numbered from 1, in place of what
 // it held (XmlChildCursor), and sets each written point's xml_ID to its number. Returns
-// the keys written, in order.
-QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo);
+// the keys written, in order; plainTexts, when given, learns whether every text the list
+// holds is plain (XmlChars): the points' names and descriptions are the only texts the
+// writer does not make itself.
+QStringList CreateXMLPointInfo(mProj& project, XmlElem pointInfo, bool* plainTexts = nullptr);
 
 // Writes the next "Point" element (UIDP, PN, DeterminationMethod, X, Y, H, MX, MY, MH,
 // Description) of a point list for the point; porNum and Uidpl are its running number as

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VbNumber {
 
@@ -289,10 +290,43 @@ QString Format(double value, const QString& mask)
     return QString::fromLatin1(text.data(), text.size());
 }
 
+namespace {
+
+// The last values rounded, by the bits of the value: a save or a redraw rounds each
+// point's coordinates several times over.
+struct RoundedValue {
+    quint64 bits = 0;
+    double rounded = 0;
+    qint8 integerZeros = -1;  // none remembered yet
+    qint8 decimalZeros = 0;
+    qint8 decimalHashes = 0;
+
+    bool holds(quint64 valueBits, const Mask& m) const
+    {
+        return bits == valueBits && integerZeros == m.integerZeros && decimalZeros == m.decimalZeros
+               && decimalHashes == m.decimalHashes;
+    }
+};
+
+// Room for both coordinates of the points of a large contour list.
+constexpr std::size_t kRoundedValues = 16384;
+
+}  // namespace
+
 double FormattedValue(double value, const QString& mask)
 {
+    thread_local std::vector<RoundedValue> remembered(kRoundedValues);
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const Mask m = parseMask(mask);
+    RoundedValue& slot = remembered[(bits ^ (bits >> 29) ^ (bits >> 47)) % kRoundedValues];
+    if (slot.holds(bits, m)) return slot.rounded;
     Characters text = formatted(value, mask);
-    return valueOf(text);
+    const double rounded = valueOf(text);
+    // Masks of more than a hundred signs are not remembered.
+    if (std::max({m.integerZeros, m.decimalZeros, m.decimalHashes}) < 100)
+        slot = {bits, rounded, qint8(m.integerZeros), qint8(m.decimalZeros), qint8(m.decimalHashes)};
+    return rounded;
 }
 
 QString FormatLocale(double value, const QString& mask, const QLocale& locale)

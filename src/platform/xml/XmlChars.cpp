@@ -41,6 +41,14 @@ std::optional<std::string> cleaned(const char* value)
 
 }  // namespace
 
+bool isPlainText(const QString& text)
+{
+    const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF; };
+    const auto blank = [](QChar c) { return c == u' '; };
+    return std::all_of(text.cbegin(), text.cend(), plain)
+           && (text.isEmpty() || !std::all_of(text.cbegin(), text.cend(), blank));
+}
+
 bool dropForbiddenAt(XmlElem node)
 {
     const pugi::xml_node_type type = node.type();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 #include <vector>
 
 #include "platform/xml/XmlDoc.h"
@@ -21,6 +22,11 @@ struct Utf8Char {
     int length = 0;
 };
 Utf8Char decodeAt(QByteArrayView utf8, qsizetype position);
+
+// A text that goes into a document as it stands and comes back from a written file the
+// same: no control character (tab and line ends included), neither U+FFFE nor U+FFFF, and
+// not blanks only.
+bool isPlainText(const QString& text);
 
 // Drops the characters XML 1.0 forbids from the node's own text and attribute values;
 // true when it lost any.

@@ -2,33 +2,25 @@
 
 #include "platform/xml/XmlOps.h"
 
-namespace {
-
-void moveChildren(XmlElem from, XmlElem to)
-{
-    while (const XmlElem child = from.first_child())
-        to.append_move(child);
-}
-
-}  // namespace
-
+// The elements move whole, so a large list costs two moves, not one for each child.
 XmlChildrenAside::XmlChildrenAside(std::initializer_list<XmlElem> parents)
 {
     for (const XmlElem parent : parents) {
-        if (!parent || !parent.first_child())
+        if (!parent || !parent.first_child() || !XmlOps::isAttached(parent))
             continue;
-        const XmlElem keeper = XmlOps::createElementBeside(parent, QStringLiteral("aside"));
-        if (!keeper)
+        const XmlElem standIn = parent.parent().insert_child_before(parent.name(), parent);
+        if (!standIn)
             continue;
-        moveChildren(parent, keeper);
-        m_kept.emplace_back(parent, keeper);
+        XmlOps::detach(parent);
+        m_kept.emplace_back(parent, standIn);
     }
 }
 
 XmlChildrenAside::~XmlChildrenAside()
 {
-    for (const auto& [parent, keeper] : m_kept) {
-        moveChildren(keeper, parent);
-        XmlOps::remove(keeper);
+    for (auto kept = m_kept.rbegin(); kept != m_kept.rend(); ++kept) {
+        const auto& [parent, standIn] = *kept;
+        XmlOps::insertBefore(standIn.parent(), parent, standIn);
+        XmlOps::remove(standIn);
     }
 }

@@ -6,10 +6,12 @@
 
 #include "platform/xml/XmlDoc.h"
 
-// Keeps the children of some elements out of the tree for as long as it lives, and puts
-// them back in their order when it ends, however it ends. A search of the tree meanwhile
-// passes them by: worth it where many searches would otherwise walk a large subtree that
-// holds none of the names they look for. Nothing may be added to the elements meanwhile.
+// Keeps some elements with everything below them out of the tree for as long as it
+// lives, each replaced by an empty element of its name, and puts them back when it ends,
+// however it ends. A search of the tree meanwhile passes their children by: worth it
+// where many searches would otherwise walk a large subtree that holds none of the names
+// they look for. Handles to the elements stay valid; nothing may be added to the
+// stand-ins meanwhile.
 class XmlChildrenAside {
 public:
     explicit XmlChildrenAside(std::initializer_list<XmlElem> parents);
@@ -18,6 +20,6 @@ public:
     XmlChildrenAside& operator=(const XmlChildrenAside&) = delete;
 
 private:
-    // Each parent with the detached element holding its children meanwhile.
+    // Each element with the empty element standing in its place meanwhile.
     std::vector<std::pair<XmlElem, XmlElem>> m_kept;
 };

@@ -123,16 +123,19 @@ void noteOnce(std::vector<XmlElem>& elements, XmlElem element)
     if (std::find(elements.begin(), elements.end(), element) == elements.end()) elements.push_back(element);
 }
 
-WalkFindings walk(XmlElem root)
+WalkFindings walk(XmlElem root, const std::vector<XmlElem>& inSavedForm)
 {
     WalkFindings found;
-    for (XmlElem node = root; node; node = XmlWalk::nextInSubtree(node, root)) {
+    for (XmlElem node = root; node;) {
         const pugi::xml_node_type type = node.type();
         if (XmlChars::dropForbiddenAt(node))
             noteOnce(found.lostCharacters, type == pugi::node_element ? node : node.parent());
         std::vector<XmlElem>& parents = found.changingParents;
         if (changesInSavedForm(node, type) && (parents.empty() || parents.back() != node.parent()))
             parents.push_back(node.parent());
+        const bool passBy = type == pugi::node_element
+                            && std::find(inSavedForm.begin(), inSavedForm.end(), node) != inSavedForm.end();
+        node = passBy ? XmlWalk::nextAfterSubtree(node, root) : XmlWalk::nextInSubtree(node, root);
     }
     return found;
 }
@@ -140,9 +143,9 @@ WalkFindings walk(XmlElem root)
 }  // namespace
 
 // Normalizing a parent twice changes nothing.
-std::vector<XmlElem> normalize(XmlElem root)
+std::vector<XmlElem> normalize(XmlElem root, const std::vector<XmlElem>& inSavedForm)
 {
-    WalkFindings found = walk(root);
+    WalkFindings found = walk(root, inSavedForm);
     for (const XmlElem parent : found.changingParents)
         normalizeChildren(parent);
     return std::move(found.lostCharacters);

@@ -13,7 +13,8 @@ namespace XmlSavedForm {
 
 // Before that, in the same walk, every text and attribute value loses the characters
 // XML 1.0 forbids (XmlChars). Returns the elements whose text or attributes lost any, in
-// document order, each once.
-std::vector<XmlElem> normalize(XmlElem root);
+// document order, each once. The children of the elements in inSavedForm are known to
+// be in that form already, without a forbidden character: the walk passes them by.
+std::vector<XmlElem> normalize(XmlElem root, const std::vector<XmlElem>& inSavedForm = {});
 
 }  // namespace XmlSavedForm
