@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "formats/in4/CoOwnerSplit.h"
+#include "formats/in4/In4FileLines.h"
 #include "formats/in4/In4LineError.h"
 #include "formats/in4/In4LineParser.h"
 #include "formats/in4/In4LineSplitter.h"
@@ -86,16 +87,18 @@ QString* freeValue(mDocument& document, QStringView key)
     return values[number - 1];
 }
 
-QString readFileText(const QString& fileName)
+QByteArray readFileBytes(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be read");
-    const QByteArray bytes = file.readAll();
-    const QString text = Cp1251::decode(bytes);
-    // Normalising changes only a reversed quarter key; a text without one stays as it is.
-    // Its letters are the same bytes in Windows-1251, where they are quicker to look for.
-    const bool reversedKey = std::string_view(bytes.constData(), size_t(bytes.size())).find("BC,BL") != std::string_view::npos;
-    return reversedKey ? clsTextUtil().NormalizeIn4(text) : text;
+    return file.readAll();
+}
+
+// The letters of the key are the same bytes in Windows-1251, where they are quicker to
+// look for than in the text.
+bool mayHoldReversedQuarterKey(const QByteArray& bytes)
+{
+    return std::string_view(bytes.constData(), size_t(bytes.size())).find("BC,BL") != std::string_view::npos;
 }
 
 std::shared_ptr<mProj> newProject(const QString& fullFileName, const LoadingIn4::Options& options)
@@ -115,10 +118,9 @@ LoadingIn4::Outcome LoadingIn4::OpenIn4(const QString& fileName, const Options& 
     m_options = options;
     Outcome outcome;
     try {
-        const QString text = readFileText(fileName);
-        const QList<QStringView> lines = In4LineSplitter::splitFileText(text);
+        const QByteArray bytes = readFileBytes(fileName);
         auto project = newProject(fileName, options);
-        ParseIn4Lines(project, lines, outcome);
+        ParseIn4File(project, bytes, outcome);
         // Reading the kind sets it.
         for (const auto& landUse : project->colUgodies) landUse->bLandParcelInfo();
         QString templateError;
@@ -136,13 +138,12 @@ LoadingIn4::Outcome LoadingIn4::OpenIn4Add(const std::shared_ptr<mProj>& target,
     m_options = options;
     Outcome outcome;
     try {
-        const QString text = readFileText(fileName);
-        const QList<QStringView> lines = In4LineSplitter::splitFileText(text);
+        const QByteArray bytes = readFileBytes(fileName);
         // Read into a scratch project first: a file that fails there never touches the
         // target. What can fail depends on the text alone, so the second reading, into
         // the target, goes through.
-        ParseIn4Lines(newProject(fileName, options), lines, outcome);
-        ParseIn4Lines(target, lines, outcome);
+        ParseIn4File(newProject(fileName, options), bytes, outcome);
+        ParseIn4File(target, bytes, outcome);
         outcome.project = target;
     } catch (const std::exception& failure) {
         outcome.error = QString::fromUtf8(failure.what());
@@ -168,7 +169,20 @@ LoadingIn4::Outcome LoadingIn4::addData(const QString& text, const Options& opti
     return outcome;
 }
 
-void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines, Outcome& outcome)
+void LoadingIn4::ParseIn4File(const std::shared_ptr<mProj>& project, const QByteArray& bytes, Outcome& outcome)
+{
+    // Normalising changes only a reversed quarter key; a text without one is read
+    // straight from its bytes.
+    if (mayHoldReversedQuarterKey(bytes)) {
+        const QString text = clsTextUtil().NormalizeIn4(Cp1251::decode(bytes));
+        ParseIn4Lines(project, In4LineSplitter::splitFileText(text), outcome);
+        return;
+    }
+    ParseIn4Lines(project, In4FileLines(bytes), outcome);
+}
+
+template <class Lines>
+void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, Lines&& lines, Outcome& outcome)
 {
     m_project = project;
     In4LineParser parser(*this, m_progress);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -75,8 +76,12 @@ public:
     Outcome addData(const QString& text, const Options& options);
 
 private:
-    // Reads the lines into the project; the outcome's line is where the reading stopped.
-    void ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines, Outcome& outcome);
+    // Reads the file's bytes into the project.
+    void ParseIn4File(const std::shared_ptr<mProj>& project, const QByteArray& bytes, Outcome& outcome);
+    // Reads the lines (a list of lines, or In4FileLines) into the project; the outcome's
+    // line is where the reading stopped.
+    template <class Lines>
+    void ParseIn4Lines(const std::shared_ptr<mProj>& project, Lines&& lines, Outcome& outcome);
     void resetCurrent();
 
     // In4ParserSink

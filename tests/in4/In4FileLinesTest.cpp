@@ -1,0 +1,71 @@
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "formats/in4/In4FileLines.h"
+#include "formats/in4/In4LineSplitter.h"
+#include "platform/text/Cp1251.h"
+
+namespace {
+
+QStringList blockWiseLines(const QByteArray& bytes)
+{
+    In4FileLines lines(bytes);
+    QStringList texts;
+    while (lines.nextBlock())
+        for (QStringView line : lines.blockLines()) texts << line.toString();
+    return texts;
+}
+
+QStringList wholeTextLines(const QByteArray& bytes)
+{
+    const QString text = Cp1251::decode(bytes);
+    QStringList texts;
+    for (QStringView line : In4LineSplitter::splitFileText(text)) texts << line.toString();
+    return texts;
+}
+
+// Lines of every length up to a hundred and some, Cyrillic among them, up past several
+// blocks of the reader.
+QString manyLines(const QString& lineEnd, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i) text += QString(i % 113, i % 3 ? QChar(u'ж') : QChar(u'a')) + lineEnd;
+    return text;
+}
+
+struct BlockCase {
+    const char* name;
+    QString text;
+};
+
+void PrintTo(const BlockCase& blockCase, std::ostream* out)
+{
+    *out << blockCase.name;
+}
+
+class In4FileLinesCases : public ::testing::TestWithParam<BlockCase> {};
+
+// Whatever the blocks, the lines are those of the whole text cut at once.
+TEST_P(In4FileLinesCases, GiveTheLinesOfTheWholeText)
+{
+    const QByteArray bytes = Cp1251::encode(GetParam().text);
+    const QStringList expected = wholeTextLines(bytes);
+    EXPECT_EQ(blockWiseLines(bytes), expected);
+    EXPECT_EQ(In4FileLines(bytes).count(), expected.size());
+}
+
+const QString kBlock(32 * 1024 - 1, u'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, In4FileLinesCases,
+    ::testing::Values(BlockCase{"Empty", ""}, BlockCase{"OneLineWithoutEnd", "BL,BC=\"001\""},
+                      BlockCase{"EndsInCrLf", "a\r\nb\r\n"}, BlockCase{"CrLfKeepsStrayEnds", "a\nx\r\nb\rc"},
+                      BlockCase{"ManyCrLf", manyLines("\r\n", 2000)}, BlockCase{"ManyCr", manyLines("\r", 2000)},
+                      BlockCase{"ManyLf", manyLines("\n", 2000) + "tail"},
+                      // A CR LF across the block's nominal end, a lone CR just before it.
+                      BlockCase{"CrLfAcrossTheBlockEnd", kBlock + "\r\nb\r\nc"},
+                      BlockCase{"LoneCrAtTheBlockEnd", kBlock + "\rb\r\nc"},
+                      BlockCase{"LineLongerThanTwoBlocks", "a\r\n" + kBlock + kBlock + kBlock + "\r\nz\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
