@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <array>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -55,24 +56,54 @@ constexpr Code<mUgodie> kLandUseCodes[] = {
     {u"SL", &mUgodie::setSL_L},
 };
 
-// Keys are short and mostly differ in their first letter, which is looked at first.
-bool sameKey(QStringView code, QStringView key)
-{
-    return code.size() == key.size() && code.front() == key.front() && code == key;
-}
+// The codes of a table by their keys: a key of two capital letters is found in one step,
+// the few longer ones by a look along the table.
+template <class T>
+class CodeIndex {
+public:
+    constexpr explicit CodeIndex(std::span<const Code<T>> codes) : m_codes(codes)
+    {
+        m_positions.fill(-1);
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            if (const int slot = slotOf(codes[i].key); slot >= 0) m_positions[std::size_t(slot)] = qint8(i);
+    }
+
+    const Code<T>* find(QStringView key) const
+    {
+        if (const int slot = slotOf(key); slot >= 0)
+            return m_positions[std::size_t(slot)] < 0 ? nullptr : &m_codes[std::size_t(m_positions[std::size_t(slot)])];
+        for (const Code<T>& code : m_codes)
+            if (code.key == key) return &code;
+        return nullptr;
+    }
+
+private:
+    static constexpr int kLetters = 26;
+
+    static constexpr int slotOf(QStringView key)
+    {
+        if (key.size() != 2 || !isCapital(key[0]) || !isCapital(key[1])) return -1;
+        return (key[0].unicode() - u'A') * kLetters + (key[1].unicode() - u'A');
+    }
+    static constexpr bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
+
+    std::span<const Code<T>> m_codes;
+    std::array<qint8, kLetters * kLetters> m_positions{};
+};
+
+constexpr CodeIndex<mProj> kQuarterIndex(kQuarterCodes);
+constexpr CodeIndex<mPolygon> kParcelIndex(kParcelCodes);
+constexpr CodeIndex<mOwner> kOwnerIndex(kOwnerCodes);
+constexpr CodeIndex<mDocument> kDocumentIndex(kDocumentCodes);
+constexpr CodeIndex<mUgodie> kLandUseIndex(kLandUseCodes);
 
 // Calls the setter of the code on target; false when the table does not know the key.
 template <class T>
-bool setRecord(std::span<const Code<T>> codes, T& target, QStringView key, const In4Record::PartList& parts)
+bool setRecord(const CodeIndex<T>& codes, T& target, QStringView key, const In4Record::PartList& parts)
 {
-    if (key.isEmpty()) return false;
-    for (const Code<T>& code : codes) {
-        if (sameKey(code.key, key)) {
-            (target.*code.setter)(parts);
-            return true;
-        }
-    }
-    return false;
+    const Code<T>* code = codes.find(key);
+    if (code) (target.*code->setter)(parts);
+    return code;
 }
 
 // The document's free values V1 to V10.
@@ -254,7 +285,10 @@ void LoadingIn4::beginLandUse()
 
 void LoadingIn4::fieldLine(In4Section section, const In4Line& line)
 {
-    const In4Record::PartList parts = line.partList();
+    // One list for every line, which keeps its room from one line to the next.
+    m_parts.clear();
+    line.appendParts(m_parts);
+    const In4Record::PartList& parts = m_parts;
     switch (section) {
     case In4Section::Quarter: ReadSemBL(line.key(), parts); break;
     case In4Section::ParcelRecord: ReadSemSR(line.key(), parts); break;
@@ -290,20 +324,20 @@ void LoadingIn4::linesEnded()
 
 void LoadingIn4::ReadSemBL(QStringView key, const In4Record::PartList& parts)
 {
-    setRecord<mProj>(kQuarterCodes, *m_project, key, parts);
+    setRecord(kQuarterIndex, *m_project, key, parts);
 }
 
 void LoadingIn4::ReadSemSR(QStringView key, const In4Record::PartList& parts)
 {
-    if (setRecord<mPolygon>(kParcelCodes, *curPolygon, key, parts)) return;
+    if (setRecord(kParcelIndex, *curPolygon, key, parts)) return;
     // Co-owners travel in one record with their names joined by "|"; a name holding a ","
     // would be cut there, so such a record keeps its names whole.
     if (key == u"NM" && parts.size() > 1 && parts.join(u',').contains(u'|')) {
         curOwner->setNM_L({parts.join(u',')});
         return;
     }
-    if (setRecord<mOwner>(kOwnerCodes, *curOwner, key, parts)) return;
-    if (setRecord<mDocument>(kDocumentCodes, *curDocument, key, parts)) return;
+    if (setRecord(kOwnerIndex, *curOwner, key, parts)) return;
+    if (setRecord(kDocumentIndex, *curDocument, key, parts)) return;
     if (QString* value = freeValue(*curDocument, key)) *value = JoinList(parts);
 }
 
@@ -321,7 +355,7 @@ void LoadingIn4::ReadSemCL(QStringView key, const In4Record::PartList& parts)
         curUgodie->setLC_L(number);
         return;
     }
-    setRecord<mUgodie>(kLandUseCodes, *curUgodie, key, parts);
+    setRecord(kLandUseIndex, *curUgodie, key, parts);
 }
 
 void LoadingIn4::ReadSemNB(QStringView key, const In4Record::PartList& parts)

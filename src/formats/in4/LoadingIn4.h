@@ -117,6 +117,8 @@ private:
     std::shared_ptr<mUgodie> curUgodie;
     std::shared_ptr<mSmejnik> curSmejnik;
 
+    // The parts of the field line read last.
+    In4Record::PartList m_parts;
     // The land uses made since the current parcel record began.
     QList<std::shared_ptr<mUgodie>> m_recordLandUses;
     // Parcels a later record may merge into, by number and area: the first of each.
