@@ -36,7 +36,20 @@ QString manyLines(const QString& lineEnd, int count)
 struct BlockCase {
     const char* name;
     QString text;
+    // Bytes no text encodes to, read instead of the text.
+    QByteArray bytes = {};
 };
+
+// Every byte value on lines of their own and between them, over several blocks.
+QByteArray everyByte()
+{
+    QByteArray bytes;
+    for (int line = 0; line < 600; ++line) {
+        for (int value = 0; value < 256; ++value) bytes.append(char((value + line) % 256));
+        bytes.append("\r\n");
+    }
+    return bytes;
+}
 
 void PrintTo(const BlockCase& blockCase, std::ostream* out)
 {
@@ -48,7 +61,7 @@ class In4FileLinesCases : public ::testing::TestWithParam<BlockCase> {};
 // Whatever the blocks, the lines are those of the whole text cut at once.
 TEST_P(In4FileLinesCases, GiveTheLinesOfTheWholeText)
 {
-    const QByteArray bytes = Cp1251::encode(GetParam().text);
+    const QByteArray bytes = GetParam().bytes.isEmpty() ? Cp1251::encode(GetParam().text) : GetParam().bytes;
     const QStringList expected = wholeTextLines(bytes);
     EXPECT_EQ(blockWiseLines(bytes), expected);
     EXPECT_EQ(In4FileLines(bytes).count(), expected.size());
@@ -65,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A CR LF across the block's nominal end, a lone CR just before it.
                       BlockCase{"CrLfAcrossTheBlockEnd", kBlock + "\r\nb\r\nc"},
                       BlockCase{"LoneCrAtTheBlockEnd", kBlock + "\rb\r\nc"},
-                      BlockCase{"LineLongerThanTwoBlocks", "a\r\n" + kBlock + kBlock + kBlock + "\r\nz\r\n"}),
+                      BlockCase{"LineLongerThanTwoBlocks", "a\r\n" + kBlock + kBlock + kBlock + "\r\nz\r\n"},
+                      BlockCase{"EveryByteValue", "", everyByte()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

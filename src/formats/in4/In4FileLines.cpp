@@ -40,9 +40,27 @@ bool In4FileLines::nextBlock()
     const size_t cut = from < m_bytes.size() ? m_bytes.find(m_byteLineEnd, from) : std::string_view::npos;
     m_ended = cut == std::string_view::npos;
     const size_t end = m_ended ? m_bytes.size() : cut + m_byteLineEnd.size();
-    m_blockText = Cp1251::decode(QByteArrayView(m_bytes.data() + m_blockStart, qsizetype(end - m_blockStart)));
+    const std::string_view block = m_bytes.substr(m_blockStart, end - m_blockStart);
+    m_blockText = Cp1251::decode(QByteArrayView(block.data(), qsizetype(block.size())));
     m_blockLines.clear();
-    In4LineSplitter::appendLines(m_blockText, m_lineEnd, m_ended, m_blockLines);
+    // Each byte is one character of the text, so the line ends are where the bytes have
+    // them, and a search of the bytes finds them quicker; were it ever otherwise, the text
+    // itself is cut.
+    if (m_blockText.size() == qsizetype(block.size()))
+        cutWhereTheBytesEnd(block);
+    else
+        In4LineSplitter::appendLines(m_blockText, m_lineEnd, m_ended, m_blockLines);
     m_blockStart = end;
     return true;
+}
+
+void In4FileLines::cutWhereTheBytesEnd(std::string_view block)
+{
+    const QStringView text(m_blockText);
+    size_t start = 0;
+    for (size_t at = block.find(m_byteLineEnd); at != std::string_view::npos; at = block.find(m_byteLineEnd, start)) {
+        m_blockLines.append(text.sliced(qsizetype(start), qsizetype(at - start)));
+        start = at + m_byteLineEnd.size();
+    }
+    if (m_ended) m_blockLines.append(text.sliced(qsizetype(start)));
 }

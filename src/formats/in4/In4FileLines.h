@@ -23,6 +23,8 @@ public:
     const QList<QStringView>& blockLines() const { return m_blockLines; }
 
 private:
+    void cutWhereTheBytesEnd(std::string_view block);
+
     std::string_view m_bytes;
     // The line end as bytes and as text.
     std::string_view m_byteLineEnd;

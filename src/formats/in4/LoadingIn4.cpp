@@ -230,6 +230,8 @@ void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, Lines&& li
 
 void LoadingIn4::resetCurrent()
 {
+    m_contourOwner = nullptr;
+    m_contour.clear();
     curDocument.reset();
     curPolygon.reset();
     curOwner.reset();
@@ -242,6 +244,7 @@ void LoadingIn4::resetCurrent()
 
 void LoadingIn4::sectionOpened(In4Section section)
 {
+    endContour();
     switch (section) {
     case In4Section::ParcelRecord:
         finishParcelRecord();
@@ -285,6 +288,7 @@ void LoadingIn4::beginLandUse()
 
 void LoadingIn4::fieldLine(In4Section section, const In4Line& line)
 {
+    endContour();
     // One list for every line, which keeps its room from one line to the next.
     m_parts.clear();
     line.appendParts(m_parts);
@@ -306,17 +310,32 @@ void LoadingIn4::pointLine(In4Section section, const In4Line::Point& point)
                             .Add(point.east, point.north, point.height, point.northAccuracy, point.eastAccuracy,
                                  point.heightAccuracy, point.key)
                             ->p_Id;
+    QStringList* metric = nullptr;
     switch (section) {
-    case In4Section::Quarter: project.ColMetric.append(key); break;
-    case In4Section::ParcelRecord: curPolygon->ColMetric.append(key); break;
-    case In4Section::LandUse: curUgodie->ColMetric.append(key); break;
-    case In4Section::Adjacent: curSmejnik->ColMetric.append(key); break;
-    case In4Section::None: break;
+    case In4Section::Quarter: metric = &project.ColMetric; break;
+    case In4Section::ParcelRecord: metric = &curPolygon->ColMetric; break;
+    case In4Section::LandUse: metric = &curUgodie->ColMetric; break;
+    case In4Section::Adjacent: metric = &curSmejnik->ColMetric; break;
+    case In4Section::None: return;
     }
+    if (metric != m_contourOwner) {
+        endContour();
+        m_contourOwner = metric;
+    }
+    m_contour.append(key);
+}
+
+// The points of a contour go to their object's list in one step, not one at a time.
+void LoadingIn4::endContour()
+{
+    if (m_contourOwner) m_contourOwner->append(m_contour);
+    m_contourOwner = nullptr;
+    m_contour.clear();
 }
 
 void LoadingIn4::linesEnded()
 {
+    endContour();
     finishParcelRecord();
 }
 

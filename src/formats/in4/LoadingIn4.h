@@ -90,6 +90,7 @@ private:
     void pointLine(In4Section section, const In4Line::Point& point) override;
     void linesEnded() override;
 
+    void endContour();
     void beginParcelRecord();
     void beginLandUse();
     void finishParcelRecord();
@@ -119,6 +120,9 @@ private:
 
     // The parts of the field line read last.
     In4Record::PartList m_parts;
+    // The keys of the points read since the last other line, and the list they go to.
+    QStringList m_contour;
+    QStringList* m_contourOwner = nullptr;
     // The land uses made since the current parcel record began.
     QList<std::shared_ptr<mUgodie>> m_recordLandUses;
     // Parcels a later record may merge into, by number and area: the first of each.
