@@ -61,20 +61,33 @@ double numberAfterLabel(QStringView item)
     return readNumber(item.sliced(2));
 }
 
-// The member an item after the coordinates fills, by the item's name; none for others.
+// The place of the first "=", or the size when there is none. Keys and item names are a
+// few letters long: a plain look finds their end quicker than a search.
+qsizetype firstEquals(QStringView text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at] != u'=') ++at;
+    return at;
+}
+
+// The member an item after the coordinates fills, by the item's name (H, MX, MY, MH);
+// none for others.
 double* namedMeasure(In4Line::Point& point, QStringView name)
 {
-    if (name == u"H") return &point.height;
-    if (name == u"MX") return &point.northAccuracy;
-    if (name == u"MY") return &point.eastAccuracy;
-    if (name == u"MH") return &point.heightAccuracy;
-    return nullptr;
+    if (name.size() == 1) return name[0] == u'H' ? &point.height : nullptr;
+    if (name.size() != 2 || name[0] != u'M') return nullptr;
+    switch (name[1].unicode()) {
+    case u'X': return &point.northAccuracy;
+    case u'Y': return &point.eastAccuracy;
+    case u'H': return &point.heightAccuracy;
+    default: return nullptr;
+    }
 }
 
 void readNamedMeasure(In4Line::Point& point, QStringView item)
 {
-    const qsizetype equals = item.indexOf(u'=');
-    if (equals < 0) return;
+    const qsizetype equals = firstEquals(item);
+    if (equals == item.size()) return;
     if (double* measure = namedMeasure(point, trimBlanks(item.first(equals))))
         *measure = readNumber(item.sliced(equals + 1));
 }
@@ -87,9 +100,7 @@ void In4Line::tokenize(QStringView line)
     line = trimBlanks(line);
     if (line.endsWith(u',')) line.chop(1);
 
-    // The key is a few letters long: a plain look finds its end quicker than a search.
-    qsizetype equals = 0;
-    while (equals < line.size() && line[equals] != u'=') ++equals;
+    const qsizetype equals = firstEquals(line);
     m_key = line.first(equals);
     if (equals == line.size()) return;
     QStringView value = line.sliced(equals + 1);
