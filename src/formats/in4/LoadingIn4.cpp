@@ -148,12 +148,12 @@ LoadingIn4::Outcome LoadingIn4::OpenIn4(const QString& fileName, const Options& 
 {
     m_options = options;
     Outcome outcome;
+    m_settleKinds = true;
+    const auto settled = qScopeGuard([this] { m_settleKinds = false; });
     try {
         const QByteArray bytes = readFileBytes(fileName);
         auto project = newProject(fileName, options);
         ParseIn4File(project, bytes, outcome);
-        // Reading the kind sets it.
-        for (const auto& landUse : project->colUgodies) landUse->bLandParcelInfo();
         QString templateError;
         if (!project->CreateXMLF(&templateError)) throw std::runtime_error(templateError.toStdString());
         outcome.project = project;
@@ -277,6 +277,7 @@ void LoadingIn4::beginParcelRecord()
 void LoadingIn4::beginLandUse()
 {
     if (!curPolygon) throw In4LineError("a land use before any parcel");
+    settleKind();
     curUgodie = m_project->colUgodies.Add();
     curUgodie->StrOpis.clear();
     curUgodie->mVisible = true;
@@ -336,7 +337,15 @@ void LoadingIn4::endContour()
 void LoadingIn4::linesEnded()
 {
     endContour();
+    settleKind();
     finishParcelRecord();
+}
+
+// Reading the kind of a land use read whole sets it; its lines are all read once the
+// next land use begins or the lines end, and it is still in the cache then.
+void LoadingIn4::settleKind()
+{
+    if (m_settleKinds && curUgodie) curUgodie->bLandParcelInfo();
 }
 
 // --- Section readers ----------------------------------------------------------------

@@ -91,6 +91,7 @@ private:
     void linesEnded() override;
 
     void endContour();
+    void settleKind();
     void beginParcelRecord();
     void beginLandUse();
     void finishParcelRecord();
@@ -110,6 +111,8 @@ private:
 
     // The options of the load under way and the project it fills.
     Options m_options;
+    // A new project's land uses have their kinds set as they are read.
+    bool m_settleKinds = false;
     std::shared_ptr<mProj> m_project;
 
     std::shared_ptr<mDocument> curDocument;
