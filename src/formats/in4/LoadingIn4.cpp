@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "formats/in4/CoOwnerSplit.h"
 #include "formats/in4/In4FileLines.h"
@@ -103,7 +104,7 @@ bool setRecord(const CodeIndex<T>& codes, T& target, QStringView key, const In4R
 {
     const Code<T>* code = codes.find(key);
     if (code) (target.*code->setter)(parts);
-    return code;
+    return code != nullptr;
 }
 
 // The document's free values V1 to V10.
@@ -307,10 +308,10 @@ void LoadingIn4::pointLine(In4Section section, const In4Line::Point& point)
 {
     mProj& project = *m_project;
     // A point the pool already holds keeps what was read first.
-    const QString key = project.colPoints
-                            .Add(point.east, point.north, point.height, point.northAccuracy, point.eastAccuracy,
-                                 point.heightAccuracy, point.key)
-                            ->p_Id;
+    QString key = project.colPoints
+                      .Add(point.east, point.north, point.height, point.northAccuracy, point.eastAccuracy,
+                           point.heightAccuracy, point.key)
+                      ->p_Id;
     QStringList* metric = nullptr;
     switch (section) {
     case In4Section::Quarter: metric = &project.ColMetric; break;
@@ -323,13 +324,13 @@ void LoadingIn4::pointLine(In4Section section, const In4Line::Point& point)
         endContour();
         m_contourOwner = metric;
     }
-    m_contour.append(key);
+    m_contour.append(std::move(key));
 }
 
 // The points of a contour go to their object's list in one step, not one at a time.
 void LoadingIn4::endContour()
 {
-    if (m_contourOwner) m_contourOwner->append(m_contour);
+    if (m_contourOwner) m_contourOwner->append(std::move(m_contour));
     m_contourOwner = nullptr;
     m_contour.clear();
 }
