@@ -44,7 +44,7 @@ struct BlockCase {
 QByteArray everyByte()
 {
     QByteArray bytes;
-    for (int line = 0; line < 600; ++line) {
+    for (int line = 0; line < 2000; ++line) {
         for (int value = 0; value < 256; ++value) bytes.append(char((value + line) % 256));
         bytes.append("\r\n");
     }
@@ -67,14 +67,14 @@ TEST_P(In4FileLinesCases, GiveTheLinesOfTheWholeText)
     EXPECT_EQ(In4FileLines(bytes).count(), expected.size());
 }
 
-const QString kBlock(32 * 1024 - 1, u'a');
+const QString kBlock(In4FileLines::kBlockBytes - 1, u'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, In4FileLinesCases,
     ::testing::Values(BlockCase{"Empty", ""}, BlockCase{"OneLineWithoutEnd", "BL,BC=\"001\""},
                       BlockCase{"EndsInCrLf", "a\r\nb\r\n"}, BlockCase{"CrLfKeepsStrayEnds", "a\nx\r\nb\rc"},
-                      BlockCase{"ManyCrLf", manyLines("\r\n", 2000)}, BlockCase{"ManyCr", manyLines("\r", 2000)},
-                      BlockCase{"ManyLf", manyLines("\n", 2000) + "tail"},
+                      BlockCase{"ManyCrLf", manyLines("\r\n", 8000)}, BlockCase{"ManyCr", manyLines("\r", 8000)},
+                      BlockCase{"ManyLf", manyLines("\n", 8000) + "tail"},
                       // A CR LF across the block's nominal end, a lone CR just before it.
                       BlockCase{"CrLfAcrossTheBlockEnd", kBlock + "\r\nb\r\nc"},
                       BlockCase{"LoneCrAtTheBlockEnd", kBlock + "\rb\r\nc"},

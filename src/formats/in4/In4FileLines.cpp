@@ -3,14 +3,6 @@
 #include "formats/in4/In4LineSplitter.h"
 #include "platform/text/Cp1251.h"
 
-namespace {
-
-// Large enough to make the decoder's start-up cost nothing, small enough to stay in the
-// cache and to be served again by the allocator from the block before.
-constexpr size_t kBlockBytes = 32 * 1024;
-
-}  // namespace
-
 In4FileLines::In4FileLines(QByteArrayView bytes)
     : m_bytes(bytes.data(), size_t(bytes.size()))
     , m_ended(bytes.isEmpty())
@@ -36,7 +28,7 @@ bool In4FileLines::nextBlock()
 {
     if (m_ended) return false;
     // The block runs to the first line end past its nominal size, or to the file's end.
-    const size_t from = m_blockStart + kBlockBytes;
+    const size_t from = m_blockStart + size_t(kBlockBytes);
     const size_t cut = from < m_bytes.size() ? m_bytes.find(m_byteLineEnd, from) : std::string_view::npos;
     m_ended = cut == std::string_view::npos;
     const size_t end = m_ended ? m_bytes.size() : cut + m_byteLineEnd.size();

@@ -12,6 +12,10 @@
 // still in the cache. The bytes must outlive this object.
 class In4FileLines {
 public:
+    // A block's nominal size: large enough to make the decoder's start-up cost nothing,
+    // small enough for its text to stay in the cache while its lines are read.
+    static constexpr qsizetype kBlockBytes = 128 * 1024;
+
     explicit In4FileLines(QByteArrayView bytes);
 
     // How many lines the file has; counted over the bytes on each call.
