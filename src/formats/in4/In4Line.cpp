@@ -1,10 +1,10 @@
 #include "formats/in4/In4Line.h"
 
-#include "formats/in4/In4LineError.h"
-#include "platform/text/VbNumber.h"
-
 #include <algorithm>
 #include <optional>
+
+#include "formats/in4/In4LineError.h"
+#include "platform/text/VbNumber.h"
 
 namespace {
 
