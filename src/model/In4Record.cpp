@@ -39,6 +39,12 @@ QString placeDots(const QString& digits)
     return digits.left(2) + QLatin1Char('.') + digits.mid(2, 2) + QLatin1Char('.') + digits.mid(4);
 }
 
+// The part in place: the setters of every record of every line read come through here.
+const QString* partAt(const PartList& parts, int index)
+{
+    return index >= 0 && index < parts.size() ? &parts.at(index) : nullptr;
+}
+
 // Places the dots when the date has one of the digit counts; any other text stays.
 QString dotsForDigitCounts(QString& member, std::initializer_list<qsizetype> counts)
 {
@@ -52,28 +58,28 @@ QString dotsForDigitCounts(QString& member, std::initializer_list<qsizetype> cou
 
 std::optional<QString> part(const PartList& parts, int index)
 {
-    if (index < 0 || index >= parts.size()) return std::nullopt;
-    return parts.at(index);
+    const QString* value = partAt(parts, index);
+    return value ? std::optional<QString>(*value) : std::nullopt;
 }
 
 void setText(const PartList& parts, int index, QString& member)
 {
-    if (const auto value = part(parts, index)) member = *value;
+    if (const QString* value = partAt(parts, index)) member = *value;
 }
 
 void setTrimmed(const PartList& parts, int index, QString& member)
 {
-    if (const auto value = part(parts, index)) member = value->trimmed();
+    if (const QString* value = partAt(parts, index)) member = value->trimmed();
 }
 
 void setNumber(const PartList& parts, int index, double& member)
 {
-    if (const auto value = part(parts, index)) member = VbNumber::Val(*value);
+    if (const QString* value = partAt(parts, index)) member = VbNumber::Val(*value);
 }
 
 void setInt16(const PartList& parts, int index, qint16& member)
 {
-    const auto value = part(parts, index);
+    const QString* value = partAt(parts, index);
     if (!value) return;
     const qint64 number = VbNumber::CInt(VbNumber::Val(*value));
     if (number < std::numeric_limits<qint16>::min() || number > std::numeric_limits<qint16>::max())

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include "formats/in4/In4FileLines.h"
 #include "formats/in4/In4LineError.h"
 #include "formats/in4/In4LineParser.h"
 #include "formats/in4/In4LineSplitter.h"
 #include "formats/in4/LoadingIn4Progress.h"
+#include "platform/text/Cp1251.h"
 
 namespace {
 
@@ -117,16 +119,27 @@ TEST(In4LineParser, StopsAtABadPointLineAndNamesIt)
     EXPECT_FALSE(sink.events.contains("end"));
 }
 
-TEST(In4LineParser, ReportsProgressPerLineAndEndsItOnFailure)
+// The same lines given as a list or as a file's bytes.
+class ProgressOfLines : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ProgressOfLines, ReportsProgressPerLineAndEndsItOnFailure)
 {
     RecordingSink sink;
     sink.failOnKey = "DS";
     RecordingProgress progress;
     In4LineParser parser(sink, &progress);
     const QString text = "BL,\r\nSD=\"1\"\r\nDS=\"x\"\r\nSZ=\"1\"";
-    EXPECT_THROW(parser.parse(In4LineSplitter::splitFileText(text)), std::runtime_error);
+    const QByteArray bytes = Cp1251::encode(text);
+    In4FileLines fileLines(bytes);
+    if (GetParam())
+        EXPECT_THROW(parser.parse(fileLines), std::runtime_error);
+    else
+        EXPECT_THROW(parser.parse(In4LineSplitter::splitFileText(text)), std::runtime_error);
     EXPECT_EQ(parser.lineIndex(), 2);
     EXPECT_EQ(progress.calls, (QStringList{"started 3", "0", "1", "2", "finished"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, ProgressOfLines, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "FileBytes" : "LineList"; });
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <QStringList>
+#include <bit>
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "formats/in4/In4Line.h"
 #include "formats/in4/In4LineError.h"
+#include "platform/text/VbNumber.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"EmptyQuotes", "NM=\"\",", "NM", std::nullopt},
         TokenCase{"NothingAfterEquals", "NM=", "NM", std::nullopt},
         TokenCase{"EscapedQuote", "CM=\"ТОВ \\\"Поле\\\"\",", "CM", QStringList{"ТОВ \"Поле\""}},
+        TokenCase{"EscapedQuoteInALaterPart", "AD=\"a,b \\\"c\\\",d\"", "AD", QStringList{"a", "b \"c\"", "d"}},
+        TokenCase{"EscapedQuoteAfterABackslash", "CM=\"a\\\\\"b,c\"", "CM", QStringList{"a\\\"b", "c"}},
         TokenCase{"CommaInsideQuotesCuts", "AD=\"a,b\",", "AD", QStringList{"a", "b"}},
         TokenCase{"EmptyPartBetweenCommas", "AD=\"a,,-,b\"", "AD", QStringList{"a", "", "", "b"}},
         TokenCase{"PartsKeepBlanks", "TX=\" a ,b \",", "TX", QStringList{" a ", "b "}},
@@ -94,6 +98,23 @@ TEST(In4LinePoint, IgnoresItemNamesAndReadsNumbersAsFarAsTheyGo)
     EXPECT_EQ(point.key, "");
     EXPECT_DOUBLE_EQ(point.north, 546.5);
     EXPECT_DOUBLE_EQ(point.east, -300);
+}
+
+// Bit for bit: a coordinate read otherwise than Val reads it would move the point.
+TEST(In4LinePoint, ReadsNumbersExactlyAsVal)
+{
+    for (const char16_t* text : {u"5460000.00", u"231010.25", u"0.00", u"0.1", u"12.", u".5", u"0", u"123456789012345",
+                                 u"12345678.9012345", u"1234567890123456", u"0.30000000000000004", u"-12.5", u"-0.00",
+                                 u"+3", u"1.5e3", u"1.5D-2", u" 12.5", u"12 .5", u"12.5.3", u"12x", u"x", u"", u".",
+                                 u"٣"}) {
+        In4Line line;
+        line.tokenize(QStringLiteral("N=1,NP=\"_1\",X=%1,Y=%1,MX=%1").arg(QStringView(text)));
+        const In4Line::Point point = line.point();
+        const double expected = VbNumber::Val(QString::fromUtf16(text));
+        const QString trace = QString::fromUtf16(text);
+        EXPECT_EQ(std::bit_cast<quint64>(point.north), std::bit_cast<quint64>(expected)) << trace.toStdString();
+        EXPECT_EQ(std::bit_cast<quint64>(point.northAccuracy), std::bit_cast<quint64>(expected)) << trace.toStdString();
+    }
 }
 
 TEST(In4LinePoint, RefusesItemsTooShortToRead)

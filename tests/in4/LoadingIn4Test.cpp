@@ -349,6 +349,47 @@ TEST_F(LoadingIn4Test, ALandUseWrittenAgainWithTheNextOwnerIsNotDoubled)
     EXPECT_EQ(project->colUgodies.Count(), 3);
 }
 
+// Each land use's kind follows its records: the last of restriction, lease and sublease
+// that it holds, else a plain land use; the first and the last of a file alike.
+TEST_F(LoadingIn4Test, LandUsesTakeTheKindTheirRecordsGive)
+{
+    const auto project = open(writeIn4("kinds.in4", {"SR,", "SC=\"1\"", "CL,", "CI=1,", "LE=\"Орендар\"", "CL,", "CI=2,",
+                                                    "LS=\"01.01\"", "SR,", "SC=\"2\"", "CL,", "CI=3,",
+                                                    "LS=\"01.01\"", "LE=\"Орендар\"", "SL=\"Суборендар\"", "CL,",
+                                                    "CI=4,", "LM=\"-\"", "NB,", "CL,", "CI=5,", "LM=\"01\""}));
+    ASSERT_TRUE(project);
+    QStringList kinds;
+    for (const auto& landUse : project->colUgodies) kinds << landUse->StrOpis;
+    EXPECT_EQ(kinds, (QStringList{mUgodie::kLease, mUgodie::kRestriction, mUgodie::kSublease, mUgodie::kLandUse,
+                                  mUgodie::kRestriction}));
+}
+
+// The copy is the record's last land use, its points the last lines before the next record.
+TEST_F(LoadingIn4Test, ALandUseCopyJustBeforeTheNextRecordIsFound)
+{
+    app().settings.razrIdDubl = true;
+    const QStringList first = {"SR,", "SC=\"5\"", "AS=0.1", "CL,", "CI=3,", "N=1,NP=\"a\",X=1,Y=1", "N=2,NP=\"b\",X=2,Y=1"};
+    const QStringList again = {"SR,", "SC=\"5\"", "AS=0.1", "CL,", "CI=4,", "N=1,NP=\"c\",X=3,Y=1",
+                               "CL,", "CI=3,", "N=1,NP=\"a\",X=1,Y=1", "N=2,NP=\"b\",X=2,Y=1"};
+    const auto project = open(writeIn4("copy_last.in4", first + again + QStringList{"SR,", "SC=\"6\""}));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(keysOf(project->colPolygons.Item("P_00001")->ColUgodie), (QStringList{"U_00001", "U_00002"}));
+    EXPECT_EQ(project->colUgodies.Count(), 2);
+}
+
+// A field line among a contour's points does not part them from their object.
+TEST_F(LoadingIn4Test, PointsAroundAFieldLineStayWithTheirObject)
+{
+    const auto project = open(writeIn4("interleaved.in4", {"SR,", "N=1,NP=\"a\",X=1,Y=1", "SC=\"5\"",
+                                                          "N=2,NP=\"b\",X=2,Y=1", "CL,", "N=1,NP=\"c\",X=3,Y=1",
+                                                          "CI=3,", "N=2,NP=\"a\",X=1,Y=1", "NB,",
+                                                          "N=1,NP=\"b\",X=2,Y=1"}));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->colPolygons.Item(1)->ColMetric, (QStringList{"a", "b"}));
+    EXPECT_EQ(project->colUgodies.Item(1)->ColMetric, (QStringList{"c", "a"}));
+    EXPECT_EQ(project->colSmejnik.Item(1)->ColMetric, QStringList{"b"});
+}
+
 TEST_F(LoadingIn4Test, AddingAFileExtendsTheCurrentProject)
 {
     const auto project = open(fixture("two_documents.in4"));

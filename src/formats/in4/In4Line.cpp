@@ -1,11 +1,12 @@
 #include "formats/in4/In4Line.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "formats/in4/In4LineError.h"
 #include "platform/text/VbNumber.h"
 
 namespace {
-
-const QStringView kEscapedQuote(u"\\\"");
 
 QStringView trimBlanks(QStringView text)
 {
@@ -15,13 +16,43 @@ QStringView trimBlanks(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+// "-" between blanks, looked at in place: every part of every line comes through here.
 bool isDash(QStringView part)
 {
-    return trimBlanks(part) == u"-";
+    qsizetype i = 0;
+    while (i < part.size() && part[i] == u' ') ++i;
+    if (i == part.size() || part[i] != u'-') return false;
+    while (++i < part.size())
+        if (part[i] != u' ') return false;
+    return true;
+}
+
+// Digits with at most one point, fifteen digits at most: most coordinates and areas.
+// The digits make a whole number exact in a double and dividing it by a power of ten
+// rounds once, so the value is the one Val reads, without Val's copy of the text.
+std::optional<double> plainDecimal(QStringView text)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    quint64 whole = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (const QChar c : text) {
+        if (c == u'.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++digits > 15) return std::nullopt;
+        whole = whole * 10 + (c.unicode() - u'0');
+        if (decimals >= 0) ++decimals;
+    }
+    if (digits == 0) return std::nullopt;
+    return double(whole) / kPowersOfTen[std::max(decimals, 0)];
 }
 
 double readNumber(QStringView text)
 {
+    if (const std::optional<double> plain = plainDecimal(text)) return *plain;
     return VbNumber::Val(QString::fromRawData(text.data(), text.size()));
 }
 
@@ -30,20 +61,33 @@ double numberAfterLabel(QStringView item)
     return readNumber(item.sliced(2));
 }
 
-// The member an item after the coordinates fills, by the item's name; none for others.
+// The place of the first "=", or the size when there is none. Keys and item names are a
+// few letters long: a plain look finds their end quicker than a search.
+qsizetype firstEquals(QStringView text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at] != u'=') ++at;
+    return at;
+}
+
+// The member an item after the coordinates fills, by the item's name (H, MX, MY, MH);
+// none for others.
 double* namedMeasure(In4Line::Point& point, QStringView name)
 {
-    if (name == u"H") return &point.height;
-    if (name == u"MX") return &point.northAccuracy;
-    if (name == u"MY") return &point.eastAccuracy;
-    if (name == u"MH") return &point.heightAccuracy;
-    return nullptr;
+    if (name.size() == 1) return name[0] == u'H' ? &point.height : nullptr;
+    if (name.size() != 2 || name[0] != u'M') return nullptr;
+    switch (name[1].unicode()) {
+    case u'X': return &point.northAccuracy;
+    case u'Y': return &point.eastAccuracy;
+    case u'H': return &point.heightAccuracy;
+    default: return nullptr;
+    }
 }
 
 void readNamedMeasure(In4Line::Point& point, QStringView item)
 {
-    const qsizetype equals = item.indexOf(u'=');
-    if (equals < 0) return;
+    const qsizetype equals = firstEquals(item);
+    if (equals == item.size()) return;
     if (double* measure = namedMeasure(point, trimBlanks(item.first(equals))))
         *measure = readNumber(item.sliced(equals + 1));
 }
@@ -56,38 +100,49 @@ void In4Line::tokenize(QStringView line)
     line = trimBlanks(line);
     if (line.endsWith(u',')) line.chop(1);
 
-    const qsizetype equals = line.indexOf(u'=');
-    if (equals < 0) {
-        m_key = line;
-        return;
-    }
+    const qsizetype equals = firstEquals(line);
     m_key = line.first(equals);
+    if (equals == line.size()) return;
     QStringView value = line.sliced(equals + 1);
     if (value.endsWith(u'"')) value.chop(1);
     if (value.startsWith(u'"')) value = value.sliced(1);
-    if (value.contains(u'\\') && value.contains(kEscapedQuote)) {
+    if (value.isEmpty()) return;
+    if (!splitValue(value, true)) {
         m_unescaped = value.toString();
         m_unescaped.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-        value = m_unescaped;
+        m_parts.clear();
+        splitValue(m_unescaped, false);
     }
-    if (value.isEmpty()) return;
+}
 
-    // The parts are a few characters long: a plain look at each character finds the commas
-    // quicker than a search per part.
+// The parts are a few characters long: a plain look at each character finds the commas
+// quicker than a search per part. When asked, stops (false) at an escaped quote, which
+// must go before the value is cut.
+bool In4Line::splitValue(QStringView value, bool stopAtEscapedQuote)
+{
     qsizetype start = 0;
     for (qsizetype i = 0; i <= value.size(); ++i) {
-        if (i < value.size() && value[i] != u',') continue;
-        const QStringView part = value.sliced(start, i - start);
-        m_parts.append(isDash(part) ? QStringView() : part);
-        start = i + 1;
+        if (i == value.size() || value[i] == u',') {
+            const QStringView part = value.sliced(start, i - start);
+            m_parts.append(isDash(part) ? QStringView() : part);
+            start = i + 1;
+        } else if (stopAtEscapedQuote && value[i] == u'\\' && i + 1 < value.size() && value[i + 1] == u'"') {
+            return false;
+        }
     }
+    return true;
+}
+
+void In4Line::appendParts(QStringList& list) const
+{
+    for (QStringView part : m_parts) list.append(part.toString());
 }
 
 QStringList In4Line::partList() const
 {
     QStringList list;
     list.reserve(m_parts.size());
-    for (QStringView part : m_parts) list.append(part.toString());
+    appendParts(list);
     return list;
 }
 

@@ -39,6 +39,8 @@ public:
     qsizetype partCount() const { return m_parts.size(); }
     QStringView part(qsizetype index) const { return m_parts.at(index); }
     QStringList partList() const;
+    // Appends the parts to list, which may keep the room of an earlier line.
+    void appendParts(QStringList& list) const;
 
     // Reads the line as a point line: item 1 is the key between NP=" and the closing
     // quote, items 2 and 3 the two coordinates after their two-letter labels, whatever
@@ -47,6 +49,8 @@ public:
     Point point() const;
 
 private:
+    bool splitValue(QStringView value, bool stopAtEscapedQuote);
+
     QStringView m_key;
     QVarLengthArray<QStringView, 16> m_parts;
     QString m_unescaped;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "formats/in4/In4FileLines.h"
 #include "formats/in4/LoadingIn4Progress.h"
 
 namespace {
@@ -58,15 +59,35 @@ bool In4LineParser::opensSection(QStringView key)
 
 void In4LineParser::parse(const QList<QStringView>& lines)
 {
+    run(lines.size(), [&] {
+        for (QStringView text : lines) nextLine(text);
+    });
+}
+
+void In4LineParser::parse(In4FileLines& lines)
+{
+    // Counting the lines takes a pass over the file: only a progress display needs it.
+    run(m_progress ? lines.count() : 0, [&] {
+        while (lines.nextBlock())
+            for (QStringView text : lines.blockLines()) nextLine(text);
+    });
+}
+
+template <class ReadAll>
+void In4LineParser::run(qsizetype lineCount, ReadAll readAll)
+{
     m_section = In4Section::None;
     m_lineIndex = -1;
-    const ProgressScope progress(m_progress, static_cast<int>(lines.size()) - 1);
-    for (QStringView text : lines) {
-        ++m_lineIndex;
-        if (m_progress) m_progress->reached(m_lineIndex);
-        readLine(text);
-    }
+    const ProgressScope progress(m_progress, static_cast<int>(lineCount) - 1);
+    readAll();
     m_sink.linesEnded();
+}
+
+void In4LineParser::nextLine(QStringView text)
+{
+    ++m_lineIndex;
+    if (m_progress) m_progress->reached(m_lineIndex);
+    readLine(text);
 }
 
 void In4LineParser::readLine(QStringView text)

@@ -6,6 +6,7 @@
 #include "formats/in4/In4Line.h"
 #include "formats/in4/In4ParserSink.h"
 
+class In4FileLines;
 class LoadingIn4Progress;
 
 // The line loop of the IN4 reader: tokenises each line, follows the section keys and
@@ -18,6 +19,7 @@ public:
     // Reads every line, then tells the sink the lines ended. A failure (of a point line
     // or of the sink) propagates; lineIndex() then names the line reached.
     void parse(const QList<QStringView>& lines);
+    void parse(In4FileLines& lines);
 
     // The 0-based index of the last line reached; -1 before the first.
     int lineIndex() const { return m_lineIndex; }
@@ -28,6 +30,10 @@ public:
     static bool opensSection(QStringView key);
 
 private:
+    // Runs readAll, which hands each line to nextLine, within the progress display.
+    template <class ReadAll>
+    void run(qsizetype lineCount, ReadAll readAll);
+    void nextLine(QStringView text);
     void readLine(QStringView text);
 
     In4ParserSink& m_sink;

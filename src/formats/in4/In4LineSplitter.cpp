@@ -17,14 +17,7 @@ qsizetype nextSeparator(QStringView whole, QStringView separator, qsizetype from
 QList<QStringView> splitAt(const QString& text, QStringView separator)
 {
     QList<QStringView> lines;
-    if (text.isEmpty()) return lines;
-    const QStringView whole(text);
-    qsizetype start = 0;
-    for (qsizetype end = nextSeparator(whole, separator, 0); end >= 0; end = nextSeparator(whole, separator, start)) {
-        lines.append(whole.sliced(start, end - start));
-        start = end + separator.size();
-    }
-    lines.append(whole.sliced(start));
+    if (!text.isEmpty()) appendLines(text, separator, true, lines);
     return lines;
 }
 
@@ -40,6 +33,16 @@ QList<QStringView> splitFileText(const QString& text)
 QList<QStringView> splitAtCrLf(const QString& text)
 {
     return splitAt(text, u"\r\n");
+}
+
+void appendLines(QStringView text, QStringView lineEnd, bool withRest, QList<QStringView>& lines)
+{
+    qsizetype start = 0;
+    for (qsizetype end = nextSeparator(text, lineEnd, 0); end >= 0; end = nextSeparator(text, lineEnd, start)) {
+        lines.append(text.sliced(start, end - start));
+        start = end + lineEnd.size();
+    }
+    if (withRest) lines.append(text.sliced(start));
 }
 
 }  // namespace In4LineSplitter

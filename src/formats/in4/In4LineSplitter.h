@@ -16,4 +16,8 @@ QList<QStringView> splitFileText(const QString& text);
 // Text from the network base: its lines end in CR LF and nothing else is a line end.
 QList<QStringView> splitAtCrLf(const QString& text);
 
+// Appends the lines of text that end in lineEnd; the text after the last line end is a
+// line too when withRest is set (the end of the whole text), even an empty one.
+void appendLines(QStringView text, QStringView lineEnd, bool withRest, QList<QStringView>& lines);
+
 }  // namespace In4LineSplitter

@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <array>
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "formats/in4/CoOwnerSplit.h"
+#include "formats/in4/In4FileLines.h"
 #include "formats/in4/In4LineError.h"
 #include "formats/in4/In4LineParser.h"
 #include "formats/in4/In4LineSplitter.h"
@@ -54,24 +57,54 @@ constexpr Code<mUgodie> kLandUseCodes[] = {
     {u"SL", &mUgodie::setSL_L},
 };
 
-// Keys are short and mostly differ in their first letter, which is looked at first.
-bool sameKey(QStringView code, QStringView key)
-{
-    return code.size() == key.size() && code.front() == key.front() && code == key;
-}
+// The codes of a table by their keys: a key of two capital letters is found in one step,
+// the few longer ones by a look along the table.
+template <class T>
+class CodeIndex {
+public:
+    constexpr explicit CodeIndex(std::span<const Code<T>> codes) : m_codes(codes)
+    {
+        m_positions.fill(-1);
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            if (const int slot = slotOf(codes[i].key); slot >= 0) m_positions[std::size_t(slot)] = qint8(i);
+    }
+
+    const Code<T>* find(QStringView key) const
+    {
+        if (const int slot = slotOf(key); slot >= 0)
+            return m_positions[std::size_t(slot)] < 0 ? nullptr : &m_codes[std::size_t(m_positions[std::size_t(slot)])];
+        for (const Code<T>& code : m_codes)
+            if (code.key == key) return &code;
+        return nullptr;
+    }
+
+private:
+    static constexpr int kLetters = 26;
+
+    static constexpr int slotOf(QStringView key)
+    {
+        if (key.size() != 2 || !isCapital(key[0]) || !isCapital(key[1])) return -1;
+        return (key[0].unicode() - u'A') * kLetters + (key[1].unicode() - u'A');
+    }
+    static constexpr bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
+
+    std::span<const Code<T>> m_codes;
+    std::array<qint8, kLetters * kLetters> m_positions{};
+};
+
+constexpr CodeIndex<mProj> kQuarterIndex(kQuarterCodes);
+constexpr CodeIndex<mPolygon> kParcelIndex(kParcelCodes);
+constexpr CodeIndex<mOwner> kOwnerIndex(kOwnerCodes);
+constexpr CodeIndex<mDocument> kDocumentIndex(kDocumentCodes);
+constexpr CodeIndex<mUgodie> kLandUseIndex(kLandUseCodes);
 
 // Calls the setter of the code on target; false when the table does not know the key.
 template <class T>
-bool setRecord(std::span<const Code<T>> codes, T& target, QStringView key, const In4Record::PartList& parts)
+bool setRecord(const CodeIndex<T>& codes, T& target, QStringView key, const In4Record::PartList& parts)
 {
-    if (key.isEmpty()) return false;
-    for (const Code<T>& code : codes) {
-        if (sameKey(code.key, key)) {
-            (target.*code.setter)(parts);
-            return true;
-        }
-    }
-    return false;
+    const Code<T>* code = codes.find(key);
+    if (code) (target.*code->setter)(parts);
+    return code != nullptr;
 }
 
 // The document's free values V1 to V10.
@@ -86,16 +119,18 @@ QString* freeValue(mDocument& document, QStringView key)
     return values[number - 1];
 }
 
-QString readFileText(const QString& fileName)
+QByteArray readFileBytes(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be read");
-    const QByteArray bytes = file.readAll();
-    const QString text = Cp1251::decode(bytes);
-    // Normalising changes only a reversed quarter key; a text without one stays as it is.
-    // Its letters are the same bytes in Windows-1251, where they are quicker to look for.
-    const bool reversedKey = std::string_view(bytes.constData(), size_t(bytes.size())).find("BC,BL") != std::string_view::npos;
-    return reversedKey ? clsTextUtil().NormalizeIn4(text) : text;
+    return file.readAll();
+}
+
+// The letters of the key are the same bytes in Windows-1251, where they are quicker to
+// look for than in the text.
+bool mayHoldReversedQuarterKey(const QByteArray& bytes)
+{
+    return std::string_view(bytes.constData(), size_t(bytes.size())).find("BC,BL") != std::string_view::npos;
 }
 
 std::shared_ptr<mProj> newProject(const QString& fullFileName, const LoadingIn4::Options& options)
@@ -114,13 +149,12 @@ LoadingIn4::Outcome LoadingIn4::OpenIn4(const QString& fileName, const Options& 
 {
     m_options = options;
     Outcome outcome;
+    m_settleKinds = true;
+    const auto settled = qScopeGuard([this] { m_settleKinds = false; });
     try {
-        const QString text = readFileText(fileName);
-        const QList<QStringView> lines = In4LineSplitter::splitFileText(text);
+        const QByteArray bytes = readFileBytes(fileName);
         auto project = newProject(fileName, options);
-        ParseIn4Lines(project, lines, outcome);
-        // Reading the kind sets it.
-        for (const auto& landUse : project->colUgodies) landUse->bLandParcelInfo();
+        ParseIn4File(project, bytes, outcome);
         QString templateError;
         if (!project->CreateXMLF(&templateError)) throw std::runtime_error(templateError.toStdString());
         outcome.project = project;
@@ -136,13 +170,12 @@ LoadingIn4::Outcome LoadingIn4::OpenIn4Add(const std::shared_ptr<mProj>& target,
     m_options = options;
     Outcome outcome;
     try {
-        const QString text = readFileText(fileName);
-        const QList<QStringView> lines = In4LineSplitter::splitFileText(text);
+        const QByteArray bytes = readFileBytes(fileName);
         // Read into a scratch project first: a file that fails there never touches the
         // target. What can fail depends on the text alone, so the second reading, into
         // the target, goes through.
-        ParseIn4Lines(newProject(fileName, options), lines, outcome);
-        ParseIn4Lines(target, lines, outcome);
+        ParseIn4File(newProject(fileName, options), bytes, outcome);
+        ParseIn4File(target, bytes, outcome);
         outcome.project = target;
     } catch (const std::exception& failure) {
         outcome.error = QString::fromUtf8(failure.what());
@@ -168,7 +201,20 @@ LoadingIn4::Outcome LoadingIn4::addData(const QString& text, const Options& opti
     return outcome;
 }
 
-void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines, Outcome& outcome)
+void LoadingIn4::ParseIn4File(const std::shared_ptr<mProj>& project, const QByteArray& bytes, Outcome& outcome)
+{
+    // Normalising changes only a reversed quarter key; a text without one is read
+    // straight from its bytes.
+    if (mayHoldReversedQuarterKey(bytes)) {
+        const QString text = clsTextUtil().NormalizeIn4(Cp1251::decode(bytes));
+        ParseIn4Lines(project, In4LineSplitter::splitFileText(text), outcome);
+        return;
+    }
+    ParseIn4Lines(project, In4FileLines(bytes), outcome);
+}
+
+template <class Lines>
+void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, Lines&& lines, Outcome& outcome)
 {
     m_project = project;
     In4LineParser parser(*this, m_progress);
@@ -185,6 +231,8 @@ void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, const QLis
 
 void LoadingIn4::resetCurrent()
 {
+    m_contourOwner = nullptr;
+    m_contour.clear();
     curDocument.reset();
     curPolygon.reset();
     curOwner.reset();
@@ -197,6 +245,7 @@ void LoadingIn4::resetCurrent()
 
 void LoadingIn4::sectionOpened(In4Section section)
 {
+    endContour();
     switch (section) {
     case In4Section::ParcelRecord:
         finishParcelRecord();
@@ -229,6 +278,7 @@ void LoadingIn4::beginParcelRecord()
 void LoadingIn4::beginLandUse()
 {
     if (!curPolygon) throw In4LineError("a land use before any parcel");
+    settleKind();
     curUgodie = m_project->colUgodies.Add();
     curUgodie->StrOpis.clear();
     curUgodie->mVisible = true;
@@ -240,7 +290,11 @@ void LoadingIn4::beginLandUse()
 
 void LoadingIn4::fieldLine(In4Section section, const In4Line& line)
 {
-    const In4Record::PartList parts = line.partList();
+    endContour();
+    // One list for every line, which keeps its room from one line to the next.
+    m_parts.clear();
+    line.appendParts(m_parts);
+    const In4Record::PartList& parts = m_parts;
     switch (section) {
     case In4Section::Quarter: ReadSemBL(line.key(), parts); break;
     case In4Section::ParcelRecord: ReadSemSR(line.key(), parts); break;
@@ -254,42 +308,65 @@ void LoadingIn4::pointLine(In4Section section, const In4Line::Point& point)
 {
     mProj& project = *m_project;
     // A point the pool already holds keeps what was read first.
-    const QString key = project.colPoints
-                            .Add(point.east, point.north, point.height, point.northAccuracy, point.eastAccuracy,
-                                 point.heightAccuracy, point.key)
-                            ->p_Id;
+    QString key = project.colPoints
+                      .Add(point.east, point.north, point.height, point.northAccuracy, point.eastAccuracy,
+                           point.heightAccuracy, point.key)
+                      ->p_Id;
+    QStringList* metric = nullptr;
     switch (section) {
-    case In4Section::Quarter: project.ColMetric.append(key); break;
-    case In4Section::ParcelRecord: curPolygon->ColMetric.append(key); break;
-    case In4Section::LandUse: curUgodie->ColMetric.append(key); break;
-    case In4Section::Adjacent: curSmejnik->ColMetric.append(key); break;
-    case In4Section::None: break;
+    case In4Section::Quarter: metric = &project.ColMetric; break;
+    case In4Section::ParcelRecord: metric = &curPolygon->ColMetric; break;
+    case In4Section::LandUse: metric = &curUgodie->ColMetric; break;
+    case In4Section::Adjacent: metric = &curSmejnik->ColMetric; break;
+    case In4Section::None: return;
     }
+    if (metric != m_contourOwner) {
+        endContour();
+        m_contourOwner = metric;
+    }
+    m_contour.append(std::move(key));
+}
+
+// The points of a contour go to their object's list in one step, not one at a time.
+void LoadingIn4::endContour()
+{
+    if (m_contourOwner) m_contourOwner->append(std::move(m_contour));
+    m_contourOwner = nullptr;
+    m_contour.clear();
 }
 
 void LoadingIn4::linesEnded()
 {
+    endContour();
+    settleKind();
     finishParcelRecord();
+}
+
+// Reading the kind of a land use read whole sets it; its lines are all read once the
+// next land use begins or the lines end, and it is still in the cache then.
+void LoadingIn4::settleKind()
+{
+    if (m_settleKinds && curUgodie) curUgodie->bLandParcelInfo();
 }
 
 // --- Section readers ----------------------------------------------------------------
 
 void LoadingIn4::ReadSemBL(QStringView key, const In4Record::PartList& parts)
 {
-    setRecord<mProj>(kQuarterCodes, *m_project, key, parts);
+    setRecord(kQuarterIndex, *m_project, key, parts);
 }
 
 void LoadingIn4::ReadSemSR(QStringView key, const In4Record::PartList& parts)
 {
-    if (setRecord<mPolygon>(kParcelCodes, *curPolygon, key, parts)) return;
+    if (setRecord(kParcelIndex, *curPolygon, key, parts)) return;
     // Co-owners travel in one record with their names joined by "|"; a name holding a ","
     // would be cut there, so such a record keeps its names whole.
     if (key == u"NM" && parts.size() > 1 && parts.join(u',').contains(u'|')) {
         curOwner->setNM_L({parts.join(u',')});
         return;
     }
-    if (setRecord<mOwner>(kOwnerCodes, *curOwner, key, parts)) return;
-    if (setRecord<mDocument>(kDocumentCodes, *curDocument, key, parts)) return;
+    if (setRecord(kOwnerIndex, *curOwner, key, parts)) return;
+    if (setRecord(kDocumentIndex, *curDocument, key, parts)) return;
     if (QString* value = freeValue(*curDocument, key)) *value = JoinList(parts);
 }
 
@@ -307,7 +384,7 @@ void LoadingIn4::ReadSemCL(QStringView key, const In4Record::PartList& parts)
         curUgodie->setLC_L(number);
         return;
     }
-    setRecord<mUgodie>(kLandUseCodes, *curUgodie, key, parts);
+    setRecord(kLandUseIndex, *curUgodie, key, parts);
 }
 
 void LoadingIn4::ReadSemNB(QStringView key, const In4Record::PartList& parts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -75,8 +76,12 @@ public:
     Outcome addData(const QString& text, const Options& options);
 
 private:
-    // Reads the lines into the project; the outcome's line is where the reading stopped.
-    void ParseIn4Lines(const std::shared_ptr<mProj>& project, const QList<QStringView>& lines, Outcome& outcome);
+    // Reads the file's bytes into the project.
+    void ParseIn4File(const std::shared_ptr<mProj>& project, const QByteArray& bytes, Outcome& outcome);
+    // Reads the lines (a list of lines, or In4FileLines) into the project; the outcome's
+    // line is where the reading stopped.
+    template <class Lines>
+    void ParseIn4Lines(const std::shared_ptr<mProj>& project, Lines&& lines, Outcome& outcome);
     void resetCurrent();
 
     // In4ParserSink
@@ -85,6 +90,8 @@ private:
     void pointLine(In4Section section, const In4Line::Point& point) override;
     void linesEnded() override;
 
+    void endContour();
+    void settleKind();
     void beginParcelRecord();
     void beginLandUse();
     void finishParcelRecord();
@@ -104,6 +111,8 @@ private:
 
     // The options of the load under way and the project it fills.
     Options m_options;
+    // A new project's land uses have their kinds set as they are read.
+    bool m_settleKinds = false;
     std::shared_ptr<mProj> m_project;
 
     std::shared_ptr<mDocument> curDocument;
@@ -112,6 +121,11 @@ private:
     std::shared_ptr<mUgodie> curUgodie;
     std::shared_ptr<mSmejnik> curSmejnik;
 
+    // The parts of the field line read last.
+    In4Record::PartList m_parts;
+    // The keys of the points read since the last other line, and the list they go to.
+    QStringList m_contour;
+    QStringList* m_contourOwner = nullptr;
     // The land uses made since the current parcel record began.
     QList<std::shared_ptr<mUgodie>> m_recordLandUses;
     // Parcels a later record may merge into, by number and area: the first of each.
