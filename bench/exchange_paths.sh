@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of the exchange paths in one sitting and prints each ratio beside
+# its goal, so that figures taken on one machine can be compared with each other.
+# Usage: bench/exchange_paths.sh [build directory, default build]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin="${1:-build}/bin"
+
+# The value of a user counter in a benchmark's CSV output: the row whose name starts
+# with $2, the column headed $3.
+counter() {
+  awk -F, -v row="$2" -v column="\"$3\"" '
+    NR == 1 { for (i = 1; i <= NF; ++i) if ($i == column) at = i; next }
+    index($1, "\"" row) == 1 && at { print $at; exit }' <<<"$1"
+}
+
+run() { "$bin/$1" --benchmark_format=csv 2>/dev/null; }
+
+report() { printf '%-12s %-28s goal %s\n' "$1" "$2" "$3"; }
+
+read_csv=$(run bench_in4_read)
+report "IN4 read" "ratio $(counter "$read_csv" BM_In4Read ratio_to_floor)" "<= 4"
+report "" "peak $(counter "$read_csv" BM_In4Read peak_to_file) x file" "<= 12"
+write_csv=$(run bench_in4_write)
+report "IN4 write" "ratio $(counter "$write_csv" BM_In4Write ratio_to_floor)" "<= 4"
+save_csv=$(run bench_xml_save)
+report "XML save" "ratio $(counter "$save_csv" BM_XmlSave ratio_to_plain)" "<= 3"
+points_csv=$(run bench_points)
+small=$(counter "$points_csv" BM_PointPoolAdd/10000 per_add)
+large=$(counter "$points_csv" BM_PointPoolAdd/200000 per_add)
+report "points" "growth $(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.2f", b / a }')" "<= 1.5"
+report "" "$(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.0f ns -> %.0f ns", a * 1e9, b * 1e9 }')" "(10k -> 200k)"
