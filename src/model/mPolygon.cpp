@@ -459,10 +459,7 @@ void mPolygon::CreateXMLLegalModeInfo(XmlElem section)
 
 void mPolygon::CreateXMLPolyline(XmlElem parent)
 {
-    if (const auto owner = project()) {
-        XmlChildCursor lines = XmlChildCursor::atEnd(parent);
-        XmlPolylines::CreateXMLPolyline(*owner, *this, lines);
-    }
+    if (const auto owner = project()) XmlPolylines::AppendXMLPolyline(*owner, *this, parent);
 }
 
 void mPolygon::CreateXMLBoundary(XmlElem refParent)

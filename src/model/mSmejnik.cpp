@@ -72,10 +72,7 @@ void mSmejnik::CreateXMLAdress(XmlElem parent)
 
 void mSmejnik::CreateXMLPolyline(XmlElem parent)
 {
-    if (const auto owner = project()) {
-        XmlChildCursor lines = XmlChildCursor::atEnd(parent);
-        XmlPolylines::CreateXMLPolyline(*owner, *this, lines);
-    }
+    if (const auto owner = project()) XmlPolylines::AppendXMLPolyline(*owner, *this, parent);
 }
 
 void mSmejnik::CreateXMLBoundary(XmlElem refParent)

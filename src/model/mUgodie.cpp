@@ -465,10 +465,7 @@ void mUgodie::CreateXMLAdress(XmlElem parent)
 
 void mUgodie::CreateXMLPolyline(XmlElem parent)
 {
-    if (const auto owner = project()) {
-        XmlChildCursor lines = XmlChildCursor::atEnd(parent);
-        XmlPolylines::CreateXMLPolyline(*owner, *this, lines);
-    }
+    if (const auto owner = project()) XmlPolylines::AppendXMLPolyline(*owner, *this, parent);
 }
 
 void mUgodie::CreateXMLBoundary(XmlElem refParent)

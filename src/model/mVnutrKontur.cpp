@@ -7,10 +7,7 @@
 
 void mVnutrKontur::CreateXMLPolyline(XmlElem parent)
 {
-    if (const auto owner = project()) {
-        XmlChildCursor lines = XmlChildCursor::atEnd(parent);
-        XmlPolylines::CreateXMLPolyline(*owner, *this, lines);
-    }
+    if (const auto owner = project()) XmlPolylines::AppendXMLPolyline(*owner, *this, parent);
 }
 
 // --- end XML metric ---

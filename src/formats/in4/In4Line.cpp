@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "formats/in4/In4LineError.h"
+#include "platform/text/PlainDecimal.h"
 #include "platform/text/VbNumber.h"
 
 namespace {
@@ -27,32 +28,9 @@ bool isDash(QStringView part)
     return true;
 }
 
-// Digits with at most one point, fifteen digits at most: most coordinates and areas.
-// The digits make a whole number exact in a double and dividing it by a power of ten
-// rounds once, so the value is the one Val reads, without Val's copy of the text.
-std::optional<double> plainDecimal(QStringView text)
-{
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    quint64 whole = 0;
-    int digits = 0;
-    int decimals = -1;
-    for (const QChar c : text) {
-        if (c == u'.' && decimals < 0) {
-            decimals = 0;
-            continue;
-        }
-        if (c < u'0' || c > u'9' || ++digits > 15) return std::nullopt;
-        whole = whole * 10 + (c.unicode() - u'0');
-        if (decimals >= 0) ++decimals;
-    }
-    if (digits == 0) return std::nullopt;
-    return double(whole) / kPowersOfTen[std::max(decimals, 0)];
-}
-
 double readNumber(QStringView text)
 {
-    if (const std::optional<double> plain = plainDecimal(text)) return *plain;
+    if (const std::optional<double> plain = PlainDecimal::read(text)) return *plain;
     return VbNumber::Val(QString::fromRawData(text.data(), text.size()));
 }
 

@@ -162,11 +162,8 @@ void pruneTree(XmlElem root, XmlRemovalLog& log)
 
 QByteArray prunedBytes(XmlDoc& finished)
 {
-    const XmlElem root = finished.root();
-    if (!root)
-        return finished.saveBytes();
     XmlRemovalLog log;
-    pruneTree(root, log);
+    pruneTree(finished.root(), log);
     return finished.saveBytes();
 }
 

@@ -1,11 +1,9 @@
 #include "model/xml/XmlPolylines.h"
 
-#include <QPointF>
-#include <cmath>
-
 #include "model/ContourMeasure.h"
 #include "model/ModelContext.h"
 #include "model/mProj.h"
+#include "model/mSegment.h"
 #include "model/xml/XmlContourWalk.h"
 #include "platform/text/InitText.h"
 #include "platform/text/MaskRound.h"
@@ -102,22 +100,18 @@ void CreateXMLPolyline(mProj& project, mSmejnik& adjacent, XmlChildCursor& lines
     writePolyline(project, adjacent, lines, VbNumber::Format(DlinaSmej(project, adjacent), kTwoDecimals));
 }
 
-// Each point's coordinates are rounded once, though it ends one side and starts the next.
 double DlinaSmej(const mProj& project, const mSmejnik& adjacent)
 {
-    const QStringList& keys = adjacent.ColMetric;
-    if (keys.size() < 2) return 0;
     double length = 0;
-    QPointF previous;
-    for (int i = 0; i < keys.size(); ++i) {
-        const auto point = project.colPoints.Item_ID(keys[i]);
-        if (!point) {
+    const QStringList& keys = adjacent.ColMetric;
+    for (int i = 1; i < keys.size(); ++i) {
+        const auto from = project.colPoints.Item_ID(keys[i - 1]);
+        const auto to = project.colPoints.Item_ID(keys[i]);
+        if (!from || !to) {
             project.context().message(QStringLiteral("Ошибка вычисления периметра"), Init::AppTitle());
             return 0;
         }
-        const QPointF at(point->X_Short(), point->Y_Short());
-        if (i > 0) length += std::hypot(at.x() - previous.x(), at.y() - previous.y());
-        previous = at;
+        length += mSegment::roundedDistance(*from, *to);
     }
     return length;
 }

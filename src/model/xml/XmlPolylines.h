@@ -32,6 +32,13 @@ void CreateXMLPolyline(mProj& project, mPolygon& parcel, XmlChildCursor& lines);
 void CreateXMLPolyline(mProj& project, mUgodie& landUse, XmlChildCursor& lines);
 void CreateXMLPolyline(mProj& project, mVnutrKontur& inner, XmlChildCursor& lines);
 void CreateXMLPolyline(mProj& project, mSmejnik& adjacent, XmlChildCursor& lines);
+// The same appended after what parent holds, for an object that writes its own line.
+template <class Contour>
+void AppendXMLPolyline(mProj& project, Contour& contour, XmlElem parent)
+{
+    XmlChildCursor lines = XmlChildCursor::atEnd(parent);
+    CreateXMLPolyline(project, contour, lines);
+}
 
 // Length of an adjacent parcel's line on the rounded coordinates; 0 and the message
 // "Ошибка вычисления периметра" when a key names no point.

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/PlainDecimal.h"
+
 namespace VbNumber {
 
 namespace {
@@ -81,32 +83,6 @@ std::string_view numericPrefix(Characters& characters)
         }
     }
     return s.substr(start, pos - start);
-}
-
-// Digits with at most one point, up to 15 digits in all, as most coordinates and areas
-// are written: the digits make a whole number exact in a double, and dividing it by a
-// power of ten, exact too, rounds once, so the value is what from_chars reads, only
-// quicker. Nothing for any other form.
-std::optional<double> plainDecimal(std::string_view number)
-{
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = !number.empty() && number.front() == '-';
-    if (negative) number.remove_prefix(1);
-    quint64 whole = 0;
-    int digits = 0;
-    int decimals = -1;
-    for (const char c : number) {
-        if (c == '.' && decimals < 0) {
-            decimals = 0;
-            continue;
-        }
-        if (!isDigit(c) || ++digits > kSignificantDigits) return std::nullopt;
-        whole = whole * 10 + quint64(c - '0');
-        if (decimals >= 0) ++decimals;
-    }
-    const double value = double(whole) / kPowersOfTen[std::max(decimals, 0)];
-    return negative ? -value : value;
 }
 
 struct Mask {
@@ -242,7 +218,7 @@ double valueOf(Characters& ascii)
 {
     const std::string_view number = numericPrefix(ascii);
     if (number.empty()) return 0.0;
-    if (const std::optional<double> plain = plainDecimal(number)) return *plain;
+    if (const std::optional<double> plain = PlainDecimal::read(number)) return *plain;
     double value = 0.0;
     auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)ptr;
@@ -250,9 +226,8 @@ double valueOf(Characters& ascii)
 }
 
 // The characters Format gives.
-Characters formatted(double value, const QString& mask)
+Characters formatted(double value, const Mask& m)
 {
-    const Mask m = parseMask(mask);
     Decimal d = toDecimal(std::isfinite(value) ? value : 0.0);
     const int decimals = m.decimalZeros + m.decimalHashes;
     roundTo(d, decimals);
@@ -286,7 +261,7 @@ double Val(const QString& text)
 
 QString Format(double value, const QString& mask)
 {
-    const Characters text = formatted(value, mask);
+    const Characters text = formatted(value, parseMask(mask));
     return QString::fromLatin1(text.data(), text.size());
 }
 
@@ -321,7 +296,7 @@ double FormattedValue(double value, const QString& mask)
     const Mask m = parseMask(mask);
     RoundedValue& slot = remembered[(bits ^ (bits >> 29) ^ (bits >> 47)) % kRoundedValues];
     if (slot.holds(bits, m)) return slot.rounded;
-    Characters text = formatted(value, mask);
+    Characters text = formatted(value, m);
     const double rounded = valueOf(text);
     // Masks of more than a hundred signs are not remembered.
     if (std::max({m.integerZeros, m.decimalZeros, m.decimalHashes}) < 100)
