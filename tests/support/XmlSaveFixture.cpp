@@ -399,7 +399,7 @@ int XmlSaveFixture::countIn(const QByteArray& xml, const QString& path)
 
 std::optional<QStringList> XmlSaveFixture::schemaErrors(const QString& file)
 {
-    const QString schema = QStringLiteral(SARTOL_REFERENCE_DIR "/UAXML.xsd");
+    const QString schema = QStringLiteral(SARTOL_SCHEMA_FILE);
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     if (!QFile::exists(schema) || xmllint.isEmpty())
         return std::nullopt;

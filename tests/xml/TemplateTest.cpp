@@ -143,11 +143,8 @@ TEST_F(TemplateTest, HoldsTheExpectedPresetsAndDefaults)
 TEST_F(TemplateTest, FollowsTheSchemaStructure)
 {
     const QString xmllint = QStandardPaths::findExecutable("xmllint");
-    if (xmllint.isEmpty())
-        GTEST_SKIP() << "xmllint not installed";
-    const QString schema = QStringLiteral(SARTOL_REFERENCE_DIR "/UAXML.xsd");
-    if (!QFile::exists(schema))
-        GTEST_SKIP() << "schema not available";
+    ASSERT_FALSE(xmllint.isEmpty()) << "xmllint not installed";
+    const QString schema = QStringLiteral(SARTOL_SCHEMA_FILE);
 
     XmlOps::remove(XmlOps::selectSingle(doc.root(), "//CadastralZoneInfo/KOATUU"));
     XmlOps::remove(XmlOps::selectSingle(doc.root(), "//InfoLandWork/Executor/TaxNumber"));
