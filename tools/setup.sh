@@ -4,7 +4,7 @@
 set -euo pipefail
 
 SARTOL_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache lld
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-translations-l10n
   libpugixml-dev libzip-dev libfreeimage-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -37,9 +37,14 @@ sartol_build() {
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   build="$root/build"
   local launcher=()
-  # A re-run on the same machine rebuilds only what changed when ccache is there.
+  # With ccache a rebuild compiles only what changed, and clones of the project share the
+  # cache: paths below the root are hashed relative to it and the build folder is left out
+  # of the hash (an object from another clone names that clone's folder in its debug
+  # information). The precompiled headers are cacheable only with the sloppiness below.
   if command -v ccache >/dev/null 2>&1; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    local settings="CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root};CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}"
+    settings+=";CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="env;$settings;ccache")
   fi
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
   cmake --build "$build" -j "$(nproc)"

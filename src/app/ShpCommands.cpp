@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString OpenTitle = QStringLiteral("Открытие файла");
+const QString ShapefileOpenTitle = QStringLiteral("Открытие файла");
 
 LoadingShp& reader()
 {
@@ -28,7 +28,7 @@ LoadingShp& reader()
 
 void tellFailure(const QString& failure, Prompts::Icon icon = Prompts::Icon::Warning)
 {
-    if (!failure.isEmpty()) app().prompts().message(failure, OpenTitle, icon);
+    if (!failure.isEmpty()) app().prompts().message(failure, ShapefileOpenTitle, icon);
 }
 
 void tellError(const std::exception& error)
@@ -129,7 +129,7 @@ std::optional<QString> ShpCommands::chooseExistingFile(const QString& title, con
     if (dialog.FileName.trimmed().isEmpty()) return std::nullopt;
     yieldOnce();
     if (!dialog.FileExist) {
-        app().prompts().message(QStringLiteral("Этот файл не существует"), OpenTitle, Prompts::Icon::Critical);
+        app().prompts().message(QStringLiteral("Этот файл не существует"), ShapefileOpenTitle, Prompts::Icon::Critical);
         return std::nullopt;
     }
     return dialog.FileName;

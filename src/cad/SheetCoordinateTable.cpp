@@ -14,7 +14,7 @@ namespace {
 using SheetCad::Form;
 
 constexpr float TextHeight = 2;
-constexpr qint16 Centre = 1;
+constexpr qint16 CentredText = 1;
 constexpr double HeaderDepth = 8;
 constexpr double RowDepth = 4;
 // Depths of the baselines: row r at RowBaseline + 4r, its length 2 lower.
@@ -65,7 +65,7 @@ private:
         CadPoint& point = app().cad.cadPt1;
         point.x = m_corner.x + x;
         point.y = m_corner.y - depth;
-        CadPrimitives::alignFitText(SheetCad::target(m_form), content, point, TextHeight, SheetCad::PrintStyle, 0, Centre);
+        CadPrimitives::alignFitText(SheetCad::target(m_form), content, point, TextHeight, SheetCad::PrintStyle, 0, CentredText);
     }
 
     void line(double x1, double depth1, double x2, double depth2)

@@ -16,7 +16,7 @@ const XmlCheck kFullNameRows[] = {
     {".//FullName/FirstName", 1, "имя", "Не введено", "Отсутствует", 1},
     {".//FullName/MiddleName", 1, "отчество", "Не введено", "Отсутствует", 1},
 };
-const XmlCheck kPersonRows[] = {
+const XmlCheck kOwnerPersonRows[] = {
     {".//Citizenship", 22, "гражданство", "Не указано", "Отсутствует", 1},
     {".//Passport/DocumentType", 23, "тип документа/паспорта", "Не указан", "Отсутствует", 1},
     {".//Passport/PassportNumber", 24, "номер документа/паспорта", "Не указан", "Отсутствует", 1},
@@ -24,8 +24,8 @@ const XmlCheck kPersonRows[] = {
     {".//Passport/IssuanceAuthority", 25, "орган, выдавший паспорт", "Не указан", "Отсутствует", 1},
 };
 const XmlCheck kEntityNameRow = {".//Name", 1, "название юр.лица", "Не введено", "Отсутствует", 1};
-const XmlCheck kNoAddressRow = {".//Address", 3, "прописка", nullptr, "Отсутствует", 1};
-const XmlCheck kAddressRows[] = {
+const XmlCheck kOwnerNoAddressRow = {".//Address", 3, "прописка", nullptr, "Отсутствует", 1};
+const XmlCheck kOwnerAddressRows[] = {
     {".//Address/Country", 3, "страна", "Не указана", "Отсутствует", 1},
     {".//Address/Region", 5, "область", "Не указана", "Отсутствует", 1},
     {".//Address/District", 6, "район", "Не указан", "Отсутствует", 1},
@@ -120,7 +120,7 @@ void checkPerson(const XmlCheckTarget& proprietor)
     if (!proprietor.has(".//NaturalPerson")) return;
     proprietor.ErrorCheckingParts(kFullNameRows, kNoFullNameRow);
     checkLength(proprietor, kTaxNumber);
-    proprietor.ErrorChecking(kPersonRows);
+    proprietor.ErrorChecking(kOwnerPersonRows);
 }
 
 void checkEntity(const XmlCheckTarget& proprietor)
@@ -144,7 +144,7 @@ void checkProprietor(const XmlCheckTarget& proprietor)
 {
     checkPerson(proprietor);
     checkEntity(proprietor);
-    proprietor.ErrorCheckingParts(kAddressRows, kNoAddressRow);
+    proprietor.ErrorCheckingParts(kOwnerAddressRows, kOwnerNoAddressRow);
     proprietor.ErrorChecking(kCategoryRow);
     checkShare(proprietor);
     proprietor.ErrorCheckingParts(kGroundsRows, kNoGroundsRow);

@@ -4,9 +4,9 @@
 
 namespace {
 
-using Row = In4CheckFrame::Row<mPolygon>;
+using ParcelRow = In4CheckFrame::Row<mPolygon>;
 
-const Row kRows[] = {
+const ParcelRow kRows[] = {
     {2, &mPolygon::AD_AdressUch2_NasNaz, "Отсутствует назва м.ради", 1},
     {13, &mPolygon::PV_UmovaStrokNad1_Rejim, "Отсутствует умови та строк надання", 3},
     {15, &mPolygon::CV_CelevoeIsp, "Отсутствует целевое использование", 1},

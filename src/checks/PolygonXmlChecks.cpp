@@ -13,8 +13,8 @@ const XmlCheck kQuarterRows[] = {
 };
 const XmlCheck kSettlementRow = {"//Settlement", 2, "населенный пункт или сельский совет", "Не указан", "Отсутствует", 1};
 const XmlCheck kBelongingRow = {"//ParcelLocation", 105, "принадлежность к населенному пункту", "Не указана", "Отсутствует", 1};
-const XmlCheck kNoAddressRow = {"//ParcelAddress", 3, "адрес участка", nullptr, "Отсутствует", 1};
-const XmlCheck kAddressRows[] = {
+const XmlCheck kParcelNoAddressRow = {"//ParcelAddress", 3, "адрес участка", nullptr, "Отсутствует", 1};
+const XmlCheck kParcelAddressRows[] = {
     {"//StreetType", 104, "тип проезда", "Не указан", "Отсутствует", 1},
     {"//StreetName", 3, "название проезда/улицы", "Не введено", "Отсутствует", 1},
     {"//Building", 4, "номер участка/дома", "Не введен", "Отсутствует", 1},
@@ -53,7 +53,7 @@ void checkLocation(const XmlCheckTarget& parcel)
     // An Urban or a Rural child answers the question even when it is empty.
     if (!location.has(kBelongingRow.path) || (!location.has("//Urban") && !location.has("//Rural")))
         location.ErrorChecking(kBelongingRow);
-    location.ErrorCheckingParts(kAddressRows, kNoAddressRow);
+    location.ErrorCheckingParts(kParcelAddressRows, kParcelNoAddressRow);
 }
 
 // The category's parts likewise inside it.

@@ -108,7 +108,7 @@ const XmlCheck kContactRows[] = {
 };
 const XmlCheck kNoContactRow = {"//Executor/ContactInfo", 10, "контактная информация исполнителя", "Не введена", "Отсутствует", 1};
 const XmlCheck kNoExecutorRow = {"//Executor", 8, "данные исполнителя", "Не введены", "Отсутствуют", 1};
-const XmlCheck kAddressRows[] = {
+const XmlCheck kProjectAddressRows[] = {
     {"//Address/ZIP", 14, "почтовый индекс месторасположения предприятия-исполнителя", "Не введен", "Отсутствует", 3},
     {"//Address/Region", 15, "область месторасположения предприятия-исполнителя", "Не указана", "Отсутствует", 1},
     {"//Address/District", 16, "район месторасположения предприятия-исполнителя", "Не указан", "Отсутствует", 1},
@@ -116,7 +116,7 @@ const XmlCheck kAddressRows[] = {
     {"//Address/Street", 18, "улица месторасположения предприятия-исполнителя", "Не введена", "Отсутствует", 1},
     {"//Address/Building", 19, "дом месторасположения предприятия-исполнителя", "Не введен", "Отсутствует", 1},
 };
-const XmlCheck kNoAddressRow = {"//Address", 14, "адрес месторасположения предприятия-исполнителя", "Не введен", "Отсутствует", 1};
+const XmlCheck kProjectNoAddressRow = {"//Address", 14, "адрес месторасположения предприятия-исполнителя", "Не введен", "Отсутствует", 1};
 
 // Either identification code filled passes; an empty EDRPOU alone names the EDRPOU.
 void checkIdentification(const XmlCheckTarget& exec)
@@ -150,7 +150,7 @@ void checkExecutor(const XmlCheckTarget& exec)
     exec.ErrorCheckingParts(kLicenseRows, kNoLicenseRow);
     checkChief(exec);
     checkExecutorPerson(exec);
-    exec.ErrorCheckingParts(kAddressRows, kNoAddressRow);
+    exec.ErrorCheckingParts(kProjectAddressRows, kProjectNoAddressRow);
 }
 
 void checkMetricSystems(const XmlCheckTarget& metric)

@@ -27,19 +27,19 @@ struct AlignmentStep {
     Merge merge;
 };
 
-constexpr auto Centre = VerticalAlignment::Center;
-constexpr auto Bottom = VerticalAlignment::Bottom;
+constexpr auto AlignCentre = VerticalAlignment::Center;
+constexpr auto AlignBottom = VerticalAlignment::Bottom;
 
 const AlignmentStep kAlignment[] = {
-    {{'A', 0, 'I', 2}, Bottom, false, Merge::Unset},   // 1: the title
-    {{'I', 3, 'I', 5}, Centre, true, Merge::On},       // 2
-    {{'A', 3, 'A', 5}, Centre, true, Merge::On},       // 3
-    {{'F', 3, 'F', 5}, Centre, true, Merge::On},       // 4
-    {{'B', 3, 'E', 5}, Bottom, false, Merge::Unset},   // 5
-    {{'G', 5, 'H', 5}, Bottom, false, Merge::Off},     // 6
-    {{'G', 3, 'H', 4}, Centre, true, Merge::On},       // 7
-    {{'A', 6, 'I', L}, Centre, false, Merge::Unset},   // 8: the body
-    {{'A', L, 'I', L}, Bottom, false, Merge::Unset},   // 9: its last row
+    {{'A', 0, 'I', 2}, AlignBottom, false, Merge::Unset},   // 1: the title
+    {{'I', 3, 'I', 5}, AlignCentre, true, Merge::On},       // 2
+    {{'A', 3, 'A', 5}, AlignCentre, true, Merge::On},       // 3
+    {{'F', 3, 'F', 5}, AlignCentre, true, Merge::On},       // 4
+    {{'B', 3, 'E', 5}, AlignBottom, false, Merge::Unset},   // 5
+    {{'G', 5, 'H', 5}, AlignBottom, false, Merge::Off},     // 6
+    {{'G', 3, 'H', 4}, AlignCentre, true, Merge::On},       // 7
+    {{'A', 6, 'I', L}, AlignCentre, false, Merge::Unset},   // 8: the body
+    {{'A', L, 'I', L}, AlignBottom, false, Merge::Unset},   // 9: its last row
 };
 
 const Span kHeaderMerges[] = {{'A', 3, 'A', 5}, {'B', 3, 'E', 3}, {'B', 4, 'C', 4}, {'D', 4, 'E', 4},

@@ -34,8 +34,8 @@ QString number(double value, const QString& mask)
     return VbNumber::FormatLocale(value, mask);
 }
 
-// The catalogue value at point i; 0 where the catalogue holds fewer points.
-double at(const std::vector<double>& values, int i)
+// The catalogue value valueAt point i; 0 where the catalogue holds fewer points.
+double valueAt(const std::vector<double>& values, int i)
 {
     return i >= 0 && size_t(i) < values.size() ? values[size_t(i)] : 0.0;
 }
@@ -106,13 +106,13 @@ void writePoint(OdtTable& table, const Katalog& k, int i, const QString& name)
 {
     const int row = 2 * i + 5;
     write(table, cell(u'A', row), number(i, QStringLiteral("0")));
-    write(table, cell(u'B', row), number(at(k.katUgolVnGrad, i), QStringLiteral("0")));
-    write(table, cell(u'C', row), number(at(k.katUgolVnMin, i), k.katFmtMin));
-    write(table, cell(u'D', row + 1), number(at(k.katDirGrad, i), QStringLiteral("0")));
-    write(table, cell(u'E', row + 1), number(at(k.katDirMin, i), k.katFmtMin));
-    write(table, cell(u'F', row + 1), number(at(k.katDlina, i), QStringLiteral("0.00")));
-    write(table, cell(u'G', row), number(at(k.katX, i), QStringLiteral("0.00")));
-    write(table, cell(u'H', row), number(at(k.katY, i), QStringLiteral("0.00")));
+    write(table, cell(u'B', row), number(valueAt(k.katUgolVnGrad, i), QStringLiteral("0")));
+    write(table, cell(u'C', row), number(valueAt(k.katUgolVnMin, i), k.katFmtMin));
+    write(table, cell(u'D', row + 1), number(valueAt(k.katDirGrad, i), QStringLiteral("0")));
+    write(table, cell(u'E', row + 1), number(valueAt(k.katDirMin, i), k.katFmtMin));
+    write(table, cell(u'F', row + 1), number(valueAt(k.katDlina, i), QStringLiteral("0.00")));
+    write(table, cell(u'G', row), number(valueAt(k.katX, i), QStringLiteral("0.00")));
+    write(table, cell(u'H', row), number(valueAt(k.katY, i), QStringLiteral("0.00")));
     write(table, cell(u'I', row), name);
 }
 

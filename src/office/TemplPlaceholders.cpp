@@ -26,7 +26,7 @@ using Rows = std::vector<PlaceholderRow>;
 using CaseForm = std::optional<QString> (*)(const QString&);
 
 // What one build reads; a missing object leaves its rows out.
-struct Sources {
+struct PlaceholderSources {
     const mProj& project;
     const mDocument* document;
     const mPolygon* parcel;
@@ -44,7 +44,7 @@ void addIfSet(Rows& rows, const QString& placeholder, const QString& value)
     rows.push_back({placeholder, value, false});
 }
 
-void addOwnerAndParcelRows(Rows& rows, const Sources& in)
+void addOwnerAndParcelRows(Rows& rows, const PlaceholderSources& in)
 {
     if (in.owner) addGenderAndNameRows(rows, *in.owner);
     if (in.parcel) rows.push_back({QStringLiteral("square"), FormatNum(in.parcel->AS_PlosadUch, app().settings.okrSquare)});
@@ -63,7 +63,7 @@ void addOwnerAndParcelRows(Rows& rows, const Sources& in)
     rows.push_back({QStringLiteral("kadastr"), mdlGAkt::KadNomOrBlanks(in.project, *in.parcel)});
 }
 
-void addBasisRows(Rows& rows, const Sources& in)
+void addBasisRows(Rows& rows, const PlaceholderSources& in)
 {
     if (in.parcel) {
         addIfSet(rows, QStringLiteral("celevoe"), in.parcel->TX_OpisUch);
@@ -123,7 +123,7 @@ std::vector<PlaceholderRow> TemplPlaceholders(TemplFlavour flavour)
     const State& state = app().regCard();
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return rows;
-    const Sources in{*project, state.cardDoc.get(), state.cardPolygon.get(), state.cardOwner.get(), flavour};
+    const PlaceholderSources in{*project, state.cardDoc.get(), state.cardPolygon.get(), state.cardOwner.get(), flavour};
     addOwnerAndParcelRows(rows, in);
     addBasisRows(rows, in);
     addAdministrativeRows(rows, *project);

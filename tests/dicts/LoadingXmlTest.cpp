@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr qint16 On = LoadingCSV::kHierarchical;
+constexpr qint16 Hierarchical = LoadingCSV::kHierarchical;
 
 QString dictionary(const QString& items)
 {
@@ -28,8 +28,8 @@ TEST_F(LoadingXmlTest, ItemsGiveTheirTitlesAndCodesByTheRuleOfTheReader)
     RecordingList dotted;
     RecordingList hundreds;
     RecordingList flat;
-    loader.LoadXmlList("Codes.xml", dotted, "Title", "Key", On);
-    loader.LoadXmlCodeList("Codes.xml", hundreds, "Title", "Key", On);
+    loader.LoadXmlList("Codes.xml", dotted, "Title", "Key", Hierarchical);
+    loader.LoadXmlCodeList("Codes.xml", hundreds, "Title", "Key", Hierarchical);
     loader.LoadXmlCodeList("Codes.xml", flat, "Title", "Key", 0);
     EXPECT_EQ(dotted.shown(), QStringList({"0100. Рілля", "0101. Орні землі", "    01.02. Перелоги"}));
     EXPECT_EQ(hundreds.shown(), QStringList({"0100. Рілля", "    0101. Орні землі", "    01.02. Перелоги"}));
@@ -56,7 +56,7 @@ TEST_F(LoadingXmlTest, CodeElementAndItemsAnywhere)
                             "</Items><More><Deep>" + item("002.00", "Рослинний покрив", "Code") +
                             "</Deep></More></XmlDictionary>");
     RecordingList list;
-    loader.LoadXmlCodeList("UgodKVZU.xml", list, "Title", "Code", On);
+    loader.LoadXmlCodeList("UgodKVZU.xml", list, "Title", "Code", Hierarchical);
     EXPECT_EQ(list.shown(), QStringList({"    001.01. Рілля", "002.00. Рослинний покрив"}));
     RecordingList byMissingName;
     loader.LoadXmlList("UgodKVZU.xml", byMissingName, "Title", "Key", 0);
@@ -68,8 +68,8 @@ TEST_F(LoadingXmlTest, BrokenOrEmptyDictionariesAddNothing)
     xml("Broken.xml", "<XmlDictionary><Items>" + item("1", "Рілля"));
     xml("NoItems.xml", "<XmlDictionary><Items/></XmlDictionary>");
     RecordingList list;
-    loader.LoadXmlList("Broken.xml", list, "Title", "Key", On);
-    loader.LoadXmlCodeList("NoItems.xml", list, "Title", "Key", On);
+    loader.LoadXmlList("Broken.xml", list, "Title", "Key", Hierarchical);
+    loader.LoadXmlCodeList("NoItems.xml", list, "Title", "Key", Hierarchical);
     EXPECT_TRUE(list.items.empty());
 }
 
@@ -78,7 +78,7 @@ TEST_F(LoadingXmlTest, TheKeyedDictionaryKeepsTheFirstItemOfACodeInFileOrder)
     xml("LandCode6ZemDictionary.xml",
         dictionary(item("0200", "Сіножаті") + item("0100", "Рілля") + item("0101", "Орні") + item("0100", "Інша рілля")));
     KeyedList<QString> titles;
-    loader.ZapSprPozXmlSlovar("LandCode6ZemDictionary.xml", titles, "Title", "Key", On);
+    loader.ZapSprPozXmlSlovar("LandCode6ZemDictionary.xml", titles, "Title", "Key", Hierarchical);
     EXPECT_EQ(titles.keys(), std::vector<QString>({"0200", "0100", "0101"}));
     EXPECT_EQ(titles.Item("0100"), "0100. Рілля");
     EXPECT_EQ(titles.Item("0101"), "    0101. Орні");

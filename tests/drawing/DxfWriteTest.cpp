@@ -56,7 +56,7 @@ protected:
     QTemporaryDir folder;
 };
 
-QByteArray bytesOf(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -64,7 +64,7 @@ QByteArray bytesOf(const QString& path)
 
 TEST_F(DxfWriteTest, SampleDrawingMatchesItsGoldenFile)
 {
-    const QByteArray written = bytesOf(saveSample());
+    const QByteArray written = fileBytes(saveSample());
     EXPECT_EQ(written, goldenFile(QStringLiteral("drawing/sample.dxf"), written));
 }
 
@@ -115,7 +115,7 @@ TEST_F(DxfWriteTest, LibreOfficeConvertsTheFileToPdf)
 {
     const QString pdf = LibreOffice(folder.path()).convert(saveSample(), QStringLiteral("pdf"));
     ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_TRUE(bytesOf(pdf).startsWith("%PDF"));
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
 }
 
 TEST_F(DxfWriteTest, SaveAsAddsTheExtensionAndRenamesTheDrawing)

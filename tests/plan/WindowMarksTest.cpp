@@ -6,8 +6,8 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
+const QColor kMarkRed(255, 0, 0);
+const QColor kMarkYellow(255, 255, 0);
 
 // Marks go onto the screen image: after show() screen pixel (x, y) is bitmap (x + 100, y + 100).
 class WindowMarksTest : public PlanFixture {
@@ -21,13 +21,13 @@ TEST_F(WindowMarksTest, TheHoveredPointIsAYellowSquareInARedFrameUntilTheNextCop
     show();
     const QImage buffer = canvas.backBuffer();
     PlanMarks::DrawSel(canvas, 150, 140);
-    EXPECT_EQ(onScreen(50, 40), kYellow);
-    EXPECT_EQ(onScreen(45, 35), kYellow);
-    EXPECT_EQ(onScreen(54, 44), kYellow);
-    EXPECT_EQ(onScreen(44, 40), kRed);
-    EXPECT_EQ(onScreen(55, 40), kRed);
-    EXPECT_EQ(onScreen(50, 34), kRed);
-    EXPECT_EQ(onScreen(50, 45), kRed);
+    EXPECT_EQ(onScreen(50, 40), kMarkYellow);
+    EXPECT_EQ(onScreen(45, 35), kMarkYellow);
+    EXPECT_EQ(onScreen(54, 44), kMarkYellow);
+    EXPECT_EQ(onScreen(44, 40), kMarkRed);
+    EXPECT_EQ(onScreen(55, 40), kMarkRed);
+    EXPECT_EQ(onScreen(50, 34), kMarkRed);
+    EXPECT_EQ(onScreen(50, 45), kMarkRed);
     EXPECT_EQ(onScreen(56, 40), back());
     EXPECT_EQ(onScreen(43, 40), back());
     EXPECT_EQ(canvas.backBuffer(), buffer);
@@ -50,8 +50,8 @@ TEST_F(WindowMarksTest, TheErrorRingGrowsAndShrinksOnePixelACall)
         PlanMarks::DrawErr(*point, canvas);
     }
     EXPECT_EQ(radii, (QList<int>{19, 20, 19, 18}));
-    EXPECT_EQ(onScreen(50, 50), kRed);  // the dot
-    const bool ringLeft = onScreen(50 - 18, 50) == kRed || onScreen(50 - 18, 49) == kRed;
+    EXPECT_EQ(onScreen(50, 50), kMarkRed);  // the dot
+    const bool ringLeft = onScreen(50 - 18, 50) == kMarkRed || onScreen(50 - 18, 49) == kMarkRed;
     EXPECT_TRUE(ringLeft);
     EXPECT_EQ(onScreen(50 - 19, 50), back());
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString Owner = QStringLiteral("Коваль Ганна Петрівна");
-const QString Neighbour = QStringLiteral("Шевченко Тарас Григорович");
+const QString OwnerName = QStringLiteral("Коваль Ганна Петрівна");
+const QString NeighbourName = QStringLiteral("Шевченко Тарас Григорович");
 const QString Text = QStringLiteral("Текст");
 const QString Template = QStringLiteral("Шаблон");
 
@@ -39,7 +39,7 @@ protected:
         quarter.BC_KvartalCadastr = QStringLiteral("002");
     }
     // The act's square beside its neighbour's, both documents of the project.
-    std::shared_ptr<mDocument> squareBesideNeighbour(const QString& owner = Owner, const QString& neighbour = Neighbour)
+    std::shared_ptr<mDocument> squareBesideNeighbour(const QString& owner = OwnerName, const QString& neighbour = NeighbourName)
     {
         auto document = addDocument({{0, 0}, {0, 20}, {20, 20}, {20, 0}}, owner, QStringLiteral("0000015"));
         addDocument({{20, 0}, {20, 20}, {40, 20}, {40, 0}}, neighbour, QStringLiteral("0000016"));
@@ -86,8 +86,8 @@ TEST_F(SheetFillTest, A4SheetFieldsByCodeAsEzdxfReadsThem)
     const ReadFields fields(readSheet());
     const std::pair<double, std::pair<QString, QString>> filled[] = {
         {1, {Template, QStringLiteral("с. Колонщина, вул. Миру, 5")}},
-        {2, {Template, QStringLiteral("гр.") + genitiveSurname(Owner)}},
-        {4, {Text, Owner}},
+        {2, {Template, QStringLiteral("гр.") + genitiveSurname(OwnerName)}},
+        {4, {Text, OwnerName}},
         {6, {Template, QStringLiteral("Коваль")}},
         {10, {Template, QStringLiteral("для будівництва")}},
         {25, {Template, QStringLiteral("3222055100:01:002:0015")}},
@@ -119,7 +119,7 @@ TEST_F(SheetFillTest, A3SheetOfAnOwnerNodeAndNoTemplate)
     mdlGAkt::MakeGAkt();
     EXPECT_EQ(app().gakt().gaCurDoc, 1);
     const ReadFields fields(readSheet());
-    EXPECT_EQ(fields.one(4), std::make_pair(Template, Owner));
+    EXPECT_EQ(fields.one(4), std::make_pair(Template, OwnerName));
     EXPECT_EQ(fields.one(101), std::make_pair(Text, QStringLiteral("0.0400")));
     EXPECT_EQ(fields.one(8), std::make_pair(Template, Placeholder));
 }
@@ -141,7 +141,7 @@ TEST_F(SheetFillTest, NameWarningsOncePerField)
     };
     // The dative has two surname forms, the genitive one: the owner check warns while
     // declining, code 11 always, code 5 not at all.
-    const auto document = squareBesideNeighbour(Neighbour, Owner);
+    const auto document = squareBesideNeighbour(NeighbourName, OwnerName);
     openSheet(QStringLiteral("Формат А4(В)"), {{5, 30, 20}, {11, 30, 30}});
     for (const Case c : {Case{true, 2}, Case{false, 1}}) {
         prompts.clear();
@@ -308,7 +308,7 @@ TEST_F(NanoBatchTest, FillsOnlyTheFirstProjectAndSavesNothing)
     runBatch();
     EXPECT_TRUE(drawingsInFolder().isEmpty());
     const ReadFields fields(readSheet());
-    EXPECT_EQ(fields.one(4), std::make_pair(Template, Neighbour));
+    EXPECT_EQ(fields.one(4), std::make_pair(Template, NeighbourName));
     EXPECT_EQ(fields.one(101), std::make_pair(Text, QStringLiteral("0.0000")));
 }
 

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "support/AreaFilter.h"
+
 // Widget tests need an application object; the offscreen platform keeps them headless.
 int main(int argc, char** argv)
 {
@@ -9,5 +11,6 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("sartol-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("sartol-tests"));
     ::testing::InitGoogleTest(&argc, argv);
+    if (!selectArea(argc, argv)) return 1;
     return RUN_ALL_TESTS();
 }

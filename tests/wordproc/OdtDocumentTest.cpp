@@ -9,7 +9,7 @@
 
 namespace {
 
-QByteArray partOf(const QString& file, const QString& name)
+QByteArray packagePartOf(const QString& file, const QString& name)
 {
     ZipPackage package;
     if (!package.load(file)) return "<unreadable>";
@@ -133,7 +133,7 @@ protected:
 TEST_F(OdtFromLibreOffice, ReplacesAcrossSpansInTheBodyOnly)
 {
     EXPECT_EQ(document.tableCount(), 2);
-    const QByteArray styles = partOf(odt, QStringLiteral("styles.xml"));
+    const QByteArray styles = packagePartOf(odt, QStringLiteral("styles.xml"));
     EXPECT_EQ(document.replaceAll(QStringLiteral("fio_fam"), QStringLiteral("Шевченко   Т.")), 2);
     EXPECT_EQ(document.replaceAll(QStringLiteral("v1"), QStringLiteral("перше"), {QStringLiteral("v10")}), 1);
     EXPECT_EQ(document.replaceAll(QStringLiteral("v10"), QString()), 1);
@@ -144,8 +144,8 @@ TEST_F(OdtFromLibreOffice, ReplacesAcrossSpansInTheBodyOnly)
     EXPECT_TRUE(text.contains(QStringLiteral("Власник: Шевченко   Т., значення перше і ."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Ще раз Шевченко   Т.."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Адреса вул.\tЛісова"))) << text.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(partOf(odt, QStringLiteral("content.xml"))).contains(QStringLiteral("У рамці fio_fam")));
-    EXPECT_EQ(partOf(odt, QStringLiteral("styles.xml")), styles);  // the header's placeholder stays
+    EXPECT_TRUE(QString::fromUtf8(packagePartOf(odt, QStringLiteral("content.xml"))).contains(QStringLiteral("У рамці fio_fam")));
+    EXPECT_EQ(packagePartOf(odt, QStringLiteral("styles.xml")), styles);  // the header's placeholder stays
 }
 
 TEST_F(OdtFromLibreOffice, ClearsABorderOfAnotherProgramsCellStyle)
@@ -190,7 +190,7 @@ TEST(OdtDocumentOpenTest, NeverLoadsAnEntityFromOutside)
     EXPECT_EQ(document.replaceAll(QStringLiteral("root"), QStringLiteral("X")), 0);
     EXPECT_EQ(document.replaceAll(QStringLiteral("fio"), QStringLiteral("Шевченко")), 1);
     ASSERT_TRUE(document.saveAs(path));
-    EXPECT_FALSE(partOf(path, QStringLiteral("content.xml")).contains("root:"));
+    EXPECT_FALSE(packagePartOf(path, QStringLiteral("content.xml")).contains("root:"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 constexpr int kWidth = 8115;  // twips
 constexpr int kHeight = 7485;
 constexpr int kUpperHeight = 3000;
-constexpr int kSplitterHeight = 100;
+constexpr int kRezSplitterHeight = 100;
 constexpr int kMinimum = 2000;
 
 }  // namespace
@@ -101,7 +101,7 @@ void frmRez::placePanes(int upperHeightPixels)
 {
     picF->setGeometry(0, 0, width(), upperHeightPixels);
     lstF->setGeometry(0, 0, picF->width(), picF->height());
-    imgSplitterV->setGeometry(0, picF->height(), width(), Twips::toPixels(kSplitterHeight));
+    imgSplitterV->setGeometry(0, picF->height(), width(), Twips::toPixels(kRezSplitterHeight));
     const int lowerTop = picF->height() + imgSplitterV->height();
     picS->setGeometry(0, lowerTop, width(), std::max(0, height() - lowerTop));
     lstS->setGeometry(0, 0, picS->width(), picS->height());

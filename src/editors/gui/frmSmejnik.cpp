@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kListStyle = 2;  // the user chooses from the list
-constexpr int kDateLength = 10;
+constexpr int kSmejnikDateLength = 10;
 constexpr int kSeparatorHeight = 3;
 constexpr int kRegionList = 1;
 
@@ -123,7 +123,7 @@ void frmSmejnik::buildPassport(QGridLayout& grid)
     grid.addLayout(seriesAndNumber, row, 1);
     m_passportDate = new MaskEdBox(m_frame);
     m_passportDate->setObjectName(QStringLiteral("mskPassportIssuedDate"));
-    m_passportDate->setMaxLength(kDateLength);
+    m_passportDate->setMaxLength(kSmejnikDateLength);
     addRow(grid, QStringLiteral("дата видачі документа"), QStringLiteral("Поле PP (2)"), m_passportDate);
     addRow(grid, QStringLiteral("ким видано документ"), QStringLiteral("Поле PP (2)"), codeList(5, false));
 }

@@ -21,7 +21,7 @@ namespace {
 using ParcelFieldTable::Binding;
 using ParcelFieldTable::Kind;
 
-const char* const kTag = "Tag";
+const char* const kParcelTag = "Tag";
 
 // The XML controls, which clearing empties after the IN4 ones.
 const char* const kXmlLists[] = {"CategoryZemel", "CelevoeNew", "FormaVlasnosti", "jTCParcelLocation"};
@@ -36,13 +36,13 @@ const struct {
             "ділянка)"},
 };
 
-const std::vector<SemForm::EnterStep> kEnterChain = {
+const std::vector<SemForm::EnterStep> kParcelEnterChain = {
     {"txtCadastr(6)", "AD11TNazvaPunkt"}, {"AD11TNazvaPunkt", "AD2TNazProezd(0)"}, {"AD3TBud", "AD4TKvartira"},
     {"AD4TKvartira", "PV1CRejPrava"},     {"TxtDBAdrKorpus", "PV1CRejPrava"},      {"PV1CRejPrava", "CVCKodCelIsp"},
     {"CVCKodCelIsp", "PFCKodFormiVL"},    {"MPCOpredUzlKoord", "AD11TNazvaPunkt"},
 };
 
-const std::vector<const char*> kSelectAll = {"AD11TNazvaPunkt", "AD3TBud", "AD4TKvartira"};
+const std::vector<const char*> kParcelSelectAll = {"AD11TNazvaPunkt", "AD3TBud", "AD4TKvartira"};
 
 }  // namespace
 
@@ -65,8 +65,8 @@ frmZemDil::frmZemDil(QWidget* parent) : SemForm(QStringLiteral("frmZemDil"), QSt
     control("TXTDopOpis")->installEventFilter(this);
     control("lblCompSQ2")->installEventFilter(this);
     m_parcelPart->installEventFilter(this);
-    selectAllOnFocus(kSelectAll);
-    setEnterChain(kEnterChain);
+    selectAllOnFocus(kParcelSelectAll);
+    setEnterChain(kParcelEnterChain);
     setKeyPreview(true);
 }
 
@@ -128,9 +128,9 @@ void frmZemDil::ReadSemDilanka(mPolygon& parcel, bool selMode)
     if (!project) return;
     showCadastralParts(*project, parcel);
     for (const Binding& row : ParcelFieldTable::rows()) show(row, memberText(parcel, row));
-    m_number->setProperty(kTag, parcel.SC_NomUch);
+    m_number->setProperty(kParcelTag, parcel.SC_NomUch);
     if (selMode)
-        for (const Binding& row : ParcelFieldTable::rows()) control(row.control)->setProperty(kTag, valueOf(row));
+        for (const Binding& row : ParcelFieldTable::rows()) control(row.control)->setProperty(kParcelTag, valueOf(row));
     showXml(ParcelInfoFields::read(ParcelInfoFields::blockOf(parcel)));
     m_groupXml = selMode ? std::optional(xmlValues()) : std::nullopt;
     project->setIPrModify(true);
@@ -150,7 +150,7 @@ void frmZemDil::writeIn4(mPolygon& parcel, bool selMode) const
 {
     for (const Binding& row : ParcelFieldTable::rows()) {
         const QString value = valueOf(row);
-        if (selMode && value == control(row.control)->property(kTag).toString()) continue;
+        if (selMode && value == control(row.control)->property(kParcelTag).toString()) continue;
         store(parcel, row, value);
     }
 }
@@ -259,7 +259,7 @@ void frmZemDil::parcelPartChanged()
 {
     const QString part = m_parcelPart->text();
     if (part.isEmpty()) {
-        m_number->setText(m_number->property(kTag).toString());
+        m_number->setText(m_number->property(kParcelTag).toString());
         return;
     }
     const std::optional<double> number = clsTextUtil().TextToNumber(part);

@@ -24,14 +24,14 @@ using SemControls::valueOf;
 
 // The owner's IN4 fields and the controls that show them; group mode compares each
 // control's value with its tag. An emptied country is no change in a group.
-struct In4Binding {
+struct OwnerIn4Binding {
     const char* control;
     Value value;
     QString mOwner::*field;
     bool country = false;
 };
 
-const In4Binding kIn4[] = {
+const OwnerIn4Binding kOwnerIn4[] = {
     {"NMTVladName", Value::Text, &mOwner::NM_PibVlasn},
     {"VPTVlDolaVlasn", Value::Text, &mOwner::VP_PravVlasnDola},
     {"AU1CVllAdrCountri", Value::Code, &mOwner::AU_AdressVlasn1_KodStrani, true},
@@ -58,11 +58,11 @@ const In4Binding kIn4[] = {
     {"PP3TVlPaspSeriaN", Value::Text, &mOwner::PP_Pasport3_SeriaNom},
 };
 
-const char* const kTag = "Tag";
+const char* const kOwnerTag = "Tag";
 const QString kUnfilledDate = QStringLiteral("__.__.____");
 
 // One closed loop through the first page.
-const std::vector<SemForm::EnterStep> kEnterChain = {
+const std::vector<SemForm::EnterStep> kOwnerEnterChain = {
     {"NMTVladName", "AU1CVllAdrCountri"},     {"AU1CVllAdrCountri", "AU3CVlAdrOblast"},
     {"AU3CVlAdrOblast", "AU4CVlAdrRaion"},     {"AU4CVlAdrRaion", "AU51CVlAdrGorod"},
     {"AU51CVlAdrGorod", "AU61TVlAdrProezd"},   {"AU61TVlAdrProezd", "AU7TVlAdrDom"},
@@ -72,7 +72,7 @@ const std::vector<SemForm::EnterStep> kEnterChain = {
     {"PP3TVlPaspSeriaN", "KFTVlINKPIPLE"},     {"KFTVlINKPIPLE", "KUTVlINKorg"},
     {"KUTVlINKorg", "NMTVladName"},
 };
-const std::vector<const char*> kSelectAll = {"NMTVladName",      "AU51CVlAdrGorod", "AU61TVlAdrProezd",
+const std::vector<const char*> kOwnerSelectAll = {"NMTVladName",      "AU51CVlAdrGorod", "AU61TVlAdrProezd",
                                              "AU7TVlAdrDom",     "AU8TVlAdrKorpus", "AU9TVlAdrKvartira",
                                              "KFTVlINKPIPLE",    "KUTVlINKorg",     "PP3TVlPaspSeriaN"};
 
@@ -111,10 +111,10 @@ void setGrounds(mOwner& owner, const GroundsFields& fields)
 frmZemVla::frmZemVla(QWidget* parent) : SemForm(QStringLiteral("frmZemVla"), QStringLiteral("Власник"), parent)
 {
     buildPages();
-    for (const In4Binding& binding : kIn4) m_in4Controls.push_back(named<QWidget>(QLatin1String(binding.control)));
+    for (const OwnerIn4Binding& binding : kOwnerIn4) m_in4Controls.push_back(named<QWidget>(QLatin1String(binding.control)));
     connectEvents();
-    selectAllOnFocus(kSelectAll);
-    setEnterChain(kEnterChain);
+    selectAllOnFocus(kOwnerSelectAll);
+    setEnterChain(kOwnerEnterChain);
     setKeyPreview(true);
 }
 
@@ -160,7 +160,7 @@ void frmZemVla::ClearSemVlasnik()
 {
     app().flagSemLoaded = false;
     QStringList names;
-    for (const In4Binding& binding : kIn4) names << QLatin1String(binding.control);
+    for (const OwnerIn4Binding& binding : kOwnerIn4) names << QLatin1String(binding.control);
     clearControls(names);
     clearControls(kCleared);
     m_rows.clear();
@@ -202,29 +202,29 @@ void frmZemVla::readIn4(const mOwner& owner, bool keepTags)
 {
     if (keepTags) {
         const GroundsFields grounds = groundsOf(owner);
-        named<QWidget>(QStringLiteral("jTCDocument"))->setProperty(kTag, grounds.xmlKind);
-        named<QWidget>(QStringLiteral("PZ1CVidDoc"))->setProperty(kTag, grounds.in4Kind);
-        named<QWidget>(QStringLiteral("mskDocumentDate"))->setProperty(kTag, QString(grounds.date).remove(kUnfilledDate));
-        named<QWidget>(QStringLiteral("jTxtDocumentNumber"))->setProperty(kTag, grounds.number);
-        named<QWidget>(QStringLiteral("txtPZNomSerBl"))->setProperty(kTag, grounds.blank);
-        named<QWidget>(QStringLiteral("jTxtApprovalAuthority"))->setProperty(kTag, grounds.authority);
+        named<QWidget>(QStringLiteral("jTCDocument"))->setProperty(kOwnerTag, grounds.xmlKind);
+        named<QWidget>(QStringLiteral("PZ1CVidDoc"))->setProperty(kOwnerTag, grounds.in4Kind);
+        named<QWidget>(QStringLiteral("mskDocumentDate"))->setProperty(kOwnerTag, QString(grounds.date).remove(kUnfilledDate));
+        named<QWidget>(QStringLiteral("jTxtDocumentNumber"))->setProperty(kOwnerTag, grounds.number);
+        named<QWidget>(QStringLiteral("txtPZNomSerBl"))->setProperty(kOwnerTag, grounds.blank);
+        named<QWidget>(QStringLiteral("jTxtApprovalAuthority"))->setProperty(kOwnerTag, grounds.authority);
     }
-    for (std::size_t i = 0; i < std::size(kIn4); ++i) {
-        const In4Binding& binding = kIn4[i];
+    for (std::size_t i = 0; i < std::size(kOwnerIn4); ++i) {
+        const OwnerIn4Binding& binding = kOwnerIn4[i];
         QWidget* control = m_in4Controls[i];
         setValue(control, binding.value, owner.*binding.field);
-        if (keepTags) control->setProperty(kTag, owner.*binding.field);
+        if (keepTags) control->setProperty(kOwnerTag, owner.*binding.field);
     }
 }
 
 void frmZemVla::writeIn4(mOwner& owner, bool selMode)
 {
-    for (std::size_t i = 0; i < std::size(kIn4); ++i) {
-        const In4Binding& binding = kIn4[i];
+    for (std::size_t i = 0; i < std::size(kOwnerIn4); ++i) {
+        const OwnerIn4Binding& binding = kOwnerIn4[i];
         QWidget* control = m_in4Controls[i];
         QString value = valueOf(control, binding.value);
         if (selMode) {
-            const QString tag = control->property(kTag).toString();
+            const QString tag = control->property(kOwnerTag).toString();
             if (binding.country && value.isEmpty()) {
                 setValue(control, Value::Code, tag);
                 value = tag;

@@ -21,7 +21,7 @@ namespace {
 
 using namespace SemControls;
 
-constexpr int kCodeLength = 10;
+constexpr int kOwnerCodeLength = 10;
 
 const QStringList kToolTipBack = {
     QStringLiteral("NMTVladName"),       QStringLiteral("VPTVlDolaVlasn"),   QStringLiteral("PP3TVlPaspSeriaN"),
@@ -40,7 +40,7 @@ const QStringList kButtonFaceBack = {QStringLiteral("jTC_EV(1)"), QStringLiteral
 void limitTypedCodes(const QWidget& form, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
-        In4PartGuard::guard(*form.findChild<QLineEdit*>(QLatin1String(name)), In4PartGuard::Part::Free, kCodeLength);
+        In4PartGuard::guard(*form.findChild<QLineEdit*>(QLatin1String(name)), In4PartGuard::Part::Free, kOwnerCodeLength);
 }
 
 }  // namespace

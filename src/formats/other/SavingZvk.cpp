@@ -12,7 +12,7 @@ namespace {
 
 const QString kSaveTitle = QStringLiteral("Сохранить участок");
 const QString kFolderTitle = QStringLiteral("Сохранить набор участков");
-const QString kFolderPrompt = QStringLiteral("Укажите папку для сохранения участков...");
+const QString kSaveFolderPrompt = QStringLiteral("Укажите папку для сохранения участков...");
 const QString kTitle = QStringLiteral("Каталог координат");
 const QString kComment = QStringLiteral("Файл синтезирован системой 'Сартол'");
 
@@ -32,7 +32,7 @@ struct SavingZvk::FolderRun {
 void SavingZvk::WriteCollZvk(mProj* project, ZvkShell& shell)
 {
     if (!project) return;
-    const QString folder = shell.browseFolder(kFolderPrompt);
+    const QString folder = shell.browseFolder(kSaveFolderPrompt);
     if (folder.isEmpty()) return;
     const ZvkShell::Working working(shell);
     FolderRun run{*project, QDir(folder), {}};

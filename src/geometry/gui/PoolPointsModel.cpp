@@ -8,7 +8,7 @@
 
 namespace {
 enum Column { Number, North, East, Name, ColumnCount };
-const char* const kHeaders[] = {"№ п/п", "X", "Y", "н.п."};
+const char* const kPoolHeaders[] = {"№ п/п", "X", "Y", "н.п."};
 }  // namespace
 
 PoolPointsModel::PoolPointsModel(QObject* parent)
@@ -67,5 +67,5 @@ QString PoolPointsModel::cellText(int position, int column) const
 QVariant PoolPointsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) return {};
-    return QString::fromUtf8(kHeaders[section]);
+    return QString::fromUtf8(kPoolHeaders[section]);
 }

@@ -27,7 +27,7 @@
 namespace {
 
 const QString kFormName = QStringLiteral("frmMetrics");
-constexpr int kColumnWidths[] = {700, 1000, 1300, 1300, 1300, 1500, 1500};  // twips
+constexpr int kMetricsColumnWidths[] = {700, 1000, 1300, 1300, 1300, 1500, 1500};  // twips
 constexpr int kGridWidth = 8655;
 constexpr int kDefaultWidth = 11400;
 constexpr int kDefaultHeight = 7005;
@@ -112,7 +112,7 @@ void frmMetrics::buildControls()
     m_grid = new MetricsGrid(this);
     m_grid->setModel(m_model);
     for (int column = 0; column < MetricsGridModel::ColumnCount; ++column)
-        m_grid->setColumnWidth(column, Twips::toPixels(kColumnWidths[column]));
+        m_grid->setColumnWidth(column, Twips::toPixels(kMetricsColumnWidths[column]));
     // The grid keeps its width; the list takes what the window gains.
     m_grid->setFixedWidth(Twips::toPixels(kGridWidth));
     middle->addWidget(m_grid);

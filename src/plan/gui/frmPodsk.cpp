@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kWidthTwips = 3645;
-constexpr int kHeightTwips = 1500;
+constexpr int kPodskWidthTwips = 3645;
+constexpr int kPodskHeightTwips = 1500;
 constexpr int kCommandHeightTwips = 255;
 constexpr int kTextTopTwips = 300;
 constexpr int kScreenMarginTwips = 200;
@@ -42,7 +42,7 @@ frmPodsk::frmPodsk(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     buildControls();
-    resize(Twips::toPixels(kWidthTwips), Twips::toPixels(kHeightTwips));
+    resize(Twips::toPixels(kPodskWidthTwips), Twips::toPixels(kPodskHeightTwips));
     PositWin();
 }
 

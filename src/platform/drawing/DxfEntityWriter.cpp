@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double Degree = 180.0 / std::numbers::pi;
+constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 // The format's limit for a text of extended data.
 constexpr int XDataTextBytes = 255;
 
@@ -88,9 +88,9 @@ void DxfEntityWriter::text(const CadText& text)
     m_sink.point(10, text.InsertionPoint());
     m_sink.real(40, text.Height());
     m_sink.text(1, text.TextString());
-    if (text.Rotation() != 0) m_sink.real(50, text.Rotation() * Degree);
+    if (text.Rotation() != 0) m_sink.real(50, text.Rotation() * DegreesPerRadian);
     if (text.ScaleFactor() != 1) m_sink.real(41, text.ScaleFactor());
-    if (text.ObliqueAngle() != 0) m_sink.real(51, text.ObliqueAngle() * Degree);
+    if (text.ObliqueAngle() != 0) m_sink.real(51, text.ObliqueAngle() * DegreesPerRadian);
     m_sink.text(7, text.StyleName());
     if (text.generationFlags != 0) m_sink.integer(71, text.generationFlags);
     if (text.HorizontalAlignment() != 0) m_sink.integer(72, text.HorizontalAlignment());
@@ -157,15 +157,15 @@ void DxfEntityWriter::hatchPattern(const CadHatch& hatch)
     const auto turn = [](double x, double y, double radians) {
         return QPointF(x * std::cos(radians) - y * std::sin(radians), x * std::sin(radians) + y * std::cos(radians));
     };
-    m_sink.real(52, hatch.PatternAngle() * Degree);
+    m_sink.real(52, hatch.PatternAngle() * DegreesPerRadian);
     m_sink.real(41, scale);
     m_sink.integer(77, 0);
     m_sink.integer(78, int(hatch.patternLines().size()));
     for (const HatchPatternLine& line : hatch.patternLines()) {
-        const double angle = line.angle / Degree + hatch.PatternAngle();
+        const double angle = line.angle / DegreesPerRadian + hatch.PatternAngle();
         const QPointF base = turn(line.baseX * scale, line.baseY * scale, hatch.PatternAngle());
         const QPointF offset = turn(line.shift * scale, line.spacing * scale, angle);
-        m_sink.real(53, angle * Degree);
+        m_sink.real(53, angle * DegreesPerRadian);
         m_sink.real(43, base.x());
         m_sink.real(44, base.y());
         m_sink.real(45, offset.x());

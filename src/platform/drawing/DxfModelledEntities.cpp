@@ -16,7 +16,7 @@ namespace {
 
 using Body = std::vector<const DxfRawTag*>;
 
-constexpr double Degree = std::numbers::pi / 180.0;
+constexpr double RadiansPerDegree = std::numbers::pi / 180.0;
 
 // Thickness and extrusion, which every modelled type may carry.
 struct Shared {
@@ -111,8 +111,8 @@ struct TextFields {
         case 7: style = c.text(tag); return true;
         case 40: height = c.real(tag); return true;
         case 41: factor = c.real(tag); return true;
-        case 50: rotation = c.real(tag) * Degree; return true;
-        case 51: oblique = c.real(tag) * Degree; return true;
+        case 50: rotation = c.real(tag) * RadiansPerDegree; return true;
+        case 51: oblique = c.real(tag) * RadiansPerDegree; return true;
         case 71: generation = c.integer(tag); return true;
         case 72: horizontal = c.integer(tag); return true;
         case 73: vertical = c.integer(tag); return true;

@@ -32,7 +32,7 @@ const char kNewWorkbook[] =
     R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
     R"(<bookViews><workbookView activeTab="0"/></bookViews><sheets/></workbook>)";
 
-bool fail(QString* error, const QString& reason)
+bool refuse(QString* error, const QString& reason)
 {
     if (error) *error = reason;
     return false;
@@ -98,7 +98,7 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error, co
     book->m_package = std::move(*package);
     QString reason;
     if (book->loadParts(limits, &reason)) return book;
-    fail(error, QStringLiteral("%1: %2").arg(path, reason));
+    refuse(error, QStringLiteral("%1: %2").arg(path, reason));
     return nullptr;
 }
 
@@ -163,7 +163,7 @@ bool Workbook::loadParts(const WorkbookLimits& limits, QString* error)
     if (m_package.contains(ContentTypes::kPartName) && !m_types->load(m_package.part(ContentTypes::kPartName), error)) return false;
     if (!m_packageRelations->load(m_package.part(m_packageRelations->partName()), error)) return false;
     m_workbookPart = m_packageRelations->targetOfKind(QStringLiteral("officeDocument"));
-    if (!m_package.contains(m_workbookPart)) return fail(error, QStringLiteral("это не книга Excel"));
+    if (!m_package.contains(m_workbookPart)) return refuse(error, QStringLiteral("это не книга Excel"));
     if (!SheetXml::parse(*m_workbook, m_package.part(m_workbookPart), m_workbookPart, error)) return false;
     m_relations = std::make_unique<PackageRelations>(m_workbookPart);
     if (m_package.contains(m_relations->partName()) && !m_relations->load(m_package.part(m_relations->partName()), error))
@@ -196,7 +196,7 @@ bool Workbook::loadSheets(const WorkbookLimits& limits, QString* error)
 
 bool Workbook::loadSheet(Sheet& sheet, const WorkbookLimits& limits, QString* error)
 {
-    if (!m_package.contains(sheet.part)) return fail(error, QStringLiteral("нет листа «%1»").arg(sheet.name));
+    if (!m_package.contains(sheet.part)) return refuse(error, QStringLiteral("нет листа «%1»").arg(sheet.name));
     sheet.document = std::make_unique<pugi::xml_document>();
     if (!SheetXml::parse(*sheet.document, m_package.part(sheet.part), sheet.part, error)) return false;
     sheet.worksheet = std::make_unique<Worksheet>(sheet.name, *m_styles, dates1904());

@@ -20,14 +20,14 @@
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;
+constexpr int kOwnerKeyRole = Qt::UserRole;
 
-struct Button {
+struct OwnerButton {
     const char* key;
     const char* tooltip;
     void (frmLandOwner::*operation)();
 };
-const Button kButtons[] = {
+const OwnerButton kButtons[] = {
     {"add_own", "Добавить землевладельца", &frmLandOwner::AddOwn},
     {"del_own", "Удалить землевладельца", &frmLandOwner::DelOwn},
     {"from_excel", "Загрузить из Excel", &frmLandOwner::ReadExcel},
@@ -56,7 +56,7 @@ frmLandOwner::frmLandOwner(QWidget* parent)
     m_toolbar->setFixedWidth(Twips::toPixels(360) + 8);
     m_status->setObjectName(QStringLiteral("StatusOw"));
     m_status->setSizeGripEnabled(false);
-    for (const Button& button : kButtons) {
+    for (const OwnerButton& button : kButtons) {
         const QString key = QString::fromLatin1(button.key);
         QAction* action = m_toolbar->addAction(QString::fromUtf8(button.tooltip).left(2));
         action->setObjectName(key);
@@ -71,7 +71,7 @@ frmLandOwner::frmLandOwner(QWidget* parent)
     layout->addWidget(m_status, 1, 0, 1, 2);
 
     connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem* changed) {
-        if (!m_filling) AfterLabelEdit(changed->data(kKeyRole).toString(), changed->text());
+        if (!m_filling) AfterLabelEdit(changed->data(kOwnerKeyRole).toString(), changed->text());
     });
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* clicked) { m_list->setToolTip(clicked->text()); });
     new KeyDragSource(*m_list, [this] { return dragData(); });
@@ -90,7 +90,7 @@ QListWidgetItem* frmLandOwner::addItem(const QString& key, const QString& text)
     const bool wasFilling = m_filling;
     m_filling = true;
     auto* entry = new QListWidgetItem(text, m_list);
-    entry->setData(kKeyRole, key);
+    entry->setData(kOwnerKeyRole, key);
     entry->setFlags(entry->flags() | Qt::ItemIsEditable);
     m_filling = wasFilling;
     return entry;
@@ -99,14 +99,14 @@ QListWidgetItem* frmLandOwner::addItem(const QString& key, const QString& text)
 QListWidgetItem* frmLandOwner::item(const QString& key) const
 {
     for (int row = 0; row < m_list->count(); ++row)
-        if (m_list->item(row)->data(kKeyRole).toString() == key) return m_list->item(row);
+        if (m_list->item(row)->data(kOwnerKeyRole).toString() == key) return m_list->item(row);
     return nullptr;
 }
 
 QString frmLandOwner::selectedKey() const
 {
     const QListWidgetItem* current = m_list->currentItem();
-    return current ? current->data(kKeyRole).toString() : QString();
+    return current ? current->data(kOwnerKeyRole).toString() : QString();
 }
 
 void frmLandOwner::lvwRefresh()
@@ -161,7 +161,7 @@ void frmLandOwner::WriteExcel()
 
 void frmLandOwner::buttonClick(const QString& key)
 {
-    for (const Button& button : kButtons)
+    for (const OwnerButton& button : kButtons)
         if (key == QLatin1String(button.key)) (this->*button.operation)();
 }
 

@@ -24,13 +24,13 @@
 namespace {
 
 const QString kRoot = QStringLiteral("Root");
-constexpr int kKeyRole = Qt::UserRole;
+constexpr int kParcelKeyRole = Qt::UserRole;
 constexpr int kNarrowest = 3500;  // twips
 
 using Operation = void (frmPolygons::*)();
 
 // A toolbar button: no key for a separator; a button without an operation stays off.
-struct Button {
+struct ParcelButton {
     const char* key;
     const char* tooltip;
     Operation operation;
@@ -40,7 +40,7 @@ struct Button {
 constexpr unsigned kRedraw = EditRefresh::Plan;
 constexpr unsigned kZoomAll = EditRefresh::PlanZoomAll;
 
-const Button kEmptyButtons[] = {
+const ParcelButton kEmptyButtons[] = {
     {"openColl", "Открыть набор участков", &frmPolygons::LoadCollZvk, kRedraw},
     {"openUch", "Открыть участок", &frmPolygons::LoadSingleZvk, kRedraw},
     {"pol_add", "Добавить участок", &frmPolygons::AddPol, kRedraw},
@@ -49,7 +49,7 @@ const Button kEmptyButtons[] = {
     {nullptr, nullptr, nullptr, 0},
     {"pol_del", "Удалить", &frmPolygons::DelPol, kRedraw},
 };
-const Button kParcelButtons[] = {
+const ParcelButton kParcelButtons[] = {
     {"add_uch", "Добавить участок", &frmPolygons::AddPol, kZoomAll},
     {"del_uch", "Удалить участок", &frmPolygons::DelPol, kRedraw},
     {"open_uch", "Открыть участок", &frmPolygons::LoadSingleZvk, kZoomAll},
@@ -62,7 +62,7 @@ const Button kParcelButtons[] = {
     {nullptr, nullptr, nullptr, 0},
     {"move_to_doc", "Добавить участок в документ", &frmPolygons::MoveToDoc, 0},
 };
-const Button kLandUseButtons[] = {
+const ParcelButton kLandUseButtons[] = {
     {"add_ug", "Добавить угодье", &frmPolygons::AddUg, kRedraw},
     {"del_ug", "Удалить угодье", &frmPolygons::DelUg, kRedraw},
     {nullptr, nullptr, nullptr, 0},
@@ -76,7 +76,7 @@ const Button kLandUseButtons[] = {
 
 struct ToolbarSpec {
     const char* name;
-    const Button* buttons;
+    const ParcelButton* buttons;
     std::size_t count;
 };
 const ToolbarSpec kToolbars[] = {
@@ -85,7 +85,7 @@ const ToolbarSpec kToolbars[] = {
     {"ToolbarEmpt", kEmptyButtons, std::size(kEmptyButtons)},
 };
 
-const Button* findButton(const QString& toolbar, const QString& key)
+const ParcelButton* findButton(const QString& toolbar, const QString& key)
 {
     for (const ToolbarSpec& spec : kToolbars) {
         if (toolbar != QLatin1String(spec.name)) continue;
@@ -97,7 +97,7 @@ const Button* findButton(const QString& toolbar, const QString& key)
 
 QString keyOf(const QTreeWidgetItem* item)
 {
-    return item ? item->data(0, kKeyRole).toString() : QString();
+    return item ? item->data(0, kParcelKeyRole).toString() : QString();
 }
 
 // The next kind of a land use, in the order the cycle goes; empty for a kind outside it.
@@ -123,7 +123,7 @@ QString codeText(const mUgodie& landUse)
     return landUse.StrOpis + QLatin1Char(' ') + landUse.LC_NomBudKv + QStringLiteral(" (") + landUse.CN_KodUgF6Zem + QLatin1Char(')');
 }
 
-mProj* project()
+mProj* currentProject()
 {
     return app().curProj.get();
 }
@@ -175,7 +175,7 @@ QToolBar* frmPolygons::makeToolbar(const QString& name)
     for (const ToolbarSpec& spec : kToolbars) {
         if (name != QLatin1String(spec.name)) continue;
         for (std::size_t i = 0; i < spec.count; ++i) {
-            const Button& button = spec.buttons[i];
+            const ParcelButton& button = spec.buttons[i];
             if (!button.key) {
                 bar->addSeparator();
                 continue;
@@ -222,7 +222,7 @@ QTreeWidgetItem* frmPolygons::addNode(QTreeWidgetItem* parent, const QString& ke
     const bool wasBuilding = m_building;
     m_building = true;
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-    item->setData(0, kKeyRole, key);
+    item->setData(0, kParcelKeyRole, key);
     item->setText(0, text);
     // Land-use labels cannot be edited; the root's and the parcels' can.
     if (NodeKinds::ofKey(key) != NodeKind::LandUse) item->setFlags(item->flags() | Qt::ItemIsEditable);
@@ -242,7 +242,7 @@ void frmPolygons::treRefresh()
     m_tree->clear();
     m_group.clear();
     setWindowTitle(QStringLiteral("Участки (0)"));
-    const mProj* current = project();
+    const mProj* current = currentProject();
     if (current) {
         m_tree->setUpdatesEnabled(false);
         QTreeWidgetItem* root = addNode(nullptr, kRoot, QStringLiteral("Полигоны"));
@@ -264,7 +264,7 @@ void frmPolygons::treRefresh()
 
 void frmPolygons::AddPol()
 {
-    mProj* current = project();
+    mProj* current = currentProject();
     if (!current) return;
     const auto parcel = current->colPolygons.Add();
     parcel->mVisible = true;
@@ -275,7 +275,7 @@ void frmPolygons::AddPol()
 
 void frmPolygons::DelPol()
 {
-    mProj* current = project();
+    mProj* current = currentProject();
     if (!current) return;
     QStringList parcels;
     const QStringList candidates = m_group.isEmpty() ? QStringList{selectedKey()} : m_group;
@@ -291,7 +291,7 @@ void frmPolygons::DelPol()
 
 void frmPolygons::AddUg()
 {
-    mProj* current = project();
+    mProj* current = currentProject();
     const QString key = selectedKey();
     if (!current || key.isEmpty() || key == kRoot) return;
     const QString parcelKey = NodeKinds::ofKey(key) == NodeKind::Parcel ? key : parentKeyOf(key);
@@ -314,7 +314,7 @@ void frmPolygons::AddUg()
 
 void frmPolygons::DelUg()
 {
-    mProj* current = project();
+    mProj* current = currentProject();
     const QString key = selectedKey();
     const QString parcelKey = parentKeyOf(key);
     if (!current || parcelKey.isEmpty()) return;
@@ -328,7 +328,7 @@ void frmPolygons::DelUg()
 
 void frmPolygons::renumberLandUses(const QString& parcelKey)
 {
-    const mProj* current = project();
+    const mProj* current = currentProject();
     const auto parcel = current->colPolygons.Item(parcelKey);
     int position = 0;
     for (const QString& key : parcel->ColUgodie.keys()) {
@@ -341,7 +341,7 @@ void frmPolygons::renumberLandUses(const QString& parcelKey)
 
 void frmPolygons::Change_TipUg()
 {
-    mProj* current = project();
+    mProj* current = currentProject();
     if (!current) return;
     const auto landUse = current->colUgodies.Item(selectedKey());
     if (!landUse) return;
@@ -355,7 +355,7 @@ void frmPolygons::Change_TipUg()
 
 void frmPolygons::MoveToDoc()
 {
-    if (!project()) return;
+    if (!currentProject()) return;
     Linking::MoveToDoc(EditRefresh::selection(), selectedKey());
 }
 
@@ -407,7 +407,7 @@ void frmPolygons::LoadUg()
 void frmPolygons::rebuildLandUseNodes(const QString& parcelKey)
 {
     QTreeWidgetItem* parcelNode = node(parcelKey);
-    const mProj* current = project();
+    const mProj* current = currentProject();
     const auto parcel = current->colPolygons.Item(parcelKey);
     if (!parcelNode || !parcel) return;
     for (QTreeWidgetItem* child : parcelNode->takeChildren()) {
@@ -420,7 +420,7 @@ void frmPolygons::rebuildLandUseNodes(const QString& parcelKey)
 
 void frmPolygons::buttonClick(const QString& toolbar, const QString& key)
 {
-    const Button* button = findButton(toolbar, key);
+    const ParcelButton* button = findButton(toolbar, key);
     if (!button || !button->operation) return;
     (this->*button->operation)();
     EditRefresh::refresh(button->plan);
@@ -458,7 +458,7 @@ void frmPolygons::NodeClick(const QString& key)
 
 void frmPolygons::selectObjectOf(const QString& key)
 {
-    mProj* current = project();
+    mProj* current = currentProject();
     if (!current) return;
     for (const auto& parcel : current->colPolygons) parcel->setMSelected(false);
     for (const auto& landUse : current->colUgodies) landUse->setMSelected(false);
@@ -542,7 +542,7 @@ void frmPolygons::paint(QTreeWidgetItem* item, bool member, bool released)
 
 void frmPolygons::AfterLabelEdit(const QString& key, const QString& text)
 {
-    mProj* current = project();
+    mProj* current = currentProject();
     if (!current || NodeKinds::ofKey(key) != NodeKind::Parcel) return;
     const auto parcel = current->colPolygons.Item(key);
     if (!parcel || !isNumeric(text)) return;
