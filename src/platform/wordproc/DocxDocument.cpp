@@ -61,13 +61,13 @@ pugi::xml_node DocxDocument::body()
     return main ? main->document_element().child("w:body") : pugi::xml_node();
 }
 
-int DocxDocument::replaceAll(const QString& placeholder, const QString& value, const QStringList& longer)
+int DocxDocument::replace(const PlaceholderMatcher& placeholders)
 {
     int count = 0;
     DocxText::forEachParagraph(body(), [&](pugi::xml_node paragraph) {
         ParagraphText text;
         DocxText::collect(paragraph, text);
-        count += text.replaceAll(placeholder, value, longer, [](pugi::xml_node node, const QString& edited) {
+        count += text.replace(placeholders, [](pugi::xml_node node, const QString& edited) {
             DocxText::setRunText(node.parent(), edited);
         });
     });

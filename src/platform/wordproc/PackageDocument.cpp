@@ -1,18 +1,23 @@
 #include "platform/wordproc/PackageDocument.h"
 
 #include <QFileInfo>
-#include <sstream>
 
 namespace {
 constexpr unsigned kParseOptions =
     pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
 
+// Straight into the bytes of the part: a long document is not copied on its way.
+class BytesWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+    QByteArray bytes;
+};
+
 QByteArray serialize(const pugi::xml_document& document)
 {
-    std::ostringstream out;
+    BytesWriter out;
     document.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    const std::string text = out.str();
-    return QByteArray(text.data(), qsizetype(text.size()));
+    return out.bytes;
 }
 }  // namespace
 
@@ -26,6 +31,13 @@ QString PackageDocument::fileName() const
 void PackageDocument::setFullName(const QString& path)
 {
     m_fullName = QFileInfo(path).absoluteFilePath();
+}
+
+int PackageDocument::replaceAll(const QString& placeholder, const QString& value)
+{
+    PlaceholderMatcher one;
+    one.add(placeholder, value);
+    return replace(one);
 }
 
 bool PackageDocument::fail(const QString& error)
