@@ -65,6 +65,7 @@ bool OdtDocument::open(const QString& path)
     if (mimeType && mimeType->trimmed() != OdtBlank::kMimeType)
         return fail(QStringLiteral("это не текстовый документ OpenDocument"));
     pugi::xml_document* part = this->part(kContent);
+    if (!part && !lastError().isEmpty()) return false;
     if (!part || !part->document_element().child("office:body").child("office:text"))
         return fail(QStringLiteral("в файле нет текста документа OpenDocument"));
     for (const Namespace& ns : kRequired)

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "platform/XmlNesting.h"
+
 namespace {
 constexpr unsigned kParseOptions =
     pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
@@ -55,6 +57,7 @@ void PackageDocument::clearPackage()
 
 bool PackageDocument::loadPackage(const QString& path)
 {
+    m_lastError.clear();
     m_parts.clear();
     m_changed.clear();
     if (!m_package.load(path)) return fail(m_package.lastError());
@@ -66,9 +69,13 @@ pugi::xml_document* PackageDocument::part(const QString& name)
 {
     if (auto found = m_parts.find(name); found != m_parts.end()) return found->second.get();
     const QByteArray* bytes = m_package.data(name);
-    if (!bytes || bytes->size() > kMaxXmlPartSize) return nullptr;
+    if (!bytes) return nullptr;
     auto document = std::make_unique<pugi::xml_document>();
     if (!document->load_buffer(bytes->constData(), size_t(bytes->size()), kParseOptions)) return nullptr;
+    if (XmlNesting::tooDeep(*document)) {
+        fail(XmlNesting::tooDeepMessage(name));
+        return nullptr;
+    }
     return m_parts.emplace(name, std::move(document)).first->second.get();
 }
 

@@ -12,7 +12,7 @@
 // the file the document came from or was last saved to, and saving. Parts that were not
 // changed are written back byte for byte. XML parts are parsed without DTDs or entities
 // (pugixml knows neither) and with whitespace-only text kept, since a run of blanks in a
-// document's text is content.
+// document's text is content. The package's caps (ZipPackage) bound what is unpacked.
 class PackageDocument {
 public:
     virtual ~PackageDocument();
@@ -36,8 +36,6 @@ public:
     // The same for one placeholder.
     int replaceAll(const QString& placeholder, const QString& value);
 
-    static constexpr qint64 kMaxXmlPartSize = 64LL * 1024 * 1024;
-
 protected:
     PackageDocument() = default;
     // Reads the package; false with lastError().
@@ -45,7 +43,8 @@ protected:
     void setFullName(const QString& path);
     // Drops every part, for a document made anew.
     void clearPackage();
-    // The parsed part, or null when the package has no such part or it is not XML.
+    // The parsed part, or null when the package has no such part or it is not XML, or when
+    // its elements nest deeper than the engine walks (lastError() then says so).
     pugi::xml_document* part(const QString& name);
     // A part made anew (a new document's parts); it replaces any held under the name.
     pugi::xml_document& newPart(const QString& name);
