@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -83,6 +84,35 @@ TEST(ParagraphTextTest, ReplacesPlaceholdersAcrossPiecesInOnePass)
         EXPECT_EQ(paragraph.text.text().toStdString(), QString(c.result).remove(u'|').replace(u'#', QChar(0xFFFC)).toStdString())
             << c.pieces;
     }
+}
+
+// The seconds of replacing n placeholders, each in a piece of its own, of one paragraph;
+// the best of three runs.
+double replaceSeconds(int n)
+{
+    PlaceholderMatcher matcher;
+    QStringList pieces;
+    for (int i = 1; i <= n; ++i) {
+        matcher.add(QStringLiteral("smi_%1").arg(i), QStringLiteral("%1.").arg(i));
+        pieces << QStringLiteral("smi_%1 ").arg(i);
+    }
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        Paragraph paragraph(pieces.join(u'|'));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(paragraph.text.replace(matcher, [](pugi::xml_node, const QString&) {}), n);
+        best = std::min(best, clock.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+// Four times the placeholders take about four times as long, not sixteen.
+TEST(ParagraphTextTest, ReplacementIsLinearInThePlaceholdersOfAParagraph)
+{
+    const double small = replaceSeconds(5000);
+    const double large = replaceSeconds(20000);
+    EXPECT_LT(large / small, 8) << small << " s, " << large << " s";
 }
 
 }  // namespace
