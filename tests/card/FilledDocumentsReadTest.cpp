@@ -115,22 +115,22 @@ protected:
     LibreOffice office;
 };
 
-TEST_F(FilledDocumentsReadTest, AWordDocumentFilledFromTheProjectReadsRight)
+TEST_F(FilledDocumentsReadTest, AWordAndAWriterDocumentFilledFromTheProjectReadRight)
 {
-    prompts.answerFile(userTemplate(QStringLiteral("docx")));
-    mdlRegCard::ToWord();
-    const QStringList lines = filledLines(QStringLiteral("docx"));
-    const QStringList expected = expectedLines(false);
-    EXPECT_EQ(lines.mid(0, expected.size()).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
-}
-
-TEST_F(FilledDocumentsReadTest, AWriterDocumentFilledFromTheProjectReadsRight)
-{
-    prompts.answerFile(userTemplate(QStringLiteral("odt")));
-    mdlRegCard::ToWriter();
-    const QStringList lines = filledLines(QStringLiteral("odt"));
-    const QStringList expected = expectedLines(true);
-    EXPECT_EQ(lines.mid(0, expected.size()).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    const struct {
+        const char* format;
+        void (*fill)();
+        bool givenNamesJoined;
+    } flavours[] = {{"docx", &mdlRegCard::ToWord, false}, {"odt", &mdlRegCard::ToWriter, true}};
+    for (const auto& flavour : flavours) {
+        const QString format = QString::fromLatin1(flavour.format);
+        prompts.clear();
+        prompts.answerFile(userTemplate(format));
+        flavour.fill();
+        const QStringList expected = expectedLines(flavour.givenNamesJoined);
+        EXPECT_EQ(filledLines(format).mid(0, expected.size()).join(u'\n').toStdString(), expected.join(u'\n').toStdString())
+            << flavour.format;
+    }
 }
 
 // The land use alone is summed ("інші коди" of the card's fifth group), and the lease and
