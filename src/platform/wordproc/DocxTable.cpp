@@ -133,15 +133,30 @@ void fillCell(pugi::xml_node cell, const QString& text)
     }
 }
 
-// A copy of `pattern` after `after`, its cells emptied but for their format, no merge going on.
-pugi::xml_node appendEmptiedCopy(pugi::xml_node table, pugi::xml_node after, pugi::xml_node pattern)
+// A copy of the table's last row after it, its cells emptied but for their format, no merge
+// going on.
+pugi::xml_node appendEmptiedCopy(pugi::xml_node table, pugi::xml_node last)
 {
-    const pugi::xml_node added = table.insert_copy_after(pattern, after);
+    const pugi::xml_node added = table.insert_copy_after(last, last);
     for (pugi::xml_node each : childrenNamed(added, "w:tc")) {
         each.child("w:tcPr").remove_child("w:vMerge");
         fillCell(each, QString());
     }
     return added;
+}
+
+// Writes the texts into the row's cells from column 1; with `emptyTheRest` the cells beyond
+// them are emptied (a copy of a written row holds that row's texts).
+void writeRow(pugi::xml_node row, const QStringList& texts, bool emptyTheRest)
+{
+    const std::vector<pugi::xml_node> cells = childrenNamed(row, "w:tc");
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (continuesMerge(cells[c])) continue;
+        if (c < std::size_t(texts.size()))
+            fillCell(cells[c], texts[qsizetype(c)]);
+        else if (emptyTheRest)
+            fillCell(cells[c], QString());
+    }
 }
 
 void setHiddenMark(pugi::xml_node properties, bool hidden)
@@ -219,7 +234,7 @@ bool DocxTable::appendRow()
 {
     const std::vector<pugi::xml_node> all = rows();
     if (all.empty()) return false;
-    appendEmptiedCopy(m_table, all.back(), all.back());
+    appendEmptiedCopy(m_table, all.back());
     changed();
     return true;
 }
@@ -233,17 +248,9 @@ bool DocxTable::fillRows(int first, int count, const std::function<QStringList(i
         const std::size_t index = std::size_t(first - 1 + i);
         // The first row added is the last row emptied; each later one a copy of the row added
         // before it, whose cells take their new text in place.
-        if (index == existing) all.push_back(appendEmptiedCopy(m_table, all.back(), all.back()));
+        if (index == existing) all.push_back(appendEmptiedCopy(m_table, all.back()));
         if (index > existing) all.push_back(m_table.insert_copy_after(all.back(), all.back()));
-        const QStringList texts = textsOf(i);
-        const std::vector<pugi::xml_node> cells = childrenNamed(all[index], "w:tc");
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            if (continuesMerge(cells[c])) continue;
-            if (c < std::size_t(texts.size()))
-                fillCell(cells[c], texts[qsizetype(c)]);
-            else if (index > existing)
-                fillCell(cells[c], QString());
-        }
+        writeRow(all[index], textsOf(i), index > existing);
     }
     changed();
     return true;
