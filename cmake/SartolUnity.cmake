@@ -13,6 +13,7 @@ set(SARTOL_UNITY_BATCH 8 CACHE STRING "Most sources of one folder compiled as on
 # sartol_unity_by_folder(<target>)
 function(sartol_unity_by_folder target)
   set_property(TARGET ${target} PROPERTY UNITY_BUILD_MODE GROUP)
+  sartol_unity_quiet(${target})
   get_target_property(sources ${target} SOURCES)
   get_target_property(base ${target} SOURCE_DIR)
   set(folders)
@@ -38,4 +39,14 @@ function(sartol_unity_by_folder target)
       math(EXPR index "${index} + 1")
     endforeach()
   endforeach()
+endfunction()
+
+# A unit includes its sources, so a class of one source that uses that source's anonymous
+# namespace is, to GCC, a class of an included file doing so, and it warns
+# (-Wsubobject-linkage) where the source compiled on its own is fine.
+function(sartol_unity_quiet target)
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(unity AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
