@@ -107,14 +107,13 @@ public:
     Made& operator=(const Made&) = delete;
 
     // The reason a folder below the root cannot be used, or empty once it exists. A step
-    // that is a link or a file is refused: what is unpacked stays below the root.
+    // that is a link or a file is refused, the root included: what is unpacked stays below
+    // the root.
     QString makeFolders(const QString& relative)
     {
         QString path = m_root;
-        if (!ensureFolder(path)) return QStringLiteral("не удалось создать папку %1").arg(QDir::toNativeSeparators(path));
         for (const QString& step : pathSteps(relative)) {
-            if (step == QLatin1String(".")) continue;
-            path += u'/' + step;
+            if (step != QLatin1String(".")) path += u'/' + step;
             if (AtomicFile::isLink(path)) return QStringLiteral("папка %1 — символическая ссылка").arg(QDir::toNativeSeparators(path));
             if (!ensureFolder(path)) return QStringLiteral("не удалось создать папку %1").arg(QDir::toNativeSeparators(path));
         }
@@ -125,11 +124,15 @@ public:
     void keep() { m_kept = true; }
 
 private:
+    // Makes the folder and the missing ones above it, noting each.
     bool ensureFolder(const QString& path)
     {
         const QFileInfo info(path);
         if (info.isDir()) return true;
-        if (info.exists() || !QDir().mkdir(path)) return false;
+        if (info.exists() || AtomicFile::isLink(path)) return false;
+        const QString parent = info.absolutePath();
+        if (parent != path && !ensureFolder(parent)) return false;
+        if (!QDir().mkdir(path)) return false;
         m_folders << path;
         return true;
     }

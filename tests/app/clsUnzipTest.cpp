@@ -140,7 +140,7 @@ TEST(clsUnzipTest, RefusedPackagesLeaveNothingAndSayWhy)
         QTemporaryDir work;
         writeFile(work.filePath("p.zip"), c.package);
         clsUnzip unzip;
-        EXPECT_FALSE(unzip.UnzipFiles(work.filePath("p.zip"), "*.*", work.filePath("out"), small)) << c.name;
+        EXPECT_FALSE(unzip.UnzipFiles(work.filePath("p.zip"), "*.*", work.filePath("out/nested"), small)) << c.name;
         EXPECT_TRUE(unzip.lastError().contains(QString::fromUtf8(c.reason))) << c.name << ": " << unzip.lastError().toStdString();
         EXPECT_FALSE(QFileInfo::exists(work.filePath("out"))) << c.name;
         EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"p.zip"})
