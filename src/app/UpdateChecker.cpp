@@ -147,7 +147,7 @@ bool UpdateChecker::savePackage(const QString& zipPath)
     switch (result.outcome) {
     case BoundedGet::Outcome::TimedOut: tell(QStringLiteral("Ошибка соединения с сервером")); return false;
     case BoundedGet::Outcome::Unreachable: tellUnreachable(); return false;
-    case BoundedGet::Outcome::BrokenOff: return false;
+    case BoundedGet::Outcome::BrokenOff: return tellIncomplete(result);
     case BoundedGet::Outcome::TooLarge:
         tell(QStringLiteral("Пакет обновления не загружен: он больше %1 байт (настройка UpdatePackageMaxBytes).").arg(cap));
         return false;
@@ -159,7 +159,7 @@ bool UpdateChecker::savePackage(const QString& zipPath)
         return false;
     }
     // Only a package received up to the announced length is unpacked.
-    if (result.received != *result.announcedLength) return false;
+    if (result.received != *result.announcedLength) return tellIncomplete(result);
     return package.commit() || notSaved();
 }
 
@@ -182,6 +182,13 @@ bool UpdateChecker::unpackPackage(const QString& zipPath)
 void UpdateChecker::tell(const QString& text)
 {
     app().prompts().message(text, QString::fromUtf8(Title));
+}
+
+bool UpdateChecker::tellIncomplete(const BoundedGet::Result& result)
+{
+    const QString announced = result.announcedLength ? QString::number(*result.announcedLength) : QStringLiteral("?");
+    tell(QStringLiteral("Пакет обновления загружен не полностью: получено %1 из %2 байт.").arg(result.received).arg(announced));
+    return false;
 }
 
 void UpdateChecker::tellUnreachable()

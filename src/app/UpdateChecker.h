@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/AppState.h"
+#include "platform/net/BoundedGet.h"
 
 class QNetworkAccessManager;
 class QUrl;
@@ -74,6 +75,8 @@ private:
     bool unpackPackage(const QString& zipPath);
     void tell(const QString& text);
     void tellUnreachable();
+    // A package that stopped short of its announced length; false.
+    bool tellIncomplete(const BoundedGet::Result& result);
 
     QString m_host;
     Timeouts m_timeouts;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -119,7 +120,11 @@ QString mGeoRastr::readWorldValues(const QString& worldPath)
 RasterImage::Limits mGeoRastr::imageLimits()
 {
     const Settings& settings = app().settings;
-    return {settings.ImageMaxSide, settings.ImageMaxMegapixels, QStringLiteral("настройки ImageMaxSide и ImageMaxMegapixels")};
+    RasterImage::Limits limits;
+    limits.maxSide = settings.ImageMaxSide;
+    limits.maxMegapixels = settings.ImageMaxMegapixels;
+    limits.settings = QStringLiteral("настройки ImageMaxSide и ImageMaxMegapixels");
+    return limits;
 }
 
 // --- Memory rasters -----------------------------------------------------------------------
@@ -147,7 +152,9 @@ bool mGeoRastr::CreateInMemoryReestr(qint32 widthPx, qint32 heightPx)
 
 bool mGeoRastr::ZapolnitBytePos(const QByteArray& bytes, qint32 posX, qint32 posY, QString* error)
 {
-    const RasterImage tile = RasterImage::decode(bytes, imageLimits(), error);
+    RasterImage::Limits limits = imageLimits();
+    limits.within = QSize(std::max(vntBmp.width() - posX, 0), std::max(vntBmp.height() - posY, 0));
+    const RasterImage tile = RasterImage::decode(bytes, limits, error);
     if (tile.isNull()) return false;
     if (vntBmp.paste(tile, posX, posY)) return true;
     if (error) *error = QStringLiteral("тайл %1 × %2 не помещается в растр").arg(tile.width()).arg(tile.height());

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/ZipHandles.h"
@@ -120,7 +121,9 @@ public:
         return {};
     }
     void addFile(const QString& path) { m_files << path; }
-    const QStringList& files() const { return m_files; }
+    // A file that was there before: kept whatever comes, and counted as unpacked.
+    void addReplaced(const QString& path) { m_replaced << path; }
+    QStringList files() const { return m_files + m_replaced; }
     void keep() { m_kept = true; }
 
 private:
@@ -144,19 +147,23 @@ private:
 
     QString m_root;
     QStringList m_files;
+    QStringList m_replaced;
     QStringList m_folders;
     bool m_kept = false;
 };
 
-// Streams one entry into its file through the write helper, keeping the limits as the
-// bytes come; the running total counts every file of the call. The reason, or empty.
-QString copyEntry(zip_t* archive, const PlannedEntry& entry, const QString& target, qint64& total,
-                  const clsUnzip::Limits& limits)
+QString notWritten(const PlannedEntry& entry, const AtomicFile& out)
+{
+    return QStringLiteral("не удалось записать «%1»: %2").arg(entry.name, out.errorString());
+}
+
+// Streams one entry into the open writer, keeping the limits as the bytes come; the running
+// total counts every file of the call. Committing is left to the caller. The reason, or empty.
+QString copyEntry(zip_t* archive, const PlannedEntry& entry, AtomicFile& out, qint64& total, const clsUnzip::Limits& limits)
 {
     Entry file(zip_fopen_index(archive, entry.index, 0));
     if (!file) return QStringLiteral("файл «%1» в пакете не читается: %2").arg(entry.name, libzipReason(zip_get_error(archive)));
-    AtomicFile out(target);
-    if (!out.open()) return QStringLiteral("не удалось записать «%1»: %2").arg(entry.name, out.errorString());
+    if (!out.open()) return notWritten(entry, out);
     std::vector<char> piece(kPieceBytes);
     qint64 unpacked = 0;
     for (;;) {
@@ -168,9 +175,40 @@ QString copyEntry(zip_t* archive, const PlannedEntry& entry, const QString& targ
         total += read;
         if (total > limits.maxTotalBytes) return totalRefusal(limits);
         if (ratioPassed(unpacked, entry.packed, limits)) return ratioRefusal(entry.name, limits);
-        if (!out.write(piece.data(), read)) return QStringLiteral("не удалось записать «%1»: %2").arg(entry.name, out.errorString());
+        if (!out.write(piece.data(), read)) return notWritten(entry, out);
     }
-    if (!out.commit()) return QStringLiteral("не удалось записать «%1»: %2").arg(entry.name, out.errorString());
+    return {};
+}
+
+// Unpacks the planned entries below the folder. A file already there is replaced only once
+// every entry has unpacked, so a refusal leaves it as it was (its new content waits in its
+// writer's temporary file); a new file is kept at once and removed by `made` on a refusal.
+// The reason, or empty.
+QString unpackPlanned(zip_t* archive, const std::vector<PlannedEntry>& plan, const QString& folder,
+                      const clsUnzip::Limits& limits, Made& made)
+{
+    std::vector<std::unique_ptr<AtomicFile>> replacements;
+    qint64 total = 0;
+    for (const PlannedEntry& entry : plan) {
+        QString refusal = made.makeFolders(entry.folder ? entry.relative : QFileInfo(entry.relative).path());
+        if (!refusal.isEmpty()) return refusal;
+        if (entry.folder) continue;
+        const QString path = QDir(folder).filePath(entry.relative);
+        auto out = std::make_unique<AtomicFile>(path);
+        refusal = copyEntry(archive, entry, *out, total, limits);
+        if (!refusal.isEmpty()) return refusal;
+        if (QFileInfo::exists(path))
+            replacements.push_back(std::move(out));
+        else if (out->commit())
+            made.addFile(path);
+        else
+            return notWritten(entry, *out);
+    }
+    for (const auto& out : replacements) {
+        if (!out->commit())
+            return QStringLiteral("не удалось записать %1: %2").arg(QDir::toNativeSeparators(out->target()), out->errorString());
+        made.addReplaced(out->target());
+    }
     return {};
 }
 
@@ -251,14 +289,7 @@ bool clsUnzip::UnzipFiles(const QString& zipPath, const QString& mask, const QSt
 
     Made made(QDir(folder).absolutePath());
     refusal = made.makeFolders(QStringLiteral("."));
-    qint64 total = 0;
-    for (auto entry = plan.cbegin(); refusal.isEmpty() && entry != plan.cend(); ++entry) {
-        refusal = made.makeFolders(entry->folder ? entry->relative : QFileInfo(entry->relative).path());
-        if (!refusal.isEmpty() || entry->folder) continue;
-        const QString path = QDir(folder).filePath(entry->relative);
-        refusal = copyEntry(archive.get(), *entry, path, total, limits);
-        if (refusal.isEmpty()) made.addFile(path);
-    }
+    if (refusal.isEmpty()) refusal = unpackPlanned(archive.get(), plan, folder, limits, made);
     if (!refusal.isEmpty()) return fail(refusal);
     made.keep();
     m_extracted = made.files();

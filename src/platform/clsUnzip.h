@@ -10,7 +10,8 @@
 // than the limits allow, is refused as a whole, so nothing lands outside the target folder.
 // Entry headers can lie, so the limits are kept while unpacking too: past the total size,
 // past the compression ratio (a "zip bomb") or at a failed write, unpacking stops and what
-// this call wrote (files and the folders it made) is removed again.
+// this call wrote (files and the folders it made) is removed again; a file that was there
+// before is replaced only when every entry has unpacked, so it keeps its old content.
 class clsUnzip {
 public:
     struct Limits {

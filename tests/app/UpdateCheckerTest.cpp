@@ -127,8 +127,7 @@ TEST_F(UpdateCheckerTest, DecliningDownloadsNothing)
     EXPECT_EQ(server.requestedPaths(), QList<QByteArray>({InfoPath}));
 }
 
-// Each failure says its own reason (or, broken off, nothing) and leaves no file in the
-// update folder.
+// Each failure says its own reason and leaves no file in the update folder.
 TEST_F(UpdateCheckerTest, FailedDownloadsSayWhyAndLeaveNothing)
 {
     const QString unreachable = QStringLiteral("Не удалось подключиться к ") + server.host();
@@ -142,7 +141,8 @@ TEST_F(UpdateCheckerTest, FailedDownloadsSayWhyAndLeaveNothing)
     const Case cases[] = {
         {"missing package", Route::error(404), unreachable},
         {"no length", Route::ok(package).withoutLength(), unreachable},
-        {"broken off", Route::ok(package).announcing(package.size() + 100, false), {}},
+        {"broken off", Route::ok(package).announcing(package.size() + 100, false),
+         QStringLiteral("Пакет обновления загружен не полностью: получено %1 из %2 байт.").arg(package.size()).arg(package.size() + 100)},
         {"stalled", Route::ok(package).announcing(package.size() + 100, true), "Ошибка соединения с сервером"},
         {"no answer", Route::noAnswer(), "Ошибка соединения с сервером"},
         {"not a package", Route::ok("<html>sorry</html>"), "Пакет обновления отклонен и удален: файл "},

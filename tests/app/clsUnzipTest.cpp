@@ -148,6 +148,8 @@ TEST(clsUnzipTest, RefusedPackagesLeaveNothingAndSayWhy)
     }
 }
 
+// A file the package would replace keeps its old content when a later entry fails, and
+// takes the new one when all unpack.
 TEST(clsUnzipTest, AFailedWriteRemovesWhatTheCallWroteAndKeepsWhatWasThere)
 {
     QTemporaryDir work;
@@ -155,6 +157,7 @@ TEST(clsUnzipTest, AFailedWriteRemovesWhatTheCallWroteAndKeepsWhatWasThere)
     ASSERT_TRUE(ZipBuilder().add("first.txt", "1").add("sub/second.txt", "2").add("sub/deep/third.txt", "3").write(zip));
     QDir().mkpath(work.filePath("out"));
     writeFile(work.filePath("out/mine.txt"), "kept");
+    writeFile(work.filePath("out/first.txt"), "old");
     AtomicFile::setFaultHook([](AtomicFile::Stage stage, const QString& target) {
         return stage == AtomicFile::Stage::Write && target.endsWith("third.txt");
     });
@@ -164,8 +167,13 @@ TEST(clsUnzipTest, AFailedWriteRemovesWhatTheCallWroteAndKeepsWhatWasThere)
 
     EXPECT_FALSE(unpacked);
     EXPECT_TRUE(unzip.lastError().startsWith("не удалось записать «sub/deep/third.txt»")) << unzip.lastError().toStdString();
-    EXPECT_EQ(filesBelow(work.filePath("out")), QStringList{"mine.txt"});
     EXPECT_EQ(QDir(work.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"mine.txt"});
+              QStringList({"first.txt", "mine.txt"}));
     EXPECT_EQ(readAll(work.filePath("out/mine.txt")), "kept");
+    EXPECT_EQ(readAll(work.filePath("out/first.txt")), "old");
+
+    ASSERT_TRUE(unzip.UnzipFiles(zip, "*.*", work.filePath("out"))) << unzip.lastError().toStdString();
+    EXPECT_EQ(readAll(work.filePath("out/first.txt")), "1");
+    EXPECT_EQ(filesBelow(work.filePath("out")), QStringList({"first.txt", "mine.txt", "sub/deep/third.txt", "sub/second.txt"}));
+    EXPECT_EQ(unzip.extractedFiles().size(), 3);
 }

@@ -233,6 +233,9 @@ TEST_F(TileLoadTest, WhenEveryTileFailsNoRasterIsAddedAndTheUserIsTold)
         {"unannounced too large", Route::zeroBytes(64 << 20).withoutLength(), "(настройка TileMaxBytes)"},
         {"no image", Route::ok("not an image"), "формат изображения не распознан"},
         {"huge header", Route::ok(bmpClaiming(956301328, 12)), "изображение 956301328 × 12 пикселей больше допустимого"},
+        // Small on the wire, within the image limits, but far larger than its square.
+        {"larger than the raster", Route::ok(encodedTile(Qt::red, "PNG", 4096)),
+         "изображение 4096 × 4096 пикселей не помещается в 1024 × 512"},
     };
     for (const Case& c : cases) {
         prompts.clear();

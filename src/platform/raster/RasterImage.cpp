@@ -79,12 +79,35 @@ QString sizeRefusal(StatedSize size, const RasterImage::Limits& limits)
     return reason;
 }
 
+// The reason an image of that size does not fit the room the limits give it, or empty.
+QString roomRefusal(StatedSize size, const RasterImage::Limits& limits)
+{
+    if (!limits.within) return {};
+    const qint64 width = qAbs(size.width);
+    const qint64 height = qAbs(size.height);
+    if (width <= limits.within->width() && height <= limits.within->height()) return {};
+    return QStringLiteral("изображение %1 × %2 пикселей не помещается в %3 × %4")
+        .arg(width)
+        .arg(height)
+        .arg(limits.within->width())
+        .arg(limits.within->height());
+}
+
+// The first reason the size is refused for, or empty.
+QString refusalOf(StatedSize size, const RasterImage::Limits& limits)
+{
+    const QString refusal = sizeRefusal(size, limits);
+    return refusal.isEmpty() ? roomRefusal(size, limits) : refusal;
+}
+
 // Qt's own bound on what a decoder may allocate, in mebibytes: enough for the largest image
 // the limits let through at 8 bytes a pixel (16-bit RGBA), so the bound only stops what the
 // header did not tell.
 int allocationLimitMb(const RasterImage::Limits& limits)
 {
-    const qint64 bytes = limits.maxMegapixels * 1000000 * 8;
+    qint64 pixels = limits.maxMegapixels * 1000000;
+    if (limits.within) pixels = std::min(pixels, qint64(std::max(limits.within->width(), 0)) * std::max(limits.within->height(), 0));
+    const qint64 bytes = pixels * 8;
     return int(std::clamp<qint64>((bytes >> 20) + 1, 1, INT_MAX));
 }
 
@@ -152,13 +175,13 @@ RasterImage RasterImage::read(QImageReader& reader, const Limits& limits, QStrin
 {
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead()) return refused(error, QStringLiteral("формат изображения не распознан"));
-    QString refusal = sizeRefusal(statedSize(reader), limits);
+    QString refusal = refusalOf(statedSize(reader), limits);
     if (!refusal.isEmpty()) return refused(error, refusal);
     QImageReader::setAllocationLimit(allocationLimitMb(limits));
     QImage image;
     if (!reader.read(&image))
         return refused(error, QStringLiteral("изображение не читается: %1").arg(reader.errorString()));
-    refusal = sizeRefusal({image.width(), image.height()}, limits);
+    refusal = refusalOf({image.width(), image.height()}, limits);
     if (!refusal.isEmpty()) return refused(error, refusal);
     return RasterImage(std::move(image));
 }

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class QImageReader;
 
@@ -26,6 +27,9 @@ public:
         qint64 maxMegapixels = 400;
         // Where the user changes them, named in a refusal when not empty.
         QString settings;
+        // When set, the room the image must fit in (a tile pasted into a raster): a larger
+        // one is refused by its header before it is decoded.
+        std::optional<QSize> within;
     };
 
     // Reads the image, its format taken from the content. A null image when it is refused;
