@@ -171,7 +171,9 @@ bool UpdateChecker::unpackPackage(const QString& zipPath)
     limits.maxRatio = settings.UpdateUnpackMaxRatio;
     limits.totalSetting = QStringLiteral("UpdateUnpackMaxBytes");
     limits.ratioSetting = QStringLiteral("UpdateUnpackMaxRatio");
-    QDir(unpackFolder()).removeRecursively();
+    // A link in its place is not emptied: it would empty the folder it points to. Unpacking
+    // refuses it with the reason.
+    if (!AtomicFile::isLink(unpackFolder())) QDir(unpackFolder()).removeRecursively();
     clsUnzip unzip;
     if (unzip.UnzipFiles(zipPath, QStringLiteral("*.*"), unpackFolder(), limits)) return true;
     QFile::remove(zipPath);

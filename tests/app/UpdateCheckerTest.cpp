@@ -180,6 +180,25 @@ TEST_F(UpdateCheckerTest, APackageThatCannotBeSavedIsToldAndLeavesNothing)
     EXPECT_TRUE(filesBelow(checker->updateFolder()).isEmpty());
 }
 
+// A link planted where the package is unpacked is neither emptied nor written through.
+TEST_F(UpdateCheckerTest, ALinkInPlaceOfTheUnpackFolderIsRefused)
+{
+    QTemporaryDir elsewhere;
+    const QString kept = QDir(elsewhere.path()).filePath("kept.txt");
+    ASSERT_TRUE(AtomicFile::writeWhole(kept, "kept").isEmpty());
+    ASSERT_TRUE(QDir().mkpath(checker->updateFolder()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), checker->unpackFolder()));
+    offer();
+    server.route(PackagePath, Route::ok(ZipBuilder().add("zvkUpdateService.exe", "MZ").bytes()));
+    prompts.answer(Prompts::Answer::Yes);
+    checker->CheckUpdate();
+
+    ASSERT_EQ(shownAfterQuestion().size(), 1);
+    EXPECT_TRUE(shownAfterQuestion()[0].startsWith("Пакет обновления отклонен и удален: папка ")) << shownAfterQuestion()[0].toStdString();
+    EXPECT_TRUE(shownAfterQuestion()[0].contains("символическая ссылка"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
+}
+
 // An information file over its cap is not read on: the user is told, nothing is asked, and
 // memory stays far below what the server sends.
 TEST_F(UpdateCheckerTest, OversizedInformationIsRefusedWithinBoundedMemory)
