@@ -270,20 +270,32 @@ TEST_F(CloseCommandsTest, JoinAllMakesANewProjectOfTheFilesAsStored)
     const auto second = open(copy("co_owner.in4", "2.in4"));
     const int documents = first->colDocuments.Count() + second->colDocuments.Count();
     const int parcels = first->colPolygons.Count() + second->colPolygons.Count();
-    // Unsaved changes are not part of the result.
+    // Unsaved changes are not part of the result, and the user is told.
     first->colDocuments.Add();
+    first->setIPrModify(true);
+    // Neither a never-saved project nor an XML project can be read back as IN4.
+    commands.New();
+    const auto xml = open(copy("co_owner.in4", "3.in4"));
+    xml->setIFullFileName(copy("co_owner.in4", "3.xml"));
     prompts.clear();
 
     commands.UnionProj();
 
-    ASSERT_EQ(app().colProjs->Count(), 3);
+    ASSERT_EQ(app().colProjs->Count(), 5);
     const auto joined = app().curProj;
-    EXPECT_EQ(joined, project(3));
+    EXPECT_EQ(joined, project(5));
     EXPECT_EQ(joined->iFileName, QStringLiteral("новый.in4"));
     EXPECT_EQ(joined->colDocuments.Count(), documents);
     EXPECT_EQ(joined->colPolygons.Count(), parcels);
     EXPECT_FALSE(joined->iPrModify());
-    EXPECT_TRUE(prompts.shown().empty());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown().front().text.toStdString(),
+              QStringLiteral("Объединены: 1.in4, 2.in4\n"
+                             "Взяты сохранённые версии, несохранённые изменения не вошли: 1.in4\n"
+                             "Не объединены:\n"
+                             "новый.in4 — файл ещё не сохранён\n"
+                             "3.xml — объединяются только файлы IN4")
+                  .toStdString());
 }
 
 }  // namespace

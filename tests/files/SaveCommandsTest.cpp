@@ -134,6 +134,44 @@ TEST_F(SaveCommandsTest, SaveAsWithAnExtensionInCapitalsKeepsTheFormat)
     EXPECT_TRUE(QFileInfo::exists(path("Копія.in4")));
 }
 
+TEST_F(SaveCommandsTest, SaveAsStartsInTheFilesFolderWithItsType)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("проект")));
+    app().settings.pathFolder = QDir::homePath();
+    const struct {
+        const char* name;
+        int filterIndex;
+    } cases[] = {{"проект/Квартал.in4", 2}, {"проект/Квартал.xml", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto project = open(copy("two_documents.in4", "проект/Квартал.in4"));
+        project->setIFullFileName(path(QString::fromUtf8(c.name)));
+        app().settings.pathFolder = QDir::homePath();
+        prompts.clear();
+        prompts.answerCancel();
+        commands.SaveAs();
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        const auto& dialog = prompts.shown().front().file;
+        EXPECT_EQ(dialog.initialFolder, path("проект") + u'/');
+        EXPECT_EQ(dialog.filterIndex, c.filterIndex);
+        EXPECT_EQ(dialog.proposedName, QStringLiteral("Квартал"));
+    }
+}
+
+// The proposed name with the XML type chosen writes XML beside the IN4 file, never over it.
+TEST_F(SaveCommandsTest, SaveAsXmlUnderTheProposedNameLeavesTheIn4File)
+{
+    const QString source = copy("two_documents.in4", "Квартал.in4");
+    const QByteArray before = bytesOf(source);
+    const auto project = open(source);
+    prompts.clear();
+    prompts.answerFile(path("Квартал"), 1);
+    commands.SaveAs();
+    EXPECT_TRUE(prompts.texts().filter(QStringLiteral("уже существует")).isEmpty());
+    EXPECT_EQ(project->iFullFileName(), path("Квартал.xml"));
+    EXPECT_EQ(bytesOf(source), before);
+}
+
 TEST_F(SaveCommandsTest, SaveAsXmlWritesTheExchangeFileWithTheIn4TextBesideIt)
 {
     const auto project = open(copy("two_documents.in4", "Квартал.in4"));

@@ -36,11 +36,43 @@ SemForm::SemForm(const QString& formName, const QString& caption, QWidget* paren
 {
     setObjectName(formName);
     setWindowTitle(caption);
-    setGeometry(0, 0, Twips::toPixels(kWidth), Twips::toPixels(kHeight));
-    setFixedSize(size());
+    resize(Twips::toPixels(kWidth), Twips::toPixels(kHeight));
     m_tmrFlash.setObjectName(QStringLiteral("tmrFlash"));
     m_tmrFlash.setInterval(kFlashInterval);
     connect(&m_tmrFlash, &QTimer::timeout, this, &SemForm::flashTick);
+}
+
+void SemForm::fillForm(QWidget* child)
+{
+    m_filling.emplace_back(child);
+    child->setGeometry(rect());
+    updateGeometry();
+}
+
+void SemForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (const QPointer<QWidget>& child : m_filling)
+        if (child) child->setGeometry(rect());
+}
+
+QSize SemForm::minimumSizeHint() const
+{
+    QSize least(0, 0);
+    for (const QPointer<QWidget>& child : m_filling)
+        if (child) least = least.expandedTo(child->minimumSizeHint());
+    return least;
+}
+
+QSize SemForm::sizeHint() const
+{
+    return minimumSizeHint().expandedTo(QSize(Twips::toPixels(kWidth), Twips::toPixels(kHeight)));
+}
+
+void SemForm::showTextsFromStart()
+{
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (!box->hasFocus()) box->setCursorPosition(0);
 }
 
 void SemForm::Unload()

@@ -9,9 +9,11 @@
 #include <QWidget>
 #include <vector>
 
-// The base of the six attribute editors of the panel: a fixed page of 4185 × 9360 twips
-// in the panel, named after the form ("frmSmejnik") and captioned as the panel compares
-// it ("Смежник"). It gives every editor what they share:
+// The base of the six attribute editors of the panel: a page of the panel, named after
+// the form ("frmSmejnik") and captioned as the panel compares it ("Смежник"). It takes
+// the panel's width and height; 4185 × 9360 twips is only the size it starts from, and
+// it is never smaller than what its contents need (the panel scrolls then). It gives
+// every editor what they share:
 // - the unload rule: a shown editor writes its object back through the tree first;
 // - key preview with Up and Down stepping to the neighbouring node of the object tree;
 // - the text boxes that select their whole text when they get the focus;
@@ -20,7 +22,7 @@
 class SemForm : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 4185;   // twips
+    static constexpr int kWidth = 4185;   // twips, the size the form starts from
     static constexpr int kHeight = 9360;  // twips
 
     // A step of an editor's Enter chain (setEnterChain).
@@ -54,7 +56,20 @@ public:
     // selected node, which the tree then opens; true when it stepped.
     virtual bool formKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
+    // Every text box of the form (a code list's too) shows its text from its beginning, as
+    // a name or an address is read; the box with the focus is left alone. The panel calls
+    // it after the form has read an object.
+    void showTextsFromStart();
+
+    // The largest least size of the children that fill the form.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
+    // The child covers the whole form and follows its size; several such children lie on
+    // top of each other, the one raised last in front.
+    void fillForm(QWidget* child);
+    void resizeEvent(QResizeEvent* event) override;
     // With key preview on, the form sees each key pressed in one of its controls before
     // the control does. Call it once the controls are built.
     void setKeyPreview(bool on);
@@ -72,6 +87,7 @@ private:
     void endFlash(QWidget* control);
 
     QTimer m_tmrFlash;
+    std::vector<QPointer<QWidget>> m_filling;
     QSet<QObject*> m_selectAllBoxes;
     QHash<QObject*, QPointer<QWidget>> m_enterChain;
     bool m_keyPreview = false;

@@ -85,7 +85,7 @@ mProj* project()
 frmKvartal::frmKvartal(QWidget* parent) : SemForm(QStringLiteral("frmKvartal"), QStringLiteral("Квартал"), parent)
 {
     m_pages = new SemPages(QStringLiteral("TabKvartal"), QStringLiteral("FrameKvart"), this);
-    m_pages->setGeometry(rect());
+    fillForm(m_pages);
     buildQuarterPage(*m_pages->addPage(1, QStringLiteral("Квартал")));
     buildPropertiesPage(*m_pages->addPage(2, QStringLiteral("Свойства")));
     buildExecutorPage(*m_pages->addPage(3, QStringLiteral("Виконавець")));

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,11 +46,10 @@ frmSmejnik::frmSmejnik(QWidget* parent) : SemForm(QStringLiteral("frmSmejnik"), 
 
 void frmSmejnik::buildControls()
 {
-    m_frame = new QFrame(this);
+    m_frame = new QGroupBox(QStringLiteral("Суміжник"), this);
     m_frame->setObjectName(QStringLiteral("FraSmejnik"));
-    m_frame->setAccessibleName(QStringLiteral("Суміжник"));
-    m_frame->setFrameShape(QFrame::NoFrame);
-    m_frame->setGeometry(rect());
+    m_frame->setAccessibleName(m_frame->title());
+    fillForm(m_frame);
     auto* grid = new QGridLayout(m_frame);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setHorizontalSpacing(4);

@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QFrame;
+class QGroupBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -56,7 +57,7 @@ private:
     void regionChosen(int index);
     void descriptionChanged();
 
-    QFrame* m_frame = nullptr;
+    QGroupBox* m_frame = nullptr;
     MultiLineBox* m_description = nullptr;
     QButtonGroup* m_choice = nullptr;
     std::array<QRadioButton*, 2> m_options{};

@@ -124,7 +124,7 @@ const std::vector<const char*> kSelectAll = {"TD4TDocPIBvikon", "PZ3TNomDoc", "P
 frmTehDoc::frmTehDoc(QWidget* parent) : SemForm(QStringLiteral("frmTehDoc"), QStringLiteral("Документація"), parent)
 {
     m_pages = new SemPages(QStringLiteral("TabDoc"), QStringLiteral("FrameDoc"), this);
-    m_pages->setGeometry(rect());
+    fillForm(m_pages);
     TehDocLayout::build(*m_pages);
     TehDocLayout::buildHiddenFrame(*this);
     for (QWidget* child : findChildren<QWidget*>())

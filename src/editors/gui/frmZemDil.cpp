@@ -49,7 +49,7 @@ const std::vector<const char*> kSelectAll = {"AD11TNazvaPunkt", "AD3TBud", "AD4T
 frmZemDil::frmZemDil(QWidget* parent) : SemForm(QStringLiteral("frmZemDil"), QStringLiteral("Ділянка"), parent)
 {
     auto* pages = new SemPages(QStringLiteral("TabDil"), QStringLiteral("frameDil"), this);
-    pages->setGeometry(rect());
+    fillForm(pages);
     ParcelEditorLayout::build(*pages);
     for (QWidget* child : findChildren<QWidget*>())
         if (!child->objectName().isEmpty()) m_byName.insert(child->objectName(), child);
