@@ -69,6 +69,28 @@ TEST_F(DocumentListTemplatesTest, AFileThatCannotBeReadIsNeverWritten)
     EXPECT_EQ(bytes(), QByteArray("<template><templ><name>Межа</name>"));
 }
 
+// The user's own file that cannot be read is set aside under the date and the user told
+// once which file and why; the shipped empty root takes its place and takes sets again.
+TEST_F(DocumentListTemplatesTest, TheUsersUnreadableFileIsSetAsideOnce)
+{
+    const QString user = DocumentListTemplates::userFile();
+    {
+        QFile out(user);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("<template><templ><name>Межа</name>");
+    }
+    const DocumentListTemplates fresh(DocumentListTemplates::userFile());
+    EXPECT_EQ(fresh.path(), user);
+    EXPECT_EQ(fresh.names(), QStringList());
+    QFile aside(user + ".2024-03-05.unreadable");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("<template><templ><name>Межа</name>"));
+    EXPECT_EQ(fresh.save(QStringLiteral("Межа"), {"001"}).result, Write::Result::Written);
+    EXPECT_EQ(DocumentListTemplates(DocumentListTemplates::userFile()).names(), QStringList{"Межа"});
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown().front().text.contains(QDir::toNativeSeparators(user))) << prompts.shown().front().text.toStdString();
+}
+
 TEST_F(DocumentListTemplatesTest, NamesAndCodesAreReadInFileOrder)
 {
     writeFile(kThreeSets);
