@@ -165,7 +165,9 @@ TEST_F(SpravFirmsTest, FirmsAreListedByTheirPositionAmongAllFirms)
     EXPECT_EQ(app().firmRegister().firms().size(), 3u);
 }
 
-TEST_F(SpravFirmsTest, ARegisterThatDoesNotLoadLeavesTheListAsItWas)
+// A register that does not load is set aside (the user told which file and why) and the
+// shipped empty one takes its place: the list then holds no firm.
+TEST_F(SpravFirmsTest, ARegisterThatDoesNotLoadIsSetAsideForTheShippedOne)
 {
     const struct {
         const char* what;
@@ -173,9 +175,15 @@ TEST_F(SpravFirmsTest, ARegisterThatDoesNotLoadLeavesTheListAsItWas)
     } cases[] = {{"not XML", "<Firms><Firm>"}, {"empty", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        prompts.clear();
         writeRegister(c.bytes);
         panel->LoadSpravFirms();
-        EXPECT_EQ(entries(), QStringList({"Давня=9"}));
+        EXPECT_EQ(entries(), QStringList());
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        const QString registerFile = userFolder.filePath(QStringLiteral("Template/SpravFirms.xml"));
+        EXPECT_TRUE(prompts.shown().front().text.contains(QDir::toNativeSeparators(registerFile)));
+        EXPECT_EQ(QDir(userFolder.filePath(QStringLiteral("Template"))).entryList({"SpravFirms.xml.*.unreadable"}).size(),
+                  &c == &cases[0] ? 1 : 2);
     }
 }
 

@@ -46,7 +46,7 @@ protected:
 TEST_P(SavingIn4FailureTest, KeepsTheFileAndItsBackupAndReportsTheFailure)
 {
     const auto [refusal, size] = GetParam();
-    FullFilesystem disk(QStringLiteral("256k"));
+    FullFilesystem disk(QStringLiteral("4m"));
     SKIP_UNLESS_MOUNTED(disk);
     fill(size.parcels);
     const QString target = disk.filePath(QStringLiteral("Квартал.in4"));

@@ -21,7 +21,8 @@ const char* const kWritePatterns[] = {
     R"(\b(std::)?(o|)fstream\b)",
     R"(\bQFile::copy\b|\bcopy_file\b)",
     R"(\bzip_open\s*\([^;]*ZIP_(CREATE|TRUNCATE))",
-    R"(\b(QImageWriter|QPdfWriter|FreeImage_Save|SHPCreate|DBFCreate|DL_WriterA)\b)",
+    R"(\b(QImageWriter|QPdfWriter|FreeImage_Save|SHPCreate|DBFCreate)\b)",
+    R"(\bDL_WriterA\s+\w+\s*\()",
 };
 
 // Files allowed a pattern, each with why.
@@ -102,6 +103,8 @@ TEST(WritersUseTheHelperTest, TheScanTellsWritesFromReads)
         {"QFile::copy(a, b);", true},
         {"zip_open(name, ZIP_CREATE | ZIP_TRUNCATE, &code)", true},
         {"QTemporaryFile temporary(pattern);", true},
+        {"DL_WriterA out(name, version);", true},
+        {"void write(DL_WriterA& out);", false},
         {"if (!file.open(QIODevice::ReadOnly)) return {};", false},
         {"std::fopen(name, \"rb\")", false},
         {"zip_open(name, ZIP_RDONLY, &code)", false},

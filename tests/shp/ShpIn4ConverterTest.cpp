@@ -252,7 +252,7 @@ TEST_F(ShpIn4ConverterTest, ARefusingDiskKeepsTheEarlierFilesAndTellsEach)
             prompts.answerFile(disk.filePath("t.shp"));
             ShpCommands().ReadSHPfExpToin4();
         }
-        ASSERT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
+        ASSERT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
         const FullFilesystem::Files before = disk.files();
         ASSERT_TRUE(before.count("1111.bak") && before.count("2222.in4"));
         disk.refuse(refusal);
@@ -261,7 +261,7 @@ TEST_F(ShpIn4ConverterTest, ARefusingDiskKeepsTheEarlierFilesAndTellsEach)
         ShpCommands().ReadSHPfExpToin4();
 
         EXPECT_EQ(disk.changesSince(before), "");
-        const QString told = prompts.texts().join(u'\n');
+        const QString told = messages().join(u'\n');
         for (const char* file : {"1111.in4", "2222.in4"})
             EXPECT_TRUE(told.contains(QDir::toNativeSeparators(disk.filePath(file)))) << told.toStdString();
         prompts.clear();
