@@ -46,15 +46,32 @@ bool ZipInMemory::add(const QString& name, const QByteArray& bytes, bool stored)
     if (!m_archive) return fail(QStringLiteral("нет памяти для архива"));
     zip_source_t* source = zip_source_buffer(m_archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
     if (!source) return fail(QString::fromUtf8(zip_strerror(m_archive)));
-    const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
-        return fail(QStringLiteral("часть \"%1\" не добавлена: %2").arg(name, QString::fromUtf8(zip_strerror(m_archive))));
-    }
+    const zip_int64_t index = addSource(name, source);
+    if (index < 0) return false;
     const zip_int32_t method = stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
     if (zip_set_file_compression(m_archive, zip_uint64_t(index), method, 0) != 0)
         return fail(QString::fromUtf8(zip_strerror(m_archive)));
     return true;
+}
+
+bool ZipInMemory::add(const QString& name, zip_source_t* source)
+{
+    if (!m_archive) {
+        if (source) zip_source_free(source);
+        return fail(QStringLiteral("нет памяти для архива"));
+    }
+    if (!source) return fail(QString::fromUtf8(zip_strerror(m_archive)));
+    return addSource(name, source) >= 0;
+}
+
+zip_int64_t ZipInMemory::addSource(const QString& name, zip_source_t* source)
+{
+    const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        fail(QStringLiteral("часть \"%1\" не добавлена: %2").arg(name, QString::fromUtf8(zip_strerror(m_archive))));
+    }
+    return index;
 }
 
 std::optional<QByteArray> ZipInMemory::finish()
