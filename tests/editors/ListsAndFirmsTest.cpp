@@ -8,6 +8,7 @@
 #include "editors/DictionaryAssignments.h"
 #include "editors/FirmRegister.h"
 #include "editors/LoadingCSV.h"
+#include "platform/io/UnreadableFile.h"
 
 namespace {
 
@@ -172,9 +173,16 @@ TEST_F(SpravFirmsTest, ARegisterThatDoesNotLoadIsSetAsideForTheShippedOne)
     const struct {
         const char* what;
         QByteArray bytes;
-    } cases[] = {{"not XML", "<Firms><Firm>"}, {"empty", ""}};
+        const char* why;
+    } cases[] = {
+        {"not XML", "<Firms><Firm>", ""},
+        {"empty", "", ""},
+        {"oversized", "<Firms>" + QByteArray(UnreadableFile::maxSize, ' ') + "</Firms>", "слишком велик"},
+    };
+    int setAside = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ++setAside;
         prompts.clear();
         writeRegister(c.bytes);
         panel->LoadSpravFirms();
@@ -182,8 +190,9 @@ TEST_F(SpravFirmsTest, ARegisterThatDoesNotLoadIsSetAsideForTheShippedOne)
         ASSERT_EQ(prompts.shown().size(), 1u);
         const QString registerFile = userFolder.filePath(QStringLiteral("Template/SpravFirms.xml"));
         EXPECT_TRUE(prompts.shown().front().text.contains(QDir::toNativeSeparators(registerFile)));
+        EXPECT_TRUE(prompts.shown().front().text.contains(QString::fromUtf8(c.why))) << prompts.shown().front().text.toStdString();
         EXPECT_EQ(QDir(userFolder.filePath(QStringLiteral("Template"))).entryList({"SpravFirms.xml.*.unreadable"}).size(),
-                  &c == &cases[0] ? 1 : 2);
+                  setAside);
     }
 }
 
