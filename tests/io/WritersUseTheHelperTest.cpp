@@ -32,12 +32,7 @@ struct Allowed {
 };
 const Allowed kAllowed[] = {
     {"platform/drawing/DxfWriter.cpp", "dxflib writes into a scratch folder; the helper copies the complete file"},
-    // The raster and update paths move onto the helper separately; an entry whose file no
-    // longer needs it fails below, so the list only shrinks.
-    {"plan/mGeoRastr.cpp", "raster world files"},
-    {"platform/raster/FreeImageBitmap.cpp", "raster images"},
-    {"app/UpdateChecker.cpp", "update downloads"},
-    {"platform/clsUnzip.cpp", "update packages"},
+    {"platform/raster/RasterImage.cpp", "the image encoder writes into the helper's own temporary file"},
 };
 
 bool isAllowed(const QString& file)
