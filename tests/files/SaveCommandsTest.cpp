@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,6 +8,7 @@
 #include "FileCommandsFixture.h"
 #include "app/cProjs.h"
 #include "platform/text/Cp1251.h"
+#include "support/FullFilesystem.h"
 
 namespace {
 
@@ -255,6 +257,37 @@ TEST_F(SaveCommandsTest, AFailedSaveIsReportedAndLeavesTheProjectModified)
         EXPECT_TRUE(project->iPrModify());
         EXPECT_EQ(project->iFullFileName(), c.name);
         EXPECT_TRUE(app().recentFiles.entries().isEmpty());
+    }
+}
+
+// Save on a full or read-only disk: the project file and its "bak" stay byte for byte (no
+// empty file, no empty backup), the user is told once which file, and the project stays
+// modified.
+TEST_F(SaveCommandsTest, ARefusingDiskKeepsTheFileAndItsBackupAndSaysSoOnce)
+{
+    for (const auto refusal : {FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        FullFilesystem disk(QStringLiteral("256k"));
+        SKIP_UNLESS_MOUNTED(disk);
+        app().colProjs->Clear();
+        const QString file = disk.filePath(QStringLiteral("Квартал.in4"));
+        ASSERT_TRUE(QFile::copy(copy("two_documents.in4"), file));
+        const auto project = open(file);
+        project->setIPrModify(true);
+        commands.Save();  // now with a "bak"
+        ASSERT_TRUE(QFile::exists(disk.filePath(QStringLiteral("Квартал.bak"))));
+        project->setIPrModify(true);
+        prompts.clear();
+        const FullFilesystem::Files before = disk.files();
+        disk.refuse(refusal);
+
+        commands.Save();
+
+        EXPECT_EQ(disk.changesSince(before), "");
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка сохранения!"))) << lastText().toStdString();
+        EXPECT_TRUE(lastText().contains(QDir::toNativeSeparators(file))) << lastText().toStdString();
+        EXPECT_TRUE(project->iPrModify());
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "formats/xml/XmlQuoteUnescape.h"
 #include "formats/xml/clsXmlPostProcess.h"
 #include "model/mProj.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlChildrenAside.h"
 #include "platform/xml/XmlOps.h"
@@ -140,10 +140,9 @@ void writeParcel(mProj& project)
 
 bool replaceFile(const QString& path, const QByteArray& content, QString& error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
-        return true;
-    error = writeError(path, file.errorString());
+    const QString reason = AtomicFile::writeWhole(path, content);
+    if (reason.isEmpty()) return true;
+    error = writeError(path, reason);
     return false;
 }
 

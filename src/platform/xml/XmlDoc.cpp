@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <utility>
 
+#include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
@@ -153,13 +153,10 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
 
 bool XmlDoc::saveFile(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(saveBytes()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const QString reason = AtomicFile::writeWhole(path, saveBytes());
+    if (error)
+        *error = reason;
+    return reason.isEmpty();
 }
 
 QByteArray XmlDoc::saveBytes() const
