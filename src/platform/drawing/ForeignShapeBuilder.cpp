@@ -1,6 +1,5 @@
 #include "platform/drawing/ForeignShapeBuilder.h"
 
-#include <QLineF>
 #include <cmath>
 #include <numbers>
 
@@ -79,12 +78,12 @@ void ForeignShapeBuilder::ellipse(const DxfTagValues& values, const QTransform& 
          to);
 }
 
-// A bulge (42) and the widths belong to the vertex (10, 20) before them.
+// A bulge (42) belongs to the vertex (10, 20) before it.
 void ForeignShapeBuilder::lightweightPolyline(const DxfRecord& record, const QTransform& to)
 {
     std::vector<PolyVertex> vertices;
-    bool ok = true;
     for (const DxfTag& tag : record.tags) {
+        bool ok = false;
         const double value = tag.value.trimmed().toDouble(&ok);
         if (!ok) continue;
         if (tag.code == 10) vertices.push_back({value});
@@ -197,14 +196,13 @@ void ForeignShapeBuilder::block(const QString& name, const QTransform& to, int d
     for (const DxfRecord& entity : found->entities) add(entity, to, depth + 1);
 }
 
-void ForeignShapeBuilder::path(const std::vector<QPointF>& points, const QTransform& to, bool closed)
+void ForeignShapeBuilder::path(const std::vector<QPointF>& points, const QTransform& to)
 {
     if (points.size() < 2 || m_points + qsizetype(points.size()) > MostPoints) return;
     m_points += qsizetype(points.size());
     std::vector<QPointF>& placed = m_shape.paths.emplace_back();
-    placed.reserve(points.size() + (closed ? 1 : 0));
+    placed.reserve(points.size());
     for (const QPointF& p : points) placed.push_back(to.map(p));
-    if (closed) placed.push_back(placed.front());
 }
 
 // Placed by the transform: its baseline turns with the x axis, its height scales with the y.

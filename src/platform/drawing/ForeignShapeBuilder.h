@@ -35,7 +35,7 @@ private:
     void multilineText(const DxfRecord& record, const QTransform& to);
     void insert(const DxfRecord& record, const QTransform& to, int depth);
     void block(const QString& name, const QTransform& to, int depth);
-    void path(const std::vector<QPointF>& points, const QTransform& to, bool closed = false);
+    void path(const std::vector<QPointF>& points, const QTransform& to);
     void shownText(const QString& content, const QPointF& insertion, double height, double rotation,
                    double widthFactor, double oblique, const QString& style, const QTransform& to);
     FontSpec fontOf(const QString& style) const;
