@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "FilledTemplate.h"
@@ -92,6 +93,17 @@ protected:
         app().cad.acadDoc->SaveAs(path);
         return SheetDxf::entities(path);
     }
+    // The sheet holds an entity of each kind ("TYPE/layer"), so that the comparison covers it.
+    static void expectHolds(const QJsonArray& sheet, std::initializer_list<const char*> kinds)
+    {
+        for (const char* kind : kinds) {
+            const QStringList typeAndLayer = QString::fromUtf8(kind).split(u'/');
+            const bool held = std::any_of(sheet.begin(), sheet.end(), [&](const QJsonValue& entity) {
+                return entity[0] == typeAndLayer[0] && entity[1] == typeAndLayer[1];
+            });
+            EXPECT_TRUE(held) << kind;
+        }
+    }
     static void expectSame(const QJsonArray& refilled, const QJsonArray& fresh, const char* what)
     {
         EXPECT_EQ(refilled.size(), fresh.size()) << what;
@@ -126,6 +138,8 @@ TEST_F(RefilledSheetTest, A4AndA3SheetsFilledAgainEqualFreshOnes)
         open(templateFile(QStringLiteral("fresh ") + kind, kind, sheet.fields));
         fill({2}, sheet.tableCorner);
         const QJsonArray fresh = saved(QStringLiteral("fresh.dxf"));
+        expectHolds(fresh, {"CIRCLE/Площадь угодий", "TEXT/Площадь угодий", "TEXT/Номер точек", "TEXT/Таблица координат",
+                            "LINE/Таблица координат"});
         open(templateFile(QStringLiteral("refilled ") + kind, kind, sheet.fields));
         fill({1, 2}, sheet.tableCorner);
         expectSame(saved(QStringLiteral("second parcel.dxf")), fresh, "another parcel");
@@ -160,7 +174,7 @@ TEST_F(RefilledSheetTest, Template8BatchSheetEqualsTheSheetOfItsProjectAlone)
         sheets[alone] = SheetDxf::entities(QDir(folder.filePath(folderName)).filePath(batchName));
     }
     app().colProjs.reset();
-    EXPECT_FALSE(sheets[true].isEmpty());
+    expectHolds(sheets[true], {"TEXT/Площадь", "TEXT/Номер точек", "LINE/Контур"});
     expectSame(sheets[false], sheets[true], "template 8");
 }
 
