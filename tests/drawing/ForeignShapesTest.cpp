@@ -8,6 +8,7 @@
 #include "platform/drawing/AciColors.h"
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadEntity.h"
+#include "platform/drawing/CadForeignEntity.h"
 #include "platform/drawing/CadRenderer.h"
 #include "platform/drawing/CadViewport.h"
 #include "platform/drawing/DxfReader.h"
@@ -25,7 +26,7 @@ from ezdxf.enums import TextEntityAlignment
 doc = ezdxf.new('R2013')
 msp = doc.modelspace()
 for name, colour in [('ARC', 1), ('ELLIPSE', 2), ('SPLINE', 3), ('POLYLINE', 4), ('MTEXT', 5), ('INSERT', 6),
-                     ('DIMENSION', 30), ('CENTRED', 140), ('RIGHT', 8)]:
+                     ('DIMENSION', 30), ('CENTRED', 140), ('RIGHT', 8), ('SOLID', 11)]:
     doc.layers.add(name, color=colour)
 msp.add_arc((20, 20), 10, 0, 180, dxfattribs={'layer': 'ARC'})
 msp.add_ellipse((60, 20), major_axis=(15, 0), ratio=0.5, dxfattribs={'layer': 'ELLIPSE'})
@@ -42,6 +43,7 @@ msp.add_text('Центр', dxfattribs={'layer': 'CENTRED', 'height': 4}).set_pla
     (100, 100), align=TextEntityAlignment.CENTER)
 msp.add_text('Справа', dxfattribs={'layer': 'RIGHT', 'height': 4}).set_placement(
     (100, 110), align=TextEntityAlignment.BOTTOM_RIGHT)
+msp.add_solid([(110, 40), (120, 40), (110, 50), (120, 48)], dxfattribs={'layer': 'SOLID'})
 doc.saveas(sys.argv[1])
 )";
 
@@ -67,6 +69,8 @@ const Expected Shapes[] = {
     {"DIMENSION", {{10, 90, 0}, {50, 95.5, 0}}, 1e-9},
     {"CENTRED", {{95, 100, 0}, {105, 104, 0}}, 1e-9},
     {"RIGHT", {{88, 110, 0}, {100, 114, 0}}, 1e-9},
+    // Corners in the order 1, 2, 4, 3 round its outline.
+    {"SOLID", {{110, 40, 0}, {120, 50, 0}}, 1e-9},
 };
 
 class ForeignShapesTest : public ::testing::Test {
@@ -103,6 +107,23 @@ TEST_F(ForeignShapesTest, EachKindShowsWhereItsGeometryLies)
         EXPECT_NEAR(box.max.x, e.box.max.x, e.tolerance) << e.layer;
         EXPECT_NEAR(box.max.y, e.box.max.y, e.tolerance) << e.layer;
     }
+}
+
+// A solid's outline runs round its corners, not across them, and the dimension shows its two
+// arrowheads (solids of its block) with its lines.
+TEST_F(ForeignShapesTest, SolidsShowTheirOutline)
+{
+    std::vector<std::vector<QPointF>> solid;
+    size_t dimensionPaths = 0;
+    for (const auto& entity : drawing->ModelSpace().entities()) {
+        const auto* foreign = dynamic_cast<const CadForeignEntity*>(entity.get());
+        if (!foreign) continue;
+        if (entity->Layer() == QLatin1String("SOLID")) solid = foreign->shown().paths;
+        if (entity->Layer() == QLatin1String("DIMENSION")) dimensionPaths = foreign->shown().paths.size();
+    }
+    const std::vector<std::vector<QPointF>> outline{{{110, 40}, {120, 40}, {120, 48}, {110, 50}, {110, 40}}};
+    EXPECT_EQ(solid, outline);
+    EXPECT_EQ(dimensionPaths, 6u);
 }
 
 // Painted without smoothing in the typefaces of the workspace, each kind's colour lies within

@@ -57,6 +57,7 @@ void ForeignShapeBuilder::add(const DxfRecord& record, const QTransform& to, int
     else if (type == QLatin1String("MTEXT")) multilineText(record, to);
     else if (type == QLatin1String("INSERT")) insert(record, to, depth);
     else if (type == QLatin1String("DIMENSION")) block(values.text(2), to, depth);
+    else if (type == QLatin1String("SOLID") || type == QLatin1String("TRACE")) solid(values, to);
 }
 
 void ForeignShapeBuilder::line(const DxfTagValues& values, const QTransform& to)
@@ -69,6 +70,14 @@ void ForeignShapeBuilder::circle(const DxfTagValues& values, const QTransform& t
     const double start = whole ? 0.0 : values.real(50) * Radian;
     const double end = whole ? 0.0 : values.real(51) * Radian;
     path(CurveSampling::arc(values.point(10), values.real(40), start, end), ownFrame(values, to));
+}
+
+// Its outline runs through the corners 1, 2, 4, 3; a triangle has no fourth corner of its own.
+void ForeignShapeBuilder::solid(const DxfTagValues& values, const QTransform& to)
+{
+    const QPointF first = values.point(10);
+    const QPointF third = values.point(12);
+    path({first, values.point(11), values.point(13, third), third, first}, ownFrame(values, to));
 }
 
 void ForeignShapeBuilder::ellipse(const DxfTagValues& values, const QTransform& to)

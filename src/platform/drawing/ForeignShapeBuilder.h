@@ -12,9 +12,9 @@ struct DxfRecord;
 
 // What the workspace shows of an entity the engine keeps without modelling it (a file of
 // another program): lines, arcs, circles, ellipses, splines, old-style and lightweight
-// polylines, texts at their alignment point, multiline texts, block references with the
-// block's entities moved, turned and scaled into place (their attributes too), and dimensions
-// through their anonymous blocks. Other types show nothing. Blocks nest a few levels at most,
+// polylines, solids and traces by their outline, texts at their alignment point, multiline
+// texts, block references with the block's entities moved, turned and scaled into place
+// (their attributes too), and dimensions through their anonymous blocks, arrowheads included. Other types show nothing. Blocks nest a few levels at most,
 // and a reference to itself ends there; a shape stops growing at a few million points, so a
 // hostile file cannot make the workspace build without end.
 class ForeignShapeBuilder {
@@ -28,6 +28,7 @@ private:
     void line(const DxfTagValues& values, const QTransform& to);
     void circle(const DxfTagValues& values, const QTransform& to, bool whole);
     void ellipse(const DxfTagValues& values, const QTransform& to);
+    void solid(const DxfTagValues& values, const QTransform& to);
     void lightweightPolyline(const DxfRecord& record, const QTransform& to);
     void polyline(const DxfRecord& record, const QTransform& to);
     void spline(const DxfTagValues& values, const QTransform& to);
