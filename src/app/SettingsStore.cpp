@@ -57,7 +57,11 @@ std::vector<Entry> entries(Settings& s)
         {"flagNanoCad", &s.flagNanoCad}, {"pathFolder", &s.pathFolder}, {"FileName", &s.FileName},
         {"FullFileName", &s.FullFilename}, {"VerGoogle", &s.VerGoogle},
         {"SatelliteTileServer", &s.SatelliteTileServer}, {"OrthoTileServer", &s.OrthoTileServer},
-        {"TileTimeoutMs", &s.TileTimeoutMs},
+        {"TileTimeoutMs", &s.TileTimeoutMs}, {"UpdateInfoMaxBytes", &s.UpdateInfoMaxBytes},
+        {"UpdatePackageMaxBytes", &s.UpdatePackageMaxBytes}, {"UpdateUnpackMaxBytes", &s.UpdateUnpackMaxBytes},
+        {"UpdateUnpackMaxRatio", &s.UpdateUnpackMaxRatio}, {"TileMaxBytes", &s.TileMaxBytes},
+        {"NetQueueMaxBytes", &s.NetQueueMaxBytes}, {"ImageMaxSide", &s.ImageMaxSide},
+        {"ImageMaxMegapixels", &s.ImageMaxMegapixels},
     };
     list.insert(list.end(), executor.begin(), executor.end());
     return list;

@@ -34,6 +34,9 @@ public:
     bool write(const char* data, qint64 size);
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
     bool commit();
+    // The open temporary file, for writers that stream into a device (image encoders);
+    // null unless open. What they write is committed or discarded like the rest.
+    QIODevice* device() const { return m_file.get(); }
     // Drops what was written; the target is untouched.
     void discard();
 
