@@ -333,9 +333,11 @@ bool mUgodie::anyBuilt() const
     return m_leaseInfo || m_subleaseInfo || m_restrictionInfo || m_landParcelInfo;
 }
 
+// A block there is comes as it is: asking for it makes no block of another kind, so a
+// land use read from a file keeps the one block the file gave it.
 XmlElem mUgodie::ensured(XmlElem& block)
 {
-    if (allBuilt() || !projectDocument()) return block;
+    if (block || !projectDocument()) return block;
     buildMissing();
     m_pendingXml.replay([this](XmlRecord record) { writeRecord(record); });
     return block;
