@@ -38,6 +38,21 @@ void readProprietor(bool legalEntity, XmlElem proprietor, PersonValues& values)
 
 }  // namespace
 
+std::optional<QString> missingPlace(const mSmejnik& adjacent, bool forPassport)
+{
+    const XmlElem block = adjacent.linkProj() ? adjacent.builtAdjacentUnitInfo() : XmlElem();
+    if (!block) return std::nullopt;
+    const XmlElem proprietor = SemXml::find(block, kProprietor);
+    if (!proprietor) return kProprietor;
+    const XmlElem branch =
+        SemXml::find(proprietor, adjacent.urlico ? QStringLiteral("LegalEntity") : QStringLiteral("NaturalPerson"));
+    if (!branch) return std::nullopt;
+    const QString part = forPassport ? QStringLiteral("Passport") : QStringLiteral("Address");
+    if (forPassport && adjacent.urlico) return std::nullopt;
+    if (!SemXml::find(forPassport ? branch : block, part)) return part;
+    return std::nullopt;
+}
+
 SmejnikValues readMembers(const mSmejnik& adjacent)
 {
     SmejnikValues values;
@@ -50,7 +65,7 @@ SmejnikValues readMembers(const mSmejnik& adjacent)
 
 void readBlock(const mSmejnik& adjacent, SmejnikValues& values)
 {
-    const XmlElem block = SemXml::blockOf(adjacent);
+    const XmlElem block = adjacent.linkProj() ? adjacent.builtAdjacentUnitInfo() : XmlElem();
     if (const auto number = SemXml::text(block, kCadastralNumber)) values.cadastralNumber = *number;
     const XmlElem proprietor = SemXml::find(block, kProprietor);
     if (!proprietor) return;
@@ -59,30 +74,37 @@ void readBlock(const mSmejnik& adjacent, SmejnikValues& values)
         PersonBlock::readAddress(address, values.proprietor.address);
 }
 
-void writeMembers(mSmejnik& target, mSmejnik* shown, const SmejnikValues& values)
+void writeMembers(mSmejnik& target, mSmejnik* shown, const Edited<SmejnikValues>& values)
 {
-    if (shown && values.legalEntity) shown->urlico = *values.legalEntity;
-    target.NM_PibVlasn = values.description;
-    target.SMjkod = values.proprietor.code;
-    target.SMjNamePib = values.proprietor.name.trimmed();
+    const SmejnikValues& now = values.now;
+    const Edited<PersonValues> person = values.part(&SmejnikValues::proprietor);
+    if (shown && now.legalEntity && values.changed(&SmejnikValues::legalEntity)) shown->urlico = *now.legalEntity;
+    if (values.changed(&SmejnikValues::description)) target.NM_PibVlasn = now.description;
+    if (person.changed(&PersonValues::code)) target.SMjkod = now.proprietor.code;
+    if (person.changed(&PersonValues::name)) target.SMjNamePib = now.proprietor.name.trimmed();
 }
 
-void writeBlock(mSmejnik& shown, const SmejnikValues& values)
+void writeBlock(mSmejnik& shown, const Edited<SmejnikValues>& values)
 {
     const XmlElem block = SemXml::blockOf(shown);
     if (!block) return;
-    XmlOps::setText(cadastralNumber(shown, block), values.cadastralNumber);
+    if (values.changed(&SmejnikValues::cadastralNumber))
+        XmlOps::setText(cadastralNumber(shown, block), values.now.cadastralNumber);
+    const Edited<PersonValues> person = values.part(&SmejnikValues::proprietor);
     const XmlElem proprietor = SemXml::find(block, kProprietor);
-    if (!proprietor) return;
+    if (!proprietor || (!values.changed(&SmejnikValues::legalEntity) && !person.any())) return;
     const bool legalEntity = shown.urlico;
+    // A branch made now is empty: it takes every value shown.
+    const bool made = !SemXml::find(proprietor, legalEntity ? QStringLiteral("LegalEntity") : QStringLiteral("NaturalPerson"));
+    const Edited<PersonValues> written = made ? Edited<PersonValues>(values.now.proprietor) : person;
     const XmlElem branch = PersonBlock::chooseBranch(proprietor, legalEntity, shapesOf(shown));
     if (legalEntity)
-        PersonBlock::writeLegalEntity(branch, values.proprietor);
+        PersonBlock::writeLegalEntity(branch, written);
     else
-        PersonBlock::writeNaturalPerson(branch, values.proprietor);
+        PersonBlock::writeNaturalPerson(branch, written);
     PersonBlock::dropOtherBranch(proprietor, legalEntity);
     if (const XmlElem address = SemXml::find(block, QStringLiteral("Address")))
-        PersonBlock::writeAddress(address, values.proprietor.address);
+        PersonBlock::writeAddress(address, written.part(&PersonValues::address));
 }
 
 }  // namespace SmejnikFields
