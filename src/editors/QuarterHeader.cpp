@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editors/PersonBlock.h"
+#include "model/HeightSystem.h"
 #include "model/ModelContext.h"
 #include "platform/xml/XmlOps.h"
 
@@ -237,7 +238,9 @@ void writeMetricSystems(const XmlDoc& document, QuarterHeaderValues& values, con
         replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/CoordinateSystem"), element,
                           element == QLatin1String("SC63") ? zoneLetter(values.coordinateParameter) : QString());
     }
-    if (heights) replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/HeightSystem"), QStringLiteral("Baltic77"));
+    if (heights)
+        replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/HeightSystem"),
+                          HeightSystem::elementOf(values.heightSystem));
     if (coordinates || heights)
         replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/MeasurementUnit"), QStringLiteral("M"));
 }

@@ -15,8 +15,7 @@ class XmlDoc;
 struct QuarterHeaderValues {
     QString coordinateCode;
     QString coordinateParameter;
-    // The height system's code; written as the system of the metric information.
-    QString heightSystem;
+    QString heightSystem;  // its IN4 code (HeightSystem)
     QString fileId;
     QString fileDate;
     QString formatVersion;
