@@ -58,6 +58,12 @@ struct Typed {
     std::optional<QString> streetName;
     std::optional<QString> building;
     std::optional<QString> flat;
+
+    // Some place is to be written.
+    bool any() const
+    {
+        return category || purpose || ownership || streetType || location || settlement || streetName || building || flat;
+    }
 };
 
 struct Settings {

@@ -2,6 +2,7 @@
 
 #include "editors/SemXml.h"
 #include "model/mSmejnik.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace SmejnikFields {
@@ -36,20 +37,49 @@ void readProprietor(bool legalEntity, XmlElem proprietor, PersonValues& values)
     }
 }
 
+QString nameOfBranch(bool legalEntity)
+{
+    return legalEntity ? QStringLiteral("LegalEntity") : QStringLiteral("NaturalPerson");
+}
+
+// The parts a person's branch lacks (a passport, an address, …), taken from a fresh
+// branch and put in its order, so that what the user types has a place; the parts put in.
+std::vector<XmlElem> completeBranch(XmlElem proprietor, XmlElem branch, bool legalEntity, const PersonShapes& shapes)
+{
+    (legalEntity ? shapes.legalEntity : shapes.naturalPerson)(proprietor);
+    const XmlElem fresh = proprietor.last_child();
+    if (fresh == branch) return {};
+    std::vector<XmlElem> added;
+    XmlElem previous;
+    for (XmlElem part = fresh.first_child(); part;) {
+        const XmlElem next = part.next_sibling();
+        if (const XmlElem own = branch.child(part.name())) {
+            previous = own;
+        } else {
+            previous = XmlOps::insertBefore(branch, part, previous ? previous.next_sibling() : branch.first_child());
+            added.push_back(previous);
+        }
+        part = next;
+    }
+    XmlOps::remove(fresh);
+    return added;
+}
+
+// A neighbour's person needs only its name: a part put in that the user left unfilled
+// goes again, for an empty date or number is what a validator refuses.
+void dropUnfilled(const std::vector<XmlElem>& added, bool legalEntity)
+{
+    const QString name = legalEntity ? QStringLiteral("Name") : QStringLiteral("FullName");
+    for (const XmlElem part : added)
+        if (XmlOps::name(part) != name && XmlElementHelpers::XmlNodeEmpty(part)) XmlOps::remove(part);
+}
+
 }  // namespace
 
-std::optional<QString> missingPlace(const mSmejnik& adjacent, bool forPassport)
+std::optional<QString> missingPlace(const mSmejnik& adjacent)
 {
     const XmlElem block = adjacent.linkProj() ? adjacent.builtAdjacentUnitInfo() : XmlElem();
-    if (!block) return std::nullopt;
-    const XmlElem proprietor = SemXml::find(block, kProprietor);
-    if (!proprietor) return kProprietor;
-    const XmlElem branch =
-        SemXml::find(proprietor, adjacent.urlico ? QStringLiteral("LegalEntity") : QStringLiteral("NaturalPerson"));
-    if (!branch) return std::nullopt;
-    const QString part = forPassport ? QStringLiteral("Passport") : QStringLiteral("Address");
-    if (forPassport && adjacent.urlico) return std::nullopt;
-    if (!SemXml::find(forPassport ? branch : block, part)) return part;
+    if (block && !SemXml::find(block, kProprietor)) return kProprietor;
     return std::nullopt;
 }
 
@@ -94,10 +124,18 @@ void writeBlock(mSmejnik& shown, const Edited<SmejnikValues>& values)
     const XmlElem proprietor = SemXml::find(block, kProprietor);
     if (!proprietor || (!values.changed(&SmejnikValues::legalEntity) && !person.any())) return;
     const bool legalEntity = shown.urlico;
+    const PersonShapes shapes = shapesOf(shown);
+    XmlElem branch = SemXml::find(proprietor, nameOfBranch(legalEntity));
     // A branch made now is empty: it takes every value shown.
-    const bool made = !SemXml::find(proprietor, legalEntity ? QStringLiteral("LegalEntity") : QStringLiteral("NaturalPerson"));
+    const bool made = !branch;
+    std::vector<XmlElem> added;
+    if (made) {
+        branch = PersonBlock::chooseBranch(proprietor, legalEntity, shapes);
+        for (const XmlElem part : branch.children()) added.push_back(part);
+    } else {
+        added = completeBranch(proprietor, branch, legalEntity, shapes);
+    }
     const Edited<PersonValues> written = made ? Edited<PersonValues>(values.now.proprietor) : person;
-    const XmlElem branch = PersonBlock::chooseBranch(proprietor, legalEntity, shapesOf(shown));
     if (legalEntity)
         PersonBlock::writeLegalEntity(branch, written);
     else
@@ -105,6 +143,7 @@ void writeBlock(mSmejnik& shown, const Edited<SmejnikValues>& values)
     PersonBlock::dropOtherBranch(proprietor, legalEntity);
     if (const XmlElem address = SemXml::find(block, QStringLiteral("Address")))
         PersonBlock::writeAddress(address, written.part(&PersonValues::address));
+    dropUnfilled(added, legalEntity);
 }
 
 }  // namespace SmejnikFields

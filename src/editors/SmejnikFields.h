@@ -26,11 +26,10 @@ namespace SmejnikFields {
 
 // The members: the description, the code as stored, the name trimmed, the choice.
 SmejnikValues readMembers(const mSmejnik& adjacent);
-// The element the block lacks, so that the proprietor's address (forPassport false) or
-// passport cannot be written: a Proprietor, or in the chosen branch there is an Address
-// or a Passport; nothing when writing has a place (a branch not there yet is made
-// whole). Nothing for a block not made yet.
-std::optional<QString> missingPlace(const mSmejnik& adjacent, bool forPassport);
+// The element the block lacks, so that the proprietor's address and passport cannot be
+// written: a Proprietor; nothing when writing has a place (a branch or a part not there
+// yet is made when typed into). Nothing for a block not made yet.
+std::optional<QString> missingPlace(const mSmejnik& adjacent);
 // The block, over what readMembers gave: only what the block holds is read, and no block
 // is made. Without a
 // Proprietor neither the proprietor nor the address is read; the person's or the

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "PanelEndToEndFixture.h"
 #include "model/mPolygon.h"
@@ -47,6 +48,14 @@ protected:
 
     static bool modified() { return app().flagModify || (app().curProj && app().curProj->iPrModify()); }
 
+    // Every node of the project's document, the detached blocks included.
+    static std::string wholeDocument()
+    {
+        std::ostringstream text;
+        app().curProj->mDOMDocument.raw().save(text);
+        return text.str();
+    }
+
     void expectClicksChangeNothing(const QString& fixture, const QString& suffix)
     {
         const QByteArray plain = saved(open(fixture, QStringLiteral("без кліків") + suffix));
@@ -54,9 +63,11 @@ protected:
         const QString file = open(fixture, QStringLiteral("з кліками") + suffix);
         ASSERT_FALSE(modified());
         const QString nodes = tree().nodes().dump();
+        const std::string document = wholeDocument();
         clickEveryNode();
         EXPECT_FALSE(modified()) << "a click marked the project modified";
         EXPECT_EQ(tree().nodes().dump(), nodes) << "a click renamed a node";
+        EXPECT_EQ(wholeDocument(), document) << "reading into an editor wrote into the document";
         EXPECT_EQ(saved(file), plain);
     }
 };

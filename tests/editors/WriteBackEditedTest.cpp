@@ -59,6 +59,11 @@ TEST_F(WriteBackEditedTest, OnlyTheTypedValueChanges)
          {{"//Executor/ExecutorName/LastName", "Коваль"},
           {"//Executor/ExecutorName/FirstName", "Іван"},
           {"//Executor/ExecutorName/MiddleName", "Петрович Молодший"}}},
+        {"Root", Editor::Kvartal, "txtExec(0)", "Коваль Олег Олегович Старший",
+         {{"//Executor/Chief/ChiefName/LastName", "Коваль"},
+          {"//Executor/Chief/ChiefName/FirstName", "Олег"},
+          {"//Executor/Chief/ChiefName/MiddleName", "Олегович Старший"},
+          {"//Executor/ExecutorName/LastName", "Прізвище виконавця №1"}}},
         {"P_00001", Editor::ZemDil, "AD3TBud", "15",
          {{"//ParcelAddress/Building", "15"},
           {"//ParcelAddress/StreetType", "вулиця"},
@@ -111,6 +116,30 @@ TEST_F(WriteBackEditedTest, WhatTheUserLeftIsNotMadeAnew)
     EXPECT_EQ(textIn(xml, QStringLiteral("//AdjacentUnitInfo[2]/CadastralNumber")), QStringLiteral("3222486201:01:012:0009"));
     EXPECT_EQ(countIn(xml, QStringLiteral("//AdjacentUnitInfo[2]/Proprietor/*")), 0);
     EXPECT_EQ(countIn(xml, QStringLiteral("//MetricInfo/HeightSystem/Baltic")), 1);
+}
+
+// A name typed for a neighbour whose proprietor the file leaves empty makes a person of
+// that name and no empty passport; a passport typed later gets its place after the name.
+TEST_F(WriteBackEditedTest, ANeighboursPersonHoldsWhatWasTyped)
+{
+    const QString file = openCopy();
+    click(QStringLiteral("S_00002"));
+    control<QLineEdit>(Editor::Smejnik, QStringLiteral("txtSmejnik(0)"))->setText(QStringLiteral("Мельник Петро"));
+    click(QStringLiteral("Root"));
+    QByteArray xml = saveAndRead(file);
+    EXPECT_EQ(textIn(xml, QStringLiteral("//AdjacentUnitInfo[2]//FullName/LastName")), QStringLiteral("Мельник"));
+    EXPECT_EQ(textIn(xml, QStringLiteral("//AdjacentUnitInfo[2]//FullName/FirstName")), QStringLiteral("Петро"));
+    EXPECT_EQ(countIn(xml, QStringLiteral("//AdjacentUnitInfo[2]/Proprietor/NaturalPerson/*")), 1) << xml.toStdString();
+
+    click(QStringLiteral("S_00002"));
+    auto* number = control<QLineEdit>(Editor::Smejnik, QStringLiteral("txtSmejnik(10)"));
+    ASSERT_TRUE(number->isEnabled()) << "a neighbour's passport is made when typed";
+    number->setText(QStringLiteral("778899"));
+    click(QStringLiteral("Root"));
+    xml = saveAndRead(file);
+    EXPECT_EQ(textIn(xml, QStringLiteral("//AdjacentUnitInfo[2]/Proprietor/NaturalPerson/*[2][self::Passport]/PassportNumber")),
+              QStringLiteral("778899"));
+    EXPECT_EQ(textIn(xml, QStringLiteral("//AdjacentUnitInfo[2]//FullName/LastName")), QStringLiteral("Мельник"));
 }
 
 // A box whose value the file has no place for takes no typing and says why.

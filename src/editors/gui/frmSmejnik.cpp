@@ -214,12 +214,10 @@ void frmSmejnik::ReadSemSmej(mSmejnik& adjacent, bool /*selMode*/)
 void frmSmejnik::lockWhatHasNoPlace(const mSmejnik& adjacent)
 {
     releaseBoxes();
-    if (const auto missing = SmejnikFields::missingPlace(adjacent, false))
+    if (const auto missing = SmejnikFields::missingPlace(adjacent))
         for (QWidget* box : std::initializer_list<QWidget*>{m_lists[0], m_txt[8], m_lists[1], m_lists[2], m_txt[3], m_txt[4],
-                                                          m_txt[5], m_txt[6], m_txt[7]})
-            lockBox(box, *missing);
-    if (const auto missing = SmejnikFields::missingPlace(adjacent, true))
-        for (QWidget* box : std::initializer_list<QWidget*>{m_lists[3], m_lists[4], m_txt[9], m_txt[10], m_passportDate, m_lists[5]})
+                                                          m_txt[5], m_txt[6], m_txt[7], m_lists[3], m_lists[4], m_txt[9],
+                                                          m_txt[10], m_passportDate, m_lists[5]})
             lockBox(box, *missing);
 }
 

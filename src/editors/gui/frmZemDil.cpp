@@ -146,11 +146,9 @@ void frmZemDil::WriteSemDilanka(mPolygon& parcel, bool selMode)
     if (!app().flagSemLoaded) return;
     const bool stored = writeIn4(parcel, selMode);
     const ParcelInfoFields::Typed typed = changedXml();
-    const bool anyXml = typed.category || typed.purpose || typed.ownership || typed.streetType || typed.location
-                        || typed.settlement || typed.streetName || typed.building || typed.flat;
-    if (!stored && !anyXml) return;
+    if (!stored && !typed.any()) return;
     const Settings& settings = app().settings;
-    if (anyXml) ParcelInfoFields::write(parcel, typed, {settings.Purpose_Value, settings.Use_Value, settings.SectionSave});
+    if (typed.any()) ParcelInfoFields::write(parcel, typed, {settings.Purpose_Value, settings.Use_Value, settings.SectionSave});
     markModified();
 }
 
