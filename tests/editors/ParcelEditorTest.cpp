@@ -233,6 +233,22 @@ TEST_F(ParcelEditorTest, MissingElementsAreSkippedAndTheRestIsWritten)
     EXPECT_EQ(parcel->AD_AdressUch5_NomBud, QStringLiteral("7"));
 }
 
+// An address typed in part makes only the parts typed: no empty street type or building
+// for a validator to refuse; the settlement typed reaches the block too.
+TEST_F(ParcelEditorTest, AnAddressTypedInPartWritesOnlyItsParts)
+{
+    giveInfo(*parcel, "<ParcelLocationInfo><ParcelLocation/></ParcelLocationInfo>");
+    click(parcel->Pol_ID);
+    text(QStringLiteral("AD2TNazProezd(0)"))->setText(QStringLiteral("Польова"));
+    text(QStringLiteral("AD11TNazvaPunkt"))->setText(QStringLiteral("с. Гатне"));
+    tree().SaveSem();
+    EXPECT_EQ(xml(*parcel, "//ParcelAddress/StreetName"), QStringLiteral("Польова"));
+    EXPECT_EQ(xml(*parcel, "//ParcelAddress/StreetType"), QStringLiteral("<none>"));
+    EXPECT_EQ(xml(*parcel, "//ParcelAddress/Building"), QStringLiteral("<none>"));
+    EXPECT_EQ(xml(*parcel, "//ParcelAddress/Block"), QStringLiteral("<none>"));
+    EXPECT_EQ(xml(*parcel, "//ParcelLocationInfo/Settlement"), QStringLiteral("с. Гатне"));
+}
+
 // After a clear nothing reaches a parcel until the next read; clearing keeps the tags.
 TEST_F(ParcelEditorTest, ClearingEmptiesTheControlsKeepsTagsAndStopsWriting)
 {
