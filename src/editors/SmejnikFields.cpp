@@ -48,7 +48,7 @@ std::vector<XmlElem> completeBranch(XmlElem proprietor, XmlElem branch, bool leg
 {
     (legalEntity ? shapes.legalEntity : shapes.naturalPerson)(proprietor);
     const XmlElem fresh = proprietor.last_child();
-    if (fresh == branch) return {};
+    if (fresh == branch || XmlOps::name(fresh) != nameOfBranch(legalEntity)) return {};
     std::vector<XmlElem> added;
     XmlElem previous;
     for (XmlElem part = fresh.first_child(); part;) {
