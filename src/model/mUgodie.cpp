@@ -195,7 +195,7 @@ void mUgodie::writeSublease()
 }
 
 // A code of ten characters is a natural person's tax number: the name goes into the
-// three name elements (see writeFullNameXml). Any other code is a legal entity's.
+// three name elements word by word. Any other code is a legal entity's.
 void mUgodie::writeSubleaseeXml()
 {
     constexpr qsizetype kTaxNumberLength = 10;
@@ -208,7 +208,13 @@ void mUgodie::writeSubleaseeXml()
     }
     writeXml(m_subleaseInfo, QStringLiteral("//TaxNumber"), SL_SubOr2_Ink);
     writeXml(m_subleaseInfo, QStringLiteral("//EDRPOU"), QString());
-    writeFullNameXml(m_subleaseInfo, QStringLiteral("//FullName"), SL_SubOr1_PIB.simplified());
+    // A name of fewer words leaves the parts it does not reach; words past the third go
+    // to the middle name.
+    const QStringList words = SL_SubOr1_PIB.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList nameElements{QStringLiteral("//FullName/LastName"), QStringLiteral("//FullName/FirstName"),
+                                   QStringLiteral("//FullName/MiddleName")};
+    for (qsizetype i = 0; i < nameElements.size() && i < words.size(); ++i)
+        writeXml(m_subleaseInfo, nameElements[i], (i < 2 ? words[i] : words.mid(2).join(u' ')).trimmed());
 }
 
 void mUgodie::setMO_L(const PartList& parts)
