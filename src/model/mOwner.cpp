@@ -273,14 +273,8 @@ QString mOwner::NM_Text() const
 
 void mOwner::writeName() const
 {
-    if (find(QStringLiteral("//NaturalPerson"))) {
-        // Split at every single blank, so two blanks in a row leave an empty word.
-        const QStringList words = NM_PibVlasn.split(QLatin1Char(' '));
-        const char* const elements[] = {"LastName", "FirstName", "MiddleName"};
-        for (int i = 0; i < 3; ++i)
-            write(QStringLiteral("//NaturalPerson/FullName/") + QLatin1String(elements[i]),
-                  i < words.size() ? words.at(i).trimmed() : QString());
-    }
+    if (find(QStringLiteral("//NaturalPerson")))
+        writeFullNameXml(block(), QStringLiteral("//NaturalPerson/FullName"), NM_PibVlasn);
     if (find(QStringLiteral("//LegalEntity"))) write(QStringLiteral("//LegalEntity/Name"), NM_PibVlasn);
 }
 

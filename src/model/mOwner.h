@@ -123,6 +123,8 @@ public:
     // ProprietorInfo when it has been built or read, else none; for code that only
     // moves blocks about and must not make them.
     XmlElem builtProprietorInfo() const { return m_proprietorInfo; }
+    // LegalModeInfo likewise: the one read or built, else none.
+    XmlElem builtLegalModeInfo() const { return linkProj() ? m_legalModeInfo : XmlElem(); }
 
     // --- IN4 records ------------------------------------------------------------------
     void setNM_L(const In4Record::PartList& parts);

@@ -434,9 +434,9 @@ void mPolygon::korector()
         XmlElem element = m_parcelInfo.child(section.name);
         if (element) {
             XmlOps::appendChild(m_parcelInfo, element);
-        } else if ((element = cXMLelem(m_parcelInfo, QLatin1String(section.name))) && section.build
-                   && section.builtWhenMissing) {
-            (this->*section.build)(element);
+        } else if ((element = cXMLelem(m_parcelInfo, QLatin1String(section.name)))) {
+            projectDocument()->markPlaceholder(element);
+            if (section.build && section.builtWhenMissing) (this->*section.build)(element);
         }
         if (!firstPlaced) firstPlaced = element;
     }

@@ -174,8 +174,8 @@ public:
 
     // --- A ParcelInfo read from an XML exchange file ---
     // Brings the block into the fourteen sections of the format, in their order: of each
-    // section the block's first is kept, a missing one is made (with its skeleton where
-    // it has one), every other child of the block is dropped. Sections are taken from
+    // section the block's first is kept, a missing one is made as a placeholder (with its
+    // skeleton where it has one), every other child of the block is dropped. Sections are taken from
     // the block's own children only, never from elsewhere in the document.
     void korector();
     // The children of the parcel's "LegalModeInfo", shaped as an owner's.

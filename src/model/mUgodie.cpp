@@ -208,11 +208,13 @@ void mUgodie::writeSubleaseeXml()
     }
     writeXml(m_subleaseInfo, QStringLiteral("//TaxNumber"), SL_SubOr2_Ink);
     writeXml(m_subleaseInfo, QStringLiteral("//EDRPOU"), QString());
+    // A name of fewer words leaves the parts it does not reach; words past the third go
+    // to the middle name.
     const QStringList words = SL_SubOr1_PIB.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QStringList nameElements{QStringLiteral("//FullName/LastName"), QStringLiteral("//FullName/FirstName"),
                                    QStringLiteral("//FullName/MiddleName")};
     for (qsizetype i = 0; i < nameElements.size() && i < words.size(); ++i)
-        writeXml(m_subleaseInfo, nameElements[i], words[i].trimmed());
+        writeXml(m_subleaseInfo, nameElements[i], (i < 2 ? words[i] : words.mid(2).join(u' ')).trimmed());
 }
 
 void mUgodie::setMO_L(const PartList& parts)
@@ -333,9 +335,11 @@ bool mUgodie::anyBuilt() const
     return m_leaseInfo || m_subleaseInfo || m_restrictionInfo || m_landParcelInfo;
 }
 
+// A block there is comes as it is: asking for it makes no block of another kind, so a
+// land use read from a file keeps the one block the file gave it.
 XmlElem mUgodie::ensured(XmlElem& block)
 {
-    if (allBuilt() || !projectDocument()) return block;
+    if (block || !projectDocument()) return block;
     buildMissing();
     m_pendingXml.replay([this](XmlRecord record) { writeRecord(record); });
     return block;

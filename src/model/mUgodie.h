@@ -16,8 +16,8 @@
 // created through its project's cUgodies. The name is the transliterated "угіддя".
 //
 // Its four blocks, one per kind, are made on demand. LandParcelInfo(), RestrictionInfo(),
-// LeaseInfo() and SubleaseInfo() give them, building the missing ones the first time one
-// is asked for; code that works on the XML (the XML reader and writer, editors bound to
+// LeaseInfo() and SubleaseInfo() give them, building the missing ones the first time a
+// missing one is asked for (a block there is comes alone); code that works on the XML (the XML reader and writer, editors bound to
 // the XML, checks of the XML) asks for them only that way. Until then the record getters
 // that copy into the blocks note it, and the blocks get their values when they are built,
 // so they hold what they would hold had they been made with the land use; reading and

@@ -86,7 +86,9 @@ TEST_F(UgodieXmlChecksTest, TheKindChoosesTheBlockExactlyAndTheSettingTheCodesCl
     const QString& use = mUgodie::kLandUse;
     const Case cases[] = {
         {use, none, {}, {}},
-        {use, [](mUgodie& u) { u.CN_KodUgF6Zem.clear(); u.CN_KodUgKVZU.clear(); }, {}, {"Угодье;3;1|Не указан код угодья по форме 6-зем."}},
+        {use, none, {{XmlEdit::Empty, ".//LandCode"}}, {"Угодье;3;1|Не указан код угодья по форме 6-зем."}},
+        // The block is checked as it stands, not as the IN4 fields would make it.
+        {use, [](mUgodie& u) { u.CN_KodUgF6Zem.clear(); u.CN_KodUgKVZU.clear(); }, {}, {}},
         {use, none, {{XmlEdit::Remove, ".//LandCode"}}, {"Угодье;3;1|Отсутствует код угодья по форме 6-зем."}},
     };
     runCases(cases);
@@ -118,7 +120,7 @@ TEST_F(UgodieXmlChecksTest, ARestrictionReportsByItsBranches)
           o + "37;1|Отсутствует срок действия ограничения"}},
         {r, none, {{E::Remove, ".//Permanent"}, {E::Empty, ".//RestrictionTerm/Time"}}, {o + "35;1|Не введен срок действия ограничения"}},
         {r, none, {{E::Remove, ".//Permanent"}, {E::Set, ".//RestrictionTerm/Time", "", "безстроково"}}, {}},
-        {r, [](mUgodie& u) { u.LS_ObmPravVlas5_RegNomDoc.clear(); }, {}, {o + "20;3|Не введен регистрационный номер ограничения"}},
+        {r, none, {{E::Empty, ".//RegistrationNumber"}}, {o + "20;3|Не введен регистрационный номер ограничения"}},
         {r, none, {{E::Remove, ".//Beneficiaries"}}, {o + "50;1|Отсутствует информация о бенифициаре"}},
         {r, none, {{E::Remove, ".//Beneficiary/NaturalPerson"}, {E::Empty, ".//Beneficiary/LegalEntity/EDRPOU"}},
          {o + "51;1|Не введена ЕГРПОУ бенифициара"}},
@@ -169,12 +171,12 @@ TEST_F(UgodieXmlChecksTest, ALeaseReportsByItsBranches)
         {l, none, {{E::Empty, ".//Leasee/LegalEntity/Name"}, {E::Remove, ".//Leasee/NaturalPerson/Passport"}},
          {o + "93;1|Отсутствует информация о документе арендатора"}},
         {l, none, {{E::Empty, ".//Leasee/NaturalPerson/Address/ZIP"}}, {o + "91;2|Не введен почтовый индекс адреса арендатора"}},
-        {l, [](mUgodie& u) { u.LE_Or9_PlosIzm.clear(); }, {}, {o + "77;1|Не введена площадь участка"}},
+        {l, none, {{E::Empty, ".//Area"}}, {o + "77;1|Не введена площадь участка"}},
         {l, none, {{E::Remove, ".//LeaseTerm"}}, {o + "100;1|Отсутствует срок аренды"}},
         {l, none, {{E::Empty, ".//LeaseTerm/LeaseDuration"}}, {o + "100;1|Не введен срок аренды"}},
         {l, none, {{E::Remove, ".//Rent"}}, {o + "79;3|Отсутствует информация об арендной плате"}},
         {l, none, {{E::Remove, ".//Rent/OtherRent"}}, {o + "82;3|Отсутствует размер арендной платы в другой форме"}},
-        {l, [](mUgodie& u) { u.LE_Or6_DataReg.clear(); }, {}, {o + "76;3|Не введена дата регистрации договора аренды"}},
+        {l, none, {{E::Empty, ".//LeaseAgreement/RegistrationDate"}}, {o + "76;3|Не введена дата регистрации договора аренды"}},
     };
     runCases(cases);
 }
@@ -195,11 +197,11 @@ TEST_F(UgodieXmlChecksTest, ASubleaseReportsByItsBranchesOnItsOwnElementNames)
         {s, none, {{E::Remove, ".//Subleasee/NaturalPerson/Address"}, {E::Remove, ".//Subleasee/LegalEntity/Address"}},
          {o + "120;1|Отсутствует адрес прописки или регистрации субарендатора"}},
         // Area and registration come before the term.
-        {s, [](mUgodie& u) { u.SL_SubOr4_RegNomD.clear(); }, {{E::Remove, ".//SubleaseTerm"}},
+        {s, none, {{E::Empty, ".//RegistrationNumber"}, {E::Remove, ".//SubleaseTerm"}},
          {o + "112;3|Не введена регистрационный номер договора субаренды", o + "135;1|Отсутствует срок субаренды"}},
         {s, none, {{E::Empty, ".//SubleaseTerm/SubleaseDuration"}}, {o + "137;1|Не введен срок субаренды"}},
         {s, none, {{E::Remove, ".//Subrent"}}, {o + "116;3|Отсутствует информация об субарендной плате"}},
-        {s, [](mUgodie& u) { u.SL_SubOr7_OplDen.clear(); }, {{E::Remove, ".//Subrent/OtherSubrent"}},
+        {s, none, {{E::Empty, ".//Subrent/MoneySubrent"}, {E::Remove, ".//Subrent/OtherSubrent"}},
          {o + "116;3|Не введен размер субарендной платы", o + "119;3|Отсутствует размер субарендной платы в другой форме"}},
     };
     runCases(cases);

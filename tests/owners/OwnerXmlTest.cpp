@@ -41,13 +41,25 @@ TEST_F(OwnerXmlTest, RelinkingBuildsAFreshBlock)
     EXPECT_EQ(at("//LastName"), "");
 }
 
-TEST_F(OwnerXmlTest, NameGoesIntoTheWordsOfAPerson)
+// The words after the second all go to the middle name: none is lost.
+TEST_F(OwnerXmlTest, NameGoesIntoThePartsOfAPersonTheRestToTheMiddleName)
 {
     owner->setNM_L({"Іванов Іван Іванович Молодший"});
     owner->NM_L();
     EXPECT_EQ(at("//NaturalPerson/FullName/LastName"), "Іванов");
     EXPECT_EQ(at("//NaturalPerson/FullName/FirstName"), "Іван");
-    EXPECT_EQ(at("//NaturalPerson/FullName/MiddleName"), "Іванович");
+    EXPECT_EQ(at("//NaturalPerson/FullName/MiddleName"), "Іванович Молодший");
+}
+
+// Parts read from a file that already give the name keep their words.
+TEST_F(OwnerXmlTest, PartsThatGiveTheNameStayAsTheyAre)
+{
+    owner->ProprietorInfo();
+    XmlOps::setText(XmlOps::selectSingle(owner->ProprietorInfo(), "//FullName/LastName"), "Прізвище власника №1");
+    owner->setNM_L({"Прізвище власника №1"});
+    owner->NM_L();
+    EXPECT_EQ(at("//NaturalPerson/FullName/LastName"), "Прізвище власника №1");
+    EXPECT_EQ(at("//NaturalPerson/FullName/FirstName"), "");
 }
 
 TEST_F(OwnerXmlTest, ShorterNameEmptiesTheMissingWords)

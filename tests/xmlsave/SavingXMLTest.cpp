@@ -142,7 +142,7 @@ TEST_F(SavingXMLTest, ExecutorNamesAreTheWordsBetweenSingleBlanks)
         const char* name;
         QStringList words;
     } cases[] = {{"Петренко", {QStringLiteral("Петренко"), QString(), QString()}},
-                 {"Петренко  Петро Петрович", {QStringLiteral("Петренко"), QString(), QStringLiteral("Петро")}}};
+                 {"Петренко  Петро Петрович", {QStringLiteral("Петренко"), QString(), QStringLiteral("Петро Петрович")}}};
     for (const auto& one : cases) {
         project->colDocuments.Item(1)->TD_TipTechDok4_PIBVikonav = QString::fromUtf8(one.name);
         ASSERT_TRUE(saveDirect().ok());

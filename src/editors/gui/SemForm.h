@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "editors/gui/ShownValues.h"
+
 // The base of the six attribute editors of the panel: a page of the panel, named after
 // the form ("frmSmejnik") and captioned as the panel compares it ("Смежник"). It takes
 // the panel's width and height; 4185 × 9360 twips is only the size it starts from, and
@@ -70,6 +72,22 @@ protected:
     // top of each other, the one raised last in front.
     void fillForm(QWidget* child);
     void resizeEvent(QResizeEvent* event) override;
+
+    // What the data controls show once an object is read: writing back stores only the
+    // values the user changed since, and only a change marks the project modified.
+    void rememberShown() { m_shown.remember(*this); }
+    // The program stored a control's value itself (a recompute): it counts as shown.
+    void rememberShown(const QWidget* control) { m_shown.remember(control); }
+    bool edited(const QWidget* control) const { return m_shown.edited(control); }
+    bool editedAny() const { return m_shown.anyEdited(); }
+    // The current project and the application hold changes that are not saved.
+    static void markModified();
+    // A box whose value has no place in the object (the file lacks the element and
+    // writing back makes none) takes no typing: it is read-only and its tooltip names
+    // the missing element. A read releases the boxes locked before.
+    void lockBox(QWidget* box, const QString& missingElement);
+    void releaseBoxes();
+
     // With key preview on, the form sees each key pressed in one of its controls before
     // the control does. Call it once the controls are built.
     void setKeyPreview(bool on);
@@ -86,6 +104,9 @@ private:
     bool stepInTree(bool forward);
     void endFlash(QWidget* control);
 
+    ShownValues m_shown;
+    // The locked boxes with the tooltips they had.
+    QHash<QWidget*, QString> m_locked;
     QTimer m_tmrFlash;
     std::vector<QPointer<QWidget>> m_filling;
     QSet<QObject*> m_selectAllBoxes;

@@ -1,10 +1,10 @@
 #include "formats/xml/ExchangeFieldsSave.h"
 
+#include "model/In4Record.h"
 #include "model/ModelContext.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"
 #include "platform/mdlApiFunction.h"
-#include "platform/text/mdlDopFuction.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
@@ -105,11 +105,7 @@ void writeExecutor(XmlDoc& doc, const mProj& project)
     if (!document)
         return;
     write(doc, QStringLiteral("//CompanyName"), document->TD_TipTechDok3_PidprVikon);
-    QString name = document->TD_TipTechDok4_PIBVikonav;
-    const QString person = QStringLiteral("//Executor/ExecutorName/");
-    write(doc, person + QStringLiteral("LastName"), mdlDopFuction::GetWord(name, 0, false));
-    write(doc, person + QStringLiteral("FirstName"), mdlDopFuction::GetWord(name, 1, false));
-    write(doc, person + QStringLiteral("MiddleName"), mdlDopFuction::GetWord(name, 2, false));
+    In4Record::writeFullNameXml(doc.root(), QStringLiteral("//Executor/ExecutorName"), document->TD_TipTechDok4_PIBVikonav);
 }
 
 void writeZoneAndQuarter(XmlDoc& doc, const mProj& project)

@@ -56,17 +56,20 @@ void completeRegistrationPersons(XmlReadContext& ctx)
     const XmlElem persons = selectSingle(root, kRegistration + QStringLiteral("/RegistrationPersonInfo"));
     if (!persons) {
         const XmlElem registration = selectSingle(root, kRegistration);
-        if (registration)
-            XmlSkeleton::build(ctx.doc(), registration,
-                               u"RegistrationPersonInfo(SignedByName(LastName,FirstName,MiddleName),"
-                               u"SignedByName(LastName,FirstName,MiddleName),SignedByPosition,SignedByPosition,"
-                               u"RegisteredBy(LastName,FirstName,MiddleName),RegisteredByPosition)");
+        if (registration
+            && XmlSkeleton::build(ctx.doc(), registration,
+                                  u"RegistrationPersonInfo(SignedByName(LastName,FirstName,MiddleName),"
+                                  u"SignedByName(LastName,FirstName,MiddleName),SignedByPosition,SignedByPosition,"
+                                  u"RegisteredBy(LastName,FirstName,MiddleName),RegisteredByPosition)"))
+            ctx.doc().markPlaceholder(registration.last_child());
         return;
     }
-    if (!selectSingle(persons, QStringLiteral(".//RegisteredBy")))
-        XmlSkeleton::build(ctx.doc(), persons, u"RegisteredBy(LastName,FirstName,MiddleName)");
-    if (!selectSingle(persons, QStringLiteral(".//RegisteredByPosition")))
-        XmlSkeleton::build(ctx.doc(), persons, u"RegisteredByPosition");
+    if (!selectSingle(persons, QStringLiteral(".//RegisteredBy"))
+        && XmlSkeleton::build(ctx.doc(), persons, u"RegisteredBy(LastName,FirstName,MiddleName)"))
+        ctx.doc().markPlaceholder(persons.last_child());
+    if (!selectSingle(persons, QStringLiteral(".//RegisteredByPosition"))
+        && XmlSkeleton::build(ctx.doc(), persons, u"RegisteredByPosition"))
+        ctx.doc().markPlaceholder(persons.last_child());
 }
 
 // The entitlement document, delivery person and delivery date of the state act, in
@@ -81,6 +84,7 @@ void completeDelivery(XmlReadContext& ctx, XmlElem stateAct)
     if (!entitlement) {
         XmlSkeleton::build(ctx.doc(), stateAct, u"EntitlementDocument(Document,DocumentDate,DocumentNumber,ApprovalAuthority)");
         entitlement = stateAct.child("EntitlementDocument");
+        ctx.doc().markPlaceholder(entitlement);
     }
     if (!person) {
         person = ctx.create(stateAct, QStringLiteral("DeliveryPerson"));
