@@ -146,6 +146,49 @@ TEST_F(SaveCommandsTest, SaveAsXmlWritesTheExchangeFileWithTheIn4TextBesideIt)
     EXPECT_FALSE(project->iPrModify());
 }
 
+// The XML file describes one parcel: before a project of several is saved as XML, the
+// user is asked; "No" writes nothing.
+TEST_F(SaveCommandsTest, SaveAsXmlOfSeveralParcelsAsksBeforeWriting)
+{
+    const auto project = open(copy("two_documents.in4", "Квартал.in4"));
+    ASSERT_EQ(project->colPolygons.Count(), 2);
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        prompts.answerFile(path("Квартал.xml"), 1);
+        prompts.answer(answer);
+        commands.SaveAs();
+        EXPECT_TRUE(lastText().contains(QStringLiteral("только первый из 2"))) << lastText().toStdString();
+        EXPECT_EQ(QFileInfo::exists(path("Квартал.xml")), answer == Answer::Yes);
+    }
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+// A file of two parcels opens with the first, and says so; Save over it asks first, and
+// "No" leaves the file as it was.
+TEST_F(SaveCommandsTest, SaveOverAFileOfSeveralParcelsAsksFirst)
+{
+    QByteArray bytes = bytesOf(QStringLiteral(SARTOL_TEST_DATA "/xmlexchange/surveyed_parcel.xml"));
+    const qsizetype start = bytes.indexOf("<ParcelInfo>");
+    const qsizetype end = bytes.indexOf("</ParcelInfo>") + qsizetype(qstrlen("</ParcelInfo>"));
+    bytes.insert(end, bytes.mid(start, end - start));
+    const QString file = path("Два.xml");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    const auto project = open(file);
+    ASSERT_TRUE(project);
+    EXPECT_TRUE(lastText().contains(QStringLiteral("участков в файле: 2, открыт только первый"))) << lastText().toStdString();
+    prompts.answer(Answer::No);
+    commands.Save();
+    EXPECT_TRUE(lastText().contains(QStringLiteral("останется один участок"))) << lastText().toStdString();
+    EXPECT_EQ(bytesOf(file), bytes);
+    prompts.answer(Answer::Yes);
+    commands.Save();
+    EXPECT_EQ(bytesOf(file).count("<ParcelInfo>"), 1);
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
 // A control character typed into a field (or read from an IN4 file) would make the XML
 // file unreadable: it leaves the XML with one warning naming the fields, and the IN4
 // text beside it keeps it.
