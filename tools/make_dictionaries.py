@@ -2,9 +2,10 @@
 """Writes the code dictionaries shipped in data/Base and data/Base/xml.
 
 The classifiers come from the public reference data (the KOATUU of 2019, the state
-classifiers and the document list); dictionaries for which no classifier is published
-hold a few rows marked as placeholders ("Note" column of a CSV file, a comment in an XML
-file), so that every list of the editors works until the full classifier is put in.
+classifiers, the document list, and the codes the published IN4 format lists for its
+fields); dictionaries for which no list is published hold a few rows marked as
+placeholders ("Note" column of a CSV file, a comment in an XML file), so that every list of
+the editors works until the full classifier is put in.
 
     python3 tools/make_dictionaries.py [reference folder] [data folder]
 
@@ -48,6 +49,14 @@ def read_ini(path):
             code, _, title = line.partition("=")
             current.append((code.strip(), title.strip()))
     return sections
+
+
+def in4_section(codes, descriptor):
+    """The rows of the section whose name begins with the descriptor ("PV.1", "HS")."""
+    found = [rows for name, rows in codes.items() if name.split(" ", 1)[0] == descriptor]
+    if len(found) != 1:
+        raise ValueError("no single section for IN4 field " + descriptor)
+    return found[0]
 
 
 def read_koatuu(path):
@@ -141,13 +150,33 @@ def purposes(ini, lettered=True):
     return rows
 
 
-# --- Placeholder dictionaries ------------------------------------------------------------------
+# --- Dictionaries of IN4 codes ---------------------------------------------------------------------
 
-PASSPORT_TYPES = [("1", "Паспорт громадянина України"),
-                  ("2", "Паспорт громадянина України для виїзду за кордон"),
-                  ("3", "Посвідка на постійне проживання"),
-                  ("4", "Свідоцтво про народження"),
-                  ("5", "Тимчасове посвідчення громадянина України")]
+# The dictionaries whose codes feed IN4 fields: file, code column, the section of the IN4
+# codes (its descriptor and part, as the section's name begins). The restriction record's
+# type (LS.2) is also the letter the XML reader gives a restriction's document kind.
+IN4_CODE_CSV = [
+    ("UmovNad.csv", "Kod_umovi", "PV.1"),
+    ("PidstNad.csv", "Kod_pidstav", "PZ.1"),
+    ("TipPasport.csv", "Kod_tippasp", "PP.2"),
+    ("PravDok.csv", "Kod_pravdok", "GA.1"),
+    ("TipTehDok.csv", "Kod_tiptehdok", "TD.1"),
+    ("TipOcenki.csv", "Kod_ocinki", "TM.1"),
+    ("TipPilg.csv", "Kod_tip", "EV.1"),
+    ("Pilgi.csv", "Kod_pilgi", "EV.4"),
+    ("TipServitut.csv", "Kod_serv", "LM.2"),
+    ("PidstServ.csv", "Kod_pidstserv", "LM.3"),
+    ("TipObmeg.csv", "Kod_tipobmeg", "LS.2"),
+    ("OrendaDoc.csv", "Kod_Orenda", "LE.3"),
+    ("SystKoord.csv", "Kod_sys", "CS.1"),
+    ("SystVisot.csv", "Kod_Vis", "HS"),
+    ("UzliKoor.csv", "Kod_sposib", "MP"),
+]
+
+# Codes beyond the published list that the XML reader gives a coordinate system.
+XML_COORDINATE_SYSTEMS = [("4", "УСК-2000"), ("5", "WGS-84")]
+
+# --- Placeholder dictionaries ------------------------------------------------------------------
 
 RESTRICTIONS = [("01", "Охоронна зона"),
                 ("01.01", "Охоронна зона навколо об'єкта транспорту"),
@@ -165,40 +194,18 @@ ENTITLEMENT_TYPES = [("01", "Закон, прийняті відповідно �
 
 # file, text column, code column, rows (code, text)
 PLACEHOLDER_CSV = [
-    ("UzliKoor.csv", "Kod_sposib", [("1", "Геодезичний метод"), ("2", "Фотограмметричний метод"),
-                                    ("3", "Картометричний метод"), ("4", "Супутникові спостереження (GNSS)")]),
-    ("UmovNad.csv", "Kod_umovi", [("1", "Власність"), ("2", "Постійне користування"), ("3", "Оренда"),
-                                  ("4", "Тимчасове користування")]),
     ("UgodieF6zem.csv", "Kod_ugid", [("01", "Рілля"), ("02", "Перелоги"), ("03", "Багаторічні насадження"),
                                      ("04", "Сіножаті"), ("05", "Пасовища"), ("06", "Ліси"),
                                      ("07", "Забудовані землі"), ("07.01", "Під житловою забудовою"),
                                      ("08", "Болота"), ("09", "Відкриті землі без рослинного покриву"),
                                      ("10", "Води")]),
-    ("TipTehDok.csv", "Kod_tiptehdok", [("1", "Технічна документація із землеустрою"),
-                                        ("2", "Проект землеустрою щодо відведення земельної ділянки"),
-                                        ("3", "Технічна документація щодо поділу та об'єднання земельних ділянок")]),
-    ("TipPilg.csv", "Kod_tip", [("1", "Пільга зі сплати земельного податку"), ("2", "Пільга зі сплати орендної плати")]),
-    ("TipPasport.csv", "Kod_tippasp", PASSPORT_TYPES),
-    ("TipOcenki.csv", "Kod_ocinki", [("1", "Нормативна грошова оцінка"), ("2", "Експертна грошова оцінка")]),
     ("Obmeg.csv", "Kod_tipObmeg", RESTRICTIONS),
     ("Servituty.csv", "Kod_Serv", [("01", "Право проходу та проїзду на велосипеді"),
                                    ("02", "Право проїзду на транспортному засобі по наявному шляху"),
                                    ("03", "Право прокладання та експлуатації ліній електропередачі, зв'язку, трубопроводів"),
                                    ("04", "Право прогону худоби по наявному шляху")]),
-    ("Pilgi.csv", "Kod_pilgi", [("1", "Звільнення від сплати"), ("2", "Зменшення розміру плати")]),
-    ("PidstServ.csv", "Kod_pidstserv", [("1", "Договір"), ("2", "Закон"), ("3", "Заповіт"), ("4", "Рішення суду")]),
-    ("TipServitut.csv", "Kod_serv", [("1", "Постійний"), ("2", "Строковий")]),
-    ("PidstNad.csv", "Kod_pidstav", [("1", "Рішення сільської ради"), ("2", "Рішення селищної ради"),
-                                     ("3", "Рішення міської ради"),
-                                     ("4", "Розпорядження районної державної адміністрації"),
-                                     ("5", "Договір купівлі-продажу"), ("6", "Свідоцтво про право на спадщину")]),
-    # The restriction record's type is the letter the XML reader gives a restriction's document kind.
-    ("TipObmeg.csv", "Kod_tipobmeg", [("З", "Закон, прийняті відповідно до нього нормативно-правові акти"),
-                                      ("Д", "Договір, рішення суду або органу влади")]),
     ("Country.csv", "CN_ID", [("804", "Україна"), ("112", "Білорусь"), ("498", "Молдова"), ("616", "Польща"),
                               ("642", "Румунія"), ("703", "Словаччина"), ("348", "Угорщина"), ("276", "Німеччина")]),
-    ("OrendaDoc.csv", "Kod_Orenda", [("1", "Рішення органу місцевого самоврядування"),
-                                     ("2", "Розпорядження органу виконавчої влади"), ("3", "Рішення суду")]),
 ]
 
 # file, rows (code, text); the schema types these codes reach are int where they count from 1.
@@ -258,6 +265,7 @@ def write_all(reference, data):
     koatuu = read_koatuu(os.path.join(reference, "koatuu-2019.csv"))
     ini = read_ini(os.path.join(reference, "classifiers.ini"))
     documents = read_ini(os.path.join(reference, "document-list.ini"))
+    in4_codes = read_ini(os.path.join(reference, "in4-codes.ini"))
 
     write_csv(base, "Regions.csv", ["Name", "REG_CODE"], [[n, c] for c, n in regions(koatuu)])
     write_csv(base, "Raions2.csv", ["Name", "TER_CODE_Koatu"], [[n, c] for c, n in districts(koatuu)])
@@ -268,11 +276,9 @@ def write_all(reference, data):
     write_code_csv(base, "KVCPZ.csv", "Prizn_f", purposes(ini))
     write_code_csv(base, "UKFVZ.csv", "Kod_formvlas", ini["OwnershipForms"])
     write_code_csv(base, "UKCVZ.csv", "Prizn_f", purposes(ini, lettered=False))
-    write_code_csv(base, "PravDok.csv", "Kod_pravdok", ini["StateActType"])
-    write_code_csv(base, "SystKoord.csv", "Kod_sys",
-                   [("0", "СК-42"), ("1", "СК-42 (3-градусна зона)"), ("2", "СК-63"), ("3", "Місцева"),
-                    ("4", "УСК-2000"), ("5", "WGS-84")])
-    write_code_csv(base, "SystVisot.csv", "Kod_Vis", [("0", "Балтійська"), ("1", "Балтійська 77"), ("2", "Інша")])
+    for name, column, descriptor in IN4_CODE_CSV:
+        rows = in4_section(in4_codes, descriptor)
+        write_code_csv(base, name, column, rows + (XML_COORDINATE_SYSTEMS if descriptor == "CS.1" else []))
     write_code_csv(base, "EdIzmerenia.csv", "Kod_ed", [("га", "гектари"), ("кв.м", "квадратні метри")])
     write_csv(base, "UsersF6zem.csv", ["Opis", "Shifr_str", "Nom_str", "Note"],
               [[text, stored, shown, PLACEHOLDER] for shown, stored, text in OWNER_CATEGORIES])

@@ -31,6 +31,13 @@ void tellFailure(const QString& failure, Prompts::Icon icon = Prompts::Icon::War
     if (!failure.isEmpty()) app().prompts().message(failure, OpenTitle, icon);
 }
 
+// Everything a reading has to tell, in one message.
+void tellNotes(QStringList notes)
+{
+    notes.removeAll(QString());
+    tellFailure(notes.join(u'\n'));
+}
+
 void tellError(const std::exception& error)
 {
     app().prompts().message(QString::fromUtf8(error.what()), Init::AppTitle(), Prompts::Icon::Critical);
@@ -48,15 +55,13 @@ void yieldOnce()
     EventLoopYield()();
 }
 
-// The polygons of the shapefile become the contours of the records' parcels, by position.
-void readContours(mProj& project, const QString& shapePath, const std::vector<ShpRecord>& records)
+// The polygons of the shapefile become the contours of the records' parcels, by position;
+// what the reading and the pairing have to tell is added to notes.
+void readContours(mProj& project, const QString& shapePath, const std::vector<ShpRecord>& records, QStringList& notes)
 {
     QString failure;
     reader().ReadShpGeometry(shapePath, &failure);
-    tellFailure(failure);
-    const int unpaired = reader().PairPolygonsWithParcels(project, records);
-    if (unpaired > 0)
-        app().prompts().message(LoadingShp::unpairedPolygons(unpaired), Init::AppTitle(), Prompts::Icon::Warning);
+    notes << failure << reader().PairPolygonsWithParcels(project, records).notices();
 }
 
 }  // namespace
@@ -142,8 +147,10 @@ void ShpCommands::ReadSHPf()
     if (!path) return;
     QString failure;
     reader().ReadShpGeometry(*path, &failure);
-    tellFailure(failure);
-    if (const std::shared_ptr<mProj> project = app().curProj) reader().ShapesToProj(*project, Init::GetFillPolygons());
+    QStringList notes{failure};
+    if (const std::shared_ptr<mProj> project = app().curProj)
+        notes << reader().ShapesToProj(*project, Init::GetFillPolygons()).notices();
+    tellNotes(notes);
     // The object tree shows the new parcels at once, not only at its next rebuild.
     EditRefresh::refresh(EditRefresh::Tree | EditRefresh::Parcels | EditRefresh::PlanZoomAll);
 }
@@ -179,7 +186,9 @@ void ShpCommands::LoadShpDbf(std::span<const ShpColumn> columns)
         return;
     }
     yieldOnce();
-    readContours(*project, stemOf(*path) + QStringLiteral(".shp"), read.records);
+    QStringList notes = read.notices;
+    readContours(*project, stemOf(*path) + QStringLiteral(".shp"), read.records, notes);
+    tellNotes(notes);
 }
 
 // --- Project folders ------------------------------------------------------------------------
@@ -219,7 +228,7 @@ void ShpCommands::ReadSHPfExpToin4()
         run = reader().ReadSHPfExpToin4(*path, writer, Init::GetFillPolygons());
     }
     app().settings.FullFilename = formerName;
-    tellFailure(run.failures.join(u'\n'));
+    tellNotes(run.failures + run.notices);
     if (!run.renamed.isEmpty())
         app().prompts().message(
             QStringLiteral("Записи с одинаковым кадастровым номером записаны в файлы с другими именами:\n") +

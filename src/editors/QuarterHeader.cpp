@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editors/PersonBlock.h"
+#include "model/HeightSystem.h"
 #include "model/ModelContext.h"
 #include "platform/xml/XmlOps.h"
 
@@ -214,7 +215,8 @@ void writeMetricSystems(const XmlDoc& document, const QuarterHeaderValues& value
     const QString element = coordinateElement(values.coordinateCode);
     replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/CoordinateSystem"), element,
                       element == QLatin1String("SC63") ? zoneLetter(values.coordinateParameter) : QString());
-    replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/HeightSystem"), QStringLiteral("Baltic77"));
+    replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/HeightSystem"),
+                      HeightSystem::elementOf(values.heightSystem));
     replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/MeasurementUnit"), QStringLiteral("M"));
 }
 

@@ -14,6 +14,7 @@ class XmlDoc;
 struct QuarterHeaderValues {
     QString coordinateCode;
     QString coordinateParameter;
+    QString heightSystem;  // its IN4 code (HeightSystem)
     QString fileId;
     QString fileDate;
     QString formatVersion;

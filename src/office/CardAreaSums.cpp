@@ -37,12 +37,27 @@ std::array<QStringList, 5> configuredCodes()
     return codes;
 }
 
+// Leases, subleases and restrictions lie over the land uses; counted, they would be counted
+// twice. An object whose kind is not decided yet counts as the land use it is by default.
+bool overlies(const mUgodie& object)
+{
+    return object.StrOpis == mUgodie::kLease || object.StrOpis == mUgodie::kSublease ||
+           object.StrOpis == mUgodie::kRestriction;
+}
+
+std::vector<std::shared_ptr<mUgodie>> landUsesProper()
+{
+    std::vector<std::shared_ptr<mUgodie>> landUses = cardLandUses();
+    std::erase_if(landUses, [](const auto& landUse) { return overlies(*landUse); });
+    return landUses;
+}
+
 }  // namespace
 
 void CardUgodSum(AreaSums& sums)
 {
     sums.fill(0.0);
-    for (const auto& landUse : cardLandUses())
+    for (const auto& landUse : landUsesProper())
         sums[static_cast<std::size_t>(fixedGroup(landUse->CN_KodUgF6Zem) - 1)] += landUse->AL_PlosadUg;
     sums[0] = sums[1] + sums[2] + sums[3];
 }
@@ -51,7 +66,7 @@ void TemplUgodSum(AreaSums& sums)
 {
     sums.fill(0.0);
     const std::array<QStringList, 5> codes = configuredCodes();
-    for (const auto& landUse : cardLandUses())
+    for (const auto& landUse : landUsesProper())
         for (std::size_t group = 0; group < codes.size(); ++group)
             for (const QString& code : codes[group])
                 if (code == landUse->CN_KodUgF6Zem) sums[group] += landUse->AL_PlosadUg;

@@ -3,7 +3,8 @@
 #include <array>
 
 // The areas of the card parcel's land uses (cardPolygon, in the current project) summed
-// into five groups, in hectares. Group n is entry n − 1; both routines replace all five
+// into five groups, in hectares; its leases, subleases and restrictions are not land uses
+// and are not summed. Group n is entry n − 1; both routines replace all five
 // sums (the callers pass app().regCard().ugodSum) and leave them at 0 without a current
 // project.
 namespace mdlRegCard {

@@ -85,7 +85,8 @@ QString areaCell(const Kind& kind, const Holder& holder, const Common& common)
 {
     const QString stated = kind.statedArea ? holder.records.*kind.statedArea : QString();
     if (isBlank(stated)) return FormatNum(holder.area, common.areaFormat);
-    return holder.isParcel ? FormatNum(stated, common.areaFormat).value_or(QString()) : stated;
+    // A land use's stated area too, so the card writes every area in one form.
+    return FormatNum(stated, common.areaFormat).value_or(QString());
 }
 
 QString termCell(const Kind& kind, const Holder& holder, const Common& common)

@@ -1,5 +1,8 @@
 #include "office/TemplPlaceholders.h"
 
+#include <QSet>
+#include <optional>
+
 #include "app/AppState.h"
 #include "cad/stateact/ActFieldTexts.h"
 #include "model/mDocument.h"
@@ -11,6 +14,7 @@
 #include "office/CardDictionaries.h"
 #include "office/CardNumberFormat.h"
 #include "office/CaseForms.h"
+#include "office/CouncilName.h"
 #include "office/OwnerXmlText.h"
 #include "office/RegCardState.h"
 #include "office/TemplGroupRows.h"
@@ -83,7 +87,7 @@ void addPlaceRows(Rows& rows, const QString& name, std::initializer_list<std::pa
 void addAdministrativeRows(Rows& rows, const mProj& project)
 {
     const QString& koatu = project.DS_KodKOATU;
-    addPlaceRows(rows, mdlPreobr::GetKoatuName(app(), koatu), {{"sovet_i", nullptr}, {"sovet_r", &SovetRod}});
+    addPlaceRows(rows, CouncilName(mdlPreobr::GetKoatuName(app(), koatu)), {{"sovet_i", nullptr}, {"sovet_r", &SovetRod}});
     addPlaceRows(rows, mdlPreobr::GetRaionName(app(), koatu),
                  {{"raion_i", nullptr}, {"raion_r", &RaionRod}, {"r_adm_i", &RAdmIm}, {"r_adm_r", &RAdmRod}});
     addPlaceRows(rows, mdlPreobr::GetRegionName(app(), koatu), {{"oblast_i", nullptr}, {"oblast_r", &OblastRod}});
@@ -105,15 +109,60 @@ void addExtraValueRows(Rows& rows, const mDocument& document)
     for (int k = 1; k <= 10; ++k) addIfSet(rows, QStringLiteral("v%1").arg(k), *values[k - 1]);
 }
 
-QStringList longerPlaceholders(const Rows& rows, const QString& placeholder)
+bool isReplaced(const PlaceholderRow& row)
 {
-    QStringList longer;
-    for (const PlaceholderRow& row : rows)
-        if (row.placeholder.size() > placeholder.size() && row.placeholder.startsWith(placeholder)
-            && !longer.contains(row.placeholder))
-            longer << row.placeholder;
-    return longer;
+    return row.always || !isBlank(row.value);
 }
+
+// What the rows do when each in turn replaces all its occurrences in the document, found in
+// one pass: a placeholder takes the value of its first row that is replaced, and the
+// placeholders of rows left standing are kept whole. A value holding placeholders of later
+// rows (the basis phrase's "sovet_r") has them replaced as those rows would.
+class RowExpansion {
+public:
+    explicit RowExpansion(const Rows& rows) : m_rows(rows), m_values(rows.size()), m_all(matcherFrom(0)) {}
+
+    const PlaceholderMatcher& all() const { return m_all; }
+
+private:
+    PlaceholderMatcher matcherFrom(std::size_t first)
+    {
+        PlaceholderMatcher matcher;
+        QSet<QString> standing;
+        for (std::size_t i = first; i < m_rows.size(); ++i) {
+            if (isReplaced(m_rows[i]))
+                matcher.add(m_rows[i].placeholder, value(i));
+            else
+                standing.insert(m_rows[i].placeholder);
+        }
+        for (const QString& placeholder : standing) matcher.keep(placeholder);
+        return matcher;
+    }
+
+    // The row's value with the placeholders of the rows after it replaced.
+    const QString& value(std::size_t row)
+    {
+        std::optional<QString>& expanded = m_values[row];
+        if (!expanded) {
+            const QString& given = m_rows[row].value;
+            const PlaceholderMatcher later = holdsPlaceholder(given) ? matcherFrom(row + 1) : PlaceholderMatcher();
+            expanded = later.isEmpty() ? given : later.replaceIn(given);
+        }
+        return *expanded;
+    }
+
+    // Whether any placeholder of the rows stands in the text; most values hold none.
+    bool holdsPlaceholder(const QString& text) const
+    {
+        for (const PlaceholderRow& row : m_rows)
+            if (text.contains(row.placeholder)) return true;
+        return false;
+    }
+
+    const Rows& m_rows;
+    std::vector<std::optional<QString>> m_values;
+    PlaceholderMatcher m_all;
+};
 
 }  // namespace
 
@@ -136,11 +185,7 @@ std::vector<PlaceholderRow> TemplPlaceholders(TemplFlavour flavour)
 
 int ReplacePlaceholders(PackageDocument& document, const std::vector<PlaceholderRow>& rows)
 {
-    int replaced = 0;
-    for (const PlaceholderRow& row : rows)
-        if (row.always || !isBlank(row.value))
-            replaced += document.replaceAll(row.placeholder, row.value, longerPlaceholders(rows, row.placeholder));
-    return replaced;
+    return document.replace(RowExpansion(rows).all());
 }
 
 int FillPlaceholders(PackageDocument& document, TemplFlavour flavour)

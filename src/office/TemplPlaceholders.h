@@ -34,9 +34,11 @@ enum class TemplFlavour { Word, Writer };
 // placeholders stay; the passport rows too when the owner's XML has no such element.
 std::vector<PlaceholderRow> TemplPlaceholders(TemplFlavour flavour);
 
-// Replaces the rows in order in the document's main text. Each replacement passes over
-// an occurrence where a longer placeholder of the list beginning with its own starts ("v1"
-// leaves "v10" whole), so the rows may stand in any order. Returns the number replaced.
+// Replaces the rows in the document's main text as if each, in order, replaced all its
+// occurrences (a value holding a later row's placeholder has it replaced too), in one pass
+// over the text. A placeholder is matched whole: "smi_2" does not touch "smi_21", nor "v1"
+// "v10", so the placeholders numbered beyond the rows stay as typed. Returns the number
+// replaced.
 int ReplacePlaceholders(PackageDocument& document, const std::vector<PlaceholderRow>& rows);
 
 // The fill of a template: the flavour's rows replaced in the document, the card

@@ -90,3 +90,21 @@ TEST_F(CardAreaSumsTest, ConfiguredGroupsCountEveryListedCode)
 }
 
 }  // namespace
+
+// A 1.3293 ha parcel of one land use with a lease, a sublease and a restriction over it: only
+// the land use is summed, in the card's groups as in the template's.
+TEST_F(CardAreaSumsTest, LeasesSubleasesAndRestrictionsAreNoLandUses)
+{
+    addLandUse("01", 1.3293)->StrOpis = mUgodie::kLandUse;
+    addLandUse("", 1.3293)->StrOpis = mUgodie::kLease;
+    addLandUse("", 1.0)->StrOpis = mUgodie::kSublease;
+    addLandUse("", 0.3293)->StrOpis = mUgodie::kRestriction;
+    addLandUse("05", 0.5);  // a kind not yet decided counts as a land use
+    mdlRegCard::AreaSums sums{};
+    mdlRegCard::CardUgodSum(sums);
+    expectSums(sums, {0.5, 0.5, 0, 0, 1.3293});
+
+    app().settings.DefUgod[0] = QStringLiteral("01,:Рілля та інше");
+    mdlRegCard::TemplUgodSum(sums);
+    expectSums(sums, {1.3293, 0, 0, 0, 0});
+}

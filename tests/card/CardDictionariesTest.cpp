@@ -128,7 +128,7 @@ TEST_F(CardDictionariesTest, TheShippedDictionariesLoad)
 {
     app().programFolder = QCoreApplication::applicationDirPath();
     ASSERT_TRUE(mdlRegCard::LoadCardSpr());
-    EXPECT_EQ(mdlRegCard::SprOpis("4", card().sprPravDok),
+    EXPECT_EQ(mdlRegCard::SprOpis("В", card().sprPravDok),
               QStringLiteral("Державний акт на право власності на земельну ділянку"));
     EXPECT_EQ(mdlRegCard::SprOpis("300", card().sprUKFVZ), QStringLiteral("Державна власність"));
     EXPECT_EQ(mdlRegCard::SprOpis("01.05", card().sprUKCVZ), QStringLiteral("Для індивідуального садівництва"));

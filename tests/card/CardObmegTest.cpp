@@ -89,6 +89,7 @@ TEST_F(CardObmegTest, RowsStandInTheCardsOrder)
     EXPECT_EQ(app().regCard().cardUgodie, third);
 }
 
+// Every area in the one form of the area setting, a land use's stated area too.
 TEST_F(CardObmegTest, StatedAreasTermsAndTheSubleaseLetter)
 {
     parcel->LE_Or9_PlosIzm = QStringLiteral("1.5");
@@ -101,7 +102,7 @@ TEST_F(CardObmegTest, StatedAreasTermsAndTheSubleaseLetter)
     EXPECT_EQ(rows(), (QStringList{
                           "1|3222486200:01:001:0123|оренда|О||1,5000||||||",
                           "2|3222486200:01:001:0123|суборенда|С|4444444444|||||||",
-                          "3|3222486200:01:001:0123|оренда|О||1.5||||||",
+                          "3|3222486200:01:001:0123|оренда|О||1,5000||||||",
                           "4|3222486200:01:001:0123|суборенда|С||0,7500||||99||",
                       }));
     for (const mdlRegCard::ObmegRow& row : mdlRegCard::FillCardObmeg())

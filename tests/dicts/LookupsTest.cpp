@@ -116,8 +116,10 @@ TEST_F(ShippedLookupsTest, AnswerByCodeAndBack)
     EXPECT_EQ(GetRaionName(c, "3222784301"), "Макарівський");
     EXPECT_EQ(GetRaionName(c, "3210300000"), "м. Біла Церква");
     EXPECT_EQ(GetKoatuName(c, "3222780200"), "Андріївська/с.Андріївка");
-    EXPECT_EQ(GetTipPasportKod(c, GetTipPasportName(c, "1")), "1");
-    EXPECT_EQ(GetPidstavaKod(c, GetPidstavaName(c, "1")), "1");
+    EXPECT_EQ(GetTipPasportName(c, "ПВ"), "Паспорт громадянина України");
+    EXPECT_EQ(GetTipPasportKod(c, "Паспорт громадянина України"), "ПВ");
+    EXPECT_EQ(GetPidstavaName(c, "РС"), "Рішення сесії місцевої Ради");
+    EXPECT_EQ(GetPidstavaKod(c, "Рішення сесії місцевої Ради"), "РС");
     EXPECT_EQ(GetDocumentTitle(c, "001"), "Пояснювальна записка");
 }
 

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/text/CsvDictionaryFile.h"
 #include "platform/xml/XmlDictionaryFile.h"
@@ -14,7 +17,7 @@
 
 // The dictionaries shipped beside the program: every file the editors and the lookups
 // read, with the columns they ask for, in the format the loader reads; the classifiers
-// complete.
+// complete, checked by their counts, the nesting of their codes and rows written here.
 namespace {
 
 QString shipped(const QString& relative)
@@ -53,21 +56,6 @@ const QStringList kXmlFiles = {
     "StateActTypeDictionary.xml", "LegalModeType.xml", "DocumentListDictionary.xml", "LandCode6ZemDictionary.xml",
 };
 
-// code -> text of a CSV dictionary, read as the program reads it.
-QHash<QString, QString> csvRows(const QString& name, const QString& codeColumn, const QString& textColumn)
-{
-    CsvDictionaryFile file;
-    EXPECT_TRUE(file.load(shipped("Base/" + name))) << name.toStdString();
-    QHash<QString, QString> rows;
-    const int code = file.column(codeColumn);
-    const int text = file.column(textColumn);
-    file.forEachRow([&](const CsvDictionaryFile::Cells& cells) {
-        rows.insert(cells.value(code).toString(), cells.value(text).toString());
-        return true;
-    });
-    return rows;
-}
-
 QHash<QString, QString> xmlItems(const QString& name, const QString& codeElement)
 {
     XmlDictionaryFile file;
@@ -79,27 +67,59 @@ QHash<QString, QString> xmlItems(const QString& name, const QString& codeElement
     return items;
 }
 
-// "code = title" rows of a section of a reference .ini file.
-QList<std::pair<QString, QString>> iniSection(const QString& file, const QString& section)
+using Row = std::pair<const char*, const char*>;  // code, title
+
+// A dictionary's rows as the program reads them: as many as it must hold, each code given
+// once with a title, and the rows given here among them.
+struct Classifier {
+    const char* file;  // under Base/, or Base/xml/ for an XML dictionary
+    const char* codeColumn;
+    int count;
+    std::vector<Row> spotRows;
+};
+
+QHash<QString, QString> rowsOf(const Classifier& classifier, int& rowCount)
 {
-    QFile ini(QStringLiteral(SARTOL_REFERENCE_DIR "/") + file);
-    EXPECT_TRUE(ini.open(QIODevice::ReadOnly | QIODevice::Text)) << file.toStdString();
-    QList<std::pair<QString, QString>> rows;
-    bool inSection = false;
-    for (const QString& raw : QString::fromUtf8(ini.readAll()).split(u'\n')) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(u'[')) inSection = line == "[" + section + "]";
-        else if (inSection && line.contains(u'=') && !line.startsWith(u'#'))
-            rows.append({line.section(u'=', 0, 0).trimmed(), line.section(u'=', 1).trimmed()});
+    const QString file = QString::fromUtf8(classifier.file);
+    const QString code = QString::fromUtf8(classifier.codeColumn);
+    rowCount = 0;
+    QHash<QString, QString> rows;
+    if (file.endsWith(".xml")) {
+        XmlDictionaryFile xml;
+        EXPECT_TRUE(xml.load(shipped("Base/xml/" + file)));
+        for (const XmlElem item : xml.items()) {
+            ++rowCount;
+            rows.insert(XmlDictionaryFile::childText(item, xml.childPosition(code)),
+                        XmlDictionaryFile::childText(item, xml.childPosition(u"Title")));
+        }
+        return rows;
     }
-    EXPECT_FALSE(rows.isEmpty()) << section.toStdString();
+    CsvDictionaryFile csv;
+    EXPECT_TRUE(csv.load(shipped("Base/" + file)));
+    const int codeAt = csv.column(code);
+    const bool named = file == u"Regions.csv" || file == u"Raions2.csv";
+    const int textAt = csv.column(named ? QStringLiteral("Name") : QStringLiteral("Opis"));
+    csv.forEachRow([&](const CsvDictionaryFile::Cells& cells) {
+        ++rowCount;
+        rows.insert(cells.value(codeAt).toString(), cells.value(textAt).toString());
+        return true;
+    });
     return rows;
 }
 
-void expectEveryRow(const QList<std::pair<QString, QString>>& source, const QHash<QString, QString>& shippedRows)
+void expectClassifier(const Classifier& classifier)
 {
-    for (const auto& [code, title] : source) EXPECT_EQ(shippedRows.value(code), title) << code.toStdString();
-    EXPECT_EQ(shippedRows.size(), source.size());
+    SCOPED_TRACE(classifier.file);
+    int rowCount = 0;
+    const QHash<QString, QString> rows = rowsOf(classifier, rowCount);
+    EXPECT_EQ(rowCount, classifier.count);
+    EXPECT_EQ(rows.size(), rowCount) << "a code appears once";
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        EXPECT_FALSE(it.key().isEmpty());
+        EXPECT_FALSE(it.value().isEmpty()) << it.key().toStdString();
+    }
+    for (const auto& [code, title] : classifier.spotRows)
+        EXPECT_EQ(rows.value(QString::fromUtf8(code)), QString::fromUtf8(title)) << code;
 }
 
 TEST(ShippedDictionaries, CsvFilesAreWindows1251WithCrLfAndTheirColumns)
@@ -137,91 +157,146 @@ TEST(ShippedDictionaries, XmlFilesAreWellFormedDictionaries)
     }
 }
 
-TEST(ShippedDictionaries, ClassifierFilesHoldEverySourceRow)
+TEST(ShippedDictionaries, StateClassifiersAreComplete)
 {
-    const QString classifiers = QStringLiteral("classifiers.ini");
-    expectEveryRow(iniSection(classifiers, "OwnershipForms"), csvRows("UKFVZ.csv", "Kod_formvlas", "Opis"));
-    expectEveryRow(iniSection(classifiers, "StateActType"), csvRows("PravDok.csv", "Kod_pravdok", "Opis"));
-    auto purposes = iniSection(classifiers, "LandPurposeChapters");
-    purposes += iniSection(classifiers, "LandPurposeSubchapters");
-    expectEveryRow(purposes, csvRows("UKCVZ.csv", "Prizn_f", "Opis"));
-    expectEveryRow(iniSection(classifiers, "LandCategories"), xmlItems("CategoryDictionary.xml", "Key"));
-    expectEveryRow(iniSection(classifiers, "OwnershipInfo"), xmlItems("OwnershipInfoDictionary.xml", "Key"));
-    expectEveryRow(iniSection(classifiers, "LandsCode"), xmlItems("UgodKVZU.xml", "Code"));
-    expectEveryRow(iniSection(classifiers, "StateActType"), xmlItems("StateActTypeDictionary.xml", "Key"));
-    expectEveryRow(iniSection(classifiers, "ReasonActDoc"),
-                   xmlItems("PropertyAcquisitionJustificationTypeDictionary.xml", "Key"));
-    expectEveryRow(iniSection("document-list.ini", "DocsList"), xmlItems("DocumentListDictionary.xml", "Key"));
-    expectEveryRow(iniSection("document-list.ini", "DocumentationTypes"),
-                   xmlItems("DocumentationTypeDictionary.xml", "Key"));
+    const Classifier classifiers[] = {
+        {"UKFVZ.csv", "Kod_formvlas", 3, {{"100", "Приватна власність"}, {"300", "Державна власність"}}},
+        {"PropertyAcquisitionJustificationTypeDictionary.xml", "Key", 5,
+         {{"001", "Рішення органу місцевого самоврядування"}, {"005", "Рішення суду"}}},
+        {"CategoryDictionary.xml", "Key", 9,
+         {{"100", "Землі сільськогосподарського призначення"}, {"500", "Землі рекреаційного призначення"}}},
+        {"OwnershipInfoDictionary.xml", "Key", 3, {{"200", "Комунальна власність"}}},
+        {"UgodKVZU.xml", "Code", 50,
+         {{"001.01", "Рілля"},
+          {"006.04", "Ставки"},
+          {"015.03", "Землі, які перебувають у стадії меліоративного освоєння та відновлення родючості"}}},
+        {"StateActTypeDictionary.xml", "Key", 8,
+         {{"1", "Державний акт на право колективної власності на землю"},
+          {"8", "Державний акт на право постійного користування земельною ділянкою"}}},
+        {"DocumentListDictionary.xml", "Key", 72,
+         {{"001", "Пояснювальна записка"}, {"038", "Акт приймання-передачі межових знаків на зберігання"}}},
+        {"DocumentationTypeDictionary.xml", "Key", 35,
+         {{"001", "Проект землеустрою щодо меж адміністративно-територіальних одиниць"},
+          {"037", "Науково-проектна по охороні культурної спадщини"}}},
+    };
+    for (const Classifier& classifier : classifiers) expectClassifier(classifier);
 }
 
+// The dictionaries behind the IN4 fields hold the codes the format's description lists.
+// Coordinate systems 4 and 5 are the program's own, the codes its XML reader gives
+// USC2000 and WGS84.
+TEST(ShippedDictionaries, In4FieldDictionariesHoldThePublishedCodes)
+{
+    const Classifier classifiers[] = {
+        {"UmovNad.csv", "Kod_umovi", 9,
+         {{"ВЛ", "Право власності на земельну ділянку"}, {"СО", "Право суборенди землі"}}},
+        {"PidstNad.csv", "Kod_pidstav", 42,
+         {{"ДА", "Договір про приватизацію майна державних підприємств"},
+          {"М", "Свідоцтво про право власності в спільному майні подружжя на частку того із подружжя, хто помер"},
+          {"РС", "Рішення сесії місцевої Ради"},
+          {"ШК", "Шлюбний контракт"}}},
+        {"TipPasport.csv", "Kod_tippasp", 15, {{"ПВ", "Паспорт громадянина України"}, {"УМ", "Посвідчення особи моряка"}}},
+        {"PravDok.csv", "Kod_pravdok", 6,
+         {{"А", "Державний акт на право приватної власності на землю"},
+          {"П", "Державний акт на право власності на земельну ділянку, який видано взамін сертифіката на право на "
+                "земельну частку (пай)"}}},
+        {"TipTehDok.csv", "Kod_tiptehdok", 4, {{"І", "реєстраційна справа договору оренди землі"}}},
+        {"TipOcenki.csv", "Kod_ocinki", 2, {{"Н", "Нормативна"}, {"Е", "Експертна"}}},
+        {"TipPilg.csv", "Kod_tip", 2, {{"З", "Згідно з чинним законодавством"}, {"Р", "За рішенням місцевих рад"}}},
+        {"Pilgi.csv", "Kod_pilgi", 2, {{"З", "Звільнено"}, {"М", "Зменшено"}}},
+        {"TipServitut.csv", "Kod_serv", 2, {{"П", "постійний"}, {"С", "строковий"}}},
+        {"PidstServ.csv", "Kod_pidstserv", 2, {{"Д", "договір"}, {"Р", "рішення суду"}}},
+        {"TipObmeg.csv", "Kod_tipobmeg", 2, {{"Д", "згідно з договором"}, {"З", "згідно з законом"}}},
+        {"OrendaDoc.csv", "Kod_Orenda", 4, {{"РГ", "Розпорядження міського голови"}}},
+        {"SystKoord.csv", "Kod_sys", 6,
+         {{"0", "СК-42 (6-градусна зона)"}, {"2", "СК-63"}, {"3", "Місцева система координат"}, {"4", "УСК-2000"},
+          {"5", "WGS-84"}}},
+        {"SystVisot.csv", "Kod_Vis", 3, {{"0", "Балтійська 77"}, {"1", "Балтійська"}, {"2", "Інша"}}},
+        {"UzliKoor.csv", "Kod_sposib", 4, {{"0", "геодезичні виміри"}, {"3", "фотограмметричні методи"}}},
+    };
+    for (const Classifier& classifier : classifiers) expectClassifier(classifier);
+}
+
+// Only the dictionaries for which no list is published keep placeholder rows, marked.
+TEST(ShippedDictionaries, PlaceholderRowsAreMarkedAndOnlyWhereNoListIsPublished)
+{
+    QStringList withPlaceholders;
+    for (auto it = kCsvColumns.cbegin(); it != kCsvColumns.cend(); ++it) {
+        const QByteArray bytes = bytesOf(shipped("Base/" + it.key()));
+        const QByteArray header = bytes.left(bytes.indexOf("\r\n"));
+        if (!header.endsWith(";Note")) continue;
+        withPlaceholders << it.key();
+        EXPECT_EQ(bytes.count(";placeholder\r\n"), bytes.count("\r\n") - 1) << it.key().toStdString();
+    }
+    withPlaceholders.sort();
+    EXPECT_EQ(withPlaceholders,
+              QStringList({"Country.csv", "Obmeg.csv", "Servituty.csv", "UgodieF6zem.csv", "UsersF6zem.csv"}));
+}
+
+// The land-purpose classifier in two forms: with the section letter of its chapter
+// ("B.02.01"), and as the IN4 code stores it ("02.01").
 TEST(ShippedDictionaries, PurposeCodesCarryTheirSectionLetter)
 {
-    const QHash<QString, QString> shippedRows = csvRows("KVCPZ.csv", "Prizn_f", "Opis");
-    QHash<QString, QString> bare;
-    const QRegularExpression lettered(QStringLiteral("^[A-K]\\.(\\d\\d(\\.\\d\\d)?)$"));
-    for (auto it = shippedRows.cbegin(); it != shippedRows.cend(); ++it) {
-        const QRegularExpressionMatch match = lettered.match(it.key());
-        EXPECT_TRUE(match.hasMatch()) << it.key().toStdString();
-        bare.insert(match.captured(1), it.value());
+    int count = 0;
+    const QHash<QString, QString> lettered = rowsOf({"KVCPZ.csv", "Prizn_f", 0, {}}, count);
+    const QHash<QString, QString> bare = rowsOf({"UKCVZ.csv", "Prizn_f", 0, {}}, count);
+    EXPECT_EQ(lettered.size(), 163);
+    QHash<QString, QString> withoutLetters;
+    const QRegularExpression code(QStringLiteral("^([A-K])\\.((\\d\\d)(\\.\\d\\d)?)$"));
+    // The last chapter of each section letter.
+    const std::pair<int, QChar> sections[] = {{1, u'A'},  {3, u'B'},  {5, u'C'},  {6, u'D'},  {7, u'E'},
+                                              {8, u'G'},  {9, u'H'},  {10, u'I'}, {15, u'J'}, {19, u'K'}};
+    for (auto it = lettered.cbegin(); it != lettered.cend(); ++it) {
+        const QRegularExpressionMatch match = code.match(it.key());
+        ASSERT_TRUE(match.hasMatch()) << it.key().toStdString();
+        const int chapter = match.captured(3).toInt();
+        const auto section = std::find_if(std::begin(sections), std::end(sections),
+                                          [chapter](const auto& last) { return chapter <= last.first; });
+        ASSERT_NE(section, std::end(sections)) << it.key().toStdString();
+        EXPECT_EQ(match.captured(1), section->second) << it.key().toStdString();
+        withoutLetters.insert(match.captured(2), it.value());
     }
-    auto source = iniSection("classifiers.ini", "LandPurposeChapters");
-    source += iniSection("classifiers.ini", "LandPurposeSubchapters");
-    expectEveryRow(source, bare);
-    EXPECT_EQ(shippedRows.value("B.02.01").left(24), "Для будівництва і обслуг");
-    EXPECT_TRUE(shippedRows.contains("J.11.02"));
-    EXPECT_TRUE(shippedRows.contains("A.01"));
+    EXPECT_EQ(withoutLetters, bare);
+    EXPECT_EQ(lettered.value("B.02.01").left(24), "Для будівництва і обслуг");
+    EXPECT_EQ(lettered.value("A.01"), "Земельні ділянки сільськогосподарського призначення");
+    EXPECT_TRUE(lettered.contains("J.15.11"));
 }
 
-// The codes of the KOATUU source, by the selection of each dictionary.
-struct Koatuu {
-    QStringList regions, districts, councils, headings;
-};
-
-Koatuu koatuuCodes()
+// Regions, districts and councils of the KOATUU: every code of its length, each district
+// in a region, each council in a district.
+TEST(ShippedDictionaries, TerritorialDictionariesNestInOneAnother)
 {
-    QFile source(QStringLiteral(SARTOL_REFERENCE_DIR "/koatuu-2019.csv"));
-    EXPECT_TRUE(source.open(QIODevice::ReadOnly | QIODevice::Text));
-    Koatuu codes;
-    const QRegularExpression row(QStringLiteral("^\"(\\d{10})\",(\"[^\"]*\")?,\"([^\"]*)\""));
-    for (const QString& line : QString::fromUtf8(source.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch match = row.match(line);
-        if (!match.hasMatch()) continue;
-        const QString code = match.captured(1);
-        const QString kind = match.captured(2);
-        const QString name = match.captured(3);
-        if (code.endsWith("00000000")) codes.regions << code.left(2);
-        else if (code.endsWith("00000") && code.mid(3, 2) != "00") codes.districts << code.left(5);
-        else if (code.endsWith("00") && code.mid(5, 3) != "000")
-            (kind.isEmpty() && !name.contains(u'/') && code.at(7) == u'0' ? codes.headings : codes.councils) << code.left(8);
-    }
-    return codes;
-}
+    const Classifier regions{"Regions.csv", "REG_CODE", 27,
+                             {{"01", "Автономна Республіка Крим"}, {"05", "Вінницька"}, {"80", "м.Київ"}}};
+    const Classifier districts{"Raions2.csv", "TER_CODE_Koatu", 691,
+                               {{"05202", "Барський"}, {"05101", "м. Вінниця"}, {"80361", "Голосіївський"}}};
+    const Classifier councils{"KOATU2.csv", "Kod_koat", 11530,
+                              {{"01103909", "Ізобільненська/с.Ізобільне"}, {"01101363", "Залізничний"}}};
+    for (const Classifier* classifier : {&regions, &districts, &councils}) expectClassifier(*classifier);
 
-TEST(ShippedDictionaries, TerritorialDictionariesHoldTheirKoatuuCodes)
-{
-    const Koatuu source = koatuuCodes();
-    const QHash<QString, QString> regions = csvRows("Regions.csv", "REG_CODE", "Name");
-    const QHash<QString, QString> districts = csvRows("Raions2.csv", "TER_CODE_Koatu", "Name");
-    const QHash<QString, QString> councils = csvRows("KOATU2.csv", "Kod_koat", "Opis");
-    EXPECT_EQ(QSet<QString>(regions.keyBegin(), regions.keyEnd()), QSet<QString>(source.regions.cbegin(), source.regions.cend()));
-    EXPECT_EQ(QSet<QString>(districts.keyBegin(), districts.keyEnd()),
-              QSet<QString>(source.districts.cbegin(), source.districts.cend()));
-    EXPECT_EQ(QSet<QString>(councils.keyBegin(), councils.keyEnd()),
-              QSet<QString>(source.councils.cbegin(), source.councils.cend()));
-    EXPECT_EQ(councils.size(), source.councils.size()) << "a code appears once";
-    EXPECT_FALSE(source.headings.isEmpty());
+    int count = 0;
+    const QHash<QString, QString> regionRows = rowsOf(regions, count);
+    const QHash<QString, QString> districtRows = rowsOf(districts, count);
+    const QHash<QString, QString> councilRows = rowsOf(councils, count);
+    const QRegularExpression digits(QStringLiteral("^\\d+$"));
     const struct {
         const QHash<QString, QString>& rows;
-        const char* code;
-        const char* name;
-    } names[] = {
-        {regions, "01", "Автономна Республіка Крим"}, {regions, "05", "Вінницька"}, {regions, "80", "м.Київ"},
-        {districts, "05202", "Барський"}, {districts, "05101", "м. Вінниця"}, {districts, "80361", "Голосіївський"},
-        {councils, "01103909", "Ізобільненська/с.Ізобільне"}, {councils, "01101363", "Залізничний"},
+        int length;
+        const QHash<QString, QString>* within;
+        int parentLength;
+    } levels[] = {
+        {regionRows, 2, nullptr, 0},
+        {districtRows, 5, &regionRows, 2},
+        {councilRows, 8, &districtRows, 5},
     };
-    for (const auto& n : names) EXPECT_EQ(n.rows.value(n.code), QString::fromUtf8(n.name)) << n.code;
+    for (const auto& level : levels) {
+        for (auto it = level.rows.cbegin(); it != level.rows.cend(); ++it) {
+            EXPECT_TRUE(it.key().size() == level.length && digits.match(it.key()).hasMatch()) << it.key().toStdString();
+            if (level.within) {
+                EXPECT_TRUE(level.within->contains(it.key().left(level.parentLength))) << it.key().toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

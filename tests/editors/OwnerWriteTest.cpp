@@ -134,30 +134,30 @@ TEST_F(OwnerWriteTest, GroundsKindsStayApartAndOneRowKeepsItsKind)
 {
     auto* list = owned<QTreeWidget>("lstVDocPid");
     ASSERT_EQ(list->topLevelItemCount(), 1);
-    choose("PZ1CVidDoc", QStringLiteral("1"));
-    EXPECT_EQ(list->topLevelItem(0)->text(0), "1");
+    choose("PZ1CVidDoc", QStringLiteral("РС"));
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "РС");
     choose("jTCDocument", QStringLiteral("003"));
     EXPECT_EQ(list->topLevelItem(0)->text(0), "003");
     text("jTxtDocumentNumber")->setText(QStringLiteral("15"));
     writeAndReread();
-    EXPECT_EQ(owner->PZO_PidstNad1_Kod, "1");
+    EXPECT_EQ(owner->PZO_PidstNad1_Kod, "РС");
     EXPECT_EQ(owner->PZO_PidstNad_KodXML, "003");
     EXPECT_EQ(owner->PZO_PidstNad3_NomRih, "15");
 
     combo("PZ1CVidDoc")->setText(QString());
     date("mskDocumentDate")->setText(QStringLiteral("01.02.2003"));
     writeAndReread();
-    EXPECT_EQ(owner->PZO_PidstNad1_Kod, "1");
+    EXPECT_EQ(owner->PZO_PidstNad1_Kod, "РС");
     EXPECT_EQ(owner->PZO_PidstNad2_Data, "01.02.2003");
 
     owned<QToolBar>("tlbDoc")->actions().at(0)->trigger();
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
     EXPECT_EQ(text("jTxtDocumentNumber")->text(), "");
-    choose("PZ1CVidDoc", QStringLiteral("2"));
+    choose("PZ1CVidDoc", QStringLiteral("РВ"));
     date("mskDocumentDate")->setText(QStringLiteral("04.05.2006"));
     writeAndReread();
-    EXPECT_EQ(owner->PZO_PidstNad1_Kod, "1|2");
+    EXPECT_EQ(owner->PZO_PidstNad1_Kod, "РС|РВ");
     EXPECT_EQ(owner->PZO_PidstNad_KodXML, "003|-");
     EXPECT_EQ(owner->PZO_PidstNad2_Data, "01.02.2003|04.05.2006");
     EXPECT_EQ(owner->PZO_PidstNad3_NomRih, "15|-");

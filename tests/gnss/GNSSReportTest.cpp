@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "GnssFixtures.h"
 #include "formats/other/gnss/GNSSReport.h"
@@ -162,6 +163,47 @@ TEST_F(GNSSReportTest, EquipmentScansShortListsAndAppendedRows)
     EXPECT_EQ(column(document, 4, 1), (QStringList{u"Назва точки"_s, u"T1"_s, u"T2"_s, u"T3"_s, u"T4"_s, u"T5"_s}));
     EXPECT_EQ(column(document, 4, 2).at(5), u"5.500");
     EXPECT_EQ(column(document, 4, 3).at(5), u"0.000");
+}
+
+// The run format of every cell of the points table, row by row: each cell's first run's
+// properties as written.
+std::vector<QStringList> pointCellFormats(const QString& docx)
+{
+    ZipPackage package;
+    pugi::xml_document xml;
+    const QByteArray* part = package.load(docx) ? package.data(QStringLiteral("word/document.xml")) : nullptr;
+    if (!part || !xml.load_buffer(part->constData(), std::size_t(part->size()))) return {};
+    const pugi::xpath_node_set tables = xml.select_nodes("//w:tbl");
+    std::vector<QStringList> rows;
+    for (pugi::xml_node row : tables[tables.size() - 1].node().children("w:tr")) {
+        QStringList formats;
+        for (pugi::xml_node cell : row.children("w:tc")) {
+            std::ostringstream properties;
+            cell.select_node(".//w:r/w:rPr").node().print(properties, "", pugi::format_raw);
+            formats << QString::fromStdString(properties.str());
+        }
+        rows.push_back(formats);
+    }
+    return rows;
+}
+
+// The rows added for the points take the format of the template's point row, each cell its
+// own, and the progress hears of them.
+TEST_F(GNSSReportTest, AppendedRowsKeepTheRunFormatOfTheRow)
+{
+    GNSSReceiverData data = builtData(folder.path());
+    const std::vector<QStringList> templateRows = pointCellFormats(QDir(programFolder()).filePath(u"shablon_GNSS2.docx"_s));
+    ASSERT_EQ(templateRows.size(), 2u);
+    ASSERT_TRUE(templateRows[1].first().contains(u"Times New Roman"));
+    std::vector<std::pair<int, int>> told;
+    const GNSSReport::Outcome outcome = GNSSReport::cmdGNSSToWord(data, programFolder(), kPoint, [&](int done, int total) {
+        told.emplace_back(done, total);
+    });
+    ASSERT_TRUE(outcome.ok());
+    const std::vector<QStringList> rows = pointCellFormats(outcome.path);
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t row = 1; row < rows.size(); ++row) EXPECT_EQ(rows[row], templateRows[1]) << "row " << row + 1;
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 5}, {5, 5}}));
 }
 
 TEST_F(GNSSReportTest, ATableWithMoreRowsThanPointsKeepsItsExtraRows)

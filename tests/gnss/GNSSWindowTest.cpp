@@ -15,6 +15,7 @@
 #include "app/gui/MainCommands.h"
 #include "formats/other/gnss/gui/frmGNSS.h"
 #include "support/FreshApp.h"
+#include "support/RecordingDesktop.h"
 
 namespace {
 
@@ -84,7 +85,13 @@ TEST_F(GNSSWindowTest, ReadingListsTheSummaryAndTheReportIsWrittenAndShown)
     EXPECT_EQ(listed(*form).mid(0, 2), (QStringList{QStringLiteral("Чтение файла:"), xml}));
     EXPECT_EQ(listed(*form).size(), 6);
     ASSERT_TRUE(form->cmdGNSSToWord->isEnabled());
+    RecordingWaitWindow wait;
+    WaitWindow* shown = &app().waitWindow();
+    app().setWaitWindow(&wait);
     form->cmdGNSSToWord->click();
+    app().setWaitWindow(shown);
+    EXPECT_EQ(wait.events, (QStringList{QStringLiteral("show: Формирование отчета | "), QStringLiteral("line2: Выполнено 0%"),
+                                        QStringLiteral("line2: Выполнено 100%"), QStringLiteral("hide")}));
     EXPECT_EQ(prompts.shownDocuments(), QStringList{work.filePath(QStringLiteral("job.docx"))});
     EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("job.docx"))));
 }

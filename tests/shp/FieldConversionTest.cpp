@@ -21,7 +21,7 @@ TEST(FieldConversionTest, DbfListCutsTrailingBlanksSplitsAndEmptiesLoneHyphens)
         {"two hyphens stay", "--", {"--"}},
         {"blank after comma kept", "a, b", {"a", " b"}},
         {"empty value", "", {}},
-        {"blanks only kept", "     ", {"     "}},
+        {"blanks only are no text", "     ", {}},
         {"zero characters dropped", QString::fromUtf16(u"ab\0c\0  ", 7), {"abc"}},
         {"empty parts kept", "a,,b,", {"a", "", "b", ""}},
         {"leading blanks kept", "  a", {"  a"}},
@@ -32,7 +32,7 @@ TEST(FieldConversionTest, DbfListCutsTrailingBlanksSplitsAndEmptiesLoneHyphens)
 TEST(FieldConversionTest, DbfTextKeepsLeadingBlanksAndCommas)
 {
     EXPECT_EQ(LoadingShp::DbfText("  Петренко, О.   "), "  Петренко, О.");
-    EXPECT_EQ(LoadingShp::DbfText("   "), "   ");
+    EXPECT_EQ(LoadingShp::DbfText(QString(80, u' ')), "");
     EXPECT_EQ(LoadingShp::DbfText(QString::fromUtf16(u"1\0 2  ", 6)), "1 2");
 }
 

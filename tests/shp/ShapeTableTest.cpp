@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -68,16 +69,51 @@ TEST_F(ShapeTableTest, ClosedSquareBecomesParcelWithFiveKeysAndFourPoints)
     EXPECT_TRUE(failure.isEmpty());
 }
 
-TEST_F(ShapeTableTest, RingWithHoleRunsAlongTheOuterRingThenTheHole)
+// A 200 m square with a 50 m hole: 800 m of outer boundary and 200 m of hole, 1,000 m in
+// all, 3.75 ha; the hole's direction does not matter.
+TEST_F(ShapeTableTest, HoleBecomesAnInnerContourOfItsParcel)
 {
-    const Ring hole = {{10, 10}, {20, 10}, {20, 20}, {10, 10}};
-    read({polygon({square(0, 0, 100), hole})});
-    reader.ShapesToProj(*project, false);
-    const mPolygon& parcel = *project->colPolygons.Item(1);
-    EXPECT_EQ(parcel.ColMetric.size(), 9);
-    EXPECT_EQ(coordinates(parcel.ColMetric),
-              QStringList({"0 0", "0 100", "100 100", "100 0", "0 0", "10 10", "20 10", "20 20", "10 10"}));
-    EXPECT_EQ(project->colPoints.Count(), 7);
+    const Ring counterClockwise = {{60, 60}, {110, 60}, {110, 110}, {60, 110}, {60, 60}};
+    const Ring clockwise(counterClockwise.rbegin(), counterClockwise.rend());
+    for (const Ring& hole : {counterClockwise, clockwise}) {
+        project->colPolygons.Clear();
+        read({polygon({square(0, 0, 200), hole})});
+        const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
+        ASSERT_EQ(project->colPolygons.Count(), 1);
+        const mPolygon& parcel = *project->colPolygons.Item(1);
+        EXPECT_EQ(coordinates(parcel.ColMetric), QStringList({"0 0", "0 200", "200 200", "200 0", "0 0"}));
+        ASSERT_EQ(parcel.ColVn.Count(), 1);
+        const mVnutrKontur& inner = *parcel.ColVn.Item(1);
+        EXPECT_EQ(coordinates(inner.ColMetric).size(), 5);
+        EXPECT_EQ(inner.Vn_ID, QStringLiteral("c%1").arg(inner.UNIDPol));
+        EXPECT_DOUBLE_EQ(parcel.PS_PerimetrUch, 800.0);
+        EXPECT_DOUBLE_EQ(inner.vnPerimetr, 200.0);
+        EXPECT_DOUBLE_EQ(parcel.PS_PerimetrUch + inner.vnPerimetr, 1000.0);
+        EXPECT_DOUBLE_EQ(inner.vnSquareFull, 0.25);
+        EXPECT_DOUBLE_EQ(parcel.AS_PlosadUch, 3.75) << "the parcel's area is less its hole";
+        EXPECT_EQ(made.innerContours, 1);
+        EXPECT_EQ(made.notices(), QStringList({"Дыры полигонов загружены как внутренние контуры: 1."}));
+    }
+}
+
+// Two outer rings, the second with a hole, and an island inside that hole.
+TEST_F(ShapeTableTest, FurtherOuterRingsBecomeParcelsOfTheirOwn)
+{
+    const Ring hole = {{210, 10}, {290, 10}, {290, 90}, {210, 90}, {210, 10}};
+    read({polygon({square(0, 0, 100), square(200, 0, 100), hole, square(240, 40, 20)})});
+    const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
+    EXPECT_EQ(parcelNames(), QStringList({"1", "1-2", "1-3"}));
+    const auto parcel = [&](int n) { return project->colPolygons.Item(n); };
+    EXPECT_EQ(coordinates(parcel(1)->ColMetric).first(), "0 0");
+    EXPECT_EQ(coordinates(parcel(2)->ColMetric).first(), "200 0");
+    EXPECT_EQ(coordinates(parcel(3)->ColMetric).first(), "240 40");
+    EXPECT_EQ(parcel(1)->ColVn.Count(), 0);
+    ASSERT_EQ(parcel(2)->ColVn.Count(), 1);
+    EXPECT_EQ(coordinates(parcel(2)->ColVn.Item(1)->ColMetric).first(), "210 10");
+    EXPECT_DOUBLE_EQ(parcel(2)->AS_PlosadUch, 0.36);
+    EXPECT_DOUBLE_EQ(parcel(3)->AS_PlosadUch, 0.04);
+    EXPECT_EQ(made.furtherParts, 2);
+    EXPECT_EQ(made.innerContours, 1);
 }
 
 TEST_F(ShapeTableTest, PolygonsBecomeParcelsFirstThenPolylinesAdjacentParcels)
@@ -96,25 +132,37 @@ TEST_F(ShapeTableTest, PolygonsBecomeParcelsFirstThenPolylinesAdjacentParcels)
     EXPECT_EQ(coordinates(project->colSmejnik.Item(3)->ColMetric), QStringList({"400 0", "405 5", "410 0"}));
 }
 
-TEST_F(ShapeTableTest, PointsTakeRowsButMakeNothing)
+TEST_F(ShapeTableTest, PointsJoinThePointPool)
 {
-    read({point(1, 2), point(3, 4)});
-    EXPECT_EQ(types(), std::vector<int>({1, 1}));
+    read({point(1, 2), point(3, 4), point(1, 2)});
+    EXPECT_EQ(types(), std::vector<int>({1, 1, 1}));
     EXPECT_EQ(reader.shapes()[1].X, std::vector<double>({3}));
     EXPECT_EQ(reader.shapes()[1].Y, std::vector<double>({4}));
-    reader.ShapesToProj(*project, false);
+    const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
     EXPECT_EQ(project->colPolygons.Count(), 0);
     EXPECT_EQ(project->colSmejnik.Count(), 0);
-    EXPECT_EQ(project->colPoints.Count(), 0);
+    EXPECT_EQ(project->colPoints.Count(), 2);
+    EXPECT_EQ(made.notices(), QStringList({"Точки загружены в список точек проекта: 3."}));
 }
 
-TEST_F(ShapeTableTest, OtherShapeTypesKeepOnlyTheirType)
+TEST_F(ShapeTableTest, EachLineOfAPolylineIsAnAdjacentParcel)
 {
-    read({{8, {{{1, 2}, {3, 4}}}}});
-    EXPECT_EQ(types(), std::vector<int>({8}));
+    read({{3, {{{0, 0}, {5, 5}}, {{10, 0}, {15, 5}, {20, 0}}}}});
+    const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
+    ASSERT_EQ(project->colSmejnik.Count(), 2);
+    EXPECT_EQ(coordinates(project->colSmejnik.Item(1)->ColMetric), QStringList({"0 0", "5 5"}));
+    EXPECT_EQ(coordinates(project->colSmejnik.Item(2)->ColMetric), QStringList({"10 0", "15 5", "20 0"}));
+    EXPECT_EQ(made.furtherParts, 1);
+}
+
+TEST_F(ShapeTableTest, MultipatchKeepsOnlyItsTypeAndIsTold)
+{
+    read({{31, {{{1, 2}, {3, 4}, {5, 2}, {1, 2}}}}});
+    EXPECT_EQ(types(), std::vector<int>({31}));
     EXPECT_TRUE(reader.shapes()[0].X.empty());
-    reader.ShapesToProj(*project, false);
+    const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
     EXPECT_EQ(project->colPoints.Count(), 0);
+    EXPECT_EQ(made.otherRows, 1);
 }
 
 TEST_F(ShapeTableTest, NullRecordKeepsItsRowSoLaterRowsKeepTheirNumbers)
@@ -155,13 +203,13 @@ TEST_F(ShapeTableTest, MissingFileReadsNothingAndCreatesNothing)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(ShapeTableTest, MainFileWithoutItsIndexIsToldByName)
+TEST_F(ShapeTableTest, MainFileWithoutItsIndexNamesTheMissingIndex)
 {
     read({polygon({square(0, 0, 10)})});
     QFile::remove(folder.filePath("shapes.shx"));
     EXPECT_TRUE(reader.ReadShpGeometry(folder.filePath("shapes.shp"), &failure));
     EXPECT_TRUE(reader.shapes().empty());
-    EXPECT_TRUE(failure.contains("shapes.shp")) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(QDir::toNativeSeparators(folder.filePath("shapes.shx")))) << failure.toStdString();
 }
 
 TEST_F(ShapeTableTest, NoPointsAreAddedWithoutAProject)

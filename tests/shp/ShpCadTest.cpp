@@ -69,6 +69,23 @@ TEST_F(ShpCadTest, RowsAreDrawnInOrderAndTheTableIsEmptiedAfterwards)
     EXPECT_EQ(drawing->entities.size(), 4u);
 }
 
+// A ring or line is never joined to the next one; each point of a multipoint is a point.
+TEST_F(ShpCadTest, EachPartIsDrawnOnItsOwn)
+{
+    read({polygon({square(0, 0, 10), {{2, 2}, {4, 2}, {4, 4}, {2, 2}}}), {3, {{{0, 0}, {1, 1}}, {{5, 5}, {6, 6}}}}});
+    reader().ConvertShpAcad();
+    ASSERT_EQ(drawing->entities.size(), 4u);
+    EXPECT_EQ(drawing->entities[1].coordinates, std::vector<double>({2, 2, 0, 4, 2, 0, 4, 4, 0, 2, 2, 0}));
+    EXPECT_EQ(drawing->entities[3].coordinates, std::vector<double>({5, 5, 0, 6, 6, 0}));
+
+    drawing->entities.clear();
+    read({{8, {{{1, 2}, {3, 4}}}}});
+    reader().ConvertShpAcad();
+    ASSERT_EQ(drawing->entities.size(), 2u);
+    EXPECT_FALSE(drawing->entities[1].polyline);
+    EXPECT_EQ(drawing->entities[1].coordinates, std::vector<double>({3, 4, 0}));
+}
+
 // The vertex array has no limit of its own: a shape of 20,000 vertices is drawn whole.
 TEST_F(ShpCadTest, LargeShapeIsDrawnWhole)
 {

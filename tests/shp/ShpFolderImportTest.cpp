@@ -154,9 +154,11 @@ TEST_F(ShpFolderImportTest, EachTableGivesItsShapesToItsOwnObjects)
     EXPECT_EQ(firstX(landUse("U_00003")), 30);
     EXPECT_EQ(reader().LandUseLayerName, "b");
     EXPECT_EQ(project->colPoints.Count(), 12);
-    EXPECT_EQ(messages(), QStringList({LoadingShp::unpairedPolygons(1, path("zemdil.shp")) + '\n' +
-                                       LoadingShp::unpairedPolygons(1, path("b.shp"))}));
-    EXPECT_TRUE(messages().front().startsWith("Полигонов без записи в таблице DBF ("));
+    const auto unpaired = [&](const char* shapefile) {
+        return QStringLiteral("Полигонов без записи в таблице DBF (%1): 1. Они не загружены.")
+            .arg(QDir::toNativeSeparators(path(shapefile)));
+    };
+    EXPECT_EQ(messages(), QStringList({unpaired("zemdil.shp") + '\n' + unpaired("b.shp")}));
 
     QTemporaryDir second;
     writeTable(second.filePath("c.dbf"), {{"DIL"}}, {{"4"}});

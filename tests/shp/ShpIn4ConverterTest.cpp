@@ -206,6 +206,38 @@ TEST_F(ShpIn4ConverterTest, QuarterAndParcelAreasComeFromDasAndPolygonsOnly)
     }
 }
 
+// IN4 has no inner contours: the contour is the outer ring alone, and the run says so; a
+// further outer ring is a parcel of its own in the record's file.
+TEST_F(ShpIn4ConverterTest, HolesAreToldAndFurtherPartsBecomeParcelsOfTheRecordsFile)
+{
+    writeTable(path("t.dbf"), kColumns, {{"", "", "", "1"}, {"", "", "", "2"}});
+    const Ring hole = {{2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}};
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 10), hole}), polygon({square(20, 0, 10), square(40, 0, 5)})});
+    KeptProjects kept;
+    const LoadingShp::In4Run run = reader().ReadSHPfExpToin4(path("t.shp"), kept, false);
+    ASSERT_EQ(kept.projects.size(), 2u);
+    const mProj& first = *kept.projects[0];
+    ASSERT_EQ(first.colPolygons.Count(), 1);
+    EXPECT_EQ(first.colPolygons.Item(1)->ColMetric.size(), 5);
+    EXPECT_EQ(first.colPolygons.Item(1)->ColVn.Count(), 0);
+    EXPECT_EQ(first.ColMetric, first.colPolygons.Item(1)->ColMetric);
+    const mProj& second = *kept.projects[1];
+    ASSERT_EQ(second.colPolygons.Count(), 2);
+    EXPECT_EQ(second.colPolygons.Item(2)->FileName, "2-2");
+    EXPECT_DOUBLE_EQ(second.colPolygons.Item(2)->AS_PlosadUch, 0.0025);
+    EXPECT_EQ(second.ColMetric, second.colPolygons.Item(1)->ColMetric);
+    EXPECT_EQ(run.notices,
+              QStringList({"Дыры полигонов (1) не записаны: формат IN4 не содержит внутренних контуров.",
+                           "Вторые и следующие части многоконтурных полигонов записаны отдельными участками в файлы "
+                           "своих записей: 1."}));
+
+    convert("t.shp");
+    const auto written = app().ioFiles->LoadingIn4().OpenIn4(path("22.in4"), ReaderOptions::in4()).project;
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->colPolygons.Count(), 2);
+    EXPECT_EQ(messages(), QStringList({run.notices.join('\n')}));
+}
+
 TEST_F(ShpIn4ConverterTest, FileThatCannotBeWrittenIsToldAndTheRunGoesOn)
 {
     writeTable(path("t.dbf"), kColumns, {{"", "", "", "1"}, {"", "", "", "2"}});

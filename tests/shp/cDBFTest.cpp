@@ -1,9 +1,13 @@
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "ShpTestFiles.h"
 #include "formats/other/DbfDriverValue.h"
+#include "formats/other/LoadingShp.h"
 #include "formats/other/cDBF.h"
 #include "platform/text/Cp1251.h"
 
@@ -183,6 +187,61 @@ TEST_F(cDBFTest, TheFileNamedIsReadNotItsNamesake)
     writeFile(folder.filePath("table.dat"), dbfBytes({{"V", 'C', 1}}, {" t"}));
     ASSERT_TRUE(table.InitDBF(folder.filePath("table.dat")));
     EXPECT_EQ(table.GetFieldName("V").toString(), "t");
+}
+
+// The ".cpg" beside the table names its code page in any of the usual spellings; none, or
+// an empty one, is Windows-1251; one that is not known is read as Windows-1251 and told.
+TEST_F(cDBFTest, TextsAreDecodedInTheCodePageTheCpgNames)
+{
+    const QString name = QStringLiteral("Гудзь Їжак Євген");  // letters every one of these code pages has
+    const struct {
+        std::optional<QByteArray> cpg;
+        const char* encoding;
+        bool told;
+    } cases[] = {
+        {std::nullopt, "windows-1251", false}, {"", "windows-1251", false},     {"CP1251", "windows-1251", false},
+        {"ANSI 1251\r\n", "windows-1251", false}, {"1251", "windows-1251", false}, {"UTF-8", "UTF-8", false},
+        {"utf8", "UTF-8", false},             {"65001", "UTF-8", false},        {"KOI8-U", "KOI8-U", false},
+        {"866", "IBM866", false},             {"Cyrillic-99", "windows-1251", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cpg.value_or("(none)").toStdString());
+        const QString cpg = folder.filePath(QStringLiteral("table.cpg"));
+        QFile::remove(cpg);
+        if (c.cpg) writeFile(cpg, *c.cpg);
+        QStringEncoder encoder(c.encoding);
+        const QByteArray stored = encoder.encode(name);
+        open({{"NM", 'C', 30}}, {" " + stored.leftJustified(30, ' ')});
+        EXPECT_EQ(LoadingShp::DbfText(table.GetFieldName("NM").toString()), name);
+        EXPECT_EQ(table.notices().size(), c.told ? 1 : 0);
+    }
+}
+
+// The smaller of the header's count and the whole records the file holds; a negative count
+// holds nothing back. Each difference is one notice.
+TEST_F(cDBFTest, RecordCountIsWhatTheFileHolds)
+{
+    const struct {
+        const char* what;
+        qint32 stated;
+        int bytesCut;  // from the end of three records of 3 bytes and the end mark
+        int records;
+    } cases[] = {
+        {"true", 3, 0, 3}, {"more", 65535, 0, 3}, {"negative", -1, 0, 3}, {"fewer", 2, 0, 2}, {"cut", 3, 3, 2},
+    };
+    const QString path = folder.filePath(QStringLiteral("table.dbf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = dbfBytes({{"V", 'C', 2}}, {" a1", " a2", " a3"});
+        qToLittleEndian<qint32>(c.stated, bytes.data() + 4);
+        writeFile(path, bytes.chopped(c.bytesCut));
+        ASSERT_TRUE(table.InitDBF(path));
+        EXPECT_EQ(table.recordCount(), c.records);
+        int read = 0;
+        for (; !table.Eof(); table.MoveNext()) EXPECT_EQ(table.GetFieldName("V").toString(), "a" + QString::number(++read));
+        EXPECT_EQ(read, c.records);
+        EXPECT_EQ(table.notices().size(), c.stated == 3 && c.bytesCut == 0 ? 0 : 1);
+    }
 }
 
 TEST_F(cDBFTest, FileThatIsNoTableCannotBeRead)

@@ -29,6 +29,17 @@ Run run(const QString& program, const QStringList& arguments,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The GDAL programs' settings file and temporary files live in a home of their own.
+Run gdal(const char* program, const QStringList& arguments)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("GDAL_PAM_ENABLED"), QStringLiteral("NO"));
+    environment.insert(QStringLiteral("CPL_TMPDIR"), home.path());
+    return run(QStandardPaths::findExecutable(QString::fromLatin1(program)), arguments, environment);
+}
+
 }  // namespace
 
 Run ezdxf(const QString& script, const QStringList& arguments)
@@ -38,17 +49,17 @@ Run ezdxf(const QString& script, const QStringList& arguments)
 
 Run ogrinfo(const QStringList& arguments)
 {
-    return run(QStandardPaths::findExecutable(QStringLiteral("ogrinfo")), arguments);
+    return gdal("ogrinfo", arguments);
+}
+
+Run ogr2ogr(const QStringList& arguments)
+{
+    return gdal("ogr2ogr", arguments);
 }
 
 Run gdalinfo(const QStringList& arguments)
 {
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("GDAL_PAM_ENABLED"), QStringLiteral("NO"));
-    environment.insert(QStringLiteral("CPL_TMPDIR"), home.path());
-    return run(QStandardPaths::findExecutable(QStringLiteral("gdalinfo")), arguments, environment);
+    return gdal("gdalinfo", arguments);
 }
 
 Run sqlite3(const QString& database, const QString& sql)

@@ -18,8 +18,10 @@ struct Run {
 // A Python script with ezdxf, run by /usr/bin/python3 (the only Python that has it); the
 // arguments follow in sys.argv.
 Run ezdxf(const QString& script, const QStringList& arguments);
+// The GDAL programs run with a home and configuration of their own, writing no side files
+// beside what they read. ogr2ogr makes test files in the formats GDAL writes.
 Run ogrinfo(const QStringList& arguments);
-// gdalinfo with a home and configuration of its own, writing no side files beside the image.
+Run ogr2ogr(const QStringList& arguments);
 Run gdalinfo(const QStringList& arguments);
 Run xmllint(const QStringList& arguments);
 // The sqlite3 command on a database file, output in its list mode ("|" between columns).

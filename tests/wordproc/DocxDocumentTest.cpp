@@ -67,7 +67,7 @@ TEST_F(DocxDocumentTest, ReplacesAcrossRunsInTheBodyOnly)
     EXPECT_EQ(document.fileName(), QStringLiteral("filled.docx"));
     EXPECT_EQ(document.fullName(), path);
     EXPECT_EQ(document.replaceAll(QStringLiteral("fio_fam"), QStringLiteral("Шевченко")), 2);
-    EXPECT_EQ(document.replaceAll(QStringLiteral("v1"), QStringLiteral("перше"), {QStringLiteral("v10")}), 1);
+    EXPECT_EQ(document.replaceAll(QStringLiteral("v1"), QStringLiteral("перше")), 1);
     EXPECT_EQ(document.replaceAll(QStringLiteral("v10"), QStringLiteral("десяте")), 1);
     EXPECT_EQ(document.replaceAll(QStringLiteral("adr_full"), QStringLiteral("вул. Шевченка, 1")), 1);
     EXPECT_EQ(document.replaceAll(QStringLiteral("FIO_FAM"), QStringLiteral("x")), 0);

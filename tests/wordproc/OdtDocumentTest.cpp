@@ -135,7 +135,7 @@ TEST_F(OdtFromLibreOffice, ReplacesAcrossSpansInTheBodyOnly)
     EXPECT_EQ(document.tableCount(), 2);
     const QByteArray styles = partOf(odt, QStringLiteral("styles.xml"));
     EXPECT_EQ(document.replaceAll(QStringLiteral("fio_fam"), QStringLiteral("Шевченко   Т.")), 2);
-    EXPECT_EQ(document.replaceAll(QStringLiteral("v1"), QStringLiteral("перше"), {QStringLiteral("v10")}), 1);
+    EXPECT_EQ(document.replaceAll(QStringLiteral("v1"), QStringLiteral("перше")), 1);
     EXPECT_EQ(document.replaceAll(QStringLiteral("v10"), QString()), 1);
     EXPECT_EQ(document.replaceAll(QStringLiteral("adr_full"), QStringLiteral("вул.\tЛісова")), 1);
     ASSERT_TRUE(document.saveAs(odt));

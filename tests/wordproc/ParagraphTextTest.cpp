@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -33,37 +34,85 @@ struct Paragraph {
     ParagraphText text;
 };
 
-TEST(ParagraphTextTest, ReplacesOccurrencesAcrossPieces)
+// "p=v" pairs, "," between them; a pair without "=" is kept as typed.
+PlaceholderMatcher matcherOf(const char* pairs)
+{
+    PlaceholderMatcher matcher;
+    for (const QString& pair : QString::fromUtf8(pairs).split(u',', Qt::SkipEmptyParts)) {
+        if (pair.contains(u'='))
+            matcher.add(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        else
+            matcher.keep(pair);
+    }
+    return matcher;
+}
+
+TEST(ParagraphTextTest, ReplacesPlaceholdersAcrossPiecesInOnePass)
 {
     struct Case {
         const char* pieces;
-        const char* placeholder;
-        const char* value;
-        QStringList longer;
+        const char* placeholders;
         int count;
         const char* result;
     };
     const Case cases[] = {
-        {"Власник fi|o_fam.", "fio_fam", "Шевченко", {}, 1, "Власник Шевченко|."},
-        {"a|fio|_fam|b", "fio_fam", "", {}, 1, "a|||b"},
-        {"fio_|fam fio|_fam", "fio_fam", "X", {}, 2, "X| X|"},
-        {"v1 v10 v1", "v1", "X", {QStringLiteral("v10")}, 2, "X v10 X"},
-        {"v1|0 v1", "v1", "X", {QStringLiteral("v10")}, 1, "v1|0 X"},
-        {"FIO_FAM", "fio_fam", "X", {}, 0, "FIO_FAM"},
-        {"fio|#|_fam", "fio_fam", "X", {}, 0, "fio|#|_fam"},
-        {"aaa", "aa", "b", {}, 1, "ba"},
-        {"fio fio", "fio", "fio fio", {}, 2, "fio fio fio fio"},
-        {"text", "", "X", {}, 0, "text"},
+        {"Власник fi|o_fam.", "fio_fam=Шевченко", 1, "Власник Шевченко|."},
+        {"a|fio|_fam|b", "fio_fam=", 1, "a|||b"},
+        {"fio_|fam fio|_fam", "fio_fam=X", 2, "X| X|"},
+        // A number goes on as far as its digits: "v1" is not in "v10", "smi_2" not in "smi_21".
+        {"v1 v10 v1", "v1=X", 2, "X v10 X"},
+        {"v1|0 v1", "v1=X,v10=Y", 2, "Y| X"},
+        {"[smi_21] [smsf_21] [smsiof_22] smi_2", "smi_2=2.,smsf_2=Бойко,smsiof_2=Олег Бойко", 1,
+         "[smi_21] [smsf_21] [smsiof_22] 2."},
+        // The longest placeholder standing at a place wins, one left standing included.
+        {"fio_famx fio_x", "fio=A,fio_fam=B", 2, "Bx A_x"},
+        {"fio_fam", "fio=A,fio_fam", 0, "fio_fam"},
+        {"FIO_FAM", "fio_fam=X", 0, "FIO_FAM"},
+        {"fio|#|_fam", "fio_fam=X", 0, "fio|#|_fam"},
+        {"aaa", "aa=b", 1, "ba"},
+        // A value is not searched again.
+        {"fio model", "fio=model fio,model=M", 2, "model fio M"},
+        {"text", "", 0, "text"},
     };
     for (const Case& c : cases) {
         Paragraph paragraph(QString::fromUtf8(c.pieces));
         int edited = 0;
-        const int count = paragraph.text.replaceAll(QString::fromUtf8(c.placeholder), QString::fromUtf8(c.value), c.longer,
-                                                    [&](pugi::xml_node, const QString&) { ++edited; });
+        const int count = paragraph.text.replace(matcherOf(c.placeholders), [&](pugi::xml_node, const QString&) { ++edited; });
         EXPECT_EQ(count, c.count) << c.pieces;
         EXPECT_EQ(paragraph.pieces().toStdString(), c.result) << c.pieces;
         EXPECT_EQ(edited > 0, c.count > 0) << c.pieces;
+        EXPECT_EQ(paragraph.text.text().toStdString(), QString(c.result).remove(u'|').replace(u'#', QChar(0xFFFC)).toStdString())
+            << c.pieces;
     }
+}
+
+// The seconds of replacing n placeholders, each in a piece of its own, of one paragraph;
+// the best of three runs.
+double replaceSeconds(int n)
+{
+    PlaceholderMatcher matcher;
+    QStringList pieces;
+    for (int i = 1; i <= n; ++i) {
+        matcher.add(QStringLiteral("smi_%1").arg(i), QStringLiteral("%1.").arg(i));
+        pieces << QStringLiteral("smi_%1 ").arg(i);
+    }
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        Paragraph paragraph(pieces.join(u'|'));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(paragraph.text.replace(matcher, [](pugi::xml_node, const QString&) {}), n);
+        best = std::min(best, clock.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+// Four times the placeholders take about four times as long, not sixteen.
+TEST(ParagraphTextTest, ReplacementIsLinearInThePlaceholdersOfAParagraph)
+{
+    const double small = replaceSeconds(5000);
+    const double large = replaceSeconds(20000);
+    EXPECT_LT(large / small, 8) << small << " s, " << large << " s";
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST(ZipPackageTest, RefusesAPackageBeyondItsCaps)
 {
     QTemporaryDir work;
     ZipPackage big;
-    big.setData(QStringLiteral("a.xml"), QByteArray(1000, 'a'));
-    big.setData(QStringLiteral("b.xml"), QByteArray(1000, 'b'));
+    big.setData(QStringLiteral("a.png"), QByteArray(1000, 'a'));
+    big.setData(QStringLiteral("b.png"), QByteArray(1000, 'b'));
     big.setData(QStringLiteral("c.xml"), QByteArray(10, 'c'));
     const QString path = work.filePath(QStringLiteral("big.docx"));
     ASSERT_TRUE(big.save(path));
@@ -39,10 +39,11 @@ TEST(ZipPackageTest, RefusesAPackageBeyondItsCaps)
         bool readable;
     };
     const Case cases[] = {
-        {{3, 1000, 2010}, true},
-        {{2, 1000, 2010}, false},  // too many entries
-        {{3, 999, 2010}, false},   // one entry unpacks larger than it may
-        {{3, 1000, 2009}, false},  // all together do
+        {{3, 1000, 2010, 10}, true},
+        {{2, 1000, 2010, 10}, false},  // too many entries
+        {{3, 999, 2010, 10}, false},   // one entry unpacks larger than it may
+        {{3, 1000, 2009, 10}, false},  // all together do
+        {{3, 1000, 2010, 9}, false},   // an XML part, which is parsed, has a cap of its own
     };
     for (const Case& c : cases) {
         ZipPackage package(c.limits);

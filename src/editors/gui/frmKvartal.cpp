@@ -464,6 +464,7 @@ QuarterHeaderValues frmKvartal::headerValues() const
     QuarterHeaderValues values;
     values.coordinateCode = m_system->Code();
     values.coordinateParameter = m_parameter->text();
+    values.heightSystem = m_heights->Code();
     values.fileId = m_fileId->text();
     values.fileDate = m_fileDate->Text();
     values.formatVersion = m_formatVersion->text();

@@ -17,9 +17,19 @@ struct OpenShapes {
     }
 };
 
+// The plain form of a Z or M shape type (their codes are the plain one's plus 10 or 20);
+// other types as they are.
+int planType(int type)
+{
+    for (const int plain : {LoadingShp::Point, LoadingShp::Polyline, LoadingShp::Polygon, LoadingShp::MultiPoint})
+        if (type == plain || type == plain + 10 || type == plain + 20) return plain;
+    return type;
+}
+
 bool hasVertices(int type)
 {
-    return type == LoadingShp::Point || type == LoadingShp::Polyline || type == LoadingShp::Polygon;
+    return type == LoadingShp::Point || type == LoadingShp::Polyline || type == LoadingShp::Polygon ||
+           type == LoadingShp::MultiPoint;
 }
 
 // A record shapelib cannot read keeps its row as a null shape, so the rows after it keep
@@ -32,10 +42,12 @@ LoadingShp::Shape readShape(SHPHandle file, int index, int& unreadable)
         ++unreadable;
         return shape;
     }
-    shape.type = object->nSHPType;
+    shape.type = planType(object->nSHPType);
     if (hasVertices(shape.type) && object->nVertices > 0) {
         shape.X.assign(object->padfX, object->padfX + object->nVertices);
         shape.Y.assign(object->padfY, object->padfY + object->nVertices);
+        if (shape.type == LoadingShp::Polyline || shape.type == LoadingShp::Polygon)
+            shape.parts.assign(object->panPartStart, object->panPartStart + object->nParts);
     }
     SHPDestroyObject(object);
     return shape;
@@ -44,6 +56,15 @@ LoadingShp::Shape readShape(SHPHandle file, int index, int& unreadable)
 void tell(QString* failure, const QString& text)
 {
     if (failure) *failure = text;
+}
+
+// shapelib looks for the index in either letter case of its extension.
+QString missingIndex(const QString& shpPath)
+{
+    const QString stem = shpPath.chopped(4);
+    for (const char* extension : {".shx", ".SHX"})
+        if (QFileInfo(stem + QLatin1String(extension)).isFile()) return {};
+    return stem + QStringLiteral(".shx");
 }
 
 }  // namespace
@@ -56,11 +77,23 @@ QString LoadingShp::unreadableFile(const QString& path)
     return QStringLiteral("Не удалось прочитать файл ") + QDir::toNativeSeparators(path);
 }
 
-QString LoadingShp::unpairedPolygons(int count, const QString& shapePath)
+QStringList LoadingShp::ShapesMade::notices(const QString& shapePath) const
 {
     const QString file =
         shapePath.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(shapePath));
-    return QStringLiteral("Полигонов без записи в таблице DBF%1: %2. Они не загружены.").arg(file).arg(count);
+    QStringList lines;
+    if (innerContours > 0)
+        lines << QStringLiteral("Дыры полигонов загружены как внутренние контуры%1: %2.").arg(file).arg(innerContours);
+    if (furtherParts > 0)
+        lines << QStringLiteral("Вторые и следующие части многоконтурных фигур загружены отдельными объектами%1: %2.")
+                     .arg(file)
+                     .arg(furtherParts);
+    if (points > 0) lines << QStringLiteral("Точки загружены в список точек проекта%1: %2.").arg(file).arg(points);
+    if (otherRows > 0)
+        lines << QStringLiteral("Записи с фигурами, которые не загружаются (мультипатч)%1: %2.").arg(file).arg(otherRows);
+    if (unpaired > 0)
+        lines << QStringLiteral("Полигонов без записи в таблице DBF%1: %2. Они не загружены.").arg(file).arg(unpaired);
+    return lines;
 }
 
 bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
@@ -68,6 +101,11 @@ bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
     m_shapes.clear();
     if (!path.endsWith(QLatin1String(".shp"))) return false;
     if (!QFileInfo(path).isFile()) return true;
+    if (const QString index = missingIndex(path); !index.isEmpty()) {
+        tell(failure, QStringLiteral("Не найден индексный файл %1: без него фигуры файла %2 не прочитать.")
+                          .arg(QDir::toNativeSeparators(index), QDir::toNativeSeparators(path)));
+        return true;
+    }
     const OpenShapes file{ShapelibFiles::openShapes(path)};
     if (!file.handle) {
         tell(failure, unreadableFile(path));

@@ -24,22 +24,39 @@ struct ShpColumn;
 // link what they add to it), and show what went wrong.
 class LoadingShp {
 public:
-    enum ShapeType { NullShape = 0, Point = 1, Polyline = 3, Polygon = 5 };
+    enum ShapeType { NullShape = 0, Point = 1, Polyline = 3, Polygon = 5, MultiPoint = 8 };
 
     // One row of the shape table: the X (easting) and Y (northing) values of a record's
     // vertices in stored order, all parts one after another (a ring's closing vertex kept),
-    // and the shape type as read. A point has one vertex; a null shape, and every type
-    // other than point, polyline and polygon, has none.
+    // the index of each part's first vertex (polylines and polygons), and the shape type.
+    // The Z and M forms of points, polylines, polygons and multipoints take the type of
+    // their plain form: their heights and measures are left out. A null shape, and a type
+    // of none of these forms (a multipatch), has no vertices.
     struct Shape {
         std::vector<double> X;
         std::vector<double> Y;
+        std::vector<int> parts;
         int type = NullShape;
+    };
+
+    // What turning shapes into objects made beyond one contour per record, and what it
+    // could not place, for the user.
+    struct ShapesMade {
+        int innerContours = 0;  // holes, made inner contours of the object around them
+        int furtherParts = 0;   // outer rings and lines after a record's first, objects of their own
+        int points = 0;         // vertices of point and multipoint records, put into the point pool
+        int otherRows = 0;      // records of a type that makes nothing (multipatch)
+        int unpaired = 0;       // polygons without an object of their position
+        // One line for each of these that happened, the unpaired polygons naming their
+        // shapefile when given; none for a file of simple shapes.
+        QStringList notices(const QString& shapePath = QString()) const;
     };
 
     // The records read into one project from a dBase table, in record order.
     struct RecordsRead {
         bool readable = false;  // false: the table could not be read, nothing was made
         std::vector<ShpRecord> records;
+        QStringList notices;  // what the table's reader told (cDBF::notices)
     };
 
     // One dBase table of a project folder and the contour objects its records became, in
@@ -53,7 +70,8 @@ public:
     struct FolderRead {
         std::vector<FolderTable> parcelTables;
         std::vector<FolderTable> landUseTables;
-        // What the user should be told: tables or shapefiles that could not be read.
+        // What the user should be told: tables or shapefiles that could not be read, what
+        // the tables' reader noticed, and what the polygons made beyond one contour each.
         QStringList failures;
     };
 
@@ -62,6 +80,8 @@ public:
         // Records whose name stem an earlier record of the run had taken: "stem → stem_n".
         QStringList renamed;
         QStringList failures;  // files that could not be read
+        // What the table's reader told and what became of holes and further parts.
+        QStringList notices;
     };
 
     LoadingShp();
@@ -76,22 +96,31 @@ public:
     // Empties the shape table, then reads the main file at path into it, one row per
     // record (null and unreadable records too). False when path does not end in ".shp"
     // (exactly: ".SHP" is refused), true otherwise. No file at path reads nothing, and
-    // nothing is created; a file that cannot be read, or records that cannot, are told in
-    // failure, naming the file.
+    // nothing is created; a main file without its index (".shx") beside it, a file that
+    // cannot be read, or records that cannot, are told in failure, naming the file.
     bool ReadShpGeometry(const QString& path, QString* failure = nullptr);
 
     // Every polygon row becomes a parcel of project (shown, filled as fillPolygons says,
     // named by its row number in FileName, area and perimeter computed), then every
     // polyline row an adjacent parcel; vertices join the project's point pool, coinciding
-    // ones as the point already there. Other rows make nothing.
-    void ShapesToProj(mProj& project, bool fillPolygons);
+    // ones as the point already there. A polygon's holes become inner contours of its
+    // parcel; each further outer ring of the record a parcel of its own, named
+    // "<row>-2", "<row>-3" …; each further line of a polyline an adjacent parcel of its
+    // own. The vertices of point and multipoint rows join the point pool.
+    ShapesMade ShapesToProj(mProj& project, bool fillPolygons);
 
     // Every polygon row gives its contour to the parcel at the same position of parcels
-    // (the parcels made from the dBase records, in record order); other rows are passed
-    // over. Returns how many polygon rows had no parcel: they add nothing.
-    int PairPolygonsWithParcels(mProj& project, const std::vector<ShpRecord>& parcels) const;
-    // The same for any contour objects.
-    int PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const;
+    // (the parcels made from the dBase records, in record order), its holes as the
+    // parcel's inner contours; other rows are passed over. A polygon without a parcel adds
+    // nothing. Each further outer ring of a record becomes a parcel of its own (see
+    // PairPolygons).
+    ShapesMade PairPolygonsWithParcels(mProj& project, const std::vector<ShpRecord>& parcels) const;
+    // The same for any contour objects: a further outer ring becomes an object of the
+    // same kind, shown and filled like the first, a parcel named after the first's
+    // FileName (or the row number) with "-2", "-3" … and listed by the first's document,
+    // a land use with the first's description and LinkedFileName, so that it goes to the
+    // same parcel; their areas and perimeters are computed.
+    ShapesMade PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const;
 
     // --- Project folders ---
     // The name of the last parcel table and of the last land-use table the last scan met;
@@ -146,7 +175,7 @@ public:
                                                    const std::vector<double>& Y);
 
     // --- Values of dBase fields as IN4 record parts ---
-    // Zero characters removed, trailing blanks cut (a text of blanks only keeps them).
+    // Zero characters removed, trailing blanks cut (a text of blanks only becomes empty).
     static QString DbfText(const QString& value);
     // DbfText split at every "," (empty parts kept, no parts for an empty text), a part
     // that is just "-" made empty.
@@ -157,8 +186,6 @@ public:
 
     // "The file could not be read", naming it.
     static QString unreadableFile(const QString& path);
-    // That count polygons had no record to go to, naming their shapefile when given.
-    static QString unpairedPolygons(int count, const QString& shapePath = QString());
 
 private:
     void ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons, In4Run& run);

@@ -2,6 +2,7 @@
 #include "formats/other/LoadingShp.h"
 
 #include "formats/other/ShpCadDrawing.h"
+#include "formats/other/ShpPolygonParts.h"
 #include "platform/EventLoopYield.h"
 
 #include <utility>
@@ -22,11 +23,15 @@ void LoadingShp::ConvertShpAcad()
     }
 }
 
+// Each ring or line its own polyline: joined, they would run from one ring into the next.
 void LoadingShp::drawShape(const Shape& shape) const
 {
     if (!m_cad || shape.X.empty() || shape.Y.empty()) return;
-    if (shape.type == Polygon || shape.type == Polyline)
-        m_cad->AddPolyline(ShpCadDrawing::KoorToArrayOpen(shape.X, shape.Y));
-    else if (shape.type == Point)
-        m_cad->AddPoint({shape.X.front(), shape.Y.front(), 0.0});
+    if (shape.type == Polygon || shape.type == Polyline) {
+        for (const ShpPolygonParts::Ring& part : ShpPolygonParts::split(shape.X, shape.Y, shape.parts))
+            m_cad->AddPolyline(ShpCadDrawing::KoorToArrayOpen(part.X, part.Y));
+    } else if (shape.type == Point || shape.type == MultiPoint) {
+        for (std::size_t i = 0; i < std::min(shape.X.size(), shape.Y.size()); ++i)
+            m_cad->AddPoint({shape.X[i], shape.Y[i], 0.0});
+    }
 }

@@ -20,12 +20,13 @@ QStringList splitParts(const QString& text)
 
 }  // namespace
 
+// A field left blank is stored as blanks to its width; it holds no text.
 QString LoadingShp::DbfText(const QString& value)
 {
     const QString text = withoutZeros(value);
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == u' ') --end;
-    return end == 0 ? text : text.left(end);
+    return text.left(end);
 }
 
 QStringList LoadingShp::DbfList(const QString& value)

@@ -97,6 +97,7 @@ LoadingShp::FolderRead LoadingShp::ReadDaoLandUses(const QString& folder, mProj&
             read.failures << unreadableFile(dir.filePath(file));
             continue;
         }
+        read.failures << table.notices();
         const QString name = file.chopped(4);
         FolderTable made{name, dir.filePath(name + QStringLiteral(".shp")), {}};
         if (name.contains(QLatin1String("dil"))) {
@@ -121,8 +122,7 @@ void LoadingShp::LoadFolderContours(mProj& project, FolderRead& read)
             if (!failure.isEmpty()) read.failures << failure;
             std::vector<ContourObject*> objects;
             for (const auto& object : table.objects) objects.push_back(object.get());
-            if (const int unpaired = PairPolygons(project, objects); unpaired > 0)
-                read.failures << unpairedPolygons(unpaired, table.shapePath);
+            read.failures << PairPolygons(project, objects).notices(table.shapePath);
         }
     }
 }

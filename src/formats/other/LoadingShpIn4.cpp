@@ -4,8 +4,10 @@
 
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpColumn.h"
+#include "formats/other/ShpContourMaker.h"
 #include "formats/other/ShpIn4Names.h"
 #include "formats/other/ShpIn4Writer.h"
+#include "formats/other/ShpPolygonParts.h"
 #include "formats/other/ShpRecord.h"
 #include "formats/other/cDBF.h"
 #include "model/mProj.h"
@@ -25,19 +27,37 @@ QString folderOf(const QString& path)
     return path.left(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
 }
 
-// The record's fields, and its shape when that is a polygon, as the parcel's contour and
-// the quarter's outline.
+// The record's fields, and its shape when that is a polygon: the first outer ring as the
+// parcel's contour and the quarter's outline, each further one a parcel of its own in the
+// same file. IN4 has no inner contours, so holes are only counted.
 ShpRecord fillProject(mProj& project, const cDBF& table, const QString& shpPath, const LoadingShp::Shape* shape,
-                      bool fillPolygons)
+                      int record, bool fillPolygons, LoadingShp::ShapesMade& made)
 {
     project.setIFullFileName(stemOf(shpPath) + QStringLiteral(".in4"));
     ShpRecord objects = ShpRecord::add(project, fillPolygons);
     for (const ShpColumn& column : ShpColumn::converterFields()) column.read(table, objects);
     if (shape && shape->type == LoadingShp::Polygon) {
-        objects.parcel->ColMetric = *LoadingShp::AddShpPoints(&project, shape->X, shape->Y);
+        const auto parts = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
+        ShpContourMaker maker(project, made);
+        maker.placeOuter(*objects.parcel, parts.front());
+        maker.placeFurther(*objects.parcel, parts, QString::number(record), false);
         project.ColMetric = objects.parcel->ColMetric;
     }
     return objects;
+}
+
+// Holes and further parts, told once for the run.
+QStringList partNotices(const LoadingShp::ShapesMade& made)
+{
+    QStringList lines;
+    if (made.innerContours > 0)
+        lines << QStringLiteral("Дыры полигонов (%1) не записаны: формат IN4 не содержит внутренних контуров.")
+                     .arg(made.innerContours);
+    if (made.furtherParts > 0)
+        lines << QStringLiteral("Вторые и следующие части многоконтурных полигонов записаны отдельными участками в "
+                                "файлы своих записей: %1.")
+                     .arg(made.furtherParts);
+    return lines;
 }
 
 }  // namespace
@@ -63,13 +83,15 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     cDBF table;
     if (!table.InitDBF(stemOf(shpPath) + QStringLiteral(".dbf")))
         run.failures << unreadableFile(stemOf(shpPath) + QStringLiteral(".dbf"));
+    run.notices << table.notices();
     ShpIn4Names names;
+    ShapesMade made;
     EventLoopYield yield;
     for (int record = 1; !table.Eof(); ++record, table.MoveNext()) {
         const auto project = writer.newProject();
         const auto row = static_cast<std::size_t>(record - 1);
         const Shape* shape = row < m_shapes.size() ? &m_shapes[row] : nullptr;
-        const ShpRecord objects = fillProject(*project, table, shpPath, shape, fillPolygons);
+        const ShpRecord objects = fillProject(*project, table, shpPath, shape, record, fillPolygons, made);
         curKadNom = names.take(ShpIn4Names::stemOf(*project, *objects.parcel), record);
         writer.write(project, folderOf(shpPath) + curKadNom + QStringLiteral(".in4"));
         curNom = record;
@@ -77,4 +99,5 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         yield();
     }
     run.renamed = names.renamed();
+    run.notices << partNotices(made);
 }

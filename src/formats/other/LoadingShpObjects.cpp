@@ -2,6 +2,8 @@
 #include "formats/other/LoadingShp.h"
 
 #include "formats/other/ShpColumn.h"
+#include "formats/other/ShpContourMaker.h"
+#include "formats/other/ShpPolygonParts.h"
 #include "formats/other/cDBF.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
@@ -9,35 +11,68 @@
 
 namespace {
 
-// A parcel without a number is shown under its FileName: here the shape's row number.
-void addParcel(mProj& project, const LoadingShp::Shape& shape, std::size_t rowNumber, bool fillPolygons)
+std::vector<ShpPolygonParts::Part> polygonParts(const LoadingShp::Shape& shape)
 {
+    return ShpPolygonParts::of(shape.X, shape.Y, shape.parts);
+}
+
+// A parcel without a number is shown under its FileName: here the shape's row number.
+void addParcels(mProj& project, ShpContourMaker& maker, const LoadingShp::Shape& shape, std::size_t rowNumber,
+                bool fillPolygons)
+{
+    const std::vector<ShpPolygonParts::Part> parts = polygonParts(shape);
     const auto parcel = project.colPolygons.Add();
     parcel->mVisible = true;
     parcel->mFilling = fillPolygons;
     parcel->FileName = QString::number(rowNumber);
-    parcel->ColMetric = *LoadingShp::AddShpPoints(&project, shape.X, shape.Y);
+    maker.place(*parcel, parts.front());
     ContourMeasure::ComputeSq(&project, parcel.get(), nullptr);
+    maker.placeFurther(*parcel, parts, parcel->FileName);
+}
+
+void addAdjacentParcels(mProj& project, ShpContourMaker& maker, const LoadingShp::Shape& shape,
+                        LoadingShp::ShapesMade& made)
+{
+    const std::vector<ShpPolygonParts::Ring> lines = ShpPolygonParts::split(shape.X, shape.Y, shape.parts);
+    if (lines.empty()) project.colSmejnik.Add();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        project.colSmejnik.Add()->ColMetric = maker.keys(lines[k]);
+        if (k > 0) ++made.furtherParts;
+    }
+}
+
+bool makesNothing(int type)
+{
+    return type != LoadingShp::NullShape && type != LoadingShp::Point && type != LoadingShp::Polyline &&
+           type != LoadingShp::Polygon && type != LoadingShp::MultiPoint;
 }
 
 }  // namespace
 
-void LoadingShp::ShapesToProj(mProj& project, bool fillPolygons)
+LoadingShp::ShapesMade LoadingShp::ShapesToProj(mProj& project, bool fillPolygons)
 {
+    ShapesMade made;
+    ShpContourMaker maker(project, made);
     EventLoopYield yield;
     for (std::size_t row = 0; row < m_shapes.size(); ++row) {
         if (m_shapes[row].type != Polygon) continue;
         yield();
-        addParcel(project, m_shapes[row], row + 1, fillPolygons);
+        addParcels(project, maker, m_shapes[row], row + 1, fillPolygons);
     }
     for (const Shape& shape : m_shapes) {
-        if (shape.type != Polyline) continue;
-        yield();
-        project.colSmejnik.Add()->ColMetric = *AddShpPoints(&project, shape.X, shape.Y);
+        if (shape.type == Polyline) {
+            yield();
+            addAdjacentParcels(project, maker, shape, made);
+        } else if (shape.type == Point || shape.type == MultiPoint) {
+            made.points += static_cast<int>(maker.keys({shape.X, shape.Y}).size());
+        } else if (makesNothing(shape.type)) {
+            ++made.otherRows;
+        }
     }
+    return made;
 }
 
-int LoadingShp::PairPolygonsWithParcels(mProj& project, const std::vector<ShpRecord>& parcels) const
+LoadingShp::ShapesMade LoadingShp::PairPolygonsWithParcels(mProj& project, const std::vector<ShpRecord>& parcels) const
 {
     std::vector<ContourObject*> objects;
     objects.reserve(parcels.size());
@@ -45,18 +80,26 @@ int LoadingShp::PairPolygonsWithParcels(mProj& project, const std::vector<ShpRec
     return PairPolygons(project, objects);
 }
 
-int LoadingShp::PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const
+// The record's own object keeps the area and perimeter its table gave it.
+LoadingShp::ShapesMade LoadingShp::PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const
 {
-    int unpaired = 0;
+    ShapesMade made;
+    ShpContourMaker maker(project, made);
     for (std::size_t row = 0; row < m_shapes.size(); ++row) {
         const Shape& shape = m_shapes[row];
         if (shape.type != Polygon) continue;
-        if (row < objects.size())
-            objects[row]->ColMetric = *AddShpPoints(&project, shape.X, shape.Y);
-        else
-            ++unpaired;
+        if (row >= objects.size()) {
+            ++made.unpaired;
+            continue;
+        }
+        const std::vector<ShpPolygonParts::Part> parts = polygonParts(shape);
+        ContourObject& object = *objects[row];
+        maker.place(object, parts.front());
+        const auto* parcel = dynamic_cast<const mPolygon*>(&object);
+        const QString name = parcel && !parcel->FileName.isEmpty() ? parcel->FileName : QString::number(row + 1);
+        maker.placeFurther(object, parts, name);
     }
-    return unpaired;
+    return made;
 }
 
 LoadingShp::RecordsRead LoadingShp::ReadDbfRecords(const QString& path, mProj& project,
@@ -72,6 +115,7 @@ LoadingShp::RecordsRead LoadingShp::ReadDbfRecords(const QString& path, mProj& p
         for (const ShpColumn& column : columns) column.read(table, record);
         read.records.push_back(std::move(record));
     }
+    read.notices = table.notices();
     table.Discon();
     return read;
 }

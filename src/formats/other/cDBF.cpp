@@ -1,26 +1,37 @@
 #include "formats/other/cDBF.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
 
 #include "formats/other/ShapelibFiles.h"
-#include "platform/text/Cp1251.h"
 
 namespace {
 
 constexpr int kDateLength = 8;
+constexpr int kCountOffset = 4;
 
 // The stored name less its zero bytes and outer blanks.
-QString fieldName(const char* stored)
+QString fieldName(const DbfCodePage& codePage, const char* stored)
 {
-    QString name = Cp1251::decode(QByteArrayView(stored)).remove(QChar(u'\0'));
+    QString name = codePage.decode(QByteArrayView(stored)).remove(QChar(u'\0'));
     qsizetype first = 0;
     while (first < name.size() && name[first] == u' ') ++first;
     qsizetype last = name.size();
     while (last > first && name[last - 1] == u' ') --last;
     return name.mid(first, last - first);
+}
+
+// The record count as the header stores it, a signed number.
+qint64 headerCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(kCountOffset)) return 0;
+    const QByteArray bytes = file.read(4);
+    return bytes.size() == 4 ? qFromLittleEndian<qint32>(bytes.constData()) : 0;
 }
 
 }  // namespace
@@ -39,16 +50,40 @@ cDBF::~cDBF() = default;
 bool cDBF::InitDBF(const QString& name)
 {
     Discon();
+    m_notices.clear();
     m_path = name;
     m_table = std::make_unique<Table>();
     if (QFileInfo(name).isFile()) m_table->handle = ShapelibFiles::openTable(name);
     const bool opened = m_table->handle != nullptr;
     if (opened) {
-        m_recordCount = DBFGetRecordCount(m_table->handle);
+        m_codePage = DbfCodePage::besideTable(name);
+        if (!m_codePage.unknownName().isEmpty())
+            m_notices << QStringLiteral("Кодовая страница «%1» из файла .cpg не поддерживается: тексты таблицы %2 "
+                                        "прочитаны в кодировке Windows-1251.")
+                             .arg(m_codePage.unknownName(), QDir::toNativeSeparators(name));
+        countRecords();
         readFields();
     }
     MoveFirst();
     return opened;
+}
+
+// A table cut short, or a count written wrong, would otherwise make records that are not
+// there (a count of -1 reads as two thousand million of them).
+void cDBF::countRecords()
+{
+    const qint64 stated = headerCount(m_path);
+    const qint64 recordLength = m_table->handle->nRecordLength;
+    const qint64 data = QFileInfo(m_path).size() - m_table->handle->nHeaderLength;
+    const qint64 held = recordLength > 0 && data > 0 ? data / recordLength : 0;
+    const qint64 count = stated < 0 ? held : std::min(stated, held);
+    m_recordCount = static_cast<int>(std::min<qint64>(count, DBFGetRecordCount(m_table->handle)));
+    if (stated != held)
+        m_notices << QStringLiteral("В заголовке таблицы %1 указано записей: %2, а в файле их %3. Прочитано записей: %4.")
+                         .arg(QDir::toNativeSeparators(m_path))
+                         .arg(stated)
+                         .arg(held)
+                         .arg(m_recordCount);
 }
 
 // Each field starts right after the previous one, the first right after the deletion flag.
@@ -61,7 +96,7 @@ void cDBF::readFields()
         Field field;
         int decimals = 0;
         DBFGetFieldInfo(m_table->handle, index, stored, &field.length, &decimals);
-        field.name = fieldName(stored);
+        field.name = fieldName(m_codePage, stored);
         field.type = DBFGetNativeFieldType(m_table->handle, index);
         field.offset = offset;
         offset += field.length;
@@ -92,6 +127,7 @@ void cDBF::Discon()
     m_recordCount = 0;
     m_current = 1;
     cntField = -1;
+    m_codePage = {};
 }
 
 bool cDBF::Eof() const
@@ -162,7 +198,7 @@ QString cDBF::GetStr(int offset, int count) const
 {
     const qsizetype from = std::clamp<qsizetype>(offset, 0, m_record.size());
     const qsizetype to = std::clamp<qsizetype>(qsizetype(offset) + count, from, m_record.size());
-    return Cp1251::decode(QByteArrayView(m_record).sliced(from, to - from));
+    return m_codePage.decode(QByteArrayView(m_record).sliced(from, to - from));
 }
 
 const char* cDBF::bytesAt(int offset, int count) const

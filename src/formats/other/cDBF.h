@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "formats/other/DbfCodePage.h"
+
 // Reads one dBase table (".dbf"), the attribute file beside a shapefile: InitDBF opens it
 // and places the reader on record 1, MoveNext walks the records in file order (deleted
 // ones too, read like live ones), GetFieldName hands out a field of the current record by
@@ -17,7 +19,12 @@
 //
 // shapelib opens the file and cuts the records; the values are taken from the raw record
 // bytes by the rules below, not through shapelib's attribute readers (they trim and
-// convert). Texts are Windows-1251, whatever code page the file names.
+// convert). Texts are in the code page the ".cpg" beside the table names, Windows-1251
+// without one (DbfCodePage).
+//
+// The header's record count is not trusted: the table has the smaller of that count and
+// the number of whole records the file's size holds (a negative count holds nothing back),
+// and the difference is told in notices().
 class cDBF {
 public:
     cDBF();
@@ -32,6 +39,9 @@ public:
     // Opens the table and reads record 1. False when there is no file at name or it cannot
     // be read as a dBase table; the reader is then an empty table (Eof at once).
     bool InitDBF(const QString& name);
+    // What the user should be told about the table opened last: a record count in its
+    // header that its file does not hold, a code page that is not known.
+    const QStringList& notices() const { return m_notices; }
     void MoveFirst();
     void MoveNext();
     void Discon();
@@ -52,8 +62,8 @@ public:
     // True once the reader stands after the last record.
     bool Eof() const;
 
-    // count bytes of the current record from offset on (0 is the deletion flag), each a
-    // Windows-1251 character; positions outside the record are left out.
+    // count bytes of the current record from offset on (0 is the deletion flag), decoded in
+    // the table's code page; positions outside the record are left out.
     QString GetStr(int offset, int count) const;
     // The little-endian double / signed 32-bit integer at offset; nothing when it does not
     // lie inside the record.
@@ -76,6 +86,8 @@ private:
     struct Table;
 
     void readFields();
+    // The header's record count held against the whole records the file holds.
+    void countRecords();
     void readRecord();
     QVariant value(const Field& field) const;
     const Field* field(const QString& name) const;
@@ -84,6 +96,8 @@ private:
 
     std::unique_ptr<Table> m_table;
     QString m_path;
+    DbfCodePage m_codePage;
+    QStringList m_notices;
     std::vector<Field> m_fields;
     QHash<QString, int> m_firstByName;
     int m_recordCount = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "formats/xml/XmlReadContext.h"
+#include "model/HeightSystem.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "platform/text/MaskRound.h"
@@ -183,14 +184,12 @@ void readCoordinateSystem(mProj& project, XmlElem root)
     if (!letter.isEmpty()) project.CS_Systkoord2Param = letter;
 }
 
+// A later element found overwrites an earlier one.
 void readHeightSystem(mProj& project, XmlElem root)
 {
-    static const std::array<std::pair<const char*, const char*>, 3> systems{{
-        {"Baltic77", "0"}, {"Baltic", "1"}, {"Other", "2"},
-    }};
-    for (const auto& [element, code] : systems) {
-        if (selectSingle(root, QStringLiteral("//MetricInfo/HeightSystem/") + QLatin1String(element)))
-            project.HS_SystVisot = QLatin1String(code);
+    for (const HeightSystem::System& system : HeightSystem::kSystems) {
+        if (selectSingle(root, QStringLiteral("//MetricInfo/HeightSystem/") + QLatin1String(system.element)))
+            project.HS_SystVisot = QLatin1String(system.code);
     }
 }
 

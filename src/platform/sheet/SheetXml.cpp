@@ -3,6 +3,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/XmlNesting.h"
+
 namespace SheetXml {
 
 namespace {
@@ -51,6 +53,11 @@ bool parse(pugi::xml_document& document, const QByteArray& bytes, const QString&
 {
     const pugi::xml_parse_result result =
         document.load_buffer(bytes.constData(), std::size_t(bytes.size()), kParseOptions, pugi::encoding_auto);
+    if (result && XmlNesting::tooDeep(document)) {
+        if (error) *error = XmlNesting::tooDeepMessage(partName);
+        document.reset();
+        return false;
+    }
     if (result) return true;
     if (error)
         *error = QStringLiteral("%1: %2 (позиция %3)")

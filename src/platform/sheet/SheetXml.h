@@ -12,7 +12,8 @@ namespace SheetXml {
 // pugixml never loads a DTD nor expands entities beyond the five predefined ones.
 inline constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
 
-// Parses a part; on failure the reason names the part.
+// Parses a part; on failure the reason names the part. A part whose elements nest deeper
+// than the engine walks is refused.
 bool parse(pugi::xml_document& document, const QByteArray& bytes, const QString& partName, QString* error);
 // The document as written into the package: its own declaration (or a standard one),
 // no indentation.

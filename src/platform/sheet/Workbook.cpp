@@ -61,6 +61,8 @@ bool allowedSheetName(const QString& name)
 struct Workbook::Sheet {
     QString name;
     QString part;
+    bool isWorksheet = false;
+    bool read = false;                             // a worksheet is read when first asked for
     std::unique_ptr<pugi::xml_document> document;  // worksheets only
     std::unique_ptr<Worksheet> worksheet;          // null for sheets of other kinds
 };
@@ -96,6 +98,7 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error, co
     if (!package) return nullptr;
     std::unique_ptr<Workbook> book(new Workbook);
     book->m_package = std::move(*package);
+    book->m_limits = limits;
     QString reason;
     if (book->loadParts(limits, &reason)) return book;
     fail(error, QStringLiteral("%1: %2").arg(path, reason));
@@ -121,13 +124,16 @@ QString Workbook::sheetName(int index) const
 
 Worksheet* Workbook::sheet(int index) const
 {
-    return index >= 0 && index < sheetCount() ? m_sheets[std::size_t(index)]->worksheet.get() : nullptr;
+    if (index < 0 || index >= sheetCount()) return nullptr;
+    Sheet& entry = *m_sheets[std::size_t(index)];
+    if (entry.isWorksheet && !entry.read) loadSheet(entry, nullptr);
+    return entry.worksheet.get();
 }
 
 Worksheet* Workbook::sheet(const QString& name) const
 {
-    for (const auto& s : m_sheets)
-        if (s->name == name) return s->worksheet.get();
+    for (int index = 0; index < sheetCount(); ++index)
+        if (m_sheets[std::size_t(index)]->name == name) return sheet(index);
     return nullptr;
 }
 
@@ -136,7 +142,7 @@ Worksheet* Workbook::addSheet(const QString& name)
     const bool taken = std::any_of(m_sheets.begin(), m_sheets.end(),
                                    [&name](const auto& s) { return s->name.compare(name, Qt::CaseInsensitive) == 0; });
     if (!allowedSheetName(name) || taken) return nullptr;
-    auto entry = std::make_unique<Sheet>(Sheet{name, newSheetPart(), std::make_unique<pugi::xml_document>(), nullptr});
+    auto entry = std::make_unique<Sheet>(Sheet{name, newSheetPart(), true, true, std::make_unique<pugi::xml_document>(), nullptr});
     entry->worksheet = std::make_unique<Worksheet>(name, *m_styles, dates1904());
     WorksheetWriter::makeSkeleton(*entry->document, m_sheets.empty());
     m_package.setPart(entry->part, SheetXml::serialize(*entry->document));
@@ -168,7 +174,7 @@ bool Workbook::loadParts(const WorkbookLimits& limits, QString* error)
     m_relations = std::make_unique<PackageRelations>(m_workbookPart);
     if (m_package.contains(m_relations->partName()) && !m_relations->load(m_package.part(m_relations->partName()), error))
         return false;
-    return loadStrings(limits, error) && loadSheets(limits, error);
+    return loadStrings(limits, error) && loadSheets(error);
 }
 
 bool Workbook::loadStrings(const WorkbookLimits& limits, QString* error)
@@ -179,28 +185,36 @@ bool Workbook::loadStrings(const WorkbookLimits& limits, QString* error)
     return !m_package.contains(styles) || m_styles->load(m_package.part(styles), error);
 }
 
-bool Workbook::loadSheets(const WorkbookLimits& limits, QString* error)
+// The sheets are listed; of the worksheets only the active one is read now, the others when
+// they are first asked for, so a workbook of several large sheets costs what is used of it.
+bool Workbook::loadSheets(QString* error)
 {
     const pugi::xml_node root = m_workbook->document_element();
     for (pugi::xml_node s = child(child(root, "sheets"), "sheet"); s; s = s.next_sibling()) {
         if (!SheetXml::is(s, "sheet")) continue;
         const QString id = QString::fromUtf8(SheetXml::attribute(s, "id").value());
-        auto entry = std::make_unique<Sheet>(Sheet{QString::fromUtf8(s.attribute("name").value()), m_relations->targetOf(id), nullptr, nullptr});
-        if (m_relations->kindOf(id) == QLatin1StringView("worksheet") && !loadSheet(*entry, limits, error)) return false;
-        m_sheets.push_back(std::move(entry));
+        const bool isWorksheet = m_relations->kindOf(id) == QLatin1StringView("worksheet");
+        m_sheets.push_back(std::make_unique<Sheet>(
+            Sheet{QString::fromUtf8(s.attribute("name").value()), m_relations->targetOf(id), isWorksheet, false, nullptr, nullptr}));
     }
     const int active = child(child(root, "bookViews"), "workbookView").attribute("activeTab").as_int();
     m_active = std::clamp(active, 0, std::max(0, sheetCount() - 1));
-    return true;
+    if (m_sheets.empty() || !m_sheets[std::size_t(m_active)]->isWorksheet) return true;
+    return loadSheet(*m_sheets[std::size_t(m_active)], error);
 }
 
-bool Workbook::loadSheet(Sheet& sheet, const WorkbookLimits& limits, QString* error)
+// Reads a worksheet once; one that cannot be read is left without a Worksheet.
+bool Workbook::loadSheet(Sheet& sheet, QString* error) const
 {
+    sheet.read = true;
     if (!m_package.contains(sheet.part)) return fail(error, QStringLiteral("нет листа «%1»").arg(sheet.name));
-    sheet.document = std::make_unique<pugi::xml_document>();
-    if (!SheetXml::parse(*sheet.document, m_package.part(sheet.part), sheet.part, error)) return false;
-    sheet.worksheet = std::make_unique<Worksheet>(sheet.name, *m_styles, dates1904());
-    return WorksheetReader::read(*sheet.document, *sheet.worksheet, *m_strings, error, limits.sheet);
+    auto document = std::make_unique<pugi::xml_document>();
+    if (!SheetXml::parse(*document, m_package.part(sheet.part), sheet.part, error)) return false;
+    auto worksheet = std::make_unique<Worksheet>(sheet.name, *m_styles, dates1904());
+    if (!WorksheetReader::read(*document, *worksheet, *m_strings, error, m_limits.sheet)) return false;
+    sheet.document = std::move(document);
+    sheet.worksheet = std::move(worksheet);
+    return true;
 }
 
 bool Workbook::dates1904() const

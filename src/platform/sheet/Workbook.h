@@ -31,7 +31,7 @@ struct WorkbookLimits {
 // changed is written back byte for byte; a changed sheet keeps all of its elements but the
 // cells, columns, merged ranges and, when they were set, margins and selection. Files
 // from outside are read within limits (see XlsxPackage, WorksheetReader); a declared size
-// of a sheet allocates nothing.
+// of a sheet allocates nothing. Opening reads the active worksheet only.
 class Workbook {
 public:
     ~Workbook();
@@ -48,7 +48,8 @@ public:
     int sheetCount() const { return int(m_sheets.size()); }
     QString sheetName(int index) const;
     // The worksheet at that 0-based position; null for a sheet of another kind (a chart
-    // sheet) or a position outside the list.
+    // sheet), a position outside the list, or a worksheet that cannot be read. Worksheets
+    // other than the active one are read when first asked for.
     Worksheet* sheet(int index) const;
     Worksheet* sheet(const QString& name) const;
     int activeIndex() const { return m_active; }
@@ -63,8 +64,8 @@ private:
 
     bool loadParts(const WorkbookLimits& limits, QString* error);
     bool loadStrings(const WorkbookLimits& limits, QString* error);
-    bool loadSheets(const WorkbookLimits& limits, QString* error);
-    bool loadSheet(Sheet& sheet, const WorkbookLimits& limits, QString* error);
+    bool loadSheets(QString* error);
+    bool loadSheet(Sheet& sheet, QString* error) const;
     void writeSheets();
     void writeSharedPart(const QString& kind, const QString& defaultName, const QString& contentType, const QByteArray& xml);
     void dropCalculationChain();
@@ -73,6 +74,7 @@ private:
     QString newSheetPart() const;
 
     XlsxPackage m_package;
+    WorkbookLimits m_limits;
     std::unique_ptr<ContentTypes> m_types;
     std::unique_ptr<PackageRelations> m_packageRelations;
     std::unique_ptr<PackageRelations> m_relations;  // of the workbook part

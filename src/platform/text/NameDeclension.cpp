@@ -12,7 +12,9 @@ enum GenderBit { Male = 1, Female = 2, AnyGender = 3 };
 
 // One rule: a word of the parts and genders given whose nominative ends in `ending` loses
 // `cut` letters and takes the endings of the cases. An ending beginning with "^" is a whole
-// word; "*" stands for any consonant. A null second dative means the rule knows one form.
+// word; "+" an ending that may be the whole word too; "*" stands for any consonant. A null
+// second dative means the rule knows one form. The letters put in take the letter case of
+// the letters cut ("Кіт" gives "Кота").
 struct Rule {
     int parts;
     int genders;
@@ -34,6 +36,8 @@ const Rule kRules[] = {
     {FirstName, Male, u"^ігор", 0, u"я", u"ю", nullptr},
     {FirstName, Male, u"^лазар", 0, u"я", u"ю", nullptr},
     {FirstName, Female, u"^любов", 0, u"і", u"і", nullptr},
+    {FirstName, Male, u"ів", 2, u"ова", u"ову", nullptr},  // Яків
+    {Surname, Male, u"^швець", 5, u"шевця", u"шевцю", u"шевцеві"},
     {Surname, Male, u"^бондар", 0, u"я", u"ю", u"еві"},
     {Surname, Male, u"^кобзар", 0, u"я", u"ю", u"еві"},
     {Surname, Male, u"^писар", 0, u"я", u"ю", u"еві"},
@@ -62,6 +66,21 @@ const Rule kRules[] = {
     {Surname, Male, u"ін", 0, u"а", u"у", nullptr},
     {Surname, Male, u"їн", 0, u"а", u"у", nullptr},
 
+    // A vowel of the last syllable that changes once the word grows: Рябокінь, Кіт, Сокіл,
+    // Кривоніс, Гребінь; Соловей, Заєць, Стрілець lose theirs.
+    {Surname, Male, u"+кінь", 4, u"коня", u"коню", u"коневі"},
+    {Surname, Male, u"+кіт", 3, u"кота", u"коту", u"котові"},
+    {Surname, Male, u"+сокіл", 5, u"сокола", u"соколу", u"соколові"},
+    {Surname, Male, u"+ніс", 3, u"носа", u"носу", u"носові"},
+    {Surname, Male, u"+ріг", 3, u"рога", u"рогу", u"рогові"},
+    {Surname, Male, u"+хміль", 5, u"хмеля", u"хмелю", u"хмелеві"},
+    {Surname, Male, u"+кріль", 5, u"кроля", u"кролю", u"кролеві"},
+    {Surname, Male, u"інь", 3, u"еня", u"еню", u"еневі"},
+    {Surname, Male, u"овей", 2, u"'я", u"'ю", u"'єві"},
+    {Surname, Male, u"авей", 2, u"'я", u"'ю", u"'єві"},
+    {Surname, Male, u"єць", 3, u"йця", u"йцю", u"йцеві"},
+    {Surname, Male, u"лець", 3, u"ьця", u"ьцю", u"ьцеві"},
+
     // Soft endings: Андрій, Палій, Гай, Кравець, Василь, Коваль.
     {FirstName, Male, u"й", 1, u"я", u"ю", nullptr},
     {Surname, Male, u"ій", 1, u"я", u"ю", u"єві"},
@@ -77,6 +96,7 @@ const Rule kRules[] = {
     // Names and surnames in "-а" and "-я" of either gender: Марія, Ілля, Лука, Ольга,
     // Саша, Олена, Дзюба, Сорока.
     {FirstName | Surname, AnyGender, u"ія", 1, u"ї", u"ї", nullptr},
+    {FirstName | Surname, AnyGender, u"'я", 1, u"ї", u"ї", nullptr},  // Дар'я
     {FirstName | Surname, AnyGender, u"*я", 1, u"і", u"і", nullptr},
     {FirstName | Surname, AnyGender, u"ка", 2, u"ки", u"ці", nullptr},
     {FirstName | Surname, AnyGender, u"га", 2, u"ги", u"зі", nullptr},
@@ -96,6 +116,18 @@ const Rule kRules[] = {
     {Surname, Male, u"*", 0, u"а", u"у", u"ові"},
 };
 
+// Women's surnames that are adjectives, beside those of the rules ("-ська", "-ова", ...):
+// a consonant or a soft sign before "-на" (Заболотна, Чорна, Вільна) but for these nouns, and
+// the adjectives of this list (Сіра, Довга, Біла).
+const Rule kFeminineAdjective{Surname, Female, u"а", 1, u"ої", u"ій", nullptr};
+const std::array<const char16_t*, 8> kNounsInNa = {u"весна", u"сосна", u"струна", u"копна",
+                                                   u"труна", u"казна", u"мошна", u"стерна"};
+const std::array<const char16_t*, 34> kFeminineAdjectives = {
+    u"біла",  u"сіра",  u"довга", u"руда",  u"крива",  u"гладка", u"нова",   u"стара",  u"мала",
+    u"велика", u"тиха", u"сива",  u"лиса",  u"глуха",  u"сліпа",  u"кругла", u"гостра", u"худа",
+    u"жовта", u"рижа",  u"хижа",  u"люта",  u"дика",   u"ряба",   u"гола",   u"товста", u"бура",
+    u"прудка", u"швидка", u"мудра", u"добра", u"щедра", u"хитра", u"багата"};
+
 // Men's first names in "-а" or "-я", and women's that end in a consonant.
 const std::array<const char16_t*, 12> kMaleNamesInA = {u"микола", u"микита", u"ілля",   u"лука",   u"кузьма", u"фома",
                                                        u"хома",   u"сава",   u"савва", u"данила", u"гаврила", u"ілія"};
@@ -111,6 +143,7 @@ bool isConsonant(QChar c)
 bool endsWith(const QString& word, QStringView ending)
 {
     if (ending.startsWith(u'^')) return word == ending.mid(1);
+    if (ending.startsWith(u'+')) return word.endsWith(ending.mid(1));
     if (ending.startsWith(u'*')) {
         const QStringView rest = ending.mid(1);
         return word.size() > rest.size() && word.endsWith(rest) && isConsonant(word.at(word.size() - rest.size() - 1));
@@ -132,6 +165,15 @@ bool endsWithOneOf(const QString& word, const std::array<const char16_t*, N>& en
     for (const char16_t* ending : endings)
         if (word.endsWith(QStringView(ending))) return true;
     return false;
+}
+
+bool isFeminineAdjective(const QString& lowerWord)
+{
+    if (isOneOf(lowerWord, kFeminineAdjectives)) return true;
+    const qsizetype size = lowerWord.size();
+    const bool softOrHardBeforeNa = size > 3 && lowerWord.endsWith(u"на") &&
+                                    (isConsonant(lowerWord.at(size - 3)) || lowerWord.at(size - 3) == u'ь');
+    return softOrHardBeforeNa && !isOneOf(lowerWord, kNounsInNa);
 }
 
 bool isDeclinable(const QString& word)
@@ -159,16 +201,29 @@ bool isAbbreviation(const QString& word, bool nameInCapitals)
     return false;
 }
 
-// The case endings in the letter case of the word: capitals for a word written in capitals.
-QString inCaseOf(const QString& word, const char16_t* ending)
+// The case ending in the letter case of the word: capitals for a word written in capitals,
+// else a capital where the letter cut in its place was one.
+QString inCaseOf(const QString& word, qsizetype cut, const char16_t* ending)
 {
-    const QString text = QString::fromUtf16(ending);
+    QString text = QString::fromUtf16(ending);
     const bool capitals = word.size() > 1 && word == word.toUpper() && word != word.toLower();
-    return capitals ? text.toUpper() : text;
+    if (capitals) return text.toUpper();
+    const QStringView cutLetters = QStringView(word).right(cut);
+    for (qsizetype i = 0; i < std::min(cutLetters.size(), text.size()); ++i)
+        if (cutLetters[i].isUpper()) text[i] = text[i].toUpper();
+    return text;
+}
+
+// The word in small letters with its apostrophes written one way.
+QString forMatching(const QString& word)
+{
+    QString lower = word.toLower();
+    return lower.replace(u'’', u'\'').replace(u'ʼ', u'\'');
 }
 
 const Rule* ruleFor(const QString& lowerWord, int part, int gender)
 {
+    if (part == Surname && gender == Female && isFeminineAdjective(lowerWord)) return &kFeminineAdjective;
     for (const Rule& rule : kRules)
         if ((rule.parts & part) && (rule.genders & gender) && endsWith(lowerWord, rule.ending)) return &rule;
     return nullptr;
@@ -177,15 +232,16 @@ const Rule* ruleFor(const QString& lowerWord, int part, int gender)
 // The word in the case, and its second form (the same when the rule knows one).
 std::pair<QString, QString> declineWord(const QString& word, int part, int gender, Case grammaticalCase)
 {
-    const Rule* rule = isDeclinable(word) ? ruleFor(word.toLower(), part, gender) : nullptr;
+    const Rule* rule = isDeclinable(word) ? ruleFor(forMatching(word), part, gender) : nullptr;
     if (!rule) return {word, word};
     const QString stem = word.left(word.size() - rule->cut);
+    const auto formWith = [&](const char16_t* ending) { return stem + inCaseOf(word, rule->cut, ending); };
     if (grammaticalCase == Case::Genitive) {
-        const QString form = stem + inCaseOf(word, rule->genitive);
+        const QString form = formWith(rule->genitive);
         return {form, form};
     }
-    const QString form = stem + inCaseOf(word, rule->dative);
-    return {form, rule->dative2 ? stem + inCaseOf(word, rule->dative2) : form};
+    const QString form = formWith(rule->dative);
+    return {form, rule->dative2 ? formWith(rule->dative2) : form};
 }
 
 // Each part of a double surname is declined on its own: Квітка-Основ'яненко.

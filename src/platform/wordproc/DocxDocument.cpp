@@ -47,7 +47,9 @@ bool DocxDocument::open(const QString& path)
     if (!loadPackage(path)) return false;
     m_mainPart = relationshipTarget(part(QStringLiteral("_rels/.rels")), {}, "/officeDocument");
     const pugi::xml_document* main = m_mainPart.isEmpty() ? nullptr : part(m_mainPart);
-    if (!main) return fail(QStringLiteral("основная часть документа Word не найдена или не читается"));
+    if (!main)
+        return fail(lastError().isEmpty() ? QStringLiteral("основная часть документа Word не найдена или не читается")
+                                          : lastError());
     const pugi::xml_node root = main->document_element();
     if (std::string_view(root.name()) != "w:document" || std::string_view(root.attribute("xmlns:w").value()) != kWordNamespace)
         return fail(QStringLiteral("этот вариант формата Word не поддерживается"));
@@ -61,13 +63,13 @@ pugi::xml_node DocxDocument::body()
     return main ? main->document_element().child("w:body") : pugi::xml_node();
 }
 
-int DocxDocument::replaceAll(const QString& placeholder, const QString& value, const QStringList& longer)
+int DocxDocument::replace(const PlaceholderMatcher& placeholders)
 {
     int count = 0;
     DocxText::forEachParagraph(body(), [&](pugi::xml_node paragraph) {
         ParagraphText text;
         DocxText::collect(paragraph, text);
-        count += text.replaceAll(placeholder, value, longer, [](pugi::xml_node node, const QString& edited) {
+        count += text.replace(placeholders, [](pugi::xml_node node, const QString& edited) {
             DocxText::setRunText(node.parent(), edited);
         });
     });

@@ -12,7 +12,7 @@ public:
     // (not a package, no main part, the strict variant of the format).
     bool open(const QString& path);
 
-    int replaceAll(const QString& placeholder, const QString& value, const QStringList& longer = {}) override;
+    int replace(const PlaceholderMatcher& placeholders) override;
 
     // Editing restrictions enforced on the document.
     bool isProtected();

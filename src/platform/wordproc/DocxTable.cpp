@@ -55,29 +55,107 @@ std::vector<std::pair<int, pugi::xml_node>> cellsOnGrid(pugi::xml_node row)
     return cells;
 }
 
-// Empties the cell: its paragraphs give way to one paragraph with the first one's
-// properties, and a run with the first run's properties when there is text.
+// The properties of the paragraph's first run that has some, wherever the run stands.
+pugi::xml_node firstRunProperties(pugi::xml_node paragraph)
+{
+    const pugi::xml_node run =
+        paragraph.find_node([](pugi::xml_node node) { return named(node, "w:r") && node.child("w:rPr"); });
+    return run.child("w:rPr");
+}
+
+// An empty paragraph keeps the run format in its mark, where Word takes it from for the
+// text typed or written into it later.
+void keepRunFormatInMark(pugi::xml_node paragraph, pugi::xml_node runProperties)
+{
+    if (!runProperties || paragraph.child("w:pPr").child("w:rPr")) return;
+    OoxmlOrder::copyChild(OoxmlOrder::ensureChild(paragraph, "w:pPr"), runProperties);
+}
+
+void appendParagraph(pugi::xml_node cell, const QString& line, pugi::xml_node paragraphProperties,
+                     pugi::xml_node runProperties)
+{
+    pugi::xml_node paragraph = cell.append_child("w:p");
+    OoxmlOrder::copyChild(paragraph, paragraphProperties);
+    if (line.isEmpty()) return keepRunFormatInMark(paragraph, runProperties);
+    pugi::xml_node run = paragraph.append_child("w:r");
+    OoxmlOrder::copyChild(run, runProperties);
+    DocxText::setRunText(run.append_child("w:t"), line);
+}
+
+// The one child element of `parent` besides its properties `except`; null when it has none
+// or several, or one of another name.
+pugi::xml_node soleChild(pugi::xml_node parent, std::string_view name, std::string_view except)
+{
+    pugi::xml_node sole;
+    for (pugi::xml_node child : parent.children()) {
+        if (named(child, except)) continue;
+        if (sole || !named(child, name)) return {};
+        sole = child;
+    }
+    return sole;
+}
+
+// The text element of a cell of one paragraph of one run of text in its own format, as a
+// cell stands once a line is written into it; null for a cell of any other shape.
+pugi::xml_node soleText(pugi::xml_node cell)
+{
+    const pugi::xml_node paragraph = soleChild(cell, "w:p", "w:tcPr");
+    const pugi::xml_node run = soleChild(paragraph, "w:r", "w:pPr");
+    if (!run.child("w:rPr") && paragraph.child("w:pPr").child("w:rPr")) return {};
+    return soleChild(run, "w:t", "w:rPr");
+}
+
+bool isOneLine(const QString& text)
+{
+    return !text.isEmpty() && !text.contains(u'\n') && !text.contains(u'\r');
+}
+
+// Replaces the cell's content: one paragraph per line with the first paragraph's properties,
+// its text in the first run's format (or the format kept in the paragraph's mark).
 void fillCell(pugi::xml_node cell, const QString& text)
 {
+    // A line into a cell that holds one: only the text changes, which is all that a long
+    // table's rows need.
+    if (const pugi::xml_node sole = soleText(cell); sole && isOneLine(text)) return DocxText::setRunText(sole, text);
     const pugi::xml_node firstParagraph = cell.child("w:p");
-    pugi::xml_document keep;
-    const pugi::xml_node paragraphProperties = keep.append_copy(firstParagraph.child("w:pPr"));
-    pugi::xml_node runProperties = firstParagraph.select_node(".//w:r/w:rPr").node();
+    const pugi::xml_node paragraphProperties = firstParagraph.child("w:pPr");
+    pugi::xml_node runProperties = firstRunProperties(firstParagraph);
     if (!runProperties) runProperties = paragraphProperties.child("w:rPr");
-    const pugi::xml_node runPropertiesCopy = keep.append_copy(runProperties);
-    for (pugi::xml_node child = cell.first_child(); child;) {
+    const pugi::xml_node oldEnd = cell.last_child();
+    static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& line : text.split(kLineEnd)) appendParagraph(cell, line, paragraphProperties, runProperties);
+    for (pugi::xml_node child = cell.first_child(); oldEnd && child;) {
         const pugi::xml_node next = child.next_sibling();
+        const bool wasLast = child == oldEnd;
         if (!named(child, "w:tcPr")) cell.remove_child(child);
+        if (wasLast) break;
         child = next;
     }
-    static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\r|\n"));
-    for (const QString& line : text.split(kLineEnd)) {
-        pugi::xml_node paragraph = cell.append_child("w:p");
-        OoxmlOrder::copyChild(paragraph, paragraphProperties);
-        if (line.isEmpty()) continue;
-        pugi::xml_node run = paragraph.append_child("w:r");
-        OoxmlOrder::copyChild(run, runPropertiesCopy);
-        DocxText::setRunText(run.append_child("w:t"), line);
+}
+
+// A copy of the table's last row after it, its cells emptied but for their format, no merge
+// going on.
+pugi::xml_node appendEmptiedCopy(pugi::xml_node table, pugi::xml_node last)
+{
+    const pugi::xml_node added = table.insert_copy_after(last, last);
+    for (pugi::xml_node each : childrenNamed(added, "w:tc")) {
+        each.child("w:tcPr").remove_child("w:vMerge");
+        fillCell(each, QString());
+    }
+    return added;
+}
+
+// Writes the texts into the row's cells from column 1; with `emptyTheRest` the cells beyond
+// them are emptied (a copy of a written row holds that row's texts).
+void writeRow(pugi::xml_node row, const QStringList& texts, bool emptyTheRest)
+{
+    const std::vector<pugi::xml_node> cells = childrenNamed(row, "w:tc");
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (continuesMerge(cells[c])) continue;
+        if (c < std::size_t(texts.size()))
+            fillCell(cells[c], texts[qsizetype(c)]);
+        else if (emptyTheRest)
+            fillCell(cells[c], QString());
     }
 }
 
@@ -156,10 +234,23 @@ bool DocxTable::appendRow()
 {
     const std::vector<pugi::xml_node> all = rows();
     if (all.empty()) return false;
-    const pugi::xml_node added = m_table.insert_copy_after(all.back(), all.back());
-    for (pugi::xml_node each : childrenNamed(added, "w:tc")) {
-        each.child("w:tcPr").remove_child("w:vMerge");
-        fillCell(each, QString());
+    appendEmptiedCopy(m_table, all.back());
+    changed();
+    return true;
+}
+
+bool DocxTable::fillRows(int first, int count, const std::function<QStringList(int)>& textsOf)
+{
+    std::vector<pugi::xml_node> all = rows();
+    if (all.empty() || first < 1 || first > int(all.size()) + 1) return false;
+    const std::size_t existing = all.size();
+    for (int i = 0; i < count; ++i) {
+        const std::size_t index = std::size_t(first - 1 + i);
+        // The first row added is the last row emptied; each later one a copy of the row added
+        // before it, whose cells take their new text in place.
+        if (index == existing) all.push_back(appendEmptiedCopy(m_table, all.back()));
+        if (index > existing) all.push_back(m_table.insert_copy_after(all.back(), all.back()));
+        writeRow(all[index], textsOf(i), index > existing);
     }
     changed();
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <pugixml.hpp>
 #include <vector>
@@ -26,8 +28,13 @@ public:
     bool setCellText(int row, int column, const QString& text);
     bool clearCell(int row, int column);
 
-    // Adds a copy of the last row, emptied, at the end.
+    // Adds a copy of the last row at the end, its cells emptied but keeping their format.
     bool appendRow();
+    // Writes `count` rows from row `first` on (at most one past the last row): row i, from 0,
+    // takes textsOf(i) into its cells from column 1, each in the format its cell's text had.
+    // Rows the table lacks are added as copies of its last row as it was, as appendRow does.
+    // One pass, however long the table; false for a table without rows or a first row beyond.
+    bool fillRows(int first, int count, const std::function<QStringList(int)>& textsOf);
     // Removes the row; a table left without rows is removed from the document.
     bool deleteRow(int row);
     // The least height of the row, in points.

@@ -65,6 +65,7 @@ bool OdtDocument::open(const QString& path)
     if (mimeType && mimeType->trimmed() != OdtBlank::kMimeType)
         return fail(QStringLiteral("это не текстовый документ OpenDocument"));
     pugi::xml_document* part = this->part(kContent);
+    if (!part && !lastError().isEmpty()) return false;
     if (!part || !part->document_element().child("office:body").child("office:text"))
         return fail(QStringLiteral("в файле нет текста документа OpenDocument"));
     for (const Namespace& ns : kRequired)
@@ -93,14 +94,14 @@ pugi::xml_node OdtDocument::body()
     return content().child("office:body").child("office:text");
 }
 
-int OdtDocument::replaceAll(const QString& placeholder, const QString& value, const QStringList& longer)
+int OdtDocument::replace(const PlaceholderMatcher& placeholders)
 {
     int count = 0;
     OdfText::forEachParagraph(body(), [&](pugi::xml_node paragraph) {
         ParagraphText text;
         OdfText::collect(paragraph, text);
         std::vector<pugi::xml_node> edited;
-        count += text.replaceAll(placeholder, value, longer, [&](pugi::xml_node node, const QString& nodeText) {
+        count += text.replace(placeholders, [&](pugi::xml_node node, const QString& nodeText) {
             if (!nodeText.isEmpty()) edited.push_back(node);
         });
         // Blanks and line ends of the values become elements once no position is needed.

@@ -18,7 +18,7 @@ public:
     // An empty document that will be saved as `path`; nothing is written yet.
     void create(const QString& path);
 
-    int replaceAll(const QString& placeholder, const QString& value, const QStringList& longer = {}) override;
+    int replace(const PlaceholderMatcher& placeholders) override;
 
     // All tables of the text, those inside other tables included.
     int tableCount();

@@ -1,5 +1,6 @@
 #include "platform/wordproc/OdtTable.h"
 
+#include <QStringList>
 #include <cstring>
 
 #include "platform/wordproc/OdfText.h"

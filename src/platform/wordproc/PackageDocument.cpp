@@ -1,18 +1,25 @@
 #include "platform/wordproc/PackageDocument.h"
 
 #include <QFileInfo>
-#include <sstream>
+
+#include "platform/XmlNesting.h"
 
 namespace {
 constexpr unsigned kParseOptions =
     pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
 
+// Straight into the bytes of the part: a long document is not copied on its way.
+class BytesWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+    QByteArray bytes;
+};
+
 QByteArray serialize(const pugi::xml_document& document)
 {
-    std::ostringstream out;
+    BytesWriter out;
     document.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    const std::string text = out.str();
-    return QByteArray(text.data(), qsizetype(text.size()));
+    return out.bytes;
 }
 }  // namespace
 
@@ -26,6 +33,13 @@ QString PackageDocument::fileName() const
 void PackageDocument::setFullName(const QString& path)
 {
     m_fullName = QFileInfo(path).absoluteFilePath();
+}
+
+int PackageDocument::replaceAll(const QString& placeholder, const QString& value)
+{
+    PlaceholderMatcher one;
+    one.add(placeholder, value);
+    return replace(one);
 }
 
 bool PackageDocument::fail(const QString& error)
@@ -43,6 +57,7 @@ void PackageDocument::clearPackage()
 
 bool PackageDocument::loadPackage(const QString& path)
 {
+    m_lastError.clear();
     m_parts.clear();
     m_changed.clear();
     if (!m_package.load(path)) return fail(m_package.lastError());
@@ -54,9 +69,13 @@ pugi::xml_document* PackageDocument::part(const QString& name)
 {
     if (auto found = m_parts.find(name); found != m_parts.end()) return found->second.get();
     const QByteArray* bytes = m_package.data(name);
-    if (!bytes || bytes->size() > kMaxXmlPartSize) return nullptr;
+    if (!bytes) return nullptr;
     auto document = std::make_unique<pugi::xml_document>();
     if (!document->load_buffer(bytes->constData(), size_t(bytes->size()), kParseOptions)) return nullptr;
+    if (XmlNesting::tooDeep(*document)) {
+        fail(XmlNesting::tooDeepMessage(name));
+        return nullptr;
+    }
     return m_parts.emplace(name, std::move(document)).first->second.get();
 }
 

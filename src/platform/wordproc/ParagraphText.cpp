@@ -30,46 +30,44 @@ void ParagraphText::addMark(int count)
     }
 }
 
-std::vector<qsizetype> ParagraphText::findAll(const QString& placeholder, const QStringList& longer) const
+bool ParagraphText::rewrite(Segment& segment, const Matches& matches, std::size_t first) const
 {
-    std::vector<qsizetype> found;
-    for (qsizetype at = m_text.indexOf(placeholder); at >= 0;) {
-        const QStringView rest = QStringView(m_text).sliced(at);
-        bool inLonger = false;
-        for (const QString& other : longer) inLonger = inLonger || (other.size() > placeholder.size() && rest.startsWith(other));
-        if (inLonger) {
-            at = m_text.indexOf(placeholder, at + 1);
-            continue;
-        }
-        found.push_back(at);
-        at = m_text.indexOf(placeholder, at + placeholder.size());
+    const qsizetype end = segment.start + segment.text.size();
+    QString rewritten;
+    qsizetype done = segment.start;
+    for (std::size_t m = first; m < matches.size() && matches[m].at < end; ++m) {
+        const PlaceholderMatcher::Match& match = matches[m];
+        const qsizetype from = std::max(match.at, segment.start);
+        rewritten += QStringView(segment.text).sliced(done - segment.start, from - done);
+        if (match.at >= segment.start) rewritten += *match.value;
+        done = std::min(match.at + match.length, end);
     }
-    return found;
+    if (done == segment.start) return false;
+    rewritten += QStringView(segment.text).sliced(done - segment.start);
+    segment.text = rewritten;
+    return true;
 }
 
-int ParagraphText::replaceAll(const QString& placeholder, const QString& value, const QStringList& longer,
-                              const Edited& edited)
+void ParagraphText::renumber()
 {
-    if (placeholder.isEmpty() || placeholder.contains(kMark) || !m_text.contains(placeholder)) return 0;
-    const std::vector<qsizetype> found = findAll(placeholder, longer);
-    // From the last to the first, so the positions of the earlier ones stay true.
-    for (auto at = found.rbegin(); at != found.rend(); ++at) replaceAt(*at, placeholder.size(), value, edited);
-    return int(found.size());
-}
-
-void ParagraphText::replaceAt(qsizetype at, qsizetype length, const QString& value, const Edited& edited)
-{
-    const qsizetype end = at + length;
-    bool first = true;
+    m_text.clear();
     for (Segment& segment : m_segments) {
-        const qsizetype segmentEnd = segment.start + segment.text.size();
-        if (segmentEnd <= at || segment.start >= end || segment.text.isEmpty()) continue;
-        const qsizetype from = std::max(at, segment.start) - segment.start;
-        const qsizetype to = std::min(end, segmentEnd) - segment.start;
-        segment.text.replace(from, to - from, first ? value : QString());
-        first = false;
+        segment.start = m_text.size();
+        m_text += segment.text;
+    }
+}
+
+int ParagraphText::replace(const PlaceholderMatcher& placeholders, const Edited& edited)
+{
+    const Matches matches = placeholders.find(m_text);
+    if (matches.empty()) return 0;
+    std::size_t first = 0;
+    for (Segment& segment : m_segments) {
+        while (first < matches.size() && matches[first].at + matches[first].length <= segment.start) ++first;
+        if (!segment.node || segment.text.isEmpty() || !rewrite(segment, matches, first)) continue;
         setNodeText(segment.node, segment.text);
         edited(segment.node, segment.text);
     }
-    m_text.replace(at, length, value);
+    renumber();
+    return int(matches.size());
 }

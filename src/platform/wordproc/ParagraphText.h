@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <pugixml.hpp>
 #include <vector>
+
+#include "platform/wordproc/PlaceholderMatcher.h"
 
 // The text of one paragraph as one string, over the text nodes of its runs or spans, so a
 // placeholder split over several of them is found and replaced as a whole. Tabs, breaks and
@@ -19,9 +20,9 @@ public:
     void addMark(int count = 1);
     const QString& text() const { return m_text; }
 
-    // Replaces every occurrence of `placeholder` not standing at the start of one of
-    // `longer`; the value goes into the node that holds the occurrence's first character.
-    int replaceAll(const QString& placeholder, const QString& value, const QStringList& longer, const Edited& edited);
+    // Replaces the placeholders found in the text in one sweep over its nodes; a value goes
+    // into the node that holds its placeholder's first character. Returns the number replaced.
+    int replace(const PlaceholderMatcher& placeholders, const Edited& edited);
 
 private:
     struct Segment {
@@ -29,8 +30,10 @@ private:
         qsizetype start = 0;
         QString text;
     };
-    std::vector<qsizetype> findAll(const QString& placeholder, const QStringList& longer) const;
-    void replaceAt(qsizetype at, qsizetype length, const QString& value, const Edited& edited);
+    using Matches = std::vector<PlaceholderMatcher::Match>;
+    // Rewrites the segment's text; `first` is the first match that does not end before it.
+    bool rewrite(Segment& segment, const Matches& matches, std::size_t first) const;
+    void renumber();
     std::vector<Segment> m_segments;
     QString m_text;
 };

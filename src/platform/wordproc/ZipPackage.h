@@ -4,10 +4,15 @@
 #include <QString>
 #include <vector>
 
+struct zip;
+using zip_t = struct zip;
+
 // The parts of a ZIP package (an .odt or .docx file) held in memory, in the order the file
-// lists them. A user's document is untrusted: the number of entries and the unpacked size
-// of each entry and of the whole are capped before anything is read, so a packed bomb is
-// refused instead of filling the memory.
+// lists them. A user's document is untrusted: the number of entries and the unpacked size of
+// each entry (an XML part, which is parsed, has a cap of its own) and of the whole, as the
+// package's headers state them, are checked before anything is unpacked, so a packed bomb
+// is refused at once instead of filling the memory; an entry that unpacks to more than its
+// header states fails to read.
 class ZipPackage {
 public:
     struct Entry {
@@ -19,6 +24,7 @@ public:
         int maxEntries = 10000;
         qint64 maxEntrySize = 256LL * 1024 * 1024;
         qint64 maxTotalSize = 1024LL * 1024 * 1024;
+        qint64 maxXmlEntrySize = 64LL * 1024 * 1024;
     };
 
     ZipPackage() = default;
@@ -40,7 +46,9 @@ public:
     const QString& lastError() const { return m_lastError; }
 
 private:
+    struct Stated;
     bool fail(const QString& error);
+    bool statEntries(zip_t* archive, std::vector<Stated>& stated);
     Limits m_limits;
     std::vector<Entry> m_entries;
     QString m_lastError;

@@ -72,13 +72,13 @@ Placeholders placeholders(GNSSReceiverData& data, const QLocale& locale)
     };
 }
 
-// Every placeholder becomes a mark of its own before any value goes in, so a value that
-// holds a later placeholder's word ("Geomodel" and "model") is written as it is.
+// One pass over the text, so a value that holds another placeholder's word ("Geomodel" and
+// "model") is written as it is.
 void replacePlaceholders(DocxDocument& document, const Placeholders& values)
 {
-    const auto mark = [](std::size_t i) { return QString(QChar(0xE000 + int(i))); };
-    for (std::size_t i = 0; i < values.size(); ++i) document.replaceAll(values[i].first, mark(i));
-    for (std::size_t i = 0; i < values.size(); ++i) document.replaceAll(mark(i), values[i].second);
+    PlaceholderMatcher matcher;
+    for (const auto& [placeholder, value] : values) matcher.add(placeholder, value);
+    document.replace(matcher);
 }
 
 bool inFolder(const QString& path, const QString& folder)
@@ -89,7 +89,8 @@ bool inFolder(const QString& path, const QString& folder)
 
 }  // namespace
 
-Outcome cmdGNSSToWord(GNSSReceiverData& data, const QString& programFolder, const QLocale& locale)
+Outcome cmdGNSSToWord(GNSSReceiverData& data, const QString& programFolder, const QLocale& locale,
+                      const GNSSReportTables::Progress& progress)
 {
     const QString reportPath = GNSSReceiverData::sidePath(data.fileNameXML, QStringLiteral(".docx"));
     if (inFolder(reportPath, programFolder))
@@ -100,7 +101,7 @@ Outcome cmdGNSSToWord(GNSSReceiverData& data, const QString& programFolder, cons
     if (!document.open(templatePath))
         return {reportPath, QStringLiteral("Не удалось открыть шаблон отчета\n%1\n%2").arg(templatePath, document.lastError())};
     replacePlaceholders(document, placeholders(data, locale));
-    GNSSReportTables::fill(document, data, locale);
+    GNSSReportTables::fill(document, data, locale, progress);
     if (!document.saveAs(reportPath))
         return {reportPath, QStringLiteral("Не удалось записать отчет\n%1\n%2").arg(reportPath, document.lastError())};
     return {reportPath, {}};

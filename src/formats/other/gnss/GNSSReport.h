@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "formats/other/gnss/GNSSReportTables.h"
+
 class GNSSReceiverData;
 
 // The survey report: one of the two templates of the program folder ("shablon_GNSS1.docx"
@@ -19,7 +21,9 @@ struct Outcome {
 };
 
 // cmdGNSSToWord. Numbers take the locale's decimal separator. Without a point list the
-// largest RMS of the setups becomes the reading's maxRMS.
-Outcome cmdGNSSToWord(GNSSReceiverData& data, const QString& programFolder, const QLocale& locale = QLocale());
+// largest RMS of the setups becomes the reading's maxRMS. Progress is told the points of
+// the table written so far, now and then, and lets the window breathe.
+Outcome cmdGNSSToWord(GNSSReceiverData& data, const QString& programFolder, const QLocale& locale = QLocale(),
+                      const GNSSReportTables::Progress& progress = {});
 
 }  // namespace GNSSReport

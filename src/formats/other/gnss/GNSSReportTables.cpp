@@ -60,6 +60,9 @@ void fillValues(DocxTable table, const std::vector<GNSSProperty>& properties, st
         table.setCellText(row, 2, properties[first + std::size_t(row - 1)].value);
 }
 
+// Points written between two reports of progress.
+constexpr int kProgressStep = 500;
+
 struct PointRow {
     QString name;
     double coord1, coord2, coord3, rms;
@@ -80,20 +83,22 @@ std::vector<PointRow> pointRows(const GNSSReceiverData& data)
     return rows;
 }
 
-void fillPoints(DocxTable table, const GNSSReceiverData& data, const QLocale& locale)
+void fillPoints(DocxTable table, const GNSSReceiverData& data, const QLocale& locale, const Progress& progress)
 {
     const auto fixed = [&locale](double value) { return VbNumber::FormatLocale(value, QStringLiteral("0.000"), locale); };
-    int row = 1;
-    for (const PointRow& point : pointRows(data)) {
-        if (table.rowCount() < ++row) table.appendRow();
-        const QString cells[] = {point.name, fixed(point.coord1), fixed(point.coord2), fixed(point.coord3), fixed(point.rms)};
-        for (int column = 1; column <= 5; ++column) table.setCellText(row, column, cells[column - 1]);
-    }
+    const std::vector<PointRow> points = pointRows(data);
+    const int count = int(points.size());
+    table.fillRows(2, count, [&](int i) {
+        if (progress && i % kProgressStep == 0) progress(i, count);
+        const PointRow& point = points[std::size_t(i)];
+        return QStringList{point.name, fixed(point.coord1), fixed(point.coord2), fixed(point.coord3), fixed(point.rms)};
+    });
+    if (progress) progress(count, count);
 }
 
 }  // namespace
 
-void fill(DocxDocument& document, const GNSSReceiverData& data, const QLocale& locale)
+void fill(DocxDocument& document, const GNSSReceiverData& data, const QLocale& locale, const Progress& progress)
 {
     const GNSSStructure& record = data.structGNSS;
     const int shift = data.flagRotation ? 1 : 0;
@@ -101,7 +106,7 @@ void fill(DocxDocument& document, const GNSSReceiverData& data, const QLocale& l
         if (auto table = document.table(1)) fillTransformation(*table, record.datumTransformation, locale);
     if (auto table = document.table(1 + shift)) fillValues(*table, record.projection, 2, 6);
     if (auto table = document.table(2 + shift)) fillValues(*table, record.ellipsoid, 1, 2);
-    if (auto table = document.table(4 + shift)) fillPoints(*table, data, locale);
+    if (auto table = document.table(4 + shift)) fillPoints(*table, data, locale, progress);
 }
 
 }  // namespace GNSSReportTables

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <functional>
 
 class DocxDocument;
 class GNSSReceiverData;
@@ -10,6 +11,9 @@ class GNSSReceiverData;
 // measured points under a header row. A table or cell the template lacks is skipped.
 namespace GNSSReportTables {
 
-void fill(DocxDocument& document, const GNSSReceiverData& data, const QLocale& locale);
+// Told the points written so far and their number, now and then while the points go in.
+using Progress = std::function<void(int done, int total)>;
+
+void fill(DocxDocument& document, const GNSSReceiverData& data, const QLocale& locale, const Progress& progress = {});
 
 }  // namespace GNSSReportTables

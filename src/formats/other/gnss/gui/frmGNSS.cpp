@@ -9,7 +9,9 @@
 #include "app/gui/Twips.h"
 #include "formats/other/gnss/GNSSReport.h"
 #include "formats/other/gnss/GNSSSummary.h"
+#include "platform/EventLoopYield.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitWindow.h"
 #include "platform/ui/gui/SingleWindow.h"
 
 namespace {
@@ -68,7 +70,15 @@ void frmGNSS::showSummary(bool loaded)
 
 void frmGNSS::cmdGNSSToWord_Click()
 {
-    const GNSSReport::Outcome outcome = GNSSReport::cmdGNSSToWord(m_data, app().programFolder);
+    WaitWindow& wait = app().waitWindow();
+    wait.show(QStringLiteral("Формирование отчета"), QString());
+    EventLoopYield breathe;
+    const auto progress = [&](int done, int total) {
+        wait.setLine2(QStringLiteral("Выполнено %1%").arg(total > 0 ? qint64(done) * 100 / total : 100));
+        breathe();
+    };
+    const GNSSReport::Outcome outcome = GNSSReport::cmdGNSSToWord(m_data, app().programFolder, QLocale(), progress);
+    wait.hide();
     if (!outcome.ok()) {
         app().prompts().message(outcome.error, QStringLiteral("Внимание"), Prompts::Icon::Warning);
         return;

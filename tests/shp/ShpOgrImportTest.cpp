@@ -1,0 +1,304 @@
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include "OgrFiles.h"
+#include "ShpAppFixture.h"
+#include "app/ShpCommands.h"
+#include "app/cProjs.h"
+#include "model/ContourMeasure.h"
+#include "model/mProj.h"
+#include "support/ExternalReader.h"
+
+// Shapefiles as GDAL writes them (ogr2ogr), some of them altered byte by byte afterwards,
+// imported by the commands and held against what GDAL's ogrinfo reads from the same files.
+
+namespace {
+
+using OgrFiles::Ring;
+
+class ShpOgrImportTest : public ShpAppFixture {
+protected:
+    // "Импортировать SHP" with the table beside the ".shp" at name.
+    std::shared_ptr<mProj> importTable(const QString& name)
+    {
+        prompts.answerFile(path(name).chopped(4) + QStringLiteral(".dbf"));
+        ShpCommands().ImportSHPproj();
+        return app().curProj;
+    }
+    // "Импортировать SHP (только координаты)" into a new current project.
+    std::shared_ptr<mProj> importCoordinates(const QString& name)
+    {
+        const auto project = std::make_shared<mProj>(&app());
+        app().curProj = project;
+        app().colProjs->Add(project);
+        prompts.answerFile(path(name));
+        ShpCommands().ImportSHP();
+        return project;
+    }
+    // "SHP в IN4": the IN4 files it wrote beside the ".shp" at name.
+    QStringList convert(const QString& name)
+    {
+        prompts.answerFile(path(name));
+        ShpCommands().ReadSHPfExpToin4();
+        return QDir(QFileInfo(path(name)).path()).entryList({"*.in4"}, QDir::Files);
+    }
+    // The vertices of the points named by keys, as the project holds them.
+    static Ring vertices(const mProj& project, const QStringList& keys)
+    {
+        Ring ring;
+        for (const QString& key : keys)
+            if (const auto point = project.colPoints.Item_ID(key)) ring.emplace_back(point->X_Full(), point->Y_Full());
+        return ring;
+    }
+    static QString native(const QString& file) { return QDir::toNativeSeparators(file); }
+};
+
+// Six records; the header's record count and the file's length altered afterwards.
+QString sixParcels()
+{
+    QStringList features;
+    for (int n = 1; n <= 6; ++n)
+        features << OgrFiles::feature({{"SC", QStringLiteral("000%1").arg(n)}, {"NM", QStringLiteral("Власник %1").arg(n)}},
+                                      OgrFiles::polygon({OgrFiles::square(100.0 * n, 0, 10)}));
+    return OgrFiles::featureCollection(features);
+}
+
+struct LyingTable {
+    const char* folder;
+    qint32 statedCount;  // written into the header
+    double recordsKept;  // of the file's six, the rest cut off
+    int realRecords;
+};
+
+void makeLyingTable(const QString& shp, const LyingTable& lie)
+{
+    QFile table(shp.chopped(4) + QStringLiteral(".dbf"));
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    QByteArray bytes = table.readAll();
+    const qint16 headerLength = qFromLittleEndian<qint16>(bytes.constData() + 8);
+    const qint16 recordLength = qFromLittleEndian<qint16>(bytes.constData() + 10);
+    qToLittleEndian<qint32>(lie.statedCount, bytes.data() + 4);
+    bytes.truncate(std::min<qsizetype>(bytes.size(), headerLength + qsizetype(lie.recordsKept * recordLength)));
+    table.resize(0);
+    table.seek(0);
+    table.write(bytes);
+}
+
+// The header says more, -1 (read as two thousand million), fewer, or the file was cut in
+// the middle of a record: the import and the converter take the records that are there,
+// as GDAL does, and say so once.
+TEST_F(ShpOgrImportTest, TableHeadersThatLieGiveTheRealRecordsAndOneMessage)
+{
+    const LyingTable cases[] = {
+        {"more", 65535, 6, 6},
+        {"negative", -1, 6, 6},
+        {"fewer", 3, 6, 3},
+        {"cut", 6, 3.5, 3},
+    };
+    OgrFiles::fromGeoJson(sixParcels(), path("t.shp"), {"-lco", "ENCODING=CP1251"});
+    for (const LyingTable& lie : cases) {
+        SCOPED_TRACE(lie.folder);
+        QDir(folder.path()).mkdir(lie.folder);
+        const QString shp = QStringLiteral("%1/t.shp").arg(lie.folder);
+        for (const char* extension : {".shp", ".shx", ".dbf", ".cpg"})
+            ASSERT_TRUE(QFile::copy(path(QStringLiteral("t") + extension), path(shp).chopped(4) + extension));
+        makeLyingTable(path(shp), lie);
+        const std::vector<OgrFiles::Feature> theirs = OgrFiles::read(path(shp)).features;
+        ASSERT_EQ(int(theirs.size()), lie.realRecords);
+
+        const QString told = QStringLiteral("В заголовке таблицы %1 указано записей: %2, а в файле их %3. "
+                                            "Прочитано записей: %4.")
+                                 .arg(native(path(shp).chopped(4) + ".dbf"))
+                                 .arg(lie.statedCount)
+                                 .arg(int(lie.recordsKept))
+                                 .arg(lie.realRecords);
+        prompts.clear();
+        const auto project = importTable(shp);
+        ASSERT_EQ(project->colPolygons.Count(), lie.realRecords);
+        EXPECT_EQ(project->colOwners.Count(), lie.realRecords);
+        for (int n = 1; n <= lie.realRecords; ++n) {
+            const auto& fields = theirs[std::size_t(n - 1)].fields;
+            EXPECT_EQ(project->colPolygons.Item(n)->SC_NomUch, fields["SC"].value);
+            EXPECT_EQ(project->colOwners.Item(n)->NM_PibVlasn, fields["NM"].value);
+            EXPECT_EQ(vertices(*project, project->colPolygons.Item(n)->ColMetric),
+                      theirs[std::size_t(n - 1)].vertices());
+        }
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages().front().startsWith(told)) << messages().front().toStdString();
+
+        prompts.clear();
+        EXPECT_EQ(convert(shp).size(), lie.realRecords);
+        EXPECT_EQ(messages(), QStringList({told}));
+    }
+}
+
+// A 200 m square with a 50 m hole (1,000 m of boundary in all), and a multipolygon of two
+// squares: ogrinfo's rings are the contours and inner contours made, its area theirs.
+TEST_F(ShpOgrImportTest, HolesAndFurtherPartsAreTheRingsGdalReads)
+{
+    const Ring hole = {{60, 60}, {110, 60}, {110, 110}, {60, 110}, {60, 60}};
+    const QString multipolygon = QStringLiteral(R"({"type":"MultiPolygon","coordinates":[[%1],[%2]]})")
+                                     .arg(QStringLiteral("[[300,0],[300,10],[310,10],[310,0],[300,0]]"),
+                                          QStringLiteral("[[400,0],[400,20],[420,20],[420,0],[400,0]]"));
+    OgrFiles::fromGeoJson(OgrFiles::featureCollection({OgrFiles::feature({{"SC", "0001"}},
+                                                                         OgrFiles::polygon({OgrFiles::square(0, 0, 200), hole})),
+                                                       OgrFiles::feature({{"SC", "0002"}}, multipolygon)}),
+                          path("t.shp"));
+    const std::vector<OgrFiles::Feature> theirs = OgrFiles::read(path("t.shp")).features;
+    ASSERT_EQ(theirs.size(), 2u);
+    ASSERT_EQ(theirs[0].polygons.size(), 1u);
+    ASSERT_EQ(theirs[0].polygons[0].size(), 2u);
+    ASSERT_EQ(theirs[1].polygons.size(), 2u);
+    const auto areas = OgrFiles::read(path("t.shp"), {"-sql", "SELECT OGR_GEOM_AREA AS AREA FROM t"}).features;
+    ASSERT_EQ(areas.size(), 2u);
+
+    const auto project = importTable("t.shp");
+    ASSERT_EQ(project->colPolygons.Count(), 3);
+    const mPolygon& holed = *project->colPolygons.Item(1);
+    EXPECT_EQ(vertices(*project, holed.ColMetric), theirs[0].polygons[0][0]);
+    ASSERT_EQ(holed.ColVn.Count(), 1);
+    const mVnutrKontur& inner = *holed.ColVn.Item(1);
+    EXPECT_EQ(vertices(*project, inner.ColMetric), theirs[0].polygons[0][1]);
+    const auto outer = ContourMeasure::measureClosed(*project, holed.ColMetric);
+    EXPECT_DOUBLE_EQ(outer.area - inner.vnSquareFull * 10000, areas[0].fields["AREA"].value.toDouble());
+    EXPECT_DOUBLE_EQ(outer.perimeter + inner.vnPerimetr, 1000.0);
+
+    const mPolygon& second = *project->colPolygons.Item(2);
+    const mPolygon& further = *project->colPolygons.Item(3);
+    EXPECT_EQ(vertices(*project, second.ColMetric), theirs[1].polygons[0][0]);
+    EXPECT_EQ(vertices(*project, further.ColMetric), theirs[1].polygons[1][0]);
+    EXPECT_EQ(further.FileName, "2-2");
+    EXPECT_EQ(further.LinkDoc, second.LinkDoc) << "the record's document lists both parts";
+    EXPECT_TRUE(project->colDocuments.Item(2)->LinkPolygon.Exists(further.Pol_ID));
+    EXPECT_DOUBLE_EQ(ContourMeasure::measureClosed(*project, second.ColMetric).area + further.AS_PlosadUch * 10000,
+                     areas[1].fields["AREA"].value.toDouble());
+    EXPECT_EQ(messages(), QStringList({"Дыры полигонов загружены как внутренние контуры: 1.\n"
+                                       "Вторые и следующие части многоконтурных фигур загружены отдельными "
+                                       "объектами: 1."}));
+
+    prompts.clear();
+    const auto coordinates = importCoordinates("t.shp");
+    ASSERT_EQ(coordinates->colPolygons.Count(), 3);
+    EXPECT_DOUBLE_EQ(coordinates->colPolygons.Item(1)->AS_PlosadUch * 10000, areas[0].fields["AREA"].value.toDouble());
+    EXPECT_EQ(coordinates->colPolygons.Item(3)->FileName, "2-2");
+    EXPECT_EQ(messages().size(), 1);
+}
+
+// A table whose ".cpg" says UTF-8 reads as UTF-8; the default stays Windows-1251.
+TEST_F(ShpOgrImportTest, TableReadsInTheCodePageItsCpgNames)
+{
+    const QString features = OgrFiles::featureCollection(
+        {OgrFiles::feature({{"SC", "0001"}, {"NM", "Ґудзь Їжак Євгенович"}}, OgrFiles::polygon({OgrFiles::square(0, 0, 10)}))});
+    for (const char* encoding : {"UTF-8", "CP1251"}) {
+        SCOPED_TRACE(encoding);
+        QDir(folder.path()).mkdir(encoding);
+        const QString shp = QStringLiteral("%1/t.shp").arg(encoding);
+        OgrFiles::fromGeoJson(features, path(shp), {"-lco", QStringLiteral("ENCODING=%1").arg(encoding)});
+        const std::vector<OgrFiles::Feature> theirs = OgrFiles::read(path(shp)).features;
+        ASSERT_EQ(theirs.size(), 1u);
+        ASSERT_EQ(theirs[0].fields["NM"].value, "Ґудзь Їжак Євгенович");
+        prompts.clear();
+        const auto project = importTable(shp);
+        EXPECT_EQ(project->colOwners.Item(1)->NM_PibVlasn, theirs[0].fields["NM"].value);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    }
+}
+
+// Heights and measures are left out; the points of a multipoint join the point pool.
+TEST_F(ShpOgrImportTest, ZAndMPolygonsAndMultipointsImportTheirPlaneGeometry)
+{
+    const QString polygonZ = QStringLiteral(
+        R"({"type":"Polygon","coordinates":[[[0,0,150.5],[0,10,151],[10,10,152],[10,0,153],[0,0,150.5]]]})");
+    const QString points = QStringLiteral(R"({"type":"MultiPoint","coordinates":[[5,5],[6,7],[8,9.5]]})");
+    const struct {
+        const char* name;
+        QString geometry;
+        QStringList options;
+        const char* ogrGeometry;
+    } cases[] = {
+        {"z", polygonZ, {}, "3D Polygon"},
+        {"m", OgrFiles::polygon({OgrFiles::square(0, 0, 10)}), {"-dim", "XYM"}, "Measured Polygon"},
+        {"multipoint", points, {}, "Multi Point"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shp = QStringLiteral("%1.shp").arg(c.name);
+        OgrFiles::fromGeoJson(OgrFiles::featureCollection({OgrFiles::feature({{"SC", "1"}}, c.geometry)}), path(shp),
+                              c.options);
+        const OgrFiles::View view = OgrFiles::read(path(shp));
+        ASSERT_EQ(view.layer["Geometry"], c.ogrGeometry);
+        const std::vector<OgrFiles::Feature>& theirs = view.features;
+        ASSERT_EQ(theirs.size(), 1u);
+        prompts.clear();
+        const auto project = importCoordinates(shp);
+        if (c.name == std::string("multipoint")) {
+            Ring pool;
+            for (const auto& point : project->colPoints) pool.emplace_back(point->X_Full(), point->Y_Full());
+            EXPECT_EQ(pool, theirs[0].vertices());
+            EXPECT_EQ(messages(), QStringList({"Точки загружены в список точек проекта: 3."}));
+        } else {
+            ASSERT_EQ(project->colPolygons.Count(), 1);
+            EXPECT_EQ(vertices(*project, project->colPolygons.Item(1)->ColMetric), theirs[0].vertices());
+            EXPECT_DOUBLE_EQ(project->colPolygons.Item(1)->AS_PlosadUch, 0.01);
+            EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        }
+    }
+}
+
+// GDAL refuses such a file too, naming the index it looked for.
+TEST_F(ShpOgrImportTest, MainFileWithoutItsIndexNamesTheIndex)
+{
+    OgrFiles::fromGeoJson(sixParcels(), path("t.shp"));
+    ASSERT_TRUE(QFile::remove(path("t.shx")));
+    const ExternalReader::Run ogrinfo = ExternalReader::ogrinfo({"-al", "-so", path("t.shp")});
+    EXPECT_FALSE(ogrinfo.ok());
+    EXPECT_TRUE(ogrinfo.errors.contains("t.shx")) << ogrinfo.errors.toStdString();
+
+    const QString told = QStringLiteral("Не найден индексный файл %1: без него фигуры файла %2 не прочитать.")
+                             .arg(native(path("t.shx")), native(path("t.shp")));
+    const auto coordinates = importCoordinates("t.shp");
+    EXPECT_EQ(coordinates->colPolygons.Count(), 0);
+    EXPECT_EQ(messages(), QStringList({told}));
+
+    prompts.clear();
+    const auto project = importTable("t.shp");
+    EXPECT_EQ(project->colPolygons.Count(), 6);
+    EXPECT_EQ(messages(), QStringList({told}));
+}
+
+// GDAL pads the text fields to 80 characters, and reads a field of blanks only as null; so
+// do we.
+TEST_F(ShpOgrImportTest, BlankTextFieldsArriveEmpty)
+{
+    OgrFiles::fromGeoJson(
+        OgrFiles::featureCollection({OgrFiles::feature(
+            {{"NAME", ""}, {"FAMILY", "Коваль"}, {"HOUSE", ""}, {"NUMBER", ""}, {"DECNUM", ""}, {"EXECUTOR", ""}},
+            OgrFiles::polygon({OgrFiles::square(0, 0, 10)}))}),
+        path("gis.shp"), {"-lco", "ENCODING=CP1251"});
+    const OgrFiles::View view = OgrFiles::read(path("gis.shp"));
+    ASSERT_EQ(view.layer["NAME"], "String (80.0)");
+    const std::vector<OgrFiles::Feature>& theirs = view.features;
+    ASSERT_EQ(theirs.size(), 1u);
+    app().settings.Ispoln = QStringLiteral("Виконавець з налаштувань");
+    prompts.answerFile(path("gis.dbf"));
+    ShpCommands().ImportSHPprojNew();
+    const auto project = app().curProj;
+    const mPolygon& parcel = *project->colPolygons.Item(1);
+    const mDocument& document = *project->colDocuments.Item(1);
+    const std::pair<QString, QString> fields[] = {
+        {"NAME", parcel.AD_AdressUch2_NasNaz},
+        {"HOUSE", project->colOwners.Item(1)->AU_AdressVlasn1_KodStrani},
+        {"NUMBER", parcel.CM_Comment},
+        {"DECNUM", document.PZ_PidstNad3_NomRih},
+        {"EXECUTOR", document.TD_TipTechDok4_PIBVikonav},
+    };
+    for (const auto& [name, ours] : fields) {
+        EXPECT_EQ(ours, "") << name.toStdString();
+        EXPECT_EQ(theirs[0].fields[name].value, "(null)") << name.toStdString();
+    }
+    EXPECT_EQ(project->colOwners.Item(1)->NM_PibVlasn, theirs[0].fields["FAMILY"].value);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// ZIP packages made in a test with entries far larger than the test wants to hold: each
+// entry is its head, a unit repeated, and its tail, made while libzip packs it, so a file of
+// a few hundred kilobytes can state gigabytes unpacked without the test ever holding them.
+namespace StreamedZip {
+
+struct Entry {
+    QString name;
+    QByteArray head;
+    QByteArray unit;
+    qint64 repeat = 0;
+    QByteArray tail;
+};
+
+// False when the file cannot be written.
+bool write(const QString& path, const std::vector<Entry>& entries);
+
+}  // namespace StreamedZip

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Small Word documents made in a test: a package with the content types, the package's
+// relationship to the main part and the main part holding the body given.
+namespace WordPackage {
+
+// The body's XML goes between <w:body> and </w:body>; the prefix "w" is bound. False when
+// the file cannot be written.
+bool write(const QString& path, const QByteArray& bodyXml);
+
+// One paragraph of one run per text.
+QByteArray paragraphs(const QStringList& texts);
+
+}  // namespace WordPackage
