@@ -277,12 +277,12 @@ void mOwner::writeName() const
 // --- VP, KZ ---------------------------------------------------------------------------
 
 // The share as the schema has it: "1/2" as a numerator and a denominator, "65" or "65%"
-// as a percentage. A share the block already gives stays as the file wrote it.
+// as a percentage. A share the block already gives in that form stays as the file wrote it.
 void mOwner::writeShare()
 {
     const XmlElem part = find(QStringLiteral("//ParcelPart"));
     const QString share = VP_PravVlasnDola.trimmed();
-    if (!part || share.isEmpty() || XmlShare::read(part) == share) return;
+    if (!part || share.isEmpty() || XmlShare::holds(part, share)) return;
     XmlShare::write(part, share);
 }
 

@@ -154,6 +154,10 @@ TEST_F(In4ExampleToXmlTest, WhatIn4CannotCarryIsFilledInTheEditorsAndTheFileVali
     XmlDoc& doc = project->mDOMDocument;
     QuarterHeaderValues header;
     QuarterHeader::read(doc, app(), header);
+    // The quarter editor takes the systems from the project's own fields.
+    header.coordinateCode = project->CS_Systkoord1Kod;
+    header.coordinateParameter = project->CS_Systkoord2Param;
+    header.heightSystem = project->HS_SystVisot;
     ExecutorValues& firm = header.executor;
     firm.identificationCode = QStringLiteral("00000007");
     firm.chiefName = QStringLiteral("Коваль Олег Олегович");

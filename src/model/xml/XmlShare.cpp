@@ -14,6 +14,11 @@ XmlElem appendNamed(XmlElem parent, const char* name, const QString& text = QStr
     return made;
 }
 
+QString percentText(const QString& share)
+{
+    return QString(share).remove(u'%').replace(u',', u'.').trimmed();
+}
+
 }  // namespace
 
 QString read(XmlElem parcelPart)
@@ -25,13 +30,19 @@ QString read(XmlElem parcelPart)
     return XmlOps::text(part.child("Numerator")) + (denominator ? u'/' + XmlOps::text(denominator) : QString());
 }
 
+bool holds(XmlElem parcelPart, const QString& share)
+{
+    const QString held = read(parcelPart);
+    return held == share && (share.contains(u'/') || held == percentText(share));
+}
+
 void write(XmlElem parcelPart, const QString& share)
 {
     if (!parcelPart) return;
     XmlElementHelpers::clearXMLchild(parcelPart);
     const qsizetype slash = share.indexOf(u'/');
     if (slash < 0) {
-        appendNamed(parcelPart, "Percent", QString(share).remove(u'%').replace(u',', u'.').trimmed());
+        appendNamed(parcelPart, "Percent", percentText(share));
         return;
     }
     const XmlElem part = appendNamed(parcelPart, "Part");

@@ -12,6 +12,9 @@ namespace XmlShare {
 // there is a denominator, by "/" and the denominator; empty when it gives none.
 QString read(XmlElem parcelPart);
 
+// Whether the element gives share already, in the schema's form ("65%" is not).
+bool holds(XmlElem parcelPart, const QString& share);
+
 // Replaces what the element holds by share: a text with "/" as a part, any other as a
 // percentage without its "%" and with "." for a decimal comma.
 void write(XmlElem parcelPart, const QString& share);
