@@ -138,8 +138,13 @@ TEST_F(SaveCommandsTest, SaveAsXmlWritesTheExchangeFileWithTheIn4TextBesideIt)
 {
     const auto project = open(copy("two_documents.in4", "Квартал.in4"));
     project->setIPrModify(true);
+    prompts.clear();
     prompts.answerFile(path("Квартал.xml"), 1);
+    prompts.answer(Answer::Yes);  // to writing the first of the two parcels
     commands.SaveAs();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    ASSERT_EQ(yesNoQuestions().size(), 1);
+    EXPECT_TRUE(yesNoQuestions().front().contains(QStringLiteral("только первый из 2"))) << lastText().toStdString();
     EXPECT_EQ(project->iFullFileName(), path("Квартал.xml"));
     EXPECT_TRUE(QFileInfo::exists(path("Квартал.tmp")));
     EXPECT_TRUE(bytesOf(path("Квартал.xml")).startsWith("<?xml"));
@@ -211,7 +216,10 @@ TEST_F(SaveCommandsTest, ControlCharactersLeaveTheXmlFileWithAWarning)
     owner->NM_PibVlasn = QStringLiteral("Бойко\x01 Ганна Петрівна\x1F");
     prompts.clear();
     prompts.answerFile(path("Квартал.xml"), 1);
+    prompts.answer(Answer::Yes);  // to writing the first of the two parcels
     commands.SaveAs();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    EXPECT_EQ(yesNoQuestions().size(), 1);
 
     const QString xml = path("Квартал.xml");
     QProcess xmllint;
@@ -242,19 +250,23 @@ TEST_F(SaveCommandsTest, AFailedSaveIsReportedAndLeavesTheProjectModified)
         const char* what;
         QString name;
         const char* reason;
+        bool asksAboutParcels;  // an XML target holds one of the two parcels
     };
     const Case cases[] = {
-        {"missing folder", path("нема/Квартал.in4"), "нема"},
-        {"XML into a missing folder", path("нема/Квартал.xml"), "нема"},
+        {"missing folder", path("нема/Квартал.in4"), "нема", false},
+        {"XML into a missing folder", path("нема/Квартал.xml"), "нема", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        prompts.clear();
         app().colProjs->Clear();
         const auto project = open(copy("two_documents.in4", "Квартал.in4"));
         project->setIFullFileName(c.name);
         project->setIPrModify(true);
+        prompts.clear();
+        if (c.asksAboutParcels) prompts.answer(Answer::Yes);
         commands.Save();
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        EXPECT_EQ(yesNoQuestions().size(), c.asksAboutParcels ? 1 : 0) << yesNoQuestions().join(u'\n').toStdString();
         EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка сохранения!"))) << lastText().toStdString();
         EXPECT_TRUE(lastText().contains(QString::fromUtf8(c.reason))) << lastText().toStdString();
         EXPECT_TRUE(project->iPrModify());
