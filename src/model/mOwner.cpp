@@ -268,10 +268,12 @@ QString mOwner::NM_Text() const
     return escapeQuotes(unescapeQuotes(NM_PibVlasn));
 }
 
+// The name as NM_L gives it, also to a block built before that getter ran.
 void mOwner::writeName() const
 {
-    XmlNameParts::write(find(QStringLiteral("//NaturalPerson/FullName")), NM_PibVlasn);
-    if (find(QStringLiteral("//LegalEntity"))) write(QStringLiteral("//LegalEntity/Name"), NM_PibVlasn);
+    const QString name = unescapeQuotes(NM_PibVlasn);
+    XmlNameParts::write(find(QStringLiteral("//NaturalPerson/FullName")), name);
+    if (find(QStringLiteral("//LegalEntity"))) write(QStringLiteral("//LegalEntity/Name"), name);
 }
 
 // --- VP, KZ ---------------------------------------------------------------------------

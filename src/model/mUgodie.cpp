@@ -146,19 +146,18 @@ QString mUgodie::LS_L()
     return text;
 }
 
-// The term goes where the block keeps one: into "Time" when only that holds anything,
-// else into "Permanent". A document type the block lacks comes from the basis letter.
+// The term goes where the reader takes it from: into "Permanent" when that holds one,
+// else into the duration of "Time". A document type the block lacks comes from the
+// basis letter.
 void mUgodie::writeRestriction()
 {
     if (!m_restrictionInfo) return;
     writeXml(m_restrictionInfo, QStringLiteral("//RestrictionCode"), LS_ObmPravVlas1_Kod);
     writeXml(m_restrictionInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LS_ObmPravVlas4_DataReg));
     writeXml(m_restrictionInfo, QStringLiteral("//RegistrationNumber"), LS_ObmPravVlas5_RegNomDoc);
-    const auto held = [this](const char* path) {
-        return !XmlOps::text(XmlOps::selectSingle(m_restrictionInfo, QLatin1String(path))).isEmpty();
-    };
-    const bool timed = held("//RestrictionTerm/Time") && !held("//RestrictionTerm/Permanent");
-    writeXml(m_restrictionInfo, timed ? QStringLiteral("//RestrictionTerm/Time/Duration") : QStringLiteral("//RestrictionTerm/Permanent"),
+    const QString permanent = QStringLiteral("//RestrictionTerm/Permanent");
+    const bool heldAsPermanent = !XmlOps::text(XmlOps::selectSingle(m_restrictionInfo, permanent)).isEmpty();
+    writeXml(m_restrictionInfo, heldAsPermanent ? permanent : QStringLiteral("//RestrictionTerm/Time/Duration"),
              LS_ObmPravVlas3_Termin);
     const XmlElem type = XmlOps::selectSingle(m_restrictionInfo, QStringLiteral("//RestrictionEntitlement/DocumentType"));
     if (XmlOps::text(type).isEmpty()) XmlOps::setText(type, mdlPreobr::DocKindType(LS_ObmPravVlas2_PidstVst));
@@ -209,8 +208,9 @@ void mUgodie::writeSublease()
 }
 
 // The lessee or sublessee: a code of ten characters is a natural person's tax number,
-// whose name goes into the three name elements (kept as they are while they give it);
-// any other code is a legal entity's. A tenant without name and code leaves the block.
+// whose name, cut at every blank, goes into the three name elements (kept as they are
+// while they give it); any other code is a legal entity's. A tenant without name and
+// code leaves the block.
 void mUgodie::writeTenant(XmlElem block, const QString& name, const QString& code)
 {
     constexpr qsizetype kTaxNumberLength = 10;
@@ -223,7 +223,7 @@ void mUgodie::writeTenant(XmlElem block, const QString& name, const QString& cod
     }
     writeXml(block, QStringLiteral("//NaturalPerson/TaxNumber"), code);
     writeXml(block, QStringLiteral("//LegalEntity/EDRPOU"), QString());
-    XmlNameParts::write(XmlOps::selectSingle(block, QStringLiteral("//NaturalPerson/FullName")), name);
+    XmlNameParts::write(XmlOps::selectSingle(block, QStringLiteral("//NaturalPerson/FullName")), name.simplified());
 }
 
 void mUgodie::setMO_L(const PartList& parts)

@@ -160,17 +160,28 @@ TEST_F(mUgodieTest, LeaseGoesIntoTheLeaseBlockAndTheDatesLoseTheirDots)
     EXPECT_EQ(landUse->LE_L(), first);
 }
 
+// The term goes where the reader takes it from: a permanent term the block holds, else
+// the duration of the dated one.
 TEST_F(mUgodieTest, RestrictionGoesIntoTheRestrictionBlock)
 {
     const auto landUse = newLandUse();
     landUse->setLS_L({"01", "", "5 років", "01.02.2008", "77", ""});
     const QString first = landUse->LS_L();
     const XmlElem restriction = landUse->RestrictionInfo();
+    EXPECT_EQ(textAt(restriction, "RestrictionCode"), "01");
     EXPECT_EQ(textAt(restriction, "RegistrationDate"), "2008-02-01");
     EXPECT_EQ(textAt(restriction, "RegistrationNumber"), "77");
     EXPECT_EQ(textAt(restriction, "RestrictionTerm/Time/Duration"), "5 років");
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Permanent"), "");
     EXPECT_EQ(landUse->LS_ObmPravVlas4_DataReg, "01022008");
     EXPECT_EQ(landUse->LS_L(), first);
+
+    XmlOps::setText(XmlOps::selectSingle(restriction, "RestrictionTerm/Time/Duration"), "");
+    XmlOps::setText(XmlOps::selectSingle(restriction, "RestrictionTerm/Permanent"), "безстроково");
+    landUse->setLS_L({"01", "", "довічно"});
+    landUse->LS_L();
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Permanent"), "довічно");
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Time/Duration"), "");
 }
 
 TEST_F(mUgodieTest, SubleaseeIsAPersonOrAnEntityByTheLengthOfItsCode)
@@ -191,11 +202,12 @@ TEST_F(mUgodieTest, SubleaseeIsAPersonOrAnEntityByTheLengthOfItsCode)
     EXPECT_EQ(textAt(sublease, "Area"), "1.5");
     EXPECT_EQ(textAt(sublease, "Subrent/MoneySubrent"), "300");
 
+    // Cut at every blank; a name of two words leaves no word of the former one behind.
     person->setSL_L({"Коваль  Іван"});
     person->SL_L();
     EXPECT_EQ(textAt(sublease, "//FullName/LastName"), "Коваль");
     EXPECT_EQ(textAt(sublease, "//FullName/FirstName"), "Іван");
-    EXPECT_EQ(textAt(sublease, "//FullName/MiddleName"), "Семенович");
+    EXPECT_EQ(textAt(sublease, "//FullName/MiddleName"), "");
 
     const auto entity = newLandUse();
     entity->setSL_L({"ТОВ \"Агро\"", "12345678"});
