@@ -146,18 +146,20 @@ QString mUgodie::LS_L()
     return text;
 }
 
-// The term goes where the reader takes it from: into "Permanent" when that holds one,
-// else into the duration of "Time". A document type the block lacks comes from the
-// basis letter.
+// The term goes where the block keeps one: into "Time" when only that holds anything,
+// else into "Permanent" (where the reader looks first, and the one form an IN4 term
+// alone makes valid). A document type the block lacks comes from the basis letter.
 void mUgodie::writeRestriction()
 {
     if (!m_restrictionInfo) return;
     writeXml(m_restrictionInfo, QStringLiteral("//RestrictionCode"), LS_ObmPravVlas1_Kod);
     writeXml(m_restrictionInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LS_ObmPravVlas4_DataReg));
     writeXml(m_restrictionInfo, QStringLiteral("//RegistrationNumber"), LS_ObmPravVlas5_RegNomDoc);
-    const QString permanent = QStringLiteral("//RestrictionTerm/Permanent");
-    const bool heldAsPermanent = !XmlOps::text(XmlOps::selectSingle(m_restrictionInfo, permanent)).isEmpty();
-    writeXml(m_restrictionInfo, heldAsPermanent ? permanent : QStringLiteral("//RestrictionTerm/Time/Duration"),
+    const auto held = [this](const char* path) {
+        return !XmlOps::text(XmlOps::selectSingle(m_restrictionInfo, QLatin1String(path))).isEmpty();
+    };
+    const bool timed = held("//RestrictionTerm/Time") && !held("//RestrictionTerm/Permanent");
+    writeXml(m_restrictionInfo, timed ? QStringLiteral("//RestrictionTerm/Time/Duration") : QStringLiteral("//RestrictionTerm/Permanent"),
              LS_ObmPravVlas3_Termin);
     const XmlElem type = XmlOps::selectSingle(m_restrictionInfo, QStringLiteral("//RestrictionEntitlement/DocumentType"));
     if (XmlOps::text(type).isEmpty()) XmlOps::setText(type, mdlPreobr::DocKindType(LS_ObmPravVlas2_PidstVst));

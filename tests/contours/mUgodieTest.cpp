@@ -160,8 +160,8 @@ TEST_F(mUgodieTest, LeaseGoesIntoTheLeaseBlockAndTheDatesLoseTheirDots)
     EXPECT_EQ(landUse->LE_L(), first);
 }
 
-// The term goes where the reader takes it from: a permanent term the block holds, else
-// the duration of the dated one.
+// A new block takes the term as its permanent one (the form an IN4 term alone keeps
+// valid); a block holding only a dated term takes it as that term's duration.
 TEST_F(mUgodieTest, RestrictionGoesIntoTheRestrictionBlock)
 {
     const auto landUse = newLandUse();
@@ -171,17 +171,17 @@ TEST_F(mUgodieTest, RestrictionGoesIntoTheRestrictionBlock)
     EXPECT_EQ(textAt(restriction, "RestrictionCode"), "01");
     EXPECT_EQ(textAt(restriction, "RegistrationDate"), "2008-02-01");
     EXPECT_EQ(textAt(restriction, "RegistrationNumber"), "77");
-    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Time/Duration"), "5 років");
-    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Permanent"), "");
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Permanent"), "5 років");
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Time/Duration"), "");
     EXPECT_EQ(landUse->LS_ObmPravVlas4_DataReg, "01022008");
     EXPECT_EQ(landUse->LS_L(), first);
 
-    XmlOps::setText(XmlOps::selectSingle(restriction, "RestrictionTerm/Time/Duration"), "");
-    XmlOps::setText(XmlOps::selectSingle(restriction, "RestrictionTerm/Permanent"), "безстроково");
-    landUse->setLS_L({"01", "", "довічно"});
+    XmlOps::setText(XmlOps::selectSingle(restriction, "RestrictionTerm/Permanent"), "");
+    XmlOps::setText(XmlOps::selectSingle(restriction, "RestrictionTerm/Time/StartDate"), "2008-02-01");
+    landUse->setLS_L({"01", "", "10 років"});
     landUse->LS_L();
-    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Permanent"), "довічно");
-    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Time/Duration"), "");
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Time/Duration"), "10 років");
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Permanent"), "");
 }
 
 TEST_F(mUgodieTest, SubleaseeIsAPersonOrAnEntityByTheLengthOfItsCode)
