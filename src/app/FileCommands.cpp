@@ -18,6 +18,7 @@
 #include "base/clsXmlSet.h"
 #include "cad/in4split/In4Split.h"
 #include "formats/mIOfile.h"
+#include "formats/xml/SavingXML.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
 
@@ -78,6 +79,14 @@ int askOverwrite(const QString& fileName)
 {
     Init::AskUser(QStringLiteral("Файл ") + fileName + QStringLiteral("\r\n уже существует, перезаписать?"), 1);
     return app().msgAnswer;
+}
+
+// Before an XML save that leaves parcels out, the user says whether to go on.
+bool xmlLossAccepted(const mProj& project, const QString& target)
+{
+    if (!hasExtension(target, QStringLiteral("xml"))) return true;
+    const QString question = SavingXML::lossQuestion(project, target);
+    return question.isEmpty() || prompts().askYesNo(question, Init::AppTitle()) == Prompts::Answer::Yes;
 }
 
 // The end of a pass over the open projects: the project current before it is current again.
@@ -407,6 +416,7 @@ void FileCommands::takeWrittenName(const QString& fullFilename)
 bool FileCommands::WriteIN4()
 {
     QString target = app().settings.FullFilename;
+    if (!xmlLossAccepted(*app().curProj, target)) return false;
     const SavingIn4::Outcome outcome = write(target);
     if (!outcome.ok()) {
         reportSaveFailure(outcome.error);
@@ -444,6 +454,7 @@ bool FileCommands::WriteAsIN4()
             }
             if (answer != AnswerYes) return false;
         }
+        if (!xmlLossAccepted(*app().curProj, target)) return false;
         QString written = target;
         const SavingIn4::Outcome outcome = write(written);
         if (!outcome.ok()) {
@@ -473,6 +484,7 @@ void FileCommands::saveAllFromIn4Toxml()
             if (answer == AnswerNo) continue;
             if (answer != AnswerYes) break;
         }
+        if (!xmlLossAccepted(*project, target)) continue;
         const SavingIn4::Outcome outcome = write(target);
         if (outcome.ok())
             project->setIPrModify(false);

@@ -44,7 +44,8 @@ std::vector<Entry> entries(Settings& s)
         {"flagProveril", &s.flagProveril}, {"Proveril", &s.Proveril}, {"flagSostavil", &s.flagSostavil},
         {"Sostavil", &s.Sostavil}, {"PorNomInNamePnt", &s.PorNomInNamePnt},
         {"Purpose_Value", &s.Purpose_Value}, {"Use_Value", &s.Use_Value}, {"SectionSave", &s.SectionSave},
-        {"flagUgKVZU", &s.flagUgKVZU}, {"flag1051", &s.flag1051}, {"prznOtr", &s.prznOtr},
+        {"flagUgKVZU", &s.flagUgKVZU}, {"flag1051", &s.flag1051}, {"XmlKOATUU", &s.xmlKoatuu},
+        {"prznOtr", &s.prznOtr},
     };
     for (int i = 0; i < int(s.DefUgod.size()); ++i)
         list.push_back({QStringLiteral("DefUgod%1").arg(i + 1), &s.DefUgod[i]});

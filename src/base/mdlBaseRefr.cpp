@@ -55,9 +55,13 @@ void refuse()
 
 // Writes the project as its reader read it: the XML writer for a project read from XML,
 // the IN4 writer (which hands a name ending in "xml" to the XML writer) otherwise. The
-// file written, or empty after the failure was shown.
+// file written, or empty after the failure was shown or when the user chose not to lose
+// the parcels an XML file holds beyond the project's one.
 QString writeProject(const std::shared_ptr<mProj>& project, QString fullFilename)
 {
+    const bool asXml = project->xmlLoad || fullFilename.right(3).toLower() == QStringLiteral("xml");
+    const QString question = asXml ? SavingXML::lossQuestion(*project, fullFilename) : QString();
+    if (!question.isEmpty() && app().prompts().askYesNo(question, Init::AppTitle()) != Prompts::Answer::Yes) return {};
     QString error;
     QStringList warnings;
     if (project->xmlLoad) {

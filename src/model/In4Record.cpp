@@ -149,19 +149,4 @@ void writeXml(XmlElem info, const QString& path, const QString& value)
     }
 }
 
-void writeFullNameXml(XmlElem info, const QString& fullNamePath, const QString& name)
-{
-    static const char* const kParts[] = {"LastName", "FirstName", "MiddleName"};
-    if (!info) return;
-    QStringList held;
-    for (const char* part : kParts)
-        held << XmlOps::text(XmlOps::selectSingle(info, fullNamePath + u'/' + QLatin1String(part)));
-    if (held.join(u' ').trimmed() == name.trimmed()) return;
-    const QStringList words = name.trimmed().split(u' ');
-    for (int part = 0; part < 3; ++part) {
-        const QString text = part < 2 ? words.value(part) : words.mid(2).join(u' ');
-        writeXml(info, fullNamePath + u'/' + QLatin1String(kParts[part]), text.trimmed());
-    }
-}
-
 }  // namespace In4Record

@@ -87,12 +87,5 @@ QString normalizeDateOfLength(QString& member, int digits);
 // info element, a path that finds nothing, or any failure is skipped silently.
 // Dates go in as "yyyy-mm-dd" through the start module's converter.
 void writeXml(XmlElem info, const QString& path, const QString& value);
-// A person's name into the LastName, FirstName and MiddleName below the FullName that
-// fullNamePath selects on info. Parts that, joined one blank apart, already give the
-// name stay as they are, so parts read from a file keep their words. Otherwise the name
-// is cut at every single blank (two blanks in a row leave an empty part): the first word
-// is the last name, the second the first name, and every later word, one blank apart,
-// the middle name.
-void writeFullNameXml(XmlElem info, const QString& fullNamePath, const QString& name);
 
 }  // namespace In4Record

@@ -9,7 +9,9 @@
 namespace {
 
 // A land use of one kind whose IN4 fields are filled and whose block of that kind is
-// complete (the writer's own shape, every element given text).
+// complete (the writer's own shape, every element given text). The check copies the IN4
+// fields into the block before it looks, so a field the block shares with them is
+// emptied through the field.
 class UgodieXmlChecksTest : public CheckFixture {
 protected:
     void makeLandUse(const QString& kind)
@@ -19,6 +21,7 @@ protected:
         landUse->LC_NomBudKv = "001";
         landUse->CN_KodUgF6Zem = "001.01";
         landUse->CN_KodUgKVZU = "01.01";
+        landUse->LS_ObmPravVlas1_Kod = "1";
         landUse->LS_ObmPravVlas3_Termin = "10 років";
         landUse->LS_ObmPravVlas4_DataReg = "01.02.2020";
         landUse->LS_ObmPravVlas5_RegNomDoc = "R-1";
@@ -27,6 +30,7 @@ protected:
         landUse->LE_Or6_DataReg = "03.02.2020";
         landUse->LE_Or7_RegNomD = "L-1";
         landUse->LE_Or9_PlosIzm = "0.25";
+        landUse->LE_Or10_OplDen = "1";
         landUse->SL_SubOr1_PIB = "Коваль Іван Петрович";
         landUse->SL_SubOr2_Ink = "1234567890";
         landUse->SL_SubOr3_DataReg = "04.02.2020";
@@ -72,7 +76,9 @@ protected:
             c.prepare(*landUse);
             for (const XmlEdit& edit : c.edits) applyEdit(blockOf(c.kind), edit);
             landUse->SemantikTestXML();
-            EXPECT_EQ(landUseFindings(), c.expected) << c.kind.toStdString() << ' ' << (c.edits.empty() ? "" : c.edits.front().path);
+            const QStringList found = landUseFindings();
+            EXPECT_EQ(found, c.expected) << c.kind.toStdString() << ' ' << (c.edits.empty() ? "" : c.edits.front().path)
+                                         << "\n" << found.join(u'\n').toStdString();
         }
     }
 
@@ -108,7 +114,8 @@ TEST_F(UgodieXmlChecksTest, ARestrictionReportsByItsBranches)
     const QString o = "Ограничение;";
     const Case cases[] = {
         {r, none, {}, {}},
-        {r, none, {{E::Empty, ".//RestrictionCode"}, {E::Remove, ".//RestrictionName"}},
+        // The check copies the record's code into the block first: a code the record lacks.
+        {r, [](mUgodie& u) { u.LS_ObmPravVlas1_Kod.clear(); }, {{E::Empty, ".//RestrictionCode"}, {E::Remove, ".//RestrictionName"}},
          {o + "30;1|Не указан код ограничения", o + "31;1|Отсутствует описание ограничения"}},
         {r, none, {{E::Remove, ".//RestrictionEntitlement"}}, {o + "32;1|Отсутствует основание права ограничения"}},
         {r, none, {{E::Empty, ".//RestrictionEntitlement/DocumentDate"}}, {o + "34;3|Не введена дата принятия документа основания"}},

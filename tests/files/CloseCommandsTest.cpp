@@ -231,11 +231,14 @@ TEST_F(CloseCommandsTest, AllFilesToXmlAsksBeforeOverwritingAnExistingFile)
         const char* what;
         Answer answer;   // to the question about "1.xml"
         int exported;    // projects written as XML
+        // "1.xml" would hold one of the two parcels of its project: asked once overwriting
+        // is allowed; the one-parcel project is never asked.
+        bool asksAboutParcels;
     };
     const Case cases[] = {
-        {"Yes", Answer::Yes, 2},
-        {"No skips that file", Answer::No, 1},
-        {"Cancel stops", Answer::Cancel, 0},
+        {"Yes", Answer::Yes, 2, true},
+        {"No skips that file", Answer::No, 1, false},
+        {"Cancel stops", Answer::Cancel, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,8 +252,18 @@ TEST_F(CloseCommandsTest, AllFilesToXmlAsksBeforeOverwritingAnExistingFile)
         const auto current = app().curProj;
         prompts.clear();
         prompts.answer(c.answer);
+        if (c.asksAboutParcels) prompts.answer(Answer::Yes);
 
         commands.saveAllFromIn4Toxml();
+
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        const QStringList parcelQuestions = yesNoQuestions();
+        EXPECT_EQ(parcelQuestions.size(), c.asksAboutParcels ? 1 : 0) << parcelQuestions.join(u'\n').toStdString();
+        if (c.asksAboutParcels) {
+            EXPECT_TRUE(parcelQuestions.front().contains(QStringLiteral("1.xml"))) << parcelQuestions.front().toStdString();
+            EXPECT_TRUE(parcelQuestions.front().contains(QStringLiteral("только первый из 2")))
+                << parcelQuestions.front().toStdString();
+        }
 
         ASSERT_GE(prompts.shown().size(), 2u);
         EXPECT_TRUE(prompts.shown().front().text.startsWith(QStringLiteral("Внимание!!!! Все ин4")));

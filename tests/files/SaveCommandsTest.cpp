@@ -178,12 +178,60 @@ TEST_F(SaveCommandsTest, SaveAsXmlWritesTheExchangeFileWithTheIn4TextBesideIt)
 {
     const auto project = open(copy("two_documents.in4", "Квартал.in4"));
     project->setIPrModify(true);
+    prompts.clear();
     prompts.answerFile(path("Квартал.xml"), 1);
+    prompts.answer(Answer::Yes);  // to writing the first of the two parcels
     commands.SaveAs();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    ASSERT_EQ(yesNoQuestions().size(), 1);
+    EXPECT_TRUE(yesNoQuestions().front().contains(QStringLiteral("только первый из 2"))) << lastText().toStdString();
     EXPECT_EQ(project->iFullFileName(), path("Квартал.xml"));
     EXPECT_TRUE(QFileInfo::exists(path("Квартал.tmp")));
     EXPECT_TRUE(bytesOf(path("Квартал.xml")).startsWith("<?xml"));
     EXPECT_FALSE(project->iPrModify());
+}
+
+// The XML file describes one parcel: before a project of several is saved as XML, the
+// user is asked; "No" writes nothing.
+TEST_F(SaveCommandsTest, SaveAsXmlOfSeveralParcelsAsksBeforeWriting)
+{
+    const auto project = open(copy("two_documents.in4", "Квартал.in4"));
+    ASSERT_EQ(project->colPolygons.Count(), 2);
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        prompts.answerFile(path("Квартал.xml"), 1);
+        prompts.answer(answer);
+        commands.SaveAs();
+        EXPECT_TRUE(lastText().contains(QStringLiteral("только первый из 2"))) << lastText().toStdString();
+        EXPECT_EQ(QFileInfo::exists(path("Квартал.xml")), answer == Answer::Yes);
+    }
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+// A file of two parcels opens with the first, and says so; Save over it asks first, and
+// "No" leaves the file as it was.
+TEST_F(SaveCommandsTest, SaveOverAFileOfSeveralParcelsAsksFirst)
+{
+    QByteArray bytes = bytesOf(QStringLiteral(SARTOL_TEST_DATA "/xmlexchange/surveyed_parcel.xml"));
+    const qsizetype start = bytes.indexOf("<ParcelInfo>");
+    const qsizetype end = bytes.indexOf("</ParcelInfo>") + qsizetype(qstrlen("</ParcelInfo>"));
+    bytes.insert(end, bytes.mid(start, end - start));
+    const QString file = path("Два.xml");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    const auto project = open(file);
+    ASSERT_TRUE(project);
+    EXPECT_TRUE(lastText().contains(QStringLiteral("участков в файле: 2, открыт только первый"))) << lastText().toStdString();
+    prompts.answer(Answer::No);
+    commands.Save();
+    EXPECT_TRUE(lastText().contains(QStringLiteral("останется один участок"))) << lastText().toStdString();
+    EXPECT_EQ(bytesOf(file), bytes);
+    prompts.answer(Answer::Yes);
+    commands.Save();
+    EXPECT_EQ(bytesOf(file).count("<ParcelInfo>"), 1);
+    EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
 // A control character typed into a field (or read from an IN4 file) would make the XML
@@ -208,7 +256,10 @@ TEST_F(SaveCommandsTest, ControlCharactersLeaveTheXmlFileWithAWarning)
     owner->NM_PibVlasn = QStringLiteral("Бойко\x01 Ганна Петрівна\x1F");
     prompts.clear();
     prompts.answerFile(path("Квартал.xml"), 1);
+    prompts.answer(Answer::Yes);  // to writing the first of the two parcels
     commands.SaveAs();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    EXPECT_EQ(yesNoQuestions().size(), 1);
 
     const QString xml = path("Квартал.xml");
     QProcess xmllint;
@@ -239,19 +290,23 @@ TEST_F(SaveCommandsTest, AFailedSaveIsReportedAndLeavesTheProjectModified)
         const char* what;
         QString name;
         const char* reason;
+        bool asksAboutParcels;  // an XML target holds one of the two parcels
     };
     const Case cases[] = {
-        {"missing folder", path("нема/Квартал.in4"), "нема"},
-        {"XML into a missing folder", path("нема/Квартал.xml"), "нема"},
+        {"missing folder", path("нема/Квартал.in4"), "нема", false},
+        {"XML into a missing folder", path("нема/Квартал.xml"), "нема", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        prompts.clear();
         app().colProjs->Clear();
         const auto project = open(copy("two_documents.in4", "Квартал.in4"));
         project->setIFullFileName(c.name);
         project->setIPrModify(true);
+        prompts.clear();
+        if (c.asksAboutParcels) prompts.answer(Answer::Yes);
         commands.Save();
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        EXPECT_EQ(yesNoQuestions().size(), c.asksAboutParcels ? 1 : 0) << yesNoQuestions().join(u'\n').toStdString();
         EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка сохранения!"))) << lastText().toStdString();
         EXPECT_TRUE(lastText().contains(QString::fromUtf8(c.reason))) << lastText().toStdString();
         EXPECT_TRUE(project->iPrModify());

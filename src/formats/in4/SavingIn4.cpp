@@ -334,6 +334,7 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStrin
 
 void SavingIn4::writePoint(In4TextSink& out, const mProj& project, int position, const mPoint& point, bool last) const
 {
-    out.point(position, {point.p_Id, point.Y_Full(), point.X_Full(), point.H, point.My, point.Mx, point.MH},
+    const QString& number = point.fileNumber.isEmpty() ? point.p_Id : point.fileNumber;
+    out.point(position, {number, point.Y_Full(), point.X_Full(), point.H, point.My, point.Mx, point.MH},
               project.context().modelSettings().okrCoord, last);
 }

@@ -4,6 +4,7 @@
 #include "model/ModelContext.h"
 #include "model/XmlSkeleton.h"
 #include "model/mDocument.h"
+#include "model/mOwner.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
 #include "model/xml/XmlShapes.h"
@@ -29,6 +30,18 @@ void readApproval(mDocument& document, XmlElem documentation, const ModelContext
     XmlReadContext::copyText(approval, QStringLiteral("ApprovalNumber"), document.PZ_PidstNad3_NomRih);
     if (const XmlElem basis = approval.child("ApprovalDocument"))
         document.PZ_PidstNad1_Kod = mdlPreobr::GetPidstavaKod(context, XmlOps::text(basis));
+}
+
+// Without an approval the file names the basis of the right in the owners' blocks: the
+// first owner's first document stands for the document's basis.
+void readBasisOfFirstOwner(mDocument& document, const mProj& project)
+{
+    const auto owner = project.colOwners.Item(1);
+    if (!owner) return;
+    const auto first = [](const QString& joined) { return joined.section(QLatin1Char('|'), 0, 0); };
+    document.PZ_PidstNad1_Kod = first(owner->PZO_PidstNad_KodXML);
+    document.PZ_PidstNad2_Data = first(owner->PZO_PidstNad2_Data);
+    document.PZ_PidstNad3_NomRih = first(owner->PZO_PidstNad3_NomRih);
 }
 
 void readStateActForm(mDocument& document, XmlElem root)
@@ -130,12 +143,17 @@ void ReadTechnicalDocumentation(XmlReadContext& ctx)
     mDocument& document = *ctx.document;
     document.TechnicalDocumentationInfo = documentation;
     if (!documentation.child("ApprovalActDate")) ctx.create(documentation, QStringLiteral("ApprovalActDate"));
+    XmlReadContext::copyText(documentation, QStringLiteral("DocumentationType"), document.TD_TipTechDok1_Tip);
+    document.TD_TipTechDok1_Tip = document.TD_TipTechDok1_Tip.trimmed();
     if (const XmlElem drafted = selectSingle(documentation, QStringLiteral("//DraftingDate")))
         document.TD_TipTechDok2_Data = Init::DateFromXml(XmlOps::text(drafted));
     else
         addDraftingDate(ctx, documentation);
     XmlReadContext::copyText(documentation, QStringLiteral("//RegistrationData/BookNumber"), document.FL_RegNomTechDoc);
-    readApproval(document, documentation, ctx.project().context());
+    if (documentation.child("ApprovalInfo"))
+        readApproval(document, documentation, ctx.project().context());
+    else
+        readBasisOfFirstOwner(document, ctx.project());
 }
 
 }  // namespace XmlDocumentationReader
