@@ -168,7 +168,9 @@ TEST_F(SaveCommandsTest, SaveAsXmlUnderTheProposedNameLeavesTheIn4File)
     const auto project = open(source);
     prompts.clear();
     prompts.answerFile(path("Квартал"), 1);
+    prompts.answer(Answer::Yes);  // to writing the first of the two parcels
     commands.SaveAs();
+    EXPECT_TRUE(prompts.allAnswersUsed());
     EXPECT_TRUE(prompts.texts().filter(QStringLiteral("уже существует")).isEmpty());
     EXPECT_EQ(project->iFullFileName(), path("Квартал.xml"));
     EXPECT_EQ(bytesOf(source), before);

@@ -183,7 +183,7 @@ TEST_F(In4ExampleToXmlTest, WhatIn4CannotCarryIsFilledInTheEditorsAndTheFileVali
         OwnerXmlFields::read(*owner, values);
         values.passportIssuedDate = QStringLiteral("03.04.2001");
         values.passportAuthority = QStringLiteral("Києво-Святошинський РВ");
-        OwnerXmlFields::write(*owner, values);
+        OwnerXmlFields::write(*owner, values, {});
     }
 
     const XmlElem block = DocumentationXmlFields::blockOf(*project, *project->colDocuments.Item(1));

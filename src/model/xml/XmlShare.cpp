@@ -38,7 +38,8 @@ bool holds(XmlElem parcelPart, const QString& share)
 
 void write(XmlElem parcelPart, const QString& share)
 {
-    if (!parcelPart) return;
+    // Three pieces or more are no share the file can hold: the part stays as it was.
+    if (!parcelPart || share.count(u'/') > 1) return;
     XmlElementHelpers::clearXMLchild(parcelPart);
     const qsizetype slash = share.indexOf(u'/');
     if (slash < 0) {
