@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 
-// How much a stretch of a test raised the process's peak resident memory: the kernel's
-// high-water mark (VmHWM) is reset to the current use at the start (Linux clear_refs "5"),
-// so the peaks of earlier tests in the same program do not hide it.
+// How much a stretch of a test raised the process's peak resident memory, measured as the
+// benchmarks measure it (ResidentMemory): the peak starts anew at the start, so the peaks
+// of earlier tests in the same program do not hide it.
 class PeakMemory {
 public:
     PeakMemory();
