@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -9,10 +8,9 @@
 #include "cad/mdlNanoCad.h"
 #include "platform/drawing/CadApplication.h"
 #include "platform/drawing/CadDocument.h"
+#include "support/BenchTiming.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A parcel of n vertices on a circle and a restriction of n vertices whose first half are
 // consecutive parcel vertices and whose second half run back inside the parcel, so half of
@@ -43,16 +41,16 @@ void prepareSheet(int n)
     sheet.layerUgKontur = app().cad.acadDoc->Layers().Add(QStringLiteral("Контур ограничений"));
 }
 
+// Processor seconds: a drawing of 1,000 vertices takes a few milliseconds, so on a busy
+// machine the waits for a processor would outweigh the work measured.
 double drawSeconds(int n)
 {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
+    return BenchTiming::bestOf(5, [n] {
         prepareSheet(n);
-        const auto start = Clock::now();
+        const double start = BenchTiming::cpuSeconds();
         mdlAcadFunction::DrawKonturObmeg(QStringLiteral("Ограничение"));
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
+        return BenchTiming::cpuSeconds() - start;
+    });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 #include "app/AppState.h"
@@ -13,18 +12,10 @@
 #include "formats/xml/LoadingXML.h"
 #include "formats/xml/SavingXML.h"
 #include "model/mProj.h"
+#include "support/BenchTiming.h"
 #include "support/SyntheticQuarter.h"
 
 namespace {
-
-// Processor time of this (single-threaded) program: on a busy machine it counts the
-// work done, not the waits for a processor.
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -59,10 +50,10 @@ QString exchangeFile(const QTemporaryDir& folder, const QString& name, const Syn
 // Seconds of one open of the file as File > Open reads it.
 double openSeconds(LoadingXML& reader, const QString& file)
 {
-    const double start = cpuSeconds();
+    const double start = BenchTiming::cpuSeconds();
     LoadingXML::Outcome outcome;
     std::shared_ptr<mProj> project = reader.OpenXml(file, ReaderOptions::xml(), &outcome);
-    const double seconds = cpuSeconds() - start;
+    const double seconds = BenchTiming::cpuSeconds() - start;
     app().curProj.reset();
     return project ? seconds : -1;
 }
@@ -73,10 +64,10 @@ double plainParseSeconds(const QString& file)
     const QByteArray bytes = readFile(file);
     double best = 1e9;
     for (int run = 0; run < 3; ++run) {
-        const double start = cpuSeconds();
+        const double start = BenchTiming::cpuSeconds();
         pugi::xml_document plain;
         benchmark::DoNotOptimize(plain.load_buffer(bytes.constData(), size_t(bytes.size())));
-        best = std::min(best, cpuSeconds() - start);
+        best = std::min(best, BenchTiming::cpuSeconds() - start);
     }
     return best;
 }

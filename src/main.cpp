@@ -6,6 +6,7 @@
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/ThemeIcons.h"
 #include "platform/ui/gui/QtPrompts.h"
+#include "platform/ui/gui/QtTranslations.h"
 #include "platform/ui/gui/QtWindowActivation.h"
 
 int main(int argc, char* argv[])
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("sartol"));
     QCoreApplication::setApplicationName(QStringLiteral("sartol"));
     ThemeIcons::useProgramTheme();
+    const QtTranslations qtTexts;
 
     QtPrompts prompts;
     app().setPrompts(&prompts);

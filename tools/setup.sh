@@ -6,13 +6,13 @@ set -euo pipefail
 SARTOL_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache lld
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-translations-l10n
-  libpugixml-dev libzip-dev libfreeimage-dev
+  libpugixml-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils
   libshp-dev libdxflib-dev libfreetype-dev libfontconfig-dev fonts-liberation2 breeze-icon-theme
   gdal-bin python3-ezdxf sqlite3 xvfb xauth
   libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-draw-nogui
-  libqt6svg6
+  libqt6svg6 qt6-image-formats-plugins
   cups-client
 )
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 // Timing helpers of the benchmarks that print a ratio measured in the same run.
 namespace BenchTiming {
@@ -11,6 +12,15 @@ using Clock = std::chrono::steady_clock;
 inline double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Processor time of this (single-threaded) program: on a busy machine it counts the work
+// done, not the waits for a processor, which fall on long runs more than on short ones.
+inline double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // The shortest of a few runs, each returning its seconds.

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -30,9 +31,12 @@ namespace ResidentMemory {
 double startPeak()
 {
     malloc_trim(0);
-    // "5" resets the peak resident size of the process to its present size.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return statusBytes("VmRSS:");
+    // "5" resets the peak resident size of the process to its present size. Where the
+    // reset is refused, the earlier peak is the start: a rise above it is still a rise.
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5" << std::flush;
+    const double present = statusBytes("VmRSS:");
+    return reset ? present : std::max(present, peak());
 }
 
 double peak()

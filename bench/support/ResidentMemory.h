@@ -5,7 +5,7 @@
 namespace ResidentMemory {
 
 // Hands freed memory back to the system and starts a new peak at the present resident
-// size; returns that size in bytes.
+// size; returns that size in bytes (the earlier peak where the system refuses the reset).
 double startPeak();
 // The highest resident size in bytes since the peak was started.
 double peak();

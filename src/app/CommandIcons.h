@@ -10,8 +10,9 @@
 //
 // A command is named by its handler as the command table gives it, with "(index)" where
 // the entries of one array mean different things ("mnuViewTools(0)"); a tree node by
-// "TreUni." and its image name ("TreUni.Polygon"). A subsystem that adds commands adds
-// one row for each.
+// "TreUni." and its image name ("TreUni.Polygon"); a button of a window's own toolbar by
+// the toolbar's and the button's names ("ToolbarPoly.add_uch"); the program's windows by
+// "Program". A subsystem that adds commands adds one row for each.
 namespace CommandIcons {
 
 struct Row {

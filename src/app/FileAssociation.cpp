@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include "platform/io/AtomicFile.h"
 
 #ifndef Q_OS_WIN
 namespace {
@@ -18,13 +19,12 @@ QStringList handledTypes()
             QStringLiteral("text/xml")};
 }
 
-bool writeText(const QString& path, const QString& text)
+// The reason, naming the file, when it could not be written; empty when it was.
+QString writeText(const QString& path, const QString& text)
 {
-    if (!QDir().mkpath(QFileInfo(path).path())) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    QString reason = QDir().mkpath(QFileInfo(path).path()) ? AtomicFile::writeWhole(path, text.toUtf8())
+                                                            : QStringLiteral("папка не создана");
+    return reason.isEmpty() ? reason : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 // One argument of a desktop entry's Exec key: quoted, with the characters the launcher
@@ -105,7 +105,7 @@ QString FileAssociation::openCommand() const
     return QLatin1Char('"') + QDir::toNativeSeparators(m_programPath) + QStringLiteral("\" \"%1\"");
 }
 
-bool FileAssociation::Associate() const
+QString FileAssociation::Associate() const
 {
     // Per-user class keys: they take effect without administrator rights.
     QSettings classes(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"), QSettings::NativeFormat);
@@ -117,7 +117,7 @@ bool FileAssociation::Associate() const
     classes.setValue(QStringLiteral(".xml/Default"), QStringLiteral("Sartol12xml"));
     classes.setValue(QStringLiteral("Sartol12xml/shell/open/command/Default"), command);
     classes.sync();
-    return classes.status() == QSettings::NoError;
+    return classes.status() == QSettings::NoError ? QString() : QStringLiteral("раздел реестра не записан");
 }
 #else
 QString FileAssociation::openCommand() const
@@ -126,14 +126,16 @@ QString FileAssociation::openCommand() const
     return execArgument(m_programPath) + QStringLiteral(" %f");
 }
 
-bool FileAssociation::Associate() const
+QString FileAssociation::Associate() const
 {
-    const bool written = writeMimePackage() && writeDesktopEntry() && writeDefaultApplications();
-    if (written && m_refreshCaches) refreshCaches();
-    return written;
+    QString reason = writeMimePackage();
+    if (reason.isEmpty()) reason = writeDesktopEntry();
+    if (reason.isEmpty()) reason = writeDefaultApplications();
+    if (reason.isEmpty() && m_refreshCaches) refreshCaches();
+    return reason;
 }
 
-bool FileAssociation::writeMimePackage() const
+QString FileAssociation::writeMimePackage() const
 {
     return writeText(mimePackagePath(),
                      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -147,7 +149,7 @@ bool FileAssociation::writeMimePackage() const
                          .arg(QString::fromUtf8(In4MimeType)));
 }
 
-bool FileAssociation::writeDesktopEntry() const
+QString FileAssociation::writeDesktopEntry() const
 {
     return writeText(desktopFilePath(), QStringLiteral("[Desktop Entry]\n"
                                                        "Type=Application\n"
@@ -159,7 +161,7 @@ bool FileAssociation::writeDesktopEntry() const
                                             .arg(openCommand(), handledTypes().join(QLatin1Char(';'))));
 }
 
-bool FileAssociation::writeDefaultApplications() const
+QString FileAssociation::writeDefaultApplications() const
 {
     QString text;
     QFile existing(mimeAppsPath());

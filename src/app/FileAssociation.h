@@ -21,8 +21,9 @@ public:
 
     FileAssociation(QString programPath, Folders folders);
 
-    // Writes the association; false when one of its files or keys could not be written.
-    bool Associate() const;
+    // Writes the association; the reason, naming the file, when one of its files or keys
+    // could not be written, else empty.
+    QString Associate() const;
     // The command line that opens a file, in the form the platform's launcher reads.
     QString openCommand() const;
 
@@ -34,9 +35,9 @@ public:
     QString mimeAppsPath() const;
 
 private:
-    bool writeMimePackage() const;
-    bool writeDesktopEntry() const;
-    bool writeDefaultApplications() const;
+    QString writeMimePackage() const;
+    QString writeDesktopEntry() const;
+    QString writeDefaultApplications() const;
     void refreshCaches() const;
 
     QString m_programPath;

@@ -18,6 +18,7 @@
 #include "base/clsXmlSet.h"
 #include "cad/in4split/In4Split.h"
 #include "formats/mIOfile.h"
+#include "formats/xml/SavingXML.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
 
@@ -80,6 +81,14 @@ int askOverwrite(const QString& fileName)
     return app().msgAnswer;
 }
 
+// Before an XML save that leaves parcels out, the user says whether to go on.
+bool xmlLossAccepted(const mProj& project, const QString& target)
+{
+    if (!hasExtension(target, QStringLiteral("xml"))) return true;
+    const QString question = SavingXML::lossQuestion(project, target);
+    return question.isEmpty() || prompts().askYesNo(question, Init::AppTitle()) == Prompts::Answer::Yes;
+}
+
 // The end of a pass over the open projects: the project current before it is current again.
 void makeCurrentAgain(const std::shared_ptr<mProj>& project)
 {
@@ -91,6 +100,24 @@ void markSaved(mProj& project)
 {
     app().flagModify = false;
     project.setIPrModify(false);
+}
+
+// The folder of a file's path when it is there, else the fallback.
+QString startFolder(const QString& path, const QString& fallback)
+{
+    const QFileInfo info(path);
+    return info.isAbsolute() && info.dir().exists() ? info.absolutePath() + u'/' : fallback;
+}
+
+// What a join of the open files took, and what it left out and why.
+QString unionReport(const QStringList& joined, const QStringList& asStored, const QStringList& left)
+{
+    QStringList lines;
+    lines << QStringLiteral("Объединены: ") + (joined.isEmpty() ? QStringLiteral("нет файлов") : joined.join(QStringLiteral(", ")));
+    if (!asStored.isEmpty())
+        lines << QStringLiteral("Взяты сохранённые версии, несохранённые изменения не вошли: ") + asStored.join(QStringLiteral(", "));
+    if (!left.isEmpty()) lines << QStringLiteral("Не объединены:") << left;
+    return lines.join(u'\n');
 }
 
 }  // namespace
@@ -121,34 +148,54 @@ void FileCommands::New()
 void FileCommands::Open()
 {
     const ProjectViews::WaitPointer wait;
-    OpenIn4(QString());
+    const bool opened = OpenIn4(QString());
     ProjectViews::refresh();
+    if (opened) showOpenedProject();
     ProjectViews::emptyMetricEditor();
+}
+
+// The tree's first node, the quarter, is selected with its editor filled, as if clicked.
+void FileCommands::showOpenedProject()
+{
+    if (app().curProj) ProjectViews::clickTreeNode(app().curProj->old_State);
 }
 
 bool FileCommands::OpenIn4(const QString& name)
 {
-    Settings& settings = app().settings;
-    QString path = name;
-    if (path.isEmpty()) {
-        CdlgEx& dialog = app().dlgFiles;
-        dialog.DialogTitle = QStringLiteral("Открыть обменный файл");
-        dialog.Filter = QStringLiteral("Все обменные файлы (*.in4, *.xml)|*.in4;*.xml|Обменные файлы IN4 (*.in4)|*.in4|"
-                                       "Обменные Файлы XML  (*.xml)|*.xml");
-        dialog.FilterIndex = 1;
-        dialog.InitDir = settings.pathFolder;
-        dialog.FileName.clear();
-        dialog.ShowOpen();
-        if (dialog.CancelError) return false;
-        settings.pathFolder = dialog.FilePath;
-        if (!dialog.FileExist) {
+    if (!name.isEmpty()) return fileIsThere(name) && openChecked(name);
+    const std::optional<QStringList> chosen = chooseFilesToOpen();
+    if (!chosen) return false;
+    // Each chosen file becomes a project of its own; the last one read is the current one.
+    bool opened = false;
+    for (const QString& path : *chosen) {
+        if (const QFileInfo info(path); !info.isFile() || !info.isReadable()) {
             prompts().message(NotThere, OpenTitle, Prompts::Icon::Critical);
-            return false;
+            continue;
         }
-        path = dialog.FileName;
-    } else if (!fileIsThere(path)) {
-        return false;
+        opened = openChecked(path) || opened;
     }
+    return opened;
+}
+
+// The open dialog of the exchange files, where the user may choose several; nothing when
+// cancelled. The folder of the choice becomes the folder the next dialog starts in.
+std::optional<QStringList> FileCommands::chooseFilesToOpen()
+{
+    Settings& settings = app().settings;
+    Prompts::FileRequest request;
+    request.title = QStringLiteral("Открыть обменный файл");
+    request.filter = QStringLiteral("Все обменные файлы (*.in4, *.xml)|*.in4;*.xml|Обменные файлы IN4 (*.in4)|*.in4|"
+                                    "Обменные Файлы XML  (*.xml)|*.xml");
+    request.initialFolder = settings.pathFolder.isEmpty() ? app().programFolder : settings.pathFolder;
+    request.multiSelect = true;
+    const std::optional<Prompts::FileChoice> choice = prompts().chooseFile(request);
+    if (!choice || choice->paths.isEmpty()) return std::nullopt;
+    settings.pathFolder = QFileInfo(choice->paths.first()).absolutePath() + u'/';
+    return choice->paths;
+}
+
+bool FileCommands::openChecked(const QString& path)
+{
     ProjectViews::writeBack();
     app().flagSemLoaded = false;
     return openAsNewProject(path);
@@ -185,8 +232,9 @@ std::shared_ptr<mProj> FileCommands::readExchangeFile(const QString& path)
 
 void FileCommands::OpenCommandLine(const QString& path)
 {
-    OpenIn4(path);
+    const bool opened = OpenIn4(path);
     ProjectViews::refresh();
+    if (opened) showOpenedProject();
 }
 
 void FileCommands::OpenFileGroup()
@@ -241,6 +289,7 @@ void FileCommands::OpenRecent(int index)
     const bool opened = OpenIn4(path);
     ProjectViews::refresh();
     if (!opened) return;
+    showOpenedProject();
     Settings& settings = app().settings;
     settings.FullFilename = path;
     settings.FileName = app().curProj->iFileName;
@@ -271,19 +320,39 @@ void FileCommands::SplitProj()
 
 void FileCommands::UnionProj()
 {
+    // What is read is each file as stored: an open project's unsaved changes are not
+    // joined, and only what an IN4 file holds can be added; the user is told both.
     QStringList files;
-    for (const auto& project : *app().colProjs) files << project->iFullFileName();
+    QStringList asStored;
+    QStringList left;
+    for (const auto& project : *app().colProjs) {
+        const QString file = project->iFullFileName();
+        const QString name = QFileInfo(file).fileName();
+        if (!QFileInfo(file).isFile())
+            left << name + QStringLiteral(" — файл ещё не сохранён");
+        else if (!hasExtension(file, QStringLiteral("in4")))
+            left << name + QStringLiteral(" — объединяются только файлы IN4");
+        else {
+            files << file;
+            if (project->iPrModify()) asStored << name;
+        }
+    }
     makeNewProject();
-    // What is read is each file as stored: unsaved changes of the open projects are not joined.
+    QStringList joined;
     for (const QString& file : files) {
         busy(true);
         const auto done = qScopeGuard([] { busy(false); });
-        In4Opening(app().ioFiles->LoadingIn4()).OpenIn4Add(file);
+        if (In4Opening(app().ioFiles->LoadingIn4()).OpenIn4Add(file))
+            joined << QFileInfo(file).fileName();
+        else
+            left << QFileInfo(file).fileName() + QStringLiteral(" — ошибка чтения");
     }
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
     ProjectViews::refresh();
     markSaved(*project);
+    prompts().message(unionReport(joined, asStored, left), Init::AppTitle(),
+                      left.isEmpty() && asStored.isEmpty() ? Prompts::Icon::Information : Prompts::Icon::Warning);
 }
 
 // --- Saving ---------------------------------------------------------------------------
@@ -347,6 +416,7 @@ void FileCommands::takeWrittenName(const QString& fullFilename)
 bool FileCommands::WriteIN4()
 {
     QString target = app().settings.FullFilename;
+    if (!xmlLossAccepted(*app().curProj, target)) return false;
     const SavingIn4::Outcome outcome = write(target);
     if (!outcome.ok()) {
         reportSaveFailure(outcome.error);
@@ -362,10 +432,12 @@ bool FileCommands::WriteAsIN4()
     Settings& settings = app().settings;
     CdlgEx& dialog = app().dlgFiles;
     QString proposed = withoutExchangeExtension(settings.FullFilename);
+    dialog.FilterIndex = hasExtension(settings.FullFilename, QStringLiteral("xml")) ? 1 : 2;
     for (;;) {
         dialog.DialogTitle = QStringLiteral("Сохранить обменный файл");
         dialog.Filter = QStringLiteral("Обменные Файлы XML  (*.xml)|*.xml|Обменные файлы IN4 (*.in4)|*.in4");
-        dialog.InitDir = settings.pathFolder;
+        // The dialog starts where the file is, with its type (the user's choice on a retry).
+        dialog.InitDir = startFolder(proposed, settings.pathFolder);
         dialog.FileName = proposed;
         dialog.ShowSave();
         if (dialog.CancelError) return false;
@@ -382,6 +454,7 @@ bool FileCommands::WriteAsIN4()
             }
             if (answer != AnswerYes) return false;
         }
+        if (!xmlLossAccepted(*app().curProj, target)) return false;
         QString written = target;
         const SavingIn4::Outcome outcome = write(written);
         if (!outcome.ok()) {
@@ -411,6 +484,7 @@ void FileCommands::saveAllFromIn4Toxml()
             if (answer == AnswerNo) continue;
             if (answer != AnswerYes) break;
         }
+        if (!xmlLossAccepted(*project, target)) continue;
         const SavingIn4::Outcome outcome = write(target);
         if (outcome.ok())
             project->setIPrModify(false);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "formats/in4/SavingIn4.h"
 
@@ -22,10 +24,12 @@ public:
     std::shared_ptr<mProj> makeNewProject();
     // Open with the dialog; the views follow whatever the outcome.
     void Open();
-    // Opens a file as a new current project: the dialog when name is empty, else the file
-    // named, refused with "Этот файл не существует" when it is not there. A name ending in "in4" (any case) is read as IN4,
-    // any other goes to the XML reader. On any failure nothing is opened, the reader has
-    // reported it, and the project that was current stays current.
+    // Opens a file as a new current project: the dialog when name is empty (where the user
+    // may choose several files, each opened in turn; true when any was), else the file
+    // named; a file that is not there is refused with "Этот файл не существует". A name
+    // ending in "in4" (any case) is read as IN4, any other goes to the XML reader. On any
+    // failure nothing is opened, the reader has reported it, and the project that was
+    // current stays current.
     bool OpenIn4(const QString& name);
     // The file named on the command line.
     void OpenCommandLine(const QString& path);
@@ -67,6 +71,10 @@ private:
     // Reads the file as a new project, listed and current; on failure the project that was
     // current stays current.
     bool openAsNewProject(const QString& path);
+    void showOpenedProject();
+    std::optional<QStringList> chooseFilesToOpen();
+    // As openAsNewProject, the attribute panel's pending edits written back first.
+    bool openChecked(const QString& path);
     // Save (or Save As) of the current project; true when the file was written.
     bool saveCurrentProject(bool asNewFile, bool withEditor);
     SaveAnswer askToSave(const mProj& project, bool withEditor);

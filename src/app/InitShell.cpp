@@ -1,13 +1,17 @@
 #include "app/InitShell.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 
 #include "app/AppState.h"
 #include "app/Init.h"
 #include "app/SettingsStore.h"
 #include "app/ShellWindow.h"
+#include "app/UserDataFile.h"
 #include "platform/drawing/CadAttach.h"
+#include "platform/io/UnreadableFile.h"
 #include "platform/ui/Prompts.h"
 
 namespace Init {
@@ -55,16 +59,22 @@ bool StartAutoCad()
     return false;
 }
 
+// A user's file that did not load is set aside, so that the exit does not write the
+// shipped copy over it.
 bool LoadOptionsXml()
 {
-    const bool loaded = app().optionsDoc.LoadOptionsXml(app().optionsFile(), app().shippedOptionsFile());
+    const QString user = app().optionsFile();
+    const bool loaded = app().optionsDoc.LoadOptionsXml(user, app().shippedOptionsFile());
+    if (!loaded && QFile::exists(user)) UserDataFile::setAside(user, UnreadableFile::whyNotXml(user));
     if (!loaded) app().settings.flagSaveForms = false;
     return loaded;
 }
 
-void SaveOptionsXml()
+QString SaveOptionsXml()
 {
-    app().optionsDoc.SaveOptionsXml(app().optionsFile());
+    WindowLayout& layout = app().optionsDoc;
+    if (!layout.loaded() || layout.SaveOptionsXml(app().optionsFile())) return {};
+    return QStringLiteral("%1: файл не записан, прежний оставлен как был").arg(QDir::toNativeSeparators(app().optionsFile()));
 }
 
 void LoadSettings()
@@ -75,8 +85,11 @@ void LoadSettings()
 
 void SaveSettings()
 {
-    SettingsStore(app().settingsBackend(), app().defaultPathBase()).save(app().settings, app().recentFiles);
-    SaveOptionsXml();
+    QStringList errors;
+    errors << SettingsStore(app().settingsBackend(), app().defaultPathBase()).save(app().settings, app().recentFiles)
+           << SaveOptionsXml();
+    errors.removeAll(QString());
+    if (!errors.isEmpty()) SettingsStore::tellUnwritten(app().prompts(), errors.join(u'\n'));
 }
 
 }  // namespace Init

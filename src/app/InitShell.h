@@ -18,12 +18,15 @@ void Pause(double seconds);
 // "Ошибка инициализации AutoCad" when nanoCAD is not allowed to be tried next.
 bool StartAutoCad();
 
-// The layout file: the user's copy, seeded from the shipped one.
+// The layout file: the user's copy, seeded from the shipped one. A user's copy that cannot
+// be read is set aside and the user told; the run then keeps no layout.
 bool LoadOptionsXml();
-void SaveOptionsXml();
+// The reason, naming the file, when the layout file could not be written; else empty.
+QString SaveOptionsXml();
 // First start: the defaults are written; later starts read the store.
 void LoadSettings();
-// Writes the settings and the layout file: the last step of the run.
+// Writes the settings and the layout file: the last step of the run. A file that could not
+// be written is told (the old one stays).
 void SaveSettings();
 
 }  // namespace Init

@@ -88,6 +88,19 @@ struct Settings : ModelSettings {
     QString OrthoTileServer;
     qint32 TileTimeoutMs = 30000;
 
+    // Bounds on what comes from outside, in bytes unless named otherwise: the update
+    // server's information file and package, the unpacked package (its total and how many
+    // times smaller a file may be packed), one web tile, the texts the network base has
+    // queued, and an image's size read from its header before it is decoded.
+    qint32 UpdateInfoMaxBytes = 1 << 20;
+    qint32 UpdatePackageMaxBytes = 512 << 20;
+    qint32 UpdateUnpackMaxBytes = 1 << 30;
+    qint32 UpdateUnpackMaxRatio = 100;
+    qint32 TileMaxBytes = 4 << 20;
+    qint32 NetQueueMaxBytes = 128 << 20;
+    qint32 ImageMaxSide = 40000;
+    qint32 ImageMaxMegapixels = 400;
+
     // The name of a new project, placed in the user's home folder.
     static QString defaultFileName();
     // With no last folder, the dialogs start in the home folder with a new project's name.

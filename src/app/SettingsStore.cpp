@@ -1,12 +1,19 @@
 #include "app/SettingsStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <limits>
 #include <variant>
 #include <vector>
 
 #include "app/RecentFiles.h"
 #include "app/StoredValue.h"
+#include "app/UserDataFile.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/UnreadableFile.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
@@ -37,7 +44,8 @@ std::vector<Entry> entries(Settings& s)
         {"flagProveril", &s.flagProveril}, {"Proveril", &s.Proveril}, {"flagSostavil", &s.flagSostavil},
         {"Sostavil", &s.Sostavil}, {"PorNomInNamePnt", &s.PorNomInNamePnt},
         {"Purpose_Value", &s.Purpose_Value}, {"Use_Value", &s.Use_Value}, {"SectionSave", &s.SectionSave},
-        {"flagUgKVZU", &s.flagUgKVZU}, {"flag1051", &s.flag1051}, {"prznOtr", &s.prznOtr},
+        {"flagUgKVZU", &s.flagUgKVZU}, {"flag1051", &s.flag1051}, {"XmlKOATUU", &s.xmlKoatuu},
+        {"prznOtr", &s.prznOtr},
     };
     for (int i = 0; i < int(s.DefUgod.size()); ++i)
         list.push_back({QStringLiteral("DefUgod%1").arg(i + 1), &s.DefUgod[i]});
@@ -57,7 +65,11 @@ std::vector<Entry> entries(Settings& s)
         {"flagNanoCad", &s.flagNanoCad}, {"pathFolder", &s.pathFolder}, {"FileName", &s.FileName},
         {"FullFileName", &s.FullFilename}, {"VerGoogle", &s.VerGoogle},
         {"SatelliteTileServer", &s.SatelliteTileServer}, {"OrthoTileServer", &s.OrthoTileServer},
-        {"TileTimeoutMs", &s.TileTimeoutMs},
+        {"TileTimeoutMs", &s.TileTimeoutMs}, {"UpdateInfoMaxBytes", &s.UpdateInfoMaxBytes},
+        {"UpdatePackageMaxBytes", &s.UpdatePackageMaxBytes}, {"UpdateUnpackMaxBytes", &s.UpdateUnpackMaxBytes},
+        {"UpdateUnpackMaxRatio", &s.UpdateUnpackMaxRatio}, {"TileMaxBytes", &s.TileMaxBytes},
+        {"NetQueueMaxBytes", &s.NetQueueMaxBytes}, {"ImageMaxSide", &s.ImageMaxSide},
+        {"ImageMaxMegapixels", &s.ImageMaxMegapixels},
     };
     list.insert(list.end(), executor.begin(), executor.end());
     return list;
@@ -117,12 +129,46 @@ SettingsStore::SettingsStore(QSettings& backend, QString defaultPathBase)
 
 void SettingsStore::load(Settings& settings, RecentFiles& recent, Prompts& prompts)
 {
+    if (const QString why = unreadable(); !why.isEmpty()) {
+        UserDataFile::setAside(m_backend.fileName(), why);
+        m_backend.sync();  // the store forgets what it read from the file set aside
+    }
     if (!initialised()) {
-        writeDefaults(settings);
+        if (const QString error = writeDefaults(settings); !error.isEmpty()) tellUnwritten(prompts, error);
         return;
     }
-    if (!read(settings, recent).isEmpty())
-        prompts.message(QStringLiteral("Ошибка чтения данных"), QStringLiteral("Внимание"), Prompts::Icon::Critical);
+    const QStringList failed = read(settings, recent);
+    if (!failed.isEmpty())
+        prompts.message(QStringLiteral("Ошибка чтения данных: ") + failed.join(QStringLiteral(", ")), QStringLiteral("Внимание"),
+                        Prompts::Icon::Critical);
+}
+
+void SettingsStore::tellUnwritten(Prompts& prompts, const QString& error)
+{
+    prompts.message(QStringLiteral("Настройки не сохранены\n") + error, QStringLiteral("Внимание"), Prompts::Icon::Critical);
+}
+
+bool SettingsStore::isFile() const
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    return m_backend.format() == QSettings::IniFormat;
+#else
+    return m_backend.format() == QSettings::IniFormat || m_backend.format() == QSettings::NativeFormat;
+#endif
+}
+
+// A file with something in it that gives no key of the section is no store of ours: its
+// defaults would be written over it.
+QString SettingsStore::unreadable() const
+{
+    if (!isFile() || QFileInfo(m_backend.fileName()).size() == 0) return {};
+    if (QString large = UnreadableFile::tooLarge(m_backend.fileName()); !large.isEmpty()) return large;
+    switch (m_backend.status()) {
+    case QSettings::AccessError: return QStringLiteral("нет доступа к файлу");
+    case QSettings::FormatError: return QStringLiteral("нарушен формат файла настроек");
+    case QSettings::NoError: break;
+    }
+    return initialised() ? QString() : QStringLiteral("в файле нет раздела %1").arg(section);
 }
 
 // The store counts as initialised once any key of the section exists.
@@ -134,15 +180,16 @@ bool SettingsStore::initialised() const
     return any;
 }
 
-void SettingsStore::writeDefaults(Settings& settings)
+QString SettingsStore::writeDefaults(Settings& settings)
 {
     if (settings.PathBase.isEmpty()) settings.PathBase = m_defaultPathBase;
-    for (int n = 1; n <= RecentFiles::capacity; ++n) write(fileKey(n), QString());
+    Values values;
+    for (int n = 1; n <= RecentFiles::capacity; ++n) values.push_back({fileKey(n), QString()});
     for (Entry& e : entries(settings)) {
         if (e.key == QLatin1String("autoUpdate")) continue;  // stays absent: the next start takes its default
-        write(e.key, std::visit(Format{}, e.slot));
+        values.push_back({e.key, std::visit(Format{}, e.slot)});
     }
-    m_backend.sync();
+    return write(values);
 }
 
 QStringList SettingsStore::read(Settings& settings, RecentFiles& recent)
@@ -185,15 +232,16 @@ void SettingsStore::applyCorrections(Settings& s) const
     }
 }
 
-void SettingsStore::save(const Settings& settings, const RecentFiles& recent)
+QString SettingsStore::save(const Settings& settings, const RecentFiles& recent)
 {
+    Values values;
     const QStringList& list = recent.entries();
     for (int i = 0; i < list.size() && i < RecentFiles::capacity; ++i)
-        write(fileKey(RecentFiles::capacity - i), list[i]);
+        values.push_back({fileKey(RecentFiles::capacity - i), list[i]});
     Settings copy = settings;
     copy.FileName = fileNamePart(copy.FullFilename);
-    for (Entry& e : entries(copy)) write(e.key, std::visit(Format{}, e.slot));
-    m_backend.sync();
+    for (Entry& e : entries(copy)) values.push_back({e.key, std::visit(Format{}, e.slot)});
+    return write(values);
 }
 
 QString SettingsStore::storedKey(const QString& key) const
@@ -221,8 +269,51 @@ QString SettingsStore::text(const QString& key) const
     return value.toString();
 }
 
-void SettingsStore::write(const QString& key, const QString& value)
+QString SettingsStore::fullKey(const QString& key) const
 {
     const QString stored = storedKey(key);
-    m_backend.setValue(section + '/' + (stored.isEmpty() ? key : stored), value);
+    return section + '/' + (stored.isEmpty() ? key : stored);
+}
+
+QString SettingsStore::write(const Values& values)
+{
+    if (!isFile()) {
+        for (const auto& [key, value] : values) m_backend.setValue(fullKey(key), value);
+        m_backend.sync();
+        return m_backend.status() == QSettings::NoError ? QString() : QStringLiteral("раздел реестра не записан");
+    }
+    // Values set on the store by others go first, in QSettings' own way (the program sets
+    // none: every write of its settings comes here).
+    m_backend.sync();
+    const QString path = m_backend.fileName();
+    const std::optional<QByteArray> bytes = fileBytes(values);
+    QString reason = !bytes ? QStringLiteral("текст настроек не составлен")
+                     : QDir().mkpath(QFileInfo(path).absolutePath()) ? AtomicFile::writeWhole(path, *bytes)
+                                                                      : QStringLiteral("папка не создана");
+    // The store takes the written file back; it holds no change of its own to write.
+    if (reason.isEmpty()) m_backend.sync();
+    return reason.isEmpty() ? reason : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// QSettings writes its own file through QSaveFile, which can leave it empty on a full disk;
+// the text is made in a scratch file of the same format instead, and checked to read back
+// whole, so that the write helper puts it in place.
+std::optional<QByteArray> SettingsStore::fileBytes(const Values& values) const
+{
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return std::nullopt;
+    const QString path = scratch.filePath(QStringLiteral("settings.ini"));
+    qsizetype keys = 0;
+    {
+        QSettings text(path, QSettings::IniFormat);
+        for (const QString& key : m_backend.allKeys()) text.setValue(key, m_backend.value(key));
+        for (const auto& [key, value] : values) text.setValue(fullKey(key), value);
+        text.sync();
+        if (text.status() != QSettings::NoError) return std::nullopt;
+        keys = text.allKeys().size();
+    }
+    if (QSettings(path, QSettings::IniFormat).allKeys().size() != keys) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
 }

@@ -1,17 +1,16 @@
 #include "app/UpdateChecker.h"
 
 #include <QDir>
-#include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 #include <tuple>
 
 #include "platform/clsUnzip.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/net/BoundedGet.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
@@ -53,17 +52,29 @@ void UpdateChecker::CheckUpdate()
         QStringLiteral("Обнаружена новая версия ПК ZVK,\nхотите установить обновление?"), QString::fromUtf8(Title));
     if (answer != Prompts::Answer::Yes) return;
     if (!DownloadUpdateService()) return;
-    app().prompts().message(QStringLiteral("Пакет обновления загружен и распакован в папку\n%1\n"
-                                           "Запустите службу обновления из этой папки.")
-                                .arg(QDir::toNativeSeparators(unpackFolder())),
-                            QString::fromUtf8(Title));
+    tell(QStringLiteral("Пакет обновления загружен и распакован в папку\n%1\n"
+                        "Запустите службу обновления из этой папки.")
+             .arg(QDir::toNativeSeparators(unpackFolder())));
 }
 
 bool UpdateChecker::GetUpdateInfo()
 {
-    const Fetched fetched = fetch(InfoPath, m_timeouts.infoMs);
-    if (fetched.outcome != Fetched::Outcome::Received || fetched.status != 200 || fetched.body.isEmpty()) return false;
-    m_updInfoText = QString::fromUtf8(fetched.body);
+    const qint64 cap = app().settings.UpdateInfoMaxBytes;
+    QByteArray body;
+    BoundedGet request(*m_network, m_timeouts.infoMs, cap);
+    const BoundedGet::Result result = request.run(urlOf(InfoPath), [&body](const char* data, qint64 size) {
+        body.append(data, size);
+        return true;
+    });
+    if (result.outcome == BoundedGet::Outcome::TooLarge) {
+        tell(QStringLiteral("Файл сведений об обновлениях с сервера %1 не принят: он больше %2 байт "
+                            "(настройка UpdateInfoMaxBytes).")
+                 .arg(m_host)
+                 .arg(cap));
+        return false;
+    }
+    if (result.outcome != BoundedGet::Outcome::Received || result.status != 200 || body.isEmpty()) return false;
+    m_updInfoText = QString::fromUtf8(body);
     return true;
 }
 
@@ -101,37 +112,8 @@ bool UpdateChecker::IsNewVersion(const QString& infoText, const AppState::Versio
 bool UpdateChecker::DownloadUpdateService()
 {
     if (!QDir().mkpath(updateFolder())) return false;
-    emit waitStarted(QStringLiteral("Проверка службы обновлений"), QStringLiteral("Пожалуйста, подождите..."));
-    const Fetched fetched = fetch(PackagePath, m_timeouts.downloadMs);
-    emit waitFinished();
-
-    switch (fetched.outcome) {
-    case Fetched::Outcome::TimedOut:
-        app().prompts().message(QStringLiteral("Ошибка соединения с сервером"), QString::fromUtf8(Title));
-        return false;
-    case Fetched::Outcome::Unreachable:
-        tellUnreachable();
-        return false;
-    case Fetched::Outcome::BrokenOff:
-        return false;
-    case Fetched::Outcome::Received:
-        break;
-    }
-    if (fetched.status != 200 || !fetched.announcedLength) {
-        tellUnreachable();
-        return false;
-    }
-    // Only a package received up to the announced length is unpacked.
-    if (fetched.body.size() != *fetched.announcedLength) return false;
-
     const QString zipPath = QDir(updateFolder()).filePath(QString::fromUtf8(PackageFileName));
-    QDir(unpackFolder()).removeRecursively();
-    clsUnzip unzip;
-    if (!savePackage(fetched.body, zipPath) || !unzip.UnzipFiles(zipPath, QStringLiteral("*.*"), unpackFolder())) {
-        tellUnreachable();
-        return false;
-    }
-    return true;
+    return savePackage(zipPath) && unpackPackage(zipPath);
 }
 
 void UpdateChecker::startAutoCheck(std::function<bool()> autoUpdateOn, int delayMs)
@@ -141,52 +123,77 @@ void UpdateChecker::startAutoCheck(std::function<bool()> autoUpdateOn, int delay
     });
 }
 
-UpdateChecker::Fetched UpdateChecker::fetch(const char* path, int timeoutMs)
+QUrl UpdateChecker::urlOf(const char* path) const
 {
-    QNetworkRequest request(QUrl(QStringLiteral("http://%1%2").arg(m_host, QString::fromUtf8(path))));
-    // The announced length must be the length of the bytes received.
-    request.setRawHeader("Accept-Encoding", "identity");
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = m_network->get(request);
-
-    bool timedOut = false;
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, reply, [&] {
-        timedOut = true;
-        reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    deadline.start(timeoutMs);
-    if (!reply->isFinished()) loop.exec();
-    deadline.stop();
-
-    Fetched fetched;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    fetched.status = status.toInt();
-    if (timedOut)
-        fetched.outcome = Fetched::Outcome::TimedOut;
-    else if (reply->error() == QNetworkReply::NoError)
-        fetched.outcome = Fetched::Outcome::Received;
-    else
-        fetched.outcome = fetched.status == 200 ? Fetched::Outcome::BrokenOff : Fetched::Outcome::Unreachable;
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid()) fetched.announcedLength = length.toLongLong();
-    if (reply->isOpen()) fetched.body = reply->readAll();
-    reply->deleteLater();
-    return fetched;
+    return QUrl(QStringLiteral("http://%1%2").arg(m_host, QString::fromUtf8(path)));
 }
 
-bool UpdateChecker::savePackage(const QByteArray& body, const QString& zipPath)
+bool UpdateChecker::savePackage(const QString& zipPath)
 {
-    QSaveFile file(zipPath);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(body);
-    return file.commit();
+    AtomicFile package(zipPath);
+    const auto notSaved = [&] {
+        tell(QStringLiteral("Пакет обновления не сохранен в %1: %2")
+                 .arg(QDir::toNativeSeparators(zipPath), package.errorString()));
+        return false;
+    };
+    if (!package.open()) return notSaved();
+    const qint64 cap = app().settings.UpdatePackageMaxBytes;
+    emit waitStarted(QStringLiteral("Проверка службы обновлений"), QStringLiteral("Пожалуйста, подождите..."));
+    BoundedGet request(*m_network, m_timeouts.downloadMs, cap);
+    const BoundedGet::Result result = request.run(
+        urlOf(PackagePath), [&package](const char* data, qint64 size) { return package.write(data, size); });
+    emit waitFinished();
+
+    switch (result.outcome) {
+    case BoundedGet::Outcome::TimedOut: tell(QStringLiteral("Ошибка соединения с сервером")); return false;
+    case BoundedGet::Outcome::Unreachable: tellUnreachable(); return false;
+    case BoundedGet::Outcome::BrokenOff: return tellIncomplete(result);
+    case BoundedGet::Outcome::TooLarge:
+        tell(QStringLiteral("Пакет обновления не загружен: он больше %1 байт (настройка UpdatePackageMaxBytes).").arg(cap));
+        return false;
+    case BoundedGet::Outcome::SinkFailed: return notSaved();
+    case BoundedGet::Outcome::Received: break;
+    }
+    if (result.status != 200 || !result.announcedLength) {
+        tellUnreachable();
+        return false;
+    }
+    // Only a package received up to the announced length is unpacked.
+    if (result.received != *result.announcedLength) return tellIncomplete(result);
+    return package.commit() || notSaved();
+}
+
+bool UpdateChecker::unpackPackage(const QString& zipPath)
+{
+    const Settings& settings = app().settings;
+    clsUnzip::Limits limits;
+    limits.maxTotalBytes = settings.UpdateUnpackMaxBytes;
+    limits.maxRatio = settings.UpdateUnpackMaxRatio;
+    limits.totalSetting = QStringLiteral("UpdateUnpackMaxBytes");
+    limits.ratioSetting = QStringLiteral("UpdateUnpackMaxRatio");
+    // A link in its place is not emptied: it would empty the folder it points to. Unpacking
+    // refuses it with the reason.
+    if (!AtomicFile::isLink(unpackFolder())) QDir(unpackFolder()).removeRecursively();
+    clsUnzip unzip;
+    if (unzip.UnzipFiles(zipPath, QStringLiteral("*.*"), unpackFolder(), limits)) return true;
+    QFile::remove(zipPath);
+    tell(QStringLiteral("Пакет обновления отклонен и удален: %1.").arg(unzip.lastError()));
+    return false;
+}
+
+void UpdateChecker::tell(const QString& text)
+{
+    app().prompts().message(text, QString::fromUtf8(Title));
+}
+
+bool UpdateChecker::tellIncomplete(const BoundedGet::Result& result)
+{
+    const QString announced = result.announcedLength ? QString::number(*result.announcedLength) : QStringLiteral("?");
+    tell(QStringLiteral("Пакет обновления загружен не полностью: получено %1 из %2 байт.").arg(result.received).arg(announced));
+    return false;
 }
 
 void UpdateChecker::tellUnreachable()
 {
-    app().prompts().message(QStringLiteral("Не удалось подключиться к ") + m_host, QString::fromUtf8(Title));
+    tell(QStringLiteral("Не удалось подключиться к ") + m_host);
 }

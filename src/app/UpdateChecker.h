@@ -1,19 +1,25 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
 
 #include "app/AppState.h"
+#include "platform/net/BoundedGet.h"
 
 class QNetworkAccessManager;
+class QUrl;
 
 // Asks the update server whether a newer version exists for this program's version line,
 // asks the user and downloads the update-service package. The package is unpacked, with
 // every entry path checked, into the per-user update folder; nothing from it is started:
 // the user is told where it lies.
+//
+// What the server sends is bounded by the settings: the information file by
+// UpdateInfoMaxBytes, the package by UpdatePackageMaxBytes (streamed into its file, never
+// held in memory), the unpacked files by UpdateUnpackMaxBytes and UpdateUnpackMaxRatio.
+// Each refusal tells the user its own reason; a refused package leaves nothing behind.
 class UpdateChecker : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +45,8 @@ public:
 
     // The whole check with the question; quiet when there is nothing to offer.
     void CheckUpdate();
-    // Fetches the information file into updInfoText(); false when it is empty or unreachable.
+    // Fetches the information file into updInfoText(); false when it is empty, unreachable
+    // or larger than its cap (which the user is told).
     bool GetUpdateInfo();
     // True when a line of updInfoText() offers an update to this program's version.
     bool IsNewVersion() const { return IsNewVersion(m_updInfoText, app().version); }
@@ -60,15 +67,16 @@ signals:
     void waitFinished();
 
 private:
-    struct Fetched {
-        enum class Outcome { Received, Unreachable, BrokenOff, TimedOut } outcome = Outcome::Unreachable;
-        int status = 0;
-        std::optional<qint64> announcedLength;
-        QByteArray body;
-    };
-    Fetched fetch(const char* path, int timeoutMs);
-    bool savePackage(const QByteArray& body, const QString& zipPath);
+    QUrl urlOf(const char* path) const;
+    // Streams the package into its file; false, the user told why where there is a reason
+    // to tell, when it did not arrive whole.
+    bool savePackage(const QString& zipPath);
+    // Unpacks it within the limits; a refused package is removed and the user told why.
+    bool unpackPackage(const QString& zipPath);
+    void tell(const QString& text);
     void tellUnreachable();
+    // A package that stopped short of its announced length; false.
+    bool tellIncomplete(const BoundedGet::Result& result);
 
     QString m_host;
     Timeouts m_timeouts;

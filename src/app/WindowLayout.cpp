@@ -1,9 +1,10 @@
 #include "app/WindowLayout.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "app/StoredValue.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/UnreadableFile.h"
 
 namespace {
 
@@ -15,9 +16,11 @@ QString textOf(const pugi::xml_node& node) { return QString::fromUtf8(node.text(
 
 const QString WindowLayout::fileName = QStringLiteral("Options.xml");
 
+// A file larger than the program's own files ever are is taken as damaged, not read.
 bool WindowLayout::loadFile(const QString& path)
 {
     m_doc.reset();
+    if (!UnreadableFile::tooLarge(path).isEmpty()) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
@@ -52,10 +55,7 @@ bool WindowLayout::SaveOptionsXml(const QString& path) const
         void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
     } writer;
     m_doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(writer.bytes);
-    return file.commit();
+    return AtomicFile::writeWhole(path, writer.bytes).isEmpty();
 }
 
 pugi::xml_node WindowLayout::formProperty(const QString& window, const QString& property) const

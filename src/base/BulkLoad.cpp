@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "app/AppState.h"
 #include "base/BulkLoadView.h"
 #include "base/BaseRecord.h"
 #include "base/OwnRecord.h"
 #include "base/clsMenBase.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/text/InitText.h"
 #include "platform/ui/Prompts.h"
 
@@ -34,8 +34,9 @@ QString withSlash(const QString& folder)
 bool BulkLoad::listFolder(const QString& folder)
 {
     CreateSpis(withSlash(folder));
-    if (!CreateSpisOnDisk(folder)) {
-        app().prompts().message(QStringLiteral("Не удалось записать список файлов\r\n") + QDir(folder).filePath(kListFile),
+    if (const QString reason = CreateSpisOnDisk(folder); !reason.isEmpty()) {
+        app().prompts().message(QStringLiteral("Не удалось записать список файлов\r\n") + QDir(folder).filePath(kListFile)
+                                    + QStringLiteral("\r\n") + reason,
                                 Init::AppTitle(), Prompts::Icon::Critical);
         return false;
     }
@@ -81,15 +82,15 @@ void BulkLoad::kollectFile(const QString& folder)
         for (const QString& name : dir.entryList({QString::fromLatin1(mask)}, kEntries, kOrder)) m_colFiles << folder + name;
 }
 
-bool BulkLoad::CreateSpisOnDisk(const QString& folder)
+QString BulkLoad::CreateSpisOnDisk(const QString& folder)
 {
-    QSaveFile file(QDir(folder).filePath(kListFile));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QString& path : std::as_const(m_colFiles)) {
-        file.write(path.toLocal8Bit() + "\r\n");
+    AtomicFile file(QDir(folder).filePath(kListFile));
+    bool written = file.open();
+    for (qsizetype i = 0; written && i < m_colFiles.size(); ++i) {
+        written = file.write(m_colFiles[i].toLocal8Bit() + "\r\n");
         m_view.letEventsRun();
     }
-    return file.commit();
+    return written && file.commit() ? QString() : file.errorString();
 }
 
 void BulkLoad::ReadSpisok(const QString& path)

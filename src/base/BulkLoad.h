@@ -32,8 +32,8 @@ public:
     void kollectDir();
     void kollectFile(const QString& folder);
     // Writes colFiles into the folder's list file, a path a line, each ending in CR LF, in
-    // the system's 8-bit encoding. False when it cannot be written.
-    bool CreateSpisOnDisk(const QString& folder);
+    // the system's 8-bit encoding. The reason when it cannot be written, else empty.
+    QString CreateSpisOnDisk(const QString& folder);
     // The list file into colToLoad and the view; an empty or unreadable file leaves the
     // view as it was.
     void ReadSpisok(const QString& path);

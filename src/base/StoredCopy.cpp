@@ -1,26 +1,32 @@
 #include "base/StoredCopy.h"
 
+#include <QDir>
 #include <QFile>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/io/AtomicFile.h"
 
 namespace {
 
-constexpr qint64 kChunk = 1 << 20;
-
-// The source's bytes into a new file at path; a copy that fails leaves nothing there.
-bool copyTo(const QString& source, const QString& path)
+std::filesystem::path nativePath(const QString& path)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    bool written = true;
-    while (written && !in.atEnd()) {
-        const QByteArray chunk = in.read(kChunk);
-        written = !chunk.isEmpty() && out.write(chunk) == chunk.size();
-    }
-    if (written && out.flush()) return true;
-    out.remove();
-    return false;
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// A second name for the file at target, so that the earlier copy survives its
+// replacement; a copy where the file system has no hard links. The reason, or empty.
+QString keepAside(const QString& target, const QString& aside)
+{
+    QFile::remove(aside);
+    std::error_code error;
+    std::filesystem::create_hard_link(nativePath(target), nativePath(aside), error);
+    return error ? AtomicFile::copyWhole(target, aside) : QString();
+}
+
+QString notCopied(const QString& target, const QString& reason)
+{
+    return QStringLiteral("Не удалось записать копию %1: %2").arg(QDir::toNativeSeparators(target), reason);
 }
 
 }  // namespace
@@ -30,22 +36,20 @@ StoredCopy::~StoredCopy()
     if (m_placed) undo();
 }
 
-bool StoredCopy::place(const QString& source, const QString& target)
+QString StoredCopy::place(const QString& source, const QString& target)
 {
-    const QString part = target + QStringLiteral(".part");
-    if (!copyTo(source, part)) return false;
     const QString aside = target + QStringLiteral(".old");
-    const bool replacing = QFile::exists(target);
-    if (replacing) QFile::remove(aside);
-    if ((replacing && !QFile::rename(target, aside)) || !QFile::rename(part, target)) {
-        if (replacing) QFile::rename(aside, target);
-        QFile::remove(part);
-        return false;
+    const bool replacing = QFile::exists(target) && !AtomicFile::isLink(target);
+    if (replacing)
+        if (const QString reason = keepAside(target, aside); !reason.isEmpty()) return notCopied(target, reason);
+    if (const QString reason = AtomicFile::copyWhole(source, target); !reason.isEmpty()) {
+        if (replacing) QFile::remove(aside);
+        return notCopied(target, reason);
     }
     m_target = target;
     m_aside = replacing ? aside : QString();
     m_placed = true;
-    return true;
+    return {};
 }
 
 void StoredCopy::keep()
@@ -56,7 +60,11 @@ void StoredCopy::keep()
 
 void StoredCopy::undo()
 {
-    QFile::remove(m_target);
-    if (!m_aside.isEmpty()) QFile::rename(m_aside, m_target);
+    if (m_aside.isEmpty()) {
+        QFile::remove(m_target);
+    } else {
+        std::error_code error;
+        std::filesystem::rename(nativePath(m_aside), nativePath(m_target), error);
+    }
     m_placed = false;
 }

@@ -166,13 +166,15 @@ bool clsMenBase::store(const BaseRecord& rec, qint32 id, qint32 replacedId)
     if (!storeRow(rec, rowId, previousName) || !dropReplaced(replacedId, replacedName)
         || !nameRow(rowId, rec.ListName, storedName))
         return false;
+    QString refusal;
+    const QString target = StoredName::resolve(FolderBase, storedName, rowId, &refusal);
+    if (target.isEmpty()) return fail(refusal);
     StoredCopy copy;
-    if (!copy.place(rec.FilePath, pathOf(storedName)))
-        return fail(QStringLiteral("Не удалось скопировать файл ") + rec.FilePath);
+    if (const QString reason = copy.place(rec.FilePath, target); !reason.isEmpty()) return fail(reason);
     if (!transaction.commit()) return fail(m_connection.db().lastError().text());
     copy.keep();
-    if (previousName != storedName) removeStored(previousName, rec.FilePath);
-    removeStored(replacedName, rec.FilePath);
+    if (previousName != storedName) removeStored(previousName, rowId, rec.FilePath);
+    removeStored(replacedName, replacedId, rec.FilePath);
     m_lastId = QString::number(rowId);
     return true;
 }
@@ -207,8 +209,7 @@ bool clsMenBase::dropReplaced(qint64 id, QString& storedName)
 // The stored copy is named "<id>-<file name>"; a file stored before already carries its id.
 bool clsMenBase::nameRow(qint64 id, const QString& listName, QString& storedName)
 {
-    const QString prefix = QString::number(id) + u'-';
-    storedName = kFilesFolder + u'/' + (listName.startsWith(prefix) ? listName : prefix + listName);
+    storedName = StoredName::of(id, listName);
     QSqlQuery& setName = m_statements->setName;
     setName.addBindValue(storedName);
     if (!execWithId(setName, id)) return fail(setName.lastError().text());
@@ -229,26 +230,28 @@ QString clsMenBase::storedNameOf(qint64 id)
     return name;
 }
 
-QString clsMenBase::pathOf(const QString& storedName) const
+// A stored copy that no row names any more; the file being stored is never removed, nor
+// anything a name not of the base's own form points at.
+void clsMenBase::removeStored(const QString& storedName, qint64 id, const QString& keep) const
 {
-    return StoredName::resolve(FolderBase, storedName);
-}
-
-// A stored copy that no row names any more; the file being stored is never removed.
-void clsMenBase::removeStored(const QString& storedName, const QString& keep) const
-{
-    const QString path = pathOf(storedName);
+    const QString path = StoredName::resolve(FolderBase, storedName, id);
     if (!path.isEmpty() && path != QDir::cleanPath(QFileInfo(keep).absoluteFilePath())) QFile::remove(path);
 }
 
+// A record whose stored name is not of the base's own form is refused whole: its name may
+// point at the base file or at another record's copy.
 bool clsMenBase::DeleteRecord(qint32 id)
 {
+    m_lastError.clear();
     if (!m_statements || id == 0) return false;
     Transaction transaction(m_connection.db());
     const QString storedName = storedNameOf(id);
     QSqlQuery& remove = m_statements->remove;
-    if (!execWithId(remove, id) || remove.numRowsAffected() != 1 || !transaction.commit()) return false;
-    removeStored(storedName, QString());
+    if (!execWithId(remove, id) || remove.numRowsAffected() != 1) return fail(QStringLiteral("В базе нет записи ") + QString::number(id));
+    QString refusal;
+    if (StoredName::resolve(FolderBase, storedName, id, &refusal).isEmpty()) return fail(refusal);
+    if (!transaction.commit()) return fail(m_connection.db().lastError().text());
+    removeStored(storedName, id, QString());
     return true;
 }
 

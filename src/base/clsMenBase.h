@@ -44,7 +44,8 @@ public:
     QString LastId() const { return m_lastId; }
     QString LastError() const { return m_lastError; }
 
-    // Deletes the record and its stored copy; false when there is no such record.
+    // Deletes the record and its stored copy; false when there is no such record or its
+    // stored name is not of the base's own form (LastError says why).
     bool DeleteRecord(qint32 id);
 
     // Fill the parallel arrays, from index 0, with the stored names (relative to
@@ -69,8 +70,7 @@ private:
     static bool execWithId(QSqlQuery& query, qint64 id);
     bool fail(const QString& error);
     QString storedNameOf(qint64 id);
-    QString pathOf(const QString& storedName) const;
-    void removeStored(const QString& storedName, const QString& keep) const;
+    void removeStored(const QString& storedName, qint64 id, const QString& keep) const;
     void collect(QSqlQuery& query, QStringList& names, QStringList& ids);
     qint32 recordCount();
 

@@ -55,9 +55,13 @@ void refuse()
 
 // Writes the project as its reader read it: the XML writer for a project read from XML,
 // the IN4 writer (which hands a name ending in "xml" to the XML writer) otherwise. The
-// file written, or empty after the failure was shown.
+// file written, or empty after the failure was shown or when the user chose not to lose
+// the parcels an XML file holds beyond the project's one.
 QString writeProject(const std::shared_ptr<mProj>& project, QString fullFilename)
 {
+    const bool asXml = project->xmlLoad || fullFilename.right(3).toLower() == QStringLiteral("xml");
+    const QString question = asXml ? SavingXML::lossQuestion(*project, fullFilename) : QString();
+    if (!question.isEmpty() && app().prompts().askYesNo(question, Init::AppTitle()) != Prompts::Answer::Yes) return {};
     QString error;
     QStringList warnings;
     if (project->xmlLoad) {
@@ -116,12 +120,16 @@ void storeWritten(mProj& project, const QString& file)
 
 // --- Searching ----------------------------------------------------------------------------
 
-// One hit into the shared set of its kind, by the exact ending of its name; a name that
-// would leave the base folder is passed over.
-void loadHit(const QString& name, const QString& id)
+// One hit into the shared set of its kind, by the exact ending of its name; a name not of
+// the base's own form is passed over, its reason added to refused.
+void loadHit(const QString& name, const QString& id, QStringList& refused)
 {
-    const QString path = StoredName::resolve(app().baseFolder, name);
-    if (path.isEmpty()) return;
+    QString refusal;
+    const QString path = StoredName::resolve(app().baseFolder, name, id.toLongLong(), &refusal);
+    if (path.isEmpty()) {
+        refused << refusal;
+        return;
+    }
     std::shared_ptr<BaseRecord> record;
     if (name.endsWith(QStringLiteral("in4")))
         record = app().in4Set().RecordFromFile(path);
@@ -144,12 +152,14 @@ void loadHits(const QStringList& names, const QStringList& ids, const std::funct
     setFilling(true);
     EventLoopYield letEventsRun;
     const qsizetype upper = names.size() - 1;
+    QStringList refused;
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (progress) letEventsRun();
-        loadHit(names[i], ids.value(i));
+        loadHit(names[i], ids.value(i), refused);
         if (progress && upper > 0) progress(static_cast<float>(i) * 100.0F / static_cast<float>(upper));
     }
     setFilling(false);
+    if (!refused.isEmpty()) tell(QStringLiteral("Записи базы пропущены:") + kCrLf + refused.join(kCrLf), Prompts::Icon::Warning);
 }
 
 QRectF extentBox(const mProj::Extent& extent)
@@ -199,7 +209,8 @@ void deleteRecord(mProj& project, const QString& moved)
         return;
     }
     const bool back = QFile::rename(moved, project.iFullFileName());
-    tell(QStringLiteral("Не удалось удалить запись из базы.") + kCrLf
+    const QString why = app().menBase().LastError();
+    tell(QStringLiteral("Не удалось удалить запись из базы.") + kCrLf + (why.isEmpty() ? QString() : why + kCrLf)
              + (back ? QStringLiteral("Файл оставлен на прежнем месте.") : QStringLiteral("Файл находится в ") + moved),
          Prompts::Icon::Critical);
 }

@@ -2,6 +2,7 @@
 
 #include <QVariantList>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/AppState.h"
@@ -29,8 +30,9 @@ constexpr Pair ListA[] = {{u"Text", u"Промеры"}, {u"Line", u"Промер
 // List A without the lines of the side lengths.
 constexpr Pair ListB[] = {{u"Text", u"Промеры"},   {u"Line", u"Контур"},   {u"Circle", u"Пункт"},
                           {u"Line", u"Смежества"}, {u"Text", u"Смежества"}};
-// Everything the plan drawing makes: land uses, restrictions and their hatch, inner
-// contours, areas, point numbers and the coordinate table too.
+// Everything the plan drawing makes: land uses with the circles of their labels,
+// restrictions and their hatch, inner contours, areas, point numbers and the coordinate
+// table too. A sheet filled again must hold nothing of the earlier plan.
 constexpr Pair ListC[] = {
     {u"Text", u"Промеры"},           {u"Line", u"Промеры"},
     {u"Line", u"Контур"},            {u"Circle", u"Пункт"},
@@ -41,7 +43,9 @@ constexpr Pair ListC[] = {
     {u"Text", u"Площадь вкрапленных"}, {u"Text", u"Номер точек"},
     {u"Text", u"Номер точек вкрапленных"}, {u"Text", u"Таблица координат"},
     {u"Line", u"Таблица координат"}, {u"Hatch", u"Штриховка ограничений"},
+    {u"Circle", u"Площадь угодий"},
 };
+constexpr std::u16string_view TableLayer = u"Таблица координат";
 
 enum class Erasing {
     Once,            // what all the pairs selected, after the last one
@@ -55,6 +59,11 @@ struct Clearing {
     int mode;                     // 6 window polygon, 7 crossing polygon, 1 crossing window
     std::span<const Pair> pairs;
     Erasing erasing;
+    // The corners of the whole sheet. The coordinate table stands where the user picked its
+    // corner, often reaching out of the plan area (its right border at x = 205 on an A4
+    // sheet, its last rows below it): it is taken by a crossing window over the sheet, so it
+    // goes whole. None: the table is taken like the rest.
+    std::vector<CadPoint> sheet;
 };
 
 std::vector<CadPoint> area(std::initializer_list<std::pair<double, double>> points)
@@ -70,9 +79,12 @@ QString objectName(const Pair& pair)
     return QStringLiteral("AcDb") + QString::fromUtf16(pair.type);
 }
 
-void select(CadSelectionSet& set, const Clearing& clearing, const std::vector<int>& codes, const QVariantList& values)
+void select(CadSelectionSet& set, const Clearing& clearing, const Pair& pair, const std::vector<int>& codes,
+            const QVariantList& values)
 {
-    if (clearing.area.size() == 2)
+    if (pair.layer == TableLayer && !clearing.sheet.empty())
+        set.Select(1, clearing.sheet[0], clearing.sheet[1], codes, values);
+    else if (clearing.area.size() == 2)
         set.Select(clearing.mode, clearing.area[0], clearing.area[1], codes, values);
     else
         set.SelectByPolygon(clearing.mode, clearing.area, codes, values);
@@ -80,7 +92,7 @@ void select(CadSelectionSet& set, const Clearing& clearing, const std::vector<in
 
 void eraseByObjectName(CadSelectionSet& set, const Clearing& clearing, const Pair& pair)
 {
-    select(set, clearing, {8}, {QString::fromUtf16(pair.layer)});
+    select(set, clearing, pair, {8}, {QString::fromUtf16(pair.layer)});
     for (const auto& entity : set.entities())
         if (entity->EntityName() == objectName(pair)) entity->Erase();
     set.Clear();
@@ -96,7 +108,7 @@ void clear(const Clearing& clearing)
             eraseByObjectName(set, clearing, pair);
             continue;
         }
-        select(set, clearing, {0, 8}, {QString::fromUtf16(pair.type), QString::fromUtf16(pair.layer)});
+        select(set, clearing, pair, {0, 8}, {QString::fromUtf16(pair.type), QString::fromUtf16(pair.layer)});
         if (clearing.erasing == Erasing::EachPair) set.Erase();
     }
     if (clearing.erasing == Erasing::Once) set.Erase();
@@ -116,19 +128,22 @@ void clearByCad(const Clearing& autoCad, const Clearing& nanoCad)
 
 void ClearAreaT8()
 {
-    clear({Form::LateBound, area({{0, 214}, {0, 400}, {297, 400}, {297, 214}}), 6, ListA, Erasing::Once});
+    clear({Form::LateBound, area({{0, 214}, {0, 400}, {297, 400}, {297, 214}}), 6, ListC, Erasing::Once,
+           area({{0, 0}, {297, 420}})});
 }
 
 void ClearAreaT8Nano()
 {
-    clear({Form::Nano, area({{12, 215}, {290, 410}}), 1, ListB, Erasing::EachPair});
+    clear({Form::Nano, area({{12, 215}, {290, 410}}), 1, ListB, Erasing::EachPair, {}});
 }
 
 void ClearAreaA4()
 {
+    const auto sheet = area({{0, 0}, {210, 297}});
     try {
-        clearByCad({Form::LateBound, area({{5, 65}, {5, 290}, {200, 290}, {200, 65}}), 7, ListC, Erasing::EachPair},
-                   {Form::LateBound, area({{5, 290}, {200, 65}}), 1, ListC, Erasing::EntityByEntity});
+        clearByCad(
+            {Form::LateBound, area({{5, 65}, {5, 290}, {200, 290}, {200, 65}}), 7, ListC, Erasing::EachPair, sheet},
+            {Form::LateBound, area({{5, 290}, {200, 65}}), 1, ListC, Erasing::EntityByEntity, sheet});
     } catch (const std::exception&) {
         app().prompts().message(QStringLiteral("Ошибка в модуле очистки области"), Init::AppTitle());
     }
@@ -136,18 +151,19 @@ void ClearAreaA4()
 
 void ClearAreaA4Nano()
 {
-    clear({Form::Nano, area({{5, 270}, {195, 130}}), 1, ListA, Erasing::EachPair});
+    clear({Form::Nano, area({{5, 270}, {195, 130}}), 1, ListA, Erasing::EachPair, {}});
 }
 
 void ClearAreaA3()
 {
-    clearByCad({Form::LateBound, area({{5, 5}, {5, 290}, {415, 290}, {415, 5}}), 7, ListC, Erasing::Once},
-               {Form::LateBound, area({{5, 290}, {415, 5}}), 1, ListC, Erasing::EachPair});
+    const auto sheet = area({{0, 0}, {420, 297}});
+    clearByCad({Form::LateBound, area({{5, 5}, {5, 290}, {415, 290}, {415, 5}}), 7, ListC, Erasing::Once, sheet},
+               {Form::LateBound, area({{5, 290}, {415, 5}}), 1, ListC, Erasing::EachPair, sheet});
 }
 
 void ClearAreaA3Nano()
 {
-    clear({Form::Nano, area({{5, 290}, {415, 5}}), 1, ListB, Erasing::EachPair});
+    clear({Form::Nano, area({{5, 290}, {415, 5}}), 1, ListB, Erasing::EachPair, {}});
 }
 
 }  // namespace mdlAcadPlanADD

@@ -1,5 +1,7 @@
 #include "cad/SheetTextFields.h"
 
+#include <cmath>
+
 #include "app/AppState.h"
 #include "cad/CadPrimitives.h"
 #include "cad/SheetCad.h"
@@ -58,11 +60,15 @@ void initTextLayer(Form form, CadRef<CadLayer>& layer, CadRef<CadTextStyle>& sty
     drawing.setActiveTextStyle(style);
 }
 
+// A direction typed as −135 or 400 degrees is the same as 225 or 40: brought into [0, 2π),
+// so the letter finds its place beside the tick and −1 stays free to mean "cancelled".
 template <typename Ask>
 double directionOr(Ask ask)
 {
     try {
-        return ask();
+        const double turn = 2 * SheetCad::Pi;
+        const double angle = std::fmod(ask(), turn);
+        return angle < 0 ? std::fmod(angle + turn, turn) : angle;
     } catch (const std::exception&) {
         return -1.0;
     }

@@ -35,8 +35,8 @@ void FitTextBoxNano(double widthLimit);
 void InitTextLayer();
 void InitTextLayerNano();
 
-// The direction the user shows from the base point, radians; −1 when the question fails or
-// is cancelled.
+// The direction the user shows from the base point, radians from 0 up to 2π whatever was
+// typed; −1 when the question fails or is cancelled.
 double GetDirection(const CadPoint& basePoint);
 double GetDirectionNano(const CadPoint& basePoint);
 

@@ -1,6 +1,8 @@
+#include "app/AppState.h"
 #include "checks/CheckStore.h"
 #include "checks/XmlCheckRule.h"
 #include "model/mDocument.h"
+#include "model/mProj.h"
 #include "platform/xml/XmlElementHelpers.h"
 
 // The XML checks of a document: its technical documentation and its state act. Both
@@ -85,14 +87,22 @@ const XmlCheck kBasisRows[] = {
 };
 const XmlCheck kNoBasisRow = {"//EntitlementDocument", 60, "данные документа основания для выдачи госакта", "Не введены", "Отсутствуют", 1};
 
+// A document has no project link: its blocks lie in the current project's document.
+const XmlDoc* documentsXml()
+{
+    return XmlCheckTarget::documentOf(app().curProj.get());
+}
+
 XmlCheckTarget ErrorCheckingTD(mDocument& document, const char* name)
 {
-    return {document.TechnicalDocumentationInfo, document.Doc_ID, QStringLiteral("Документ"), QString::fromUtf8(name), true};
+    return {document.TechnicalDocumentationInfo, document.Doc_ID, QStringLiteral("Документ"), QString::fromUtf8(name),
+            true, documentsXml()};
 }
 
 XmlCheckTarget ErrorChecking(mDocument& document, const char* name)
 {
-    return {document.StateActInfo, document.Doc_ID, QStringLiteral("Документ"), QString::fromUtf8(name), true};
+    return {document.StateActInfo, document.Doc_ID, QStringLiteral("Документ"), QString::fromUtf8(name), true,
+            documentsXml()};
 }
 
 // A group element that is absent reports nothing; one without text its one row; else its parts.
@@ -109,7 +119,7 @@ void checkOptionalGroup(const XmlCheckTarget& td, std::span<const XmlCheck> part
 void checkDocumentation(mDocument& document)
 {
     const XmlCheckTarget td = ErrorCheckingTD(document, kDocumentation);
-    if (!td.base) return td.report(20, "Отсутсвует документация", 1);
+    if (td.absent()) return td.report(20, "Отсутсвует документация", 1);
     td.ErrorChecking(kDocumentationRows);
     checkOptionalGroup(ErrorCheckingTD(document, kRegistration), kRegistrationRows, kEmptyRegistrationRow);
     td.ErrorChecking(kDocumentListRow);
@@ -136,7 +146,7 @@ void checkHolder(const XmlCheckTarget& act)
 void checkStateAct(mDocument& document)
 {
     const XmlCheckTarget act = ErrorChecking(document, kStateAct);
-    if (XmlElementHelpers::XmlNodeEmpty(act.base)) return;
+    if (act.absent() || XmlElementHelpers::XmlNodeEmpty(act.base)) return;
     act.ErrorChecking(kTypeRow);
     act.ErrorCheckingParts(kFormRows, kNoFormRow);
     checkActRegistration(act);

@@ -107,12 +107,27 @@ void checkLength(const XmlCheckTarget& target, const CodeLength& code)
 
 XmlCheckTarget ErrorChecking(mOwner& owner)
 {
-    return {owner.ProprietorInfo(), owner.Vl_ID, QStringLiteral("Владелец"), owner.NM_PibVlasn, true};
+    return {owner.ProprietorInfo(), owner.Vl_ID, QStringLiteral("Владелец"), owner.NM_PibVlasn, true, XmlCheckTarget::documentOf(owner.linkProj())};
 }
 
+// A legal mode never built would be built empty, and an empty one is not checked.
 XmlCheckTarget ErrorCheckingLegal(mOwner& owner)
 {
-    return {owner.LegalModeInfo(), owner.Vl_ID, QStringLiteral("Владелец"), QStringLiteral("Право пользования"), true};
+    return {owner.builtLegalModeInfo(), owner.Vl_ID, QStringLiteral("Владелец"), QStringLiteral("Право пользования"),
+            true, XmlCheckTarget::documentOf(owner.linkProj())};
+}
+
+// A block made now takes the owner's IN4 values, as one made with the owner would hold
+// them; a block there is, read or built, is checked as it stands.
+void fillBlockToBeMade(mOwner& owner)
+{
+    if (owner.builtProprietorInfo()) return;
+    owner.NM_L();
+    owner.AU_L();
+    owner.KF_L();
+    owner.KU_L();
+    owner.PP_L();
+    owner.EV_L();
 }
 
 void checkPerson(const XmlCheckTarget& proprietor)
@@ -177,7 +192,7 @@ void checkGrantee(const XmlCheckTarget& legal)
 
 void checkLegalMode(const XmlCheckTarget& legal)
 {
-    if (XmlElementHelpers::XmlNodeEmpty(legal.base)) return;
+    if (legal.absent() || XmlElementHelpers::XmlNodeEmpty(legal.base)) return;
     legal.ErrorChecking(kModeTypeRow);
     legal.ErrorCheckingParts(kDurationRows, kNoDurationRow);
     checkGrantee(legal);
@@ -189,12 +204,7 @@ void mOwner::SemantikTestXML()
 {
     if (!CheckStore::windowLoaded()) return;
     ErrObj = false;
-    NM_L();
-    AU_L();
-    KF_L();
-    KU_L();
-    PP_L();
-    EV_L();
+    fillBlockToBeMade(*this);
     checkProprietor(ErrorChecking(*this));
     checkLegalMode(ErrorCheckingLegal(*this));
     ErrObj = std::find(ErrFlags.begin(), ErrFlags.end(), true) != ErrFlags.end();

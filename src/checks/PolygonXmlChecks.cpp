@@ -32,7 +32,8 @@ const XmlCheck kOwnershipRows[] = {
 
 XmlCheckTarget ErrorChecking(mPolygon& parcel)
 {
-    return {parcel.ParcelInfo(), parcel.Pol_ID, QStringLiteral("Участок"), parcel.SC_NomUch, true};
+    return {parcel.ParcelInfo(), parcel.Pol_ID, QStringLiteral("Участок"), parcel.SC_NomUch, true,
+            XmlCheckTarget::documentOf(parcel.linkProj())};
 }
 
 XmlCheckTarget ErrorCheckingKvartal(const XmlCheckTarget& parcel)
@@ -70,13 +71,9 @@ void mPolygon::SemantikTestXML()
     if (!CheckStore::windowLoaded()) return;
     ErrFlags.fill(false);
     ErrObj = false;
-    AD_L();
-    CV_L();
-    TX_L();
-    PF_L();
-    PV_L();
-    MP_L();
-    CM_L();
+    // A block made now takes the address, as one made with the parcel would; a block
+    // there is is checked as it stands.
+    if (!builtParcelInfo()) AD_L();
     const XmlCheckTarget parcel = ErrorChecking(*this);
     checkLocation(parcel);
     checkCategory(parcel);

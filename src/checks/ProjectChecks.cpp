@@ -1,6 +1,7 @@
 #include "checks/CheckStore.h"
 #include "checks/XmlCheckRule.h"
 #include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
 
 // The quarter's checks of the XML document, groups A to F in order. Presence tests look
 // from the document, those of the executor group from the executor element.
@@ -49,13 +50,31 @@ const XmlCheck kZoneNumberRow = {"//CadastralZoneInfo/CadastralZoneNumber", 54, 
 const XmlCheck kZoneRow = {"//CadastralZoneInfo/CadastralUnit/CadastralZone", 54, "кадастровая зона", "Не определена", "Отсутствует", 3};
 const XmlCheck kQuarterRow = {"//CadastralQuarterInfo/CadastralQuarterNumber", 55, "номер кадастрового квартала", "Не определен", "Отсутствует", 3};
 
+// The zone part of a zone number: after the colon of "KOATUU:zone"; a number of ten
+// digits is the code alone, any other holds the zone alone.
+QString zoneOf(const QString& zoneNumber)
+{
+    if (zoneNumber.contains(QLatin1Char(':'))) return zoneNumber.section(QLatin1Char(':'), 1).trimmed();
+    return zoneNumber.trimmed().size() == 10 ? QString() : zoneNumber.trimmed();
+}
+
+// Files keep the zone in the zone number; "CadastralUnit" is optional and, where a file
+// has it, holds the zone too.
+void checkZone(const XmlCheckTarget& doc)
+{
+    const XmlElem number = doc.select(kZoneNumberRow.path);
+    if (doc.has("//CadastralZoneInfo/CadastralUnit") || !number) return doc.ErrorChecking(kZoneRow);
+    if (zoneOf(XmlOps::text(number)).isEmpty())
+        doc.report(kZoneRow.err, "Не определена кадастровая зона", kZoneRow.status);
+}
+
 void checkCadastralNumber(const XmlCheckTarget& doc)
 {
     if (!doc.has("//CadastralZoneInfo")) return;
     const bool koatuu = doc.has("//CadastralZoneInfo/KOATUU");
     if (koatuu) doc.ErrorChecking(kKoatuuRow);
     if (koatuu || doc.has("//CadastralZoneInfo/CadastralZoneNumber")) doc.ErrorChecking(kZoneNumberRow);
-    doc.ErrorChecking(kZoneRow);
+    checkZone(doc);
     if (doc.has("//CadastralQuarterInfo")) doc.ErrorChecking(kQuarterRow);
 }
 

@@ -22,7 +22,8 @@ const XmlCheck kDescriptionRow = {"./AdditionalInfoBlock/AdditionalInfo", 1, "о
 
 XmlCheckTarget ErrorChecking(mSmejnik& adjacent)
 {
-    return {adjacent.AdjacentUnitInfo(), adjacent.Smj_ID, QStringLiteral("Смежник"), adjacent.NM_PibVlasn};
+    return {adjacent.AdjacentUnitInfo(), adjacent.Smj_ID, QStringLiteral("Смежник"), adjacent.NM_PibVlasn, false,
+            XmlCheckTarget::documentOf(adjacent.linkProj())};
 }
 
 void checkProprietor(const XmlCheckTarget& unit)

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/AppState.h"
 #include "checks/CheckStore.h"
 #include "checks/PartyXmlChecks.h"
@@ -75,7 +77,7 @@ const XmlCheck kNoBeneficiaryAddressRow = {".//Address", 52, "адрес про�
 
 XmlCheckTarget target(const mUgodie& landUse, XmlElem block, const QString& kind)
 {
-    return {block, landUse.Ug_ID, kind, landUse.LC_NomBudKv};
+    return {block, landUse.Ug_ID, kind, landUse.LC_NomBudKv, false, XmlCheckTarget::documentOf(landUse.linkProj())};
 }
 
 void checkLandUse(const XmlCheckTarget& landUse)
@@ -119,13 +121,16 @@ void checkRestriction(const XmlCheckTarget& restriction)
 void mUgodie::SemantikTestXML()
 {
     if (!CheckStore::windowLoaded()) return;
-    LC_L();
-    CN_L();
-    LM_L();
-    LS_L();
-    LE_L();
-    SL_L();
-    MO_L();
+    // Blocks made now take the IN4 values, as blocks made with the land use would; the
+    // blocks there are are checked as they stand.
+    const auto built = builtBlocks();
+    if (std::none_of(built.begin(), built.end(), [](XmlElem block) { return bool(block); })) {
+        LC_L();
+        CN_L();
+        LS_L();
+        LE_L();
+        SL_L();
+    }
     if (StrOpis == kLandUse && LandParcelInfo()) checkLandUse(target(*this, LandParcelInfo(), kLandUse));
     if (StrOpis == kLease && LeaseInfo()) UgodieLeaseXmlChecks::lease(target(*this, LeaseInfo(), kLease));
     if (StrOpis == kSublease && SubleaseInfo()) UgodieLeaseXmlChecks::sublease(target(*this, SubleaseInfo(), kSublease));

@@ -2,14 +2,26 @@
 
 #include "app/AppState.h"
 #include "checks/CheckStore.h"
+#include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
 
 XmlElem XmlCheckTarget::select(const char* path) const
 {
     if (!base) return {};
     const QString query = QString::fromUtf8(path);
-    if (ownBlock && query.startsWith(QLatin1String("//"))) return XmlOps::selectSingle(base, QLatin1Char('.') + query);
-    return XmlOps::selectSingle(base, query);
+    const bool inside = ownBlock && query.startsWith(QLatin1String("//"));
+    const XmlElem found = XmlOps::selectSingle(base, inside ? QLatin1Char('.') + query : query);
+    return doc && doc->standsForMissing(found) ? XmlElem() : found;
+}
+
+const XmlDoc* XmlCheckTarget::documentOf(const mProj* project)
+{
+    return project ? &project->mDOMDocument : nullptr;
+}
+
+bool XmlCheckTarget::absent() const
+{
+    return !base || (doc && doc->standsForMissing(base));
 }
 
 XmlCheckTarget XmlCheckTarget::below(const char* path) const

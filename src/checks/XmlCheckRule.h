@@ -5,6 +5,8 @@
 
 #include "platform/xml/XmlDoc.h"
 
+class mProj;
+
 // One XPath check of the XML run: the node's path, the error number, the datum's name,
 // the word put before it when the node is present but empty and when it is absent, and
 // the status. A row that runs only once its node is known to be absent has no word for
@@ -29,9 +31,15 @@ struct XmlCheckTarget {
     // document (a save leaves the first parcel's block there) or sit inside a larger
     // detached block; its checks must still read its own data, never a namesake before it.
     bool ownBlock = false;
+    // The document the base lies in: a placeholder of its reader that holds no text
+    // stands for an element the file lacks, and the checks take it as absent.
+    const XmlDoc* doc = nullptr;
 
-    // The first node the path selects from the base; none without a base.
+    // The first node the path selects from the base; none without a base, and none when
+    // the node is an empty placeholder or lies in one.
     XmlElem select(const char* path) const;
+    // No base, or a base that is an empty placeholder.
+    bool absent() const;
     bool has(const char* path) const { return bool(select(path)); }
     // Present with text, the text of its whole subtree.
     static bool filled(XmlElem node);
@@ -48,4 +56,7 @@ struct XmlCheckTarget {
     void ErrorCheckingBranch(const char* presentPath, std::span<const XmlCheck> parts, const XmlCheck& otherwise) const;
     // A finding of the object's own, outside the rule.
     void report(qint32 err, const char* text, qint32 status) const;
+
+    // The document of an object's project, for doc; none without a project.
+    static const XmlDoc* documentOf(const mProj* project);
 };

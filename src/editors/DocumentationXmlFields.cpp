@@ -1,5 +1,7 @@
 #include "editors/DocumentationXmlFields.h"
 
+#include <optional>
+
 #include "editors/ParcelInfoFields.h"
 #include "editors/SemXml.h"
 #include "model/mDocument.h"
@@ -170,95 +172,152 @@ void makeExpertise(XmlElem documentation)
     follower ? XmlOps::insertBefore(documentation, made, follower) : XmlOps::appendChild(documentation, made);
 }
 
-void writeExpertise(XmlElem block, XmlElem documentation, const DocumentationXmlValues& values)
+using Changed = Edited<DocumentationXmlValues>;
+using V = DocumentationXmlValues;
+
+void writeExpertise(XmlElem block, XmlElem documentation, const Changed& values)
 {
+    const V& now = values.now;
+    if (!values.changed(&V::expertiseRequired) && !values.changed(&V::expertiseAuthority) && !values.changed(&V::expertOpinion)
+        && !values.changed(&V::expertiseDate) && !values.changed(&V::expertiseNumber))
+        return;
     if (documentation && !SemXml::find(block, kExpertise)) makeExpertise(documentation);
-    SemXml::put(block, QStringLiteral("Expertise/ExpertiseRequired"), values.expertiseRequired);
-    if (const XmlElem authority = expertiseAuthority(block)) XmlOps::setText(authority, values.expertiseAuthority.trimmed());
-    SemXml::put(block, QStringLiteral("Expertise/ExpertOpinion"), values.expertOpinion);
-    putDate(block, QStringLiteral("Expertise/ExpertiseDate"), values.expertiseDate);
-    SemXml::put(block, QStringLiteral("Expertise/ExpertiseNumber"), values.expertiseNumber.trimmed());
+    if (values.changed(&V::expertiseRequired))
+        SemXml::put(block, QStringLiteral("Expertise/ExpertiseRequired"), now.expertiseRequired);
+    if (const XmlElem authority = expertiseAuthority(block); authority && values.changed(&V::expertiseAuthority))
+        XmlOps::setText(authority, now.expertiseAuthority.trimmed());
+    if (values.changed(&V::expertOpinion)) SemXml::put(block, QStringLiteral("Expertise/ExpertOpinion"), now.expertOpinion);
+    if (values.changed(&V::expertiseDate)) putDate(block, QStringLiteral("Expertise/ExpertiseDate"), now.expertiseDate);
+    if (values.changed(&V::expertiseNumber))
+        SemXml::put(block, QStringLiteral("Expertise/ExpertiseNumber"), now.expertiseNumber.trimmed());
 }
 
-void writeDocumentation(XmlElem block, const DocumentationXmlValues& values)
+// A text of the values at a path, where it changed; dates converted, texts trimmed when
+// asked.
+struct Place {
+    QString V::*value;
+    const char* path;
+    enum { Text, Trimmed, Date } as = Text;
+};
+
+void putPlaces(XmlElem base, const Changed& values, std::initializer_list<Place> places)
+{
+    for (const Place& place : places) {
+        if (!values.changed(place.value)) continue;
+        const QString& text = values.now.*place.value;
+        const QString path = QString::fromUtf8(place.path);
+        if (place.as == Place::Date)
+            putDate(base, path, text);
+        else
+            SemXml::put(base, path, place.as == Place::Trimmed ? text.trimmed() : text);
+    }
+}
+
+void writeDocumentation(XmlElem block, const Changed& values)
 {
     const XmlElem documentation = SemXml::find(block, kDocumentation);
-    if (documentation) {
-        SemXml::put(documentation, QStringLiteral("DocumentationType"), values.documentationType);
-        putDate(documentation, QStringLiteral("DraftingDate"), values.draftingDate);
-    }
-    SemXml::put(documentation, QStringLiteral("RegistrationData/BookNumber"), values.bookNumber);
-    putDate(documentation, QStringLiteral("RegistrationData/RegistrationDate"), values.registrationDate);
-    SemXml::put(documentation, QStringLiteral("RegistrationData/RegistrationAuthority"), values.registrationAuthority);
-    if (documentation) writeDocumentList(documentation, values.documentList);
-    putDate(documentation, QStringLiteral("ApprovalActDate"), values.approvalActDate);
+    if (documentation)
+        putPlaces(documentation, values,
+                  {{&V::documentationType, "DocumentationType"}, {&V::draftingDate, "DraftingDate", Place::Date}});
+    putPlaces(documentation, values,
+              {{&V::bookNumber, "RegistrationData/BookNumber"},
+               {&V::registrationDate, "RegistrationData/RegistrationDate", Place::Date},
+               {&V::registrationAuthority, "RegistrationData/RegistrationAuthority"}});
+    if (documentation && values.changed(&V::documentList)) writeDocumentList(documentation, values.now.documentList);
+    putPlaces(documentation, values, {{&V::approvalActDate, "ApprovalActDate", Place::Date}});
     writeExpertise(block, documentation, values);
-    SemXml::put(block, QStringLiteral("ApprovalInfo/ApprovalAuthority"), values.approvalAuthority.trimmed());
-    putDate(block, QStringLiteral("ApprovalInfo/ApprovalDate"), values.approvalDate);
-    SemXml::put(block, QStringLiteral("ApprovalInfo/ApprovalNumber"), values.approvalNumber.trimmed());
-    SemXml::put(block, QStringLiteral("ApprovalInfo/ApprovalDocument"), values.approvalDocument.trimmed());
+    putPlaces(block, values,
+              {{&V::approvalAuthority, "ApprovalInfo/ApprovalAuthority", Place::Trimmed},
+               {&V::approvalDate, "ApprovalInfo/ApprovalDate", Place::Date},
+               {&V::approvalNumber, "ApprovalInfo/ApprovalNumber", Place::Trimmed},
+               {&V::approvalDocument, "ApprovalInfo/ApprovalDocument", Place::Trimmed}});
 }
 
 // The first signer's third part takes every later word too; the second's the third alone.
-void writeSigners(XmlElem stateAct, const DocumentationXmlValues& values)
+void writeSigners(XmlElem stateAct, const Changed& values)
 {
+    const V& now = values.now;
+    const auto changed = [&values](const std::array<QString, 2> V::*list, std::size_t signer) {
+        return !values.shown || (values.now.*list)[signer] != (values.shown->*list)[signer];
+    };
     const std::vector<XmlElem> names = XmlOps::selectNodes(stateAct, QStringLiteral(".//SignedByName"));
     for (std::size_t signer = 0; signer < names.size() && signer < 2; ++signer) {
+        if (!changed(&V::signerNames, signer)) continue;
         const std::vector<XmlElem> parts = childElements(names[signer]);
         for (std::size_t part = 0; part < parts.size() && part < 3; ++part)
-            XmlOps::setText(parts[part], word(values.signerNames[signer], int(part), part == 2 && signer == 0));
+            XmlOps::setText(parts[part], word(now.signerNames[signer], int(part), part == 2 && signer == 0));
     }
     const std::vector<XmlElem> positions = XmlOps::selectNodes(stateAct, QStringLiteral(".//SignedByPosition"));
     for (std::size_t signer = 0; signer < positions.size() && signer < 2; ++signer)
-        XmlOps::setText(positions[signer], values.signerPositions[signer]);
+        if (changed(&V::signerPositions, signer)) XmlOps::setText(positions[signer], now.signerPositions[signer]);
 }
 
-void writeRegistration(XmlElem stateAct, const DocumentationXmlValues& values)
+void writeRegistration(XmlElem stateAct, const Changed& values)
 {
-    const PersonBlock::NameParts registrar = PersonBlock::splitName(values.registeredBy);
-    SemXml::put(stateAct, QStringLiteral("RegisteredBy/LastName"), registrar.lastName);
-    SemXml::put(stateAct, QStringLiteral("RegisteredBy/FirstName"), registrar.firstName);
-    SemXml::put(stateAct, QStringLiteral("RegisteredBy/MiddleName"), registrar.middleName);
-    SemXml::put(stateAct, QStringLiteral("RegisteredByPosition"), values.registeredByPosition);
-    SemXml::put(stateAct, QStringLiteral("EntitlementDocument/Document"), values.entitlementDocument);
-    SemXml::put(stateAct, QStringLiteral("EntitlementDocument/ApprovalAuthority"), values.entitlementAuthority);
-    SemXml::put(stateAct, QStringLiteral("EntitlementDocument/DocumentNumber"), values.entitlementNumber);
-    putDate(stateAct, QStringLiteral("EntitlementDocument/DocumentDate"), values.entitlementDate);
+    if (values.changed(&V::registeredBy)) {
+        const PersonBlock::NameParts registrar = PersonBlock::splitName(values.now.registeredBy);
+        SemXml::put(stateAct, QStringLiteral("RegisteredBy/LastName"), registrar.lastName);
+        SemXml::put(stateAct, QStringLiteral("RegisteredBy/FirstName"), registrar.firstName);
+        SemXml::put(stateAct, QStringLiteral("RegisteredBy/MiddleName"), registrar.middleName);
+    }
+    putPlaces(stateAct, values,
+              {{&V::registeredByPosition, "RegisteredByPosition"},
+               {&V::entitlementDocument, "EntitlementDocument/Document"},
+               {&V::entitlementAuthority, "EntitlementDocument/ApprovalAuthority"},
+               {&V::entitlementNumber, "EntitlementDocument/DocumentNumber"},
+               {&V::entitlementDate, "EntitlementDocument/DocumentDate", Place::Date}});
 }
 
-void writeDelivery(XmlElem stateAct, const DeliveryValues& values)
+// The person as the blocks hold it: the passport's series and number apart.
+PersonValues deliveryPerson(const DeliveryValues& values)
 {
     PersonValues person = values.person;
     person.passport.series = word(values.seriesNumber, 0);
     person.passport.number = word(values.seriesNumber, 1);
+    return person;
+}
+
+void writeDelivery(XmlElem stateAct, const Edited<DeliveryValues>& values)
+{
+    if (!values.any()) return;
+    const PersonValues person = deliveryPerson(values.now);
+    const std::optional<PersonValues> shown = values.shown ? std::optional(deliveryPerson(*values.shown)) : std::nullopt;
+    const Edited<PersonValues> edited(person, shown ? &*shown : nullptr);
     if (const XmlElem natural = SemXml::find(stateAct, QStringLiteral("DeliveryPerson/NaturalPerson")))
-        PersonBlock::writeNaturalPerson(natural, person);
+        PersonBlock::writeNaturalPerson(natural, edited);
     else if (const XmlElem entity = SemXml::find(stateAct, QStringLiteral("DeliveryPerson/LegalEntity")))
-        PersonBlock::writeLegalEntity(entity, person);
+        PersonBlock::writeLegalEntity(entity, edited);
     const XmlElem delivery = SemXml::find(stateAct, kDelivery);
     if (!delivery) return;
     if (const XmlElem address = SemXml::find(delivery, QStringLiteral("Address")))
-        PersonBlock::writeAddress(address, person.address);
-    SemXml::put(delivery, QStringLiteral("AdditionalInfoBlock/AdditionalInfo"), values.additionalInfo);
+        PersonBlock::writeAddress(address, edited.part(&PersonValues::address));
+    if (values.changed(&DeliveryValues::additionalInfo))
+        SemXml::put(delivery, QStringLiteral("AdditionalInfoBlock/AdditionalInfo"), values.now.additionalInfo);
 }
 
-void writeStateAct(XmlElem block, const DocumentationXmlValues& values)
+void writeStateAct(XmlElem block, const Changed& values)
 {
     const XmlElem stateAct = SemXml::find(block, kStateAct);
     if (!stateAct) return;
-    if (const XmlElem type = stateAct.child("StateActType")) XmlOps::setText(type, values.stateActType);
-    SemXml::put(stateAct, QStringLiteral("StateActRegistrationInfo/RegistrationBookNumber"), values.registrationBookNumber);
-    SemXml::put(stateAct, QStringLiteral("StateActRegistrationInfo/SectionNumber"), values.sectionNumber);
+    const V& now = values.now;
+    if (const XmlElem type = stateAct.child("StateActType"); type && values.changed(&V::stateActType))
+        XmlOps::setText(type, now.stateActType);
+    putPlaces(stateAct, values,
+              {{&V::registrationBookNumber, "StateActRegistrationInfo/RegistrationBookNumber"},
+               {&V::sectionNumber, "StateActRegistrationInfo/SectionNumber"}});
     writeSigners(stateAct, values);
     writeRegistration(stateAct, values);
-    const QString blank = values.blankSeriesNumber.trimmed();
-    SemXml::put(stateAct, QStringLiteral("StateActForm/Number"), word(blank, 1));
-    SemXml::put(stateAct, QStringLiteral("StateActForm/SectionNumber"), values.sectionNumber);
-    SemXml::put(stateAct, QStringLiteral("StateActForm/Series"), word(blank, 0));
-    SemXml::put(stateAct, QStringLiteral("StateActRegistrationInfo/RegistrationNumber"), values.registrationNumber);
-    putDate(stateAct, QStringLiteral("StateActRegistrationInfo/RegistrationDate"), values.issueDate);
-    putDate(stateAct, QStringLiteral("DeliveryDate"), values.issueDate);
-    writeDelivery(stateAct, values.delivery);
+    if (values.changed(&V::blankSeriesNumber)) {
+        const QString blank = now.blankSeriesNumber.trimmed();
+        SemXml::put(stateAct, QStringLiteral("StateActForm/Number"), word(blank, 1));
+        SemXml::put(stateAct, QStringLiteral("StateActForm/Series"), word(blank, 0));
+    }
+    putPlaces(stateAct, values,
+              {{&V::sectionNumber, "StateActForm/SectionNumber"},
+               {&V::registrationNumber, "StateActRegistrationInfo/RegistrationNumber"},
+               {&V::issueDate, "StateActRegistrationInfo/RegistrationDate", Place::Date},
+               {&V::issueDate, "DeliveryDate", Place::Date}});
+    writeDelivery(stateAct, values.part(&V::delivery));
 }
 
 }  // namespace
@@ -269,11 +328,10 @@ XmlElem blockOf(mProj& project, const mDocument& document)
     return parcel ? ParcelInfoFields::blockOf(*parcel) : XmlElem();
 }
 
-void fillDraftingDate(XmlElem block, const QString& draftingDate)
+XmlElem builtBlockOf(const mProj& project, const mDocument& document)
 {
-    const XmlElem drafted = SemXml::find(block, kDocumentation + QStringLiteral("/DraftingDate"));
-    if (!drafted || !XmlOps::text(drafted).trimmed().isEmpty()) return;
-    if (const auto stored = dateForXml(draftingDate)) XmlOps::setText(drafted, *stored);
+    const std::shared_ptr<mPolygon> parcel = project.colPolygons.Item(document.LinkPolygon.Item(1));
+    return parcel ? parcel->builtParcelInfo() : XmlElem();
 }
 
 void read(XmlElem block, DocumentationXmlValues& values)
@@ -284,9 +342,9 @@ void read(XmlElem block, DocumentationXmlValues& values)
     readDelivery(block, values.delivery);
 }
 
-void write(XmlElem block, const DocumentationXmlValues& values)
+void write(XmlElem block, const Edited<DocumentationXmlValues>& values)
 {
-    if (!block) return;
+    if (!block || !values.any()) return;
     writeDocumentation(block, values);
     writeStateAct(block, values);
 }

@@ -17,6 +17,8 @@ struct DeliveryValues {
     PersonValues person;  // passport series and number unused: seriesNumber holds both
     QString seriesNumber;
     QString additionalInfo;
+
+    bool operator==(const DeliveryValues&) const = default;
 };
 
 // What the documentation editor shows of the technical documentation and the state act
@@ -57,6 +59,8 @@ struct DocumentationXmlValues {
     QString entitlementNumber;
     QString entitlementDate;
     DeliveryValues delivery;
+
+    bool operator==(const DocumentationXmlValues&) const = default;
 };
 
 // The documentation and state-act data of a document, held in the ParcelInfo of its first
@@ -67,13 +71,16 @@ struct DocumentationXmlValues {
 // authority is read under either spelling files carry and made under the schema's.
 namespace DocumentationXmlFields {
 
-// The block of the document's first linked parcel; none without one.
+// The block of the document's first linked parcel (made when it is first needed); none
+// without one.
 XmlElem blockOf(mProj& project, const mDocument& document);
+// That block as far as it has been read or made; none otherwise, so reading makes none.
+XmlElem builtBlockOf(const mProj& project, const mDocument& document);
 
-// An empty DraftingDate takes the date of the IN4 box.
-void fillDraftingDate(XmlElem block, const QString& draftingDate);
 void read(XmlElem block, DocumentationXmlValues& values);
-void write(XmlElem block, const DocumentationXmlValues& values);
+// Of edited values only those that changed; an Expertise is made only for a value of
+// its own.
+void write(XmlElem block, const Edited<DocumentationXmlValues>& values);
 
 // The delivery person of the block's state act (shared with the copy from an owner).
 void readDelivery(XmlElem block, DeliveryValues& values);

@@ -36,6 +36,8 @@ struct ExecutorValues {
     QString building;
     QString block;
     QString buildingUnit;
+
+    bool operator==(const ExecutorValues&) const = default;
 };
 
 namespace ExecutorFill {

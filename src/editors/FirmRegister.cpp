@@ -1,9 +1,12 @@
 #include "editors/FirmRegister.h"
 
+#include <QFileInfo>
+
 #include "app/AppState.h"
 #include "app/UserDataFile.h"
 #include "editors/FirmElements.h"
 #include "editors/ProgramPostProcessor.h"
+#include "platform/io/UnreadableFile.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {
@@ -27,13 +30,26 @@ QString FirmRegister::path()
     return UserDataFile::seeded(kRelativePath);
 }
 
+// A register that cannot be read is set aside and the user told; the shipped one, seeded
+// afresh, takes its place, so the next save has a register to go into.
 bool FirmRegister::load()
 {
     m_path = path();
-    m_doc = std::make_unique<XmlDoc>();
-    m_loaded = m_doc->loadFile(m_path);
-    m_doc->setEncoding(XmlDoc::Encoding::Utf8);
+    if (const QString why = loadFrom(m_path); !why.isEmpty() && QFileInfo::exists(m_path)) {
+        m_path = UserDataFile::reseeded(kRelativePath, why);
+        loadFrom(m_path);
+    }
     return m_loaded;
+}
+
+QString FirmRegister::loadFrom(const QString& file)
+{
+    m_doc = std::make_unique<XmlDoc>();
+    QString error = UnreadableFile::tooLarge(file);
+    m_loaded = error.isEmpty() && m_doc->loadFile(file, &error);
+    m_doc->setEncoding(XmlDoc::Encoding::Utf8);
+    if (m_loaded) return {};
+    return error.isEmpty() ? QStringLiteral("файл не читается") : error;
 }
 
 std::vector<XmlElem> FirmRegister::firms() const
@@ -77,7 +93,7 @@ FirmFields FirmRegister::read(XmlElem firm)
 
 FirmRegister::Change FirmRegister::save(const QString& name, const FirmFields& fields)
 {
-    if (!m_loaded) return {};
+    if (!m_loaded) return notLoaded();
     const std::vector<XmlElem> all = firms();
     for (int position = 0; position < int(all.size()); ++position) {
         const auto stored = FirmElements::companyName(all[std::size_t(position)]);
@@ -103,19 +119,38 @@ FirmRegister::Change FirmRegister::append(const QString& name, const FirmFields&
 
 FirmRegister::Change FirmRegister::remove(int position)
 {
+    if (!m_loaded) return notLoaded();
     const std::vector<XmlElem> all = firms();
     const XmlElem root = m_doc->root();
     if (position < 0 || position >= int(all.size()) || all[std::size_t(position)].parent() != root) return {};
     XmlOps::remove(all[std::size_t(position)]);
-    return {Change::Kind::Removed, position, {}, saveFile()};
+    Change change{Change::Kind::Removed, position, {}, saveFile()};
+    if (!change.writeError.isEmpty()) takeBackUnwritten(change);
+    return change;
+}
+
+FirmRegister::Change FirmRegister::notLoaded()
+{
+    return {Change::Kind::None, -1, {}, QStringLiteral("справочник не прочитан, изменение не записано")};
 }
 
 // A failed write leaves the old file whole; the post-processor runs all the same, as it
 // does after every save.
-void FirmRegister::write(Change& change) const
+void FirmRegister::write(Change& change)
 {
     change.writeError = saveFile();
+    if (!change.writeError.isEmpty()) takeBackUnwritten(change);
     ProgramPostProcessor::runOn(m_path);
+}
+
+// The register in memory goes back to what the file holds, so nothing claims a change
+// that was not stored.
+void FirmRegister::takeBackUnwritten(Change& change)
+{
+    change.kind = Change::Kind::None;
+    change.position = -1;
+    change.storedName.clear();
+    loadFrom(m_path);
 }
 
 QString FirmRegister::saveFile() const

@@ -20,8 +20,11 @@
 // Firms written by hand or by older versions are read wherever they hold a value; only
 // a new Firm gets the full tree. A Firm without CompanyName is never listed nor matched.
 //
-// A register that did not load is never written: a save then changes nothing on disk.
-// Files are written whole (the old file stays as it was when a write fails), in UTF-8.
+// A register file that cannot be read is set aside under a dated name (the user is told)
+// and the shipped empty one seeded in its place. A register that did not load is never
+// written: a save then changes nothing on disk and says so. Files are written whole
+// through the write helper, in UTF-8; when a write fails the old file stays as it was,
+// the register in memory goes back to it and the change says why.
 class FirmRegister {
 public:
     // A Firm as the firm lists show it: its position among all Firm elements (from 0)
@@ -38,7 +41,7 @@ public:
         // The updated or appended Firm's position and its name as stored.
         int position = -1;
         QString storedName;
-        // Set when the file could not be written, with the reason.
+        // Set when the file could not be written (the kind is then None), with the reason.
         QString writeError;
     };
 
@@ -74,12 +77,16 @@ public:
     // the file is then written and post-processed.
     Change save(const QString& name, const FirmFields& fields);
     // Removes the Firm at the position and writes the file; nothing for a position that
-    // holds none. No post-processing follows.
+    // holds none (a register that did not load says so). No post-processing follows.
     Change remove(int position);
 
 private:
+    // Why the file could not be loaded; empty when it was.
+    QString loadFrom(const QString& file);
+    static Change notLoaded();
     Change append(const QString& name, const FirmFields& fields);
-    void write(Change& change) const;
+    void write(Change& change);
+    void takeBackUnwritten(Change& change);
     // Why the file could not be written; empty when it was.
     QString saveFile() const;
 

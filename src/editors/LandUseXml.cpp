@@ -1,5 +1,7 @@
 #include "editors/LandUseXml.h"
 
+#include <array>
+
 #include "editors/SemXml.h"
 #include "model/mUgodie.h"
 #include "platform/xml/XmlOps.h"
@@ -43,6 +45,16 @@ XmlElem blockOf(mUgodie& landUse, XmlElem (mUgodie::*block)())
     return landUse.linkProj() ? (landUse.*block)() : XmlElem();
 }
 
+XmlElem builtBlockOf(const mUgodie& landUse, XmlElem (mUgodie::*block)())
+{
+    XmlElem (mUgodie::*const kinds[])() = {&mUgodie::LandParcelInfo, &mUgodie::RestrictionInfo, &mUgodie::LeaseInfo,
+                                           &mUgodie::SubleaseInfo};
+    const std::array<XmlElem, 4> built = landUse.builtBlocks();
+    for (std::size_t kind = 0; kind < built.size(); ++kind)
+        if (kinds[kind] == block) return landUse.linkProj() ? built[kind] : XmlElem();
+    return {};
+}
+
 XmlElem append(mUgodie& landUse, XmlElem parent, const QString& name)
 {
     return parent ? landUse.cXMLelem(parent, name) : XmlElem();
@@ -82,6 +94,12 @@ std::optional<bool> readChoice(XmlElem holder, PersonValues& person)
         legalEntity = true;
     }
     return legalEntity;
+}
+
+bool choiceChanged(const Edited<PersonValues>& person, bool choiceChanged)
+{
+    return choiceChanged || person.changed(&PersonValues::name) || person.changed(&PersonValues::code)
+           || person.changed(&PersonValues::passport);
 }
 
 void writeChoice(mUgodie& landUse, XmlElem holder, bool legalEntity, const PersonValues& person)

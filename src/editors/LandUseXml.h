@@ -16,6 +16,8 @@ namespace LandUseXml {
 // The block of the land use (&mUgodie::RestrictionInfo, ...), made on first use; none
 // while the land use belongs to no project.
 XmlElem blockOf(mUgodie& landUse, XmlElem (mUgodie::*block)());
+// That block as far as it has been read or made; none otherwise, so reading makes none.
+XmlElem builtBlockOf(const mUgodie& landUse, XmlElem (mUgodie::*block)());
 
 // A new element of the land use's project document, appended to parent as its last child.
 XmlElem append(mUgodie& landUse, XmlElem parent, const QString& name);
@@ -39,5 +41,8 @@ std::optional<bool> readChoice(XmlElem holder, PersonValues& person);
 // rebuilt branch keeps the old one's AdditionalInfo, which no control shows. A person
 // without any passport data gets no Passport, whose parts would all be required.
 void writeChoice(mUgodie& landUse, XmlElem holder, bool legalEntity, const PersonValues& person);
+// Whether a write of the person would change the branch: the choice or a value of the
+// person but its address changed.
+bool choiceChanged(const Edited<PersonValues>& person, bool choiceChanged);
 
 }  // namespace LandUseXml

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "editors/PersonBlock.h"
 
@@ -15,6 +17,8 @@ struct GranteeValues {
     AddressValues address;
     PassportValues passport;  // series and number unused: seriesNumber holds both
     QString seriesNumber;
+
+    bool operator==(const GranteeValues&) const = default;
 };
 
 // What the owner editor shows of the owner's XML alone: the passport's issue data and the
@@ -28,18 +32,28 @@ struct OwnerXmlValues {
     QString startDate;
     QString expirationDate;
     GranteeValues grantee;
+
+    bool operator==(const OwnerXmlValues&) const = default;
 };
 
 // The owner's ProprietorInfo and LegalModeInfo moved to and from the owner editor. Every
 // path is looked up inside the owner's own element. Reading changes only the values
-// whose element exists. Writing brings the XML in line with the IN4 members first (the
-// owner's kind settled before anything else, so a block made fresh is filled in the same
-// write), then the passport, the additional information, the share, the right of use and
-// the grantee.
+// whose element exists, and makes no block. Writing brings the XML in line with the IN4
+// members stored (the owner's kind settled before anything else, so a block made fresh
+// is filled in the same write), then the passport, the additional information, the
+// share, the right of use and the grantee, each only when it changed.
 namespace OwnerXmlFields {
 
+// The IN4 members an editor stored into the owner.
+using Members = std::vector<QString mOwner::*>;
+
 void read(const mOwner& owner, OwnerXmlValues& values);
-void write(mOwner& owner, const OwnerXmlValues& values);
+// The element the owner's block lacks, so that the passport's issue data (Passport) or
+// the additional information (AdditionalInfo) cannot be written; nothing when there is
+// a place, or no block yet (one made has both).
+std::optional<QString> missingPassport(const mOwner& owner);
+std::optional<QString> missingAdditionalInfo(const mOwner& owner);
+void write(mOwner& owner, const Edited<OwnerXmlValues>& values, const Members& stored);
 
 // The share as typed into ParcelPart: a percent, or "numerator/denominator".
 void writeShare(mOwner& owner, const QString& share);

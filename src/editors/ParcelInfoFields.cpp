@@ -15,6 +15,7 @@ const QString kUse = QStringLiteral("//CategoryPurposeInfo/Use");
 const QString kOwnership = QStringLiteral("//OwnershipInfo/Code");
 const QString kLocation = QStringLiteral("//ParcelLocation");
 const QString kStreetType = QStringLiteral("//ParcelLocationInfo/ParcelAddress/StreetType");
+const QString kLocationInfo = QStringLiteral("//ParcelLocationInfo");
 
 constexpr int kShortCode = 6;      // a code stored without its section
 constexpr int kSectionCode = 8;    // a code with its section letter
@@ -43,10 +44,43 @@ void putLocation(XmlElem block, const QString& code)
     if (const XmlElem made = XmlOps::createElementBeside(location, code)) XmlOps::appendChild(location, made);
 }
 
-void putPurpose(XmlElem block, const Purpose& purpose, const Settings& settings)
+// A place whose value, by its setting, is what the editor showed keeps its text: a
+// code shown from Use is not moved into Purpose, a description not into Use.
+void putPurpose(XmlElem block, const Typed& typed, const Settings& settings)
 {
-    if (const auto text = purposeText(purpose, settings, false)) SemXml::put(block, kPurpose, *text);
-    if (const auto text = purposeText(purpose, settings, true)) SemXml::put(block, kUse, *text);
+    for (const bool forUse : {false, true}) {
+        const auto text = purposeText(*typed.purpose, settings, forUse);
+        if (!text || (typed.purposeShown && text == purposeText(*typed.purposeShown, settings, forUse))) continue;
+        SemXml::put(block, forUse ? kUse : kPurpose, *text);
+    }
+}
+
+// The child of parent, made last when it is missing and there is a value for it.
+XmlElem childFor(XmlElem parent, const QString& name, const QString& value)
+{
+    if (const XmlElem found = SemXml::find(parent, name)) return found;
+    if (!parent || value.isEmpty()) return {};
+    return XmlOps::appendChild(parent, XmlOps::createElementBeside(parent, name));
+}
+
+// The location lists its children in any order: a part the file left out is made.
+void putAddress(XmlElem block, const Typed& typed)
+{
+    const XmlElem location = SemXml::find(block, kLocationInfo);
+    if (typed.settlement)
+        if (const XmlElem settlement = childFor(location, QStringLiteral("Settlement"), *typed.settlement))
+            XmlOps::setText(settlement, *typed.settlement);
+    const struct {
+        const std::optional<QString>& value;
+        const char* name;
+    } parts[] = {{typed.streetType, "StreetType"}, {typed.streetName, "StreetName"}, {typed.building, "Building"},
+                 {typed.flat, "Block"}};
+    for (const auto& part : parts) {
+        if (!part.value) continue;
+        const XmlElem address = childFor(location, QStringLiteral("ParcelAddress"), *part.value);
+        if (const XmlElem element = childFor(address, QLatin1String(part.name), *part.value))
+            XmlOps::setText(element, *part.value);
+    }
 }
 
 }  // namespace
@@ -95,13 +129,11 @@ void write(mPolygon& parcel, const Typed& typed, const Settings& settings)
 {
     const XmlElem block = blockOf(parcel);
     if (typed.category) SemXml::put(block, kCategory, *typed.category);
-    if (typed.purpose) putPurpose(block, *typed.purpose, settings);
+    if (typed.purpose) putPurpose(block, typed, settings);
     if (typed.ownership) SemXml::put(block, kOwnership, *typed.ownership);
-    if (typed.streetType) {
-        SemXml::put(block, kStreetType, *typed.streetType);
-        parcel.StreetType = *typed.streetType;
-    }
+    if (typed.streetType) parcel.StreetType = *typed.streetType;
     if (typed.location && block) putLocation(block, *typed.location);
+    putAddress(block, typed);
 }
 
 }  // namespace ParcelInfoFields

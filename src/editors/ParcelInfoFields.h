@@ -10,7 +10,8 @@ class mPolygon;
 
 // The five values of a parcel's ParcelInfo block that the parcel editor shows besides
 // the IN4 fields: land category, purpose (from Purpose, then Use), ownership form,
-// relation to a settlement and the street type of the address. Every path is looked up
+// relation to a settlement and the street type of the address; and the settlement and
+// street address of the IN4 fields, which the block holds too. Every path is looked up
 // inside the parcel's own block only.
 namespace ParcelInfoFields {
 
@@ -38,16 +39,31 @@ struct Purpose {
     QString code;
     QString shown;
     QString description;
+    bool operator==(const Purpose&) const = default;
 };
 
-// What is written; a place left empty is not touched (group mode writes only what the
+// What is written; a place left empty is not touched (the editor writes only what the
 // user changed).
 struct Typed {
     std::optional<QString> category;
     std::optional<Purpose> purpose;
+    // The purpose as the editor showed it: of Purpose and Use only the one whose value
+    // (by its setting) differs from what this gives is written. None: both are.
+    std::optional<Purpose> purposeShown;
     std::optional<QString> ownership;
     std::optional<QString> streetType;
     std::optional<QString> location;
+    // The IN4 address as typed: the settlement and the street, building and flat.
+    std::optional<QString> settlement;
+    std::optional<QString> streetName;
+    std::optional<QString> building;
+    std::optional<QString> flat;
+
+    // Some place is to be written.
+    bool any() const
+    {
+        return category || purpose || ownership || streetType || location || settlement || streetName || building || flat;
+    }
 };
 
 struct Settings {
@@ -69,8 +85,10 @@ PurposeShown purposeRule(const QString& text, const std::array<QString, 20>& sec
 // writes nothing.
 std::optional<QString> purposeText(const Purpose& purpose, const Settings& settings, bool forUse);
 
-// Writes each place that typed holds; a missing element is skipped. The street type
-// also goes into the parcel's StreetType member, block or not.
+// Writes each place that typed holds; a missing element is skipped, but the settlement
+// and the parts of the street address (its type too) are made when the block lacks them
+// and the value is not empty. The street type also goes into the parcel's StreetType member, block or
+// not.
 void write(mPolygon& parcel, const Typed& typed, const Settings& settings);
 
 }  // namespace ParcelInfoFields

@@ -33,9 +33,9 @@ void writePaid(mUgodie& landUse, XmlElem payment, const PaymentValues& values)
 
 }  // namespace
 
-void read(mUgodie& landUse, PaymentValues& values)
+void read(const mUgodie& landUse, PaymentValues& values)
 {
-    const XmlElem block = LandUseXml::blockOf(landUse, &mUgodie::RestrictionInfo);
+    const XmlElem block = LandUseXml::builtBlockOf(landUse, &mUgodie::RestrictionInfo);
     if (!block) return;
     const XmlElem payment = SemXml::find(block, kPayment);
     values.paid = !SemXml::find(payment, kFree);
@@ -47,13 +47,14 @@ void read(mUgodie& landUse, PaymentValues& values)
     if (const auto other = SemXml::text(payment, kPaid + u'/' + kOther)) values.other = *other;
 }
 
-void write(mUgodie& landUse, const PaymentValues& values)
+void write(mUgodie& landUse, const Edited<PaymentValues>& values)
 {
+    if (!values.any()) return;
     const XmlElem block = LandUseXml::blockOf(landUse, &mUgodie::RestrictionInfo);
     const XmlElem payment = LandUseXml::ensure(landUse, block, kPayment);
     if (!payment) return;
-    if (values.paid)
-        writePaid(landUse, payment, values);
+    if (values.now.paid)
+        writePaid(landUse, payment, values.now);
     else
         writeFree(landUse, payment);
 }

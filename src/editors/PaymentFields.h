@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "editors/EditedValues.h"
+
 class mUgodie;
 
 // The payment for the use of a land use, as the restriction page shows it: paid or free,
@@ -12,6 +14,8 @@ struct PaymentValues {
     bool amountsEnabled = false;
     QString money;
     QString other;
+
+    bool operator==(const PaymentValues&) const = default;
 };
 
 // The Payment of a land use's RestrictionInfo, read and written for a land use of every
@@ -19,12 +23,14 @@ struct PaymentValues {
 namespace PaymentFields {
 
 // A Payment without Free (or no Payment at all) is paid, its amounts read where they
-// exist; a Free of any text is free, with empty amounts closed to typing.
-void read(mUgodie& landUse, PaymentValues& values);
+// exist; a Free of any text is free, with empty amounts closed to typing. Reading makes
+// no block.
+void read(const mUgodie& landUse, PaymentValues& values);
 
 // Free: Free "true" (made when missing), the amounts removed, a Paid left empty. Paid:
 // Free removed, Paid with MoneyPayment and OtherPayment made when missing and given the
-// trimmed amounts. A missing Payment is made as the block's last child.
-void write(mUgodie& landUse, const PaymentValues& values);
+// trimmed amounts. A missing Payment is made as the block's last child. Edited values
+// that did not change write nothing.
+void write(mUgodie& landUse, const Edited<PaymentValues>& values);
 
 }  // namespace PaymentFields

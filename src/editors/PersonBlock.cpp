@@ -36,13 +36,15 @@ void readPassport(XmlElem passport, PassportValues& values)
     copy(passport, QStringLiteral("IssuanceAuthority"), values.authority);
 }
 
-void writePassport(XmlElem passport, const PassportValues& values)
+void writePassport(XmlElem passport, const Edited<PassportValues>& values)
 {
-    SemXml::put(passport, QStringLiteral("DocumentType"), values.documentType);
-    SemXml::put(passport, QStringLiteral("PassportSeries"), values.series.trimmed());
-    SemXml::put(passport, QStringLiteral("PassportNumber"), values.number.trimmed());
-    if (const auto date = dateForXml(values.issuedDate)) SemXml::put(passport, QStringLiteral("PassportIssuedDate"), *date);
-    SemXml::put(passport, QStringLiteral("IssuanceAuthority"), values.authority);
+    const PassportValues& now = values.now;
+    if (values.changed(&PassportValues::documentType)) SemXml::put(passport, QStringLiteral("DocumentType"), now.documentType);
+    if (values.changed(&PassportValues::series)) SemXml::put(passport, QStringLiteral("PassportSeries"), now.series.trimmed());
+    if (values.changed(&PassportValues::number)) SemXml::put(passport, QStringLiteral("PassportNumber"), now.number.trimmed());
+    if (const auto date = dateForXml(now.issuedDate); date && values.changed(&PassportValues::issuedDate))
+        SemXml::put(passport, QStringLiteral("PassportIssuedDate"), *date);
+    if (values.changed(&PassportValues::authority)) SemXml::put(passport, QStringLiteral("IssuanceAuthority"), now.authority);
 }
 
 }  // namespace
@@ -126,31 +128,39 @@ void writeFullName(XmlElem fullName, const QString& name)
     SemXml::put(fullName, QStringLiteral("MiddleName"), parts.middleName);
 }
 
-void writeNaturalPerson(XmlElem person, const PersonValues& values)
+void writeNaturalPerson(XmlElem person, const Edited<PersonValues>& values)
 {
-    if (const XmlElem fullName = SemXml::find(person, QStringLiteral("FullName"))) writeFullName(fullName, values.name);
-    SemXml::put(person, QStringLiteral("TaxNumber"), values.code);
-    if (const XmlElem passport = SemXml::find(person, QStringLiteral("Passport"))) writePassport(passport, values.passport);
-    SemXml::put(person, QStringLiteral("Citizenship"), values.passport.citizenship);
+    const PersonValues& now = values.now;
+    if (values.changed(&PersonValues::name))
+        if (const XmlElem fullName = SemXml::find(person, QStringLiteral("FullName"))) writeFullName(fullName, now.name);
+    if (values.changed(&PersonValues::code)) SemXml::put(person, QStringLiteral("TaxNumber"), now.code);
+    const Edited<PassportValues> passport = values.part(&PersonValues::passport);
+    if (const XmlElem element = SemXml::find(person, QStringLiteral("Passport")); element && passport.any())
+        writePassport(element, passport);
+    if (passport.changed(&PassportValues::citizenship))
+        SemXml::put(person, QStringLiteral("Citizenship"), now.passport.citizenship);
 }
 
-void writeLegalEntity(XmlElem entity, const PersonValues& values)
+void writeLegalEntity(XmlElem entity, const Edited<PersonValues>& values)
 {
-    SemXml::put(entity, QStringLiteral("Name"), values.name.trimmed());
-    SemXml::put(entity, QStringLiteral("EDRPOU"), values.code);
+    if (values.changed(&PersonValues::name)) SemXml::put(entity, QStringLiteral("Name"), values.now.name.trimmed());
+    if (values.changed(&PersonValues::code)) SemXml::put(entity, QStringLiteral("EDRPOU"), values.now.code);
 }
 
-void writeAddress(XmlElem address, const AddressValues& values)
+void writeAddress(XmlElem address, const Edited<AddressValues>& values)
 {
-    SemXml::put(address, QStringLiteral("Country"), values.country);
-    SemXml::put(address, QStringLiteral("ZIP"), values.zip);
-    putPlace(address, QStringLiteral("Region"), values.region, kRegionWord);
-    putPlace(address, QStringLiteral("District"), values.district, kDistrictWord);
-    SemXml::put(address, QStringLiteral("Settlement"), values.settlement);
-    SemXml::put(address, QStringLiteral("Street"), values.street);
-    SemXml::put(address, QStringLiteral("Building"), values.building);
-    SemXml::put(address, QStringLiteral("Block"), values.block);
-    SemXml::put(address, QStringLiteral("BuildingUnit"), values.buildingUnit);
+    const AddressValues& now = values.now;
+    const struct {
+        QString AddressValues::*value;
+        const char* name;
+    } texts[] = {{&AddressValues::country, "Country"},     {&AddressValues::zip, "ZIP"},
+                 {&AddressValues::settlement, "Settlement"}, {&AddressValues::street, "Street"},
+                 {&AddressValues::building, "Building"},   {&AddressValues::block, "Block"},
+                 {&AddressValues::buildingUnit, "BuildingUnit"}};
+    for (const auto& text : texts)
+        if (values.changed(text.value)) SemXml::put(address, QLatin1String(text.name), now.*text.value);
+    if (values.changed(&AddressValues::region)) putPlace(address, QStringLiteral("Region"), now.region, kRegionWord);
+    if (values.changed(&AddressValues::district)) putPlace(address, QStringLiteral("District"), now.district, kDistrictWord);
 }
 
 XmlElem chooseBranch(XmlElem holder, bool legalEntity, const PersonShapes& shapes)

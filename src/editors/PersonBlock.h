@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "editors/EditedValues.h"
 #include "platform/xml/XmlDoc.h"
 
 // What the editors show of an address: the country as its code, the region and the
@@ -18,6 +19,8 @@ struct AddressValues {
     QString building;
     QString block;
     QString buildingUnit;
+
+    bool operator==(const AddressValues&) const = default;
 };
 
 // What the editors show of a natural person's citizenship (a code) and identity
@@ -29,6 +32,8 @@ struct PassportValues {
     QString number;
     QString issuedDate;
     QString authority;
+
+    bool operator==(const PassportValues&) const = default;
 };
 
 // A natural person or a legal entity as the editors show it: the full name or the
@@ -38,6 +43,8 @@ struct PersonValues {
     QString code;
     AddressValues address;
     PassportValues passport;
+
+    bool operator==(const PersonValues&) const = default;
 };
 
 // The model's builders of the two branches: each appends an empty NaturalPerson or
@@ -52,7 +59,8 @@ struct PersonShapes {
 // written from the values the editors show. Paths are looked up inside the element
 // given (SemXml). Reading fills only what the block holds: a missing element leaves its
 // value as the caller had it. Writing sets only elements that exist; a missing one is
-// not made and its value is dropped.
+// not made and its value is dropped. Given what the editor showed, writing sets only the
+// values that differ from it.
 namespace PersonBlock {
 
 // --- The rules of the parts ---------------------------------------------------------
@@ -92,11 +100,11 @@ void readAddress(XmlElem address, AddressValues& values);
 void writeFullName(XmlElem fullName, const QString& name);
 // Name (when FullName exists), tax number as typed, passport (when Passport exists:
 // series and number trimmed, the date converted) and citizenship.
-void writeNaturalPerson(XmlElem person, const PersonValues& values);
+void writeNaturalPerson(XmlElem person, const Edited<PersonValues>& values);
 // Name trimmed, EDRPOU as typed.
-void writeLegalEntity(XmlElem entity, const PersonValues& values);
+void writeLegalEntity(XmlElem entity, const Edited<PersonValues>& values);
 // Country and the texts as given; region and district by placeStored.
-void writeAddress(XmlElem address, const AddressValues& values);
+void writeAddress(XmlElem address, const Edited<AddressValues>& values);
 
 // The chosen branch under holder, made by the model's builder when missing.
 XmlElem chooseBranch(XmlElem holder, bool legalEntity, const PersonShapes& shapes);

@@ -37,22 +37,30 @@ QuarterFieldValues read(const mProj& project, const QString& areaMask, const QLo
     return values;
 }
 
-void write(mProj& project, const QuarterFieldValues& values)
+void write(mProj& project, const QuarterFieldValues& values, const QuarterFieldValues* shown)
 {
-    project.DS_KodKOATU = KoatuuCode::join(values.koatuu);
-    project.SD_ZonaCadastr = values.zone;
-    project.BC_KvartalCadastr = values.quarter;
-    project.SZ_EdIzmSQ = values.areaUnit;
-    project.CS_Systkoord1Kod = values.coordinateCode;
-    project.CS_Systkoord2Param = values.coordinateParameter;
-    project.HS_SystVisot = values.heightSystem;
-    project.GL_PIBnachVikVlad = values.localAuthorityHead;
-    project.ZM_PIBzemResurs = values.landResourcesHead;
-    takeNumber(values.area, project.AB_SQkv);
-    takeNumber(values.perimeter, project.PB_Perimetr);
+    const auto changed = [&]<class Field>(Field QuarterFieldValues::*field) { return !shown || values.*field != shown->*field; };
+    if (changed(&QuarterFieldValues::koatuu)) project.DS_KodKOATU = KoatuuCode::join(values.koatuu);
+    const struct {
+        QString QuarterFieldValues::*value;
+        QString mProj::*member;
+    } texts[] = {{&QuarterFieldValues::zone, &mProj::SD_ZonaCadastr},
+                 {&QuarterFieldValues::quarter, &mProj::BC_KvartalCadastr},
+                 {&QuarterFieldValues::areaUnit, &mProj::SZ_EdIzmSQ},
+                 {&QuarterFieldValues::coordinateCode, &mProj::CS_Systkoord1Kod},
+                 {&QuarterFieldValues::coordinateParameter, &mProj::CS_Systkoord2Param},
+                 {&QuarterFieldValues::heightSystem, &mProj::HS_SystVisot},
+                 {&QuarterFieldValues::localAuthorityHead, &mProj::GL_PIBnachVikVlad},
+                 {&QuarterFieldValues::landResourcesHead, &mProj::ZM_PIBzemResurs}};
+    for (const auto& text : texts)
+        if (changed(text.value)) project.*text.member = values.*text.value;
+    if (changed(&QuarterFieldValues::area)) takeNumber(values.area, project.AB_SQkv);
+    if (changed(&QuarterFieldValues::perimeter)) takeNumber(values.perimeter, project.PB_Perimetr);
     for (const auto& document : project.colDocuments) {
-        document->TD_TipTechDok3_PidprVikon = values.companyName.value_or(QString());
-        document->TD_TipTechDok4_PIBVikonav = values.executorName.value_or(QString());
+        if (changed(&QuarterFieldValues::companyName))
+            document->TD_TipTechDok3_PidprVikon = values.companyName.value_or(QString());
+        if (changed(&QuarterFieldValues::executorName))
+            document->TD_TipTechDok4_PIBVikonav = values.executorName.value_or(QString());
     }
 }
 

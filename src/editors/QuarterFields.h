@@ -27,6 +27,8 @@ struct QuarterFieldValues {
     // None for a project without documents.
     std::optional<QString> companyName;
     std::optional<QString> executorName;
+
+    bool operator==(const QuarterFieldValues&) const = default;
 };
 
 namespace QuarterFields {
@@ -35,8 +37,9 @@ namespace QuarterFields {
 // the executor's two items from the first document.
 QuarterFieldValues read(const mProj& project, const QString& areaMask, const QLocale& locale = QLocale());
 
-// Every field into the project. An area or perimeter text that is no number (an empty
-// one too) keeps the stored value; the executor's two items go to every document.
-void write(mProj& project, const QuarterFieldValues& values);
+// Every field into the project, or with the values the editor showed (shown) only those
+// that differ from them. An area or perimeter text that is no number (an empty one too)
+// keeps the stored value; the executor's two items go to every document.
+void write(mProj& project, const QuarterFieldValues& values, const QuarterFieldValues* shown = nullptr);
 
 }  // namespace QuarterFields

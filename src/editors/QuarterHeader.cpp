@@ -132,18 +132,34 @@ void readPlaces(const XmlDoc& document, QuarterHeaderValues& values)
 
 // --- Writing ---------------------------------------------------------------------------
 
-void writeTexts(const XmlDoc& document, QuarterHeaderValues& values)
+// What the editor showed, to tell what the user changed; none: everything counts as
+// changed.
+class Changes {
+public:
+    Changes(QuarterHeaderValues& values, std::optional<QuarterHeaderValues>& shown) : m_values(values), m_shown(shown) {}
+    bool operator()(Item item) const { return !m_shown || item(m_values) != item(*m_shown); }
+
+private:
+    QuarterHeaderValues& m_values;
+    std::optional<QuarterHeaderValues>& m_shown;
+};
+
+void writeTexts(const XmlDoc& document, QuarterHeaderValues& values, const Changes& changed)
 {
-    for (const Field& field : kTexts) put(document, QString::fromUtf8(field.path), field.item(values));
+    for (const Field& field : kTexts)
+        if (changed(field.item)) put(document, QString::fromUtf8(field.path), field.item(values));
     for (const Field& field : kDates)
-        if (const auto date = PersonBlock::dateForXml(field.item(values))) put(document, QString::fromUtf8(field.path), *date);
+        if (const auto date = PersonBlock::dateForXml(field.item(values)); date && changed(field.item))
+            put(document, QString::fromUtf8(field.path), *date);
 }
 
-void writeService(const XmlDoc& document, QuarterHeaderValues& values)
+void writeService(const XmlDoc& document, QuarterHeaderValues& values, const Changes& changed)
 {
     if (const auto fileId = textAt(document, kFileGuid)) values.fileId = *fileId;
-    for (const ServiceField& field : kService) put(document, QString::fromUtf8(field.path), field.item(values));
-    if (const auto date = PersonBlock::dateForXml(values.fileDate)) put(document, kFileDate, *date);
+    for (const ServiceField& field : kService)
+        if (changed(field.item)) put(document, QString::fromUtf8(field.path), field.item(values));
+    const auto date = PersonBlock::dateForXml(values.fileDate);
+    if (date && changed([](QuarterHeaderValues& v) -> QString& { return v.fileDate; })) put(document, kFileDate, *date);
 }
 
 void writeIdentificationCode(const XmlDoc& document, const QString& code)
@@ -210,40 +226,75 @@ QString coordinateElement(const QString& code)
     return code;
 }
 
-void writeMetricSystems(const XmlDoc& document, const QuarterHeaderValues& values)
+// The system chosen replaces the one the document holds; the measurement unit goes with
+// either.
+void writeMetricSystems(const XmlDoc& document, QuarterHeaderValues& values, const Changes& changed)
 {
-    const QString element = coordinateElement(values.coordinateCode);
-    replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/CoordinateSystem"), element,
-                      element == QLatin1String("SC63") ? zoneLetter(values.coordinateParameter) : QString());
-    replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/HeightSystem"),
-                      HeightSystem::elementOf(values.heightSystem));
-    replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/MeasurementUnit"), QStringLiteral("M"));
+    const bool coordinates = changed([](QuarterHeaderValues& v) -> QString& { return v.coordinateCode; })
+                             || changed([](QuarterHeaderValues& v) -> QString& { return v.coordinateParameter; });
+    const bool heights = changed([](QuarterHeaderValues& v) -> QString& { return v.heightSystem; });
+    if (coordinates) {
+        const QString element = coordinateElement(values.coordinateCode);
+        replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/CoordinateSystem"), element,
+                          element == QLatin1String("SC63") ? zoneLetter(values.coordinateParameter) : QString());
+    }
+    if (heights)
+        replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/HeightSystem"),
+                          HeightSystem::elementOf(values.heightSystem));
+    if (coordinates || heights)
+        replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/MeasurementUnit"), QStringLiteral("M"));
+}
+
+// The address's places with their words, the country the program's; only what changed.
+void writeAddress(const XmlDoc& document, QuarterHeaderValues& values, const Changes& changed)
+{
+    const Item region = [](QuarterHeaderValues& v) -> QString& { return v.executor.region; };
+    const Item district = [](QuarterHeaderValues& v) -> QString& { return v.executor.district; };
+    const Item others[] = {[](QuarterHeaderValues& v) -> QString& { return v.executor.zip; },
+                           [](QuarterHeaderValues& v) -> QString& { return v.executor.settlement; },
+                           [](QuarterHeaderValues& v) -> QString& { return v.executor.street; },
+                           [](QuarterHeaderValues& v) -> QString& { return v.executor.building; },
+                           [](QuarterHeaderValues& v) -> QString& { return v.executor.block; },
+                           [](QuarterHeaderValues& v) -> QString& { return v.executor.buildingUnit; }};
+    bool any = changed(region) || changed(district);
+    for (const Item item : others) any = any || changed(item);
+    if (!any) return;
+    put(document, kCountry, QStringLiteral("804"));
+    if (changed(region)) put(document, kRegion, regionStored(values.executor.region));
+    if (changed(district)) put(document, kDistrict, districtStored(values.executor.district));
+}
+
+void writeNames(const XmlDoc& document, QuarterHeaderValues& values, const Changes& changed)
+{
+    if (changed([](QuarterHeaderValues& v) -> QString& { return v.executor.chiefName; }))
+        writeName(document, kChiefName, values.executor.chiefName);
+    if (changed([](QuarterHeaderValues& v) -> QString& { return v.localAuthorityHead; }))
+        writeName(document, QStringLiteral("//RegionalContacts/LocalAuthorityHead"), values.localAuthorityHead);
+    if (changed([](QuarterHeaderValues& v) -> QString& { return v.landResourcesHead; }))
+        writeName(document, QStringLiteral("//RegionalContacts/DKZRHead"), values.landResourcesHead);
 }
 
 }  // namespace
 
-void read(XmlDoc& document, const ModelContext& context, QuarterHeaderValues& values)
+void read(const XmlDoc& document, const ModelContext& context, QuarterHeaderValues& values)
 {
     readService(document, context, values);
     if (const XmlElem chief = find(document, kChiefName)) PersonBlock::readFullName(chief, values.executor.chiefName);
     readTexts(document, values);
     readIdentificationCode(document, values);
-    put(document, kCountry, QStringLiteral("804"));
     readPlaces(document, values);
 }
 
-void write(XmlDoc& document, QuarterHeaderValues& values)
+void write(XmlDoc& document, QuarterHeaderValues& values, std::optional<QuarterHeaderValues> shown)
 {
-    writeMetricSystems(document, values);
-    writeService(document, values);
-    writeName(document, kChiefName, values.executor.chiefName);
-    writeTexts(document, values);
-    writeIdentificationCode(document, values.executor.identificationCode);
-    put(document, kCountry, QStringLiteral("804"));
-    put(document, kRegion, regionStored(values.executor.region));
-    put(document, kDistrict, districtStored(values.executor.district));
-    writeName(document, QStringLiteral("//RegionalContacts/LocalAuthorityHead"), values.localAuthorityHead);
-    writeName(document, QStringLiteral("//RegionalContacts/DKZRHead"), values.landResourcesHead);
+    const Changes changed(values, shown);
+    writeMetricSystems(document, values, changed);
+    writeService(document, values, changed);
+    writeNames(document, values, changed);
+    writeTexts(document, values, changed);
+    if (changed([](QuarterHeaderValues& v) -> QString& { return v.executor.identificationCode; }))
+        writeIdentificationCode(document, values.executor.identificationCode);
+    writeAddress(document, values, changed);
 }
 
 }  // namespace QuarterHeader

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "editors/ExecutorValues.h"
 
@@ -25,6 +26,8 @@ struct QuarterHeaderValues {
     ExecutorValues executor;
     QString localAuthorityHead;
     QString landResourcesHead;
+
+    bool operator==(const QuarterHeaderValues&) const = default;
 };
 
 // The header elements of a project's XML document, each found by its path from the
@@ -35,13 +38,16 @@ namespace QuarterHeader {
 
 // The service data (with the defaults "-", "0.7", the current date, "Сартол" and the
 // program's version for missing elements), the executing organisation and its address
-// (region and district without their words). The address's Country becomes "804".
+// (region and district without their words). Reading changes nothing in the document.
 // The coordinate system and the officials are not read: the editor shows the model's.
-void read(XmlDoc& document, const ModelContext& context, QuarterHeaderValues& values);
+void read(const XmlDoc& document, const ModelContext& context, QuarterHeaderValues& values);
 
 // Everything above into the document, FileGUID the other way: its text into fileId. The
 // identification code goes to TaxNumber when longer than 9 characters, else to EDRPOU,
-// and the other of the two is emptied so that a read never shows an old code again.
-void write(XmlDoc& document, QuarterHeaderValues& values);
+// and the other of the two is emptied so that a read never shows an old code again. An
+// address written gets the Country "804". With the values the editor showed (shown),
+// only what differs from them is written: a value the user left is neither normalised
+// nor written again, and no system of the metric information is replaced.
+void write(XmlDoc& document, QuarterHeaderValues& values, std::optional<QuarterHeaderValues> shown = std::nullopt);
 
 }  // namespace QuarterHeader

@@ -42,18 +42,27 @@ void readBeneficiary(XmlElem block, RestrictionValues& values)
         PersonBlock::readAddress(address, values.beneficiary.address);
 }
 
-void writeTerm(mUgodie& landUse, XmlElem block, const RestrictionValues& values)
+using V = RestrictionValues;
+
+void writeTerm(mUgodie& landUse, XmlElem block, const Edited<V>& values)
 {
-    SemXml::put(block, QStringLiteral("RestrictionTerm/Permanent"), values.permanent ? QStringLiteral("true") : QString());
-    if (values.permanent) {
+    const V& now = values.now;
+    if (values.changed(&V::permanent))
+        SemXml::put(block, QStringLiteral("RestrictionTerm/Permanent"), now.permanent ? QStringLiteral("true") : QString());
+    if (now.permanent) {
+        if (!values.changed(&V::permanent)) return;
         SemXml::put(block, kTime + QStringLiteral("ExpirationDate"), QString());
         SemXml::put(block, kTime + QStringLiteral("Duration"), QString());
         landUse.LS_ObmPravVlas3_Termin.clear();
         return;
     }
-    putDate(block, kTime + QStringLiteral("ExpirationDate"), values.expirationDate);
-    for (const QString& term : {values.in4Term, values.duration})
-        if (!term.trimmed().isEmpty()) SemXml::put(block, kTime + QStringLiteral("Duration"), term.trimmed());
+    if (values.changed(&V::expirationDate)) putDate(block, kTime + QStringLiteral("ExpirationDate"), now.expirationDate);
+    if (values.changed(&V::in4Term) && !now.in4Term.trimmed().isEmpty())
+        SemXml::put(block, kTime + QStringLiteral("Duration"), now.in4Term.trimmed());
+    if (values.changed(&V::duration) && !now.duration.trimmed().isEmpty()) {
+        SemXml::put(block, kTime + QStringLiteral("Duration"), now.duration.trimmed());
+        landUse.LS_ObmPravVlas3_Termin = now.duration.trimmed();
+    }
 }
 
 // Beneficiaries stand before Payment; one made here gets its one Beneficiary.
@@ -68,13 +77,19 @@ XmlElem beneficiaryHolder(mUgodie& landUse, XmlElem block)
     return SemXml::find(block, kBeneficiary);
 }
 
-void writeBeneficiary(mUgodie& landUse, XmlElem block, const RestrictionValues& values)
+void writeBeneficiary(mUgodie& landUse, XmlElem block, const Edited<V>& values)
 {
+    const Edited<PersonValues> person = values.part(&V::beneficiary);
+    if (!values.changed(&V::legalEntity) && !person.any()) return;
     const XmlElem beneficiary = beneficiaryHolder(landUse, block);
     if (!beneficiary) return;
-    if (values.legalEntity) LandUseXml::writeChoice(landUse, beneficiary, *values.legalEntity, values.beneficiary);
+    const V& now = values.now;
+    // A branch built anew has an empty address: it takes the whole address shown.
+    const bool rebuilt = now.legalEntity && LandUseXml::choiceChanged(person, values.changed(&V::legalEntity));
+    if (rebuilt) LandUseXml::writeChoice(landUse, beneficiary, *now.legalEntity, now.beneficiary);
     if (const XmlElem address = SemXml::find(beneficiary, QStringLiteral("Address")))
-        PersonBlock::writeAddress(address, values.beneficiary.address);
+        PersonBlock::writeAddress(address, rebuilt ? Edited<AddressValues>(now.beneficiary.address)
+                                                   : person.part(&PersonValues::address));
 }
 
 }  // namespace
@@ -85,9 +100,9 @@ std::optional<QString> titleOf(const QString& code, const QString& shown)
     return shown.mid(code.size() + 1).trimmed();
 }
 
-void read(mUgodie& landUse, RestrictionValues& values)
+void read(const mUgodie& landUse, RestrictionValues& values)
 {
-    const XmlElem block = LandUseXml::blockOf(landUse, &mUgodie::RestrictionInfo);
+    const XmlElem block = LandUseXml::builtBlockOf(landUse, &mUgodie::RestrictionInfo);
     if (!block) return;
     copyText(block, QStringLiteral("RestrictionCode"), values.code);
     copyText(block, QStringLiteral("RestrictionName"), values.name);
@@ -99,16 +114,45 @@ void read(mUgodie& landUse, RestrictionValues& values)
     readBeneficiary(block, values);
 }
 
-void write(mUgodie& landUse, const RestrictionValues& values)
+namespace {
+
+std::optional<QString> missing(const mUgodie& landUse, const QString& path, const QString& element)
 {
+    const XmlElem block = LandUseXml::builtBlockOf(landUse, &mUgodie::RestrictionInfo);
+    if (!block || SemXml::find(block, path)) return std::nullopt;
+    return element;
+}
+
+}  // namespace
+
+std::optional<QString> missingName(const mUgodie& landUse)
+{
+    return missing(landUse, QStringLiteral("RestrictionName"), QStringLiteral("RestrictionName"));
+}
+
+std::optional<QString> missingTime(const mUgodie& landUse)
+{
+    return missing(landUse, QStringLiteral("RestrictionTerm/Time"), QStringLiteral("Time"));
+}
+
+void write(mUgodie& landUse, const Edited<RestrictionValues>& values)
+{
+    if (!values.any()) return;
     const XmlElem block = LandUseXml::blockOf(landUse, &mUgodie::RestrictionInfo);
     if (!block) return;
-    SemXml::put(block, QStringLiteral("RestrictionCode"), values.code);
-    if (const auto title = titleOf(values.code, values.codeShown)) SemXml::put(block, QStringLiteral("RestrictionName"), *title);
-    SemXml::put(block, QStringLiteral("RestrictionEntitlement/DocumentType"), values.documentType);
-    SemXml::put(block, QStringLiteral("RestrictionEntitlement/DocumentName"), values.documentName);
-    putDate(block, QStringLiteral("RestrictionEntitlement/DocumentDate"), values.documentDate);
-    putDate(block, kTime + QStringLiteral("StartDate"), values.startDate);
+    const V& now = values.now;
+    if (values.changed(&V::code)) SemXml::put(block, QStringLiteral("RestrictionCode"), now.code);
+    if (const auto title = titleOf(now.code, now.codeShown); title && values.changed(&V::codeShown))
+        SemXml::put(block, QStringLiteral("RestrictionName"), *title);
+    if (values.changed(&V::name) && !now.name.trimmed().isEmpty())
+        SemXml::put(block, QStringLiteral("RestrictionName"), now.name.trimmed());
+    if (values.changed(&V::documentType))
+        SemXml::put(block, QStringLiteral("RestrictionEntitlement/DocumentType"), now.documentType);
+    if (values.changed(&V::documentName))
+        SemXml::put(block, QStringLiteral("RestrictionEntitlement/DocumentName"), now.documentName);
+    if (values.changed(&V::documentDate))
+        putDate(block, QStringLiteral("RestrictionEntitlement/DocumentDate"), now.documentDate);
+    if (values.changed(&V::startDate)) putDate(block, kTime + QStringLiteral("StartDate"), now.startDate);
     writeTerm(landUse, block, values);
     writeBeneficiary(landUse, block, values);
 }

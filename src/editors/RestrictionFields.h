@@ -26,17 +26,27 @@ struct RestrictionValues {
     QString in4Term;
     std::optional<bool> legalEntity;
     PersonValues beneficiary;
+
+    bool operator==(const RestrictionValues&) const = default;
 };
 
 // A restriction's RestrictionInfo moved to and from the restriction pages. Every path is
 // looked up inside the land use's own block. Reading changes only the values whose
-// element exists; writing sets only elements that exist, and makes only the beneficiary's
-// holder and the chosen person or entity.
+// element exists, and makes no block; writing sets only elements that exist, and makes
+// only the beneficiary's holder and the chosen person or entity. Of edited values only
+// those that changed are written.
 namespace RestrictionFields {
 
-void read(mUgodie& landUse, RestrictionValues& values);
-// Also empties the land use's IN4 term when the term is permanent.
-void write(mUgodie& landUse, const RestrictionValues& values);
+void read(const mUgodie& landUse, RestrictionValues& values);
+// The element the block lacks, so that the name typed (RestrictionName) or the term's
+// end and duration (Time) cannot be written; nothing when there is a place, or no block
+// yet (one made has both).
+std::optional<QString> missingName(const mUgodie& landUse);
+std::optional<QString> missingTime(const mUgodie& landUse);
+// The name typed wins over the title of a code chosen with it. The duration typed is the
+// land use's IN4 term as well; a permanent term empties that term. An emptied name or
+// duration keeps what the block holds.
+void write(mUgodie& landUse, const Edited<RestrictionValues>& values);
 
 // The title of the chosen code: the shown text less the code and one separator, trimmed;
 // nothing while no code's item is shown.

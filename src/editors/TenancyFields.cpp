@@ -46,13 +46,15 @@ void readTenant(XmlElem block, const Shape& shape, TenancyValues& values)
         PersonBlock::readAddress(address, values.tenant.address);
 }
 
-void writeAddress(XmlElem block, const AddressValues& address)
+void writeAddress(XmlElem block, const Edited<AddressValues>& address)
 {
     const XmlElem found = SemXml::find(block, QStringLiteral("Address"));
     if (!found) return;
     PersonBlock::writeAddress(found, address);
-    SemXml::put(found, QStringLiteral("Region"), placeStored(address.region, kRegionWord));
-    SemXml::put(found, QStringLiteral("District"), placeStored(address.district, kDistrictWord));
+    if (address.changed(&AddressValues::region))
+        SemXml::put(found, QStringLiteral("Region"), placeStored(address.now.region, kRegionWord));
+    if (address.changed(&AddressValues::district))
+        SemXml::put(found, QStringLiteral("District"), placeStored(address.now.district, kDistrictWord));
 }
 
 // The term follows Area; without an Area it has no place and its values are dropped.
@@ -68,11 +70,28 @@ XmlElem term(mUgodie& landUse, XmlElem block, const Shape& shape)
     return made;
 }
 
-void writeDecision(XmlElem block, const TenancyValues& values)
+using V = TenancyValues;
+
+void writeDecision(XmlElem block, const Edited<V>& values)
 {
-    SemXml::put(block, kDecision + QStringLiteral("ExecutivePower"), values.executivePower);
-    SemXml::put(block, kDecision + QStringLiteral("ApprovalDocument"), values.approvalDocument);
-    SemXml::put(block, kDecision + QStringLiteral("ApprovalDocumentName"), values.approvalDocumentName);
+    const struct {
+        QString V::*value;
+        const char* name;
+    } parts[] = {{&V::executivePower, "ExecutivePower"},
+                 {&V::approvalDocument, "ApprovalDocument"},
+                 {&V::approvalDocumentName, "ApprovalDocumentName"}};
+    for (const auto& part : parts)
+        if (values.changed(part.value)) SemXml::put(block, kDecision + QLatin1String(part.name), values.now.*part.value);
+}
+
+// The term, made when missing, for a date or duration that changed.
+void writeTerm(mUgodie& landUse, XmlElem block, const Shape& shape, const Edited<V>& values)
+{
+    if (!values.changed(&V::startDate) && !values.changed(&V::expirationDate) && !values.changed(&V::duration)) return;
+    const XmlElem termElement = term(landUse, block, shape);
+    if (values.changed(&V::startDate)) putDate(termElement, QStringLiteral("StartDate"), values.now.startDate);
+    if (values.changed(&V::expirationDate)) putDate(termElement, QStringLiteral("ExpirationDate"), values.now.expirationDate);
+    if (values.changed(&V::duration)) SemXml::put(termElement, shape.duration, values.now.duration);
 }
 
 }  // namespace
@@ -84,10 +103,10 @@ QString placeStored(const QString& shown, const QString& word)
     return name + u' ' + word;
 }
 
-void read(mUgodie& landUse, Tenancy kind, TenancyValues& values)
+void read(const mUgodie& landUse, Tenancy kind, TenancyValues& values)
 {
     const Shape shape = shapeOf(kind);
-    const XmlElem block = LandUseXml::blockOf(landUse, shape.block);
+    const XmlElem block = LandUseXml::builtBlockOf(landUse, shape.block);
     if (!block) return;
     readTenant(block, shape, values);
     copyDate(block, shape.term + QStringLiteral("/StartDate"), values.startDate);
@@ -99,19 +118,22 @@ void read(mUgodie& landUse, Tenancy kind, TenancyValues& values)
     copyText(block, kDecision + QStringLiteral("ApprovalDocumentName"), values.approvalDocumentName);
 }
 
-void write(mUgodie& landUse, Tenancy kind, const TenancyValues& values)
+void write(mUgodie& landUse, Tenancy kind, const Edited<TenancyValues>& values)
 {
+    if (!values.any()) return;
     const Shape shape = shapeOf(kind);
     const XmlElem block = LandUseXml::blockOf(landUse, shape.block);
     if (!block) return;
-    if (values.legalEntity) LandUseXml::writeChoice(landUse, SemXml::find(block, shape.holder), *values.legalEntity, values.tenant);
-    writeAddress(block, values.tenant.address);
-    const XmlElem termElement = term(landUse, block, shape);
-    if (kind == Tenancy::Lease) SemXml::put(block, QStringLiteral("Rent/MoneyRent"), landUse.LE_Or10_OplDen);
-    putDate(termElement, QStringLiteral("StartDate"), values.startDate);
-    putDate(termElement, QStringLiteral("ExpirationDate"), values.expirationDate);
-    SemXml::put(termElement, shape.duration, values.duration);
-    if (kind == Tenancy::Lease) writeDecision(block, values);
+    const V& now = values.now;
+    const Edited<PersonValues> tenant = values.part(&V::tenant);
+    // A branch built anew has an empty address: it takes the whole address shown.
+    const bool rebuilt = now.legalEntity && LandUseXml::choiceChanged(tenant, values.changed(&V::legalEntity));
+    if (rebuilt) LandUseXml::writeChoice(landUse, SemXml::find(block, shape.holder), *now.legalEntity, now.tenant);
+    writeAddress(block, rebuilt ? Edited<AddressValues>(now.tenant.address) : tenant.part(&PersonValues::address));
+    writeTerm(landUse, block, shape, values);
+    if (kind != Tenancy::Lease) return;
+    if (values.changed(&V::moneyRent)) SemXml::put(block, QStringLiteral("Rent/MoneyRent"), now.moneyRent);
+    writeDecision(block, values);
 }
 
 }  // namespace TenancyFields

@@ -23,18 +23,22 @@ struct TenancyValues {
     QString executivePower;
     QString approvalDocument;
     QString approvalDocumentName;
+    // A lease's rent in money: the IN4 page's part 10, which the block holds as well.
+    QString moneyRent;
+
+    bool operator==(const TenancyValues&) const = default;
 };
 
 // A lease's LeaseInfo or a sublease's SubleaseInfo moved to and from the pages. Every
 // path is looked up inside the land use's own block. Reading changes only the values
-// whose element exists; writing sets only elements that exist and makes only the chosen
-// person or entity (under the Leasee or Subleasee; none without one) and a missing term,
-// placed right after Area.
+// whose element exists, and makes no block; writing sets only elements that exist and
+// makes only the chosen person or entity (under the Leasee or Subleasee; none without
+// one) and a missing term, placed right after Area. Of edited values only those that
+// changed are written.
 namespace TenancyFields {
 
-void read(mUgodie& landUse, Tenancy kind, TenancyValues& values);
-// A lease's money rent follows its IN4 part 10 as the land use holds it.
-void write(mUgodie& landUse, Tenancy kind, const TenancyValues& values);
+void read(const mUgodie& landUse, Tenancy kind, TenancyValues& values);
+void write(mUgodie& landUse, Tenancy kind, const Edited<TenancyValues>& values);
 
 // The region or district as stored: the name trimmed, followed by one blank and the word
 // unless it holds the word already, a district unless it is a city ("м." in its name);

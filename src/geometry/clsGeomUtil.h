@@ -11,7 +11,8 @@ public:
     // negative). Arrays of different length, or fewer than three vertices, give false.
     bool IsClockwise(std::span<const double> x, std::span<const double> y) const;
 
-    // The area of the ring in square units, never negative.
+    // The area of the ring in square units, never negative: PolygonMeasure::area, the one
+    // area of the program.
     double PolygonArea(std::span<const double> x, std::span<const double> y) const;
 
     // The angle at `vertex` turning counterclockwise from the ray towards `first` to the
@@ -19,7 +20,4 @@ public:
     // `first` along +x from the vertex it is the direction angle of `second`.
     double VertexAngle(const std::array<double, 3>& vertex, const std::array<double, 3>& first,
                        const std::array<double, 3>& second) const;
-
-    // Twice the signed area: positive counterclockwise, negative clockwise.
-    static double shoelaceSum(std::span<const double> x, std::span<const double> y);
 };

@@ -24,6 +24,9 @@ struct ModelSettings {
     bool flagUgKVZU = false;
     // The XML file follows order 1051 (KOATUU-based location blocks).
     bool flag1051 = false;
+    // The zone block of a saved XML file also carries "KOATUU", which the published schema
+    // does not know there; for receivers that still ask for it.
+    bool xmlKoatuu = false;
     // The XML metric is saved side by side (segments) rather than contour by contour.
     bool prznOtr = false;
     // The executing organisation and executor a new document starts with.

@@ -1,5 +1,6 @@
 #include "model/cPoints.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -41,6 +42,12 @@ void cPoints::Garbej()
         if (!used[static_cast<std::size_t>(position)]) Remove(position);
     }
     for (const Point& point : m_points) point->m_NetCol.clear();
+}
+
+bool cPoints::anyInUse() const
+{
+    const std::vector<bool> used = positionsInUse();
+    return std::find(used.begin(), used.end(), true) != used.end();
 }
 
 // Indexed by position (from 1); looking each key up once is much quicker than
@@ -92,7 +99,8 @@ cPoints::Point cPoints::made(double X_Full, double Y_Full, double H, double My, 
     point->Mx = Mx;
     point->H = H;
     point->p_Id = !p_Id.isEmpty() && m_points.TryAdd(p_Id, point) ? p_Id : addUnderFreshKey(point);
-    point->xml_Desc = point->p_Id;
+    if (point->p_Id != p_Id) point->fileNumber = p_Id;
+    point->xml_Desc = p_Id.isEmpty() ? point->p_Id : p_Id;
     m_grid.insert(*point, ++m_addCounter);
     return point;
 }

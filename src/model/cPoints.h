@@ -32,12 +32,15 @@ public:
     // uses, their inner contours, its adjacent parcels and the quarter outline. Every
     // point is deselected and hidden first; the nets of the remaining points are released.
     void Garbej();
+    // Whether a contour of the owning project names a point of the pool.
+    bool anyInUse() const;
     // Removes every point; the numbering starts again at _1.
     void Clear();
     // Returns the first point, in the order of adding, whose squared distance to (x, y)
     // is below 1e-6, unchanged (the given key is then ignored); otherwise a new point
     // under the given key. A key of the form "_" and a number raises the numbering past
-    // it; a key already used, or an empty one, is replaced by the next free "_" key.
+    // it; a key already used, or an empty one, is replaced by the next free "_" key (a
+    // used one stays the point's fileNumber and description).
     Point Add(double X_Full, double Y_Full, double H = 0, double My = 0, double Mx = 0, double MH = 0,
               const QString& p_Id = QString());
     // A new point under the next free "_" key even when another lies within the tolerance:

@@ -5,6 +5,8 @@
 #include "model/In4RecordParts.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
+#include "model/xml/XmlNameParts.h"
+#include "model/xml/XmlShare.h"
 #include "model/xml/XmlShapes.h"
 #include "platform/xml/XmlOps.h"
 
@@ -47,11 +49,13 @@ QString withWordForXml(const QString& text, const QString& word)
 
 // The passport type the block takes: the description of code. A code the dictionary
 // cannot name keeps what the block holds, a type read from a file that the dictionary
-// lacks; only a description the dictionary knows, left from a code since cleared, goes.
+// lacks, and an empty block takes the code itself (a type an IN4 file gave); only a
+// description the dictionary knows, left from a code since cleared, goes.
 QString passportTypeForXml(const ModelContext& context, const QString& code, const QString& held)
 {
     const QString description = mdlPreobr::GetTipPasportName(context, code);
     if (!description.isEmpty()) return description;
+    if (held.trimmed().isEmpty()) return code;
     return mdlPreobr::GetTipPasportKod(context, held.trimmed()).isEmpty() ? held : QString();
 }
 
@@ -78,7 +82,6 @@ void mOwner::setLinkProj(const std::shared_ptr<mProj>& project)
     m_linkProj = project;
     m_proprietorInfo = XmlElem();
     m_legalEntity = false;
-    m_pendingXml.clear();
     if (project) m_legalModeInfo = XmlElem();
 }
 
@@ -88,7 +91,7 @@ XmlElem mOwner::ProprietorInfo()
     if (m_proprietorInfo) return m_proprietorInfo;
     CreateXMLProprietorInfo();
     if (m_legalEntity) CreateXMLUriOrFiz(false);
-    m_pendingXml.replay([this](XmlRecord record) { writeRecord(record); });
+    writeEveryRecord();
     return m_proprietorInfo;
 }
 
@@ -107,7 +110,6 @@ void mOwner::setProprietorInfo(XmlElem block)
 {
     if (m_proprietorInfo && m_proprietorInfo != block) XmlOps::remove(m_proprietorInfo);
     m_proprietorInfo = block;
-    m_pendingXml.clear();
 }
 
 void mOwner::setLegalModeInfo(XmlElem block)
@@ -164,8 +166,6 @@ void mOwner::CreateXMLUriOrFiz(bool naturalPerson)
 {
     if (!m_proprietorInfo) {
         m_legalEntity = !naturalPerson;
-        // What the getters noted for the identity would have gone with it.
-        m_pendingXml.keepOnly({XmlRecord::VP, XmlRecord::KZ});
         return;
     }
     const XmlElem authentication = find(QStringLiteral("//Authentication"));
@@ -229,20 +229,17 @@ void mOwner::settleKind()
     }
 }
 
-void mOwner::writeOrNote(XmlRecord record)
+void mOwner::writeThrough(XmlRecord record)
 {
     settleKind();
-    if (m_proprietorInfo)
-        writeRecord(record);
-    else
-        m_pendingXml.note(record);
+    if (m_proprietorInfo) writeRecord(record);
 }
 
 void mOwner::writeRecord(XmlRecord record)
 {
     switch (record) {
     case XmlRecord::NM: writeName(); break;
-    case XmlRecord::VP: write(QStringLiteral("//Percent"), VP_PravVlasnDola); break;
+    case XmlRecord::VP: writeShare(); break;
     case XmlRecord::AU: writeAddress(); break;
     case XmlRecord::KZ: write(QStringLiteral("//ProprietorCode"), KZ_KodVlasnF6Zem); break;
     case XmlRecord::EV: writePrivilege(); break;
@@ -262,7 +259,7 @@ void mOwner::setNM_L(const PartList& parts)
 QString mOwner::NM_L()
 {
     NM_PibVlasn = unescapeQuotes(NM_PibVlasn);
-    writeOrNote(XmlRecord::NM);
+    writeThrough(XmlRecord::NM);
     return NM_Text();
 }
 
@@ -271,20 +268,25 @@ QString mOwner::NM_Text() const
     return escapeQuotes(unescapeQuotes(NM_PibVlasn));
 }
 
+// The name as NM_L gives it, also to a block built before that getter ran.
 void mOwner::writeName() const
 {
-    if (find(QStringLiteral("//NaturalPerson"))) {
-        // Split at every single blank, so two blanks in a row leave an empty word.
-        const QStringList words = NM_PibVlasn.split(QLatin1Char(' '));
-        const char* const elements[] = {"LastName", "FirstName", "MiddleName"};
-        for (int i = 0; i < 3; ++i)
-            write(QStringLiteral("//NaturalPerson/FullName/") + QLatin1String(elements[i]),
-                  i < words.size() ? words.at(i).trimmed() : QString());
-    }
-    if (find(QStringLiteral("//LegalEntity"))) write(QStringLiteral("//LegalEntity/Name"), NM_PibVlasn);
+    const QString name = unescapeQuotes(NM_PibVlasn);
+    XmlNameParts::write(find(QStringLiteral("//NaturalPerson/FullName")), name);
+    if (find(QStringLiteral("//LegalEntity"))) write(QStringLiteral("//LegalEntity/Name"), name);
 }
 
 // --- VP, KZ ---------------------------------------------------------------------------
+
+// The share as the schema has it: "1/2" as a numerator and a denominator, "65" or "65%"
+// as a percentage. A share the block already gives in that form stays as the file wrote it.
+void mOwner::writeShare()
+{
+    const XmlElem part = find(QStringLiteral("//ParcelPart"));
+    const QString share = VP_PravVlasnDola.trimmed();
+    if (!part || share.isEmpty() || XmlShare::holds(part, share)) return;
+    XmlShare::write(part, share);
+}
 
 void mOwner::setVP_L(const PartList& parts)
 {
@@ -293,7 +295,7 @@ void mOwner::setVP_L(const PartList& parts)
 
 QString mOwner::VP_L()
 {
-    writeOrNote(XmlRecord::VP);
+    writeThrough(XmlRecord::VP);
     return VP_PravVlasnDola;
 }
 
@@ -304,7 +306,7 @@ void mOwner::setKZ_L(const PartList& parts)
 
 QString mOwner::KZ_L()
 {
-    writeOrNote(XmlRecord::KZ);
+    writeThrough(XmlRecord::KZ);
     return KZ_KodVlasnF6Zem;
 }
 
@@ -325,7 +327,7 @@ void mOwner::setAU_L(const PartList& parts)
 
 QString mOwner::AU_L()
 {
-    writeOrNote(XmlRecord::AU);
+    writeThrough(XmlRecord::AU);
     return joinParts({AU_AdressVlasn1_KodStrani, AU_AdressVlasn2_Index, regionWithWord(AU_AdressVlasn3_Oblast),
                       districtWithWord(AU_AdressVlasn4_Raion), AU_AdressVlasn51_SeloNazva, AU_AdressVlasn61_PrNazva,
                       AU_AdressVlasn7_NomBud, AU_AdressVlasn8_NomKorp, AU_AdressVlasn9_NomKv});
@@ -337,11 +339,18 @@ void mOwner::writeAddress() const
     write(QStringLiteral("//Address/Country"), AU_AdressVlasn1_KodStrani);
     write(QStringLiteral("//Citizenship"), AU_AdressVlasn1_KodStrani);
     write(QStringLiteral("//Address/ZIP"), AU_AdressVlasn2_Index);
-    write(QStringLiteral("//Address/Region"), withWordForXml(AU_AdressVlasn3_Oblast, kRegionWord));
+    // A region or district the block names already, with its word or without, stays as
+    // the file wrote it: the reader takes the word away.
+    const auto named = [this](const char* path, const QString& value, const QString& word) {
+        return without(XmlOps::text(find(QLatin1String(path))), word) == without(value, word);
+    };
+    if (!named("//Address/Region", AU_AdressVlasn3_Oblast, kRegionWord))
+        write(QStringLiteral("//Address/Region"), withWordForXml(AU_AdressVlasn3_Oblast, kRegionWord));
     const QString district = AU_AdressVlasn4_Raion.contains(kCityMark)
                                  ? AU_AdressVlasn4_Raion
                                  : withWordForXml(AU_AdressVlasn4_Raion, kDistrictWord);
-    write(QStringLiteral("//Address/District"), district);
+    if (!named("//Address/District", AU_AdressVlasn4_Raion, kDistrictWord))
+        write(QStringLiteral("//Address/District"), district);
     write(QStringLiteral("//Address/Settlement"), AU_AdressVlasn51_SeloNazva);
     write(QStringLiteral("//Address/Street"), AU_AdressVlasn61_PrNazva);
     write(QStringLiteral("//Address/Building"), AU_AdressVlasn7_NomBud);
@@ -369,7 +378,7 @@ QString mOwner::EV_L()
                                     EV_PilgiOpl3_NomReg, EV_PilgiOpl4_Realiz, EV_PilgiOpl5_Procent,
                                     normalizeShortOrFullDate(EV_PilgiOpl6_DataBegin),
                                     normalizeShortOrFullDate(EV_PilgiOpl7_DataEnd)});
-    writeOrNote(XmlRecord::EV);
+    writeThrough(XmlRecord::EV);
     return text;
 }
 
@@ -391,7 +400,7 @@ void mOwner::setKF_L(const PartList& parts)
 
 QString mOwner::KF_L()
 {
-    writeOrNote(XmlRecord::KF);
+    writeThrough(XmlRecord::KF);
     return KF_INKfizOsobi;
 }
 
@@ -408,7 +417,7 @@ void mOwner::setKU_L(const PartList& parts)
 
 QString mOwner::KU_L()
 {
-    writeOrNote(XmlRecord::KU);
+    writeThrough(XmlRecord::KU);
     return KU_INKUredOsobi;
 }
 
@@ -446,7 +455,7 @@ void mOwner::setPP_L(const PartList& parts)
 
 QString mOwner::PP_L()
 {
-    writeOrNote(XmlRecord::PP);
+    writeThrough(XmlRecord::PP);
     return joinParts({PP_Pasport1_KodStrani, PP_Pasport2_TipDoc, PP_Pasport3_SeriaNom});
 }
 
@@ -468,7 +477,10 @@ void mOwner::setPZO_L(const PartList& parts)
     In4RecordParts::setBasis(parts, PZO_PidstNad1_Kod, PZO_PidstNad2_Data, PZO_PidstNad3_NomRih, PZO_PidstNad4_NomBl);
 }
 
+// An owner read from an exchange file has the document kind in the file's code only,
+// which the record then carries.
 QString mOwner::PZO_L() const
 {
-    return In4RecordParts::basisText(PZO_PidstNad1_Kod, PZO_PidstNad2_Data, PZO_PidstNad3_NomRih, PZO_PidstNad4_NomBl);
+    const QString& kind = PZO_PidstNad1_Kod.isEmpty() ? PZO_PidstNad_KodXML : PZO_PidstNad1_Kod;
+    return In4RecordParts::basisText(kind, PZO_PidstNad2_Data, PZO_PidstNad3_NomRih, PZO_PidstNad4_NomBl);
 }

@@ -6,7 +6,7 @@
 
 #include "model/In4Record.h"
 #include "model/ModelObject.h"
-#include "model/PendingXmlWrites.h"
+#include "model/XmlRecordWrites.h"
 #include "platform/xml/XmlDoc.h"
 
 class mProj;
@@ -27,9 +27,8 @@ class mProj;
 // The blocks are made on demand. ProprietorInfo() and LegalModeInfo() give them,
 // building each the first time it is asked for; code that works on the XML (the XML
 // reader and writer, editors bound to the XML, checks of the XML) asks for them only that
-// way. Until then the getters that copy into ProprietorInfo note it, and the block gets
-// their values when it is built, so it holds what it would hold had it been made with the
-// owner; reading and writing IN4 never make it.
+// way. Built, it takes the values of every getter that copies into it (XmlRecordWrites),
+// however it is reached; reading and writing IN4 never make it.
 class mOwner : public ModelObject {
 public:
     // Attached to a document (set by the IN4 reader and the co-owner splitting); the
@@ -123,6 +122,8 @@ public:
     // ProprietorInfo when it has been built or read, else none; for code that only
     // moves blocks about and must not make them.
     XmlElem builtProprietorInfo() const { return m_proprietorInfo; }
+    // LegalModeInfo likewise: the one read or built, else none.
+    XmlElem builtLegalModeInfo() const { return linkProj() ? m_legalModeInfo : XmlElem(); }
 
     // --- IN4 records ------------------------------------------------------------------
     void setNM_L(const In4Record::PartList& parts);
@@ -180,10 +181,15 @@ private:
     // already: a legal entity for a filled KU, a natural person for a filled KF alone.
     void settleKind();
     // Settles the kind, then copies the record's values into ProprietorInfo when the
-    // block is there, else notes the record.
-    void writeOrNote(XmlRecord record);
+    // block is there.
+    void writeThrough(XmlRecord record);
     void writeRecord(XmlRecord record);
+    void writeEveryRecord()
+    {
+        XmlRecordWrites::writeEvery<XmlRecord, XmlRecord::PP>([this](XmlRecord record) { writeRecord(record); });
+    }
     void writeName() const;
+    void writeShare();
     void writeAddress() const;
     void writePrivilege() const;
     void writeTaxNumber() const;
@@ -196,5 +202,4 @@ private:
     XmlElem m_legalModeInfo;
     // The kind ProprietorInfo gets when it is built.
     bool m_legalEntity = false;
-    PendingXmlWrites<XmlRecord> m_pendingXml;
 };

@@ -44,6 +44,9 @@ public:
     void setMarked(bool value) { m_marked = value; }
 
     QString p_Id;
+    // The number a file gave the point where the pool held that number already, for
+    // another place: the point keeps a key of its own and is written back under this one.
+    QString fileNumber;
     double H = 0;
     double Mx = 0;  // mean error of X_Full
     double My = 0;  // mean error of Y_Full

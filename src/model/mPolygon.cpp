@@ -31,13 +31,11 @@ void mPolygon::setLinkProj(const std::shared_ptr<mProj>& project)
     linkTo(project);
     if (!project) return;
     m_parcelInfo = XmlElem();
-    m_pendingXml.clear();
 }
 
 void mPolygon::ClearPolygone()
 {
     m_parcelInfo = LeaseInfo = SubleaseInfo = XmlElem();
-    m_pendingXml.clear();
     Pol_ID = QStringLiteral("-1");
     ColMetric.clear();
     ColUgodie.Clear();
@@ -60,7 +58,7 @@ void mPolygon::setSC_L(const PartList& parts)
 
 QString mPolygon::SC_L()
 {
-    writeOrNote(XmlRecord::SC);
+    writeThrough(XmlRecord::SC);
     return SC_NomUch;
 }
 
@@ -79,7 +77,7 @@ QString mPolygon::AD_Text() const
 
 QString mPolygon::AD_L()
 {
-    writeOrNote(XmlRecord::AD);
+    writeThrough(XmlRecord::AD);
     return AD_Text();
 }
 
@@ -222,7 +220,7 @@ QString mPolygon::AS_Text() const
 
 QString mPolygon::AS_L()
 {
-    writeOrNote(XmlRecord::AS);
+    writeThrough(XmlRecord::AS);
     return AS_Text();
 }
 
@@ -252,7 +250,7 @@ XmlElem mPolygon::ParcelInfo()
 {
     if (m_parcelInfo || !projectDocument()) return m_parcelInfo;
     CreateXMLParcelInfo();
-    m_pendingXml.replay([this](XmlRecord record) { writeRecord(record); });
+    writeEveryRecord();
     return m_parcelInfo;
 }
 
@@ -260,20 +258,16 @@ void mPolygon::setParcelInfo(XmlElem block)
 {
     if (m_parcelInfo) XmlOps::remove(m_parcelInfo);
     m_parcelInfo = block;
-    m_pendingXml.clear();
 }
 
 void mPolygon::writeLocationXml()
 {
-    writeOrNote(XmlRecord::Location);
+    writeThrough(XmlRecord::Location);
 }
 
-void mPolygon::writeOrNote(XmlRecord record)
+void mPolygon::writeThrough(XmlRecord record)
 {
-    if (m_parcelInfo)
-        writeRecord(record);
-    else
-        m_pendingXml.note(record);
+    if (m_parcelInfo) writeRecord(record);
 }
 
 void mPolygon::writeRecord(XmlRecord record)
@@ -434,9 +428,9 @@ void mPolygon::korector()
         XmlElem element = m_parcelInfo.child(section.name);
         if (element) {
             XmlOps::appendChild(m_parcelInfo, element);
-        } else if ((element = cXMLelem(m_parcelInfo, QLatin1String(section.name))) && section.build
-                   && section.builtWhenMissing) {
-            (this->*section.build)(element);
+        } else if ((element = cXMLelem(m_parcelInfo, QLatin1String(section.name)))) {
+            projectDocument()->markPlaceholder(element);
+            if (section.build && section.builtWhenMissing) (this->*section.build)(element);
         }
         if (!firstPlaced) firstPlaced = element;
     }

@@ -8,7 +8,7 @@
 #include "model/In4Record.h"
 #include "model/KeyedList.h"
 #include "model/LandRightsRecords.h"
-#include "model/PendingXmlWrites.h"
+#include "model/XmlRecordWrites.h"
 #include "model/mVnutrKontur.h"
 #include "platform/xml/XmlDoc.h"
 
@@ -18,10 +18,9 @@
 //
 // The block is made on demand. ParcelInfo() gives it, building it the first time it is
 // asked for; code that works on the XML (the XML reader and writer, editors bound to the
-// XML, checks of the XML) asks for it only that way. Until then the record getters that
-// copy their values into the block note them, and the block gets them when it is built,
-// so it holds what it would hold had it been made with the parcel; reading and writing
-// IN4 never make it.
+// XML, checks of the XML) asks for it only that way. Built, it takes the values of every
+// record getter that copies into it (XmlRecordWrites), however it is reached; reading and
+// writing IN4 never make it.
 class mPolygon : public ContourObject, public LandRightsRecords {
 public:
     qint32 o_Id = 1;
@@ -174,8 +173,8 @@ public:
 
     // --- A ParcelInfo read from an XML exchange file ---
     // Brings the block into the fourteen sections of the format, in their order: of each
-    // section the block's first is kept, a missing one is made (with its skeleton where
-    // it has one), every other child of the block is dropped. Sections are taken from
+    // section the block's first is kept, a missing one is made as a placeholder (with its
+    // skeleton where it has one), every other child of the block is dropped. Sections are taken from
     // the block's own children only, never from elsewhere in the document.
     void korector();
     // The children of the parcel's "LegalModeInfo", shaped as an owner's.
@@ -190,15 +189,18 @@ public:
 private:
     // The getters that copy into ParcelInfo; Location is the project's DS.
     enum class XmlRecord { SC, AD, AS, Location };
-    // Copies the record's values into ParcelInfo when the block is there, else notes it.
-    void writeOrNote(XmlRecord record);
+    // Copies the record's values into ParcelInfo when the block is there.
+    void writeThrough(XmlRecord record);
     void writeRecord(XmlRecord record);
+    void writeEveryRecord()
+    {
+        XmlRecordWrites::writeEvery<XmlRecord, XmlRecord::Location>([this](XmlRecord record) { writeRecord(record); });
+    }
     void writeAddress();
     void writeLocation();
     void buildParcelMetricInfo(XmlElem section);
 
     XmlElem m_parcelInfo;
-    PendingXmlWrites<XmlRecord> m_pendingXml;
 
     // The sections of ParcelInfo in the format's order, with the builder of their
     // children (none: the section is empty). A new block has no "LegalModeInfo"; a

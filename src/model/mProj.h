@@ -60,6 +60,17 @@ public:
     XmlElem Executor;
     // The project was read from an XML exchange file.
     bool xmlLoad = false;
+    // The file read had points, but no contour of the project names one of them (points
+    // and lines standing in for a metric the file does not have).
+    bool fileMetricOnly = false;
+    // While such a project has no point of its own, an XML save writes the file's point,
+    // line and control-point lists and the objects' boundaries back as the file had them.
+    bool keepsFileMetric() const { return fileMetricOnly && colPoints.Count() == 0; }
+    // The XML file the project was read from when that file describes several parcels,
+    // of which the project holds the first; and their number. A save over that file
+    // leaves one parcel in it.
+    QString xmlSourceFile;
+    qint32 xmlSourceParcels = 0;
     // Object-kind code: project 0, parcel 1, land use 2, adjacent parcel 3, document 6,
     // inner contour 7.
     qint32 o_Id = 0;

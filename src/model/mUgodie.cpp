@@ -5,7 +5,9 @@
 #include "model/ModelError.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
+#include "model/mdlPreobr.h"
 #include "model/xml/XmlBoundary.h"
+#include "model/xml/XmlNameParts.h"
 #include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlShapes.h"
 #include "platform/text/InitText.h"
@@ -38,7 +40,6 @@ void mUgodie::setLinkProj(const std::shared_ptr<mProj>& project)
 {
     linkTo(project);
     m_leaseInfo = m_subleaseInfo = m_restrictionInfo = m_landParcelInfo = XmlElem();
-    m_pendingXml.clear();
 }
 
 double mUgodie::getSqkor() const
@@ -71,7 +72,7 @@ void mUgodie::setLC_L(const PartList& parts)
 
 QString mUgodie::LC_L()
 {
-    writeOrNote(XmlRecord::LC);
+    writeRecord(XmlRecord::LC);
     return LC_NomBudKv;
 }
 
@@ -82,7 +83,7 @@ void mUgodie::setCN_L(const PartList& parts)
 
 QString mUgodie::CN_L()
 {
-    writeOrNote(XmlRecord::CN);
+    writeRecord(XmlRecord::CN);
     return CN_KodUgF6Zem;
 }
 
@@ -98,7 +99,7 @@ QString mUgodie::AL_Text() const
 
 QString mUgodie::AL_L()
 {
-    writeOrNote(XmlRecord::AL);
+    writeRecord(XmlRecord::AL);
     return AL_Text();
 }
 
@@ -109,7 +110,7 @@ void mUgodie::setPL_L(const PartList& parts)
 
 QString mUgodie::PL_L()
 {
-    writeOrNote(XmlRecord::PL);
+    writeRecord(XmlRecord::PL);
     return length(PL_PerimetrUg);
 }
 
@@ -141,15 +142,27 @@ void mUgodie::setLS_L(const PartList& parts)
 QString mUgodie::LS_L()
 {
     const QString text = LS();
-    writeOrNote(XmlRecord::LS);
+    writeRecord(XmlRecord::LS);
     return text;
 }
 
+// The term goes where the block keeps one: into "Time" when only that holds anything,
+// else into "Permanent" (where the reader looks first, and the one form an IN4 term
+// alone makes valid). A document type the block lacks comes from the basis letter.
 void mUgodie::writeRestriction()
 {
+    if (!m_restrictionInfo) return;
+    writeXml(m_restrictionInfo, QStringLiteral("//RestrictionCode"), LS_ObmPravVlas1_Kod);
     writeXml(m_restrictionInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LS_ObmPravVlas4_DataReg));
     writeXml(m_restrictionInfo, QStringLiteral("//RegistrationNumber"), LS_ObmPravVlas5_RegNomDoc);
-    writeXml(m_restrictionInfo, QStringLiteral("//RestrictionTerm/Time/Duration"), LS_ObmPravVlas3_Termin);
+    const auto held = [this](const char* path) {
+        return !XmlOps::text(XmlOps::selectSingle(m_restrictionInfo, QLatin1String(path))).isEmpty();
+    };
+    const bool timed = held("//RestrictionTerm/Time") && !held("//RestrictionTerm/Permanent");
+    writeXml(m_restrictionInfo, timed ? QStringLiteral("//RestrictionTerm/Time/Duration") : QStringLiteral("//RestrictionTerm/Permanent"),
+             LS_ObmPravVlas3_Termin);
+    const XmlElem type = XmlOps::selectSingle(m_restrictionInfo, QStringLiteral("//RestrictionEntitlement/DocumentType"));
+    if (XmlOps::text(type).isEmpty()) XmlOps::setText(type, mdlPreobr::DocKindType(LS_ObmPravVlas2_PidstVst));
 }
 
 void mUgodie::setLE_L(const PartList& parts)
@@ -160,7 +173,7 @@ void mUgodie::setLE_L(const PartList& parts)
 QString mUgodie::LE_L()
 {
     const QString text = LE(NameQuoting::UnlessBackslash, DecisionDate::Plain);
-    writeOrNote(XmlRecord::LE);
+    writeRecord(XmlRecord::LE);
     return text;
 }
 
@@ -171,6 +184,8 @@ void mUgodie::writeLease()
     writeXml(m_leaseInfo, QStringLiteral("//RegistrationNumber"), LE_Or7_RegNomD);
     writeXml(m_leaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDocumentNumber"), LE_Or5_NomDoc);
     writeXml(m_leaseInfo, QStringLiteral("//Area"), LE_Or9_PlosIzm);
+    writeXml(m_leaseInfo, QStringLiteral("//Rent/MoneyRent"), LE_Or10_OplDen);
+    writeTenant(m_leaseInfo, LE_Or1_PIB, LE_Or2_Ink);
 }
 
 void mUgodie::setSL_L(const PartList& parts)
@@ -181,38 +196,43 @@ void mUgodie::setSL_L(const PartList& parts)
 QString mUgodie::SL_L()
 {
     const QString text = SL(NameQuoting::UnlessBackslash);
-    writeOrNote(XmlRecord::SL);
+    writeRecord(XmlRecord::SL);
     return text;
 }
 
 void mUgodie::writeSublease()
 {
-    writeSubleaseeXml();
+    writeTenant(m_subleaseInfo, SL_SubOr1_PIB, SL_SubOr2_Ink);
     writeXml(m_subleaseInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(SL_SubOr3_DataReg));
     writeXml(m_subleaseInfo, QStringLiteral("//RegistrationNumber"), SL_SubOr4_RegNomD);
     writeXml(m_subleaseInfo, QStringLiteral("//Area"), SL_SubOr6_PlosIzm);
     writeXml(m_subleaseInfo, QStringLiteral("//Subrent/MoneySubrent"), SL_SubOr7_OplDen);
 }
 
-// A code of ten characters is a natural person's tax number: the name goes into the
-// three name elements word by word. Any other code is a legal entity's.
-void mUgodie::writeSubleaseeXml()
+// The lessee or sublessee: a code of ten characters is a natural person's tax number,
+// whose name, cut at every blank, goes into the three name elements (kept as they are
+// while they give it); any other code is a legal entity's. A tenant without name and
+// code leaves the block.
+void mUgodie::writeTenant(XmlElem block, const QString& name, const QString& code)
 {
     constexpr qsizetype kTaxNumberLength = 10;
-    if (!m_subleaseInfo) return;
-    if (SL_SubOr2_Ink.size() != kTaxNumberLength) {
-        writeXml(m_subleaseInfo, QStringLiteral("//Name"), SL_SubOr1_PIB);
-        writeXml(m_subleaseInfo, QStringLiteral("//EDRPOU"), SL_SubOr2_Ink);
-        writeXml(m_subleaseInfo, QStringLiteral("//TaxNumber"), QString());
+    if (!block || (name.isEmpty() && code.isEmpty())) return;
+    if (code.size() != kTaxNumberLength) {
+        writeXml(block, QStringLiteral("//LegalEntity/Name"), name);
+        writeXml(block, QStringLiteral("//LegalEntity/EDRPOU"), code);
+        writeXml(block, QStringLiteral("//NaturalPerson/TaxNumber"), QString());
         return;
     }
-    writeXml(m_subleaseInfo, QStringLiteral("//TaxNumber"), SL_SubOr2_Ink);
-    writeXml(m_subleaseInfo, QStringLiteral("//EDRPOU"), QString());
-    const QStringList words = SL_SubOr1_PIB.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QStringList nameElements{QStringLiteral("//FullName/LastName"), QStringLiteral("//FullName/FirstName"),
-                                   QStringLiteral("//FullName/MiddleName")};
-    for (qsizetype i = 0; i < nameElements.size() && i < words.size(); ++i)
-        writeXml(m_subleaseInfo, nameElements[i], words[i].trimmed());
+    writeXml(block, QStringLiteral("//NaturalPerson/TaxNumber"), code);
+    writeXml(block, QStringLiteral("//LegalEntity/EDRPOU"), QString());
+    const XmlElem fullName = XmlOps::selectSingle(block, QStringLiteral("//NaturalPerson/FullName"));
+    if (!fullName || XmlNameParts::given(fullName) == name.simplified()) return;
+    // A name of fewer words leaves the parts it does not reach; words past the third go
+    // to the middle name.
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const char* const parts[] = {"LastName", "FirstName", "MiddleName"};
+    for (qsizetype i = 0; i < 3 && i < words.size(); ++i)
+        XmlOps::setText(fullName.child(parts[i]), i < 2 ? words[i] : words.mid(2).join(QLatin1Char(' ')));
 }
 
 void mUgodie::setMO_L(const PartList& parts)
@@ -333,11 +353,13 @@ bool mUgodie::anyBuilt() const
     return m_leaseInfo || m_subleaseInfo || m_restrictionInfo || m_landParcelInfo;
 }
 
+// A block there is comes as it is: asking for it makes no block of another kind, so a
+// land use read from a file keeps the one block the file gave it.
 XmlElem mUgodie::ensured(XmlElem& block)
 {
-    if (allBuilt() || !projectDocument()) return block;
+    if (block || !projectDocument()) return block;
     buildMissing();
-    m_pendingXml.replay([this](XmlRecord record) { writeRecord(record); });
+    writeEveryRecord();
     return block;
 }
 
@@ -350,14 +372,6 @@ void mUgodie::buildMissing()
         block = doc->createElement(QLatin1String(kind.name));
         (this->*kind.build)(block);
     }
-}
-
-void mUgodie::writeOrNote(XmlRecord record)
-{
-    if (!allBuilt()) m_pendingXml.note(record);
-    // The blocks there are take the values now; the dates of LS, LE and SL lose their
-    // dots either way.
-    writeRecord(record);
 }
 
 void mUgodie::writeRecord(XmlRecord record)

@@ -8,7 +8,7 @@
 #include "model/In4Record.h"
 #include "model/KeyedList.h"
 #include "model/LandRightsRecords.h"
-#include "model/PendingXmlWrites.h"
+#include "model/XmlRecordWrites.h"
 #include "model/mVnutrKontur.h"
 #include "platform/xml/XmlDoc.h"
 
@@ -16,12 +16,11 @@
 // created through its project's cUgodies. The name is the transliterated "угіддя".
 //
 // Its four blocks, one per kind, are made on demand. LandParcelInfo(), RestrictionInfo(),
-// LeaseInfo() and SubleaseInfo() give them, building the missing ones the first time one
-// is asked for; code that works on the XML (the XML reader and writer, editors bound to
-// the XML, checks of the XML) asks for them only that way. Until then the record getters
-// that copy into the blocks note it, and the blocks get their values when they are built,
-// so they hold what they would hold had they been made with the land use; reading and
-// writing IN4 never make them.
+// LeaseInfo() and SubleaseInfo() give them, building the missing ones the first time a
+// missing one is asked for (a block there is comes alone); code that works on the XML (the
+// XML reader and writer, editors bound to the XML, checks of the XML) asks for them only
+// that way. Built, they take the values of every record getter that copies into them
+// (XmlRecordWrites), however they are reached; reading and writing IN4 never make them.
 class mUgodie : public ContourObject, public LandRightsRecords {
 public:
     // The kinds StrOpis holds.
@@ -164,16 +163,19 @@ private:
     void adopt(XmlElem& held, XmlElem block);
     bool allBuilt() const;
     bool anyBuilt() const;
-    // Copies the record's values into the blocks there are, and notes it while one is
-    // missing.
-    void writeOrNote(XmlRecord record);
+    // Copies the record's values into the blocks there are; the dates of LS, LE and SL
+    // lose their dots either way.
     void writeRecord(XmlRecord record);
+    void writeEveryRecord()
+    {
+        XmlRecordWrites::writeEvery<XmlRecord, XmlRecord::SL>([this](XmlRecord record) { writeRecord(record); });
+    }
     void writeLandCode();
     void writeRestriction();
     void writeLease();
     void writeSublease();
     bool holdsKind(const QString& kind, bool recordsFilled);
-    void writeSubleaseeXml();
+    void writeTenant(XmlElem block, const QString& name, const QString& code);
 
     // The blocks in the order they are built, each with its builder.
     struct BlockKind {
@@ -187,5 +189,4 @@ private:
     XmlElem m_subleaseInfo;
     XmlElem m_restrictionInfo;
     XmlElem m_landParcelInfo;
-    PendingXmlWrites<XmlRecord> m_pendingXml;
 };

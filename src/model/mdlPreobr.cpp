@@ -115,4 +115,11 @@ QString DocKindLetter(const QString& documentType)
     return {};
 }
 
+QString DocKindType(const QString& letter)
+{
+    if (letter == QStringLiteral("З")) return QStringLiteral("01");
+    if (letter == QStringLiteral("Д")) return QStringLiteral("02");
+    return {};
+}
+
 }  // namespace mdlPreobr

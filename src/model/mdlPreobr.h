@@ -44,5 +44,8 @@ QString GetDocumentTitle(const ModelContext& context, const QString& key);
 // The letter of a restriction's document kind: "01" gives "З", "02" to "04" give "Д",
 // any other text (compared exactly) the empty text.
 QString DocKindLetter(const QString& documentType);
+// The document kind a letter stands for, the first of its kinds: "З" gives "01", "Д"
+// "02", any other text the empty text.
+QString DocKindType(const QString& letter);
 
 }  // namespace mdlPreobr

@@ -1,8 +1,10 @@
 #include "office/DocumentListTemplates.h"
 
+#include <QFileInfo>
 #include <vector>
 
 #include "app/UserDataFile.h"
+#include "platform/io/UnreadableFile.h"
 #include "platform/xml/XmlDoc.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
@@ -40,7 +42,11 @@ DocumentListTemplates::DocumentListTemplates(QString path) : m_path(std::move(pa
 
 QString DocumentListTemplates::userFile()
 {
-    return UserDataFile::seeded(QStringLiteral("Template/DocumentListTmp.xml"));
+    const QString relativePath = QStringLiteral("Template/DocumentListTmp.xml");
+    const QString path = UserDataFile::seeded(relativePath);
+    XmlDoc doc;
+    const QString why = loadInto(doc, path);
+    return why.isEmpty() || !QFileInfo::exists(path) ? path : UserDataFile::reseeded(relativePath, why);
 }
 
 std::optional<QStringList> DocumentListTemplates::names() const
@@ -90,7 +96,14 @@ DocumentListTemplates::Write DocumentListTemplates::remove(const QString& name) 
 
 bool DocumentListTemplates::load(XmlDoc& doc) const
 {
-    return doc.loadFile(m_path) && doc.root();
+    return loadInto(doc, m_path).isEmpty();
+}
+
+QString DocumentListTemplates::loadInto(XmlDoc& doc, const QString& path)
+{
+    QString error = UnreadableFile::tooLarge(path);
+    if (error.isEmpty() && doc.loadFile(path, &error) && doc.root()) return {};
+    return error.isEmpty() ? QStringLiteral("нет корневого элемента") : error;
 }
 
 DocumentListTemplates::Write DocumentListTemplates::write(const XmlDoc& doc) const

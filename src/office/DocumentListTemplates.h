@@ -12,8 +12,8 @@ class XmlDoc;
 // of its first child, and a set without children has none.
 //
 // Each operation reads the file afresh; one that changes it writes the whole document back
-// (to a temporary file that then replaces the old one, so a failed write leaves the old
-// file whole). A file that cannot be read is never written.
+// through the write helper (a failed write leaves the old file whole). A file that cannot
+// be read is never written.
 class DocumentListTemplates {
 public:
     // What a store or a removal did to the file.
@@ -27,7 +27,8 @@ public:
     explicit DocumentListTemplates(QString path);
 
     // "DocumentListTmp.xml" in the user's folder "Template", seeded from the shipped one,
-    // which holds the empty root.
+    // which holds the empty root. A user's file that cannot be read is set aside under a
+    // dated name (the user is told) and seeded afresh.
     static QString userFile();
     const QString& path() const { return m_path; }
 
@@ -44,6 +45,8 @@ public:
 
 private:
     bool load(XmlDoc& doc) const;
+    // Why the file at path cannot be read into doc; empty when it was.
+    static QString loadInto(XmlDoc& doc, const QString& path);
     Write write(const XmlDoc& doc) const;
 
     QString m_path;

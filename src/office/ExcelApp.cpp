@@ -85,7 +85,8 @@ ExcelApp::AttachedSheet ExcelApp::attachSheet(Access access)
     const Attached attached = attach(access);
     Worksheet* sheet = attached.app ? attached.app->activeSheet() : nullptr;
     if (sheet) return {attached.app, sheet};
-    if (attached.cancelled || attached.app) app().prompts().message(QStringLiteral("Excel не найден"), Init::AppTitle());
+    // A cancelled choice is the user's answer, not a missing Excel: nothing to tell.
+    if (attached.app) app().prompts().message(QStringLiteral("Excel не найден"), Init::AppTitle());
     return {};
 }
 

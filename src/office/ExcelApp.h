@@ -30,8 +30,8 @@ public:
         Worksheet* sheet = nullptr;     // its active sheet
     };
     // As attach, with the workbook's active sheet. Nothing when there is none: the user
-    // cancelled, or the active sheet is no worksheet ("Excel не найден" is shown), or the
-    // file cannot be read (its reason has been shown).
+    // cancelled (nothing is shown), or the active sheet is no worksheet ("Excel не найден"
+    // is shown), or the file cannot be read (its reason has been shown).
     static AttachedSheet attachSheet(Access access);
 
     const QString& path() const { return m_path; }

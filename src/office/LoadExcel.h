@@ -69,7 +69,7 @@ public:
 
     // --- Steps the table commands share -----------------------------------------------
     // Attaches the workbook the user names and takes its active sheet. False when there is
-    // none (the user cancelled: "Excel не найден"; a file that cannot be read: its reason)
+    // none (the user cancelled: nothing said; a file that cannot be read: its reason)
     // or the active sheet is no worksheet ("Excel не найден").
     bool ConnectExcel(ExcelApp::Access access = ExcelApp::Access::Read);
     void DisconnectExcel();

@@ -9,8 +9,8 @@ class mPolygon;
 namespace mdlPrintExcel {
 
 // Asks for the workbook (a new one for a name that does not exist) and takes its active
-// sheet. False when there is none; the user has been told ("Excel не найден", or why the
-// file cannot be read) and the previous attachment stays.
+// sheet. False when there is none (the user cancelled, or has been told "Excel не найден"
+// or why the file cannot be read); the previous attachment stays.
 bool ConnectExcel();
 
 // One catalogue block of the contour app().colKatalog on the attached sheet, at the row

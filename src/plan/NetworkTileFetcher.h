@@ -8,15 +8,17 @@ class QNetworkAccessManager;
 
 // One GET at a time, waited for in a local event loop that lets no user input through (the
 // caller's window stays painted but takes no clicks), ended after the time-out. Only a
-// successful HTTP answer counts.
+// successful HTTP answer counts, and only up to maxBytes: a larger answer, announced or
+// received, is dropped as it comes, never held whole.
 class NetworkTileFetcher : public TileFetcher {
 public:
-    explicit NetworkTileFetcher(int timeoutMs);
+    NetworkTileFetcher(int timeoutMs, qint64 maxBytes);
     ~NetworkTileFetcher() override;
 
     std::optional<QByteArray> get(const QString& url) override;
 
 private:
     int m_timeoutMs;
+    qint64 m_maxBytes;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "model/PointName.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "model/mSmejnik.h"
@@ -55,10 +56,11 @@ void drawFilled(Contour& contour, const ContourStyle& style, PlanDrawContext& co
 void drawName(const mPoint& point, int x, int y, PlanDrawContext& context)
 {
     const QFontMetrics& metrics = context.textMetrics();
-    const QRect text(x + 3, y - 3, metrics.horizontalAdvance(point.xml_Desc), metrics.height());
+    const QString& name = shownPointName(point);
+    const QRect text(x + 3, y - 3, metrics.horizontalAdvance(name), metrics.height());
     if (!text.intersects(QRect(0, 0, context.canvas.mExt, context.canvas.mExt))) return;
     context.painter.setPen(context.pointText);
-    context.painter.drawText(text.left(), text.top() + metrics.ascent(), point.xml_Desc);
+    context.painter.drawText(text.left(), text.top() + metrics.ascent(), name);
 }
 
 }  // namespace

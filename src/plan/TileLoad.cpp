@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/Init.h"
 #include "plan/TileBlock.h"
+#include "plan/TileFetcher.h"
 #include "plan/contRastrov.h"
 #include "plan/mGeoRastr.h"
 #include "plan/mdlGoogle.h"
@@ -74,16 +75,46 @@ std::shared_ptr<mGeoRastr> makeRaster(const TileService& service, const TileBloc
     return nullptr;
 }
 
-void loadColumn(const TileService& service, const TileBlock& block, int index, mGeoRastr& raster, TileFetcher& fetcher)
+QString hostOf(const TileService& service)
 {
-    const QString host = service.host.trimmed().endsWith(u'/') ? service.host.trimmed().chopped(1) : service.host.trimmed();
+    const QString host = service.host.trimmed();
+    return host.endsWith(u'/') ? host.chopped(1) : host;
+}
+
+// What came of the tiles so far: how many landed, and why the first that did not failed.
+struct Tally {
+    qint64 pasted = 0;
+    QString firstFailure;
+};
+
+void loadColumn(const TileService& service, const TileBlock& block, int index, mGeoRastr& raster, TileFetcher& fetcher,
+                Tally& tally)
+{
+    const QString host = hostOf(service);
     const int rows = block.rows();
     QByteArray tile;
     for (int k = 0; k < rows; ++k) {
         const int place = service.southFirst ? rows - 1 - k : k;
         const QString url = host + service.request(block, block.westColumn + index, block.northRow + place);
-        if (mdlGoogle::DownloadBytes(fetcher, url, tile)) raster.ZapolnitBytePos(tile, kTileSize * index, kTileSize * place);
+        QString failure;
+        if (!mdlGoogle::DownloadBytes(fetcher, url, tile))
+            failure = fetcher.lastError();
+        else if (raster.ZapolnitBytePos(tile, kTileSize * index, kTileSize * place, &failure)) {
+            ++tally.pasted;
+            continue;
+        }
+        if (tally.firstFailure.isEmpty()) tally.firstFailure = failure;
     }
+}
+
+// A raster no tile landed in would only hide the rasters below it under black.
+void dropEmpty(const mGeoRastr& raster, const TileService& service, qint64 total, const Tally& tally)
+{
+    app().contRastr().rastrRem(raster.ObjectID());
+    redrawPlan();
+    tell(QStringLiteral("Ни один из %1 тайлов не загружен с сервера %2, растр не добавлен.\nПричина: %3.")
+             .arg(total)
+             .arg(hostOf(service), tally.firstFailure));
 }
 
 }  // namespace
@@ -98,14 +129,19 @@ void run(const TileService& service, double x1, double y1, double x2, double y2,
     const qint64 total = block->count();
     WaitWindow& progress = app().waitWindow();
     service.started(progress, total);
+    Tally tally;
     for (int i = 0; i < block->columns(); ++i) {
         service.column(progress, qint64(i) * block->rows() + 1, total);
         if (service.redrawEachColumn) redrawPlan();
-        loadColumn(service, *block, i, *raster, fetcher);
+        loadColumn(service, *block, i, *raster, fetcher, tally);
+    }
+    progress.hide();
+    if (tally.pasted == 0) {
+        dropEmpty(*raster, service, total, tally);
+        return;
     }
     if (service.invertAtEnd) raster->invertRastr();
     redrawPlan();
-    progress.hide();
 }
 
 }  // namespace TileLoad

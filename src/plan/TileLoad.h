@@ -14,7 +14,8 @@ struct TileBlock;
 // A load is refused, with a message, when the service has no server address, when a corner
 // cannot be transformed, when the raster would exceed kLargestSide pixels a side (the message
 // gives the tile count) or when its image cannot be made; the wait window is then not left
-// open. A tile that fails costs only its square.
+// open. A tile that fails costs only its square; when every tile fails no raster is kept
+// (it would hide the ones below it under black) and the user is told why the first failed.
 namespace TileLoad {
 
 constexpr int kLargestSide = 16384;

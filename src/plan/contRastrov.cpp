@@ -1,6 +1,10 @@
 #include "plan/contRastrov.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "app/AppState.h"
+#include "model/mProj.h"
 #include "plan/mGeoRastr.h"
 
 contRastrov& AppState::contRastr()
@@ -49,8 +53,21 @@ std::shared_ptr<mGeoRastr> contRastrov::rastrAdd()
 {
     auto raster = std::make_shared<mGeoRastr>();
     raster->SetObjectID(NewKey());
-    if (!raster->openRastr()) return nullptr;
+    if (!raster->openRastr(QString(), openFolder())) return nullptr;
+    m_lastFolder = QFileInfo(raster->vntFileName).absolutePath();
     return adopt(std::move(raster));
+}
+
+QString contRastrov::openFolder() const
+{
+    const auto existing = [](const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); };
+    if (app().curProj) {
+        const QFileInfo project(app().curProj->iFullFileName());
+        if (project.isAbsolute() && existing(project.absolutePath())) return project.absolutePath();
+    }
+    if (existing(m_lastFolder)) return m_lastFolder;
+    if (existing(app().settings.pathFolder)) return app().settings.pathFolder;
+    return QDir::homePath();
 }
 
 bool contRastrov::rastrSaveActive()

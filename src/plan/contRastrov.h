@@ -28,8 +28,11 @@ public:
     // the caller's label for it and is not kept.
     std::shared_ptr<mGeoRastr> rastrAddMemory(const QString& nameTxt);
     // A raster opened from a file the user chooses; none (the key number spent) when the
-    // open fails.
+    // open fails. The dialog starts in openFolder().
     std::shared_ptr<mGeoRastr> rastrAdd();
+    // Where rasters are looked for: the current project's folder, else the folder the last
+    // raster came from, else the file dialogs' last folder, else the home folder.
+    QString openFolder() const;
     // Saves the active raster under its own file name; false when there is none or it
     // could not be written (the caller tells the user).
     bool rastrSaveActive();
@@ -52,5 +55,6 @@ private:
     std::shared_ptr<mGeoRastr> adopt(std::shared_ptr<mGeoRastr> raster);
 
     QString m_activeKey;
+    QString m_lastFolder;
     qint32 m_keyCounter = 0;
 };

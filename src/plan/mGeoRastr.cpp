@@ -1,8 +1,10 @@
 #include "plan/mGeoRastr.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -10,12 +12,16 @@
 #include "plan/WorldFile.h"
 #include "plan/contRastrov.h"
 #include "plan/memObj.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
 
 // 300 dots per inch.
-constexpr unsigned kDotsPerMetre = 11811;
+constexpr int kDotsPerMetre = 11811;
+constexpr const char* kOpenTitle = "Открытие файла";
+// A world file is six short lines; what lies past its first kilobytes is never needed.
+constexpr qint64 kWorldFileBytes = 64 * 1024;
 
 }  // namespace
 
@@ -34,60 +40,98 @@ void mGeoRastr::setVisible(bool visible)
 
 // --- Opening ------------------------------------------------------------------------------
 
-bool mGeoRastr::chooseFile(QString& path) const
+bool mGeoRastr::chooseFile(QString& path, const QString& startFolder) const
 {
     CdlgEx& dialog = app().dlgFiles;
     dialog.DialogTitle = QStringLiteral("Укажите растр");
     dialog.Filter = QStringLiteral("Файлы TIFF (*.tif)|*.tif|Файлы PNG (*.png)|*.png|Файлы JPG (*.jpg)|*.jpg");
     dialog.FilterIndex = 1;
-    dialog.InitDir.clear();
+    dialog.InitDir = startFolder;
     dialog.FileName.clear();
     dialog.ShowOpen();
     if (dialog.CancelError) return false;
     path = dialog.FileName;
     if (dialog.FileExist) return true;
-    app().prompts().message(QStringLiteral("Этот файл не существует"), QStringLiteral("Открытие файла"),
+    app().prompts().message(QStringLiteral("Этот файл не существует"), QString::fromUtf8(kOpenTitle),
                             Prompts::Icon::Critical);
     return false;
 }
 
-bool mGeoRastr::openRastr(const QString& path)
+bool mGeoRastr::openRastr(const QString& path, const QString& startFolder)
 {
     QString chosen = path;
-    if (chosen.isEmpty() && !chooseFile(chosen)) return false;
-    if (!QFileInfo(chosen).isFile() || !ReadWorldFile(chosen)) return false;
-    FreeImageBitmap image = FreeImageBitmap::load(chosen);
-    if (image.isNull()) return false;
+    if (chosen.isEmpty() && !chooseFile(chosen, startFolder)) return false;
+    if (!QFileInfo(chosen).isFile()) return false;
+    const QString reason = openFile(chosen);
+    if (reason.isEmpty()) return true;
+    app().prompts().message(
+        QStringLiteral("Растр не добавлен:\n%1\n%2.").arg(QDir::toNativeSeparators(chosen), reason),
+        QString::fromUtf8(kOpenTitle), Prompts::Icon::Warning);
+    return false;
+}
+
+QString mGeoRastr::openFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) return QStringLiteral("файл не найден");
+    QString reason = loadWorldFile(path);
+    if (!reason.isEmpty()) return reason;
+    RasterImage image = RasterImage::load(path, imageLimits(), &reason);
+    if (image.isNull()) return reason;
     vntBmp = std::move(image);
     Oheight = vntBmp.height();
     Owidth = vntBmp.width();
     Rwidth = scX * Owidth;
     Rheight = float(Oheight * scY);
     m_paintedNegative = true;
-    vntFileName = chosen;
-    return true;
+    vntFileName = path;
+    return {};
 }
 
-bool mGeoRastr::ReadWorldFile(const QString& imagePath)
+QString mGeoRastr::loadWorldFile(const QString& imagePath)
 {
-    QFile file(WorldFile::pathToRead(imagePath));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
-    const QStringList lines = WorldFile::lines(QString::fromLatin1(file.readAll()));
-    if (lines.size() == 1) return true;
+    const QStringList names = WorldFile::namesToRead(imagePath);
+    if (names.isEmpty())
+        return QStringLiteral("файл привязки ищется только для изображений tif, tiff, jpg, jpeg, png и bmp");
+    const QString worldPath = WorldFile::pathToRead(imagePath);
+    if (worldPath.isEmpty()) return QStringLiteral("рядом с ним нет файла привязки (искались %1)").arg(names.join(", "));
+    return readWorldValues(worldPath);
+}
+
+QString mGeoRastr::readWorldValues(const QString& worldPath)
+{
+    const QString name = QFileInfo(worldPath).fileName();
+    QFile file(worldPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("файл привязки %1 не читается: %2").arg(name, file.errorString());
+    const QStringList lines = WorldFile::lines(QString::fromLatin1(file.read(kWorldFileBytes)));
+    // Values are taken line by line: those before a failing line keep what they read.
     double* const members[] = {&scX, &alfaX, &alfaY, &scY, &Xkoord, &Ykoord};
     for (int i = 0; i < 6; ++i) {
-        const auto value = i < lines.size() ? WorldFile::number(lines[i]) : std::nullopt;
-        if (!value) return false;
+        if (i >= lines.size())
+            return QStringLiteral("в файле привязки %1 строк: %2, а нужно шесть чисел").arg(name).arg(lines.size());
+        const auto value = WorldFile::number(lines[i]);
+        if (!value)
+            return QStringLiteral("строка %1 файла привязки %2 не число: «%3»").arg(i + 1).arg(name, lines[i].left(40));
         *members[i] = *value;
     }
-    return true;
+    return {};
+}
+
+RasterImage::Limits mGeoRastr::imageLimits()
+{
+    const Settings& settings = app().settings;
+    RasterImage::Limits limits;
+    limits.maxSide = settings.ImageMaxSide;
+    limits.maxMegapixels = settings.ImageMaxMegapixels;
+    limits.settings = QStringLiteral("настройки ImageMaxSide и ImageMaxMegapixels");
+    return limits;
 }
 
 // --- Memory rasters -----------------------------------------------------------------------
 
 bool mGeoRastr::createBlank(qint32 widthPx, qint32 heightPx, int bitsPerPixel)
 {
-    FreeImageBitmap image = FreeImageBitmap::allocate(widthPx, heightPx, bitsPerPixel);
+    RasterImage image = RasterImage::allocate(widthPx, heightPx, bitsPerPixel);
     if (image.isNull()) return false;
     image.setDotsPerMetre(kDotsPerMetre, kDotsPerMetre);
     vntBmp = std::move(image);
@@ -106,9 +150,15 @@ bool mGeoRastr::CreateInMemoryReestr(qint32 widthPx, qint32 heightPx)
     return createBlank(widthPx, heightPx, 32);
 }
 
-void mGeoRastr::ZapolnitBytePos(const QByteArray& bytes, qint32 posX, qint32 posY)
+bool mGeoRastr::ZapolnitBytePos(const QByteArray& bytes, qint32 posX, qint32 posY, QString* error)
 {
-    vntBmp.paste(FreeImageBitmap::decode(bytes), posX, posY);
+    RasterImage::Limits limits = imageLimits();
+    limits.within = QSize(std::max(vntBmp.width() - posX, 0), std::max(vntBmp.height() - posY, 0));
+    const RasterImage tile = RasterImage::decode(bytes, limits, error);
+    if (tile.isNull()) return false;
+    if (vntBmp.paste(tile, posX, posY)) return true;
+    if (error) *error = QStringLiteral("тайл %1 × %2 не помещается в растр").arg(tile.width()).arg(tile.height());
+    return false;
 }
 
 bool mGeoRastr::invertRastr()
@@ -145,23 +195,23 @@ void mGeoRastr::Draw(QPainter& painter, const memObj& canvas)
 bool mGeoRastr::SaveRastr(const QString& path)
 {
     if (!path.isEmpty()) vntFileName = path;
-    if (!vntBmp.save(vntFileName)) return false;
+    m_saveError = vntBmp.save(vntFileName);
+    if (!m_saveError.isEmpty()) return false;
     const QString worldPath = WorldFile::pathToWrite(vntFileName);
-    return worldPath.isEmpty() || WriteWorldFile(worldPath);
+    if (worldPath.isEmpty()) return true;
+    m_saveError = WriteWorldFile(worldPath);
+    return m_saveError.isEmpty();
 }
 
-bool mGeoRastr::WriteWorldFile(const QString& worldPath) const
+QString mGeoRastr::WriteWorldFile(const QString& worldPath) const
 {
-    QFile file(worldPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray text = WorldFile::text({scX, alfaX, alfaY, scY, Xkoord, Ykoord});
-    return file.write(text) == text.size() && file.flush();
+    return AtomicFile::writeWhole(worldPath, WorldFile::text({scX, alfaX, alfaY, scY, Xkoord, Ykoord}));
 }
 
 void mGeoRastr::ClearMe()
 {
     setVisible(false);
-    vntBmp = FreeImageBitmap();
+    vntBmp = RasterImage();
     m_painted = {};
     m_parent = nullptr;
 }

@@ -4,12 +4,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/ZipHandles.h"
+#include "platform/io/AtomicFile.h"
 
 namespace {
 using ZipHandles::Archive;
 using ZipHandles::Entry;
+
+constexpr qint64 kPieceBytes = 64 * 1024;
+
+// One entry to unpack, as its header tells it.
+struct PlannedEntry {
+    zip_uint64_t index = 0;
+    QString name;
+    QString relative;
+    bool folder = false;
+    qint64 size = 0;
+    qint64 packed = 0;
+};
 
 QStringList pathSteps(const QString& entryName)
 {
@@ -33,21 +49,199 @@ bool matchesMask(const QString& fileName, const QString& mask)
     return pattern.match(fileName).hasMatch();
 }
 
-bool copyEntry(zip_t* archive, zip_uint64_t index, const QString& target)
+// A Unix symbolic link stored as an entry: unpacked, it could point anywhere.
+bool isLinkEntry(zip_t* archive, zip_uint64_t index)
 {
-    Entry entry(zip_fopen_index(archive, index, 0));
-    if (!entry) return false;
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const zip_int64_t read = zip_fread(entry.get(), buffer, sizeof buffer);
-        if (read < 0) return false;
-        if (read == 0) break;
-        if (out.write(buffer, read) != read) return false;
-    }
-    return out.flush();
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) < 0) return false;
+    constexpr zip_uint32_t kTypeMask = 0170000;
+    constexpr zip_uint32_t kLink = 0120000;
+    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & kTypeMask) == kLink;
 }
+
+qint64 clamped(zip_uint64_t value)
+{
+    return qint64(std::min<zip_uint64_t>(value, zip_uint64_t(INT64_MAX)));
+}
+
+QString withSetting(const QString& text, const QString& setting)
+{
+    return setting.isEmpty() ? text : QStringLiteral("%1 (настройка %2)").arg(text, setting);
+}
+
+QString totalRefusal(const clsUnzip::Limits& limits)
+{
+    return withSetting(QStringLiteral("распакованные файлы заняли бы больше %1 байт").arg(limits.maxTotalBytes),
+                       limits.totalSetting);
+}
+
+QString ratioRefusal(const QString& name, const clsUnzip::Limits& limits)
+{
+    return withSetting(QStringLiteral("файл «%1» распаковывается более чем в %2 раз больше своего сжатого размера "
+                                      "(так устроены «zip-бомбы»)")
+                           .arg(name)
+                           .arg(limits.maxRatio),
+                       limits.ratioSetting);
+}
+
+bool ratioPassed(qint64 unpacked, qint64 packed, const clsUnzip::Limits& limits)
+{
+    return unpacked > limits.graceBytes && unpacked / std::max<qint64>(packed, 1) > limits.maxRatio;
+}
+
+QString libzipReason(zip_error_t* error)
+{
+    return QString::fromLocal8Bit(zip_error_strerror(error));
+}
+
+// What one call made: files, and folders that were not there. Undone when the call fails:
+// the files first, then the folders, deepest first.
+class Made {
+public:
+    explicit Made(const QString& root) : m_root(root) {}
+    ~Made()
+    {
+        if (!m_kept) undo();
+    }
+    Made(const Made&) = delete;
+    Made& operator=(const Made&) = delete;
+
+    // The reason a folder below the root cannot be used, or empty once it exists. A step
+    // that is a link or a file is refused, the root included: what is unpacked stays below
+    // the root.
+    QString makeFolders(const QString& relative)
+    {
+        QString path = m_root;
+        for (const QString& step : pathSteps(relative)) {
+            if (step != QLatin1String(".")) path += u'/' + step;
+            if (AtomicFile::isLink(path)) return QStringLiteral("папка %1 — символическая ссылка").arg(QDir::toNativeSeparators(path));
+            if (!ensureFolder(path)) return QStringLiteral("не удалось создать папку %1").arg(QDir::toNativeSeparators(path));
+        }
+        return {};
+    }
+    void addFile(const QString& path) { m_files << path; }
+    // A file that was there before: kept whatever comes, and counted as unpacked.
+    void addReplaced(const QString& path) { m_replaced << path; }
+    QStringList files() const { return m_files + m_replaced; }
+    void keep() { m_kept = true; }
+
+private:
+    // Makes the folder and the missing ones above it, noting each.
+    bool ensureFolder(const QString& path)
+    {
+        const QFileInfo info(path);
+        if (info.isDir()) return true;
+        if (info.exists() || AtomicFile::isLink(path)) return false;
+        const QString parent = info.absolutePath();
+        if (parent != path && !ensureFolder(parent)) return false;
+        if (!QDir().mkdir(path)) return false;
+        m_folders << path;
+        return true;
+    }
+    void undo()
+    {
+        for (const QString& file : m_files) QFile::remove(file);
+        for (auto folder = m_folders.crbegin(); folder != m_folders.crend(); ++folder) QDir().rmdir(*folder);
+    }
+
+    QString m_root;
+    QStringList m_files;
+    QStringList m_replaced;
+    QStringList m_folders;
+    bool m_kept = false;
+};
+
+QString notWritten(const PlannedEntry& entry, const AtomicFile& out)
+{
+    return QStringLiteral("не удалось записать «%1»: %2").arg(entry.name, out.errorString());
+}
+
+// Streams one entry into the open writer, keeping the limits as the bytes come; the running
+// total counts every file of the call. Committing is left to the caller. The reason, or empty.
+QString copyEntry(zip_t* archive, const PlannedEntry& entry, AtomicFile& out, qint64& total, const clsUnzip::Limits& limits)
+{
+    Entry file(zip_fopen_index(archive, entry.index, 0));
+    if (!file) return QStringLiteral("файл «%1» в пакете не читается: %2").arg(entry.name, libzipReason(zip_get_error(archive)));
+    if (!out.open()) return notWritten(entry, out);
+    std::vector<char> piece(kPieceBytes);
+    qint64 unpacked = 0;
+    for (;;) {
+        const zip_int64_t read = zip_fread(file.get(), piece.data(), piece.size());
+        if (read < 0)
+            return QStringLiteral("файл «%1» в пакете не читается: %2").arg(entry.name, libzipReason(zip_file_get_error(file.get())));
+        if (read == 0) break;
+        unpacked += read;
+        total += read;
+        if (total > limits.maxTotalBytes) return totalRefusal(limits);
+        if (ratioPassed(unpacked, entry.packed, limits)) return ratioRefusal(entry.name, limits);
+        if (!out.write(piece.data(), read)) return notWritten(entry, out);
+    }
+    return {};
+}
+
+// Unpacks the planned entries below the folder. A file already there is replaced only once
+// every entry has unpacked, so a refusal leaves it as it was (its new content waits in its
+// writer's temporary file); a new file is kept at once and removed by `made` on a refusal.
+// The reason, or empty.
+QString unpackPlanned(zip_t* archive, const std::vector<PlannedEntry>& plan, const QString& folder,
+                      const clsUnzip::Limits& limits, Made& made)
+{
+    std::vector<std::unique_ptr<AtomicFile>> replacements;
+    qint64 total = 0;
+    for (const PlannedEntry& entry : plan) {
+        QString refusal = made.makeFolders(entry.folder ? entry.relative : QFileInfo(entry.relative).path());
+        if (!refusal.isEmpty()) return refusal;
+        if (entry.folder) continue;
+        const QString path = QDir(folder).filePath(entry.relative);
+        auto out = std::make_unique<AtomicFile>(path);
+        refusal = copyEntry(archive, entry, *out, total, limits);
+        if (!refusal.isEmpty()) return refusal;
+        if (QFileInfo::exists(path))
+            replacements.push_back(std::move(out));
+        else if (out->commit())
+            made.addFile(path);
+        else
+            return notWritten(entry, *out);
+    }
+    for (const auto& out : replacements) {
+        if (!out->commit())
+            return QStringLiteral("не удалось записать %1: %2").arg(QDir::toNativeSeparators(out->target()), out->errorString());
+        made.addReplaced(out->target());
+    }
+    return {};
+}
+
+// The entries to unpack, each checked by its header; the reason a package is refused
+// before anything is written, or empty.
+QString planEntries(zip_t* archive, const QString& mask, const clsUnzip::Limits& limits, std::vector<PlannedEntry>& plan)
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    qint64 declared = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        PlannedEntry entry;
+        entry.index = zip_uint64_t(i);
+        const char* raw = zip_get_name(archive, entry.index, ZIP_FL_ENC_GUESS);
+        entry.name = raw ? QString::fromUtf8(raw) : QString();
+        if (!clsUnzip::isSafeEntryPath(entry.name))
+            return QStringLiteral("путь «%1» в пакете ведет за пределы папки распаковки").arg(entry.name);
+        if (isLinkEntry(archive, entry.index)) return QStringLiteral("«%1» в пакете — символическая ссылка").arg(entry.name);
+        entry.relative = pathSteps(entry.name).join(QLatin1Char('/'));
+        entry.folder = isDirectoryEntry(entry.name);
+        if (!entry.folder && !matchesMask(QFileInfo(entry.relative).fileName(), mask)) continue;
+        zip_stat_t stat;
+        if (zip_stat_index(archive, entry.index, 0, &stat) < 0)
+            return QStringLiteral("файл «%1» в пакете не читается: %2").arg(entry.name, libzipReason(zip_get_error(archive)));
+        entry.size = clamped(stat.size);
+        entry.packed = clamped(stat.comp_size);
+        declared = clamped(zip_uint64_t(declared) + zip_uint64_t(entry.size));
+        if (declared > limits.maxTotalBytes) return totalRefusal(limits);
+        if (ratioPassed(entry.size, entry.packed, limits)) return ratioRefusal(entry.name, limits);
+        plan.push_back(entry);
+    }
+    return {};
+}
+
 }  // namespace
 
 bool clsUnzip::isSafeEntryPath(const QString& entryName)
@@ -72,38 +266,32 @@ bool clsUnzip::fail(const QString& error)
 
 bool clsUnzip::UnzipFiles(const QString& zipPath, const QString& mask, const QString& folder)
 {
+    return UnzipFiles(zipPath, mask, folder, Limits());
+}
+
+bool clsUnzip::UnzipFiles(const QString& zipPath, const QString& mask, const QString& folder, const Limits& limits)
+{
     m_lastError.clear();
     m_extracted.clear();
 
     int openError = 0;
     Archive archive(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
-    if (!archive) return fail(QStringLiteral("cannot open the package %1 (libzip error %2)").arg(zipPath).arg(openError));
-
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    QStringList names;
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        const QString name = raw ? QString::fromUtf8(raw) : QString();
-        if (!isSafeEntryPath(name)) return fail(QStringLiteral("unsafe entry path \"%1\"").arg(name));
-        names << name;
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, openError);
+        const QString reason = libzipReason(&error);
+        zip_error_fini(&error);
+        return fail(QStringLiteral("файл %1 не является ZIP-архивом или поврежден: %2").arg(QDir::toNativeSeparators(zipPath), reason));
     }
+    std::vector<PlannedEntry> plan;
+    QString refusal = planEntries(archive.get(), mask, limits, plan);
+    if (!refusal.isEmpty()) return fail(refusal);
 
-    const QDir target(folder);
-    if (!target.mkpath(QStringLiteral("."))) return fail(QStringLiteral("cannot create the folder %1").arg(folder));
-    QStringList written;
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const QString& name = names[int(i)];
-        const QString relative = pathSteps(name).join(QLatin1Char('/'));
-        if (isDirectoryEntry(name)) {
-            target.mkpath(relative);
-            continue;
-        }
-        if (!matchesMask(QFileInfo(relative).fileName(), mask)) continue;
-        const QString path = target.filePath(relative);
-        if (!target.mkpath(QFileInfo(relative).path()) || !copyEntry(archive.get(), zip_uint64_t(i), path))
-            return fail(QStringLiteral("cannot unpack \"%1\"").arg(name));
-        written << path;
-    }
-    m_extracted = written;
+    Made made(QDir(folder).absolutePath());
+    refusal = made.makeFolders(QStringLiteral("."));
+    if (refusal.isEmpty()) refusal = unpackPlanned(archive.get(), plan, folder, limits, made);
+    if (!refusal.isEmpty()) return fail(refusal);
+    made.keep();
+    m_extracted = made.files();
     return true;
 }

@@ -2,16 +2,34 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // Unpacks the entries of a ZIP package whose file names match a mask into a folder.
-// Every entry path is checked before anything is written: a package holding an absolute
-// path, a drive letter or a ".." step is refused as a whole, so nothing lands outside the
-// target folder and a refused package leaves no half-unpacked files behind.
+// Every entry is checked before anything is written: a package holding an absolute path, a
+// drive letter, a ".." step or a symbolic link, or one whose entries say they unpack to more
+// than the limits allow, is refused as a whole, so nothing lands outside the target folder.
+// Entry headers can lie, so the limits are kept while unpacking too: past the total size,
+// past the compression ratio (a "zip bomb") or at a failed write, unpacking stops and what
+// this call wrote (files and the folders it made) is removed again; a file that was there
+// before is replaced only when every entry has unpacked, so it keeps its old content.
 class clsUnzip {
 public:
+    struct Limits {
+        qint64 maxTotalBytes = qint64(1) << 30;
+        // How many times larger than its packed bytes a file may unpack, once it is past
+        // graceBytes (small files of one repeated byte pack far better than that).
+        qint64 maxRatio = 100;
+        qint64 graceBytes = qint64(1) << 20;
+        // Where the user changes the two limits, named in a refusal when not empty.
+        QString totalSetting;
+        QString ratioSetting;
+    };
+
     // mask: a file-name wildcard ("*.exe"); "*.*" and "*" take every entry.
-    // Returns false with lastError() set when the package cannot be read, holds an unsafe
-    // entry path, or a file cannot be written.
+    // Returns false with lastError() set, in words for the user, when the package cannot be
+    // read, holds an unsafe entry, passes a limit, or a file cannot be written.
+    bool UnzipFiles(const QString& zipPath, const QString& mask, const QString& folder, const Limits& limits);
+    // With the default limits.
     bool UnzipFiles(const QString& zipPath, const QString& mask, const QString& folder);
 
     const QString& lastError() const { return m_lastError; }

@@ -15,7 +15,12 @@ QString document(const mDocument& document)
 
 QString parcel(const mPolygon& parcel)
 {
-    if (!parcel.SC_NomUch.isEmpty()) return VbNumber::GeneralNumber(VbNumber::Val(parcel.SC_NomUch));
+    return parcelNumbered(parcel, parcel.SC_NomUch);
+}
+
+QString parcelNumbered(const mPolygon& parcel, const QString& number)
+{
+    if (!number.isEmpty()) return VbNumber::GeneralNumber(VbNumber::Val(number));
     if (!parcel.FileName.isEmpty()) return parcel.FileName;
     return parcel.Pol_ID;
 }

@@ -214,6 +214,9 @@ void mTreManipulate::plainClick(const QString& key, NodeKind kind)
             WriteGroupSem();
             showInPane(key, kind, false);
         }
+        // A node selected before without the mouse (at start, from the keyboard) is such
+        // a group of one: the clicked contour is still the one to edit.
+        if (app().flagMetrVisible) showMetrics(key, kind);
         m_selNodes.Clear();
         return;
     }

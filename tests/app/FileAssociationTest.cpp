@@ -51,7 +51,7 @@ TEST_F(FileAssociationTest, CommandQuotesTheProgramPath)
 TEST_F(FileAssociationTest, WritesTheIn4TypeAndTheDesktopEntryForBothTypes)
 {
     const FileAssociation files = association("/opt/my programs/sartol");
-    ASSERT_TRUE(files.Associate());
+    ASSERT_EQ(files.Associate(), QString());
 
     const QString mime = readText(home.filePath("data/mime/packages/sartol-in4.xml"));
     EXPECT_TRUE(mime.contains(R"(<mime-type type="application/x-sartol-in4">)"));
@@ -79,8 +79,8 @@ TEST_F(FileAssociationTest, DefaultApplicationsKeepTheUsersOtherChoices)
                                                      "text/xml=kate.desktop\n"
                                                      "image/png=gimp.desktop\n");
     const FileAssociation files = association("/opt/sartol");
-    ASSERT_TRUE(files.Associate());
-    ASSERT_TRUE(files.Associate());  // running it again changes nothing more
+    ASSERT_EQ(files.Associate(), QString());
+    ASSERT_EQ(files.Associate(), QString());  // running it again changes nothing more
 
     EXPECT_EQ(readText(home.filePath("config/mimeapps.list")),
               "[Added Associations]\n"
@@ -96,5 +96,5 @@ TEST_F(FileAssociationTest, DefaultApplicationsKeepTheUsersOtherChoices)
 TEST_F(FileAssociationTest, UnwritableFolderIsReported)
 {
     writeText(home.filePath("data"), "a file where a folder belongs");
-    EXPECT_FALSE(association("/opt/sartol").Associate());
+    EXPECT_TRUE(association("/opt/sartol").Associate().contains(QDir::toNativeSeparators(home.filePath("data"))));
 }

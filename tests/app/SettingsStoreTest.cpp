@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -141,8 +142,48 @@ TEST_F(SettingsStoreTest, UnreadableValuesKeepTheirDefaultsAndAreReportedOnce)
     EXPECT_EQ(s.RadiusA, 0.75);
     EXPECT_EQ(app().recentFiles.entries(), QStringList{"/data/a.in4"});
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.shown()[0].text, "Ошибка чтения данных");
+    const QString told = prompts.shown()[0].text;
+    EXPECT_TRUE(told.startsWith("Ошибка чтения данных: ")) << told.toStdString();
+    for (const char* key : {"HeightText", "maxSumj", "VerGoogle", "flagAnalizSave", "Dotr"})
+        EXPECT_TRUE(told.contains(QString::fromLatin1(key))) << key;
+    EXPECT_FALSE(told.contains("RadiusA"));
     EXPECT_EQ(prompts.shown()[0].title, "Внимание");
+}
+
+// A settings file that cannot be read (its format broken, or no section of ours in it) is
+// set aside under the date rather than overwritten with the defaults, the defaults are
+// used, and the user is told once which file and why.
+TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAsideAndTheDefaultsUsed)
+{
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {
+        {"broken section", "[Startup\nHeightText=7\n"},
+        {"not settings at all", QByteArray("\x01\x02\xff garbage\x00\x00", 15)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        for (const QString& old : QDir(userFolder.path()).entryList({"settings.ini*"})) QFile::remove(userFolder.filePath(old));
+        {
+            QFile file(iniPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.text);
+        }
+        app().setSettingsBackend(std::make_unique<QSettings>(iniPath, QSettings::IniFormat));
+        start();
+        const QString aside = iniPath + ".2024-03-05.unreadable";
+        QFile kept(aside);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.text);
+        EXPECT_FLOAT_EQ(app().settings.HeightText, Settings{}.HeightText);
+        EXPECT_EQ(stored("okrCoord"), "0.00");  // the defaults written afresh
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_TRUE(prompts.shown()[0].text.contains(QDir::toNativeSeparators(iniPath)) &&
+                    prompts.shown()[0].text.contains(QDir::toNativeSeparators(aside)))
+            << prompts.shown()[0].text.toStdString();
+    }
 }
 
 TEST_F(SettingsStoreTest, BooleansAndNumbersReadTheStoredForms)

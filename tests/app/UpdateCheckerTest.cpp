@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -8,7 +11,9 @@
 #include "FilesBelow.h"
 #include "ZipBuilder.h"
 #include "app/UpdateChecker.h"
+#include "platform/io/AtomicFile.h"
 #include "support/FreshApp.h"
+#include "support/PeakMemory.h"
 
 namespace {
 const QByteArray InfoPath = "/update/updateinfo14.txt";
@@ -122,22 +127,31 @@ TEST_F(UpdateCheckerTest, DecliningDownloadsNothing)
     EXPECT_EQ(server.requestedPaths(), QList<QByteArray>({InfoPath}));
 }
 
-TEST_F(UpdateCheckerTest, FailedDownloadsUnpackNothing)
+// Each failure says its own reason and leaves no file in the update folder.
+TEST_F(UpdateCheckerTest, FailedDownloadsSayWhyAndLeaveNothing)
 {
     const QString unreachable = QStringLiteral("Не удалось подключиться к ") + server.host();
     const QByteArray package = ZipBuilder().add("zvkUpdateService.exe", "MZ").bytes();
+    app().settings.UpdatePackageMaxBytes = 64 * 1024;
     struct Case {
         const char* name;
         LoopbackHttpServer::Route package;
-        QStringList shown;
+        QString shown;  // the start of the one message, empty for none
     };
     const Case cases[] = {
-        {"missing package", Route::error(404), {unreachable}},
-        {"broken off", Route::ok(package).announcing(package.size() + 100, false), {}},
-        {"stalled", Route::ok(package).announcing(package.size() + 100, true),
-         {QStringLiteral("Ошибка соединения с сервером")}},
-        {"no answer", Route::noAnswer(), {QStringLiteral("Ошибка соединения с сервером")}},
-        {"not a package", Route::ok("<html>sorry</html>"), {unreachable}},
+        {"missing package", Route::error(404), unreachable},
+        {"no length", Route::ok(package).withoutLength(), unreachable},
+        {"broken off", Route::ok(package).announcing(package.size() + 100, false),
+         QStringLiteral("Пакет обновления загружен не полностью: получено %1 из %2 байт.").arg(package.size()).arg(package.size() + 100)},
+        {"stalled", Route::ok(package).announcing(package.size() + 100, true), "Ошибка соединения с сервером"},
+        {"no answer", Route::noAnswer(), "Ошибка соединения с сервером"},
+        {"not a package", Route::ok("<html>sorry</html>"), "Пакет обновления отклонен и удален: файл "},
+        {"announced too large", Route::zeroBytes(qint64(1) << 30),
+         "Пакет обновления не загружен: он больше 65536 байт (настройка UpdatePackageMaxBytes)."},
+        {"unannounced too large", Route::zeroBytes(64 << 20).withoutLength(),
+         "Пакет обновления не загружен: он больше 65536 байт (настройка UpdatePackageMaxBytes)."},
+        {"unsafe entry", Route::ok(ZipBuilder().add("zvkUpdateService.exe", "MZ").add("../evil.exe", "evil").bytes()),
+         "Пакет обновления отклонен и удален: путь «../evil.exe» в пакете ведет за пределы папки распаковки."},
     };
     for (const Case& c : cases) {
         prompts.clear();
@@ -145,22 +159,117 @@ TEST_F(UpdateCheckerTest, FailedDownloadsUnpackNothing)
         server.route(PackagePath, c.package);
         prompts.answer(Prompts::Answer::Yes);
         checker->CheckUpdate();
-        EXPECT_EQ(shownAfterQuestion(), c.shown) << c.name;
-        EXPECT_TRUE(filesBelow(checker->unpackFolder()).isEmpty()) << c.name;
+        const QStringList shown = shownAfterQuestion();
+        EXPECT_EQ(shown.size(), c.shown.isEmpty() ? 0 : 1) << c.name << ": " << shown.join(" | ").toStdString();
+        EXPECT_TRUE(shown.value(0).startsWith(c.shown)) << c.name << ": " << shown.value(0).toStdString();
+        EXPECT_TRUE(filesBelow(checker->updateFolder()).isEmpty()) << c.name << ": " << filesBelow(checker->updateFolder()).join(" ").toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QDir(checker->updateFolder()).filePath("../evil.exe")));
+}
+
+TEST_F(UpdateCheckerTest, APackageThatCannotBeSavedIsToldAndLeavesNothing)
+{
+    offer();
+    server.route(PackagePath, Route::ok(ZipBuilder().add("zvkUpdateService.exe", "MZ").bytes()));
+    prompts.answer(Prompts::Answer::Yes);
+    AtomicFile::setFaultHook([](AtomicFile::Stage stage, const QString&) { return stage == AtomicFile::Stage::Write; });
+    checker->CheckUpdate();
+    AtomicFile::setFaultHook({});
+    ASSERT_EQ(shownAfterQuestion().size(), 1);
+    EXPECT_TRUE(shownAfterQuestion()[0].startsWith("Пакет обновления не сохранен в ")) << shownAfterQuestion()[0].toStdString();
+    EXPECT_TRUE(filesBelow(checker->updateFolder()).isEmpty());
+}
+
+// A link planted where the package is unpacked is neither emptied nor written through.
+TEST_F(UpdateCheckerTest, ALinkInPlaceOfTheUnpackFolderIsRefused)
+{
+    QTemporaryDir elsewhere;
+    const QString kept = QDir(elsewhere.path()).filePath("kept.txt");
+    ASSERT_TRUE(AtomicFile::writeWhole(kept, "kept").isEmpty());
+    ASSERT_TRUE(QDir().mkpath(checker->updateFolder()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), checker->unpackFolder()));
+    offer();
+    server.route(PackagePath, Route::ok(ZipBuilder().add("zvkUpdateService.exe", "MZ").bytes()));
+    prompts.answer(Prompts::Answer::Yes);
+    checker->CheckUpdate();
+
+    ASSERT_EQ(shownAfterQuestion().size(), 1);
+    EXPECT_TRUE(shownAfterQuestion()[0].startsWith("Пакет обновления отклонен и удален: папка ")) << shownAfterQuestion()[0].toStdString();
+    EXPECT_TRUE(shownAfterQuestion()[0].contains("символическая ссылка"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
+}
+
+// An information file over its cap is not read on: the user is told, nothing is asked, and
+// memory stays far below what the server sends.
+TEST_F(UpdateCheckerTest, OversizedInformationIsRefusedWithinBoundedMemory)
+{
+    for (const Route& info : {Route::zeroBytes(2 << 20), Route::zeroBytes(qint64(600) << 20).withoutLength()}) {
+        prompts.clear();
+        server.route(InfoPath, info);
+        const PeakMemory memory;
+        QElapsedTimer clock;
+        clock.start();
+        checker->CheckUpdate();
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_LT(memory.growth(), qint64(16) << 20);
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_EQ(prompts.texts()[0], QStringLiteral("Файл сведений об обновлениях с сервера %1 не принят: он больше 1048576 "
+                                                     "байт (настройка UpdateInfoMaxBytes).")
+                                          .arg(server.host()));
     }
 }
 
-TEST_F(UpdateCheckerTest, PackageReachingOutOfItsFolderIsRefused)
+// A package of 128 MiB goes to its file and is unpacked piece by piece: memory grows by a
+// small part of it, and nothing is written outside the update folder.
+TEST_F(UpdateCheckerTest, ABigPackageStreamsThroughBoundedMemoryIntoTheUpdateFolderOnly)
 {
+    constexpr qint64 kSize = qint64(128) << 20;
+    QTemporaryDir source;
+    const QString zip = QDir(source.path()).filePath("big.zip");
+    ASSERT_TRUE(ZipBuilder().add("zvkUpdateService.exe", "MZ").addZeros("data/big.bin", kSize, true).write(zip));
     offer();
-    server.route(PackagePath, Route::ok(ZipBuilder().add("zvkUpdateService.exe", "MZ").add("../evil.exe", "evil").bytes()));
+    server.route(PackagePath, Route::file(zip));
     prompts.answer(Prompts::Answer::Yes);
+    checker->setTimeouts({5000, 60000});
+    const QStringList before = filesBelow(userFolder.path()) + filesBelow(app().programFolder);
 
+    const PeakMemory memory;
     checker->CheckUpdate();
+    EXPECT_LT(memory.growth(), qint64(32) << 20);
 
-    EXPECT_EQ(shownAfterQuestion(), QStringList({QStringLiteral("Не удалось подключиться к ") + server.host()}));
-    EXPECT_FALSE(QFile::exists(QDir(checker->updateFolder()).filePath("evil.exe")));
-    EXPECT_TRUE(filesBelow(checker->unpackFolder()).isEmpty());
+    ASSERT_EQ(shownAfterQuestion().size(), 1);
+    EXPECT_TRUE(shownAfterQuestion()[0].startsWith("Пакет обновления загружен и распакован")) << shownAfterQuestion()[0].toStdString();
+    EXPECT_EQ(QFileInfo(QDir(checker->unpackFolder()).filePath("data/big.bin")).size(), kSize);
+    const QString updates = QDir(userFolder.path()).relativeFilePath(checker->updateFolder()) + "/";
+    QStringList added;
+    for (const QString& file : filesBelow(userFolder.path()) + filesBelow(app().programFolder))
+        if (!before.contains(file) && !file.startsWith(updates)) added << file;
+    EXPECT_TRUE(added.isEmpty()) << added.join(" ").toStdString();
+}
+
+// 1 MB that unpacks to 1 GiB of zeros, its headers honest or lying about the size: refused
+// by the compression ratio within a mebibyte of output, quickly, leaving no file.
+TEST_F(UpdateCheckerTest, AZipBombIsRefusedAndLeavesNothing)
+{
+    static const QByteArray bomb = ZipBuilder().addZeros("zvkUpdateService.exe", qint64(1) << 30).bytes();
+    ASSERT_LT(bomb.size(), 2 << 20);
+    for (const QByteArray& package : {bomb, ZipBuilder::withUnpackedSizes(bomb, 1000)}) {
+        prompts.clear();
+        offer();
+        server.route(PackagePath, Route::ok(package));
+        prompts.answer(Prompts::Answer::Yes);
+        const PeakMemory memory;
+        QElapsedTimer clock;
+        clock.start();
+        checker->CheckUpdate();
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_LT(memory.growth(), qint64(32) << 20);
+        ASSERT_EQ(shownAfterQuestion().size(), 1);
+        EXPECT_EQ(shownAfterQuestion()[0],
+                  "Пакет обновления отклонен и удален: файл «zvkUpdateService.exe» распаковывается более чем в 100 раз "
+                  "больше своего сжатого размера (так устроены «zip-бомбы») (настройка UpdateUnpackMaxRatio).");
+        EXPECT_TRUE(filesBelow(checker->updateFolder()).isEmpty());
+    }
 }
 
 TEST_F(UpdateCheckerTest, AutomaticCheckRunsOnceAndOnlyWhenSwitchedOn)

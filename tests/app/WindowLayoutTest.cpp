@@ -1,10 +1,13 @@
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include "app/InitShell.h"
 #include "app/WindowLayout.h"
+#include "platform/io/UnreadableFile.h"
 #include "support/FreshApp.h"
+#include "support/FullFilesystem.h"
 
 namespace {
 
@@ -124,14 +127,75 @@ TEST_F(WindowLayoutTest, NothingLoadedWritesNothing)
     EXPECT_FALSE(QFile::exists(fresh));
 }
 
-// The start turns layout keeping off when the file does not load, whatever was stored.
-TEST_F(WindowLayoutTest, FailedLoadTurnsLayoutKeepingOff)
+// The start turns layout keeping off when the file does not load, whatever was stored;
+// the damaged (or oversized) file is set aside under the date and the user told once
+// which file, why and where it went.
+TEST_F(WindowLayoutTest, FailedLoadSetsTheFileAsideAndTurnsLayoutKeepingOff)
 {
-    write("Options.xml", "<broken");
-    app().programFolder = userFolder.path() + "/nowhere";
-    app().settings.flagSaveForms = true;
-    EXPECT_FALSE(Init::LoadOptionsXml());
-    EXPECT_FALSE(app().settings.flagSaveForms);
+    const struct {
+        const char* what;
+        QByteArray text;
+        qint64 size;
+        const char* why;
+    } cases[] = {
+        {"damaged", "<broken", 0, "не XML"},
+        {"oversized", "", UnreadableFile::maxSize + 1, "слишком велик"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        const QString user = write("Options.xml", c.text);
+        if (c.size > 0) ASSERT_TRUE(QFile::resize(user, c.size));
+        app().programFolder = userFolder.path() + "/nowhere";
+        app().settings.flagSaveForms = true;
+        EXPECT_FALSE(Init::LoadOptionsXml());
+        EXPECT_FALSE(app().settings.flagSaveForms);
+        EXPECT_FALSE(QFile::exists(user));
+        const QStringList aside = QDir(userFolder.path()).entryList({"Options.xml.2024-03-05*.unreadable"});
+        ASSERT_EQ(aside.size(), 1);
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        const QString told = prompts.shown().front().text;
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(user)) && told.contains(aside.front()) &&
+                    told.contains(QString::fromUtf8(c.why)))
+            << told.toStdString();
+        QFile::remove(QDir(userFolder.path()).filePath(aside.front()));
+    }
 }
+
+class WindowLayoutOnARefusingDiskTest : public WindowLayoutTest,
+                                        public ::testing::WithParamInterface<FullFilesystem::Refusal> {};
+
+// At exit on a full or read-only disk the layout file and the settings file stay byte for
+// byte, and the user is told once which could not be written.
+TEST_P(WindowLayoutOnARefusingDiskTest, TheExitKeepsTheFilesAndSaysWhich)
+{
+    FullFilesystem disk;
+    SKIP_UNLESS_MOUNTED(disk);
+    app().setUserDataFolder(disk.path());
+    app().setSettingsBackend(std::make_unique<QSettings>(disk.filePath("settings.ini"), QSettings::IniFormat));
+    app().programFolder = userFolder.path();
+    write("Options.xml", layoutText);
+    Init::LoadSettings();
+    ASSERT_TRUE(Init::LoadOptionsXml());
+    Init::SaveSettings();
+    ASSERT_EQ(disk.files().size(), 2u);
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.texts().join(u'\n').toStdString();
+    app().optionsDoc.WriteFormProp("frmPlan", "Top", 99);
+    app().settings.okrCoord = QStringLiteral("0.0");
+    const FullFilesystem::Files before = disk.files();
+    disk.refuse(GetParam());
+
+    Init::SaveSettings();
+
+    EXPECT_EQ(disk.changesSince(before), "");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    const QString told = prompts.shown().front().text;
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(disk.filePath("settings.ini"))) &&
+                told.contains(QDir::toNativeSeparators(disk.filePath("Options.xml"))))
+        << told.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FullAndReadOnly, WindowLayoutOnARefusingDiskTest,
+                         ::testing::Values(FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly));
 
 }  // namespace

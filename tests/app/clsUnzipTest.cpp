@@ -1,12 +1,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "FilesBelow.h"
 #include "ZipBuilder.h"
 #include "platform/clsUnzip.h"
+#include "platform/io/AtomicFile.h"
 
 namespace {
 QByteArray readAll(const QString& path)
@@ -81,4 +83,97 @@ TEST(clsUnzipTest, SomethingThatIsNoPackageFails)
     EXPECT_FALSE(unzip.UnzipFiles(notZip.fileName(), "*.*", work.filePath("out")));
     EXPECT_FALSE(unzip.UnzipFiles(work.filePath("missing.zip"), "*.*", work.filePath("out")));
     EXPECT_FALSE(unzip.lastError().isEmpty());
+}
+
+namespace {
+
+// Random bytes: they do not pack, so a package of them keeps its size.
+QByteArray noise(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 2463534242u;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = char(state);
+    }
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+// Each refusal leaves the folder as it was (here: not there at all) and says why; the limits
+// hold whether the headers tell the sizes or lie about them.
+TEST(clsUnzipTest, RefusedPackagesLeaveNothingAndSayWhy)
+{
+    clsUnzip::Limits small;
+    small.maxTotalBytes = 3 << 20;
+    small.totalSetting = "TotalSetting";
+    small.ratioSetting = "RatioSetting";
+    struct Case {
+        const char* name;
+        QByteArray package;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"declared total", ZipBuilder().addStored("a.bin", noise(2 << 20)).addStored("b/c.bin", noise(2 << 20)).bytes(),
+         "больше 3145728 байт (настройка TotalSetting)"},
+        {"declared ratio", ZipBuilder().addZeros("zeros.bin", 2 << 20).bytes(), "«zeros.bin» распаковывается более чем в 100 раз"},
+        // libzip finds the lie only at the entry's end: the limits stop it before.
+        {"understated total", ZipBuilder::withUnpackedSizes(ZipBuilder().addStored("b/c.bin", noise(4 << 20)).bytes(), 100),
+         "(настройка TotalSetting)"},
+        {"understated ratio", ZipBuilder::withUnpackedSizes(ZipBuilder().addZeros("d/zeros.bin", 2 << 20).bytes(), 100),
+         "«d/zeros.bin» распаковывается более чем в 100 раз"},
+        {"link", ZipBuilder().add("ok.txt", "ok").addLink("lib", "/etc").add("lib/passwd", "x").bytes(), "«lib» в пакете — символическая ссылка"},
+        {"absolute", ZipBuilder().add("/etc/evil", "x").bytes(), "путь «/etc/evil» в пакете ведет за пределы папки распаковки"},
+        {"not a package", "<html>404</html>", "не является ZIP-архивом"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir work;
+        writeFile(work.filePath("p.zip"), c.package);
+        clsUnzip unzip;
+        EXPECT_FALSE(unzip.UnzipFiles(work.filePath("p.zip"), "*.*", work.filePath("out/nested"), small)) << c.name;
+        EXPECT_TRUE(unzip.lastError().contains(QString::fromUtf8(c.reason))) << c.name << ": " << unzip.lastError().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(work.filePath("out"))) << c.name;
+        EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"p.zip"})
+            << c.name;
+    }
+}
+
+// A file the package would replace keeps its old content when a later entry fails, and
+// takes the new one when all unpack.
+TEST(clsUnzipTest, AFailedWriteRemovesWhatTheCallWroteAndKeepsWhatWasThere)
+{
+    QTemporaryDir work;
+    const QString zip = work.filePath("p.zip");
+    ASSERT_TRUE(ZipBuilder().add("first.txt", "1").add("sub/second.txt", "2").add("sub/deep/third.txt", "3").write(zip));
+    QDir().mkpath(work.filePath("out"));
+    writeFile(work.filePath("out/mine.txt"), "kept");
+    writeFile(work.filePath("out/first.txt"), "old");
+    AtomicFile::setFaultHook([](AtomicFile::Stage stage, const QString& target) {
+        return stage == AtomicFile::Stage::Write && target.endsWith("third.txt");
+    });
+    clsUnzip unzip;
+    const bool unpacked = unzip.UnzipFiles(zip, "*.*", work.filePath("out"));
+    AtomicFile::setFaultHook({});
+
+    EXPECT_FALSE(unpacked);
+    EXPECT_TRUE(unzip.lastError().startsWith("не удалось записать «sub/deep/third.txt»")) << unzip.lastError().toStdString();
+    EXPECT_EQ(QDir(work.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"first.txt", "mine.txt"}));
+    EXPECT_EQ(readAll(work.filePath("out/mine.txt")), "kept");
+    EXPECT_EQ(readAll(work.filePath("out/first.txt")), "old");
+
+    ASSERT_TRUE(unzip.UnzipFiles(zip, "*.*", work.filePath("out"))) << unzip.lastError().toStdString();
+    EXPECT_EQ(readAll(work.filePath("out/first.txt")), "1");
+    EXPECT_EQ(filesBelow(work.filePath("out")), QStringList({"first.txt", "mine.txt", "sub/deep/third.txt", "sub/second.txt"}));
+    EXPECT_EQ(unzip.extractedFiles().size(), 3);
 }

@@ -9,6 +9,10 @@
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "app/gui/ThemeIcons.h"
+#include "editors/gui/DocumentToolbar.h"
+#include "geometry/gui/frmMetrics.h"
+#include "tree/gui/frmLandOwner.h"
+#include "tree/gui/frmPolygons.h"
 #include "support/FreshApp.h"
 
 namespace {
@@ -108,6 +112,39 @@ TEST_F(CommandIconsTest, ToolbarButtonsShowTheirPicturesWithTheCaptionsAsTooltip
     // Items with a check mark keep it; the others carry the picture.
     EXPECT_TRUE(commands->commands().action("mnuViewTools", 0)->icon().isNull());
     EXPECT_TRUE(drawable(commands->commands().action("mnuFileSave")->icon()));
+}
+
+// The navigators', the metrics editor's and the document lists' own toolbars: pictures of
+// the theme, the captions as tooltips, no two-letter captions.
+TEST_F(CommandIconsTest, WindowsOwnToolbarsShowPicturesWithTheCaptionsAsTooltips)
+{
+    app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
+    MDIfrmMain window;
+    frmPolygons parcels;
+    frmLandOwner owners;
+    frmMetrics metrics(window, {});
+    QWidget documents;
+    DocumentToolbar::make(&documents, "ToolDocs");
+    const std::vector<std::pair<QToolBar*, QString>> toolbars = {
+        {parcels.toolbar("ToolbarEmpt"), "ToolbarEmpt"}, {parcels.toolbar("ToolbarPoly"), "ToolbarPoly"},
+        {parcels.toolbar("ToolbarUg"), "ToolbarUg"},     {owners.findChild<QToolBar*>("ToolbarOwners"), "ToolbarOwners"},
+        {metrics.findChild<QToolBar*>(), "frmMetrics"},  {documents.findChild<QToolBar*>(), "DocumentToolbar"},
+    };
+    for (const auto& [toolbar, prefix] : toolbars) {
+        ASSERT_NE(toolbar, nullptr) << prefix.toStdString();
+        EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly) << prefix.toStdString();
+        for (const QAction* action : toolbar->actions()) {
+            if (action->isSeparator()) continue;
+            const QString key = prefix + u'.' + action->objectName();
+            SCOPED_TRACE(key.toStdString());
+            const CommandIcons::Row* row = CommandIcons::find(key);
+            ASSERT_NE(row, nullptr);
+            EXPECT_TRUE(QIcon::hasThemeIcon(QString::fromLatin1(row->themeName))) << row->themeName;
+            EXPECT_TRUE(drawable(action->icon()));
+            EXPECT_GT(action->toolTip().size(), 2);
+        }
+    }
+    EXPECT_TRUE(drawable(ThemeIcons::program()));
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ protected:
 
 TEST_F(StartTest, StepsRunInOrderAndTheCommandLineFileIsHandedOn)
 {
-    auto window = Init::Main({"sartol", "/data/кв", "1.in4"});
-    EXPECT_EQ(steps, QStringList({"objects", "libraries", "window", "base", "open /data/кв 1.in4", "dictionaries",
+    auto window = Init::Main({"sartol", "/data/кв.in4"});
+    EXPECT_EQ(steps, QStringList({"objects", "libraries", "window", "base", "open /data/кв.in4", "dictionaries",
                                   "transformer"}));
     EXPECT_EQ(window->windowTitle(), "Сартол (версия 1.2.3)");
     EXPECT_TRUE(window->isVisible());
@@ -52,6 +52,28 @@ TEST_F(StartTest, StepsRunInOrderAndTheCommandLineFileIsHandedOn)
     EXPECT_TRUE(app().flagFilling);
     EXPECT_EQ(app().purposeSections[19], "K");
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<frmAbout*>(w) && w->isVisible());
+    EXPECT_FALSE(window->windowIcon().isNull());  // the toolkit's logo otherwise
+}
+
+TEST_F(StartTest, CommandLineNamesOneFileWithBlanksOrSeveralFiles)
+{
+    const QString spaced = userFolder.filePath("кв 1.in4");
+    QFile(spaced).open(QIODevice::WriteOnly);
+    const QString other = userFolder.filePath("кв2.in4");
+    const struct {
+        QStringList arguments;
+        QStringList opened;
+    } cases[] = {
+        {{"sartol", userFolder.filePath("кв"), "1.in4"}, {"open " + spaced}},
+        {{"sartol", spaced, other}, {"open " + spaced, "open " + other}},
+        {{"sartol", "/нема/a.in4", "b.in4"}, {"open /нема/a.in4", "open b.in4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        steps.clear();
+        auto window = Init::Main(c.arguments);
+        EXPECT_EQ(steps.filter("open "), c.opened);
+    }
 }
 
 TEST_F(StartTest, EmptyCommandLineOpensNothing)

@@ -147,7 +147,9 @@ TEST_F(BulkLoadTest, AListFileThatCannotBeWrittenEndsTheChoiceAndKeepsTheEarlier
     QFile::copy(makeIn4("source.in4"), locked.filePath("plan.in4"));
     QDir(locked.path()).mkdir("spisok.sps");
     EXPECT_FALSE(loading.listFolder(locked.path()));
-    EXPECT_EQ(prompts.texts(), QStringList{"Не удалось записать список файлов\r\n" + locked.filePath("spisok.sps")});
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].startsWith("Не удалось записать список файлов\r\n" + locked.filePath("spisok.sps") + "\r\n"))
+        << prompts.texts()[0].toStdString();
     EXPECT_EQ(loading.colToLoad().Count(), 6);
 }
 

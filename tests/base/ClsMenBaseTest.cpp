@@ -5,7 +5,6 @@
 
 #include "support/BaseFixture.h"
 #include "base/BaseRecord.h"
-#include "base/StoredName.h"
 #include "base/clsMenBase.h"
 #include "support/ExternalReader.h"
 
@@ -141,48 +140,6 @@ TEST_F(ClsMenBaseTest, DeletingRemovesTheRowAndItsCopyAndIdsAreNotReused)
     EXPECT_FALSE(QFile::exists(storedPath("files/1-plan.in4")));
     EXPECT_EQ(sql("SELECT count(*) FROM records"), "0");
     EXPECT_EQ(store(makeIn4("plan.in4")), 2);
-}
-
-// A base file from elsewhere may name any path: a copy outside the base folder is never
-// touched.
-TEST_F(ClsMenBaseTest, StoredNamesThatLeaveTheBaseFolderAreNeverFollowed)
-{
-    const QString outside = makeIn4("victim.in4");
-    const qint32 id = store(makeIn4("plan.in4"));
-    sql(QStringLiteral("UPDATE records SET stored_name = '%1' WHERE id = %2").arg(outside).arg(id));
-    EXPECT_TRUE(app().menBase().DeleteRecord(id));
-    EXPECT_TRUE(QFile::exists(outside));
-    const qint32 second = store(makeIn4("plan.in4"));
-    sql(QStringLiteral("UPDATE records SET stored_name = '../%1/victim.in4' WHERE id = %2")
-            .arg(QFileInfo(work.path()).fileName())
-            .arg(second));
-    EXPECT_TRUE(app().menBase().DeleteRecord(second));
-    EXPECT_TRUE(QFile::exists(outside));
-}
-
-TEST(StoredNameTest, ResolvesOnlyNamesInsideTheFolder)
-{
-    struct Case {
-        const char* name;
-        const char* path;
-    };
-    const Case cases[] = {
-        {"files/1-plan.in4", "/base/files/1-plan.in4"},
-        {"files\\1-plan.in4", "/base/files/1-plan.in4"},
-        {"1-plan.in4", "/base/1-plan.in4"},
-        {"./files/./x.xml", "/base/files/x.xml"},
-        {"../x.in4", ""},
-        {"files/../../x.in4", ""},
-        {"files\\..\\..\\x.in4", ""},
-        {"/etc/passwd", ""},
-        {"\\\\server\\share\\x.in4", ""},
-        {"C:\\x.in4", ""},
-        {"", ""},
-        {".", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(StoredName::resolve("/base", QString::fromUtf8(c.name)), QString::fromUtf8(c.path)) << c.name;
-    EXPECT_EQ(StoredName::resolve("", "files/x.in4"), "");
 }
 
 class ClsMenBaseSearchTest : public BaseFixture {

@@ -182,6 +182,8 @@ TEST_F(MdlBaseRefrTest, TheTextSearchLoadsOnlyHitsOfItsKindsInsideTheBaseFolder)
     EXPECT_EQ(listNames(app().in4Set()), QStringList{"1-plan.in4 1"});
     EXPECT_EQ(progress, (QList<float>{0, 50, 100}));
     EXPECT_EQ(calls, (QStringList{"manager", "redraw"}));
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].contains("outside.in4")) << prompts.texts()[0].toStdString();
     mdlBaseRefr::SearchBase("nobody", clsMenBase::Owner);
     EXPECT_EQ(app().in4Set().Records.Count(), 0);
 }
@@ -231,7 +233,7 @@ TEST_F(MdlBaseRefrTest, ARecordThatCannotGoTakesItsFileBack)
     EXPECT_TRUE(QDir(baseFolder.filePath("fordelited")).isEmpty());
     EXPECT_TRUE(project->iFromBase());
     ASSERT_EQ(prompts.texts().size(), 2);
-    EXPECT_EQ(prompts.texts()[1], "Не удалось удалить запись из базы.\r\nФайл оставлен на прежнем месте.");
+    EXPECT_EQ(prompts.texts()[1], "Не удалось удалить запись из базы.\r\nВ базе нет записи 7\r\nФайл оставлен на прежнем месте.");
 }
 
 TEST_F(MdlBaseRefrTest, CreatingABaseMakesItInTheChosenFolderNeverOverAFile)

@@ -117,6 +117,15 @@ TEST_F(NetReassemblyTest, FramesAreCutFromTheStreamHoweverItIsChunked)
         {"too short a length, then a good frame", {"<010>~<0000000030>~<>~<>~<>~<abc>~", "~~~", kAbc}, {"10:abc"}},
         {"garbage without a header, then a good frame", {"no frame here~~~~", kAbc}, {"10:abc"}},
         {"a text holding ~", {"<010>~<0000000041>~<>~<>~<>~<ab>~<cd>~~~~"}, {"10:ab", "10:cd"}},
+        // A frame that stops short does not take the next one with it, whether the next
+        // completes its declared length or not.
+        {"cut short, then a good frame", {"<010>~<0000000100>~<>~<>~<>~<ab", kAbc}, {"10:abc"}},
+        {"cut short past its length, then a good frame in pieces",
+         {"<010>~<0000000040>~<>~<>~<>~<abcdefgh", kAbc.first(12), kAbc.sliced(12)}, {"10:abc"}},
+        {"oversized without its marker, then a good frame",
+         {"<010>~<0099999999>~<>~<>~<>~<" + QByteArray(4096, 'a'), kAbc, kLoad}, {"10:abc", "999:"}},
+        {"oversized, the good frame split in the start", {"<010>~<0099999999>~<>~<>~<>~<aaaa" + kAbc.first(9), kAbc.sliced(9)},
+         {"10:abc"}},
     };
     for (const Case& c : cases) {
         delivered.clear();
@@ -130,7 +139,7 @@ TEST_F(NetReassemblyTest, FramesAreCutFromTheStreamHoweverItIsChunked)
 TEST_F(NetReassemblyTest, AFramePassedItsDeclaredLengthIsDroppedBeforeItsMarkerArrives)
 {
     feed({"<010>~<0000000040>~<>~<>~<>~<" + QByteArray(100, 'a')});
-    EXPECT_LE(service.bufferedBytes(), 3);
+    EXPECT_LE(service.bufferedBytes(), NetFrame::MaxPartialStart);
     EXPECT_EQ(feed({"aaa>~~~~", kAbc}), QStringList{"10:abc"});
 }
 
@@ -138,15 +147,42 @@ TEST_F(NetReassemblyTest, TheBufferIsBoundedAndDroppedOnOverflow)
 {
     // A declared length above the bound is refused at once.
     feed({"<010>~<0099999999>~<>~<>~<>~<" + QByteArray(4096, 'a')});
-    EXPECT_LE(service.bufferedBytes(), 3);
+    EXPECT_LE(service.bufferedBytes(), NetFrame::MaxPartialStart);
     EXPECT_EQ(feed({"a>~~~~", kAbc}), QStringList{"10:abc"});
 
     // Without a header to go by, what passes the bound without a marker is dropped.
     delivered.clear();
     const QByteArray mebibyte(1 << 20, 'a');
     for (int i = 0; i <= NetFrame::MaxBytes / mebibyte.size(); ++i) service.OnSocketData(mebibyte);
-    EXPECT_LE(service.bufferedBytes(), 3);
+    EXPECT_LE(service.bufferedBytes(), NetFrame::MaxPartialStart);
     EXPECT_EQ(feed({"~~~~", kAbc}), QStringList{"10:abc"});
+}
+
+TEST_F(NetReassemblyTest, ClearingForgetsACutFrame)
+{
+    feed({kAbc.first(20)});
+    service.clear();
+    EXPECT_EQ(service.bufferedBytes(), 0);
+    EXPECT_EQ(feed({kLoad}), QStringList{"999:"});
+}
+
+TEST(NetFrameStartTest, OnlyAWholeCanonicalStartIsFound)
+{
+    struct Case {
+        const char* bytes;
+        qsizetype from;
+        qsizetype found;
+    };
+    const Case cases[] = {
+        {"<010>~<0000000037>~", 0, 0},
+        {"xx<1>~<0000000037>~<", 0, 2},
+        {"<010>~<0000000037>~<>~<010>~<0000000037>~", 1, 22},
+        {"<010>~<000000037>~", 0, -1},   // nine digits
+        {"<010>~<0000000037>", 0, -1},   // not yet whole
+        {"<>~<0000000037>~", 0, -1},     // no code
+        {"<01a>~<0000000037>~", 0, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NetFrame::findStart(QByteArray(c.bytes), c.from), c.found) << c.bytes;
 }
 
 TEST_F(NetReassemblyTest, PiecesArrivingWhileAFrameIsHandledAreKeptForTheNext)

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/net/NetIn4Loader.h"
+#include "base/net/NetIn4Text.h"
 #include "base/net/mdlToBase.h"
 
 namespace {
@@ -24,6 +25,19 @@ public:
     QStringList loaded;
 };
 
+// A short IN4 text, told apart by its quarter number.
+QString in4(const char* quarter)
+{
+    return QStringLiteral("BL,\r\nBC=\"%1\",\r\n").arg(QString::fromUtf8(quarter));
+}
+
+QStringList in4s(std::initializer_list<const char*> quarters)
+{
+    QStringList texts;
+    for (const char* quarter : quarters) texts << in4(quarter);
+    return texts;
+}
+
 class NetQueueTest : public ::testing::Test {
 protected:
     bool allLoaded(int count) const
@@ -32,47 +46,93 @@ protected:
     }
 
     RecordingLoader loader;
-    mdlToBase toBase{loader};
+    QStringList told;
+    mdlToBase toBase{loader, [this](const QString& text) { told << text; }};
 };
 
 TEST_F(NetQueueTest, QueuedTextsAreLoadedInOrderWhenCode999Arrives)
 {
-    toBase.OnBaseMessage(10, "first");
-    toBase.OnBaseMessage(3, "not for the queue");
-    toBase.OnBaseMessage(10, "second");
-    toBase.OnBaseMessage(10, "third");
-    EXPECT_EQ(toBase.colNetQueue(), (QStringList{"first", "second", "third"}));
+    toBase.OnBaseMessage(10, in4("first"));
+    toBase.OnBaseMessage(3, in4("not for the queue"));
+    toBase.OnBaseMessage(10, in4("second"));
+    toBase.OnBaseMessage(10, in4("third"));
+    EXPECT_EQ(toBase.colNetQueue(), in4s({"first", "second", "third"}));
     EXPECT_TRUE(loader.loaded.isEmpty());
 
     toBase.OnBaseMessage(999, "");
     ASSERT_TRUE(allLoaded(3));
-    EXPECT_EQ(loader.loaded, (QStringList{"first", "second", "third"}));
+    EXPECT_EQ(loader.loaded, in4s({"first", "second", "third"}));
+    EXPECT_EQ(toBase.queuedChars(), 0);
+    EXPECT_TRUE(told.isEmpty());
 }
 
 TEST_F(NetQueueTest, AFailingTextDoesNotStopTheQueue)
 {
-    loader.failingText = "bad";
-    for (const char* text : {"bad", "good"}) toBase.OnBaseMessage(10, text);
+    loader.failingText = in4("bad");
+    for (const char* text : {"bad", "good"}) toBase.OnBaseMessage(10, in4(text));
     toBase.LoadQueuedIn4();
     ASSERT_TRUE(allLoaded(2));
-    EXPECT_EQ(loader.loaded, (QStringList{"bad", "good"}));
+    EXPECT_EQ(loader.loaded, in4s({"bad", "good"}));
 }
 
 TEST_F(NetQueueTest, ABusyLoaderIsWaitedForWithoutBlocking)
 {
     loader.busy = true;
-    toBase.OnBaseMessage(10, "waiting");
+    toBase.OnBaseMessage(10, in4("waiting"));
     QElapsedTimer clock;
     clock.start();
     toBase.OnBaseMessage(999, "");
     EXPECT_LT(clock.elapsed(), mdlToBase::busyRetryMs);  // returned at once
     QTest::qWait(3 * mdlToBase::busyRetryMs);             // the event loop runs meanwhile
     EXPECT_TRUE(loader.loaded.isEmpty());
-    EXPECT_EQ(toBase.colNetQueue(), QStringList{"waiting"});
+    EXPECT_EQ(toBase.colNetQueue(), in4s({"waiting"}));
 
     loader.busy = false;
     ASSERT_TRUE(allLoaded(1));
-    EXPECT_EQ(loader.loaded, QStringList{"waiting"});
+    EXPECT_EQ(loader.loaded, in4s({"waiting"}));
+}
+
+// Texts that would load as empty projects are not queued; the user hears of them once a
+// load, however many come.
+TEST_F(NetQueueTest, TextsThatAreNotIn4AreIgnoredWithOneMessage)
+{
+    const QString notIn4[] = {
+        QString(),
+        QStringLiteral("\r\n  \r\n"),
+        QString::fromLatin1("BL,\r\n\x01\x02\x00binary", 14),
+        QStringLiteral("NM=\"no section\"\r\nAS=0.5\r\n"),
+    };
+    for (const QString& text : notIn4) toBase.OnBaseMessage(10, text);
+    toBase.OnBaseMessage(10, in4("good"));
+    EXPECT_EQ(toBase.colNetQueue(), in4s({"good"}));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("не является текстом IN4"));
+
+    toBase.OnBaseMessage(999, "");
+    ASSERT_TRUE(allLoaded(1));
+    toBase.OnBaseMessage(10, QString());
+    EXPECT_EQ(told.size(), 2);  // a new load, a new message
+    for (const char* section : {"SR,SC=\"1\"", "CL,", "NB,", "  BL,"})
+        EXPECT_TRUE(NetIn4Text::isIn4(QString::fromUtf8(section))) << section;
+}
+
+// The queue holds a set number of characters; what comes beyond is dropped and told once,
+// until the queue is loaded.
+TEST_F(NetQueueTest, TheQueueIsCappedAndSaysWhenItDrops)
+{
+    const QString big = in4("x") + QString(1000, u'a');
+    toBase.setMaxQueuedChars(3 * big.size());
+    for (int i = 0; i < 10; ++i) toBase.OnBaseMessage(10, big);
+    EXPECT_EQ(toBase.colNetQueue().size(), 3);
+    EXPECT_EQ(toBase.queuedChars(), 3 * big.size());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("не более %1 байт (настройка NetQueueMaxBytes)").arg(3 * big.size())));
+
+    toBase.OnBaseMessage(999, "");
+    ASSERT_TRUE(allLoaded(3));
+    for (int i = 0; i < 4; ++i) toBase.OnBaseMessage(10, big);
+    EXPECT_EQ(toBase.colNetQueue().size(), 3);
+    EXPECT_EQ(told.size(), 2);
 }
 
 }  // namespace

@@ -185,10 +185,12 @@ TEST_F(BaseManagerTest, EnterInTheSearchBoxEmptiesTheSetsAndSearchesOnlyForAText
     EXPECT_EQ(app().in4Set().Records.Count(), 1);
 }
 
+// A record opens only as its own copy in "files" (see StoredName).
 TEST_F(BaseManagerTest, EditOpensEachCheckedRecordAsAProjectFromTheBase)
 {
-    in4(QStringLiteral("a.in4"))->lidendBase = QStringLiteral("7");
-    xml(QStringLiteral("b.xml"))->lidendBase = QStringLiteral("9");
+    ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("files")));
+    in4(QStringLiteral("files/7-a.in4"))->lidendBase = QStringLiteral("7");
+    xml(QStringLiteral("files/9-b.xml"))->lidendBase = QStringLiteral("9");
     in4(QStringLiteral("c.in4"));
     form->refreshSp();
     check(0);

@@ -16,6 +16,7 @@
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
 #include "support/FreshApp.h"
+#include "support/PeakMemory.h"
 
 namespace {
 
@@ -175,6 +176,67 @@ TEST_F(NetBaseClientTest, AReceivedQuarterIsLoaded)
         EXPECT_EQ(app().curProj->colPolygons.Count(), 1);
         EXPECT_TRUE(prompts.shown().empty());
     }
+}
+
+// A frame cut short by the peer's close is forgotten: the first frame of the next
+// connection arrives whole.
+TEST_F(NetBaseClientTest, AFrameCutByADisconnectDoesNotEatTheNextConnectionsFirst)
+{
+    const QByteArray frame = NetFrame::build(10, fileBytes(kPlan));
+    QTcpSocket* peer = connectPeer();
+    ASSERT_TRUE(peer);
+    peer->write(frame.first(frame.size() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesToWrite() == 0; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return client().netService().bufferedBytes() > 0; }, kWaitMs));
+    peer->disconnectFromHost();
+    ASSERT_TRUE(QTest::qWaitFor([] { return client().socket().state() == QAbstractSocket::UnconnectedState; }, kWaitMs));
+    EXPECT_EQ(client().netService().bufferedBytes(), 0);
+
+    peer = connectPeer();
+    ASSERT_TRUE(peer);
+    peer->write(frame);
+    ASSERT_TRUE(QTest::qWaitFor([] { return client().toBase().colNetQueue().size() == 1; }, kWaitMs));
+    EXPECT_EQ(Cp1251::encode(client().toBase().colNetQueue().front()), fileBytes(kPlan));
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+// Empty and binary texts followed by the load message make no "Данные_Базы.in4" projects;
+// the user is told once.
+TEST_F(NetBaseClientTest, TextsThatAreNotIn4MakeNoProjects)
+{
+    QTcpSocket* peer = connectPeer();
+    ASSERT_TRUE(peer);
+    peer->write(NetFrame::build(10, {}) + NetFrame::build(10, QByteArray("\x00\x01\x02\xff\xfe", 5)) +
+                NetFrame::build(10, {}) + NetFrame::build(999, {}) + NetFrame::build(999, "\x00\x01"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesToWrite() == 0; }, kWaitMs));
+    QTest::qWait(200);
+    EXPECT_EQ(app().colProjs->Count(), 0);
+    EXPECT_FALSE(app().curProj);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown()[0].text.contains("не является текстом IN4"));
+}
+
+// A peer that sends text after text and never the load message fills the queue up to its
+// setting and no further; the user is told once, and memory stays near the cap.
+TEST_F(NetBaseClientTest, TheReceiveQueueStopsAtItsCap)
+{
+    app().settings.NetQueueMaxBytes = 8 << 20;
+    const QByteArray text = "BL,\r\nBC=\"1\",\r\n" + QByteArray(1 << 20, 'a');
+    const QByteArray frame = NetFrame::build(10, text);
+    QTcpSocket* peer = connectPeer();
+    ASSERT_TRUE(peer);
+    const PeakMemory memory;
+    for (int i = 0; i < 40; ++i) {
+        peer->write(frame);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesToWrite() == 0; }, kWaitMs));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return client().netService().bufferedBytes() == 0; }, kWaitMs));
+    QTest::qWait(100);
+    EXPECT_EQ(client().toBase().colNetQueue().size(), 7);
+    EXPECT_LE(client().toBase().queuedChars(), 8 << 20);
+    EXPECT_LT(memory.growth(), qint64(64) << 20);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown()[0].text.contains("(настройка NetQueueMaxBytes)"));
 }
 
 }  // namespace

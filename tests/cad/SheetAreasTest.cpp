@@ -2,10 +2,12 @@
 
 #include "SheetFixture.h"
 #include "cad/SheetAreas.h"
+#include "model/ContourMeasure.h"
 #include "model/mProj.h"
 #include "model/mVnutrKontur.h"
 #include "platform/drawing/CadCircle.h"
 #include "platform/drawing/CadText.h"
+#include "platform/text/VbNumber.h"
 
 namespace {
 
@@ -93,6 +95,37 @@ TEST_F(SheetAreasTest, ObjectAreaIsThatOfItsRoundedContour)
     const int before = drawing().ModelSpace().Count();
     EXPECT_THROW(mdlAcadFunction::DrawPlosadObj(*hole, QStringLiteral("Площадь ограничений")), std::out_of_range);
     EXPECT_EQ(drawing().ModelSpace().Count(), before);
+}
+
+// At SK-63 coordinates (millions of metres) the label and the record come from one exact
+// area: 79.4998 m² is 0.0079 ha on the sheet as in the file, not 0.0080.
+TEST_F(SheetAreasTest, LabelAgreesWithTheRecordAtSk63Coordinates)
+{
+    const struct {
+        const char* name;
+        Vertices vertices;
+        const char* label;
+    } cases[] = {
+        {"quadrangle of 79.4998 m²",
+         {{5435342.36, 1318311.75}, {5435342.81, 1318318.67}, {5435353.79, 1318318.57}, {5435353.42, 1318311.09}},
+         "0.0079"},
+        {"square of 100 m² clockwise",
+         {{5435342.25, 1318311.75}, {5435342.25, 1318321.75}, {5435352.25, 1318321.75}, {5435352.25, 1318311.75}},
+         "0.0100"},
+        {"L of 1900 m²",
+         {{5400000.5, 1300000.5}, {5400000.5, 1300100.5}, {5400010.5, 1300100.5}, {5400010.5, 1300010.5},
+          {5400100.5, 1300010.5}, {5400100.5, 1300000.5}},
+         "0.1900"},
+    };
+    prepare();
+    for (const auto& c : cases) {
+        placePlan(1, 100, 200, c.vertices.front().first, c.vertices.front().second);
+        const auto contour = innerContour(c.vertices);
+        mdlAcadFunction::DrawPlosadObj(*contour, QStringLiteral("Площадь вкрапленных"));
+        const double recorded = ContourMeasure::measureClosed(*project, contour->ColMetric).area / 10000;
+        EXPECT_EQ(lastText().TextString(), QString::fromUtf8(c.label)) << c.name;
+        EXPECT_EQ(lastText().TextString(), VbNumber::FormatLocale(recorded, app().settings.okrSquare)) << c.name;
+    }
 }
 
 // Two lines in a circle of 2.2 heights; a line wider than 4 heights is narrowed to fit.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -37,12 +38,14 @@ const QStringList PlanLayers = {"Промеры", "Контур", "Пункт", 
                                 "Площадь вкрапленных", "Номер точек", "Номер точек вкрапленных",
                                 "Таблица координат", "Штриховка ограничений", "Текст", "Шаблон"};
 
-// Every type and layer the plan drawing makes, and a few it never makes.
+// Every type and layer the plan drawing makes, and a few it never makes. A sheet filled again
+// holds nothing of the earlier plan, the circles of the land uses' labels included.
 const QStringList ListC = {"Text Промеры", "Line Промеры", "Line Контур", "Circle Пункт", "Line Смежества",
                            "Line Контур вкрапленных", "Line Контур угодий", "Line Контур ограничений",
                            "Text Смежества", "Text Площадь", "Text Площадь угодий", "Text Площадь ограничений",
                            "Text Площадь вкрапленных", "Text Номер точек", "Text Номер точек вкрапленных",
-                           "Text Таблица координат", "Line Таблица координат", "Hatch Штриховка ограничений"};
+                           "Text Таблица координат", "Line Таблица координат", "Hatch Штриховка ограничений",
+                           "Circle Площадь угодий"};
 const QStringList Foreign = {"Circle Промеры", "Text Текст", "Text Шаблон", "Line Пункт"};
 const QStringList ListA = {"Text Промеры", "Line Промеры", "Line Контур", "Circle Пункт", "Line Смежества",
                            "Text Смежества"};
@@ -91,7 +94,7 @@ protected:
 TEST_F(SheetClearingTest, EachRoutineErasesItsPairsOnlyAndNothingTheSecondTime)
 {
     const std::map<std::string, QStringList> erased = {
-        {"ClearAreaT8", ListA},         {"ClearAreaT8Nano", ListB},     {"ClearAreaA4 AutoCAD", ListC},
+        {"ClearAreaT8", ListC},         {"ClearAreaT8Nano", ListB},     {"ClearAreaA4 AutoCAD", ListC},
         {"ClearAreaA4 nanoCAD", ListC}, {"ClearAreaA3 AutoCAD", ListC}, {"ClearAreaA3 nanoCAD", ListC},
         {"ClearAreaA4Nano", ListA},     {"ClearAreaA3Nano", ListB},
     };
@@ -137,6 +140,34 @@ TEST_F(SheetClearingTest, EachRoutineTakesItsAreaByItsMode)
         const CadPoint kept = drawing().ModelSpace().entities().back()->extents().min;
         EXPECT_EQ(kept.x, std::min(lines.outsideFrom.x, lines.outsideTo.x)) << routine.name;
         EXPECT_EQ(kept.y, std::min(lines.outsideFrom.y, lines.outsideTo.y)) << routine.name;
+    }
+}
+
+// The coordinate table stands where its corner was picked, reaching out of the plan area:
+// the late-bound routines take it whole anywhere on the sheet, and nothing beyond the sheet.
+TEST_F(SheetClearingTest, CoordinateTableGoesWholeFromAnywhereOnTheSheet)
+{
+    struct Table {
+        CadPoint border, text, beyond;
+    };
+    const std::map<std::string, Table> cases = {
+        {"ClearAreaT8", {{296, 150}, {100, 100}, {300, 150}}},
+        {"ClearAreaA4 AutoCAD", {{205, 100}, {150, 30}, {215, 100}}},
+        {"ClearAreaA4 nanoCAD", {{205, 100}, {150, 30}, {215, 100}}},
+        {"ClearAreaA3 AutoCAD", {{417, 100}, {380, 2}, {425, 100}}},
+        {"ClearAreaA3 nanoCAD", {{417, 100}, {380, 2}, {425, 100}}},
+    };
+    for (const auto& [name, table] : cases) {
+        const Routine& routine = *std::find_if(std::begin(Routines), std::end(Routines),
+                                               [&](const Routine& r) { return r.name == name; });
+        attach(routine.cad);
+        add("Line Таблица координат", table.border, {table.border.x, table.border.y + 40, 0});
+        add("Text Таблица координат", table.text);
+        add("Line Шаблон", table.border, {table.border.x, table.border.y + 40, 0});
+        add("Line Таблица координат", table.beyond, {table.beyond.x, table.beyond.y + 40, 0});
+        routine.clear();
+        EXPECT_EQ(remaining(), (QStringList{"Line Шаблон", "Line Таблица координат"})) << name;
+        EXPECT_EQ(drawing().ModelSpace().entities().back()->extents().min.x, table.beyond.x) << name;
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(CheckCommandsTest, TheXmlRunListsEveryKindOfObjectInItsOrder)
         << kinds.join(',').toStdString();
     const QStringList texts = listedTexts();
     for (const char* text : {"Количество цифр в ИНН не равно 10", "Не указан район", "Не указан код угодья по форме 6-зем.",
-                             "Не указана дата акта-приема документации"})
+                             "Отсутствует дата акта-приема документации"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     binder().button("Toolbar1", "analizXML")->trigger();
     EXPECT_EQ(listedTexts(), texts);

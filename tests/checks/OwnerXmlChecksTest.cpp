@@ -9,7 +9,9 @@ namespace {
 
 const char* const kName = "Коваль Іван Петрович";
 
-// An owner, a natural person, whose IN4 fields and proprietor block are complete.
+// An owner, a natural person, whose IN4 fields and proprietor block are complete: the
+// block is made from the IN4 fields, as for a project read from IN4, and every element
+// left empty gets a text.
 class OwnerXmlChecksTest : public CheckFixture {
 protected:
     void SetUp() override
@@ -33,6 +35,7 @@ protected:
         owner->KF_INKfizOsobi = "1234567890";
         owner->PP_Pasport2_TipDoc = "1";
         owner->PP_Pasport3_SeriaNom = "АВ 123456";
+        for (auto record : {&mOwner::NM_L, &mOwner::AU_L, &mOwner::KF_L, &mOwner::PP_L}) ((*owner).*record)();
         const XmlElem block = owner->ProprietorInfo();
         applyEdit(block, {XmlEdit::Add, ".//ParcelPart", "Percent", "50"});
         fillLeaves(block, QStringLiteral("1"));
@@ -49,8 +52,7 @@ struct Case {
     QStringList expected;
 };
 
-// The IN4 fields are written into the block before the queries, so a change of a field
-// shows in the findings.
+// The block is checked as it stands: what the findings show is the XML.
 TEST_F(OwnerXmlChecksTest, TheProprietorBlockReportsByItsBranches)
 {
     using E = XmlEdit;
@@ -59,19 +61,20 @@ TEST_F(OwnerXmlChecksTest, TheProprietorBlockReportsByItsBranches)
     const Case cases[] = {
         {none, {}, {}},
         {none, {{E::Remove, ".//FullName"}}, {"1;1" + n + "Отсутствует ФИО"}},
-        {[](mOwner& o) { o.NM_PibVlasn = "Коваль Іван"; }, {}, {"1;1|Коваль Іван|Не введено отчество"}},
-        {[](mOwner& o) { o.KF_INKfizOsobi = "123456789"; }, {}, {"20;1" + n + "Количество цифр в ИНН не равно 10"}},
-        {[](mOwner& o) { o.KF_INKfizOsobi = "12345abcde"; }, {}, {}},
-        {[](mOwner& o) { o.KF_INKfizOsobi.clear(); }, {}, {"20;1" + n + "Отсутствует ИНН"}},
+        {[](mOwner& o) { o.NM_PibVlasn = "Коваль Іван"; }, {{E::Empty, ".//FullName/MiddleName"}},
+         {"1;1|Коваль Іван|Не введено отчество"}},
+        {none, {{E::Set, ".//TaxNumber", "", "123456789"}}, {"20;1" + n + "Количество цифр в ИНН не равно 10"}},
+        {none, {{E::Set, ".//TaxNumber", "", "12345abcde"}}, {}},
+        {none, {{E::Empty, ".//TaxNumber"}}, {"20;1" + n + "Отсутствует ИНН"}},
         {none, {{E::Remove, ".//TaxNumber"}}, {}},
         {none, {{E::Remove, ".//Citizenship"}, {E::Empty, ".//Passport/IssuanceAuthority"}},
          {"22;1" + n + "Отсутствует гражданство", "25;1" + n + "Не указан орган, выдавший паспорт"}},
-        {[](mOwner& o) { o.PP_Pasport3_SeriaNom = "123456"; }, {}, {"24;1" + n + "Не указана серия документа/паспорта"}},
-        // A filled code makes a legal entity: its name and code are checked, no passport.
-        {[](mOwner& o) { o.KU_INKUredOsobi = "1234567"; }, {}, {"21;1" + n + "Количество цифр в коде не равно 8"}},
-        {[](mOwner& o) { o.KU_INKUredOsobi = "12345678"; }, {}, {}},
+        {none, {{E::Empty, ".//Passport/PassportSeries"}}, {"24;1" + n + "Не указана серия документа/паспорта"}},
+        // An IN4 field changed after the block was made is not the block's: the block
+        // takes it when the owner is written, never while it is checked.
+        {[](mOwner& o) { o.KF_INKfizOsobi = "123"; }, {}, {}},
         {none, {{E::Remove, ".//Address"}}, {"3;1" + n + "Отсутствует прописка"}},
-        {[](mOwner& o) { o.AU_AdressVlasn61_PrNazva.clear(); }, {{E::Remove, ".//Address/Region"}},
+        {none, {{E::Empty, ".//Address/Street"}, {E::Remove, ".//Address/Region"}},
          {"5;1" + n + "Отсутствует область", "8;1" + n + "Не указан проезд/улица"}},
         {none, {{E::Empty, ".//ProprietorCode"}}, {"12;1" + n + "Не указан код категории собственника"}},
         {none, {{E::Remove, ".//ParcelPart"}}, {"30;1" + n + "Отсутствует доля собственности"}},
@@ -129,6 +132,21 @@ TEST_F(OwnerXmlChecksTest, TheLegalModeReportsByItsBranchesUnderItsOwnName)
         owner->SemantikTestXML();
         EXPECT_EQ(ownerFindings(), c.expected) << (c.edits.empty() ? "complete" : c.edits.front().path);
     }
+}
+
+// A block the check has to make takes the owner's IN4 fields, as one made with the
+// owner would: a filled code makes it a legal entity, checked by its name and code.
+TEST_F(OwnerXmlChecksTest, ABlockTheCheckMakesTakesTheIn4Fields)
+{
+    const auto entity = project->colOwners.Add();
+    entity->NM_PibVlasn = "ТОВ Агро";
+    entity->KU_INKUredOsobi = "1234567";
+    entity->SemantikTestXML();
+    const QStringList found = takeOf(entity->Vl_ID, QStringLiteral("Владелец"));
+    EXPECT_TRUE(found.contains(QStringLiteral("21;1|ТОВ Агро|Количество цифр в коде не равно 8"))) << found.join('\n').toStdString();
+    EXPECT_EQ(XmlOps::text(XmlOps::selectSingle(entity->builtProprietorInfo(), QStringLiteral(".//LegalEntity/Name"))),
+              QStringLiteral("ТОВ Агро"));
+    EXPECT_FALSE(XmlOps::selectSingle(entity->builtProprietorInfo(), QStringLiteral(".//NaturalPerson")));
 }
 
 // Built empty, as a new owner has it: every element without text gives no finding.

@@ -64,8 +64,10 @@ TEST_F(PolygonXmlChecksTest, TheBlockReportsByItsBranchesAndTheRegionAndDistrict
         {none, {{E::Empty, ".//ParcelLocation"}, {E::Add, ".//ParcelLocation", "Urban", ""}}, {}},
         {none, {{E::Empty, ".//ParcelLocation"}, {E::Add, ".//ParcelLocation", "Rural", ""}}, {}},
         {none, {{E::Remove, ".//ParcelAddress"}}, {"P;3;1|Отсутствует адрес участка"}},
-        {[](mPolygon& p) { p.AD_AdressUch5_NomBud.clear(); }, {{E::Remove, ".//StreetType"}},
+        {none, {{E::Empty, ".//ParcelAddress/Building"}, {E::Remove, ".//StreetType"}},
          {"P;104;1|Отсутствует тип проезда", "P;4;1|Не введен номер участка/дома"}},
+        // The block is checked as it stands, not as the IN4 fields would make it.
+        {[](mPolygon& p) { p.AD_AdressUch5_NomBud.clear(); }, {}, {}},
         {none, {{E::Remove, ".//CategoryPurposeInfo"}}, {"P;101;1|Отсутствует категория земель"}},
         {none, {{E::Empty, ".//Category"}, {E::Remove, ".//Use"}},
          {"P;110;1|Не указана категория земель", "P;111;1|Отсутствует код целевого использования"}},
@@ -92,8 +94,7 @@ TEST_F(PolygonXmlChecksTest, ABlockLeftInTheDocumentIsCheckedOnItsOwnData)
         "</CadastralQuarters></CadastralZoneInfo></InfoPart></UkrainianCadastralExchangeFile>"));
     const XmlElem parcels = XmlOps::selectSingle(project->mDOMDocument.root(), QStringLiteral("//Parcels"));
     ASSERT_TRUE(XmlOps::appendChild(parcels, parcel->ParcelInfo()));
-    parcel->AD_AdressUch5_NomBud.clear();
-    for (const char* path : {".//Region", ".//District", ".//Settlement"}) applyEdit(parcel->ParcelInfo(), {XmlEdit::Empty, path});
+    for (const char* path : {".//Region", ".//District", ".//Settlement", ".//ParcelAddress/Building"}) applyEdit(parcel->ParcelInfo(), {XmlEdit::Empty, path});
     parcel->SemantikTestXML();
     EXPECT_EQ(parcelFindings(), (QStringList{"Root;101;1|Не указана область", "Root;102;1|Не указан район",
                                              "P;2;1|Не указан населенный пункт или сельский совет",

@@ -95,6 +95,11 @@ TEST_F(QuarterChecksTest, EachGroupReportsWhatIsEmptyOrAbsentByItsBranches)
         {{{C::Remove, "//KOATUU"}, {C::Empty, "//CadastralZoneNumber"}}, {"54;3" + number + "Не определен номер кадастровой зоны"}},
         {{{C::Remove, "//KOATUU"}, {C::Remove, "//CadastralZoneNumber"}, {C::Remove, "//CadastralUnit"}},
          {"54;3" + number + "Отсутствует кадастровая зона"}},
+        // Files keep the zone in the zone number, "KOATUU:zone", without "CadastralUnit".
+        {{{C::Remove, "//KOATUU"}, {C::Set, "//CadastralZoneNumber", "", "3220880900:01"}, {C::Remove, "//CadastralUnit"}},
+         {}},
+        {{{C::Remove, "//KOATUU"}, {C::Set, "//CadastralZoneNumber", "", "3220880900"}, {C::Remove, "//CadastralUnit"}},
+         {"54;3" + number + "Не определена кадастровая зона"}},
         {{{C::Empty, "//CadastralQuarterNumber"}}, {"55;3" + number + "Не определен номер кадастрового квартала"}},
         {{{C::Remove, "//RegionalContacts"}}, {"41;1" + regional + "Отсутсвуют данные о региональных контактах"}},
         {{{C::Remove, "//LocalAuthorityHead"}, {C::Empty, "//DKZRHead/FirstName"}},

@@ -9,7 +9,9 @@
 namespace {
 
 // A land use of one kind whose IN4 fields are filled and whose block of that kind is
-// complete (the writer's own shape, every element given text).
+// complete (the writer's own shape, every element given text). The check copies the IN4
+// fields into the block before it looks, so a field the block shares with them is
+// emptied through the field.
 class UgodieXmlChecksTest : public CheckFixture {
 protected:
     void makeLandUse(const QString& kind)
@@ -19,6 +21,7 @@ protected:
         landUse->LC_NomBudKv = "001";
         landUse->CN_KodUgF6Zem = "001.01";
         landUse->CN_KodUgKVZU = "01.01";
+        landUse->LS_ObmPravVlas1_Kod = "1";
         landUse->LS_ObmPravVlas3_Termin = "10 років";
         landUse->LS_ObmPravVlas4_DataReg = "01.02.2020";
         landUse->LS_ObmPravVlas5_RegNomDoc = "R-1";
@@ -27,6 +30,7 @@ protected:
         landUse->LE_Or6_DataReg = "03.02.2020";
         landUse->LE_Or7_RegNomD = "L-1";
         landUse->LE_Or9_PlosIzm = "0.25";
+        landUse->LE_Or10_OplDen = "1";
         landUse->SL_SubOr1_PIB = "Коваль Іван Петрович";
         landUse->SL_SubOr2_Ink = "1234567890";
         landUse->SL_SubOr3_DataReg = "04.02.2020";
@@ -72,7 +76,9 @@ protected:
             c.prepare(*landUse);
             for (const XmlEdit& edit : c.edits) applyEdit(blockOf(c.kind), edit);
             landUse->SemantikTestXML();
-            EXPECT_EQ(landUseFindings(), c.expected) << c.kind.toStdString() << ' ' << (c.edits.empty() ? "" : c.edits.front().path);
+            const QStringList found = landUseFindings();
+            EXPECT_EQ(found, c.expected) << c.kind.toStdString() << ' ' << (c.edits.empty() ? "" : c.edits.front().path)
+                                         << "\n" << found.join(u'\n').toStdString();
         }
     }
 
@@ -86,7 +92,9 @@ TEST_F(UgodieXmlChecksTest, TheKindChoosesTheBlockExactlyAndTheSettingTheCodesCl
     const QString& use = mUgodie::kLandUse;
     const Case cases[] = {
         {use, none, {}, {}},
-        {use, [](mUgodie& u) { u.CN_KodUgF6Zem.clear(); u.CN_KodUgKVZU.clear(); }, {}, {"Угодье;3;1|Не указан код угодья по форме 6-зем."}},
+        {use, none, {{XmlEdit::Empty, ".//LandCode"}}, {"Угодье;3;1|Не указан код угодья по форме 6-зем."}},
+        // The block is checked as it stands, not as the IN4 fields would make it.
+        {use, [](mUgodie& u) { u.CN_KodUgF6Zem.clear(); u.CN_KodUgKVZU.clear(); }, {}, {}},
         {use, none, {{XmlEdit::Remove, ".//LandCode"}}, {"Угодье;3;1|Отсутствует код угодья по форме 6-зем."}},
     };
     runCases(cases);
@@ -106,7 +114,8 @@ TEST_F(UgodieXmlChecksTest, ARestrictionReportsByItsBranches)
     const QString o = "Ограничение;";
     const Case cases[] = {
         {r, none, {}, {}},
-        {r, none, {{E::Empty, ".//RestrictionCode"}, {E::Remove, ".//RestrictionName"}},
+        // The check copies the record's code into the block first: a code the record lacks.
+        {r, [](mUgodie& u) { u.LS_ObmPravVlas1_Kod.clear(); }, {{E::Empty, ".//RestrictionCode"}, {E::Remove, ".//RestrictionName"}},
          {o + "30;1|Не указан код ограничения", o + "31;1|Отсутствует описание ограничения"}},
         {r, none, {{E::Remove, ".//RestrictionEntitlement"}}, {o + "32;1|Отсутствует основание права ограничения"}},
         {r, none, {{E::Empty, ".//RestrictionEntitlement/DocumentDate"}}, {o + "34;3|Не введена дата принятия документа основания"}},
@@ -118,7 +127,7 @@ TEST_F(UgodieXmlChecksTest, ARestrictionReportsByItsBranches)
           o + "37;1|Отсутствует срок действия ограничения"}},
         {r, none, {{E::Remove, ".//Permanent"}, {E::Empty, ".//RestrictionTerm/Time"}}, {o + "35;1|Не введен срок действия ограничения"}},
         {r, none, {{E::Remove, ".//Permanent"}, {E::Set, ".//RestrictionTerm/Time", "", "безстроково"}}, {}},
-        {r, [](mUgodie& u) { u.LS_ObmPravVlas5_RegNomDoc.clear(); }, {}, {o + "20;3|Не введен регистрационный номер ограничения"}},
+        {r, none, {{E::Empty, ".//RegistrationNumber"}}, {o + "20;3|Не введен регистрационный номер ограничения"}},
         {r, none, {{E::Remove, ".//Beneficiaries"}}, {o + "50;1|Отсутствует информация о бенифициаре"}},
         {r, none, {{E::Remove, ".//Beneficiary/NaturalPerson"}, {E::Empty, ".//Beneficiary/LegalEntity/EDRPOU"}},
          {o + "51;1|Не введена ЕГРПОУ бенифициара"}},
@@ -169,12 +178,12 @@ TEST_F(UgodieXmlChecksTest, ALeaseReportsByItsBranches)
         {l, none, {{E::Empty, ".//Leasee/LegalEntity/Name"}, {E::Remove, ".//Leasee/NaturalPerson/Passport"}},
          {o + "93;1|Отсутствует информация о документе арендатора"}},
         {l, none, {{E::Empty, ".//Leasee/NaturalPerson/Address/ZIP"}}, {o + "91;2|Не введен почтовый индекс адреса арендатора"}},
-        {l, [](mUgodie& u) { u.LE_Or9_PlosIzm.clear(); }, {}, {o + "77;1|Не введена площадь участка"}},
+        {l, none, {{E::Empty, ".//Area"}}, {o + "77;1|Не введена площадь участка"}},
         {l, none, {{E::Remove, ".//LeaseTerm"}}, {o + "100;1|Отсутствует срок аренды"}},
         {l, none, {{E::Empty, ".//LeaseTerm/LeaseDuration"}}, {o + "100;1|Не введен срок аренды"}},
         {l, none, {{E::Remove, ".//Rent"}}, {o + "79;3|Отсутствует информация об арендной плате"}},
         {l, none, {{E::Remove, ".//Rent/OtherRent"}}, {o + "82;3|Отсутствует размер арендной платы в другой форме"}},
-        {l, [](mUgodie& u) { u.LE_Or6_DataReg.clear(); }, {}, {o + "76;3|Не введена дата регистрации договора аренды"}},
+        {l, none, {{E::Empty, ".//LeaseAgreement/RegistrationDate"}}, {o + "76;3|Не введена дата регистрации договора аренды"}},
     };
     runCases(cases);
 }
@@ -195,11 +204,11 @@ TEST_F(UgodieXmlChecksTest, ASubleaseReportsByItsBranchesOnItsOwnElementNames)
         {s, none, {{E::Remove, ".//Subleasee/NaturalPerson/Address"}, {E::Remove, ".//Subleasee/LegalEntity/Address"}},
          {o + "120;1|Отсутствует адрес прописки или регистрации субарендатора"}},
         // Area and registration come before the term.
-        {s, [](mUgodie& u) { u.SL_SubOr4_RegNomD.clear(); }, {{E::Remove, ".//SubleaseTerm"}},
+        {s, none, {{E::Empty, ".//RegistrationNumber"}, {E::Remove, ".//SubleaseTerm"}},
          {o + "112;3|Не введена регистрационный номер договора субаренды", o + "135;1|Отсутствует срок субаренды"}},
         {s, none, {{E::Empty, ".//SubleaseTerm/SubleaseDuration"}}, {o + "137;1|Не введен срок субаренды"}},
         {s, none, {{E::Remove, ".//Subrent"}}, {o + "116;3|Отсутствует информация об субарендной плате"}},
-        {s, [](mUgodie& u) { u.SL_SubOr7_OplDen.clear(); }, {{E::Remove, ".//Subrent/OtherSubrent"}},
+        {s, none, {{E::Empty, ".//Subrent/MoneySubrent"}, {E::Remove, ".//Subrent/OtherSubrent"}},
          {o + "116;3|Не введен размер субарендной платы", o + "119;3|Отсутствует размер субарендной платы в другой форме"}},
     };
     runCases(cases);

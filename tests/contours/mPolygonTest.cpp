@@ -96,6 +96,8 @@ TEST_F(mPolygonTest, MembersKeepPlainQuotes)
     EXPECT_EQ(parcel->AD_AdressUch4_PrNazva, "вул. \"Нова\"");
 }
 
+// The block, built after the setters, takes every record's values at once (the
+// settlement with the rest of the location); later getters copy into it as they run.
 TEST_F(mPolygonTest, GettersWriteIntoParcelInfo)
 {
     const auto parcel = newParcel();
@@ -110,7 +112,7 @@ TEST_F(mPolygonTest, GettersWriteIntoParcelInfo)
     EXPECT_EQ(textAt(info, "//ParcelAddress/StreetName"), "вул. \"Нова\"");
     EXPECT_EQ(textAt(info, "//ParcelAddress/Building"), "12");
     EXPECT_EQ(textAt(info, "//ParcelAddress/Block"), "5");
-    EXPECT_EQ(textAt(info, "//ParcelLocationInfo/Settlement"), "");
+    EXPECT_EQ(textAt(info, "//ParcelLocationInfo/Settlement"), "с. Нове");
     EXPECT_EQ(textAt(info, "//ParcelMetricInfo/Area/Size"), "1.5000");
 
     parcel->setSC_L({"123"});
@@ -158,7 +160,8 @@ TEST_F(mPolygonTest, ParcelInfoSkeleton)
               "ParcelMetricInfo(ParcelID,Description,Area(MeasurementUnit,Size,"
               "DeterminationMethod(ExhangeFileCoordinates)),Error,Externals)");
     EXPECT_EQ(textAt(info, "ParcelMetricInfo/Area/MeasurementUnit"), "га");
-    EXPECT_EQ(textAt(info, "ParcelMetricInfo/Area/Size"), "0");
+    // The area as the AS record gives it, as an IN4 write before the save would leave it.
+    EXPECT_EQ(textAt(info, "ParcelMetricInfo/Area/Size"), "0.0000");
     EXPECT_EQ(textAt(info, "ParcelMetricInfo/Error"), "0.0001");
     EXPECT_EQ(outline(XmlOps::selectSingle(info, "TechnicalDocumentationInfo")),
               "TechnicalDocumentationInfo(DocumentationType,DraftingDate,"

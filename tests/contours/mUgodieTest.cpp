@@ -160,17 +160,28 @@ TEST_F(mUgodieTest, LeaseGoesIntoTheLeaseBlockAndTheDatesLoseTheirDots)
     EXPECT_EQ(landUse->LE_L(), first);
 }
 
+// A new block takes the term as its permanent one (the form an IN4 term alone keeps
+// valid); a block holding only a dated term takes it as that term's duration.
 TEST_F(mUgodieTest, RestrictionGoesIntoTheRestrictionBlock)
 {
     const auto landUse = newLandUse();
     landUse->setLS_L({"01", "", "5 років", "01.02.2008", "77", ""});
     const QString first = landUse->LS_L();
     const XmlElem restriction = landUse->RestrictionInfo();
+    EXPECT_EQ(textAt(restriction, "RestrictionCode"), "01");
     EXPECT_EQ(textAt(restriction, "RegistrationDate"), "2008-02-01");
     EXPECT_EQ(textAt(restriction, "RegistrationNumber"), "77");
-    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Time/Duration"), "5 років");
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Permanent"), "5 років");
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Time/Duration"), "");
     EXPECT_EQ(landUse->LS_ObmPravVlas4_DataReg, "01022008");
     EXPECT_EQ(landUse->LS_L(), first);
+
+    XmlOps::setText(XmlOps::selectSingle(restriction, "RestrictionTerm/Permanent"), "");
+    XmlOps::setText(XmlOps::selectSingle(restriction, "RestrictionTerm/Time/StartDate"), "2008-02-01");
+    landUse->setLS_L({"01", "", "10 років"});
+    landUse->LS_L();
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Time/Duration"), "10 років");
+    EXPECT_EQ(textAt(restriction, "RestrictionTerm/Permanent"), "");
 }
 
 TEST_F(mUgodieTest, SubleaseeIsAPersonOrAnEntityByTheLengthOfItsCode)
@@ -191,6 +202,7 @@ TEST_F(mUgodieTest, SubleaseeIsAPersonOrAnEntityByTheLengthOfItsCode)
     EXPECT_EQ(textAt(sublease, "Area"), "1.5");
     EXPECT_EQ(textAt(sublease, "Subrent/MoneySubrent"), "300");
 
+    // Cut at every run of blanks; a name of two words leaves the middle name it does not reach.
     person->setSL_L({"Коваль  Іван"});
     person->SL_L();
     EXPECT_EQ(textAt(sublease, "//FullName/LastName"), "Коваль");

@@ -220,6 +220,97 @@ print(json.dumps({'errors': errors, 'points': points}, ensure_ascii=False))
         << check.output.toStdString();
 }
 
+// What a user's template holds beyond the engine's model, made by ezdxf: a second layout and
+// paper space, a group, an image and its definition, extension dictionaries on an entity and
+// on a layer.
+const char* const EzdxfKeptTemplate = R"(
+import sys, ezdxf
+doc = ezdxf.new('R2013')
+doc.layers.add('Рамка', color=1)
+msp = doc.modelspace()
+first = msp.add_line((0, 0), (100, 0), dxfattribs={'layer': 'Рамка'})
+second = msp.add_line((100, 0), (100, 50), dxfattribs={'layer': 'Рамка'})
+msp.add_circle((50, 25), 5)
+first.new_extension_dict().add_xrecord('SARTOL_NOTE').reset([(1, 'межа'), (40, 3.5)])
+doc.layers.get('Рамка').new_extension_dict().add_xrecord('LAYER_NOTE').reset([(1, 'шар')])
+doc.groups.new('РАМКА').extend([first, second])
+definition = doc.add_image_def(filename='план.png', size_in_pixel=(640, 480))
+msp.add_image(definition, insert=(10, 10), size_in_units=(64, 48))
+doc.layout('Layout1').add_circle((20, 20), 3)
+sheet = doc.layouts.new('Аркуш 2')
+sheet.add_line((0, 0), (10, 10))
+sheet.add_text('підпис', dxfattribs={'insert': (5, 5), 'height': 2.5})
+doc.saveas(sys.argv[1])
+)";
+
+// The same parts as ezdxf finds them, each entity and object by its handle.
+const char* const EzdxfKeptParts = R"(
+import sys, json, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+def records(entity):
+    if not entity.has_extension_dict:
+        return None
+    return {key: [[code, value] for code, value in value.tags] if value.dxftype() == 'XRECORD' else value.dxftype()
+            for key, value in entity.get_extension_dict().items()}
+print(json.dumps({
+    'errors': [e.message for e in doc.audit().errors],
+    'layouts': [[l.name, [[e.dxftype(), e.dxf.handle, e.dxf.layer] for e in l]] for l in doc.layouts],
+    'groups': [[name, sorted(e.dxf.handle for e in group)] for name, group in doc.groups],
+    'images': [[e.dxf.handle, e.image_def.dxf.filename, e.image_def.dxf.handle, list(e.dxf.insert)]
+               for e in doc.modelspace().query('IMAGE')],
+    'xdicts': [[e.dxf.handle, records(e)] for e in list(doc.modelspace()) + list(doc.layers) if records(e)]},
+    ensure_ascii=False))
+)";
+
+std::string compact(const QJsonValue& value)
+{
+    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    return document.toJson(QJsonDocument::Compact).toStdString();
+}
+
+QJsonObject keptParts(const QString& path)
+{
+    const ExternalReader::Run run = ExternalReader::ezdxf(QString::fromUtf8(EzdxfKeptParts), {path});
+    EXPECT_TRUE(run.ok()) << run.errors.toStdString();
+    return QJsonDocument::fromJson(run.output.toUtf8()).object();
+}
+
+// Read and saved, the template keeps every part with its handle; an erased group member
+// leaves the group and a new entity takes a handle of its own.
+TEST_F(DxfReadTest, LayoutsGroupsImagesAndExtensionDictionariesAreWrittenBackAsRead)
+{
+    const QString made = folder.filePath(QStringLiteral("шаблон.dxf"));
+    const ExternalReader::Run make = ExternalReader::ezdxf(QString::fromUtf8(EzdxfKeptTemplate), {made});
+    ASSERT_TRUE(make.ok()) << make.errors.toStdString();
+    const QJsonObject original = keptParts(made);
+    ASSERT_EQ(original["layouts"].toArray().size(), 3);
+
+    auto drawing = readOrFail(made);
+    ASSERT_TRUE(drawing);
+    const QString saved = folder.filePath(QStringLiteral("збережений.dxf"));
+    drawing->SaveAs(saved);
+    EXPECT_EQ(compact(keptParts(saved)), compact(original));
+
+    const QJsonArray lines = original["layouts"][0][1].toArray();
+    const QString secondLine = lines[1][1].toString();
+    for (const auto& entity : std::vector(drawing->ModelSpace().entities()))
+        if (entity->sourceHandle == secondLine) entity->Erase();
+    drawing->ModelSpace().AddLine({0, 50, 0}, {100, 50, 0});
+    const QString changed = folder.filePath(QStringLiteral("змінений.dxf"));
+    drawing->SaveAs(changed);
+    const QJsonObject parts = keptParts(changed);
+    EXPECT_EQ(compact(parts["errors"]), "[]");
+    EXPECT_EQ(compact(parts["groups"]), compact(QJsonArray({QJsonArray({original["groups"][0][0], QJsonArray({lines[0][1]})})})));
+    for (const char* kept : {"images", "xdicts"}) EXPECT_EQ(compact(parts[kept]), compact(original[kept])) << kept;
+    EXPECT_EQ(compact(parts["layouts"][1]), compact(original["layouts"][1]));
+    EXPECT_EQ(compact(parts["layouts"][2]), compact(original["layouts"][2]));
+    const QJsonArray model = parts["layouts"][0][1].toArray();
+    ASSERT_EQ(model.size(), 4);
+    const QString added = model[3][1].toString();
+    EXPECT_EQ(model[3][0], "LINE");
+    EXPECT_FALSE(QJsonDocument(original).toJson().contains(('"' + added + '"').toUtf8())) << added.toStdString();
+}
+
 // A file that cannot be read gives a message naming the line; it never crashes the program.
 TEST_F(DxfReadTest, MalformedFilesGiveAMessage)
 {

@@ -12,6 +12,7 @@
 #include "platform/drawing/DxfText.h"
 #include "support/ExternalReader.h"
 #include "support/LibreOffice.h"
+#include "support/FullFilesystem.h"
 #include "support/GoldenFile.h"
 
 namespace {
@@ -140,6 +141,31 @@ TEST_F(DxfWriteTest, FailedSaveLeavesNothingBehind)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
     EXPECT_EQ(drawing->Name(), "Чертеж1.dxf");
     EXPECT_EQ(drawing->FullName(), "");
+}
+
+// On a full or read-only disk a drawing saved over an older one leaves it byte for byte;
+// the error names the file and the drawing keeps its name.
+TEST_F(DxfWriteTest, ARefusingDiskKeepsTheOlderDrawing)
+{
+    for (const auto refusal : {FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        FullFilesystem disk(QStringLiteral("256k"));
+        SKIP_UNLESS_MOUNTED(disk);
+        const QString target = disk.filePath(QStringLiteral("лист.dxf"));
+        auto drawing = makeSampleDrawing();
+        drawing->SaveAs(target);
+        const FullFilesystem::Files before = disk.files();
+        disk.refuse(refusal);
+        auto other = makeSampleDrawing();
+        try {
+            other->SaveAs(target);
+            ADD_FAILURE() << "the save went through";
+        } catch (const CadError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(target)) << error.what();
+        }
+        EXPECT_EQ(other->FullName(), "");
+        EXPECT_EQ(disk.changesSince(before), "");
+    }
 }
 
 TEST(DxfTextTest, EncodesWindows1251EscapesTheRestAndCutsOnCharacterBoundaries)

@@ -80,17 +80,39 @@ TEST(SelectionTest, WindowTakesWhatLiesInsideCrossingAlsoWhatCrossesTheBorder)
                 << c.what << ", mode " << mode;
 }
 
-// A line whose ends both lie inside an L-shaped polygon but which passes outside it.
+// Window polygons that are not convex: a line is taken only when no part of it lies outside,
+// also when it leaves the area exactly through the polygon's vertices.
 TEST(SelectionTest, WindowPolygonTakesOnlyWhatLiesWhollyInsideAConcavePolygon)
 {
-    auto drawing = drawingOnLayer(QStringLiteral("Контур"));
-    drawing->ModelSpace().AddLine({10, 90, 0}, {90, 10, 0});
-    drawing->ModelSpace().AddLine({10, 10, 0}, {10, 90, 0});
     const std::vector<CadPoint> shapeL{{0, 0, 0}, {100, 0, 0}, {100, 20, 0}, {20, 20, 0}, {20, 100, 0}, {0, 100, 0}};
-    const CadRef<CadSelectionSet> set = drawing->SelectionSets().Add(QStringLiteral("SelS"));
-    set->SelectByPolygon(6, shapeL);
-    ASSERT_EQ(set->Count(), 1);
-    EXPECT_EQ(set->Item(0).as<CadLine>()->StartPoint(), (CadPoint{10, 10, 0}));
+    const std::vector<CadPoint> notched{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {50, 50, 0}, {0, 100, 0}};
+    const struct {
+        const char* what;
+        const std::vector<CadPoint>& window;
+        CadPoint start, end;
+        bool taken;
+    } cases[] = {
+        {"L: ends inside, middle outside", shapeL, {10, 90, 0}, {90, 10, 0}, false},
+        {"L: along the long arm", shapeL, {10, 10, 0}, {10, 90, 0}, true},
+        {"L: from vertex to vertex over the outside", shapeL, {100, 20, 0}, {20, 100, 0}, false},
+        {"L: through the inner corner, inside on both sides", shapeL, {10, 30, 0}, {30, 10, 0}, true},
+        {"L: from the inner corner out to a vertex", shapeL, {20, 20, 0}, {100, 20, 0}, true},
+        {"notch: across the mouth from vertex to vertex", notched, {0, 100, 0}, {100, 100, 0}, false},
+        {"notch: from a vertex through the apex to the far side", notched, {0, 100, 0}, {100, 0, 0}, true},
+        {"notch: under the apex, touching it", notched, {10, 50, 0}, {90, 50, 0}, true},
+        {"notch: along one of its sides", notched, {0, 100, 0}, {50, 50, 0}, true},
+        {"notch: across it below the mouth", notched, {10, 60, 0}, {90, 60, 0}, false},
+    };
+    for (const auto& c : cases) {
+        auto drawing = drawingOnLayer(QStringLiteral("Контур"));
+        drawing->ModelSpace().AddLine(c.start, c.end);
+        const CadRef<CadSelectionSet> set = drawing->SelectionSets().Add(QStringLiteral("SelS"));
+        set->SelectByPolygon(6, c.window);
+        EXPECT_EQ(set->Count(), c.taken ? 1 : 0) << c.what;
+        set->Clear();
+        set->SelectByPolygon(7, c.window);
+        EXPECT_EQ(set->Count(), 1) << c.what << ", crossing";
+    }
 }
 
 TEST(SelectionTest, FiltersOnTypeAndLayer)

@@ -18,11 +18,11 @@ protected:
         app().ioFiles = std::make_unique<mIOfile>();
     }
 
-    QString file() const { return userFolder.filePath(QStringLiteral("Template/SpravFirms.xml")); }
+    QString file() const { return QDir(app().userDataFolder()).filePath(QStringLiteral("Template/SpravFirms.xml")); }
 
     void writeRegister(const QByteArray& xml)
     {
-        QDir(userFolder.path()).mkpath(QStringLiteral("Template"));
+        QDir(app().userDataFolder()).mkpath(QStringLiteral("Template"));
         QFile out(file());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(xml);

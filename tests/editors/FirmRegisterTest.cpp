@@ -11,6 +11,7 @@
 #include "formats/xml/clsXmlPostProcess.h"
 #include "platform/xml/XmlOps.h"
 #include "support/ExternalReader.h"
+#include "support/FullFilesystem.h"
 
 namespace {
 
@@ -265,16 +266,25 @@ TEST_F(FirmRegisterTest, DeletingTakesTheFirmAtItsPosition)
     EXPECT_EQ(XmlOps::name(reg.domFirms().root()), QStringLiteral("Firms"));
 }
 
-// A register that did not load is never overwritten; one that cannot be written stays
-// as it was and the save says why.
+// A register that cannot be read is set aside under the date, never overwritten, and the
+// user told which file and why; the shipped empty register takes its place, so the next
+// save goes into it. One that cannot be written stays as it was and the save says why.
 TEST_F(FirmRegisterTest, ARegisterIsNeverLostBySaving)
 {
-    writeRegister("<Firms><Firm><CompanyName>А</CompanyName>");
-    EXPECT_FALSE(reg.load());
-    EXPECT_EQ(reg.save(QStringLiteral("Б"), {}).kind, FirmRegister::Change::Kind::None);
-    EXPECT_EQ(reg.save(QString(), {}).kind, FirmRegister::Change::Kind::None);
-    EXPECT_EQ(bytes(), QByteArray("<Firms><Firm><CompanyName>А</CompanyName>"));
-    EXPECT_TRUE(passes.isEmpty());
+    const QByteArray broken = "<Firms><Firm><CompanyName>А</CompanyName>";
+    writeRegister(broken);
+    EXPECT_TRUE(reg.load());
+    const QString aside = file() + QStringLiteral(".2024-03-05.unreadable");
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << prompts.texts().join(u'\n').toStdString();
+    EXPECT_EQ(kept.readAll(), broken);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown().front().text.contains(QDir::toNativeSeparators(file())));
+    EXPECT_TRUE(prompts.shown().front().text.contains(QDir::toNativeSeparators(aside)));
+    EXPECT_EQ(reg.save(QStringLiteral("Б"), {}).kind, FirmRegister::Change::Kind::Appended);
+    ASSERT_TRUE(reg.load());
+    EXPECT_EQ(reg.positionOf(QStringLiteral("Б")), 0);
+    EXPECT_EQ(prompts.shown().size(), 1u);
 
     load(kEmpty);
     ASSERT_TRUE(QFile::remove(file()));
@@ -282,5 +292,42 @@ TEST_F(FirmRegisterTest, ARegisterIsNeverLostBySaving)
     EXPECT_FALSE(reg.save(QStringLiteral("Б"), {}).writeError.isEmpty());
     EXPECT_FALSE(reg.remove(0).writeError.isEmpty());
 }
+
+// With neither the user's register nor a shipped one to read, a save says so rather than
+// doing nothing.
+TEST_F(FirmRegisterTest, ASaveIntoARegisterThatDidNotLoadSaysSo)
+{
+    app().programFolder = userFolder.filePath(QStringLiteral("nowhere"));
+    EXPECT_FALSE(reg.load());
+    const FirmRegister::Change change = reg.save(QStringLiteral("Б"), {});
+    EXPECT_EQ(change.kind, FirmRegister::Change::Kind::None);
+    EXPECT_FALSE(change.writeError.isEmpty());
+}
+
+class FirmRegisterOnARefusingDiskTest : public FirmRegisterTest,
+                                        public ::testing::WithParamInterface<FullFilesystem::Refusal> {};
+
+// On a full or read-only disk the register keeps its file byte for byte, the save says why
+// and claims no change: the register in memory is what the file holds.
+TEST_P(FirmRegisterOnARefusingDiskTest, KeepsTheFileAndClaimsNoChange)
+{
+    FullFilesystem disk;
+    SKIP_UNLESS_MOUNTED(disk);
+    app().setUserDataFolder(disk.path());
+    writeRegister("<Firms><Firm><CompanyName>А</CompanyName></Firm></Firms>");
+    ASSERT_TRUE(reg.load());
+    const FullFilesystem::Files before = disk.files();
+    disk.refuse(GetParam());
+
+    for (const FirmRegister::Change& change : {reg.save(QStringLiteral("Б"), {}), reg.save(QStringLiteral("А"), {}), reg.remove(0)}) {
+        EXPECT_EQ(change.kind, FirmRegister::Change::Kind::None);
+        EXPECT_FALSE(change.writeError.isEmpty());
+        EXPECT_EQ(reg.count(), 1);
+    }
+    EXPECT_EQ(disk.changesSince(before), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FullAndReadOnly, FirmRegisterOnARefusingDiskTest,
+                         ::testing::Values(FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly));
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "editors/FirmRegister.h"
 #include "editors/gui/frmFirm.h"
 #include "formats/mIOfile.h"
+#include "support/FullFilesystem.h"
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/jTComboD.h"
 
@@ -189,6 +190,27 @@ TEST_F(FirmWindowTest, AFailedWriteIsReportedAndKeepsTheWindow)
     EXPECT_EQ(prompts.shown().front().title, QStringLiteral("Справочник фирм"));
     EXPECT_TRUE(prompts.shown().front().text.contains(file()));
     EXPECT_EQ(app().settings.Street, QStringLiteral("Франка"));
+}
+
+// On a full disk a new firm is not listed as appended: the register file stays byte for
+// byte, the window stays open and the user is told once.
+TEST_F(FirmWindowTest, AFullDiskListsNoNewFirm)
+{
+    FullFilesystem disk;
+    SKIP_UNLESS_MOUNTED(disk);
+    app().setUserDataFolder(disk.path());
+    writeRegister(kRegister);
+    open();
+    const QStringList listed = items();
+    const FullFilesystem::Files before = disk.files();
+    disk.fill();
+    window->setCompanyName(QStringLiteral("Нова фірма"));
+    press("cmdOK");
+    EXPECT_FALSE(unloaded());
+    EXPECT_EQ(items(), listed);
+    EXPECT_EQ(disk.changesSince(before), "");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown().front().text.contains(file())) << prompts.shown().front().text.toStdString();
 }
 
 // The program as started: "Справочники" > "Фирмы" is enabled and opens the window.

@@ -51,6 +51,7 @@ protected:
 TEST_F(LandUseXmlTest, ASkeletonReadsAsALegalEntityAndIsWrittenAsOneWithTheAddress)
 {
     auto restriction = add(mUgodie::kRestriction);
+    ASSERT_TRUE(restriction->RestrictionInfo());
     RestrictionValues values;
     RestrictionFields::read(*restriction, values);
     ASSERT_TRUE(values.legalEntity);
@@ -185,6 +186,7 @@ TEST_F(LandUseXmlTest, ALimitedTermTakesTheDurationBoxOverTheIn4Term)
 TEST_F(LandUseXmlTest, AnEmptyDurationShowsTheIn4TermInBothBoxesSoTheNextWriteKeepsIt)
 {
     auto restriction = add(mUgodie::kRestriction);
+    ASSERT_TRUE(restriction->RestrictionInfo());
     RestrictionValues values;
     values.in4Term = QStringLiteral("25");
     RestrictionFields::read(*restriction, values);
@@ -290,6 +292,7 @@ TEST_F(LandUseXmlTest, ALeaseSkeletonReadsAsAnEntityAndAPersonWrittenReplacesBot
 {
     auto lease = add(mUgodie::kLease);
     lease->LE_Or10_OplDen = QStringLiteral("1500");
+    ASSERT_TRUE(lease->LeaseInfo());
     TenancyValues values;
     TenancyFields::read(*lease, Tenancy::Lease, values);
     ASSERT_TRUE(values.legalEntity);
@@ -307,6 +310,7 @@ TEST_F(LandUseXmlTest, ALeaseSkeletonReadsAsAnEntityAndAPersonWrittenReplacesBot
     values.duration = QStringLiteral("10 років");
     values.executivePower = QStringLiteral("Рада");
     values.approvalDocument = QStringLiteral("1");
+    values.moneyRent = lease->LE_Or10_OplDen;
     TenancyFields::write(*lease, Tenancy::Lease, values);
 
     const XmlElem info = lease->LeaseInfo();

@@ -8,6 +8,7 @@
 #include "editors/DictionaryAssignments.h"
 #include "editors/FirmRegister.h"
 #include "editors/LoadingCSV.h"
+#include "platform/io/UnreadableFile.h"
 
 namespace {
 
@@ -165,17 +166,33 @@ TEST_F(SpravFirmsTest, FirmsAreListedByTheirPositionAmongAllFirms)
     EXPECT_EQ(app().firmRegister().firms().size(), 3u);
 }
 
-TEST_F(SpravFirmsTest, ARegisterThatDoesNotLoadLeavesTheListAsItWas)
+// A register that does not load is set aside (the user told which file and why) and the
+// shipped empty one takes its place: the list then holds no firm.
+TEST_F(SpravFirmsTest, ARegisterThatDoesNotLoadIsSetAsideForTheShippedOne)
 {
     const struct {
         const char* what;
         QByteArray bytes;
-    } cases[] = {{"not XML", "<Firms><Firm>"}, {"empty", ""}};
+        const char* why;
+    } cases[] = {
+        {"not XML", "<Firms><Firm>", ""},
+        {"empty", "", ""},
+        {"oversized", "<Firms>" + QByteArray(UnreadableFile::maxSize, ' ') + "</Firms>", "слишком велик"},
+    };
+    int setAside = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ++setAside;
+        prompts.clear();
         writeRegister(c.bytes);
         panel->LoadSpravFirms();
-        EXPECT_EQ(entries(), QStringList({"Давня=9"}));
+        EXPECT_EQ(entries(), QStringList());
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        const QString registerFile = userFolder.filePath(QStringLiteral("Template/SpravFirms.xml"));
+        EXPECT_TRUE(prompts.shown().front().text.contains(QDir::toNativeSeparators(registerFile)));
+        EXPECT_TRUE(prompts.shown().front().text.contains(QString::fromUtf8(c.why))) << prompts.shown().front().text.toStdString();
+        EXPECT_EQ(QDir(userFolder.filePath(QStringLiteral("Template"))).entryList({"SpravFirms.xml.*.unreadable"}).size(),
+                  setAside);
     }
 }
 

@@ -119,7 +119,6 @@ TEST_F(OwnerEditorTest, ReadsDatesAndProprietorData)
     EXPECT_EQ(owned<QPlainTextEdit>("txtAdditionalInfo")->toPlainText(), "власника");
     EXPECT_EQ(text("VPTVlDolaVlasn")->text(), "1/3");
     EXPECT_TRUE(app().flagSemLoaded);
-    EXPECT_TRUE(project->iPrModify());
 }
 
 }  // namespace

@@ -42,13 +42,14 @@ TEST_F(PanelContractTest, AClickWritesThePreviousObjectClearsShowsAndReadsTheNex
     EXPECT_TRUE(app().flagSemVisible);
 }
 
-TEST_F(PanelContractTest, MerelyShowingAnObjectMarksItsProjectModified)
+TEST_F(PanelContractTest, MerelyShowingAnObjectLeavesItsProjectUnmodified)
 {
     project->setIPrModify(false);
     app().flagModify = false;
     click(first->Smj_ID);
-    EXPECT_TRUE(project->iPrModify());
-    EXPECT_TRUE(app().flagModify);
+    click(second->Smj_ID);
+    EXPECT_FALSE(project->iPrModify());
+    EXPECT_FALSE(app().flagModify);
 }
 
 // The controls' values reach an object only between a read and the next clear.

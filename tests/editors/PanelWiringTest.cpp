@@ -58,7 +58,19 @@ TEST_F(PanelWiringTest, TheWindowLoadsThePanelWithTheQuarterEditorShown)
     EXPECT_EQ(app().curSemForm.data(), panel->form(AttributePanel::Editor::Kvartal));
     EXPECT_EQ(app().hooks.quarterEditorHeight(), SemForm::kHeight);
     for (const char* name : {"frmKvartal", "frmTehDoc", "frmZemVla", "frmZemDil", "frmUgodie", "frmSmejnik"})
-        EXPECT_EQ(panel->formNamed(QString::fromLatin1(name))->parentWidget(), window->attributePanel()) << name;
+        EXPECT_TRUE(window->attributePanel()->isAncestorOf(panel->formNamed(QString::fromLatin1(name)))) << name;
+}
+
+// Whichever editor is shown, the main window fits a 1024-pixel screen.
+TEST_F(PanelWiringTest, TheWindowFitsASmallScreenWithAnyEditor)
+{
+    for (AttributePanel::Editor editor : {AttributePanel::Editor::Kvartal, AttributePanel::Editor::TehDoc,
+                                          AttributePanel::Editor::ZemVla, AttributePanel::Editor::ZemDil,
+                                          AttributePanel::Editor::Ugodie, AttributePanel::Editor::Smejnik}) {
+        panel->ShowSemForm(editor);
+        EXPECT_LE(window->minimumSizeHint().width(), 1024) << int(editor);
+        EXPECT_LE(window->minimumSizeHint().height(), 768) << int(editor);
+    }
 }
 
 // The documentation editor's "add" opens the document-list chooser over it, synchronised

@@ -102,9 +102,11 @@ TEST_F(ParcelEditorTest, PurposeRuleShowsTheCodeWithItsSection)
 }
 
 // Purpose and Use take the description, the code or the shown text by the settings;
-// without SectionSave the code loses its section letter.
+// without SectionSave the code loses its section letter. The parcel shows the purpose
+// A.01.01 and no description; the user chooses another purpose and types a description.
 TEST_F(ParcelEditorTest, PurposeAndUseAreWrittenByTheSettings)
 {
+    const QByteArray otherPurpose = QByteArray(kFullInfo).replace("02.01", "01.01");
     const struct {
         qint16 purposeValue;
         qint16 useValue;
@@ -117,12 +119,13 @@ TEST_F(ParcelEditorTest, PurposeAndUseAreWrittenByTheSettings)
         {1, 1, true, "B.02.01", "B.02.01", "B.02.01"},
         {1, 3, false, "B.02.01", "02.01", "Опис"},
         {0, 0, false, "", "Опис", ""},
-        {7, 7, false, "B.02.01", "02.01", "02.01"},  // a setting of no meaning writes nothing
+        {7, 7, false, "B.02.01", "01.01", "01.01"},  // a setting of no meaning writes nothing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.purposeValue * 100 + c.useValue);
         panel->ClearSemDilanka();
-        giveInfo(*parcel, kFullInfo);
+        giveInfo(*parcel, otherPurpose.constData());
+        parcel->TX_OpisUch.clear();
         click(parcel->Pol_ID);
         app().settings.Purpose_Value = c.purposeValue;
         app().settings.Use_Value = c.useValue;
@@ -134,11 +137,31 @@ TEST_F(ParcelEditorTest, PurposeAndUseAreWrittenByTheSettings)
         EXPECT_EQ(xml(*parcel, "//Use"), QString::fromUtf8(c.use));
     }
     panel->ClearSemDilanka();
-    giveInfo(*parcel, kFullInfo);
+    giveInfo(*parcel, otherPurpose.constData());
     click(parcel->Pol_ID);
     app().settings.Purpose_Value = 2;
+    combo(QStringLiteral("CelevoeNew"))->setCode(QStringLiteral("B.02.01"));
     tree().SaveSem();
     EXPECT_TRUE(xml(*parcel, "//Purpose").startsWith(QStringLiteral("B.02.01 ")));
+}
+
+// A place whose value its setting takes from was left as shown keeps its text: the
+// description typed goes into Purpose, the code read from Use stays in Use, and Purpose
+// keeps the code the file gave it until a description is typed.
+TEST_F(ParcelEditorTest, OnlyThePlaceWhoseValueChangedIsWritten)
+{
+    giveInfo(*parcel, "<CategoryPurposeInfo><Category>100</Category><Purpose>01.01</Purpose><Use/></CategoryPurposeInfo>");
+    parcel->TX_OpisUch.clear();
+    click(parcel->Pol_ID);
+    combo(QStringLiteral("CategoryZemel"))->setCode(QStringLiteral("200"));
+    tree().SaveSem();
+    EXPECT_EQ(xml(*parcel, "//Purpose"), QStringLiteral("01.01"));
+    EXPECT_EQ(xml(*parcel, "//Use"), QString());
+    click(parcel->Pol_ID);
+    text(QStringLiteral("TXTDopOpis"))->setText(QStringLiteral("Опис"));
+    tree().SaveSem();
+    EXPECT_EQ(xml(*parcel, "//Purpose"), QStringLiteral("Опис"));
+    EXPECT_EQ(xml(*parcel, "//Use"), QString());
 }
 
 // Exchange files and IN4 files store purpose codes bare ("02.01"): the new-classifier list
@@ -210,6 +233,22 @@ TEST_F(ParcelEditorTest, MissingElementsAreSkippedAndTheRestIsWritten)
     EXPECT_EQ(parcel->AD_AdressUch5_NomBud, QStringLiteral("7"));
 }
 
+// An address typed in part makes only the parts typed: no empty street type or building
+// for a validator to refuse; the settlement typed reaches the block too.
+TEST_F(ParcelEditorTest, AnAddressTypedInPartWritesOnlyItsParts)
+{
+    giveInfo(*parcel, "<ParcelLocationInfo><ParcelLocation/></ParcelLocationInfo>");
+    click(parcel->Pol_ID);
+    text(QStringLiteral("AD2TNazProezd(0)"))->setText(QStringLiteral("Польова"));
+    text(QStringLiteral("AD11TNazvaPunkt"))->setText(QStringLiteral("с. Гатне"));
+    tree().SaveSem();
+    EXPECT_EQ(xml(*parcel, "//ParcelAddress/StreetName"), QStringLiteral("Польова"));
+    EXPECT_EQ(xml(*parcel, "//ParcelAddress/StreetType"), QStringLiteral("<none>"));
+    EXPECT_EQ(xml(*parcel, "//ParcelAddress/Building"), QStringLiteral("<none>"));
+    EXPECT_EQ(xml(*parcel, "//ParcelAddress/Block"), QStringLiteral("<none>"));
+    EXPECT_EQ(xml(*parcel, "//ParcelLocationInfo/Settlement"), QStringLiteral("с. Гатне"));
+}
+
 // After a clear nothing reaches a parcel until the next read; clearing keeps the tags.
 TEST_F(ParcelEditorTest, ClearingEmptiesTheControlsKeepsTagsAndStopsWriting)
 {
@@ -224,7 +263,7 @@ TEST_F(ParcelEditorTest, ClearingEmptiesTheControlsKeepsTagsAndStopsWriting)
     EXPECT_EQ(text(QStringLiteral("SCTxtNomerDil"))->text(), QString());
     EXPECT_EQ(block->property("Tag").toString(), QStringLiteral("LM6"));
     EXPECT_EQ(text(QStringLiteral("Text1"))->text(), QStringLiteral("інертний"));
-    EXPECT_EQ(tree().nodes().find(parcel->Pol_ID)->text, QStringLiteral("0120034"));
+    EXPECT_EQ(tree().nodes().find(parcel->Pol_ID)->text, QStringLiteral("120034"));
 
     panel->WriteSemDilanka(*parcel, false);
     EXPECT_EQ(parcel->LE_Or1_PIB, QStringLiteral("Орендар"));
@@ -232,7 +271,7 @@ TEST_F(ParcelEditorTest, ClearingEmptiesTheControlsKeepsTagsAndStopsWriting)
 }
 
 // Showing a parcel and leaving it keeps every value, codes the lists lack and dates the
-// mask cannot lay out included; the area comes back rounded to the area format.
+// mask cannot lay out included, and the area in full: nothing the user left is stored.
 TEST_F(ParcelEditorTest, AParcelClickedThroughKeepsEveryValue)
 {
     QStringList expected;
@@ -258,7 +297,7 @@ TEST_F(ParcelEditorTest, AParcelClickedThroughKeepsEveryValue)
     for (const auto& row : ParcelFieldTable::rows())
         if (row.member) stored << (*parcel).*row.member;
     EXPECT_EQ(stored, expected);
-    EXPECT_DOUBLE_EQ(parcel->AS_PlosadUch, 1.2346);
+    EXPECT_DOUBLE_EQ(parcel->AS_PlosadUch, 1.234567);
     EXPECT_DOUBLE_EQ(parcel->PS_PerimetrUch, 512.25);
     EXPECT_EQ(parcel->LM_PravObmKor3_PidstVst, QStringLiteral("LM3"));
     EXPECT_EQ(xml(*parcel, "//Category"), QStringLiteral("100"));
@@ -267,9 +306,15 @@ TEST_F(ParcelEditorTest, AParcelClickedThroughKeepsEveryValue)
     EXPECT_EQ(locationChildren(*parcel), QStringLiteral("Urban_Rural"));
 }
 
-TEST_F(ParcelEditorTest, ReadingMarksTheProjectModifiedAndWithoutAProjectOnlySetsTheFlag)
+// Reading changes nothing: only a value the user changed marks the project modified.
+TEST_F(ParcelEditorTest, OnlyAChangeMarksTheProjectModifiedAndWithoutAProjectReadingOnlySetsTheFlag)
 {
     click(parcel->Pol_ID);
+    tree().SaveSem();
+    EXPECT_FALSE(project->iPrModify());
+    EXPECT_FALSE(app().flagModify);
+    text(QStringLiteral("AD3TBud"))->setText(QStringLiteral("8"));
+    tree().SaveSem();
     EXPECT_TRUE(project->iPrModify());
     EXPECT_TRUE(app().flagModify);
     panel->ClearSemDilanka();

@@ -36,18 +36,19 @@ protected:
 };
 
 // The parcel part builds the number from the quarter part; emptied, the number read last
-// comes back. The selected node is captioned with it.
+// comes back. The selected node is captioned with it as the tree shows numbers.
 TEST_F(ParcelFieldEventsTest, TheNumberFollowsTheParcelPartAndCaptionsTheNode)
 {
     const struct {
         const char* typed;
         const char* number;
-    } cases[] = {{"5", "0120005"}, {"1234", "0121234"}, {"12a", "01212a"}, {"", "0120034"}};
+        const char* caption;
+    } cases[] = {{"5", "0120005", "120005"}, {"1234", "0121234", "121234"}, {"12a", "01212a", "1212"}, {"", "0120034", "120034"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         part(6)->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(text(QStringLiteral("SCTxtNomerDil"))->text(), QString::fromUtf8(c.number));
-        EXPECT_EQ(caption(*parcel), QString::fromUtf8(c.number));
+        EXPECT_EQ(caption(*parcel), QString::fromUtf8(c.caption));
     }
     part(6)->setText(QStringLiteral("7"));
     tree().SaveSem();

@@ -169,19 +169,21 @@ TEST_F(QuarterHeaderTest, TheIdentificationCodeGoesByItsLengthAndEmptiesTheOther
     EXPECT_EQ(read().executor.identificationCode, QStringLiteral("87654321"));
 }
 
+// Reading changes nothing; a write of the address gives it the program's country.
 TEST_F(QuarterHeaderTest, MissingServiceElementsReadAsDefaultsAndAreNotMade)
 {
     XmlOps::remove(at(QStringLiteral("//ServiceInfo")));
     at(QStringLiteral("//Executor/Address/Country")).text().set("643");
     const QuarterHeaderValues shown = read();
+    EXPECT_EQ(text("//Executor/Address/Country"), QStringLiteral("643"));
     EXPECT_EQ(shown.fileId, QStringLiteral("-"));
     EXPECT_EQ(shown.formatVersion, QStringLiteral("0.7"));
     EXPECT_EQ(shown.fileDate, QStringLiteral("05032024"));
     EXPECT_EQ(shown.software, QStringLiteral("Сартол"));
     EXPECT_EQ(shown.softwareVersion, QStringLiteral("1.2.3"));
-    EXPECT_EQ(text("//Executor/Address/Country"), QStringLiteral("804"));
     QuarterHeaderValues copy = shown;
     write(copy);
+    EXPECT_EQ(text("//Executor/Address/Country"), QStringLiteral("804"));
     EXPECT_FALSE(at(QStringLiteral("//ServiceInfo/FormatVersion")));
 }
 

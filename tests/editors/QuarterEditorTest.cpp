@@ -90,7 +90,7 @@ TEST_F(QuarterEditorTest, TheCodeShowsInItsPartsWithTheListsOfItsRegionAndDistri
     EXPECT_EQ(codes(list("KVkoatuu")).size(), 24);
     EXPECT_EQ(list("KOATUU_Raion")->Code(), QStringLiteral("46221"));
     EXPECT_EQ(box("TD4TDocPIBvikon")->text(), QStringLiteral("Бондар Ганна"));
-    EXPECT_TRUE(app().flagModify);
+    EXPECT_FALSE(app().flagModify) << "showing changes nothing";
 }
 
 // Box 1 one character short: the code is written shorter, without filling.
@@ -158,22 +158,26 @@ TEST_F(QuarterEditorTest, TheParameterTakesTheZoneLetterInLatinCapitals)
     }
 }
 
-// The area shows with the decimals of the mask and is written back so; a box emptied or
-// not a number keeps the stored value and the write goes on.
+// The area shows with the decimals of the mask; left as shown it keeps its full value, and
+// a box emptied or not a number keeps the stored value while the write goes on. An area
+// typed is written.
 TEST_F(QuarterEditorTest, AreaAndPerimeterShowInTheLocaleAndAreWrittenBack)
 {
     show();
     EXPECT_EQ(box("ABTsqKv")->text(), QStringLiteral("12,3457"));
     EXPECT_EQ(box("PBTperimetrKv")->text(), QStringLiteral("1500,5"));
     writeAndReread();
-    EXPECT_EQ(project->AB_SQkv, 12.3457);
+    EXPECT_EQ(project->AB_SQkv, 12.345678);
     box("ABTsqKv")->clear();
     box("PBTperimetrKv")->setText(QStringLiteral("12 м"));
     exec(1)->setText(QStringLiteral("Директор"));
     writeAndReread();
-    EXPECT_EQ(project->AB_SQkv, 12.3457);
+    EXPECT_EQ(project->AB_SQkv, 12.345678);
     EXPECT_EQ(project->PB_Perimetr, 1500.5);
     EXPECT_EQ(headerText(QStringLiteral("//Executor/Chief/ChiefPosition")), QStringLiteral("Директор"));
+    box("ABTsqKv")->setText(QStringLiteral("7,5"));
+    writeAndReread();
+    EXPECT_EQ(project->AB_SQkv, 7.5);
 }
 
 // A project without documents still reads and writes its header.

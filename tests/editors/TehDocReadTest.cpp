@@ -47,18 +47,22 @@ TEST_F(TehDocReadTest, ShowsTheDocumentAndTheXmlOfItsFirstParcel)
     EXPECT_EQ(listCodes(), QStringList({"001", "002", "zz9"}));
     EXPECT_EQ(documentList()->topLevelItem(2)->text(1), QString()) << "a code the dictionary does not know";
     EXPECT_TRUE(documentList()->topLevelItem(0)->data(0, frmTehDoc::KeyRole).toString().isEmpty());
-    EXPECT_TRUE(project->iPrModify());
+    EXPECT_FALSE(project->iPrModify()) << "reading changes nothing";
     EXPECT_TRUE(app().flagSemLoaded);
 }
 
-TEST_F(TehDocReadTest, AnEmptyDraftingDateTakesTheIn4DateAndAPresentOneStays)
+// Reading writes nothing, an empty drafting date included; the IN4 date typed goes into
+// the file's drafting date.
+TEST_F(TehDocReadTest, AnEmptyDraftingDateStaysEmptyUntilADateIsTyped)
 {
     read();
-    EXPECT_EQ(xmlOf(*parcel, "//DraftingDate"), QStringLiteral("2010-03-12"));
-    document->TD_TipTechDok2_Data = QStringLiteral("01.01.2020");
     editor->ClearSemDoc();
     read();
-    EXPECT_EQ(xmlOf(*parcel, "//DraftingDate"), QStringLiteral("2010-03-12"));
+    EXPECT_EQ(xmlOf(*parcel, "//DraftingDate"), QString());
+    type("TD2Dsklad", QStringLiteral("01.01.2020"));
+    write();
+    EXPECT_EQ(xmlOf(*parcel, "//DraftingDate"), QStringLiteral("2020-01-01"));
+    EXPECT_TRUE(project->iPrModify());
 }
 
 TEST_F(TehDocReadTest, ADocumentWithoutParcelShowsItsIn4FieldsOnly)
@@ -71,7 +75,7 @@ TEST_F(TehDocReadTest, ADocumentWithoutParcelShowsItsIn4FieldsOnly)
     EXPECT_EQ(shown("txtActInfo(0)"), QString());
     EXPECT_EQ(documentList()->topLevelItemCount(), 0);
     EXPECT_EQ(xmlOf(*parcel, "//DraftingDate"), QString());
-    EXPECT_TRUE(project->iPrModify());
+    EXPECT_FALSE(project->iPrModify());
 }
 
 // Each case: the state act's signers and delivery person, and what the boxes show.

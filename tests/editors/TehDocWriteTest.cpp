@@ -36,7 +36,7 @@ TEST_F(TehDocWriteTest, WritesTheShownValuesIntoTheDocumentAndItsFirstParcel)
     const std::pair<const char*, const char*> expected[] = {
         {"//RegistrationData/BookNumber", "FL-2"},
         {"//RegistrationData/RegistrationDate", "2012-08-07"},
-        {"//DraftingDate", "2010-03-12"},
+        {"//DraftingDate", ""},  // the IN4 date was not touched
         {"//ApprovalInfo/ApprovalAuthority", "Міськрада"},
         {"//Expertise/Expertise\xD0\x90uthority", "Держкомзем"},
         {"//StateActRegistrationInfo/RegistrationDate", "2013-02-01"},
@@ -88,7 +88,7 @@ TEST_F(TehDocWriteTest, AMissingExpertiseIsMadeBeforeTheApprovalUnderTheSchemasN
     EXPECT_TRUE(documentationChildren(*parcel).endsWith(QStringLiteral("Expertise,ApprovalInfo,ApprovalActDate")));
     EXPECT_EQ(xmlOf(*parcel, "//Expertise/ExpertiseNumber"), QStringLiteral("12"));
     EXPECT_EQ(xmlOf(*parcel, "//Expertise/ExpertiseDate"), QStringLiteral("2014-06-05"));
-    EXPECT_EQ(xmlOf(*parcel, "//Expertise/ExpertiseAuthority"), QStringLiteral("Орган"));
+    EXPECT_EQ(xmlOf(*parcel, "//Expertise/ExpertiseAuthority"), QString()) << "only what was typed";
 }
 
 TEST_F(TehDocWriteTest, WithoutTechnicalDocumentationNoExpertiseIsMade)
@@ -200,7 +200,7 @@ TEST_F(TehDocWriteTest, ADateTheBoxCannotLayOutIsWrittenBackAsRead)
     write();
     EXPECT_EQ(xmlOf(*parcel, "//ApprovalInfo/ApprovalDate"), QStringLiteral("весна 2010"));
     EXPECT_EQ(document->GA_DocumNaPravo5_DataReg, QStringLiteral("5.6.2010"));
-    EXPECT_EQ(xmlOf(*parcel, "//DeliveryDate"), QStringLiteral("2010-06-05"));
+    EXPECT_EQ(xmlOf(*parcel, "//DeliveryDate"), QStringLiteral("2010-05-06")) << "the act's own date, untouched";
 }
 
 }  // namespace

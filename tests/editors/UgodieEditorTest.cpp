@@ -243,7 +243,8 @@ TEST_F(UgodieEditorTest, ADoubleClickCopiesTheLandUseAreaIntoABlankLeaseArea)
     EXPECT_EQ(leased->text(), QStringLiteral("0.25"));
 }
 
-// A lease area blank or "0" shows the land use's area, which a write then stores.
+// A lease area blank or "0" shows the land use's area, which a write stores once typed;
+// an area left as shown keeps its full value.
 TEST_F(UgodieEditorTest, TenancyAreasFallBackOnTheLandUseAreaAndTakeADecimalPoint)
 {
     lease->AL_PlosadUg = 0.12346;
@@ -262,7 +263,7 @@ TEST_F(UgodieEditorTest, TenancyAreasFallBackOnTheLandUseAreaAndTakeADecimalPoin
     EXPECT_EQ(text("PLTPerimetrUg")->text(), VbNumber::FormatLocale(512.3, QStringLiteral("0.00")));
     text("PLTPerimetrUg")->setText(QStringLiteral("не число"));
     tree().SaveSem();
-    EXPECT_DOUBLE_EQ(landUse->AL_PlosadUg, 0.1235);
+    EXPECT_DOUBLE_EQ(landUse->AL_PlosadUg, 0.12346);
     EXPECT_DOUBLE_EQ(landUse->PL_PerimetrUg, 512.3) << "a text that is no number keeps the stored value";
 }
 

@@ -231,11 +231,14 @@ TEST_F(CloseCommandsTest, AllFilesToXmlAsksBeforeOverwritingAnExistingFile)
         const char* what;
         Answer answer;   // to the question about "1.xml"
         int exported;    // projects written as XML
+        // "1.xml" would hold one of the two parcels of its project: asked once overwriting
+        // is allowed; the one-parcel project is never asked.
+        bool asksAboutParcels;
     };
     const Case cases[] = {
-        {"Yes", Answer::Yes, 2},
-        {"No skips that file", Answer::No, 1},
-        {"Cancel stops", Answer::Cancel, 0},
+        {"Yes", Answer::Yes, 2, true},
+        {"No skips that file", Answer::No, 1, false},
+        {"Cancel stops", Answer::Cancel, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,8 +252,18 @@ TEST_F(CloseCommandsTest, AllFilesToXmlAsksBeforeOverwritingAnExistingFile)
         const auto current = app().curProj;
         prompts.clear();
         prompts.answer(c.answer);
+        if (c.asksAboutParcels) prompts.answer(Answer::Yes);
 
         commands.saveAllFromIn4Toxml();
+
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        const QStringList parcelQuestions = yesNoQuestions();
+        EXPECT_EQ(parcelQuestions.size(), c.asksAboutParcels ? 1 : 0) << parcelQuestions.join(u'\n').toStdString();
+        if (c.asksAboutParcels) {
+            EXPECT_TRUE(parcelQuestions.front().contains(QStringLiteral("1.xml"))) << parcelQuestions.front().toStdString();
+            EXPECT_TRUE(parcelQuestions.front().contains(QStringLiteral("только первый из 2")))
+                << parcelQuestions.front().toStdString();
+        }
 
         ASSERT_GE(prompts.shown().size(), 2u);
         EXPECT_TRUE(prompts.shown().front().text.startsWith(QStringLiteral("Внимание!!!! Все ин4")));
@@ -270,20 +283,32 @@ TEST_F(CloseCommandsTest, JoinAllMakesANewProjectOfTheFilesAsStored)
     const auto second = open(copy("co_owner.in4", "2.in4"));
     const int documents = first->colDocuments.Count() + second->colDocuments.Count();
     const int parcels = first->colPolygons.Count() + second->colPolygons.Count();
-    // Unsaved changes are not part of the result.
+    // Unsaved changes are not part of the result, and the user is told.
     first->colDocuments.Add();
+    first->setIPrModify(true);
+    // Neither a never-saved project nor an XML project can be read back as IN4.
+    commands.New();
+    const auto xml = open(copy("co_owner.in4", "3.in4"));
+    xml->setIFullFileName(copy("co_owner.in4", "3.xml"));
     prompts.clear();
 
     commands.UnionProj();
 
-    ASSERT_EQ(app().colProjs->Count(), 3);
+    ASSERT_EQ(app().colProjs->Count(), 5);
     const auto joined = app().curProj;
-    EXPECT_EQ(joined, project(3));
+    EXPECT_EQ(joined, project(5));
     EXPECT_EQ(joined->iFileName, QStringLiteral("новый.in4"));
     EXPECT_EQ(joined->colDocuments.Count(), documents);
     EXPECT_EQ(joined->colPolygons.Count(), parcels);
     EXPECT_FALSE(joined->iPrModify());
-    EXPECT_TRUE(prompts.shown().empty());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown().front().text.toStdString(),
+              QStringLiteral("Объединены: 1.in4, 2.in4\n"
+                             "Взяты сохранённые версии, несохранённые изменения не вошли: 1.in4\n"
+                             "Не объединены:\n"
+                             "новый.in4 — файл ещё не сохранён\n"
+                             "3.xml — объединяются только файлы IN4")
+                  .toStdString());
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ protected:
     std::vector<std::shared_ptr<mProj>> projects() const;
     QStringList fileNames() const;
     QString lastText() const { return prompts.shown().empty() ? QString() : prompts.shown().back().text; }
+    // The texts of the Yes/No questions shown, in order.
+    QStringList yesNoQuestions() const
+    {
+        QStringList asked;
+        for (const auto& shown : prompts.shown())
+            if (shown.kind == ScriptedPrompts::Kind::YesNo) asked << shown.text;
+        return asked;
+    }
 
     FileCommands commands;
     QTemporaryDir folder;

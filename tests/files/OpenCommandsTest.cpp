@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ TEST_F(OpenCommandsTest, OpenReadsAnIn4FileIntoANewCurrentProject)
     EXPECT_TRUE(app().colProjs->isSelected(*project));
     EXPECT_EQ(app().settings.FullFilename, file);
     EXPECT_EQ(app().settings.pathFolder, folder.path() + u'/');
-    EXPECT_TRUE(views.contains(QStringLiteral("tree")));
+    // The tree is rebuilt and its first node, the quarter, shown in its editor.
+    EXPECT_EQ(views.mid(views.lastIndexOf("tree")).filter(QRegularExpression("^(tree|node)")), QStringList({"tree", "node "}));
     // Opening does not put the file into the recent-files list; saving does.
     EXPECT_TRUE(app().recentFiles.entries().isEmpty());
 
@@ -45,6 +47,20 @@ TEST_F(OpenCommandsTest, AChosenFileThatIsNotThereIsRefused)
     EXPECT_EQ(prompts.shown().back().text, QStringLiteral("Этот файл не существует"));
     EXPECT_EQ(prompts.shown().back().title, QStringLiteral("Открытие файла"));
     EXPECT_EQ(app().colProjs->Count(), 0);
+}
+
+TEST_F(OpenCommandsTest, SeveralChosenFilesOpenEachAsAProjectTheLastCurrent)
+{
+    const QString first = copy("two_documents.in4", "1.in4");
+    const QString second = copy("co_owner.in4", "2.in4");
+    prompts.answerFiles({first, path("нет.in4"), second});
+    commands.Open();
+
+    EXPECT_TRUE(prompts.shown().front().file.multiSelect);
+    EXPECT_EQ(fileNames(), QStringList({"1.in4", "2.in4"}));
+    ASSERT_NE(app().curProj, nullptr);
+    EXPECT_EQ(app().curProj->iFullFileName(), second);
+    EXPECT_EQ(prompts.texts().filter(QStringLiteral("Этот файл не существует")).size(), 1);
 }
 
 TEST_F(OpenCommandsTest, ACancelledDialogChangesNothing)

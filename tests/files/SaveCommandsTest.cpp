@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,6 +8,7 @@
 #include "FileCommandsFixture.h"
 #include "app/cProjs.h"
 #include "platform/text/Cp1251.h"
+#include "support/FullFilesystem.h"
 
 namespace {
 
@@ -134,16 +136,104 @@ TEST_F(SaveCommandsTest, SaveAsWithAnExtensionInCapitalsKeepsTheFormat)
     EXPECT_TRUE(QFileInfo::exists(path("Копія.in4")));
 }
 
+TEST_F(SaveCommandsTest, SaveAsStartsInTheFilesFolderWithItsType)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("проект")));
+    app().settings.pathFolder = QDir::homePath();
+    const struct {
+        const char* name;
+        int filterIndex;
+    } cases[] = {{"проект/Квартал.in4", 2}, {"проект/Квартал.xml", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto project = open(copy("two_documents.in4", "проект/Квартал.in4"));
+        project->setIFullFileName(path(QString::fromUtf8(c.name)));
+        app().settings.pathFolder = QDir::homePath();
+        prompts.clear();
+        prompts.answerCancel();
+        commands.SaveAs();
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        const auto& dialog = prompts.shown().front().file;
+        EXPECT_EQ(dialog.initialFolder, path("проект") + u'/');
+        EXPECT_EQ(dialog.filterIndex, c.filterIndex);
+        EXPECT_EQ(dialog.proposedName, QStringLiteral("Квартал"));
+    }
+}
+
+// The proposed name with the XML type chosen writes XML beside the IN4 file, never over it.
+TEST_F(SaveCommandsTest, SaveAsXmlUnderTheProposedNameLeavesTheIn4File)
+{
+    const QString source = copy("two_documents.in4", "Квартал.in4");
+    const QByteArray before = bytesOf(source);
+    const auto project = open(source);
+    prompts.clear();
+    prompts.answerFile(path("Квартал"), 1);
+    prompts.answer(Answer::Yes);  // to writing the first of the two parcels
+    commands.SaveAs();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    EXPECT_TRUE(prompts.texts().filter(QStringLiteral("уже существует")).isEmpty());
+    EXPECT_EQ(project->iFullFileName(), path("Квартал.xml"));
+    EXPECT_EQ(bytesOf(source), before);
+}
+
 TEST_F(SaveCommandsTest, SaveAsXmlWritesTheExchangeFileWithTheIn4TextBesideIt)
 {
     const auto project = open(copy("two_documents.in4", "Квартал.in4"));
     project->setIPrModify(true);
+    prompts.clear();
     prompts.answerFile(path("Квартал.xml"), 1);
+    prompts.answer(Answer::Yes);  // to writing the first of the two parcels
     commands.SaveAs();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    ASSERT_EQ(yesNoQuestions().size(), 1);
+    EXPECT_TRUE(yesNoQuestions().front().contains(QStringLiteral("только первый из 2"))) << lastText().toStdString();
     EXPECT_EQ(project->iFullFileName(), path("Квартал.xml"));
     EXPECT_TRUE(QFileInfo::exists(path("Квартал.tmp")));
     EXPECT_TRUE(bytesOf(path("Квартал.xml")).startsWith("<?xml"));
     EXPECT_FALSE(project->iPrModify());
+}
+
+// The XML file describes one parcel: before a project of several is saved as XML, the
+// user is asked; "No" writes nothing.
+TEST_F(SaveCommandsTest, SaveAsXmlOfSeveralParcelsAsksBeforeWriting)
+{
+    const auto project = open(copy("two_documents.in4", "Квартал.in4"));
+    ASSERT_EQ(project->colPolygons.Count(), 2);
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        prompts.answerFile(path("Квартал.xml"), 1);
+        prompts.answer(answer);
+        commands.SaveAs();
+        EXPECT_TRUE(lastText().contains(QStringLiteral("только первый из 2"))) << lastText().toStdString();
+        EXPECT_EQ(QFileInfo::exists(path("Квартал.xml")), answer == Answer::Yes);
+    }
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+// A file of two parcels opens with the first, and says so; Save over it asks first, and
+// "No" leaves the file as it was.
+TEST_F(SaveCommandsTest, SaveOverAFileOfSeveralParcelsAsksFirst)
+{
+    QByteArray bytes = bytesOf(QStringLiteral(SARTOL_TEST_DATA "/xmlexchange/surveyed_parcel.xml"));
+    const qsizetype start = bytes.indexOf("<ParcelInfo>");
+    const qsizetype end = bytes.indexOf("</ParcelInfo>") + qsizetype(qstrlen("</ParcelInfo>"));
+    bytes.insert(end, bytes.mid(start, end - start));
+    const QString file = path("Два.xml");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    const auto project = open(file);
+    ASSERT_TRUE(project);
+    EXPECT_TRUE(lastText().contains(QStringLiteral("участков в файле: 2, открыт только первый"))) << lastText().toStdString();
+    prompts.answer(Answer::No);
+    commands.Save();
+    EXPECT_TRUE(lastText().contains(QStringLiteral("останется один участок"))) << lastText().toStdString();
+    EXPECT_EQ(bytesOf(file), bytes);
+    prompts.answer(Answer::Yes);
+    commands.Save();
+    EXPECT_EQ(bytesOf(file).count("<ParcelInfo>"), 1);
+    EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
 // A control character typed into a field (or read from an IN4 file) would make the XML
@@ -168,7 +258,10 @@ TEST_F(SaveCommandsTest, ControlCharactersLeaveTheXmlFileWithAWarning)
     owner->NM_PibVlasn = QStringLiteral("Бойко\x01 Ганна Петрівна\x1F");
     prompts.clear();
     prompts.answerFile(path("Квартал.xml"), 1);
+    prompts.answer(Answer::Yes);  // to writing the first of the two parcels
     commands.SaveAs();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    EXPECT_EQ(yesNoQuestions().size(), 1);
 
     const QString xml = path("Квартал.xml");
     QProcess xmllint;
@@ -199,24 +292,59 @@ TEST_F(SaveCommandsTest, AFailedSaveIsReportedAndLeavesTheProjectModified)
         const char* what;
         QString name;
         const char* reason;
+        bool asksAboutParcels;  // an XML target holds one of the two parcels
     };
     const Case cases[] = {
-        {"missing folder", path("нема/Квартал.in4"), "нема"},
-        {"XML into a missing folder", path("нема/Квартал.xml"), "нема"},
+        {"missing folder", path("нема/Квартал.in4"), "нема", false},
+        {"XML into a missing folder", path("нема/Квартал.xml"), "нема", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        prompts.clear();
         app().colProjs->Clear();
         const auto project = open(copy("two_documents.in4", "Квартал.in4"));
         project->setIFullFileName(c.name);
         project->setIPrModify(true);
+        prompts.clear();
+        if (c.asksAboutParcels) prompts.answer(Answer::Yes);
         commands.Save();
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        EXPECT_EQ(yesNoQuestions().size(), c.asksAboutParcels ? 1 : 0) << yesNoQuestions().join(u'\n').toStdString();
         EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка сохранения!"))) << lastText().toStdString();
         EXPECT_TRUE(lastText().contains(QString::fromUtf8(c.reason))) << lastText().toStdString();
         EXPECT_TRUE(project->iPrModify());
         EXPECT_EQ(project->iFullFileName(), c.name);
         EXPECT_TRUE(app().recentFiles.entries().isEmpty());
+    }
+}
+
+// Save on a full or read-only disk: the project file and its "bak" stay byte for byte (no
+// empty file, no empty backup), the user is told once which file, and the project stays
+// modified.
+TEST_F(SaveCommandsTest, ARefusingDiskKeepsTheFileAndItsBackupAndSaysSoOnce)
+{
+    for (const auto refusal : {FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        FullFilesystem disk(QStringLiteral("256k"));
+        SKIP_UNLESS_MOUNTED(disk);
+        app().colProjs->Clear();
+        const QString file = disk.filePath(QStringLiteral("Квартал.in4"));
+        ASSERT_TRUE(QFile::copy(copy("two_documents.in4"), file));
+        const auto project = open(file);
+        project->setIPrModify(true);
+        commands.Save();  // now with a "bak"
+        ASSERT_TRUE(QFile::exists(disk.filePath(QStringLiteral("Квартал.bak"))));
+        project->setIPrModify(true);
+        prompts.clear();
+        const FullFilesystem::Files before = disk.files();
+        disk.refuse(refusal);
+
+        commands.Save();
+
+        EXPECT_EQ(disk.changesSince(before), "");
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка сохранения!"))) << lastText().toStdString();
+        EXPECT_TRUE(lastText().contains(QDir::toNativeSeparators(file))) << lastText().toStdString();
+        EXPECT_TRUE(project->iPrModify());
     }
 }
 

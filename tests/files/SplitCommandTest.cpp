@@ -1,9 +1,12 @@
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "FileCommandsFixture.h"
 #include "app/cProjs.h"
 #include "model/mDocument.h"
+#include "platform/io/AtomicFile.h"
+#include "support/FullFilesystem.h"
 
 namespace {
 
@@ -99,6 +102,70 @@ TEST_F(SplitCommandTest, FailuresAreToldInOneMessage)
         EXPECT_EQ(prompts.shown().front().icon, Prompts::Icon::Warning);
         EXPECT_EQ(int(projects().size()), 1 + c.filesOpened);
         EXPECT_EQ(filesInFolder().size(), 1 + c.filesOpened);
+    }
+}
+
+// On a full or read-only disk the split writes and opens nothing (no empty file), leaves
+// what was in the folder byte for byte, and says why for each file.
+TEST_F(SplitCommandTest, ARefusingDiskOpensNothingAndSaysWhy)
+{
+    for (const auto refusal : {FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        FullFilesystem disk;
+        SKIP_UNLESS_MOUNTED(disk);
+        app().colProjs->Clear();
+        const QString source = disk.filePath(QStringLiteral("кв5.in4"));
+        ASSERT_TRUE(QFile::copy(copy(QStringLiteral("two_documents.in4")), source));
+        open(source);
+        prompts.clear();
+        app().UnSmeg = QStringLiteral("-");
+        const FullFilesystem::Files before = disk.files();
+        disk.refuse(refusal);
+
+        commands.SplitProj();
+
+        EXPECT_EQ(disk.changesSince(before), "");
+        EXPECT_EQ(projects().size(), 1u);
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages().front().count(QStringLiteral("Ошибка записи файла ") + QDir::toNativeSeparators(disk.path())), 2)
+            << messages().front().toStdString();
+    }
+}
+
+// A link planted at a split file's name, dangling or not, is never written through: a
+// dangling one is refused with a message naming it, a live one's name is passed over.
+TEST_F(SplitCommandTest, LinksAtTheTargetsAreNotWrittenThrough)
+{
+    openSource();
+    commands.SplitProj();
+    QStringList names = filesInFolder();
+    names.removeAll(QStringLiteral("кв5.in4"));
+    ASSERT_EQ(names.size(), 2);
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.in4"));
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling);
+        app().colProjs->Clear();
+        for (const QString& name : names) QFile::remove(path(name));
+        QFile::remove(victim);
+        if (!dangling) ASSERT_TRUE(AtomicFile::writeWhole(victim, "theirs").isEmpty());
+        for (const QString& name : names) ASSERT_TRUE(QFile::link(victim, path(name)));
+        openSource();
+
+        commands.SplitProj();
+
+        EXPECT_EQ(QFile::exists(victim), !dangling);
+        if (!dangling) {
+            QFile theirs(victim);
+            ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+            EXPECT_EQ(theirs.readAll(), "theirs");
+            EXPECT_EQ(projects().size(), 3u);
+            continue;
+        }
+        EXPECT_EQ(projects().size(), 1u);
+        ASSERT_EQ(messages().size(), 1);
+        for (const QString& name : names)
+            EXPECT_TRUE(messages().front().contains(QDir::toNativeSeparators(path(name)))) << messages().front().toStdString();
     }
 }
 

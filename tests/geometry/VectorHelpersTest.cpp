@@ -87,6 +87,28 @@ TEST(GeomUtil, OrientationAreaAndVertexAngle)
     EXPECT_NEAR(geom.VertexAngle({5, 5, 0}, {15, 5, 0}, {5, 0, 0}), 270, 1e-9);
 }
 
+// Shifted to SK-63 coordinates a ring keeps its area to a millionth of a square metre and
+// its orientation; the plain shoelace products of such numbers lose up to a hundredth.
+TEST(GeomUtil, AreaAndOrientationKeptAtLargeCoordinates)
+{
+    const struct {
+        std::vector<double> x, y;
+        bool clockwise;
+    } rings[] = {
+        {{0.36, 0.81, 11.79, 11.42}, {0.75, 7.67, 7.57, 0.09}, true},
+        {{0, 0, 10, 10, 100, 100}, {0, 100, 100, 10, 10, 0}, true},
+        {{0, 30, 0.01}, {0, 0, 0.02}, false},
+    };
+    clsGeomUtil geom;
+    for (const auto& ring : rings) {
+        std::vector<double> x = ring.x, y = ring.y;
+        for (double& value : x) value += 5435342;
+        for (double& value : y) value += 1318311;
+        EXPECT_NEAR(geom.PolygonArea(x, y), geom.PolygonArea(ring.x, ring.y), 1e-6);
+        EXPECT_EQ(geom.IsClockwise(x, y), ring.clockwise);
+    }
+}
+
 TEST(GeomUtil, DistanceAndReferenceVertex)
 {
     clsArrayUtil arrays;

@@ -90,6 +90,23 @@ TEST_F(MetricsEditorTest, RefillShowsTheContourAndClearAllKeepsItForLater)
     EXPECT_EQ(rows(), 4);
 }
 
+// A point read from XML without a description is named by its number; editing the name
+// starts from the description, which is what is stored.
+TEST_F(MetricsEditorTest, APointWithoutADescriptionShowsItsNumber)
+{
+    auto parcel = squareParcel();
+    const auto numbered = project->colPoints.Item_ID(parcel->ColMetric[0]);
+    numbered->xml_NM = "17";
+    numbered->xml_Desc.clear();
+    const auto described = project->colPoints.Item_ID(parcel->ColMetric[1]);
+    described->xml_NM = "18";
+    described->xml_Desc = "Пт2";
+    show(parcel);
+    EXPECT_EQ(cell(1, Column::Name), "17");
+    EXPECT_EQ(cell(2, Column::Name), QStringLiteral("Пт2"));
+    EXPECT_EQ(editor->gridModel()->index(0, int(Column::Name)).data(Qt::EditRole).toString(), QString());
+}
+
 TEST_F(MetricsEditorTest, OrientationIsTheSameWithOrWithoutAClosingCopy)
 {
     struct Case {

@@ -77,6 +77,22 @@ TEST(CoOwnerSplit, CategoryDashGivesEmptyAndNamesAreNotCleaned)
     EXPECT_EQ(finalValues(plan, Member::Category), (QMap<int, QString>{{0, ""}, {1, ""}}));
 }
 
+// Files write "| " between co-owners: the blank belongs to no value.
+TEST(CoOwnerSplit, ABlankAfterTheBarIsNoPartOfTheValue)
+{
+    CoOwnerSplit::Texts texts;
+    texts.names = "Петренко Валентин Сергійович| Василенко Любов Іванівна";
+    texts.shares = "35%| 65%";
+    texts.taxNumbers = "1234567890| 2345678901";
+    texts.passport = "804| 804,ПВ| ПВ,СН 123456| СК 654321";
+    const auto plan = CoOwnerSplit::plan(texts);
+    EXPECT_EQ(finalValues(plan, Member::Name),
+              (QMap<int, QString>{{0, "Петренко Валентин Сергійович"}, {1, "Василенко Любов Іванівна"}}));
+    EXPECT_EQ(finalValues(plan, Member::Share), (QMap<int, QString>{{0, "35%"}, {1, "65%"}}));
+    EXPECT_EQ(finalValues(plan, Member::TaxNumber), (QMap<int, QString>{{0, "1234567890"}, {1, "2345678901"}}));
+    EXPECT_EQ(finalValues(plan, Member::Passport, 2), (QMap<int, QString>{{0, "СН 123456"}, {1, "СК 654321"}}));
+}
+
 TEST(CoOwnerSplit, FieldsWithoutTheirPartCountStayJoined)
 {
     CoOwnerSplit::Texts texts;

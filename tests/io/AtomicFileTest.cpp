@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FullFilesystem.h"
+
 namespace {
 
 QByteArray contentOf(const QString& path)
@@ -72,6 +74,86 @@ TEST_F(AtomicFileTest, ACopyReplacesAnOlderOneOnlyWhenComplete)
     AtomicFile::setFaultHook({});
     EXPECT_TRUE(AtomicFile::copyWhole(path("a.in4"), path("a.bak")).isEmpty());
     EXPECT_EQ(contentOf(path("a.bak")), "current");
+}
+
+// The backup is copied only once the new content is safely written: a failure at any
+// later stage leaves both the target and the backup as they were.
+TEST_F(AtomicFileTest, ABackupIsMadeOnlyWhenTheNewContentIsWritten)
+{
+    for (const auto stage : {AtomicFile::Stage::Write, AtomicFile::Stage::Flush, AtomicFile::Stage::Sync,
+                             AtomicFile::Stage::Rename}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        ASSERT_TRUE(AtomicFile::writeWhole(path("a.in4"), "current").isEmpty());
+        ASSERT_TRUE(AtomicFile::writeWhole(path("a.bak"), "older").isEmpty());
+        AtomicFile::setFaultHook([stage](AtomicFile::Stage at, const QString&) { return at == stage; });
+        AtomicFile file(path("a.in4"));
+        file.setBackup(path("a.in4"), path("a.bak"));
+        EXPECT_FALSE(file.open() && file.write("new") && file.commit());
+        AtomicFile::setFaultHook({});
+        EXPECT_EQ(contentOf(path("a.in4")), "current");
+        EXPECT_EQ(contentOf(path("a.bak")), "older");
+    }
+    AtomicFile file(path("a.in4"));
+    file.setBackup(path("a.in4"), path("a.bak"));
+    ASSERT_TRUE(file.open() && file.write("new") && file.commit());
+    EXPECT_EQ(contentOf(path("a.in4")), "new");
+    EXPECT_EQ(contentOf(path("a.bak")), "current");
+    EXPECT_EQ(file.backupError(), QString());
+    EXPECT_EQ(leftovers(), (QStringList{"a.bak", "a.in4"}));
+}
+
+// A backup that cannot be made does not stop the write, keeps the older backup, and says so.
+TEST_F(AtomicFileTest, ABackupThatFailsKeepsTheOlderOneAndIsReported)
+{
+    ASSERT_TRUE(AtomicFile::writeWhole(path("a.in4"), "current").isEmpty());
+    ASSERT_TRUE(AtomicFile::writeWhole(path("a.bak"), "older").isEmpty());
+    const QString backup = path("a.bak");
+    AtomicFile::setFaultHook([backup](AtomicFile::Stage at, const QString& target) {
+        return target == backup && at == AtomicFile::Stage::Flush;
+    });
+    AtomicFile file(path("a.in4"));
+    file.setBackup(path("a.in4"), backup);
+    ASSERT_TRUE(file.open() && file.write("new") && file.commit());
+    EXPECT_EQ(contentOf(path("a.in4")), "new");
+    EXPECT_EQ(contentOf(backup), "older");
+    EXPECT_TRUE(file.backupError().contains(QDir::toNativeSeparators(backup))) << file.backupError().toStdString();
+}
+
+// The real thing: a full and a read-only file system, a small write (held in a buffer until
+// the flush) and a large one (failing in the middle), with and without a backup.
+class AtomicFileOnARefusingDiskTest : public ::testing::TestWithParam<FullFilesystem::Refusal> {};
+
+TEST_P(AtomicFileOnARefusingDiskTest, KeepsTheOldFileAndItsBackupAndSaysWhy)
+{
+    FullFilesystem disk;
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString target = disk.filePath("a.in4");
+    ASSERT_TRUE(AtomicFile::writeWhole(target, "current").isEmpty());
+    ASSERT_TRUE(AtomicFile::writeWhole(disk.filePath("a.bak"), "older").isEmpty());
+    const FullFilesystem::Files before = disk.files();
+    disk.refuse(GetParam());
+    for (const qsizetype size : {qsizetype(715), qsizetype(256 * 1024)}) {
+        SCOPED_TRACE(size);
+        AtomicFile file(target);
+        file.setBackup(target, disk.filePath("a.bak"));
+        EXPECT_FALSE(file.open() && file.write(QByteArray(size, 'n')) && file.commit());
+        EXPECT_FALSE(file.errorString().isEmpty());
+        EXPECT_EQ(disk.changesSince(before), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FullAndReadOnly, AtomicFileOnARefusingDiskTest,
+                         ::testing::Values(FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly));
+
+TEST_F(AtomicFileTest, UnsyncedWritesAreStillWhole)
+{
+    ASSERT_TRUE(AtomicFile::writeWhole(path("a.zvk"), "old").isEmpty());
+    AtomicFile::setFaultHook([](AtomicFile::Stage at, const QString&) { return at == AtomicFile::Stage::Flush; });
+    EXPECT_FALSE(AtomicFile::writeWhole(path("a.zvk"), "new", false).isEmpty());
+    AtomicFile::setFaultHook({});
+    EXPECT_EQ(contentOf(path("a.zvk")), "old");
+    EXPECT_TRUE(AtomicFile::writeWhole(path("a.zvk"), "new", false).isEmpty());
+    EXPECT_EQ(contentOf(path("a.zvk")), "new");
 }
 
 }  // namespace

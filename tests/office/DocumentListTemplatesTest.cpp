@@ -4,9 +4,10 @@
 
 #include "office/DocumentListDictionary.h"
 #include "office/DocumentListTemplates.h"
+#include "platform/io/AtomicFile.h"
 #include "support/ExternalReader.h"
 #include "support/FreshApp.h"
-#include "support/UnwritableFolder.h"
+#include "support/FullFilesystem.h"
 
 namespace {
 
@@ -69,6 +70,28 @@ TEST_F(DocumentListTemplatesTest, AFileThatCannotBeReadIsNeverWritten)
     EXPECT_EQ(bytes(), QByteArray("<template><templ><name>Межа</name>"));
 }
 
+// The user's own file that cannot be read is set aside under the date and the user told
+// once which file and why; the shipped empty root takes its place and takes sets again.
+TEST_F(DocumentListTemplatesTest, TheUsersUnreadableFileIsSetAsideOnce)
+{
+    const QString user = DocumentListTemplates::userFile();
+    {
+        QFile out(user);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("<template><templ><name>Межа</name>");
+    }
+    const DocumentListTemplates fresh(DocumentListTemplates::userFile());
+    EXPECT_EQ(fresh.path(), user);
+    EXPECT_EQ(fresh.names(), QStringList());
+    QFile aside(user + ".2024-03-05.unreadable");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("<template><templ><name>Межа</name>"));
+    EXPECT_EQ(fresh.save(QStringLiteral("Межа"), {"001"}).result, Write::Result::Written);
+    EXPECT_EQ(DocumentListTemplates(DocumentListTemplates::userFile()).names(), QStringList{"Межа"});
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown().front().text.contains(QDir::toNativeSeparators(user))) << prompts.shown().front().text.toStdString();
+}
+
 TEST_F(DocumentListTemplatesTest, NamesAndCodesAreReadInFileOrder)
 {
     writeFile(kThreeSets);
@@ -111,17 +134,24 @@ TEST_F(DocumentListTemplatesTest, RemovingTakesEverySetOfTheNameAndRewritesTheRe
     expectValid();
 }
 
-// A write that fails says why and leaves the old file whole.
+// On a full or read-only disk a write says why and leaves the old file byte for byte.
 TEST_F(DocumentListTemplatesTest, AFailedWriteKeepsTheOldFile)
 {
-    writeFile(kThreeSets);
-    const UnwritableFolder locked(userFolder.path());
-    if (!locked.holds()) GTEST_SKIP() << "the folder cannot be made unwritable here";
-    const Write written = templates().save(QStringLiteral("Нова"), {"001"});
-    EXPECT_EQ(written.result, Write::Result::Failed);
-    EXPECT_FALSE(written.error.isEmpty());
-    EXPECT_EQ(templates().remove(QStringLiteral("Межа")).result, Write::Result::Failed);
-    EXPECT_EQ(bytes(), kThreeSets);
+    for (const auto refusal : {FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        FullFilesystem disk;
+        SKIP_UNLESS_MOUNTED(disk);
+        const QString target = disk.filePath(QStringLiteral("DocumentListTmp.xml"));
+        ASSERT_TRUE(AtomicFile::writeWhole(target, kThreeSets).isEmpty());
+        const DocumentListTemplates onDisk(target);
+        const FullFilesystem::Files before = disk.files();
+        disk.refuse(refusal);
+        const Write written = onDisk.save(QStringLiteral("Нова"), {QString(2000, u'0')});
+        EXPECT_EQ(written.result, Write::Result::Failed);
+        EXPECT_FALSE(written.error.isEmpty());
+        EXPECT_EQ(onDisk.remove(QStringLiteral("Межа")).result, Write::Result::Failed);
+        EXPECT_EQ(disk.changesSince(before), "");
+    }
 }
 
 // The dictionary's rows: Key and Title found by the first item's children, wherever they

@@ -156,7 +156,7 @@ TEST_F(ExcelBlankTable, WithoutAWorkbookNothingIsLaidOut)
 {
     prompts.answerCancel();
     excel.MakeTable_new();
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Excel не найден")});
+    EXPECT_TRUE(messages().isEmpty());  // a cancel is the user's answer, not a missing Excel
     EXPECT_FALSE(QFile::exists(blank()));
 }
 

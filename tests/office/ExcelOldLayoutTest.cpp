@@ -115,7 +115,7 @@ TEST_F(ExcelOldLayout, NothingIsReadWithoutAProjectOrAWorkbook)
     app().curProj = project;
     prompts.answerCancel();
     excel.ReadExcel();
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Excel не найден")});
+    EXPECT_TRUE(messages().isEmpty());  // a cancel is the user's answer, not a missing Excel
     EXPECT_EQ(project->colOwners.Count(), 0);
     EXPECT_FALSE(project->iPrModify());
 }

@@ -241,11 +241,11 @@ TEST_F(ExcelRead, CancelLeavesTheProjectAlone)
 {
     prompts.answerCancel();
     excel.Read_Excel_new();
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Excel не найден")});
+    EXPECT_TRUE(messages().isEmpty());  // a cancel is the user's answer, not a missing Excel
     EXPECT_EQ(project->colDocuments.Count(), 0);
     app().curProj.reset();
     excel.Read_Excel_new();  // no project: nothing is asked
-    EXPECT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.shown().size(), 1u);  // the one file dialog
 }
 
 }  // namespace

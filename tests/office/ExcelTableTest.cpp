@@ -122,7 +122,7 @@ TEST_F(ExcelTable, AttachingAsksForTheWorkbookAndRemembersIt)
     const QString path = table({RowNumber}, {});
     prompts.answerCancel();
     EXPECT_FALSE(excel.ConnectExcel());
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Excel не найден")});
+    EXPECT_TRUE(messages().isEmpty());  // a cancel is the user's answer, not a missing Excel
     EXPECT_EQ(lastFileRequest().filter, QStringLiteral("Книга Excel (*.xlsx)|*.xlsx"));
     EXPECT_FALSE(lastFileRequest().save);
 

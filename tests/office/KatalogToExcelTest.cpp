@@ -301,11 +301,11 @@ TEST_F(KatalogToExcelTest, WithoutAContourNothingIsAskedNorWritten)
     EXPECT_FALSE(QFile::exists(book()));
 }
 
-TEST_F(KatalogToExcelTest, NoWorkbookNamedIsNoExcel)
+TEST_F(KatalogToExcelTest, CancellingTheWorkbookChoiceSaysNothing)
 {
     prompts.answerCancel();
     EXPECT_FALSE(mdlPrintExcel::KatalogCommand());
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Excel не найден")});
+    EXPECT_TRUE(messages().isEmpty());  // a cancel is the user's answer, not a missing Excel
     EXPECT_EQ(app().numStrokExcel, 0);
 }
 

@@ -31,23 +31,39 @@ TEST_F(OwnerXmlTest, NewOwnerIsADetachedNaturalPersonBlock)
                                                  + "))");
 }
 
+// The fresh block takes the owner's records as the first did, not the first's edits.
 TEST_F(OwnerXmlTest, RelinkingBuildsAFreshBlock)
 {
     owner->setNM_L({"Іванов Іван Іванович"});
     owner->NM_L();
     const XmlElem first = owner->ProprietorInfo();
+    XmlOps::setText(XmlOps::selectSingle(first, "//TaxNumber"), "edited");
     owner->setLinkProj(project);
     EXPECT_NE(owner->ProprietorInfo(), first);
-    EXPECT_EQ(at("//LastName"), "");
+    EXPECT_EQ(at("//LastName"), "Іванов");
+    EXPECT_EQ(at("//MiddleName"), "Іванович");
+    EXPECT_EQ(at("//NaturalPerson/TaxNumber"), "");
 }
 
-TEST_F(OwnerXmlTest, NameGoesIntoTheWordsOfAPerson)
+// The words after the second all go to the middle name: none is lost.
+TEST_F(OwnerXmlTest, NameGoesIntoThePartsOfAPersonTheRestToTheMiddleName)
 {
     owner->setNM_L({"Іванов Іван Іванович Молодший"});
     owner->NM_L();
     EXPECT_EQ(at("//NaturalPerson/FullName/LastName"), "Іванов");
     EXPECT_EQ(at("//NaturalPerson/FullName/FirstName"), "Іван");
-    EXPECT_EQ(at("//NaturalPerson/FullName/MiddleName"), "Іванович");
+    EXPECT_EQ(at("//NaturalPerson/FullName/MiddleName"), "Іванович Молодший");
+}
+
+// Parts read from a file that already give the name keep their words.
+TEST_F(OwnerXmlTest, PartsThatGiveTheNameStayAsTheyAre)
+{
+    owner->ProprietorInfo();
+    XmlOps::setText(XmlOps::selectSingle(owner->ProprietorInfo(), "//FullName/LastName"), "Прізвище власника №1");
+    owner->setNM_L({"Прізвище власника №1"});
+    owner->NM_L();
+    EXPECT_EQ(at("//NaturalPerson/FullName/LastName"), "Прізвище власника №1");
+    EXPECT_EQ(at("//NaturalPerson/FullName/FirstName"), "");
 }
 
 TEST_F(OwnerXmlTest, ShorterNameEmptiesTheMissingWords)
@@ -65,8 +81,10 @@ TEST_F(OwnerXmlTest, EntityGetsItsWholeUnescapedNameAndCode)
 {
     owner->setKU_L({"12345678"});
     owner->setNM_L({"ТОВ \\\"Агро\\\""});
+    // Built, the block takes the records' values at once, before any getter runs.
     EXPECT_EQ(outline(XmlOps::selectSingle(owner->ProprietorInfo(), "Authentication")), "Authentication(" + kEntity + ")");
-    EXPECT_EQ(at("//EDRPOU"), "");
+    EXPECT_EQ(at("//LegalEntity/Name"), "ТОВ \"Агро\"");
+    EXPECT_EQ(at("//LegalEntity/EDRPOU"), "12345678");
     owner->NM_L();
     owner->KU_L();
     EXPECT_EQ(at("//LegalEntity/Name"), "ТОВ \"Агро\"");
@@ -164,15 +182,22 @@ INSTANTIATE_TEST_SUITE_P(Numbers, OwnerPassportXmlTest,
                                            PassportCase{"NumberWithBlank", "АБ 12 34", "АБ", "12 34"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OwnerXmlTest, UnknownPassportTypeGivesAnEmptyDescription)
+// A type the dictionary cannot name goes in as the record holds it: the reader keeps
+// a file's type that way, so it survives an IN4 round trip.
+TEST_F(OwnerXmlTest, UnknownPassportTypeGoesInAsTheRecordHoldsIt)
 {
-    owner->setPP_L({"804", "99", "123456"});
-    owner->PP_L();
-    EXPECT_EQ(at("//Passport/DocumentType"), "");
+    for (const QString type : {QStringLiteral("99"), QStringLiteral("Посвідка на проживання")}) {
+        SCOPED_TRACE(type.toStdString());
+        XmlOps::setText(XmlOps::selectSingle(owner->ProprietorInfo(), QStringLiteral("//Passport/DocumentType")), QString());
+        owner->setPP_L({"804", type, "123456"});
+        owner->PP_L();
+        EXPECT_EQ(at("//Passport/DocumentType"), type);
+    }
 }
 
 // The type a file holds survives a code the dictionary cannot name; a type the dictionary
-// gave earlier goes with its cleared code. A second read leaves the same text.
+// gave earlier goes with its cleared code; an empty type takes the code itself. A second
+// read leaves the same text.
 TEST_F(OwnerXmlTest, PassportTypeTheDictionaryCannotNameKeepsWhatTheBlockHolds)
 {
     const QString known = QStringLiteral("Паспорт громадянина України");
@@ -188,7 +213,7 @@ TEST_F(OwnerXmlTest, PassportTypeTheDictionaryCannotNameKeepsWhatTheBlockHolds)
         {"unknown type, unknown code", QStringLiteral("Паспорт"), "99", QStringLiteral("Паспорт")},
         {"unknown type, known code", QStringLiteral("Паспорт"), "1", known},
         {"known type, code cleared", known, "", ""},
-        {"nothing held, unknown code", "", "99", ""},
+        {"nothing held, unknown code", "", "99", "99"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -1,6 +1,8 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -186,6 +188,23 @@ TEST_F(PlanWindowTest, EscStopsTheBlinkAndKeepsTheMode)
     EXPECT_FALSE(plan->blinking());
     EXPECT_TRUE(plan->state().flagZoomIn);
     EXPECT_TRUE(plan->state().flagEsc);
+}
+
+TEST_F(PlanWindowTest, EscAnywhereInTheMainWindowStopsTheBlink)
+{
+    openPlan();
+    auto* elsewhere = new QLineEdit(window->attributePanel());
+    plan->startBlink();
+    QTest::keyClick(elsewhere, Qt::Key_A);
+    EXPECT_TRUE(plan->blinking());
+    QTest::keyClick(elsewhere, Qt::Key_Escape);
+    EXPECT_FALSE(plan->blinking());
+    QWidget outside;
+    auto* box = new QLineEdit(&outside);
+    plan->startBlink();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(plan->blinking());  // another window's Esc is its own
+    plan->keyReleased(Qt::Key_Escape);
 }
 
 TEST_F(PlanWindowTest, WheelZoomsInAboutTheCursorAndOutForZero)

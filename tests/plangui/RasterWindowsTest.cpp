@@ -172,7 +172,11 @@ TEST_F(RasterManagerTest, SaveNeedsAChosenRowAndShowsTheNewPath)
 
     prompts.answerFile(userFolder.filePath("no/such/folder/x.png"), 3);
     button(manager, "save")->trigger();
-    EXPECT_TRUE(prompts.shown().back().text.startsWith("Не удалось сохранить растр"));
+    const QStringList lines = prompts.shown().back().text.split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Не удалось сохранить растр");
+    EXPECT_EQ(lines[1], userFolder.filePath("no/such/folder/x.png"));
+    EXPECT_FALSE(lines[2].isEmpty());  // the reason
 }
 
 // The plan window's "rstr" shows the manager; a raster removed there leaves the plan once

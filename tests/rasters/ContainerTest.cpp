@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RasterFixture.h"
+#include "model/mProj.h"
 #include "plan/memObj.h"
 
 namespace {
@@ -48,6 +49,51 @@ TEST_F(ContainerTest, AddingAChosenFileWithItsWorldFileShowsIt)
     EXPECT_TRUE(raster->Visible());
     EXPECT_EQ(visibleKeys(), QStringList{"r1"});
     EXPECT_EQ(raster->vntFileName, pathOf("a.png"));
+}
+
+TEST_F(ContainerTest, AChosenFileWithoutAUsableWorldFileIsNotAddedAndSaysWhy)
+{
+    writeImage("a.png");
+    prompts.answerFile(pathOf("a.png"), 2);
+    EXPECT_EQ(rasters().rastrAdd(), nullptr);
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.shown()[1].text, QStringLiteral("Растр не добавлен:\n%1\nрядом с ним нет файла привязки (искались "
+                                                      "a.pnw, a.pgw, a.pngw, a.wld).")
+                                           .arg(QDir::toNativeSeparators(pathOf("a.png"))));
+    EXPECT_EQ(prompts.shown()[1].icon, Prompts::Icon::Warning);
+    EXPECT_EQ(rasters().nabRastr.Count(), 0);
+}
+
+// The dialog opens in the current project's folder, else where the last raster came from,
+// else in the dialogs' last folder; never in the program's.
+TEST_F(ContainerTest, TheOpenDialogStartsWhereTheUsersFilesAre)
+{
+    const auto folder = [this](const char* name) {
+        QDir().mkpath(pathOf(name));
+        return pathOf(name);
+    };
+    const auto startFolder = [this] {
+        prompts.answerCancel();
+        rasters().rastrAdd();
+        return prompts.shown().back().file.initialFolder;
+    };
+    app().settings.pathFolder = folder("last");
+    EXPECT_EQ(startFolder(), pathOf("last"));
+
+    folder("maps");
+    writeImage("maps/a.png");
+    writeText("maps/a.pnw", kWorld);
+    prompts.answerFile(pathOf("maps/a.png"), 2);
+    ASSERT_NE(rasters().rastrAdd(), nullptr);
+    EXPECT_EQ(startFolder(), pathOf("maps"));
+
+    auto project = std::make_shared<mProj>(&app());
+    project->setIFullFileName(QDir(folder("project")).filePath("quarter.in4"));
+    app().curProj = project;
+    EXPECT_EQ(startFolder(), pathOf("project"));
+    project->setIFullFileName(QStringLiteral("Данные_Базы.in4"));  // from the base: no folder of its own
+    EXPECT_EQ(startFolder(), pathOf("maps"));
+    app().curProj.reset();
 }
 
 TEST_F(ContainerTest, ARasterShownAgainIsDrawnLast)

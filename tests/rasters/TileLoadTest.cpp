@@ -9,6 +9,7 @@
 #include "plan/mdlOrtophoto.h"
 #include "plan/mdlPhotoReestr.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PeakMemory.h"
 #include "support/RecordingDesktop.h"
 
 namespace {
@@ -41,7 +42,7 @@ protected:
     // Runs the loader of the map type over the area, requests waited for a short time.
     void load(int type, double x1 = kX1, double y1 = kY1, double x2 = kX2, double y2 = kY2)
     {
-        NetworkTileFetcher fetcher(timeoutMs);
+        NetworkTileFetcher fetcher(timeoutMs, app().settings.TileMaxBytes);
         if (type == 0) mdlGoogle::LoadGoogleTiles(x1, y1, x2, y2, fetcher);
         if (type == 1) mdlOrtophoto::LoadOrtoTiles(x1, y1, x2, y2, fetcher);
         if (type == 2) mdlPhotoReestr::LoadReestrTiles(x1, y1, x2, y2, fetcher);
@@ -151,8 +152,9 @@ TEST_F(TileLoadTest, OneTileRequestOfEachMap)
     };
     for (const auto& c : cases) {
         LoopbackHttpServer one;
+        one.fallback(Route::ok(encodedTile(Qt::red)));
         app().settings.SatelliteTileServer = app().settings.OrthoTileServer = QStringLiteral("http://") + one.host();
-        NetworkTileFetcher fetcher(timeoutMs);
+        NetworkTileFetcher fetcher(timeoutMs, app().settings.TileMaxBytes);
         app().mapType = c.type;
         if (c.type == 0) mdlGoogle::LoadGoogleTiles(y - 1, x - 1, y + 1, x + 1, fetcher);
         if (c.type == 1) mdlOrtophoto::LoadOrtoTiles(y - 1, x - 1, y + 1, x + 1, fetcher);
@@ -175,6 +177,7 @@ TEST_F(TileLoadTest, CadastralTilesOfAnyDepthLandAndTheMapIsInverted)
     load(2);
     paths = requested();
     ASSERT_EQ(paths.size(), 8);
+    EXPECT_EQ(rasters().nabRastr.Count(), 0);  // every tile failed
     LoopbackHttpServer tiles;
     app().settings.OrthoTileServer = QStringLiteral("http://") + tiles.host();
     tiles.route(paths[0].toLatin1(), Route::ok(encodedTile(QColor(255, 0, 0), "PNG", 256, QImage::Format_Indexed8)));
@@ -192,13 +195,14 @@ TEST_F(TileLoadTest, CadastralTilesOfAnyDepthLandAndTheMapIsInverted)
     EXPECT_EQ(tileCentre(*raster, 1, 0), QColor(Qt::white));
     EXPECT_NEAR(tileCentre(*raster, 1, 1).red(), 255, 6);
     EXPECT_EQ(tileCentre(*raster, 2, 0), QColor(Qt::white));
-    EXPECT_EQ(rasters().nabRastr.Count(), 2);
+    EXPECT_EQ(rasters().nabRastr.Count(), 1);
 }
 
 // At 34.2 degrees east a zone-4 area lies nearer the central meridian of zone 5; the raster
 // still lands in zone 4, over the area dragged.
 TEST_F(TileLoadTest, TheRasterLandsInTheZoneOfTheArea)
 {
+    server.fallback(Route::ok(encodedTile(Qt::red)));
     double north = 0, east = 0;
     ASSERT_TRUE(app().transKoord.Transform_WGS84ToXY63(50.0, 34.2, north, east, 4));
     ASSERT_EQ(int(east / 1e6), 4);
@@ -211,15 +215,44 @@ TEST_F(TileLoadTest, TheRasterLandsInTheZoneOfTheArea)
     EXPECT_GE(raster->Ykoord, north);
 }
 
-TEST_F(TileLoadTest, WhenEveryTileFailsTheEmptyRasterStillShows)
+// When no tile lands, no black raster covers the ones below: nothing is added, the user is
+// told why the first tile failed, and an oversized answer is dropped as it comes.
+TEST_F(TileLoadTest, WhenEveryTileFailsNoRasterIsAddedAndTheUserIsTold)
 {
-    load(0);
-    EXPECT_EQ(requested().size(), 8);
-    const auto raster = lastRaster();
-    ASSERT_NE(raster, nullptr);
-    EXPECT_TRUE(raster->Visible());
-    EXPECT_EQ(tileCentre(*raster, 3, 1), QColor(Qt::black));
-    EXPECT_TRUE(prompts.shown().empty());
+    app().settings.TileMaxBytes = 1 << 20;
+    const auto below = rasters().rastrAddMemory("below");
+    struct Case {
+        const char* name;
+        Route tile;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"missing", Route::error(404), "сервер ответил кодом HTTP 404"},
+        {"announced too large", Route::zeroBytes(64 << 20),
+         "ответ сервера больше допустимого для тайла: 1048576 байт (настройка TileMaxBytes)"},
+        {"unannounced too large", Route::zeroBytes(64 << 20).withoutLength(), "(настройка TileMaxBytes)"},
+        {"no image", Route::ok("not an image"), "формат изображения не распознан"},
+        {"huge header", Route::ok(bmpClaiming(956301328, 12)), "изображение 956301328 × 12 пикселей больше допустимого"},
+        // Small on the wire, within the image limits, but far larger than its square.
+        {"larger than the raster", Route::ok(encodedTile(Qt::red, "PNG", 4096)),
+         "изображение 4096 × 4096 пикселей не помещается в 1024 × 512"},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        server.fallback(c.tile);
+        const PeakMemory memory;
+        load(0);
+        EXPECT_LT(memory.growth(), qint64(32) << 20) << c.name;
+        EXPECT_EQ(rasters().nabRastr.Count(), 1) << c.name;
+        EXPECT_EQ(rasters().nabROtobr.Count(), 1) << c.name;
+        EXPECT_TRUE(below->Visible()) << c.name;
+        ASSERT_EQ(prompts.shown().size(), 1u) << c.name;
+        EXPECT_TRUE(prompts.shown()[0].text.startsWith(
+            QStringLiteral("Ни один из 8 тайлов не загружен с сервера http://%1, растр не добавлен.\nПричина: ").arg(server.host())))
+            << c.name;
+        EXPECT_TRUE(prompts.shown()[0].text.contains(c.reason)) << c.name << ": " << prompts.shown()[0].text.toStdString();
+        EXPECT_EQ(progress.events.last(), "hide") << c.name;
+    }
 }
 
 TEST_F(TileLoadTest, RefusedLoadsRequestNothingAndLeaveNoWindow)
@@ -252,6 +285,7 @@ TEST_F(TileLoadTest, RefusedLoadsRequestNothingAndLeaveNoWindow)
 // 64 tiles make 16384 pixels, the largest side a raster may have.
 TEST_F(TileLoadTest, SixtyFourTilesAcrossAreTheLimit)
 {
+    server.fallback(Route::ok(encodedTile(Qt::red)));
     const auto widthOf = [](int columns) {
         for (double width = 10000;; width += 5) {
             const auto block = TileBlock::of(kX1, kY1, kX1 + width, kY2, 18, app().transKoord);
@@ -274,7 +308,7 @@ TEST_F(TileLoadTest, DownloadBytesKeepsTheBufferWhenARequestFails)
 {
     server.route("/tile", Route::ok("body"));
     server.route("/slow", Route::noAnswer());
-    NetworkTileFetcher fetcher(300);
+    NetworkTileFetcher fetcher(300, app().settings.TileMaxBytes);
     QByteArray bytes = "before";
     EXPECT_FALSE(mdlGoogle::DownloadBytes(fetcher, QString(), bytes));
     EXPECT_FALSE(mdlGoogle::DownloadBytes(fetcher, "http://" + server.host() + "/missing", bytes));

@@ -19,25 +19,36 @@ struct LookUp {
     const char* expected;  // "" for none
 };
 
-TEST_F(WorldFileTest, IsLookedForByTheExactExtensionTfwBeforeTifw)
+// The program's own names first, then the usual ones of other programs; the letters' case
+// of a name on the disk does not matter, but a name in the exact case wins.
+TEST_F(WorldFileTest, IsLookedForByTheProgramsOwnNamesThenTheUsualOnes)
 {
     const LookUp cases[] = {
         {"plan.tif", {"plan.tfw", "plan.tifw"}, "plan.tfw"},
-        {"plan.tif", {"plan.tifw"}, "plan.tifw"},
-        {"PLAN.TIF", {"PLAN.tfw", "PLAN.TFW", "PLAN.tifw"}, ""},
-        {"plan.tiff", {"plan.tfw", "plan.tiffw"}, ""},
-        {"plan.jpeg", {"plan.jpw"}, ""},
-        {"plan.jpg", {"plan.jpw"}, "plan.jpw"},
+        {"plan.tif", {"plan.tifw", "plan.wld"}, "plan.tifw"},
+        {"plan.tif", {"plan.wld"}, "plan.wld"},
+        {"PLAN.TIF", {"PLAN.tifw", "PLAN.TFW"}, "PLAN.TFW"},
+        {"PLAN.TIF", {"plan.tfw"}, "plan.tfw"},
+        {"plan.tiff", {"plan.tfw", "plan.tiffw"}, "plan.tfw"},
+        {"plan.jpeg", {"plan.jpw"}, "plan.jpw"},
+        {"plan.jpeg", {"plan.jgw"}, "plan.jgw"},
+        {"plan.jpg", {"plan.jgw"}, "plan.jgw"},
+        {"plan.jpg", {"plan.jgw", "plan.jpw"}, "plan.jpw"},
         {"plan.png", {"plan.pnw", "plan.pgw"}, "plan.pnw"},
-        {"plan.bmp", {"plan.bmw"}, "plan.bmw"},
-        {"plan.png", {}, ""},
+        {"plan.png", {"plan.pgw"}, "plan.pgw"},
+        {"plan.png", {"plan.pngw"}, "plan.pngw"},
+        {"Plan.Png", {"plan.PGW"}, "plan.PGW"},
+        {"plan.bmp", {"plan.bpw"}, "plan.bpw"},
+        {"plan.png", {"other.pgw", "plan.png.wld"}, ""},
+        {"plan.gif", {"plan.gfw", "plan.wld"}, ""},
+        {"plan", {"plan.wld"}, ""},
     };
     for (const LookUp& c : cases) {
         QTemporaryDir folder;
         for (const char* name : c.present) QFile(QDir(folder.path()).filePath(name)).open(QIODevice::WriteOnly);
         const QString found = WorldFile::pathToRead(QDir(folder.path()).filePath(c.image));
         const QString expected = *c.expected ? QDir(folder.path()).filePath(c.expected) : QString();
-        EXPECT_EQ(found, expected) << c.image;
+        EXPECT_EQ(found, expected) << c.image << " " << c.expected;
     }
 }
 
@@ -59,7 +70,8 @@ TEST_F(WorldFileTest, IsReadAtAnyLineEndAndRefusedWhenShort)
         {"comma decimals", QByteArray(kWorld).replace('.', ','), true, 0.5},
         {"three lines", "0.5\r\n0\r\n0\r\n", false, 0.5},
         {"a letter", QByteArray(kWorld).replace("-0.5", "x"), false, 0.5},
-        {"one line", "0.5", true, 0},
+        {"one line", "0.5", false, 0.5},
+        {"empty", "", false, 0},
     };
     for (const Content& c : cases) {
         writeText("a.pnw", c.text);
@@ -70,6 +82,37 @@ TEST_F(WorldFileTest, IsReadAtAnyLineEndAndRefusedWhenShort)
         EXPECT_EQ(raster.scY, -0.5) << c.label;
         EXPECT_EQ(raster.Xkoord, 3300000.25) << c.label;
         EXPECT_EQ(raster.Ykoord, 5600010.75) << c.label;
+    }
+}
+
+// An image that cannot be placed, or read, is refused with its reason.
+TEST_F(WorldFileTest, OpeningSaysWhyARasterCannotBeUsed)
+{
+    struct Case {
+        const char* image;
+        std::vector<std::pair<const char*, QByteArray>> worlds;
+        const char* reason;  // "" when it opens
+    };
+    const Case cases[] = {
+        {"a.png", {}, "рядом с ним нет файла привязки (искались a.pnw, a.pgw, a.pngw, a.wld)"},
+        {"b.png", {{"b.pgw", kWorld}}, ""},
+        {"C.PNG", {{"C.PGW", kWorld}}, ""},
+        {"d.jpg", {{"d.jgw", kWorld}}, ""},
+        {"e.bmp", {{"e.wld", kWorld}}, ""},
+        {"f.png", {{"f.pnw", "0.5\r\n0\r\n0\r\n"}}, "в файле привязки f.pnw строк: 3, а нужно шесть чисел"},
+        {"g.png", {{"g.pnw", "0.5"}}, "в файле привязки g.pnw строк: 1, а нужно шесть чисел"},
+        {"h.png", {{"h.pnw", QByteArray(kWorld).replace("-0.5", "x")}}, "строка 4 файла привязки h.pnw не число: «x»"},
+        {"i.gif", {{"i.wld", kWorld}}, "файл привязки ищется только для изображений tif, tiff, jpg, jpeg, png и bmp"},
+    };
+    for (const Case& c : cases) {
+        if (QByteArray(c.image).endsWith(".gif"))
+            writeText(c.image, "GIF89a");  // Qt writes no GIF
+        else
+            writeImage(c.image);
+        for (const auto& [name, text] : c.worlds) writeText(name, text);
+        mGeoRastr raster;
+        EXPECT_EQ(raster.openFile(pathOf(c.image)), QString::fromUtf8(c.reason)) << c.image;
+        EXPECT_EQ(raster.vntBmp.isNull(), *c.reason != 0) << c.image;
     }
 }
 

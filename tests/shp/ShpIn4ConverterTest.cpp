@@ -15,6 +15,7 @@
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
 #include "platform/text/Cp1251.h"
+#include "support/FullFilesystem.h"
 
 using namespace ShpTestFiles;
 
@@ -267,6 +268,36 @@ TEST_F(ShpIn4ConverterTest, CancelledDialogLeavesEverythingAsItWas)
     EXPECT_TRUE(busyStates.isEmpty());
     EXPECT_EQ(app().settings.FullFilename, former->iFullFileName());
     EXPECT_EQ(reader().curVsegoU, "");
+}
+
+// On a full or read-only disk a conversion over earlier files leaves them (and their
+// "bak") byte for byte and tells each file it could not write.
+TEST_F(ShpIn4ConverterTest, ARefusingDiskKeepsTheEarlierFilesAndTellsEach)
+{
+    for (const auto refusal : {FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        FullFilesystem disk(QStringLiteral("256k"));
+        SKIP_UNLESS_MOUNTED(disk);
+        writeTable(disk.filePath("t.dbf"), kColumns, {{"1", "1", "1", "1"}, {"2", "2", "2", "2"}});
+        writeShapes(disk.filePath("t.shp"), {polygon({square(0, 0, 1)}), polygon({square(2, 0, 1)})});
+        for (int run = 0; run < 2; ++run) {
+            prompts.answerFile(disk.filePath("t.shp"));
+            ShpCommands().ReadSHPfExpToin4();
+        }
+        ASSERT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        const FullFilesystem::Files before = disk.files();
+        ASSERT_TRUE(before.count("1111.bak") && before.count("2222.in4"));
+        disk.refuse(refusal);
+
+        prompts.answerFile(disk.filePath("t.shp"));
+        ShpCommands().ReadSHPfExpToin4();
+
+        EXPECT_EQ(disk.changesSince(before), "");
+        const QString told = messages().join(u'\n');
+        for (const char* file : {"1111.in4", "2222.in4"})
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(disk.filePath(file)))) << told.toStdString();
+        prompts.clear();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
+#include <optional>
 
 #include "PlanSheet.h"
 #include "app/AppState.h"
@@ -9,10 +12,15 @@
 #include "cad/stateact/SmegLettering.h"
 #include "model/mSmejnik.h"
 #include "platform/drawing/CadDocument.h"
+#include "platform/drawing/CadEntity.h"
+#include "platform/drawing/CadModelSpace.h"
 
 namespace {
 
 using mdlGAkt::PlanStretch;
+
+constexpr double Pi = std::numbers::pi;
+constexpr double Degree = Pi / 180;
 
 // The lettering on the A4(В) template, the plan at scale 1 with the world origin at the
 // sheet point (100, 150), the boundary the square of side 20 from the origin, clockwise.
@@ -71,8 +79,8 @@ struct ManualCase {
     const char* name;
     const char* letterBefore;
     CadPoint pick;
-    // Per vertex from the start: a direction in radians, or a negative number to cancel.
-    std::vector<double> directions;
+    // Per vertex from the start: a direction in radians, or none to cancel.
+    std::vector<std::optional<double>> directions;
     QStringList letters;
     const char* letterAfter;
     // Zoomed to the drawing's extents at the end (the template is 210 wide).
@@ -82,8 +90,10 @@ struct ManualCase {
 TEST_F(LetteringTest, ManualLetteringFromThePickedVertexOn)
 {
     const ManualCase cases[] = {
-        {"from vertex 3, one skipped", "Я", {121, 171, 0}, {0.5, -1, 1.0, 2.0}, {"Я", "А", "Б"}, "В", true},
-        {"every direction cancelled", "Д", {100, 150, 0}, {-1, -1, -1, -1}, {}, "Д", true},
+        {"from vertex 3, one skipped", "Я", {121, 171, 0}, {0.5, {}, 1.0, 2.0}, {"Я", "А", "Б"}, "В", true},
+        {"every direction cancelled", "Д", {100, 150, 0}, {{}, {}, {}, {}}, {}, "Д", true},
+        {"typed below 0 and beyond a turn", "", {100, 150, 0}, {-135 * Degree, -1, 2 * Pi + 0.5, -2 * Pi},
+         {"А", "Б", "В", "Г"}, "Д", true},
         {"no letter yet", "", {100, 169, 0}, {0, 0, 0, 0}, {"А", "Б", "В", "Г"}, "Д", true},
         {"pick 100 units from the nearest vertex", "Б", {220, 150, 0}, {}, {}, "Б", false},
     };
@@ -93,7 +103,7 @@ TEST_F(LetteringTest, ManualLetteringFromThePickedVertexOn)
         app().cad.acadDoc->setView({});
         app().gakt().gaLetter = QString::fromUtf8(c.letterBefore);
         input.answerPoint(c.pick);
-        for (double direction : c.directions) direction < 0 ? input.answerCancel() : input.answerAngle(direction);
+        for (const auto& direction : c.directions) direction ? input.answerAngle(*direction) : input.answerCancel();
         mdlGAkt::PickSmegStart();
         EXPECT_TRUE(input.allAnswersUsed());
         EXPECT_EQ(lettering(), std::make_pair(c.letters, int(c.letters.size())));
@@ -101,6 +111,31 @@ TEST_F(LetteringTest, ManualLetteringFromThePickedVertexOn)
         EXPECT_EQ(view().width == 210, c.zoomedOut);
     }
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// A direction typed below 0 letters the vertex as its equal within one turn does.
+TEST_F(LetteringTest, NegativeDirectionPlacesTickAndLetterAsItsPositiveEqual)
+{
+    std::vector<std::vector<CadPoint>> placements;
+    for (const double direction : {-135 * Degree, 225 * Degree}) {
+        eraseLettering();
+        app().gakt().gaLetter = QStringLiteral("А");
+        input.answerPoint({100, 150, 0});
+        input.answerAngle(direction);
+        for (int k = 1; k < 4; ++k) input.answerCancel();
+        mdlGAkt::PickSmegStart();
+        std::vector<CadPoint> placed;
+        for (const auto& entity : app().cad.acadDoc->ModelSpace().entities()) {
+            if (entity->Layer() != QStringLiteral("Смежества")) continue;
+            CadPoint low, high;
+            entity->GetBoundingBox(low, high);
+            placed.push_back({std::round(low.x * 1e6) / 1e6, std::round(low.y * 1e6) / 1e6, 0});
+        }
+        placements.push_back(placed);
+    }
+    EXPECT_EQ(placements[0].size(), 2u);
+    EXPECT_EQ(placements[0], placements[1]);
+    EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Б"));
 }
 
 TEST_F(LetteringTest, OneStretchAllRoundIsLetteredByHandAndCountsOneLetter)

@@ -60,14 +60,14 @@ void PlanSheet::actOn(int position, bool acceptScale)
     if (acceptScale) input.answerText(QString());
 }
 
-std::shared_ptr<mUgodie> PlanSheet::addLandUse(std::initializer_list<PlanePoint> vertices, const QString& kind)
+std::shared_ptr<mUgodie> PlanSheet::addLandUse(std::initializer_list<PlanePoint> vertices, const QString& kind, int parcel)
 {
     auto use = project->colUgodies.Add();
     use->ColMetric = addPoints(vertices);
     use->StrOpis = kind;
-    const auto parcel = project->colPolygons.Item(1);
-    use->CI_IdUg = qint16(parcel->ColUgodie.Count() + 1);
-    parcel->ColUgodie.Add(use->Ug_ID, use->Ug_ID);
+    const auto owner = project->colPolygons.Item(parcel);
+    use->CI_IdUg = qint16(owner->ColUgodie.Count() + 1);
+    owner->ColUgodie.Add(use->Ug_ID, use->Ug_ID);
     return use;
 }
 

@@ -27,8 +27,9 @@ protected:
     // scale prompt, unless told otherwise, is answered by accepting the scale offered.
     void actOn(int position, bool acceptScale = true);
 
-    // A land use of the given kind, and an inner contour, of the first document's parcel.
-    std::shared_ptr<mUgodie> addLandUse(std::initializer_list<PlanePoint> vertices, const QString& kind);
+    // A land use of the given kind of the parcel at that position (the first unless told),
+    // and an inner contour of the first parcel.
+    std::shared_ptr<mUgodie> addLandUse(std::initializer_list<PlanePoint> vertices, const QString& kind, int parcel = 1);
     void addInnerContour(std::initializer_list<PlanePoint> vertices);
 
     // The sheet saved and read by ezdxf (support/SheetDxf.h).

@@ -1,6 +1,13 @@
 #include "support/LoopbackHttpServer.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTcpSocket>
+#include <memory>
+
+namespace {
+constexpr qint64 kBacklogBytes = 1 << 20;
+}  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer()
 {
@@ -27,14 +34,48 @@ void LoopbackHttpServer::answer(QTcpSocket* socket)
 
     const QByteArray path = request.left(request.indexOf("\r\n")).split(' ').value(1);
     m_requested << path;
-    const Route route = m_routes.value(path, Route::error(404));
+    const Route route = m_routes.value(path, m_fallback);
     if (route.silent) return;
 
     QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\n";
     response += "Content-Type: application/octet-stream\r\n";
-    response += "Content-Length: " + QByteArray::number(route.announcedLength.value_or(route.body.size())) + "\r\n";
+    if (!route.unannounced)
+        response += "Content-Length: " + QByteArray::number(route.announcedLength.value_or(bodySize(route))) + "\r\n";
     response += "Connection: close\r\n\r\n";
-    response += route.body;
     socket->write(response);
-    if (!route.holdOpen) socket->disconnectFromHost();
+    stream(socket, route);
+}
+
+qint64 LoopbackHttpServer::bodySize(const Route& route)
+{
+    if (!route.bodyFile.isEmpty()) return QFileInfo(route.bodyFile).size();
+    return route.zeros > 0 ? route.zeros : route.body.size();
+}
+
+// Writes the body as the socket takes it, a backlog at a time, then closes (unless held).
+void LoopbackHttpServer::stream(QTcpSocket* socket, const Route& route)
+{
+    auto file = std::make_shared<QFile>(route.bodyFile);
+    if (!route.bodyFile.isEmpty()) file->open(QIODevice::ReadOnly);
+    auto remaining = std::make_shared<qint64>(bodySize(route));
+    auto offset = std::make_shared<qint64>(0);
+    const auto feed = [socket, route, file, remaining, offset] {
+        while (*remaining > 0 && socket->bytesToWrite() < kBacklogBytes) {
+            const qint64 size = std::min(*remaining, kBacklogBytes);
+            if (!route.bodyFile.isEmpty())
+                socket->write(file->read(size));
+            else if (route.zeros > 0)
+                socket->write(QByteArray(size, '\0'));
+            else
+                socket->write(route.body.mid(*offset, size));
+            *offset += size;
+            *remaining -= size;
+        }
+        if (*remaining == 0 && !route.holdOpen) {
+            *remaining = -1;
+            socket->disconnectFromHost();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+    feed();
 }

@@ -10,7 +10,8 @@
 
 // A tiny HTTP/1.1 server on 127.0.0.1 for the network code's tests. It answers GET by path
 // and can misbehave on purpose: announce more bytes than it sends, keep the connection
-// open, or never answer at all.
+// open, or never answer at all. A large body can be streamed from a file or made up as it
+// goes (zeros), so the server holds no more of it than the socket's backlog.
 class LoopbackHttpServer : public QObject {
 public:
     struct Route {
@@ -19,6 +20,9 @@ public:
         std::optional<qint64> announcedLength;  // Content-Length; the body's size when unset
         bool holdOpen = false;                  // keep the connection after the body
         bool silent = false;                    // read the request, answer nothing
+        QString bodyFile;                       // streamed in place of body when set
+        qint64 zeros = 0;                       // streamed in place of body when above 0
+        bool unannounced = false;               // no Content-Length: the body ends at the close
 
         static Route ok(QByteArray body)
         {
@@ -30,6 +34,24 @@ public:
         {
             Route route = ok(std::move(body));
             route.status = status;
+            return route;
+        }
+        static Route file(const QString& path)
+        {
+            Route route;
+            route.bodyFile = path;
+            return route;
+        }
+        static Route zeroBytes(qint64 count)
+        {
+            Route route;
+            route.zeros = count;
+            return route;
+        }
+        Route withoutLength() const
+        {
+            Route route = *this;
+            route.unannounced = true;
             return route;
         }
         static Route noAnswer()
@@ -49,14 +71,19 @@ public:
 
     LoopbackHttpServer();
     void route(const QByteArray& path, Route route) { m_routes.insert(path, std::move(route)); }
+    // The answer to a path without a route of its own (else 404).
+    void fallback(Route route) { m_fallback = std::move(route); }
     // "127.0.0.1:port"
     QString host() const;
     const QList<QByteArray>& requestedPaths() const { return m_requested; }
 
 private:
     void answer(class QTcpSocket* socket);
+    void stream(QTcpSocket* socket, const Route& route);
+    static qint64 bodySize(const Route& route);
 
     QTcpServer m_server;
     QHash<QByteArray, Route> m_routes;
+    Route m_fallback = Route::error(404);
     QList<QByteArray> m_requested;
 };

@@ -1,5 +1,6 @@
 #include "support/SheetDxf.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
@@ -30,7 +31,38 @@ print(json.dumps({'errors': [e.message for e in auditor.errors], 'counts': count
                  ensure_ascii=False))
 )";
 
+// Every entity of model space in drawing order: type, layer and what it shows, rounded to a
+// millionth of a unit.
+const char* const EzdxfEntities = R"(
+import sys, json, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+def r(v):
+  return [round(c, 6) for c in v]
+def shown(e):
+  t = e.dxftype()
+  if t == 'TEXT':
+    return [e.dxf.text, r(e.dxf.insert), round(e.dxf.height, 6), round(e.dxf.rotation, 6), e.dxf.halign, e.dxf.valign,
+            r(e.dxf.align_point) if e.dxf.hasattr('align_point') else None, e.dxf.style, round(e.dxf.width, 6)]
+  if t == 'LINE':
+    return [r(e.dxf.start), r(e.dxf.end)]
+  if t == 'CIRCLE':
+    return [r(e.dxf.center), round(e.dxf.radius, 6)]
+  if t == 'LWPOLYLINE':
+    return [[r(p) for p in e.get_points('xyb')], e.closed]
+  if t == 'HATCH':
+    return [e.dxf.pattern_name, [[r(v) for v in p.vertices] for p in e.paths if hasattr(p, 'vertices')]]
+  return []
+print(json.dumps([[e.dxftype(), e.dxf.layer] + shown(e) for e in doc.modelspace()], ensure_ascii=False))
+)";
+
 }  // namespace
+
+QJsonArray entities(const QString& path)
+{
+    const ExternalReader::Run run = ExternalReader::ezdxf(QString::fromUtf8(EzdxfEntities), {path});
+    EXPECT_TRUE(run.ok()) << run.errors.toStdString();
+    return QJsonDocument::fromJson(run.output.toUtf8()).array();
+}
 
 QJsonObject read(const QString& path)
 {

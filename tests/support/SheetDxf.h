@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <initializer_list>
@@ -12,6 +13,10 @@ namespace SheetDxf {
 // "styles" (text style names); "fields" ([z, layer, text] of every single-line text). A
 // failing reader fails the test.
 QJsonObject read(const QString& path);
+
+// Every entity of model space in drawing order as [type, layer, what it shows...]: texts
+// with their placement and style, lines, circles, polylines and hatch boundaries.
+QJsonArray entities(const QString& path);
 
 struct LayerCount {
     const char* key;  // "layer/TYPE"

@@ -216,6 +216,7 @@ void XmlSaveFixture::addOwners()
     person->NM_PibVlasn = QStringLiteral("Іваненко Іван Петрович");
     person->KF_INKfizOsobi = QStringLiteral("1234567890");
     person->PP_Pasport1_KodStrani = QStringLiteral("804");
+    person->PP_Pasport2_TipDoc = QStringLiteral("Паспорт");
     person->PP_Pasport3_SeriaNom = QStringLiteral("СН 123456");
     person->AU_AdressVlasn1_KodStrani = QStringLiteral("804");
     person->AU_AdressVlasn2_Index = QStringLiteral("08130");

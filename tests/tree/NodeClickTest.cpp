@@ -285,4 +285,16 @@ TEST_F(NodeClickTest, MetricsEditorShowsTheClickedContour)
     EXPECT_EQ(parts.take(), (QStringList{"metrics 1,2,3 of P_00001", "metrics cleared", "metrics 9,8"}));
 }
 
+// The quarter is selected without the mouse when a file opens; the first click on a
+// parcel then fills the grid.
+TEST_F(NodeClickTest, TheFirstClickAfterASelectionWithoutTheMouseFillsTheMetrics)
+{
+    app().flagMetrVisible = true;
+    project->colPolygons.Item(1)->ColMetric = QStringList{"1", "2", "3"};
+    click("Root", 0);
+    parts.take();
+    click("P_00001");
+    EXPECT_TRUE(parts.take().contains("metrics 1,2,3 of P_00001"));
+}
+
 }  // namespace

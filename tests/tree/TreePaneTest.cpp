@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "RecordingParts.h"
 #include "TreeFixture.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
@@ -135,6 +136,12 @@ TEST_F(TreePaneTest, ProjectViewHooksRebuildTheTreeAndSelectTheFirstNode)
     widget->clear();
     app().hooks.refreshTree();
     EXPECT_NE(itemOf(QStringLiteral("12")), nullptr);
+    RecordingParts panel;
+    tree().setAttributePanel(&panel);
+    app().flagSemVisible = true;
     app().hooks.clickTreeNode(QString());
     EXPECT_EQ(tree().SelectedItem(), tree().nodes().at(0).key);
+    // The quarter's editor is filled as by a click, not left empty.
+    EXPECT_TRUE(panel.take().contains("read quarter"));
+    tree().setAttributePanel(nullptr);
 }

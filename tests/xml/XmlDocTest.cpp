@@ -175,6 +175,19 @@ TEST(XmlDocLoad, RefusesWhatIsNotWellFormed)
         {"]]> in text", "<R>a]]>b</R>", "]]>", 4},
         {"unclosed element", "<R><A></R>", "закрывающий тег", 8},
         {"no root", "<?xml version=\"1.0\"?>", "нет корневого элемента", 21},
+        {"malformed declaration", "<?xml veencoding='UTF-8'?><R/>", "объявлении XML", 0},
+        {"declaration of XML 2.0", "<?xml version=\"2.0\"?><R/>", "неподдерживаемая версия XML", 0},
+        {"declaration after the root", "<R/><?xml version=\"1.0\"?>", "объявление XML не в начале", 4},
+        {"declaration inside the root", "<R><?xml version=\"1.0\"?></R>", "объявление XML не в начале", 3},
+        {"declaration after a comment", "<!-- c --><?xml version=\"1.0\"?><R/>", "объявление XML не в начале", 10},
+        {"declaration twice", "<?xml version=\"1.0\"?><?xml version=\"1.0\"?><R/>", "объявление XML не в начале", 21},
+        {"attribute twice", "<R a='1' a='2'/>", "повторяющийся атрибут a", 0},
+        {"-- in a comment", "<R><!-- a -- b --></R>", "ошибка в комментарии", 3},
+        {"two document types", "<!DOCTYPE R><!DOCTYPE R><R/>", "второе объявление типа документа", 12},
+        {"blank in a character reference", "<R>&#x 41;</R>", "ошибка в ссылке &#x 41;", 3},
+        {"entity the document type declares", "<!DOCTYPE R [<!ENTITY x \"abc\">]><R>&x;</R>", "неизвестная сущность &x;",
+         35},
+        {"unclosed root", "<R><A/>", "документ не завершён", 7},
     };
     for (const StrictCase& c : cases) {
         XmlDoc doc;

@@ -46,7 +46,7 @@ void fill(XmlDoc& doc)
     text(mixed, pugi::node_comment, "gone");
     text(mixed, pugi::node_pcdata, "y");
     text(root.append_child("Section"), pugi::node_cdata, "p]]>q]]>]]>\r\nz");
-    text(root, pugi::node_pi, "pi");
+    text(root, pugi::node_pi, "pi").set_name("target");
     root.append_child("Attributes").append_attribute("a").set_value("tab\tline\ncr\r \"'<>&");
     text(root.append_child("Letters"), pugi::node_pcdata, "Київ \xE2\x82\xAC \xF0\x9F\x99\x82 ok");
 }

@@ -147,18 +147,33 @@ TEST_F(OpenFileTest, ExternalEntitiesAreNeverLoaded)
     EXPECT_FALSE(quarter.contains(QStringLiteral("secret")));
 }
 
-TEST_F(OpenFileTest, ReferenceSamplesOpen)
+// Files written by other programs open whole: every parcel contour point is in the pool
+// and every block of the parcel becomes its object.
+TEST_F(OpenFileTest, ExchangeFilesOfOtherProgramsOpen)
 {
-    const QDir samples(QStringLiteral(SARTOL_REFERENCE_DIR "/samples"));
-    const QStringList files = samples.entryList({QStringLiteral("*.xml")}, QDir::Files);
-    if (files.isEmpty()) GTEST_SKIP() << "no reference samples";
-    for (const QString& name : files) {
-        const auto project = open(samples.filePath(name));
-        ASSERT_TRUE(project) << name.toStdString();
+    const struct {
+        const char* name;
+        int points;
+        int owners;
+        int landUses;  // of every kind
+        int adjacent;
+    } cases[] = {
+        {"surveyed_parcel.xml", 4, 2, 1, 3},
+        {"without_metric.xml", 0, 1, 2, 2},
+        {"leases_and_restrictions.xml", 8, 1, 4, 2},
+        {"placeholder_points.xml", 1, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const auto project = open(QStringLiteral(SARTOL_TEST_DATA "/xmlexchange/") + QLatin1String(c.name));
+        ASSERT_TRUE(project) << c.name;
         EXPECT_TRUE(project->xmlLoad);
-        EXPECT_EQ(project->colPolygons.Count(), 1) << name.toStdString();
+        EXPECT_EQ(project->colPolygons.Count(), 1) << c.name;
+        EXPECT_EQ(project->colPoints.Count(), c.points) << c.name;
+        EXPECT_EQ(project->colOwners.Count(), c.owners) << c.name;
+        EXPECT_EQ(project->colUgodies.Count(), c.landUses) << c.name;
+        EXPECT_EQ(project->colSmejnik.Count(), c.adjacent) << c.name;
         for (const QString& key : parcel(*project).ColMetric)
-            EXPECT_TRUE(project->colPoints.Item_ID(key)) << name.toStdString() << " " << key.toStdString();
+            EXPECT_TRUE(project->colPoints.Item_ID(key)) << c.name << " " << key.toStdString();
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(LandRightsReadTest, LandUseFields)
     EXPECT_EQ(first.CI_IdUg, 1);
     EXPECT_EQ(first.LC_NomBudKv, QStringLiteral("1")) << "an empty number takes the position";
     EXPECT_EQ(first.CN_KodUgKVZU, QStringLiteral("001.01"));
-    EXPECT_EQ(first.CN_KodUgF6Zem, QString());
+    EXPECT_EQ(first.CN_KodUgF6Zem, QStringLiteral("001.01")) << "the IN4 record carries the code of either kind";
     EXPECT_DOUBLE_EQ(first.AL_PlosadUg, 0.24) << "a decimal comma reads like a point";
     EXPECT_DOUBLE_EQ(first.PL_PerimetrUg, 199.5) << "the block's perimeter replaces the polyline's length";
     EXPECT_EQ(first.UNIDPol, 21);
@@ -86,7 +86,7 @@ TEST_F(LandRightsReadTest, RestrictionWithPermanentTermGainsTheMissingParts)
     mUgodie& restriction = landUse(3);
     EXPECT_EQ(restriction.LS_ObmPravVlas2_PidstVst, QStringLiteral("З"));
     EXPECT_EQ(restriction.LS_ObmPravVlas4_DataReg, QStringLiteral("05042019"));
-    EXPECT_EQ(restriction.LS_ObmPravVlas3_Termin, QString());
+    EXPECT_EQ(restriction.LS_ObmPravVlas3_Termin, QStringLiteral("true")) << "the permanent term's text";
     EXPECT_EQ(restriction.UNIDPol, 23);
     EXPECT_DOUBLE_EQ(restriction.AL_PlosadUg, 0.25) << "restrictions take their area from the contour";
     const XmlElem info = restriction.RestrictionInfo();

@@ -74,7 +74,8 @@ TEST_F(ProprietorReadTest, PersonWithGapsIsCompletedInTheWriterOrder)
     EXPECT_EQ(childNames(find(info, "//Passport")),
               QStringList({"DocumentType", "PassportNumber", "PassportIssuedDate", "IssuanceAuthority", "PassportSeries"}));
     EXPECT_EQ(person.PP_Pasport3_SeriaNom, QStringLiteral(" 777"));
-    EXPECT_EQ(person.PP_Pasport2_TipDoc, QString()) << "a description the dictionary lacks";
+    EXPECT_EQ(person.PP_Pasport2_TipDoc, QStringLiteral("Невідомий документ"))
+        << "a description the dictionary lacks stays the type";
     EXPECT_EQ(childNames(find(info, "//Address")), QStringList({"Country", "ZIP", "Region", "District"}));
     EXPECT_EQ(person.AU_AdressVlasn3_Oblast, QStringLiteral("Львівська Область")) << "the word is removed in its exact case";
     EXPECT_EQ(person.AU_AdressVlasn4_Raion, QStringLiteral("Стрийський"));

@@ -11,8 +11,8 @@ using namespace ProjectDigest;
 
 class CompleteQuarterRoundTripTest : public XmlRoundTripFixture {};
 
-// Either zone numbering: with flag1051 the zone number holds the KOATUU code and the
-// zone ("3222486201:01"), without it the two stand in "KOATUU" and the zone number.
+// Either zone numbering: the zone number holds the KOATUU code and the zone in the
+// schema's form ("3222486201:01"), with flag1051 or without it.
 TEST_F(CompleteQuarterRoundTripTest, SavingWhatWasReadGivesTheSameFileButForTheDate)
 {
     for (const bool flag1051 : {true, false}) {
@@ -26,8 +26,8 @@ TEST_F(CompleteQuarterRoundTripTest, SavingWhatWasReadGivesTheSameFileButForTheD
         buildCompleteQuarter();
         const QByteArray first = saveXml(QStringLiteral("first.xml"));
         ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
-        EXPECT_EQ(textIn(first, QStringLiteral("//CadastralZoneNumber")),
-                  flag1051 ? QStringLiteral("3222486201:01") : QStringLiteral("01"));
+        EXPECT_EQ(textIn(first, QStringLiteral("//CadastralZoneNumber")), QStringLiteral("3222486201:01"));
+        EXPECT_EQ(countIn(first, QStringLiteral("//KOATUU")), 0);
         const auto read = readBack(QStringLiteral("first.xml"));
         ASSERT_TRUE(read);
         EXPECT_EQ(shown(quarter(*read).mid(0, 4)), shown(quarter(*project).mid(0, 4)));

@@ -54,8 +54,10 @@ TEST_F(DictionaryGapRoundTripTest, ValuesTheDictionariesLackSurviveReadingTheRec
 {
     const auto read = reader.OpenXml(writeFixture(), &outcome);
     ASSERT_TRUE(read) << outcome.error.toStdString();
+    // A type the dictionary lacks is the owner's type as the file names it.
     for (const auto& owner : read->colOwners) {
-        EXPECT_EQ(owner->PP_Pasport2_TipDoc, QString());
+        const XmlElem type = XmlOps::selectSingle(owner->ProprietorInfo(), QStringLiteral(".//Passport/DocumentType"));
+        EXPECT_EQ(owner->PP_Pasport2_TipDoc, XmlOps::text(type).trimmed());
         owner->PP_L();
     }
     read->DS_L();

@@ -45,7 +45,11 @@ TEST_F(In4ToXmlRoundTripTest, AnIn4ProjectKeepsWhatTheXmlCarries)
     // those elements keep what their editors put there, here the template's.
     EXPECT_EQ(shown(quarter(*read).mid(0, 4)), shown(quarter(*project).mid(0, 4)));
     EXPECT_EQ(shown(parcels(*read)), shown(parcels(*project).mid(0, 6)));
-    EXPECT_EQ(shown(document(*read->colDocuments.Item(1))), shown(document(*project->colDocuments.Item(1))));
+    // An IN4 file gives the basis to the owners: read back, the first owner's is the
+    // document's too. The document's own fields follow it.
+    EXPECT_EQ(shown(document(*read->colDocuments.Item(1)).mid(3)), shown(document(*project->colDocuments.Item(1)).mid(3)));
+    EXPECT_EQ(read->colDocuments.Item(1)->PZ_PidstNad3_NomRih,
+              project->colOwners.Item(1)->PZO_PidstNad3_NomRih.section(QLatin1Char('|'), 0, 0));
     EXPECT_EQ(shown(ownerIdentities(*read)), shown(ownerIdentities(*project)));
     EXPECT_EQ(shown(landUses(*read)), shown(landUses(*project)));
 }

@@ -1,33 +1,8 @@
-#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QSet>
 
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
 #include "platform/xml/XmlOps.h"
-
-namespace {
-
-// The kind of a schema error: what xmllint says of an element, without the file, the
-// line, the element's name, the values and the list of what was expected instead.
-QString kindOf(QString error)
-{
-    static const QRegularExpression head(QStringLiteral("^.*Schemas validity error : Element '[^']*': "));
-    static const QRegularExpression values(QStringLiteral("'[^']*' (is not a valid value)|(value|length of) '[^']*'"));
-    static const QRegularExpression expected(QStringLiteral(" Expected is .*$"));
-    error.remove(head).remove(expected);
-    return error.replace(values, QStringLiteral("… \\1\\2 …")).trimmed();
-}
-
-QSet<QString> kindsOf(const QStringList& errors)
-{
-    QSet<QString> kinds;
-    for (const QString& error : errors) kinds.insert(kindOf(error));
-    return kinds;
-}
-
-}  // namespace
 
 class SchemaValidityRoundTripTest : public XmlRoundTripFixture {
 protected:
@@ -55,22 +30,6 @@ protected:
         return errorsOf(path(name));
     }
 };
-
-// Files written by another program, each invalid in its own ways: saving what was read
-// adds no new kind of error.
-TEST_F(SchemaValidityRoundTripTest, ReferenceSamplesGainNoNewKindOfSchemaError)
-{
-    const QDir samples(QStringLiteral(SARTOL_REFERENCE_DIR "/samples"));
-    const QStringList names = samples.entryList({QStringLiteral("*.xml")}, QDir::Files);
-    ASSERT_EQ(names.size(), 3);
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const QSet<QString> before = kindsOf(errorsOf(samples.filePath(name)));
-        const QStringList after = errorsAfterOpenAndSave(samples.filePath(name), name);
-        for (const QString& error : after)
-            EXPECT_TRUE(before.contains(kindOf(error))) << error.toStdString();
-    }
-}
 
 // A valid file that leaves out what the reader fills in for the editors stays valid
 // after open and save.

@@ -60,8 +60,9 @@ protected:
 };
 
 // The quarter read from IN4, written back as IN4 and then as XML, gives the very bytes
-// the writers gave before the XML blocks were made on demand, but for the empty
-// expertise that the schema refuses and the XML file no longer holds.
+// the writers gave before the XML blocks were made on demand, but for what the schema
+// refuses and the XML file no longer holds (empty optional blocks, a KOATUU in the zone
+// block, a zone number in another form) and the owners' shares now written.
 TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
 {
     const auto project = read({});
@@ -70,8 +71,8 @@ TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
     const QByteArray xml = write(project, QStringLiteral("Квартал.xml"));
     EXPECT_EQ(in4.size(), 21341823);
     EXPECT_EQ(sha256(in4), "7eac42acad6e7aa16a2690b95d41d0a210f24bfb859ead31879937b510f5e999");
-    EXPECT_EQ(xml.size(), 47307594);
-    EXPECT_EQ(sha256(xml), "c0aee773ee58c207d9774e8128a5eb7454eea206a971fd89e35b64dd8f46c488");
+    EXPECT_EQ(xml.size(), 46066948);
+    EXPECT_EQ(sha256(xml), "9216f57cd182748c997530265684172f30b9178be2aa4f300620ae52d3cc2dce");
     // A save over the lists of the last one writes them as it wrote them then.
     EXPECT_EQ(sha256(write(project, QStringLiteral("Квартал.xml"))), sha256(xml));
 }

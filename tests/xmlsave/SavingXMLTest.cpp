@@ -39,16 +39,16 @@ TEST_F(SavingXMLTest, AFileThatCannotBeWrittenIsReported)
         << outcome.error.toStdString();
 }
 
-// The file describes one parcel; the user learns that the others are not in it.
-TEST_F(SavingXMLTest, OnlyTheFirstParcelIsWrittenAndTheUserIsTold)
+// The file describes one parcel: the others are not in it, and the user is asked first.
+TEST_F(SavingXMLTest, OnlyTheFirstParcelIsWrittenAndTheUserIsAskedFirst)
 {
     buildCompleteQuarter();
     auto second = project->colPolygons.Add();
     second->SC_NomUch = QStringLiteral("0002");
+    EXPECT_TRUE(SavingXML::lossQuestion(*project, path(QStringLiteral("Квартал.xml"))).contains(QStringLiteral("первый из 2")));
     const QByteArray written = saveXml();
     EXPECT_TRUE(lastError.isEmpty()) << lastError.toStdString();
-    ASSERT_EQ(lastWarnings.size(), 1);
-    EXPECT_TRUE(lastWarnings.first().contains(QStringLiteral("2"))) << lastWarnings.first().toStdString();
+    EXPECT_TRUE(lastWarnings.isEmpty()) << lastWarnings.join(u'\n').toStdString();
     EXPECT_EQ(countIn(written, QStringLiteral("//ParcelInfo")), 1);
     EXPECT_EQ(textIn(written, QStringLiteral("//ParcelInfo/ParcelMetricInfo/ParcelID")), QStringLiteral("0001"));
 }
@@ -135,37 +135,59 @@ INSTANTIATE_TEST_SUITE_P(Units, SavingXMLAreaUnitTest,
                          ::testing::Values(AreaUnitCase{"", "га", "га"}, AreaUnitCase{"кв.м", "кв.м", "кв.м"},
                                            AreaUnitCase{"КВ.М", "га", "КВ.М"}));
 
-TEST_F(SavingXMLTest, ExecutorNamesAreTheWordsBetweenSingleBlanks)
+// The executor's name goes into its parts at single blanks, every word after the second
+// into the middle name; parts that already give the name stay as they are.
+TEST_F(SavingXMLTest, ExecutorNamesAreSplitOnlyWhenTheirPartsDoNotGiveThem)
 {
     buildCompleteQuarter();
+    const XmlElem name = XmlOps::selectSingle(project->mDOMDocument.root(), QStringLiteral("//ExecutorName"));
+    const auto parts = [&] {
+        return QStringList{XmlOps::text(name.child("LastName")), XmlOps::text(name.child("FirstName")),
+                           XmlOps::text(name.child("MiddleName"))};
+    };
     const struct {
         const char* name;
         QStringList words;
     } cases[] = {{"Петренко", {QStringLiteral("Петренко"), QString(), QString()}},
-                 {"Петренко  Петро Петрович", {QStringLiteral("Петренко"), QString(), QStringLiteral("Петро")}}};
+                 {"Петренко  Петро Петрович", {QStringLiteral("Петренко"), QString(), QStringLiteral("Петро Петрович")}},
+                 {"Де ла Круз Хосе", {QStringLiteral("Де"), QStringLiteral("ла"), QStringLiteral("Круз Хосе")}}};
     for (const auto& one : cases) {
         project->colDocuments.Item(1)->TD_TipTechDok4_PIBVikonav = QString::fromUtf8(one.name);
         ASSERT_TRUE(saveDirect().ok());
-        const XmlElem name = XmlOps::selectSingle(project->mDOMDocument.root(), QStringLiteral("//ExecutorName"));
-        EXPECT_EQ((QStringList{XmlOps::text(XmlOps::selectSingle(name, QStringLiteral("LastName"))),
-                               XmlOps::text(XmlOps::selectSingle(name, QStringLiteral("FirstName"))),
-                               XmlOps::text(XmlOps::selectSingle(name, QStringLiteral("MiddleName")))}),
-                  one.words)
-            << one.name;
+        EXPECT_EQ(parts(), one.words) << one.name;
     }
+    const QStringList fromFile{QStringLiteral("Прізвище виконавця №1"), QStringLiteral("Ім'я виконавця"), QString()};
+    for (int i = 0; i < 3; ++i) XmlOps::setText(name.child(i == 0 ? "LastName" : i == 1 ? "FirstName" : "MiddleName"), fromFile[i]);
+    project->colDocuments.Item(1)->TD_TipTechDok4_PIBVikonav = QStringLiteral("Прізвище виконавця №1 Ім'я виконавця");
+    ASSERT_TRUE(saveDirect().ok());
+    EXPECT_EQ(parts(), fromFile);
 }
 
-TEST_F(SavingXMLTest, WithoutZoneNumberingByKoatuuTheCodeStandsFirstInTheZone)
+// The schema has no KOATUU in the zone block: it is written only when the setting asks
+// for it and the zone is not numbered by order 1051; the zone number has the schema's
+// form either way.
+TEST_F(SavingXMLTest, KoatuuIsWrittenOnlyWhenTheSettingAsks)
 {
     buildCompleteQuarter();
-    app().settings.flag1051 = false;
     XmlOps::remove(XmlOps::selectSingle(project->mDOMDocument.root(), QStringLiteral("//CadastralZoneInfo/KOATUU")));
-    const QByteArray written = saveXml();
-    const XmlElem zone = XmlOps::selectSingle(project->mDOMDocument.root(), QStringLiteral("//CadastralZoneInfo"));
-    EXPECT_EQ(XmlOps::name(zone.first_child()), QStringLiteral("KOATUU"));
-    EXPECT_EQ(textIn(written, QStringLiteral("//CadastralZoneInfo/KOATUU")), QStringLiteral("3222486201"));
-    EXPECT_EQ(textIn(written, QStringLiteral("//CadastralZoneNumber")), QStringLiteral("01"));
-    EXPECT_EQ(countIn(written, QStringLiteral("//CadastralQuarterInfo/Externals")), 0);
+    const struct {
+        bool flag1051;
+        bool xmlKoatuu;
+        int koatuu;
+    } cases[] = {{false, false, 0}, {false, true, 1}, {true, true, 0}};
+    for (const auto& c : cases) {
+        app().settings.flag1051 = c.flag1051;
+        app().settings.xmlKoatuu = c.xmlKoatuu;
+        const QByteArray written = saveXml();
+        EXPECT_EQ(countIn(written, QStringLiteral("//CadastralZoneInfo/KOATUU")), c.koatuu) << c.flag1051 << c.xmlKoatuu;
+        EXPECT_EQ(textIn(written, QStringLiteral("//CadastralZoneNumber")), QStringLiteral("3222486201:01"));
+        if (c.koatuu) {
+            const XmlElem zone = XmlOps::selectSingle(project->mDOMDocument.root(), QStringLiteral("//CadastralZoneInfo"));
+            EXPECT_EQ(XmlOps::name(zone.first_child()), QStringLiteral("KOATUU"));
+            EXPECT_EQ(textIn(written, QStringLiteral("//CadastralZoneInfo/KOATUU")), QStringLiteral("3222486201"));
+        }
+        EXPECT_EQ(countIn(written, QStringLiteral("//CadastralQuarterInfo/Externals")), c.flag1051 ? 1 : 0);
+    }
 }
 
 // The approval is taken from the first document's basis only where the block holds none:

@@ -97,7 +97,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "<DKZRHead><LastName/></DKZRHead></RegionalContacts><Proprietors><ProprietorInfo><ParcelPart>"
                   "<Percent/></ParcelPart></ProprietorInfo></Proprietors><TechnicalDocumentationInfo><ApprovalActDate/>"
                   "</TechnicalDocumentationInfo>",
-                  "<ParcelLocationInfo/><RegionalContacts/><TechnicalDocumentationInfo/>"},
+                  "<ParcelLocationInfo/><TechnicalDocumentationInfo/>"},
+        PruneCase{"an optional element the schema fills with required ones goes when empty, and so does its parent",
+                  "<Executor><CompanyName>Ф</CompanyName><License><LicenseSeries/><LicenseNumber/></License>"
+                  "<Chief><ChiefName><LastName>Б</LastName><FirstName>І</FirstName><MiddleName/></ChiefName>"
+                  "<Qualification><QualificationNumber/></Qualification></Chief><Executor><Qualification>"
+                  "<QualificationNumber/></Qualification></Executor></Executor>"
+                  "<ParcelLocationInfo><Region>Р</Region><District/><Settlement> </Settlement><ParcelLocation><Urban_Rural/>"
+                  "</ParcelLocation></ParcelLocationInfo><ParcelMetricInfo><ParcelID/><Error/></ParcelMetricInfo>"
+                  "<ProprietorInfo><Authentication><NaturalPerson><FullName><LastName>К</LastName></FullName>"
+                  "<Passport><DocumentType/></Passport><Address><Region/></Address></NaturalPerson></Authentication>"
+                  "<PropertyAcquisitionJustification><Document/><DocumentDate/></PropertyAcquisitionJustification>"
+                  "</ProprietorInfo><LeaseInfo><ExecutivePowerDecision><ApprovalDate/></ExecutivePowerDecision>"
+                  "<Externals>1</Externals></LeaseInfo><TechnicalDocumentationInfo><DocumentList/><DocumentList>001</DocumentList>"
+                  "<RegistrationData><BookNumber/></RegistrationData><ApprovalInfo><ApprovalDate/></ApprovalInfo>"
+                  "</TechnicalDocumentationInfo>",
+                  "<Executor><CompanyName>Ф</CompanyName><Chief><ChiefName><LastName>Б</LastName><FirstName>І</FirstName>"
+                  "</ChiefName></Chief><Executor><Qualification><QualificationNumber/></Qualification></Executor></Executor>"
+                  "<ParcelLocationInfo><Region>Р</Region><ParcelLocation/></ParcelLocationInfo><ParcelMetricInfo/>"
+                  "<ProprietorInfo><Authentication><NaturalPerson><FullName><LastName>К</LastName></FullName>"
+                  "<Passport><DocumentType/></Passport><Address><Region/></Address></NaturalPerson></Authentication>"
+                  "</ProprietorInfo><LeaseInfo><Externals>1</Externals></LeaseInfo><TechnicalDocumentationInfo>"
+                  "<DocumentList>001</DocumentList></TechnicalDocumentationInfo>"},
+        PruneCase{"a neighbour's empty passport, address and boundary go, and a proprietor block holding nothing",
+                  "<AdjacentUnitInfo><AdjacentBoundary><Lines/></AdjacentBoundary><Proprietor><NaturalPerson><FullName>"
+                  "<LastName>С</LastName></FullName><Passport><PassportNumber/></Passport><Address><Country/></Address>"
+                  "</NaturalPerson></Proprietor></AdjacentUnitInfo><Proprietors><ProprietorInfo><Authentication>"
+                  "<NaturalPerson><FullName><LastName/></FullName></NaturalPerson></Authentication></ProprietorInfo>"
+                  "</Proprietors>",
+                  "<AdjacentUnitInfo><Proprietor><NaturalPerson><FullName><LastName>С</LastName></FullName>"
+                  "</NaturalPerson></Proprietor></AdjacentUnitInfo>"},
+        PruneCase{"attributes the schema does not know go, namespace declarations stay",
+                  "<ParcelInfo object_id=\"7\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><X a=\"1\">1</X>"
+                  "</ParcelInfo>",
+                  "<ParcelInfo xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><X>1</X></ParcelInfo>"},
         PruneCase{"filled ones stay, also when only part of them is filled",
                   "<ParcelAddress><StreetType/><StreetName>Польова</StreetName><Building/></ParcelAddress>"
                   "<DKZRHead><LastName>Бойко</LastName></DKZRHead><ProprietorInfo><ParcelPart><Percent>50</Percent>"

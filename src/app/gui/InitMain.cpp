@@ -1,6 +1,7 @@
 #include "app/gui/InitMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,6 +14,7 @@
 #include "app/gui/FileCommandsBinder.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
+#include "app/gui/ThemeIcons.h"
 #include "app/gui/ShpCommandsBinder.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
@@ -43,11 +45,15 @@ void run(const Hook& hook)
     if (hook) hook();
 }
 
-// The shell splits and unquotes the command line; the arguments after the program's own
-// path, joined by blanks, are the name of the file to open.
-QString commandLineFile(const QStringList& arguments)
+// The shell splits and unquotes the command line. The arguments after the program's own
+// path name one file when, joined by blanks, they name an existing file (a path with
+// blanks passed unquoted); otherwise each names a file of its own.
+QStringList commandLineFiles(const QStringList& arguments)
 {
-    return arguments.mid(1).join(QLatin1Char(' '));
+    const QStringList named = arguments.mid(1);
+    const QString joined = named.join(QLatin1Char(' '));
+    if (named.size() <= 1 || QFileInfo(joined).isFile()) return joined.isEmpty() ? QStringList() : QStringList{joined};
+    return named;
 }
 
 }  // namespace
@@ -92,6 +98,9 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     CheckCommands::install();
     GNSSBinder::install();
     CardCommandsBinder::install();
+    // Every window of the program, the child windows of the client area too, shows its
+    // picture rather than the toolkit's.
+    QApplication::setWindowIcon(ThemeIcons::program());
     auto window = std::make_unique<MDIfrmMain>();
     auto* commands = new MainCommands(*window);  // menus, toolbars and their commands; owned by the window
     new FileCommandsBinder(*window, commands->commands());
@@ -101,9 +110,8 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     state.flagBaseExists = state.hooks.checkPathBase && state.hooks.checkPathBase();
     window->statusUpdate();
 
-    const QString file = commandLineFile(arguments);
-    if (!file.isEmpty() && state.hooks.openCommandLine) {
-        state.hooks.openCommandLine(file);
+    if (state.hooks.openCommandLine) {
+        for (const QString& file : commandLineFiles(arguments)) state.hooks.openCommandLine(file);
         window->setWindowTitle(state.caption());
     }
     run(state.hooks.loadDictionaries);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -27,6 +28,7 @@ namespace {
 const QString windowName = QStringLiteral("MDIfrmMain");
 const QString toolPaneName = QStringLiteral("picToolsMDI");
 const QString navigatorName = QStringLiteral("PicProj");
+const QString attributePanelName = QStringLiteral("attributePanel");
 const QString toolbarPath = QStringLiteral("//ToolBar1");
 // The main toolbar's check buttons by key, with the flag that keeps each in the layout file.
 const struct {
@@ -141,16 +143,26 @@ MDIfrmMain::MDIfrmMain(QWidget* parent) : QMainWindow(parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     buildToolPane();
-    // The attribute panel and the client area are filled by the editors and the child windows.
-    m_attributePanel = new QFrame(central);
-    m_attributePanel->setObjectName(QStringLiteral("attributePanel"));
+    // The attribute panel and the client area are filled by the editors and the child
+    // windows; the user moves the border between them.
+    m_attributeSplitter = new QSplitter(Qt::Horizontal, central);
+    m_attributeSplitter->setObjectName(QStringLiteral("attributeSplitter"));
+    m_attributeSplitter->setChildrenCollapsible(false);
+    m_attributePanel = new QFrame(m_attributeSplitter);
+    m_attributePanel->setObjectName(attributePanelName);
     static_cast<QFrame*>(m_attributePanel)->setFrameShape(QFrame::StyledPanel);
-    m_attributePanel->setFixedWidth(Twips::toPixels(firstToolPaneWidth));
-    m_clientArea = new QMdiArea(central);
+    m_clientArea = new QMdiArea(m_attributeSplitter);
     m_clientArea->setObjectName(QStringLiteral("clientArea"));
+    // A child window larger than the area is scrolled to, so no child window widens the
+    // main window beyond a small screen.
+    m_clientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_clientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_attributeSplitter->addWidget(m_attributePanel);
+    m_attributeSplitter->addWidget(m_clientArea);
+    m_attributeSplitter->setStretchFactor(1, 1);
+    setAttributePanelWidth(firstToolPaneWidth);
     row->addWidget(m_toolPane);
-    row->addWidget(m_attributePanel);
-    row->addWidget(m_clientArea, 1);
+    row->addWidget(m_attributeSplitter, 1);
     setCentralWidget(central);
 
     buildStatusBar();
@@ -296,6 +308,7 @@ void MDIfrmMain::restoreLayout()
     if (state == 2) setWindowState(Qt::WindowMaximized);
 
     if (auto w = layout.findFormProp(toolPaneName, "Width")) setToolPaneWidth(*w);
+    if (auto w = layout.findFormProp(attributePanelName, "Width")) setAttributePanelWidth(*w);
     if (auto h = layout.findFormProp(navigatorName, "Height")) setNavigatorHeight(*h);
     placeSplitters();
     if (hooks.viewToolsAdd) {
@@ -325,6 +338,7 @@ void MDIfrmMain::storeLayout()
 {
     WindowLayout& layout = app().optionsDoc;
     layout.WriteFormProp(toolPaneName, "Width", m_toolPaneWidth);
+    layout.WriteFormProp(attributePanelName, "Width", attributePanelWidth());
     layout.WriteFormProp(navigatorName, "Height", m_navigatorHeight);
     layout.WriteFormProp(windowName, "Top", Twips::fromPixels(y()));
     layout.WriteFormProp(windowName, "Left", Twips::fromPixels(x()));
@@ -409,6 +423,20 @@ void MDIfrmMain::setToolPaneWidth(int twips)
     m_toolPaneWidth = twips;
     m_toolPane->setFixedWidth(Twips::toPixels(twips));
     layoutToolPane();
+}
+
+int MDIfrmMain::attributePanelWidth() const
+{
+    return Twips::fromPixels(m_attributeSplitter->sizes().value(0));
+}
+
+// The client area keeps what the panel leaves; before the window is laid out, the sizes
+// only give the split.
+void MDIfrmMain::setAttributePanelWidth(int twips)
+{
+    const int panel = Twips::toPixels(twips);
+    const int whole = std::max(m_attributeSplitter->width(), panel + m_clientArea->minimumSizeHint().width());
+    m_attributeSplitter->setSizes({panel, whole - panel});
 }
 
 void MDIfrmMain::setNavigatorHeight(int twips)

@@ -11,6 +11,7 @@
 class QLabel;
 class QMdiArea;
 class QProgressBar;
+class QSplitter;
 class QStatusBar;
 class QTabBar;
 class QToolBar;
@@ -18,8 +19,9 @@ class QTreeWidget;
 class SplitterBar;
 
 // The program's one top-level window: the main toolbar, the tool pane on the left with the
-// file navigator above the object tree, the attribute panel, the client area where the
-// plan and the other child windows live, and the status bar of nine panels.
+// file navigator above the object tree, the attribute panel and, beside it across a
+// movable border, the client area where the plan and the other child windows live, and the
+// status bar of nine panels.
 class MDIfrmMain : public QMainWindow, public ShellWindow {
     Q_OBJECT
 public:
@@ -42,6 +44,9 @@ public:
     int navigatorHeight() const { return m_navigatorHeight; }
     void setToolPaneWidth(int twips);
     void setNavigatorHeight(int twips);
+    // The attribute panel's width, stored with the window's layout.
+    int attributePanelWidth() const;
+    void setAttributePanelWidth(int twips);
 
     QLabel* statusPanel(int number) const { return m_panels.at(number - 1); }  // 1 to 9
     QString statusIcon(int number) const;
@@ -102,6 +107,7 @@ private:
     QProgressBar* m_progress = nullptr;
     SplitterBar* m_splitterV = nullptr;
     SplitterBar* m_splitter = nullptr;
+    QSplitter* m_attributeSplitter = nullptr;
     QWidget* m_attributePanel = nullptr;
     QMdiArea* m_clientArea = nullptr;
     QTimer m_progressTimer;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMetaEnum>
 #include <QStyle>
+#include <QToolBar>
 
 #include "app/CommandIcons.h"
 
@@ -56,6 +57,18 @@ QIcon command(const QString& handler, int index)
 QIcon node(const QString& image)
 {
     return icon(CommandIcons::nodeKey(image));
+}
+
+QIcon program()
+{
+    return icon(QStringLiteral("Program"));
+}
+
+void showPictures(QToolBar& toolbar)
+{
+    toolbar.setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (QAction* action : toolbar.actions())
+        if (!action->isSeparator()) action->setIcon(icon(toolbar.objectName() + u'.' + action->objectName()));
 }
 
 }  // namespace ThemeIcons

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QString>
 
+class QToolBar;
+
 // The pictures of the icon table (CommandIcons) as icons: the program's icon theme where
 // it has the name, the style's standard picture otherwise.
 namespace ThemeIcons {
@@ -15,5 +17,11 @@ void useProgramTheme();
 QIcon icon(const QString& key);
 QIcon command(const QString& handler, int index);
 QIcon node(const QString& image);
+// The picture of the program's windows.
+QIcon program();
+
+// The buttons of a window's own toolbar show their pictures only (key: the toolbar's name,
+// ".", the action's name); their captions are their tooltips.
+void showPictures(QToolBar& toolbar);
 
 }  // namespace ThemeIcons

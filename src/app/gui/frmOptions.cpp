@@ -20,6 +20,7 @@
 
 #include "app/AppState.h"
 #include "app/ShellWindow.h"
+#include "platform/text/InitText.h"
 #include "platform/text/VbNumber.h"
 #include "platform/ui/Prompts.h"
 
@@ -352,7 +353,9 @@ void frmOptions::cmdOK_Click()
 
 void frmOptions::cmdAssoc_Click()
 {
-    m_association.Associate();
+    if (const QString reason = m_association.Associate(); !reason.isEmpty())
+        app().prompts().message(QStringLiteral("Не удалось связать файлы с программой\n") + reason, Init::AppTitle(),
+                                Prompts::Icon::Critical);
 }
 
 void frmOptions::lblArea_Click(int column)

@@ -76,11 +76,13 @@ std::vector<std::shared_ptr<BaseRecord>> snapshotOf(const BaseRecordSet& set)
     return {set.Records.begin(), set.Records.end()};
 }
 
-// A stored file is opened only from inside the base folder.
-bool insideBase(const QString& path)
+// A stored file is opened only as its record's copy inside the base folder.
+bool insideBase(const BaseRecord& record)
 {
     const QString folder = app().baseFolder;
-    return !folder.isEmpty() && !StoredName::resolve(folder, QDir(folder).relativeFilePath(path)).isEmpty();
+    return !folder.isEmpty()
+           && !StoredName::resolve(folder, QDir(folder).relativeFilePath(record.FilePath), record.lidendBase.toLongLong())
+                   .isEmpty();
 }
 
 }  // namespace
@@ -335,7 +337,7 @@ void frmBase::openRecord(BaseRecordSet& set, const QString& name)
     const std::shared_ptr<BaseRecord> record = set.Records.Item(name);
     if (!record) return;
     set.Records.Remove(set.Records.indexOf(name));
-    if (!insideBase(record->FilePath) || !FileCommands().OpenIn4(record->FilePath)) return;
+    if (!insideBase(*record) || !FileCommands().OpenIn4(record->FilePath)) return;
     bool isNumber = false;
     const qint32 id = record->lidendBase.toInt(&isNumber);
     if (isNumber) app().curProj->Id_iBase = id;

@@ -16,6 +16,9 @@
 namespace {
 
 constexpr qint32 kProjectCode = 3;
+// What the socket itself reads ahead of the client: past it, the peer waits (TCP's own
+// flow control) rather than filling memory while a message box is open.
+constexpr qint64 kSocketReadAheadBytes = 1 << 20;
 
 // The program's IN4 loader: a text read becomes a project, or marks the open project it
 // matches as coming from the base.
@@ -40,11 +43,13 @@ void tell(const QString& text, Prompts::Icon icon)
 NetBaseClient::NetBaseClient(std::unique_ptr<NetIn4Loader> loader, QObject* parent)
     : QObject(parent),
       m_loader(loader ? std::move(loader) : std::make_unique<ProgramIn4Loader>()),
-      m_toBase(*m_loader),
+      m_toBase(*m_loader, [](const QString& text) { tell(text, Prompts::Icon::Warning); }),
       m_service([this](qint32 code, const QString& item) { m_toBase.OnBaseMessage(code, item); })
 {
     TimerConnect.setInterval(connectIntervalMs);
+    wskClient.setReadBufferSize(kSocketReadAheadBytes);
     connect(&wskClient, &QTcpSocket::readyRead, this, &NetBaseClient::wskClient_DataArrival);
+    connect(&wskClient, &QTcpSocket::connected, this, [this] { m_service.clear(); });
     connect(&wskClient, &QTcpSocket::disconnected, this, &NetBaseClient::wskClient_Close);
 }
 
@@ -57,6 +62,7 @@ NetBaseClient::~NetBaseClient()
 void NetBaseClient::connectToBase()
 {
     wskClient.abort();
+    m_service.clear();
     wskClient.connectToHost(RemoteHost, RemotePort);
 }
 
@@ -103,11 +109,14 @@ void NetBaseClient::FlushNetQueue()
 // as the socket does not announce it a second time.
 void NetBaseClient::wskClient_DataArrival()
 {
+    m_toBase.setMaxQueuedChars(app().settings.NetQueueMaxBytes);
     while (wskClient.bytesAvailable() > 0) m_service.OnSocketData(wskClient.readAll());
 }
 
 void NetBaseClient::wskClient_Close()
 {
+    // A frame cut by the close is not completed by the next connection's bytes.
+    m_service.clear();
     app().flagOnline = false;
     TimerConnect.start();
     wskClient.close();

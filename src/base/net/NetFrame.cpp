@@ -48,6 +48,24 @@ QList<QByteArrayView> fieldsOf(QByteArrayView text)
     return fields;
 }
 
+// The count of digits at the position, up to max.
+qsizetype digitsAt(QByteArrayView bytes, qsizetype at, qsizetype max)
+{
+    qsizetype count = 0;
+    while (count < max && at + count < bytes.size() && bytes[at + count] >= '0' && bytes[at + count] <= '9') ++count;
+    return count;
+}
+
+bool startsFrame(QByteArrayView bytes, qsizetype at)
+{
+    const qsizetype codeDigits = digitsAt(bytes, at + 1, 10);
+    if (codeDigits == 0) return false;
+    const qsizetype length = at + 1 + codeDigits;
+    if (!bytes.sliced(std::min(length, bytes.size())).startsWith(QByteArrayView(">~<"))) return false;
+    if (digitsAt(bytes, length + 3, 10) != 10) return false;
+    return bytes.sliced(std::min(length + 13, bytes.size())).startsWith(QByteArrayView(">~"));
+}
+
 QStringList contentItems(const QList<QByteArrayView>& fields)
 {
     QStringList items;
@@ -74,6 +92,13 @@ std::optional<qint64> declaredLength(QByteArrayView head)
     if (start == 0 || head.size() <= start + kLengthFieldSize) return std::nullopt;
     if (head[start + kLengthFieldSize] != '~') return std::nullopt;
     return lengthOf(head.sliced(start, kLengthFieldSize));
+}
+
+qsizetype findStart(QByteArrayView bytes, qsizetype from)
+{
+    for (qsizetype at = bytes.indexOf('<', from); at >= 0; at = bytes.indexOf('<', at + 1))
+        if (startsFrame(bytes, at)) return at;
+    return -1;
 }
 
 std::optional<Message> read(QByteArrayView frame)

@@ -27,6 +27,14 @@ QByteArray build(qint32 code, QByteArrayView text);
 // grows costs nothing.
 std::optional<qint64> declaredLength(QByteArrayView head);
 
+// Where the next frame start in the canonical form ("<" code ">~<" ten digits ">~") begins,
+// at or after from; -1 when there is none whole. After a frame that was cut short or
+// dropped, reading takes up again there.
+qsizetype findStart(QByteArrayView bytes, qsizetype from);
+// The longest canonical frame start, less one: what of a discarded stream's end may still
+// begin the next frame.
+inline constexpr qsizetype MaxPartialStart = 25;
+
 struct Message {
     qint32 code = 0;
     // The content fields (field 5 on), each without its first and last character.

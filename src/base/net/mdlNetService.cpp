@@ -9,23 +9,53 @@ void mdlNetService::OnSocketData(QByteArrayView piece)
     }
 }
 
+void mdlNetService::clear()
+{
+    strNetBuf.clear();
+    m_scanned = 0;
+    m_discarding = false;
+}
+
 // Handles what the buffer starts with; true when something was taken off, so the next
 // frame may be complete too.
 bool mdlNetService::takeFrame()
 {
+    if (m_discarding) return resynchronise();
     const qsizetype end = markerEnd();
-    if (m_discarding) return end >= 0 ? dropThrough(end) : keepPossibleMarkerStart();
     if (end >= 0) {
-        // Moved out whole, so a large frame is not copied; only what follows it is.
-        QByteArray frame = std::move(strNetBuf);
-        strNetBuf = frame.sliced(end);
-        frame.truncate(end);
-        m_scanned = 0;
-        ParseMessage(frame);
+        const std::optional<NetFrame::Message> message = NetFrame::read(QByteArrayView(strNetBuf).first(end));
+        if (!message) {
+            // A frame that starts inside it was cut short before: reading goes on there.
+            const qsizetype next = NetFrame::findStart(QByteArrayView(strNetBuf).first(end), 1);
+            drop(next > 0 ? next : end);
+            return true;
+        }
+        drop(end);
+        for (const QString& item : message->items) m_deliver(message->code, item);
         return true;
     }
     if (!cannotComplete()) return false;
+    // The bad frame's own start goes, so the search for the next one passes it.
+    drop(1);
     m_discarding = true;
+    return true;
+}
+
+// While a bad frame is dropped: reading takes up again at the next frame start, or after
+// the next marker, whichever comes first; meanwhile only what may begin either is kept.
+bool mdlNetService::resynchronise()
+{
+    const qsizetype start = NetFrame::findStart(strNetBuf, 0);
+    const qsizetype end = markerEnd();
+    if (start >= 0 && (end < 0 || start < end)) {
+        drop(start);
+    } else if (end >= 0) {
+        drop(end);
+    } else {
+        drop(std::max<qsizetype>(0, strNetBuf.size() - NetFrame::MaxPartialStart));
+        return false;
+    }
+    m_discarding = false;
     return true;
 }
 
@@ -52,25 +82,11 @@ bool mdlNetService::cannotComplete()
     return false;
 }
 
-bool mdlNetService::dropThrough(qsizetype end)
+void mdlNetService::drop(qsizetype count)
 {
-    strNetBuf = strNetBuf.sliced(end);
-    m_scanned = 0;
-    m_discarding = false;
-    return true;
-}
-
-// While dropping, only the last bytes matter: they may begin the marker.
-bool mdlNetService::keepPossibleMarkerStart()
-{
-    strNetBuf = strNetBuf.right(NetFrame::Marker.size() - 1);
-    m_scanned = 0;
-    return false;
-}
-
-void mdlNetService::ParseMessage(const QByteArray& frame)
-{
-    const std::optional<NetFrame::Message> message = NetFrame::read(frame);
-    if (!message) return;
-    for (const QString& item : message->items) m_deliver(message->code, item);
+    strNetBuf.remove(0, count);
+    m_scanned = std::max<qsizetype>(0, m_scanned - count);
+    // The room a large frame took is given back once it is gone.
+    constexpr qsizetype kKeptRoom = 1 << 20;
+    if (strNetBuf.capacity() > kKeptRoom && strNetBuf.size() < strNetBuf.capacity() / 4) strNetBuf.squeeze();
 }

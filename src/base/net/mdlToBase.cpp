@@ -3,13 +3,14 @@
 #include <exception>
 
 #include "base/net/NetIn4Loader.h"
+#include "base/net/NetIn4Text.h"
 
 namespace {
 constexpr qint32 kQueueCode = 10;
 constexpr qint32 kLoadCode = 999;
 }  // namespace
 
-mdlToBase::mdlToBase(NetIn4Loader& loader) : m_loader(loader)
+mdlToBase::mdlToBase(NetIn4Loader& loader, Tell tell) : m_loader(loader), m_tell(std::move(tell))
 {
     m_next.setSingleShot(true);
     m_next.callOnTimeout([this] { LoadQueuedIn4(); });
@@ -17,10 +18,37 @@ mdlToBase::mdlToBase(NetIn4Loader& loader) : m_loader(loader)
 
 void mdlToBase::OnBaseMessage(qint32 code, const QString& item)
 {
-    if (code == kQueueCode)
-        m_queue.append(item);
-    else if (code == kLoadCode)
+    if (code == kQueueCode) {
+        queue(item);
+    } else if (code == kLoadCode) {
+        m_toldFull = m_toldNotIn4 = false;
         LoadQueuedIn4();
+    }
+}
+
+void mdlToBase::queue(const QString& item)
+{
+    if (!NetIn4Text::isIn4(item)) {
+        tellOnce(m_toldNotIn4, QStringLiteral("Текст, полученный из сетевой базы, не является текстом IN4 (он пуст "
+                                              "или двоичный) и не будет загружен."));
+        return;
+    }
+    if (m_queuedChars + item.size() > m_maxQueuedChars) {
+        tellOnce(m_toldFull, QStringLiteral("Очередь текстов из сетевой базы заполнена: в ней не более %1 байт "
+                                            "(настройка NetQueueMaxBytes). Тексты сверх этого отброшены.")
+                                 .arg(m_maxQueuedChars));
+        return;
+    }
+    m_queue.append(item);
+    m_queuedChars += item.size();
+}
+
+// Set before telling: while the message is shown, events run and more texts may come.
+void mdlToBase::tellOnce(bool& told, const QString& text)
+{
+    if (told) return;
+    told = true;
+    if (m_tell) m_tell(text);
 }
 
 void mdlToBase::LoadQueuedIn4()
@@ -31,6 +59,7 @@ void mdlToBase::LoadQueuedIn4()
         return;
     }
     const QString text = m_queue.takeFirst();
+    m_queuedChars -= text.size();
     try {
         m_loader.addData(text);
     } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class NetIn4Loader;
 
@@ -11,20 +12,35 @@ class NetIn4Loader;
 // Texts are loaded one at a time, first in first out, only while the loader is idle.
 // Between two texts, and while the loader is busy, the event loop runs: the next step
 // comes from a single-shot timer, never from a loop that waits.
+//
+// A text that is not IN4 (empty or binary) is not queued, and the queue holds at most a
+// set number of characters (a character is a byte of the frame); a text beyond that is
+// dropped. Each of the two is told once until the next code 999.
 class mdlToBase {
 public:
     static constexpr int busyRetryMs = 100;
+    using Tell = std::function<void(const QString& text)>;
 
-    explicit mdlToBase(NetIn4Loader& loader);
+    explicit mdlToBase(NetIn4Loader& loader, Tell tell = {});
 
     void OnBaseMessage(qint32 code, const QString& item);
     // Starts loading what is queued; it goes on, text by text, until the queue is empty.
     void LoadQueuedIn4();
 
+    void setMaxQueuedChars(qint64 maxChars) { m_maxQueuedChars = maxChars; }
     const QStringList& colNetQueue() const { return m_queue; }
+    qint64 queuedChars() const { return m_queuedChars; }
 
 private:
+    void queue(const QString& item);
+    void tellOnce(bool& told, const QString& text);
+
     NetIn4Loader& m_loader;
+    Tell m_tell;
     QStringList m_queue;
+    qint64 m_queuedChars = 0;
+    qint64 m_maxQueuedChars = qint64(128) << 20;
+    bool m_toldFull = false;
+    bool m_toldNotIn4 = false;
     QTimer m_next;
 };

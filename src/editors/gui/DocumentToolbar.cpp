@@ -1,8 +1,9 @@
 #include "editors/gui/DocumentToolbar.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QToolBar>
+
+#include "app/gui/ThemeIcons.h"
 
 namespace DocumentToolbar {
 
@@ -13,15 +14,13 @@ QToolBar* make(QWidget* parent, const char* name)
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const struct {
         const char* key;
-        const char* icon;
-        const char* fallback;
-        const char* tip;
-    } buttons[] = {{"add", "list-add", "+", "Добавить документ"}, {"del", "list-remove", "−", "Удалить документ"}};
+        const char* caption;
+    } buttons[] = {{"add", "Добавить документ"}, {"del", "Удалить документ"}};
     for (const auto& button : buttons) {
-        QAction* action = toolbar->addAction(QIcon::fromTheme(QLatin1String(button.icon)), QString::fromUtf8(button.fallback));
-        action->setObjectName(QLatin1String(button.key));
-        action->setData(QLatin1String(button.key));
-        action->setToolTip(QString::fromUtf8(button.tip));
+        const QString key = QLatin1String(button.key);
+        QAction* action = toolbar->addAction(ThemeIcons::icon(QStringLiteral("DocumentToolbar.") + key), QString::fromUtf8(button.caption));
+        action->setObjectName(key);
+        action->setData(key);
     }
     return toolbar;
 }

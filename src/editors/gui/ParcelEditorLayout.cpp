@@ -294,6 +294,8 @@ void addRow(QGridLayout& grid, QWidget* page, const Row& row)
     }
     QWidget* control = dataControl(page, row);
     control->setObjectName(str(row.name));
+    // The field's hint is on the field itself too, where the pointer is when it is edited.
+    control->setToolTip(str(row.tip));
     control->setProperty("Tag", str(row.tag));
     paint(control, row.colour);
     if (*row.caption) grid.addWidget(caption(page, row, false), at, 0);

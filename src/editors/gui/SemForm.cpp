@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/gui/Twips.h"
 #include "editors/gui/SemPages.h"
+#include "model/mProj.h"
 #include "platform/ui/gui/SelectAllText.h"
 #include "tree/mTreManipulate.h"
 
@@ -36,11 +37,43 @@ SemForm::SemForm(const QString& formName, const QString& caption, QWidget* paren
 {
     setObjectName(formName);
     setWindowTitle(caption);
-    setGeometry(0, 0, Twips::toPixels(kWidth), Twips::toPixels(kHeight));
-    setFixedSize(size());
+    resize(Twips::toPixels(kWidth), Twips::toPixels(kHeight));
     m_tmrFlash.setObjectName(QStringLiteral("tmrFlash"));
     m_tmrFlash.setInterval(kFlashInterval);
     connect(&m_tmrFlash, &QTimer::timeout, this, &SemForm::flashTick);
+}
+
+void SemForm::fillForm(QWidget* child)
+{
+    m_filling.emplace_back(child);
+    child->setGeometry(rect());
+    updateGeometry();
+}
+
+void SemForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (const QPointer<QWidget>& child : m_filling)
+        if (child) child->setGeometry(rect());
+}
+
+QSize SemForm::minimumSizeHint() const
+{
+    QSize least(0, 0);
+    for (const QPointer<QWidget>& child : m_filling)
+        if (child) least = least.expandedTo(child->minimumSizeHint());
+    return least;
+}
+
+QSize SemForm::sizeHint() const
+{
+    return minimumSizeHint().expandedTo(QSize(Twips::toPixels(kWidth), Twips::toPixels(kHeight)));
+}
+
+void SemForm::showTextsFromStart()
+{
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (!box->hasFocus()) box->setCursorPosition(0);
 }
 
 void SemForm::Unload()
@@ -49,6 +82,44 @@ void SemForm::Unload()
     app().treMan().SaveSem();
     app().flagSemVisible = false;
     app().flagSemLoaded = false;
+}
+
+void SemForm::markModified()
+{
+    AppState& state = app();
+    state.flagModify = true;
+    if (state.curProj) state.curProj->setIPrModify(true);
+}
+
+namespace {
+
+void setTyping(QWidget* box, bool open)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setReadOnly(!open);
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(box))
+        lines->setReadOnly(!open);
+    else
+        box->setEnabled(open);
+}
+
+}  // namespace
+
+void SemForm::lockBox(QWidget* box, const QString& missingElement)
+{
+    if (!box || m_locked.contains(box)) return;
+    m_locked.insert(box, box->toolTip());
+    setTyping(box, false);
+    box->setToolTip(QStringLiteral("В файле нет элемента %1: введенное здесь некуда сохранить").arg(missingElement));
+}
+
+void SemForm::releaseBoxes()
+{
+    for (auto locked = m_locked.cbegin(); locked != m_locked.cend(); ++locked) {
+        setTyping(locked.key(), true);
+        locked.key()->setToolTip(locked.value());
+    }
+    m_locked.clear();
 }
 
 void SemForm::ActivateFlashControl()

@@ -9,9 +9,13 @@
 #include <QWidget>
 #include <vector>
 
-// The base of the six attribute editors of the panel: a fixed page of 4185 × 9360 twips
-// in the panel, named after the form ("frmSmejnik") and captioned as the panel compares
-// it ("Смежник"). It gives every editor what they share:
+#include "editors/gui/ShownValues.h"
+
+// The base of the six attribute editors of the panel: a page of the panel, named after
+// the form ("frmSmejnik") and captioned as the panel compares it ("Смежник"). It takes
+// the panel's width and height; 4185 × 9360 twips is only the size it starts from, and
+// it is never smaller than what its contents need (the panel scrolls then). It gives
+// every editor what they share:
 // - the unload rule: a shown editor writes its object back through the tree first;
 // - key preview with Up and Down stepping to the neighbouring node of the object tree;
 // - the text boxes that select their whole text when they get the focus;
@@ -20,7 +24,7 @@
 class SemForm : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 4185;   // twips
+    static constexpr int kWidth = 4185;   // twips, the size the form starts from
     static constexpr int kHeight = 9360;  // twips
 
     // A step of an editor's Enter chain (setEnterChain).
@@ -54,7 +58,36 @@ public:
     // selected node, which the tree then opens; true when it stepped.
     virtual bool formKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
+    // Every text box of the form (a code list's too) shows its text from its beginning, as
+    // a name or an address is read; the box with the focus is left alone. The panel calls
+    // it after the form has read an object.
+    void showTextsFromStart();
+
+    // The largest least size of the children that fill the form.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
+    // The child covers the whole form and follows its size; several such children lie on
+    // top of each other, the one raised last in front.
+    void fillForm(QWidget* child);
+    void resizeEvent(QResizeEvent* event) override;
+
+    // What the data controls show once an object is read: writing back stores only the
+    // values the user changed since, and only a change marks the project modified.
+    void rememberShown() { m_shown.remember(*this); }
+    // The program stored a control's value itself (a recompute): it counts as shown.
+    void rememberShown(const QWidget* control) { m_shown.remember(control); }
+    bool edited(const QWidget* control) const { return m_shown.edited(control); }
+    bool editedAny() const { return m_shown.anyEdited(); }
+    // The current project and the application hold changes that are not saved.
+    static void markModified();
+    // A box whose value has no place in the object (the file lacks the element and
+    // writing back makes none) takes no typing: it is read-only and its tooltip names
+    // the missing element. A read releases the boxes locked before.
+    void lockBox(QWidget* box, const QString& missingElement);
+    void releaseBoxes();
+
     // With key preview on, the form sees each key pressed in one of its controls before
     // the control does. Call it once the controls are built.
     void setKeyPreview(bool on);
@@ -71,7 +104,11 @@ private:
     bool stepInTree(bool forward);
     void endFlash(QWidget* control);
 
+    ShownValues m_shown;
+    // The locked boxes with the tooltips they had.
+    QHash<QWidget*, QString> m_locked;
     QTimer m_tmrFlash;
+    std::vector<QPointer<QWidget>> m_filling;
     QSet<QObject*> m_selectAllBoxes;
     QHash<QObject*, QPointer<QWidget>> m_enterChain;
     bool m_keyPreview = false;

@@ -12,6 +12,8 @@ SemPages::SemPages(const QString& tabStripName, const QString& frameName, QWidge
     m_tabs->setObjectName(tabStripName);
     m_tabs->setDrawBase(true);
     m_tabs->setExpanding(false);
+    m_tabs->setUsesScrollButtons(true);
+    m_tabs->setElideMode(Qt::ElideNone);
     connect(m_tabs, &QTabBar::tabBarClicked, this, &SemPages::tabClicked);
 }
 
@@ -25,6 +27,7 @@ QFrame* SemPages::addPage(int index, const QString& caption)
     if (!caption.isEmpty()) m_tabs->setTabData(m_tabs->addTab(caption), index);
     if (m_front < 0) showPage(index);
     placePages();
+    updateGeometry();
     return frame;
 }
 
@@ -64,11 +67,31 @@ void SemPages::resizeEvent(QResizeEvent* event)
     placePages();
 }
 
-// The strip along the top, the pages below it; a strip without tabs takes no room.
+QSize SemPages::minimumSizeHint() const
+{
+    QSize least(m_tabs->count() > 0 ? m_tabs->minimumSizeHint().width() : 0, 0);
+    for (const auto& [index, frame] : m_pages) least = least.expandedTo(frame->minimumSizeHint());
+    return least + QSize(0, stripHeight());
+}
+
+QSize SemPages::sizeHint() const
+{
+    QSize wanted(m_tabs->count() > 0 ? m_tabs->sizeHint().width() : 0, 0);
+    for (const auto& [index, frame] : m_pages) wanted = wanted.expandedTo(frame->sizeHint());
+    return wanted + QSize(0, stripHeight());
+}
+
+// A strip without tabs takes no room.
+int SemPages::stripHeight() const
+{
+    return m_tabs->count() > 0 ? m_tabs->sizeHint().height() : 0;
+}
+
+// The strip along the top, the pages below it.
 void SemPages::placePages()
 {
-    const int stripHeight = m_tabs->count() > 0 ? m_tabs->sizeHint().height() : 0;
-    m_tabs->setGeometry(0, 0, width(), stripHeight);
-    m_tabs->setVisible(stripHeight > 0);
-    for (const auto& [index, frame] : m_pages) frame->setGeometry(0, stripHeight, width(), height() - stripHeight);
+    const int strip = stripHeight();
+    m_tabs->setGeometry(0, 0, width(), strip);
+    m_tabs->setVisible(strip > 0);
+    for (const auto& [index, frame] : m_pages) frame->setGeometry(0, strip, width(), height() - strip);
 }

@@ -11,7 +11,8 @@ class QTabBar;
 // of one size and lying on top of each other; the frame in front is the page shown. Tab
 // n shows the frame with index n. A page may have no tab (it is then brought to the
 // front only by the program). Covered pages stay shown beneath the front one, so their
-// fields can take the focus without changing the page in front.
+// fields can take the focus without changing the page in front. Tabs that do not fit the
+// strip's width scroll with the strip's arrow buttons; their captions are never cut.
 class SemPages : public QWidget {
     Q_OBJECT
 public:
@@ -31,12 +32,17 @@ public:
     // The index of the page in front; -1 before any page is shown.
     int pageInFront() const { return m_front; }
 
+    // The strip over the largest least size of the pages.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void tabClicked(int tab);
     void placePages();
+    int stripHeight() const;
 
     QTabBar* m_tabs;
     QString m_frameName;

@@ -40,8 +40,6 @@ constexpr QPalette::ColorRole I = QPalette::ToolTipBase;
 constexpr QPalette::ColorRole F = QPalette::Button;
 constexpr int kFrameWidth = 3735;   // twips
 constexpr int kFrameHeight = 8775;  // twips
-constexpr int kHiddenLeft = 13680;  // twips, beyond the form's width
-constexpr int kHiddenTop = 9000;    // twips
 
 const std::vector<Row> kDocumentation = {
     {W::Code, "DocumentationTypeTag", "Вид документації (XML)"},
@@ -220,7 +218,8 @@ void buildHiddenFrame(QWidget& form)
 {
     auto* frame = new QFrame(&form);
     frame->setObjectName(QStringLiteral("FrameDoc(10)"));
-    frame->setGeometry(Twips::toPixels(QRect(kHiddenLeft, kHiddenTop, kFrameWidth, kFrameHeight)));
+    // Left of the form: out of sight whatever width the panel gives the form.
+    frame->setGeometry(Twips::toPixels(QRect(-kFrameWidth, 0, kFrameWidth, kFrameHeight)));
     fillPage(frame, kGrounds);
 }
 

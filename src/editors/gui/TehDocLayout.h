@@ -11,7 +11,7 @@ namespace TehDocLayout {
 // Pages 1 to 5 with their tabs, page 6 without one.
 void build(SemPages& pages);
 // The frame of the grounds and the executor, "FrameDoc(10)": a child of the form beside
-// the pages, outside the form's visible area, so its fields take the focus unseen.
+// the pages, left of the form's visible area, so its fields take the focus unseen.
 void buildHiddenFrame(QWidget& form);
 
 }  // namespace TehDocLayout

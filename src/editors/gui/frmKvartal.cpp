@@ -85,7 +85,7 @@ mProj* project()
 frmKvartal::frmKvartal(QWidget* parent) : SemForm(QStringLiteral("frmKvartal"), QStringLiteral("Квартал"), parent)
 {
     m_pages = new SemPages(QStringLiteral("TabKvartal"), QStringLiteral("FrameKvart"), this);
-    m_pages->setGeometry(rect());
+    fillForm(m_pages);
     buildQuarterPage(*m_pages->addPage(1, QStringLiteral("Квартал")));
     buildPropertiesPage(*m_pages->addPage(2, QStringLiteral("Свойства")));
     buildExecutorPage(*m_pages->addPage(3, QStringLiteral("Виконавець")));
@@ -95,6 +95,8 @@ frmKvartal::frmKvartal(QWidget* parent) : SemForm(QStringLiteral("frmKvartal"), 
     connectEvents();
     setKeyPreview(true);
 }
+
+frmKvartal::~frmKvartal() = default;
 
 // --- Building ----------------------------------------------------------------------------
 
@@ -385,18 +387,22 @@ void frmKvartal::ReadSemKv(bool /*selMode*/)
     QuarterHeaderValues header;
     QuarterHeader::read(shown->mDOMDocument, state, header);
     showHeader(header);
-    state.flagModify = true;
-    shown->setIPrModify(true);
+    m_shownFields = std::make_unique<QuarterFieldValues>(fieldValues());
+    m_shownHeader = std::make_unique<QuarterHeaderValues>(headerValues());
 }
 
+// Only what the user changed goes back, and only a change marks the project modified.
 void frmKvartal::WriteSemKv(bool /*selMode*/)
 {
     mProj* shown = project();
-    if (!app().flagSemLoaded || !shown) return;
-    QuarterFields::write(*shown, fieldValues());
+    if (!app().flagSemLoaded || !shown || !m_shownFields || !m_shownHeader) return;
+    const QuarterFieldValues fields = fieldValues();
     QuarterHeaderValues header = headerValues();
-    QuarterHeader::write(shown->mDOMDocument, header);
+    if (fields == *m_shownFields && header == *m_shownHeader) return;
+    QuarterFields::write(*shown, fields, m_shownFields.get());
+    QuarterHeader::write(shown->mDOMDocument, header, *m_shownHeader);
     m_fileId->setText(header.fileId);
+    markModified();
 }
 
 // --- Values --------------------------------------------------------------------------
@@ -692,6 +698,7 @@ void frmKvartal::finishCellEdit()
             if (m_editedColumn == 1) point->setY_Short(*number);
             else point->setX_Short(*number);
             m_editedRow->setText(m_editedColumn, typed);
+            markModified();
         }
     }
     m_outline->setFocus();
@@ -712,6 +719,7 @@ void frmKvartal::CreateKvartal()
     mdlGeomKv::KvOutline(shown);
     ReadKoordKv();
     CompSQkv();
+    markModified();
 }
 
 void frmKvartal::CompSQkv()
@@ -720,11 +728,16 @@ void frmKvartal::CompSQkv()
     if (!shown) return;
     mdlGeomKv::CalcKvAreaPerim(shown);
     showAreaAndPerimeter();
+    markModified();
 }
 
+// The project holds the measures shown: the rounded texts are not stored over them.
 void frmKvartal::showAreaAndPerimeter()
 {
     const QuarterFieldValues values = QuarterFields::read(*project(), app().settings.okrSquare);
     m_area->setText(values.area);
     m_perimeter->setText(values.perimeter);
+    if (!m_shownFields) return;
+    m_shownFields->area = values.area;
+    m_shownFields->perimeter = values.perimeter;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "editors/gui/SemForm.h"
 
@@ -31,12 +32,13 @@ class frmKvartal : public SemForm {
     Q_OBJECT
 public:
     explicit frmKvartal(QWidget* parent = nullptr);
+    ~frmKvartal() override;
 
     void ClearSemKvartal();
-    // Fills the controls from app().curProj and marks it modified; a project without
+    // Fills the controls from app().curProj, changing nothing; a project without
     // documents shows the executor's two boxes empty and the rest as usual.
     void ReadSemKv(bool selMode);
-    // Stores the controls while a quarter is read.
+    // Stores what the user changed since the read, and then marks the project modified.
     void WriteSemKv(bool selMode);
     // The outline list from the project's outline.
     void ReadKoordKv();
@@ -137,4 +139,8 @@ private:
     QLineEdit* m_fileId = nullptr;
     QLineEdit* m_software = nullptr;
     QLineEdit* m_softwareVersion = nullptr;
+
+    // The values the last read showed.
+    std::unique_ptr<QuarterFieldValues> m_shownFields;
+    std::unique_ptr<QuarterHeaderValues> m_shownHeader;
 };

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,11 +46,10 @@ frmSmejnik::frmSmejnik(QWidget* parent) : SemForm(QStringLiteral("frmSmejnik"), 
 
 void frmSmejnik::buildControls()
 {
-    m_frame = new QFrame(this);
+    m_frame = new QGroupBox(QStringLiteral("Суміжник"), this);
     m_frame->setObjectName(QStringLiteral("FraSmejnik"));
-    m_frame->setAccessibleName(QStringLiteral("Суміжник"));
-    m_frame->setFrameShape(QFrame::NoFrame);
-    m_frame->setGeometry(rect());
+    m_frame->setAccessibleName(m_frame->title());
+    fillForm(m_frame);
     auto* grid = new QGridLayout(m_frame);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setHorizontalSpacing(4);
@@ -185,6 +185,8 @@ void frmSmejnik::addLine(QGridLayout& grid, QWidget* widget)
 void frmSmejnik::ClearSemSmej()
 {
     app().flagSemLoaded = false;
+    m_shown.reset();
+    m_filling = true;
     m_description->setText(QString());
     for (QLineEdit* box : m_txt) box->clear();
     for (int index : {0, 1, 2, 3}) m_lists[std::size_t(index)]->setText(QString());
@@ -192,6 +194,7 @@ void frmSmejnik::ClearSemSmej()
     m_lists[4]->setText(QString());
     m_lists[5]->setText(QString());
     m_passportDate->setText(QString());
+    m_filling = false;
 }
 
 void frmSmejnik::ReadSemSmej(mSmejnik& adjacent, bool /*selMode*/)
@@ -201,18 +204,33 @@ void frmSmejnik::ReadSemSmej(mSmejnik& adjacent, bool /*selMode*/)
     state.curSemSmejnik = std::static_pointer_cast<mSmejnik>(adjacent.shared_from_this());
     SmejnikValues shown = SmejnikFields::readMembers(adjacent);
     SmejnikFields::readBlock(adjacent, shown);
+    m_filling = true;
     showValues(shown);
-    state.flagModify = true;
-    if (state.curProj) state.curProj->setIPrModify(true);
+    m_filling = false;
+    m_shown = values();
+    lockWhatHasNoPlace(adjacent);
+}
+
+void frmSmejnik::lockWhatHasNoPlace(const mSmejnik& adjacent)
+{
+    releaseBoxes();
+    if (const auto missing = SmejnikFields::missingPlace(adjacent))
+        for (QWidget* box : std::initializer_list<QWidget*>{m_lists[0], m_txt[8], m_lists[1], m_lists[2], m_txt[3], m_txt[4],
+                                                          m_txt[5], m_txt[6], m_txt[7], m_lists[3], m_lists[4], m_txt[9],
+                                                          m_txt[10], m_passportDate, m_lists[5]})
+            lockBox(box, *missing);
 }
 
 void frmSmejnik::WriteSemSmej(mSmejnik& adjacent, bool /*selMode*/)
 {
     if (!app().flagSemLoaded) return;
     const SmejnikValues typed = values();
+    const Edited<SmejnikValues> edited(typed, m_shown ? &*m_shown : nullptr);
+    if (!edited.any()) return;
     const std::shared_ptr<mSmejnik> shown = app().curSemSmejnik.lock();
-    SmejnikFields::writeMembers(adjacent, shown.get(), typed);
-    if (shown) SmejnikFields::writeBlock(*shown, typed);
+    SmejnikFields::writeMembers(adjacent, shown.get(), edited);
+    if (shown) SmejnikFields::writeBlock(*shown, edited);
+    markModified();
 }
 
 void frmSmejnik::showValues(const SmejnikValues& values)
@@ -273,6 +291,7 @@ void frmSmejnik::regionChosen(int index)
 // The description is the adjacent parcel's node text in the tree, as it is typed.
 void frmSmejnik::descriptionChanged()
 {
+    if (m_filling) return;
     mTreManipulate& tree = app().treMan();
     const QString key = tree.SelectedItem();
     if (key.isEmpty() || !key.contains(u'S') || !tree.colSelNodes().isEmpty()) return;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "editors/SmejnikFields.h"
 #include "editors/gui/SemForm.h"
 
 class QButtonGroup;
 class QFrame;
+class QGroupBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -14,7 +17,6 @@ class MaskEdBox;
 class MultiLineBox;
 class jTComboD;
 class mSmejnik;
-struct SmejnikValues;
 
 // The adjacent-parcel editor "Смежник": the description of the neighbouring land (the
 // IN4 field NM, shown at once as the node's text in the tree), the choice between a
@@ -31,10 +33,11 @@ public:
     // Empties every control and the read flag; the option pair and the lists stay.
     void ClearSemSmej();
     // Fills the controls from the adjacent parcel, which becomes app().curSemSmejnik;
-    // marks the current project modified.
+    // changes nothing.
     void ReadSemSmej(mSmejnik& adjacent, bool selMode);
-    // Writes the controls back while an object is read: the three members into
-    // adjacent, the choice and the block into app().curSemSmejnik.
+    // Writes back what the user changed while an object is read: the three members into
+    // adjacent, the choice and the block into app().curSemSmejnik; a change marks the
+    // project modified.
     void WriteSemSmej(mSmejnik& adjacent, bool selMode);
     // The tree calls it after every click on an adjacent parcel; it shows nothing.
     void ReadKoordKvSm() {}
@@ -52,11 +55,13 @@ private:
     void addLine(QGridLayout& grid, QWidget* widget);
 
     void showValues(const SmejnikValues& values);
+    // The boxes whose values the adjacent parcel's block has no place for take no typing.
+    void lockWhatHasNoPlace(const mSmejnik& adjacent);
     SmejnikValues values() const;
     void regionChosen(int index);
     void descriptionChanged();
 
-    QFrame* m_frame = nullptr;
+    QGroupBox* m_frame = nullptr;
     MultiLineBox* m_description = nullptr;
     QButtonGroup* m_choice = nullptr;
     std::array<QRadioButton*, 2> m_options{};
@@ -65,4 +70,8 @@ private:
     MaskEdBox* m_passportDate = nullptr;
     int m_bold = 0;
     int m_plain = 0;
+    // What the last read showed; the program is filling the controls (a read or a clear),
+    // so their change handlers are not the user's.
+    std::optional<SmejnikValues> m_shown;
+    bool m_filling = false;
 };

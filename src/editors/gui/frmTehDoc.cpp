@@ -124,7 +124,7 @@ const std::vector<const char*> kSelectAll = {"TD4TDocPIBvikon", "PZ3TNomDoc", "P
 frmTehDoc::frmTehDoc(QWidget* parent) : SemForm(QStringLiteral("frmTehDoc"), QStringLiteral("Документація"), parent)
 {
     m_pages = new SemPages(QStringLiteral("TabDoc"), QStringLiteral("FrameDoc"), this);
-    m_pages->setGeometry(rect());
+    fillForm(m_pages);
     TehDocLayout::build(*m_pages);
     TehDocLayout::buildHiddenFrame(*this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -143,6 +143,8 @@ frmTehDoc::frmTehDoc(QWidget* parent) : SemForm(QStringLiteral("frmTehDoc"), QSt
     setEnterChain(kEnterChain);
 }
 
+frmTehDoc::~frmTehDoc() = default;
+
 QWidget* frmTehDoc::control(const char* name) const
 {
     return m_byName.value(QString::fromUtf8(name));
@@ -156,28 +158,31 @@ void frmTehDoc::ReadSemDoc(mDocument& document, bool selMode)
     state.flagSemLoaded = true;
     readIn4(document, selMode);
     mProj* project = state.curProj.get();
-    const XmlElem block = project && !selMode ? DocumentationXmlFields::blockOf(*project, document) : XmlElem();
+    const XmlElem block = project && !selMode ? DocumentationXmlFields::builtBlockOf(*project, document) : XmlElem();
     if (block) {
-        DocumentationXmlFields::fillDraftingDate(block, valueOf(control("TD2Dsklad"), Value::Text));
         Values values = xmlValues();
         values.documentList.clear();
         DocumentationXmlFields::read(block, values);
         showXml(values, false);
         showDocumentList(values.documentList);
     }
-    state.flagModify = true;
-    if (project) project->setIPrModify(true);
+    m_shownXml = std::make_unique<Values>(xmlValues());
+    rememberShown();
 }
 
+// Only what the user changed goes back, and only a change marks the project modified.
 void frmTehDoc::WriteSemDoc(mDocument& document, bool selMode)
 {
     AppState& state = app();
     if (!state.flagSemLoaded) return;
-    writeIn4(document, selMode);
-    if (selMode || !state.curProj) return;
+    const bool stored = writeIn4(document, selMode);
     auto* blank = static_cast<QLineEdit*>(control("GA2TNomSerBlanka"));
-    blank->setText(blank->text().trimmed());
-    DocumentationXmlFields::write(DocumentationXmlFields::blockOf(*state.curProj, document), xmlValues());
+    if (!selMode && edited(blank)) blank->setText(blank->text().trimmed());
+    const Values typed = xmlValues();
+    const Edited<Values> xml(typed, m_shownXml.get());
+    const bool anyXml = !selMode && state.curProj && xml.any();
+    if (anyXml) DocumentationXmlFields::write(DocumentationXmlFields::blockOf(*state.curProj, document), xml);
+    if (stored || anyXml) markModified();
 }
 
 void frmTehDoc::ClearSemDoc()
@@ -200,14 +205,17 @@ void frmTehDoc::readIn4(const mDocument& document, bool keepTags)
     }
 }
 
-void frmTehDoc::writeIn4(mDocument& document, bool selMode) const
+bool frmTehDoc::writeIn4(mDocument& document, bool selMode) const
 {
+    bool stored = false;
     for (const auto& binding : kIn4) {
         const QWidget* box = control(binding.control);
         const QString value = valueOf(box, binding.as);
-        if (selMode && value == box->property(kTag).toString()) continue;
+        if (selMode ? value == box->property(kTag).toString() : !edited(box)) continue;
         document.*binding.member = value;
+        stored = true;
     }
+    return stored;
 }
 
 DocumentationXmlValues frmTehDoc::xmlValues() const

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <memory>
 
 #include "editors/GroundsRows.h"
 #include "editors/gui/SemForm.h"
@@ -16,8 +17,8 @@ class mDocument;
 // expertise of the ParcelInfo of the document's first parcel (DocumentationXmlFields),
 // on five pages. The grounds of the grant and the executor lie on a frame outside the
 // form's visible area: they take the focus from the Enter loop, and reading, writing and
-// clearing leave them alone. In group mode only the IN4 fields the user changed are
-// written, and no XML: the group view shows no parcel's own values.
+// clearing leave them alone. Only the fields the user changed are written, and in group
+// mode no XML: the group view shows no parcel's own values.
 class frmTehDoc : public SemForm {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     static constexpr int KeyRole = Qt::UserRole + 1;
 
     explicit frmTehDoc(QWidget* parent = nullptr);
+    ~frmTehDoc() override;
 
     void ReadSemDoc(mDocument& document, bool selMode);
     void WriteSemDoc(mDocument& document, bool selMode);
@@ -43,7 +45,8 @@ public:
 private:
     QWidget* control(const char* name) const;
     void readIn4(const mDocument& document, bool keepTags);
-    void writeIn4(mDocument& document, bool selMode) const;
+    // True when it stored a value.
+    bool writeIn4(mDocument& document, bool selMode) const;
     DocumentationXmlValues xmlValues() const;
     void showXml(DocumentationXmlValues& values, bool deliveryOnly);
     void showDocumentList(const QStringList& codes);
@@ -59,4 +62,6 @@ private:
     QTreeWidget* m_groundsList = nullptr;
     QHash<QString, QWidget*> m_byName;
     GroundsRows m_grounds;
+    // What the XML controls showed after the last read.
+    std::unique_ptr<DocumentationXmlValues> m_shownXml;
 };

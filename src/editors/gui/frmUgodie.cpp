@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <vector>
 
@@ -144,6 +145,8 @@ QString areaText(double area)
 
 }  // namespace
 
+frmUgodie::~frmUgodie() = default;
+
 frmUgodie::frmUgodie(QWidget* parent) : SemForm(QStringLiteral("frmUgodie"), QStringLiteral("Угіддя"), parent)
 {
     buildFrames();
@@ -201,6 +204,7 @@ void frmUgodie::ActivateFlashControl()
 void frmUgodie::ClearSemUgodie()
 {
     app().flagSemLoaded = false;
+    const QScopedValueRollback<bool> filling(m_filling, true);
     for (QLineEdit* box : findChildren<QLineEdit*>())
         if (!qobject_cast<QComboBox*>(box->parentWidget())) setValue(box, Value::Text, QString());
     for (jTComboD* list : findChildren<jTComboD*>()) list->setText(QString());
@@ -216,15 +220,22 @@ void frmUgodie::ReadSemUgodie(mUgodie& landUse, bool selMode)
     state.flagSemLoaded = true;
     state.curSemSmejnik.reset();
     const QString kind = kindShown(landUse, selMode);
-    if (const KindFrame* frame = frameOf(kind)) readIn4(*frame, landUse, selMode);
-    if (selMode) {
-        m_groupKind = kind;
-        ShowUgodieFrame(kind);
-    } else {
-        readXml(landUse);
+    releaseBoxes();
+    {
+        const QScopedValueRollback<bool> filling(m_filling, true);
+        if (const KindFrame* frame = frameOf(kind)) readIn4(*frame, landUse, selMode);
+        if (selMode) {
+            m_groupKind = kind;
+            ShowUgodieFrame(kind);
+        } else {
+            readXml(landUse);
+        }
     }
-    state.flagModify = true;
-    if (state.curProj) state.curProj->setIPrModify(true);
+    m_shownRestriction = std::make_unique<RestrictionValues>(restrictionValues());
+    m_shownPayment = std::make_unique<PaymentValues>(paymentValues());
+    m_shownLease = std::make_unique<TenancyValues>(tenancyValues(Tenancy::Lease));
+    m_shownSublease = std::make_unique<TenancyValues>(tenancyValues(Tenancy::Sublease));
+    rememberShown();
 }
 
 // A group's merged land use has no kind: the group shows its first member's.
@@ -237,12 +248,15 @@ QString frmUgodie::kindShown(const mUgodie& landUse, bool selMode) const
     return first ? first->StrOpis : QString();
 }
 
+// Only what the user changed goes back, and only a change marks the project modified.
 void frmUgodie::WriteSemUgodie(mUgodie& landUse, bool selMode)
 {
     if (!app().flagSemLoaded) return;
     if (selMode && landUse.StrOpis != m_groupKind) return;
-    if (const KindFrame* frame = frameOf(landUse.StrOpis)) writeIn4(*frame, landUse, selMode);
-    if (!selMode) writeXml(landUse);
+    bool stored = false;
+    if (const KindFrame* frame = frameOf(landUse.StrOpis)) stored = writeIn4(*frame, landUse, selMode);
+    if (!selMode) stored = writeXml(landUse) || stored;
+    if (stored) markModified();
 }
 
 void frmUgodie::readIn4(const KindFrame& frame, const mUgodie& landUse, bool keepTags)
@@ -265,18 +279,25 @@ void frmUgodie::showMeasures(const KindFrame& frame, const mUgodie& landUse)
     named<QLineEdit>(QLatin1String(frame.perimeter))->setText(VbNumber::FormatLocale(landUse.PL_PerimetrUg, QStringLiteral("0.00")));
 }
 
-void frmUgodie::writeIn4(const KindFrame& frame, mUgodie& landUse, bool selMode)
+bool frmUgodie::writeIn4(const KindFrame& frame, mUgodie& landUse, bool selMode)
 {
+    bool stored = false;
     for (const In4Binding& binding : frame.bindings) {
         const QWidget* control = named<QWidget>(QLatin1String(binding.control));
         QString value = valueOf(control, binding.value);
-        if (selMode && (!binding.grouped || value == ControlTag::of(control))) continue;
+        if (selMode ? !binding.grouped || value == ControlTag::of(control) : !edited(control)) continue;
         if (binding.areaPart) value.replace(u',', u'.');
         landUse.*binding.field = value;
+        stored = true;
     }
-    if (selMode) return;
-    takeNumber(named<QLineEdit>(QLatin1String(frame.area))->text(), landUse.AL_PlosadUg);
-    takeNumber(named<QLineEdit>(QLatin1String(frame.perimeter))->text(), landUse.PL_PerimetrUg);
+    if (selMode) return stored;
+    for (const auto& [name, measure] : {std::pair{frame.area, &mUgodie::AL_PlosadUg}, std::pair{frame.perimeter, &mUgodie::PL_PerimetrUg}}) {
+        const auto* box = named<QLineEdit>(QLatin1String(name));
+        if (!edited(box)) continue;
+        takeNumber(box->text(), landUse.*measure);
+        stored = true;
+    }
+    return stored;
 }
 
 void frmUgodie::readXml(mUgodie& landUse)
@@ -285,6 +306,10 @@ void frmUgodie::readXml(mUgodie& landUse)
         RestrictionValues values = restrictionValues();
         RestrictionFields::read(landUse, values);
         showRestriction(values);
+        if (const auto missing = RestrictionFields::missingName(landUse))
+            lockBox(named<QWidget>(QStringLiteral("txtRestrictionName")), *missing);
+        if (const auto missing = RestrictionFields::missingTime(landUse))
+            for (const char* name : {"mskRestrExpirationDate", "txtRestrDuration"}) lockBox(named<QWidget>(QLatin1String(name)), *missing);
     }
     PaymentValues payment = paymentValues();
     PaymentFields::read(landUse, payment);
@@ -297,12 +322,27 @@ void frmUgodie::readXml(mUgodie& landUse)
     }
 }
 
-void frmUgodie::writeXml(mUgodie& landUse)
+bool frmUgodie::writeXml(mUgodie& landUse)
 {
-    if (landUse.StrOpis == mUgodie::kRestriction) RestrictionFields::write(landUse, restrictionValues());
-    PaymentFields::write(landUse, paymentValues());
-    if (landUse.StrOpis == mUgodie::kLease) TenancyFields::write(landUse, Tenancy::Lease, tenancyValues(Tenancy::Lease));
-    if (landUse.StrOpis == mUgodie::kSublease) TenancyFields::write(landUse, Tenancy::Sublease, tenancyValues(Tenancy::Sublease));
+    bool written = false;
+    if (landUse.StrOpis == mUgodie::kRestriction) {
+        const RestrictionValues typed = restrictionValues();
+        const Edited<RestrictionValues> restriction(typed, m_shownRestriction.get());
+        RestrictionFields::write(landUse, restriction);
+        written = restriction.any();
+    }
+    const PaymentValues payment = paymentValues();
+    const Edited<PaymentValues> paid(payment, m_shownPayment.get());
+    PaymentFields::write(landUse, paid);
+    written = written || paid.any();
+    for (const Tenancy kind : {Tenancy::Lease, Tenancy::Sublease}) {
+        if (landUse.StrOpis != (kind == Tenancy::Lease ? mUgodie::kLease : mUgodie::kSublease)) continue;
+        const TenancyValues typed = tenancyValues(kind);
+        const Edited<TenancyValues> tenancy(typed, kind == Tenancy::Lease ? m_shownLease.get() : m_shownSublease.get());
+        TenancyFields::write(landUse, kind, tenancy);
+        written = written || tenancy.any();
+    }
+    return written;
 }
 
 // --- Values ------------------------------------------------------------------------------
@@ -460,6 +500,7 @@ TenancyValues frmUgodie::tenancyValues(Tenancy kind) const
     values.expirationDate = textOf(*this, dates(kind).arg(16));
     values.duration = textOf(*this, at.boxes.arg(17));
     if (!lease) return values;
+    values.moneyRent = textOf(*this, QStringLiteral("LE10TOrOplGRNU"));
     values.executivePower = textOf(*this, at.boxes.arg(18));
     values.approvalDocument = named<jTComboD>(at.lists.arg(19))->Code();
     values.approvalDocumentName = textOf(*this, at.boxes.arg(20));
@@ -499,6 +540,7 @@ void frmUgodie::setChoice(QButtonGroup& options, const std::optional<bool>& lega
 // the others; nothing while a group is selected.
 void frmUgodie::refreshNodeText()
 {
+    if (m_filling) return;
     mTreManipulate& tree = app().treMan();
     const QString key = tree.SelectedItem();
     const auto project = app().curProj;
@@ -522,8 +564,14 @@ void frmUgodie::recompute(const KindFrame& frame)
     const auto landUse = project->colUgodies.Item(key);
     if (!landUse) return;
     ContourMeasure::ComputeSq(project.get(), nullptr, landUse.get());
-    named<QLineEdit>(QLatin1String(frame.area))->setText(areaText(landUse->AL_PlosadUg));
-    named<QLineEdit>(QLatin1String(frame.perimeter))->setText(VbNumber::FormatLocale(landUse->PL_PerimetrUg, QStringLiteral("0.00")));
+    // The land use holds the measures already: the rounded texts are not stored over them.
+    auto* area = named<QLineEdit>(QLatin1String(frame.area));
+    auto* perimeter = named<QLineEdit>(QLatin1String(frame.perimeter));
+    area->setText(areaText(landUse->AL_PlosadUg));
+    perimeter->setText(VbNumber::FormatLocale(landUse->PL_PerimetrUg, QStringLiteral("0.00")));
+    rememberShown(area);
+    rememberShown(perimeter);
+    markModified();
 }
 
 

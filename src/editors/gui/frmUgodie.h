@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "editors/gui/SemForm.h"
@@ -33,6 +34,7 @@ class frmUgodie : public SemForm {
     Q_OBJECT
 public:
     explicit frmUgodie(QWidget* parent = nullptr);
+    ~frmUgodie() override;
 
     void ReadSemUgodie(mUgodie& landUse, bool selMode);
     void WriteSemUgodie(mUgodie& landUse, bool selMode);
@@ -77,10 +79,11 @@ private:
     }
     QString kindShown(const mUgodie& landUse, bool selMode) const;
     void readIn4(const KindFrame& frame, const mUgodie& landUse, bool keepTags);
-    void writeIn4(const KindFrame& frame, mUgodie& landUse, bool selMode);
+    // True when they stored a value.
+    bool writeIn4(const KindFrame& frame, mUgodie& landUse, bool selMode);
     void showMeasures(const KindFrame& frame, const mUgodie& landUse);
     void readXml(mUgodie& landUse);
-    void writeXml(mUgodie& landUse);
+    bool writeXml(mUgodie& landUse);
     RestrictionValues restrictionValues() const;
     void showRestriction(const RestrictionValues& values);
     PaymentValues paymentValues() const;
@@ -102,4 +105,12 @@ private:
     QButtonGroup* m_leasee = nullptr;
     QButtonGroup* m_subLeasee = nullptr;
     int m_separators = 0;
+    // What the XML pages showed after the last read.
+    std::unique_ptr<RestrictionValues> m_shownRestriction;
+    std::unique_ptr<PaymentValues> m_shownPayment;
+    std::unique_ptr<TenancyValues> m_shownLease;
+    std::unique_ptr<TenancyValues> m_shownSublease;
+    // The program is filling the controls (a read or a clear): their change handlers are
+    // not the user's.
+    bool m_filling = false;
 };

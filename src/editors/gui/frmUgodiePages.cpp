@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "editors/TenancyFields.h"
 #include "editors/gui/In4PartGuard.h"
@@ -88,9 +89,11 @@ SemPages& frmUgodie::outerFrame(const QString& frameName, const QString& tabStri
     frame->setFrameShape(QFrame::NoFrame);
     // The frames lie on top of each other: the one in front hides the others' tabs.
     frame->setAutoFillBackground(true);
-    frame->setGeometry(rect());
+    fillForm(frame);
     auto* pages = new SemPages(tabStrip, pageName, frame);
-    pages->setGeometry(frame->rect());
+    auto* fill = new QVBoxLayout(frame);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(pages);
     m_front = frameName;
     return *pages;
 }

@@ -14,6 +14,7 @@
 #include "platform/text/VbNumber.h"
 #include "platform/text/clsTextUtil.h"
 #include "platform/ui/gui/jTComboD.h"
+#include "tree/TreeNodeText.h"
 #include "tree/mTreManipulate.h"
 
 namespace {
@@ -49,7 +50,7 @@ const std::vector<const char*> kParcelSelectAll = {"AD11TNazvaPunkt", "AD3TBud",
 frmZemDil::frmZemDil(QWidget* parent) : SemForm(QStringLiteral("frmZemDil"), QStringLiteral("Ділянка"), parent)
 {
     auto* pages = new SemPages(QStringLiteral("TabDil"), QStringLiteral("frameDil"), this);
-    pages->setGeometry(rect());
+    fillForm(pages);
     ParcelEditorLayout::build(*pages);
     for (QWidget* child : findChildren<QWidget*>())
         if (!child->objectName().isEmpty()) m_byName.insert(child->objectName(), child);
@@ -120,39 +121,48 @@ void frmZemDil::store(mPolygon& parcel, const Binding& row, const QString& value
 
 // --- The contract ------------------------------------------------------------------------
 
+// Reading changes neither the parcel nor the project: it is not marked modified, and
+// the parcel's node keeps its caption.
 void frmZemDil::ReadSemDilanka(mPolygon& parcel, bool selMode)
 {
     AppState& state = app();
     state.flagSemLoaded = true;
     mProj* project = state.curProj.get();
     if (!project) return;
+    m_reading = true;
     showCadastralParts(*project, parcel);
     for (const Binding& row : ParcelFieldTable::rows()) show(row, memberText(parcel, row));
     m_number->setProperty(kParcelTag, parcel.SC_NomUch);
     if (selMode)
         for (const Binding& row : ParcelFieldTable::rows()) control(row.control)->setProperty(kParcelTag, valueOf(row));
-    showXml(ParcelInfoFields::read(ParcelInfoFields::blockOf(parcel)));
-    m_groupXml = selMode ? std::optional(xmlValues()) : std::nullopt;
-    project->setIPrModify(true);
-    state.flagModify = true;
+    showXml(ParcelInfoFields::read(parcel.builtParcelInfo()));
+    m_reading = false;
+    m_shownXml = xmlValues();
+    rememberShown();
 }
 
 void frmZemDil::WriteSemDilanka(mPolygon& parcel, bool selMode)
 {
     if (!app().flagSemLoaded) return;
-    writeIn4(parcel, selMode);
+    const bool stored = writeIn4(parcel, selMode);
+    const ParcelInfoFields::Typed typed = changedXml();
+    if (!stored && !typed.any()) return;
     const Settings& settings = app().settings;
-    ParcelInfoFields::write(parcel, selMode ? changedXml() : xmlValues(),
-                            {settings.Purpose_Value, settings.Use_Value, settings.SectionSave});
+    if (typed.any()) ParcelInfoFields::write(parcel, typed, {settings.Purpose_Value, settings.Use_Value, settings.SectionSave});
+    markModified();
 }
 
-void frmZemDil::writeIn4(mPolygon& parcel, bool selMode) const
+bool frmZemDil::writeIn4(mPolygon& parcel, bool selMode) const
 {
+    bool stored = false;
     for (const Binding& row : ParcelFieldTable::rows()) {
+        const QWidget* box = control(row.control);
         const QString value = valueOf(row);
-        if (selMode && value == control(row.control)->property(kParcelTag).toString()) continue;
+        if (selMode ? value == box->property(kParcelTag).toString() : !edited(box)) continue;
         store(parcel, row, value);
+        stored = true;
     }
+    return stored;
 }
 
 void frmZemDil::ClearSemDilanka()
@@ -232,24 +242,31 @@ ParcelInfoFields::Typed frmZemDil::xmlValues() const
     typed.ownership = list("FormaVlasnosti")->Code();
     typed.streetType = box("AD2TNazProezd(1)")->text();
     typed.location = list("jTCParcelLocation")->Code();
+    typed.settlement = box("AD11TNazvaPunkt")->text();
+    typed.streetName = box("AD2TNazProezd(0)")->text();
+    typed.building = box("AD3TBud")->text();
+    typed.flat = box("AD4TKvartira")->text();
     return typed;
 }
 
-// Only what the user changed in the group view: the view shows no parcel's own XML
-// values, so writing the others would put one value into every selected parcel.
+// Only what the user changed since the read: a value the read showed goes back neither
+// normalised nor, in the group view (which shows no parcel's own XML values), into every
+// selected parcel.
 ParcelInfoFields::Typed frmZemDil::changedXml() const
 {
     ParcelInfoFields::Typed now = xmlValues();
-    if (!m_groupXml) return {};
-    const ParcelInfoFields::Typed& shown = *m_groupXml;
+    if (!m_shownXml) return {};
+    const ParcelInfoFields::Typed& shown = *m_shownXml;
     auto keepChanged = [](std::optional<QString>& value, const std::optional<QString>& before) {
         if (value == before) value.reset();
     };
-    keepChanged(now.category, shown.category);
-    keepChanged(now.ownership, shown.ownership);
-    keepChanged(now.streetType, shown.streetType);
-    keepChanged(now.location, shown.location);
-    if (now.purpose->code == shown.purpose->code && now.purpose->shown == shown.purpose->shown) now.purpose.reset();
+    for (auto place : {&ParcelInfoFields::Typed::category, &ParcelInfoFields::Typed::ownership,
+                       &ParcelInfoFields::Typed::streetType, &ParcelInfoFields::Typed::location,
+                       &ParcelInfoFields::Typed::settlement, &ParcelInfoFields::Typed::streetName,
+                       &ParcelInfoFields::Typed::building, &ParcelInfoFields::Typed::flat})
+        keepChanged(now.*place, shown.*place);
+    if (now.purpose == shown.purpose) now.purpose.reset();
+    now.purposeShown = shown.purpose;
     return now;
 }
 
@@ -267,15 +284,18 @@ void frmZemDil::parcelPartChanged()
     m_number->setText(quarter + (number ? VbNumber::Format(*number, QStringLiteral("0000")) : part));
 }
 
-// The shown parcel's node follows its number; a group keeps its captions, and clearing
-// the editor leaves the caption alone rather than blanking it.
+// The shown parcel's node follows the number being typed, in the form the tree shows
+// numbers; a group keeps its captions, and reading or clearing the editor leaves the
+// caption alone.
 void frmZemDil::numberChanged()
 {
-    if (!app().flagSemLoaded) return;
-    mTreManipulate& tree = app().treMan();
+    AppState& state = app();
+    if (!state.flagSemLoaded || m_reading || !state.curProj) return;
+    mTreManipulate& tree = state.treMan();
     const QString key = tree.SelectedItem();
     if (key.isEmpty() || !key.contains(u'P') || !tree.colSelNodes().isEmpty()) return;
-    tree.setNodeText(key, m_number->text());
+    if (const auto parcel = state.curProj->colPolygons.Item(key))
+        tree.setNodeText(key, TreeNodeText::parcelNumbered(*parcel, m_number->text()));
 }
 
 void frmZemDil::unlockNumber()
@@ -316,10 +336,14 @@ void frmZemDil::recomputeArea()
     const std::shared_ptr<mPolygon> parcel = state.curProj->colPolygons.Item(key);
     if (!parcel) return;
     ContourMeasure::ComputeSq(state.curProj.get(), parcel.get(), nullptr);
-    box("ASTDAreaDil")
-        ->setText(VbNumber::FormatLocale(parcel->AS_PlosadUch, state.settings.okrSquare));
-    box("PSTDPerimDil")
-        ->setText(VbNumber::FormatLocale(parcel->PS_PerimetrUch, state.katalog.katFmtDlina));
+    // The parcel holds the measures already: the rounded texts must not be stored over
+    // them when the editor is written back.
+    for (const auto& [name, text] : {std::pair{"ASTDAreaDil", VbNumber::FormatLocale(parcel->AS_PlosadUch, state.settings.okrSquare)},
+                                     std::pair{"PSTDPerimDil", VbNumber::FormatLocale(parcel->PS_PerimetrUch, state.katalog.katFmtDlina)}}) {
+        box(name)->setText(text);
+        rememberShown(box(name));
+    }
+    markModified();
 }
 
 bool frmZemDil::eventFilter(QObject* watched, QEvent* event)

@@ -16,9 +16,10 @@ class mProj;
 
 // The parcel editor "Ділянка": the parcel's IN4 fields on eight pages (ParcelFieldTable),
 // the cadastral number built from the quarter's codes and the parcel part, and five values
-// of its ParcelInfo block (ParcelInfoFields). In group mode each IN4 control keeps in its
-// "Tag" property the value the group view showed, and only what differs is written; the
-// XML values are written only when changed in the group view.
+// of its ParcelInfo block (ParcelInfoFields). Only what the user changed is written: in
+// group mode each IN4 control keeps in its "Tag" property the value the group view
+// showed, for one parcel the form remembers what it showed; the XML values are compared
+// with what the read showed in either mode.
 class frmZemDil : public SemForm {
     Q_OBJECT
 public:
@@ -53,7 +54,8 @@ private:
     void showPurpose(const std::optional<QString>& text);
     ParcelInfoFields::Typed xmlValues() const;
     ParcelInfoFields::Typed changedXml() const;
-    void writeIn4(mPolygon& parcel, bool selMode) const;
+    // True when it stored a value.
+    bool writeIn4(mPolygon& parcel, bool selMode) const;
 
     void parcelPartChanged();
     void numberChanged();
@@ -65,6 +67,9 @@ private:
     QLineEdit* m_number = nullptr;
     QToolButton* m_unfixed = nullptr;
     QToolButton* m_fixed = nullptr;
-    // What the XML controls showed after a group read.
-    std::optional<ParcelInfoFields::Typed> m_groupXml;
+    // What the XML controls showed after the last read.
+    std::optional<ParcelInfoFields::Typed> m_shownXml;
+    // A read is filling the controls: their change handlers are the program's, not the
+    // user's.
+    bool m_reading = false;
 };

@@ -183,19 +183,42 @@ void frmZemVla::ReadSemVlasnik(mOwner& owner, bool selMode)
     OwnerXmlValues shown = xmlValues();
     OwnerXmlFields::read(owner, shown);
     showXml(shown);
-    state.flagModify = true;
-    if (state.curProj) state.curProj->setIPrModify(true);
+    m_shownXml = std::make_unique<OwnerXmlValues>(xmlValues());
+    rememberShown();
+    releaseBoxes();
+    if (selMode) return;
+    if (const auto missing = OwnerXmlFields::missingPassport(owner))
+        for (const char* name : {"jTxtKemVydan", "mskPassportIssuedDate"}) lockBox(named<QWidget>(QLatin1String(name)), *missing);
+    if (const auto missing = OwnerXmlFields::missingAdditionalInfo(owner))
+        lockBox(named<QWidget>(QStringLiteral("txtAdditionalInfo")), *missing);
 }
 
-// A group writes only the IN4 fields its user changed: the grounds and the XML-only
-// data the editor shows are no group's values and would overwrite every owner's own.
+// Only what the user changed goes back. A group writes only the IN4 fields: the grounds
+// and the XML-only data the editor shows are no group's values and would overwrite every
+// owner's own.
 void frmZemVla::WriteSemVlasnik(mOwner& owner, bool selMode)
 {
     if (!app().flagSemLoaded) return;
-    writeIn4(owner, selMode);
-    if (selMode) return;
-    setGrounds(owner, groundsToWrite(owner));
-    OwnerXmlFields::write(owner, xmlValues());
+    const OwnerXmlFields::Members stored = writeIn4(owner, selMode);
+    if (selMode) {
+        if (!stored.empty()) markModified();
+        return;
+    }
+    const bool grounds = groundsEdited();
+    if (grounds) setGrounds(owner, groundsToWrite(owner));
+    const OwnerXmlValues typed = xmlValues();
+    const Edited<OwnerXmlValues> xml(typed, m_shownXml.get());
+    if (stored.empty() && !grounds && !xml.any()) return;
+    OwnerXmlFields::write(owner, xml, stored);
+    markModified();
+}
+
+bool frmZemVla::groundsEdited() const
+{
+    for (const char* name : {"jTCDocument", "PZ1CVidDoc", "mskDocumentDate", "jTxtDocumentNumber", "txtPZNomSerBl",
+                             "jTxtApprovalAuthority"})
+        if (edited(named<QWidget>(QLatin1String(name)))) return true;
+    return edited(m_lstVDocPid);
 }
 
 void frmZemVla::readIn4(const mOwner& owner, bool keepTags)
@@ -217,8 +240,9 @@ void frmZemVla::readIn4(const mOwner& owner, bool keepTags)
     }
 }
 
-void frmZemVla::writeIn4(mOwner& owner, bool selMode)
+OwnerXmlFields::Members frmZemVla::writeIn4(mOwner& owner, bool selMode)
 {
+    OwnerXmlFields::Members stored;
     for (std::size_t i = 0; i < std::size(kOwnerIn4); ++i) {
         const OwnerIn4Binding& binding = kOwnerIn4[i];
         QWidget* control = m_in4Controls[i];
@@ -230,9 +254,13 @@ void frmZemVla::writeIn4(mOwner& owner, bool selMode)
                 value = tag;
             }
             if (value == tag) continue;
+        } else if (!edited(control)) {
+            continue;
         }
         owner.*binding.field = value;
+        stored.push_back(binding.field);
     }
+    return stored;
 }
 
 OwnerXmlValues frmZemVla::xmlValues() const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "editors/GroundsRows.h"
+#include "editors/OwnerXmlFields.h"
 #include "editors/gui/SemForm.h"
 
 class QFrame;
@@ -18,7 +20,6 @@ class SemPages;
 class jTComboD;
 class mOwner;
 struct GroundsFields;
-struct OwnerXmlValues;
 
 // The owner editor "Власник": the owner's IN4 fields (name, share, address, codes,
 // passport, category, privilege) on the pages "Власник" and "Пільги", the grounds
@@ -55,7 +56,9 @@ private:
         return findChild<Control*>(name);
     }
     void readIn4(const mOwner& owner, bool keepTags);
-    void writeIn4(mOwner& owner, bool selMode);
+    // The members it stored.
+    OwnerXmlFields::Members writeIn4(mOwner& owner, bool selMode);
+    bool groundsEdited() const;
     OwnerXmlValues xmlValues() const;
     void showXml(const OwnerXmlValues& values);
     void clearControls(const QStringList& names);
@@ -81,5 +84,7 @@ private:
     QPlainTextEdit* m_additionalInfo = nullptr;
     GroundsRows m_rows;
     bool m_fillingRows = false;
+    // What the XML controls showed after the last read.
+    std::unique_ptr<OwnerXmlValues> m_shownXml;
     int m_separators = 0;
 };

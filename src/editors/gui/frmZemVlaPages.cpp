@@ -48,7 +48,7 @@ void limitTypedCodes(const QWidget& form, std::initializer_list<const char*> nam
 void frmZemVla::buildPages()
 {
     m_pages = new SemPages(QStringLiteral("TabVl"), QStringLiteral("FrameVlasn"), this);
-    m_pages->setGeometry(rect());
+    fillForm(m_pages);
     buildOwnerPage(*m_pages->addPage(1, QStringLiteral("Власник")));
     buildGroundsPage(*m_pages->addPage(2, QStringLiteral("Підстава")));
     buildLegalModePage(*m_pages->addPage(3, QStringLiteral("Право користування")));

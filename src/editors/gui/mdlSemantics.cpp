@@ -1,5 +1,9 @@
 #include "editors/gui/mdlSemantics.h"
 
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
 #include "app/AppState.h"
 #include "app/gui/Form1.h"
 #include "editors/FirmRegister.h"
@@ -52,9 +56,34 @@ std::size_t slotOf(Editor editor)
     return std::size_t(editor);
 }
 
+// The forms lie on top of each other in a scroll area that fills the pane: the one shown
+// takes the pane's width and height and scrolls where its contents need more.
+QWidget* formHolder(QWidget& pane)
+{
+    auto* scroll = new QScrollArea(&pane);
+    scroll->setObjectName(QStringLiteral("semScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("semForms"));
+    auto* stack = new QGridLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(holder);
+    QLayout* fill = pane.layout() ? pane.layout() : new QVBoxLayout(&pane);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(scroll);
+    return holder;
+}
+
 }  // namespace
 
-mdlSemantics::mdlSemantics(QWidget& pane, QWidget* tree) : QObject(&pane), m_pane(&pane), m_tree(tree) {}
+mdlSemantics::mdlSemantics(QWidget& pane, QWidget* tree)
+    : QObject(&pane)
+    , m_pane(&pane)
+    , m_holder(formHolder(pane))
+    , m_tree(tree)
+{
+}
 
 mdlSemantics::~mdlSemantics()
 {
@@ -64,11 +93,12 @@ mdlSemantics::~mdlSemantics()
 SemForm* mdlSemantics::form(Editor editor)
 {
     QPointer<SemForm>& held = m_forms[slotOf(editor)];
-    if (!held && m_pane) {
+    if (!held && m_holder) {
         const Slot& slot = kSlots[slotOf(editor)];
-        held = slot.make ? slot.make(m_pane)
-                         : new SemForm(QString::fromUtf8(slot.name), QString::fromUtf8(slot.caption), m_pane);
+        held = slot.make ? slot.make(m_holder)
+                         : new SemForm(QString::fromUtf8(slot.name), QString::fromUtf8(slot.caption), m_holder);
         held->hide();
+        static_cast<QGridLayout*>(m_holder->layout())->addWidget(held, 0, 0);
     }
     return held;
 }
@@ -214,7 +244,10 @@ void mdlSemantics::ReadKoordKv()
 
 void mdlSemantics::ReadSemKv(bool selMode)
 {
-    if (frmKvartal* editor = kvartal()) editor->ReadSemKv(selMode);
+    if (frmKvartal* editor = kvartal()) {
+        editor->ReadSemKv(selMode);
+        editor->showTextsFromStart();
+    }
 }
 
 void mdlSemantics::WriteSemKv(bool selMode)
@@ -231,7 +264,10 @@ void mdlSemantics::ClearSemKvartal()
 
 void mdlSemantics::ReadSemDilanka(mPolygon& parcel, bool selMode)
 {
-    if (frmZemDil* editor = zemDil()) editor->ReadSemDilanka(parcel, selMode);
+    if (frmZemDil* editor = zemDil()) {
+        editor->ReadSemDilanka(parcel, selMode);
+        editor->showTextsFromStart();
+    }
 }
 
 void mdlSemantics::WriteSemDilanka(mPolygon& parcel, bool selMode)
@@ -251,7 +287,10 @@ void mdlSemantics::FocusParcelNumber()
 
 void mdlSemantics::ReadSemSmej(mSmejnik& adjacent, bool selMode)
 {
-    if (frmSmejnik* editor = smejnik()) editor->ReadSemSmej(adjacent, selMode);
+    if (frmSmejnik* editor = smejnik()) {
+        editor->ReadSemSmej(adjacent, selMode);
+        editor->showTextsFromStart();
+    }
 }
 
 void mdlSemantics::WriteSemSmej(mSmejnik& adjacent, bool selMode)
@@ -278,7 +317,10 @@ frmZemVla* mdlSemantics::zemVla()
 
 void mdlSemantics::ReadSemVlasnik(mOwner& owner, bool selMode)
 {
-    if (frmZemVla* editor = zemVla()) editor->ReadSemVlasnik(owner, selMode);
+    if (frmZemVla* editor = zemVla()) {
+        editor->ReadSemVlasnik(owner, selMode);
+        editor->showTextsFromStart();
+    }
 }
 
 void mdlSemantics::WriteSemVlasnik(mOwner& owner, bool selMode)
@@ -300,7 +342,10 @@ frmUgodie* mdlSemantics::ugodie()
 
 void mdlSemantics::ReadSemUgodie(mUgodie& landUse, bool selMode)
 {
-    if (frmUgodie* editor = ugodie()) editor->ReadSemUgodie(landUse, selMode);
+    if (frmUgodie* editor = ugodie()) {
+        editor->ReadSemUgodie(landUse, selMode);
+        editor->showTextsFromStart();
+    }
 }
 
 void mdlSemantics::WriteSemUgodie(mUgodie& landUse, bool selMode)
@@ -342,7 +387,10 @@ frmTehDoc* mdlSemantics::tehDoc()
 
 void mdlSemantics::ReadSemDoc(mDocument& document, bool selMode)
 {
-    if (frmTehDoc* editor = tehDoc()) editor->ReadSemDoc(document, selMode);
+    if (frmTehDoc* editor = tehDoc()) {
+        editor->ReadSemDoc(document, selMode);
+        editor->showTextsFromStart();
+    }
 }
 
 void mdlSemantics::WriteSemDoc(mDocument& document, bool selMode)

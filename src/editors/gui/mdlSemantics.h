@@ -37,8 +37,9 @@ class frmZemVla;
 class mdlSemantics : public QObject, public AttributePanel {
     Q_OBJECT
 public:
-    // The forms are children of pane; tree, when given, gets the keyboard focus back
-    // after the quarter editor is shown (through the focus-return window Form1).
+    // The forms are shown in pane, one at a time, in its whole width and height (scrolled
+    // where they need more); tree, when given, gets the keyboard focus back after the
+    // quarter editor is shown (through the focus-return window Form1).
     explicit mdlSemantics(QWidget& pane, QWidget* tree = nullptr);
     ~mdlSemantics() override;
 
@@ -108,6 +109,7 @@ private:
     void showPane(bool shown);
 
     QPointer<QWidget> m_pane;
+    QPointer<QWidget> m_holder;
     QPointer<QWidget> m_tree;
     std::unique_ptr<Form1> m_focusForm;
     std::array<QPointer<SemForm>, 6> m_forms;

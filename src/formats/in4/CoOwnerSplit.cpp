@@ -21,9 +21,10 @@ QString withoutWord(const QString& subPart, const QString& word)
     return text.trimmed();
 }
 
-QString unescapedQuotes(QString text)
+// A name after "| " loses the blank: it is no part of the name.
+QString nameOf(QString text)
 {
-    return text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    return text.replace(QStringLiteral("\\\""), QStringLiteral("\"")).trimmed();
 }
 
 }  // namespace
@@ -36,19 +37,19 @@ public:
     {
         const QStringList names = subParts(m_texts.names);
         m_plan.coOwnerCount = static_cast<int>(names.size());
-        assignEach(names, Member::Name, 0, unescapedQuotes);
+        assignEach(names, Member::Name, 0, nameOf);
         assignParts(m_texts.address, kAddressParts, Member::Address, [](const QString& sub, int part) {
             if (part == kRegionPart) return cleaned(withoutWord(sub, QStringLiteral("область")));
             if (part == kDistrictPart) return cleaned(withoutWord(sub, QStringLiteral("район")));
-            return cleaned(sub);
+            return valueOf(sub);
         });
         assignParts(m_texts.privilege, kPrivilegeParts, Member::Privilege, plainCleaned);
-        assignParts(m_texts.passport, kPassportParts, Member::Passport, plainCleaned);
-        assignEach(subParts(m_texts.legalCodes), Member::LegalCode, 0, cleaned);
+        assignParts(m_texts.passport, kPassportParts, Member::Passport, [](const QString& sub, int) { return valueOf(sub); });
+        assignEach(subParts(m_texts.legalCodes), Member::LegalCode, 0, valueOf);
         const QString category = m_texts.category == u"-" ? QString() : m_texts.category;
         const QStringList taxNumbers = subParts(m_texts.taxNumbers);
         for (int k = 0; k < taxNumbers.size(); ++k) {
-            assign(k, Member::TaxNumber, 0, cleaned(taxNumbers.at(k)));
+            assign(k, Member::TaxNumber, 0, valueOf(taxNumbers.at(k)));
             assign(k, Member::Category, 0, category);
         }
         // The co-owner handled last gets the record's one category, whatever it got above.
@@ -56,12 +57,14 @@ public:
         // The writer takes a co-owner record's category from the last co-owner, so the
         // last one keeps it too: a file saved again keeps its category.
         if (m_lastHandled != m_plan.coOwnerCount - 1) add(m_plan.coOwnerCount - 1, Member::Category, 0, category);
-        assignEach(subParts(m_texts.shares), Member::Share, 0, cleaned);
+        assignEach(subParts(m_texts.shares), Member::Share, 0, valueOf);
         return m_plan;
     }
 
 private:
     static QString plainCleaned(const QString& sub, int) { return cleaned(sub); }
+    // A value after "| " is the value without the blank.
+    static QString valueOf(const QString& sub) { return cleaned(sub).trimmed(); }
 
     void assignEach(const QStringList& subs, Member member, int part, const std::function<QString(const QString&)>& convert)
     {
@@ -110,5 +113,5 @@ QStringList CoOwnerSplit::subParts(const QString& text)
 
 QString CoOwnerSplit::cleaned(const QString& subPart)
 {
-    return subPart == u"-" ? QString() : subPart;
+    return subPart.trimmed() == u"-" ? QString() : subPart;
 }

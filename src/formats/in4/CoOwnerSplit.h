@@ -51,7 +51,7 @@ public:
 
     // The sub-parts of a joined text; an empty text has none.
     static QStringList subParts(const QString& text);
-    // A sub-part "-" stands for an empty value.
+    // A sub-part "-" (blanks aside) stands for an empty value.
     static QString cleaned(const QString& subPart);
 
 private:

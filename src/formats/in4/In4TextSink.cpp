@@ -1,8 +1,8 @@
 #include "formats/in4/In4TextSink.h"
 
 #include <QDir>
-#include <QSaveFile>
 
+#include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
 #include "platform/text/VbNumber.h"
 
@@ -113,9 +113,12 @@ QByteArray In4TextSink::bytes() const
 
 QString In4TextSink::saveTo(const QString& path) const
 {
-    QSaveFile file(path);
-    const QByteArray data = bytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        return QStringLiteral("Ошибка записи файла %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return {};
+    AtomicFile file(path);
+    return saveTo(file);
+}
+
+QString In4TextSink::saveTo(AtomicFile& file) const
+{
+    if (file.open() && file.write(bytes()) && file.commit()) return {};
+    return QStringLiteral("Ошибка записи файла %1: %2").arg(QDir::toNativeSeparators(file.target()), file.errorString());
 }

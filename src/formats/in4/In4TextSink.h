@@ -12,6 +12,8 @@
 // CR LF, the last one too) and gives them as Windows-1251 bytes without a byte-order
 // mark. Record lines take care of the quoting form and of the empty forms; the values
 // themselves arrive escaped by the records that give them.
+class AtomicFile;
+
 class In4TextSink {
 public:
     void line(const QString& text);
@@ -36,10 +38,12 @@ public:
     const QString& text() const { return m_text; }
     QByteArray bytes() const;
 
-    // Writes the bytes to a temporary file in the target's folder and then puts it in the
-    // target's place, so an old file is never left half-written. Empty on success, else
-    // the reason with the file name.
+    // Writes the bytes through the write helper: an old file is replaced only by a
+    // complete new one, and a link at the target is refused. Empty on success, else the
+    // reason with the file name.
     QString saveTo(const QString& path) const;
+    // The same through a writer the caller has set up (with a backup, say).
+    QString saveTo(AtomicFile& file) const;
 
 private:
     void recordLine(QLatin1StringView code, const QString& value, QStringView quote);

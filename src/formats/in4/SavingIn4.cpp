@@ -1,8 +1,6 @@
 #include "formats/in4/SavingIn4.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <exception>
 #include <functional>
 
@@ -10,6 +8,7 @@
 #include "formats/xml/SavingXML.h"
 #include "model/ModelContext.h"
 #include "model/mProj.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/text/InitText.h"
 
 namespace {
@@ -38,16 +37,13 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The previous content of an IN4 file about to be overwritten; a copy that cannot be
-// made does not stop the save.
-void backUp(const QString& path)
+// The previous content of an IN4 file about to be overwritten goes to "bak", made only
+// once the new text is safely written; a copy that cannot be made does not stop the save,
+// but the user learns of it.
+void backUpTo(AtomicFile& file, const QString& previous)
 {
-    const QString backupPath = Init::ChangeExt(path, QStringLiteral("bak"), false);
-    QFile original(path);
-    if (backupPath == path || !original.open(QIODevice::ReadOnly)) return;
-    const QByteArray content = original.readAll();
-    QSaveFile backup(backupPath);
-    if (backup.open(QIODevice::WriteOnly) && backup.write(content) == content.size()) backup.commit();
+    const QString backupPath = Init::ChangeExt(previous, QStringLiteral("bak"), false);
+    if (backupPath != previous) file.setBackup(previous, backupPath);
 }
 
 int innerContourCount(const mProj& project)
@@ -93,9 +89,11 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
         outcome.error = QStringLiteral("Ошибка записи файла %1: %2").arg(shown(textFile), failure);
         return outcome;
     }
-    if (!m_xmlMode) backUp(fullFilename);
-    outcome.error = out.saveTo(textFile);
+    AtomicFile file(textFile);
+    if (!m_xmlMode) backUpTo(file, fullFilename);
+    outcome.error = out.saveTo(file);
     if (!outcome.ok()) return outcome;
+    if (!file.backupError().isEmpty()) outcome.warnings << QStringLiteral("Файл %1 записан, но %2.").arg(shown(textFile), file.backupError());
 
     if (m_xmlMode) {
         const SavingXML::Outcome written = handToXmlWriter(m_xmlWriter, project, finalName);
@@ -336,6 +334,7 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStrin
 
 void SavingIn4::writePoint(In4TextSink& out, const mProj& project, int position, const mPoint& point, bool last) const
 {
-    out.point(position, {point.p_Id, point.Y_Full(), point.X_Full(), point.H, point.My, point.Mx, point.MH},
+    const QString& number = point.fileNumber.isEmpty() ? point.p_Id : point.fileNumber;
+    out.point(position, {number, point.Y_Full(), point.X_Full(), point.H, point.My, point.Mx, point.MH},
               project.context().modelSettings().okrCoord, last);
 }

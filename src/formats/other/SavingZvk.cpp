@@ -60,7 +60,8 @@ void SavingZvk::writeParcelFiles(FolderRun& run, const mPolygon& parcel)
 void SavingZvk::writeToFolder(FolderRun& run, const QStringList& contour, Rounding rounding, const QString& name)
 {
     const QString fileName = ZvkFileName::safeFileName(name) + QStringLiteral(".zvk");
-    const clsZvkFile::Result result = writeContour(run.project, contour, rounding, run.folder.filePath(fileName));
+    const clsZvkFile::Result result =
+        writeContour(run.project, contour, rounding, run.folder.filePath(fileName), Durability::ManyFiles);
     if (result.ok())
         run.report.written(fileName);
     else
@@ -89,7 +90,7 @@ void SavingZvk::writeChosen(const QList<const QStringList*>& contours, mProj* pr
     shell.yield();
     if (!project) return;
     for (const QStringList* contour : contours) {
-        const clsZvkFile::Result result = writeContour(*project, *contour, Rounding::Full, *target);
+        const clsZvkFile::Result result = writeContour(*project, *contour, Rounding::Full, *target, Durability::Synced);
         if (!result.ok()) {
             shell.message(result.error, kSaveTitle, Prompts::Icon::Critical);
             return;
@@ -113,12 +114,12 @@ std::optional<QString> SavingZvk::chooseTarget(ZvkShell& shell)
 }
 
 clsZvkFile::Result SavingZvk::writeContour(const mProj& project, const QStringList& contour, Rounding rounding,
-                                           const QString& path)
+                                           const QString& path, Durability durability)
 {
     if (contour.isEmpty()) return {notWritten(path, QStringLiteral("в контуре нет точек"))};
     const QString reason = handOver(project, contour, rounding);
     if (!reason.isEmpty()) return {notWritten(path, reason)};
-    return m_file.SaveFile(path);
+    return m_file.SaveFile(path, durability == Durability::Synced);
 }
 
 QString SavingZvk::handOver(const mProj& project, const QStringList& contour, Rounding rounding)

@@ -37,6 +37,9 @@ public:
 
 private:
     enum class Rounding { Full, AsPrinted };
+    // A chosen file is synced to the disk; a folder export of many files is not (see
+    // clsZvkFile::SaveFile).
+    enum class Durability { Synced, ManyFiles };
     // One folder export under way.
     struct FolderRun;
 
@@ -48,7 +51,7 @@ private:
     void writeToFolder(FolderRun& run, const QStringList& contour, Rounding rounding, const QString& name);
     // Writes one contour to path; the reason when it was not written.
     clsZvkFile::Result writeContour(const mProj& project, const QStringList& contour, Rounding rounding,
-                                    const QString& path);
+                                    const QString& path, Durability durability);
     // Hands the contour's points to the component; the reason when one is missing, else empty.
     QString handOver(const mProj& project, const QStringList& contour, Rounding rounding);
 

@@ -22,11 +22,12 @@ SAHooks quietHooks()
 thread_local const QByteArray* t_tableFile = nullptr;
 
 // shapelib asks for "<base>.dbf", then "<base>.DBF", then the ".cpg" beside it: the first
-// becomes the file named, the others are not opened.
-SAFile openNamedTable(const char* requested, const char* access)
+// becomes the file named, the others are not opened. Only ever for reading: the program
+// writes no shapefile, and every file it writes goes through the write helper.
+SAFile openNamedTable(const char* requested, const char* /*access*/)
 {
     if (!t_tableFile || !QByteArrayView(requested).endsWith(".dbf")) return nullptr;
-    return reinterpret_cast<SAFile>(std::fopen(t_tableFile->constData(), access));
+    return reinterpret_cast<SAFile>(std::fopen(t_tableFile->constData(), "rb"));
 }
 
 }  // namespace

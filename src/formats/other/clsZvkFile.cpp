@@ -1,14 +1,12 @@
 #include "formats/other/clsZvkFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 
+#include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
 
 namespace {
@@ -16,9 +14,6 @@ namespace {
 const QString kSignature = QStringLiteral("SARTOL-ZVK");
 constexpr int kVersion = 1;
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr QFileDevice::Permissions kNewFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 // The shortest fixed-point text that reads back to the same double ("-0" keeps its sign).
 void appendNumber(QString& out, double value)
@@ -57,43 +52,6 @@ bool hasCp1251Form(const QString& text)
 QString writeRefused(const QString& path, const QString& reason)
 {
     return QStringLiteral("Файл %1 не записан: %2").arg(path, reason);
-}
-
-// An existing file is replaced through a file written beside it and renamed over it, so a
-// failed write leaves the old file whole; a new file is written in place and removed again
-// when the write fails. Unlike QSaveFile nothing is forced to the disk: that made a folder
-// export of thousands of catalogues crawl. The reason of a failure, or empty.
-QString writeReplacing(const QString& path, const QByteArray& bytes);
-
-QString writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QFileInfo::exists(path) ? writeReplacing(path, bytes) : file.errorString();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (written && file.error() == QFileDevice::NoError) return {};
-    const QString reason = file.errorString();
-    file.remove();
-    return reason;
-}
-
-QString writeReplacing(const QString& path, const QByteArray& bytes)
-{
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open()) return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.flush()) return file.errorString();
-    // A temporary file is the owner's alone; the catalogue is as readable as the file it
-    // replaces, or as any new file.
-    const QFileInfo target(path);
-    file.setPermissions(target.exists() ? target.permissions() : kNewFilePermissions);
-    file.close();
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
-                            std::filesystem::path(path.toStdU16String()), error);
-    if (error) return QString::fromStdString(error.message());
-    file.setAutoRemove(false);
-    return {};
 }
 
 // The lines of a catalogue text; CR LF and LF both end a line. Empty lines at the end are
@@ -205,12 +163,12 @@ private:
 
 }  // namespace
 
-clsZvkFile::Result clsZvkFile::SaveFile(const QString& path) const
+clsZvkFile::Result clsZvkFile::SaveFile(const QString& path, bool syncToDisk) const
 {
     QString reason = refusal();
     if (reason.isEmpty()) {
         const QString text = fileText();
-        reason = hasCp1251Form(text) ? writeWhole(path, Cp1251::encode(text))
+        reason = hasCp1251Form(text) ? AtomicFile::writeWhole(path, Cp1251::encode(text), syncToDisk)
                                      : QStringLiteral("в именах, заголовке или комментарии есть знаки вне кодировки Windows-1251");
     }
     return {reason.isEmpty() ? QString() : writeRefused(path, reason)};

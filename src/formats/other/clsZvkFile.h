@@ -34,11 +34,13 @@ public:
     const QString& Title() const { return m_title; }
     void setTitle(QString title) { m_title = std::move(title); }
 
-    // Writes the values to path; an existing file is replaced only once the new one is
-    // complete. Refused, with nothing written, when the count differs from a list's
-    // length, a coordinate is not a finite number, a name holds a TAB or a line break, the
-    // title or the comment a line break, or a text has no Windows-1251 form.
-    Result SaveFile(const QString& path) const;
+    // Writes the values to path through the write helper: an existing file is replaced
+    // only once the new one is complete, and a link at path is refused. Refused, with
+    // nothing written, when the count differs from a list's length, a coordinate is not a
+    // finite number, a name holds a TAB or a line break, the title or the comment a line
+    // break, or a text has no Windows-1251 form. A folder export of thousands of files
+    // passes syncToDisk false: a sync per file (about 10 ms here) made it crawl.
+    Result SaveFile(const QString& path, bool syncToDisk = true) const;
     // Reads path. On failure every value is empty.
     Result OpenFile(const QString& path);
 

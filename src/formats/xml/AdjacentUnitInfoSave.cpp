@@ -1,10 +1,9 @@
 #include "formats/xml/AdjacentUnitInfoSave.h"
 
-#include <QStringList>
-
 #include "model/mProj.h"
 #include "model/mSmejnik.h"
 #include "model/xml/XmlBoundary.h"
+#include "model/xml/XmlNameParts.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
@@ -17,44 +16,52 @@ XmlElem find(XmlElem block, const QString& name)
     return XmlOps::selectDescendant(block, name);
 }
 
+// The neighbour's description; a block without one gets it only when it says more than
+// the neighbour's name, which the file holds already.
 void writeDescription(XmlDoc& doc, const mSmejnik& adjacent, XmlElem block)
 {
     XmlElem info = XmlOps::selectSingle(block, QStringLiteral("./AdditionalInfoBlock/AdditionalInfo"));
     if (!info) {
+        if (adjacent.NM_PibVlasn.simplified() == adjacent.SMjNamePib.simplified()) return;
         const XmlElem infoBlock = XmlElementHelpers::cXMLelem(doc, block, QStringLiteral("AdditionalInfoBlock"));
         info = XmlElementHelpers::cXMLelem(doc, infoBlock, QStringLiteral("AdditionalInfo"));
     }
     XmlOps::setText(info, adjacent.NM_PibVlasn);
 }
 
-// Surname, first name and the rest (every further word after one blank) of a name
-// split at single blanks; a one-word name gives the description as the surname. A
-// name part the neighbour lacks is emptied, so no earlier name survives in it.
-QStringList nameParts(const mSmejnik& adjacent)
+// The name as the editor gave it, else as the IN4 record names the neighbour.
+QString neighbourName(const mSmejnik& adjacent)
 {
     const QString name = adjacent.SMjNamePib.trimmed();
-    if (name.isEmpty())
-        return {QString(), QString(), QString()};
-    const QStringList words = name.split(QLatin1Char(' '));
-    if (words.size() == 1)
-        return {adjacent.NM_PibVlasn.trimmed(), QString(), QString()};
-    return {words.at(0), words.at(1), words.mid(2).join(QLatin1Char(' '))};
+    return name.isEmpty() ? adjacent.NM_PibVlasn.trimmed() : name;
+}
+
+// The parts stay as the file gave them while they give the name. A one-word name from
+// the editor gives the IN4 description as the surname.
+void writePersonName(const mSmejnik& adjacent, XmlElem fullName)
+{
+    const QString name = neighbourName(adjacent);
+    if (!fullName || XmlNameParts::given(fullName) == name.simplified()) return;
+    if (name.contains(QLatin1Char(' ')) || adjacent.SMjNamePib.trimmed().isEmpty()) {
+        XmlNameParts::write(fullName, name);
+        return;
+    }
+    XmlOps::setText(fullName.child("LastName"), adjacent.NM_PibVlasn.trimmed());
+    XmlOps::setText(fullName.child("FirstName"), QString());
+    XmlOps::setText(fullName.child("MiddleName"), QString());
 }
 
 void writeNeighbour(const mSmejnik& adjacent, XmlElem block)
 {
     if (adjacent.urlico) {
         XmlOps::remove(find(block, QStringLiteral("NaturalPerson")));
-        const QString name = adjacent.SMjNamePib.trimmed();
+        const QString name = neighbourName(adjacent);
         if (!name.isEmpty())
             XmlOps::setText(find(block, QStringLiteral("LegalEntity/Name")), name);
         return;
     }
     XmlOps::remove(find(block, QStringLiteral("LegalEntity")));
-    const QStringList parts = nameParts(adjacent);
-    XmlOps::setText(find(block, QStringLiteral("LastName")), parts.at(0));
-    XmlOps::setText(find(block, QStringLiteral("FirstName")), parts.at(1));
-    XmlOps::setText(find(block, QStringLiteral("MiddleName")), parts.at(2));
+    writePersonName(adjacent, find(block, QStringLiteral("NaturalPerson/FullName")));
 }
 
 }  // namespace

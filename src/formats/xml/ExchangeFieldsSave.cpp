@@ -3,8 +3,8 @@
 #include "model/ModelContext.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"
+#include "model/xml/XmlNameParts.h"
 #include "platform/mdlApiFunction.h"
-#include "platform/text/mdlDopFuction.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
@@ -61,10 +61,13 @@ void copyParcelOutlineToQuarter(XmlDoc& doc)
     XmlOps::insertBefore(quarter, XmlOps::cloneDetached(outline), parcels);
 }
 
+// The schema has no "KOATUU" in the zone block: it is written only when a setting asks
+// for it (and never under order 1051, whose zone number carries the code).
 void writeKoatuu(XmlDoc& doc, const mProj& project)
 {
     XmlElem koatuu = find(doc, QStringLiteral("//CadastralZoneInfo/KOATUU"));
-    if (project.context().modelSettings().flag1051) {
+    const ModelSettings& settings = project.context().modelSettings();
+    if (settings.flag1051 || !settings.xmlKoatuu) {
         XmlOps::remove(koatuu);
         return;
     }
@@ -74,6 +77,14 @@ void writeKoatuu(XmlDoc& doc, const mProj& project)
         XmlOps::insertBefore(zone, koatuu, zone.first_child());
     }
     XmlOps::setText(koatuu, project.DS_KodKOATU);
+}
+
+// The schema's form "KOATUU:zone"; a part the project lacks is left out with its colon.
+QString zoneNumber(const mProj& project)
+{
+    QStringList parts{project.DS_KodKOATU, project.SD_ZonaCadastr};
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(':'));
 }
 
 QString areaUnit(const QString& unitOfArea)
@@ -105,11 +116,7 @@ void writeExecutor(XmlDoc& doc, const mProj& project)
     if (!document)
         return;
     write(doc, QStringLiteral("//CompanyName"), document->TD_TipTechDok3_PidprVikon);
-    QString name = document->TD_TipTechDok4_PIBVikonav;
-    const QString person = QStringLiteral("//Executor/ExecutorName/");
-    write(doc, person + QStringLiteral("LastName"), mdlDopFuction::GetWord(name, 0, false));
-    write(doc, person + QStringLiteral("FirstName"), mdlDopFuction::GetWord(name, 1, false));
-    write(doc, person + QStringLiteral("MiddleName"), mdlDopFuction::GetWord(name, 2, false));
+    XmlNameParts::write(find(doc, QStringLiteral("//Executor/ExecutorName")), document->TD_TipTechDok4_PIBVikonav);
 }
 
 void writeZoneAndQuarter(XmlDoc& doc, const mProj& project)
@@ -118,8 +125,7 @@ void writeZoneAndQuarter(XmlDoc& doc, const mProj& project)
     if (byKoatuu)
         copyParcelOutlineToQuarter(doc);
     writeKoatuu(doc, project);
-    write(doc, QStringLiteral("//CadastralZoneInfo/CadastralZoneNumber"),
-          byKoatuu ? project.DS_KodKOATU + QLatin1Char(':') + project.SD_ZonaCadastr : project.SD_ZonaCadastr);
+    write(doc, QStringLiteral("//CadastralZoneInfo/CadastralZoneNumber"), zoneNumber(project));
     write(doc, QStringLiteral("//CadastralZoneInfo/CadastralUnit/CadastralZone"), project.SD_ZonaCadastr);
     write(doc, QStringLiteral("//CadastralQuarterInfo/CadastralQuarterNumber"), project.BC_KvartalCadastr);
 }

@@ -16,12 +16,13 @@ namespace ExchangeFieldsSave {
 // project keeps it for every later save.
 void writeServiceInfo(XmlDoc& doc, mProj& project);
 
-// Firm and executor's name from the project's first document; nothing without one.
+// Firm and executor's name from the project's first document; nothing without one. The
+// name's parts stay as the file gave them while they give the document's name.
 void writeExecutor(XmlDoc& doc, const mProj& project);
 
-// KOATUU (created first in "CadastralZoneInfo" when missing; removed with the project's
-// setting flag1051, which instead numbers the zone by it), zone and quarter numbers. With
-// flag1051 the quarter's boundary is replaced by a copy of the parcel's.
+// The zone number in the schema's form "KOATUU:zone", the quarter number, and KOATUU
+// (first in "CadastralZoneInfo") only when the setting xmlKoatuu asks for it without
+// flag1051. With flag1051 the quarter's boundary is replaced by a copy of the parcel's.
 void writeZoneAndQuarter(XmlDoc& doc, const mProj& project);
 
 // Length in metres ("M", created when missing) and every area's unit from the

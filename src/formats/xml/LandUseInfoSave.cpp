@@ -22,6 +22,20 @@ XmlElem section(XmlElem parcelInfo, const char* name)
     return XmlOps::selectDescendant(parcelInfo, QLatin1String(name));
 }
 
+// The record getters bring the land use's number, code, area, perimeter and rights into
+// its blocks, as the IN4 text written beside an XML file brings them: every way to the
+// save gives the same file.
+void refreshFromRecords(mUgodie& landUse)
+{
+    landUse.LC_L();
+    landUse.CN_L();
+    landUse.AL_L();
+    landUse.PL_L();
+    landUse.LS_L();
+    landUse.LE_L();
+    landUse.SL_L();
+}
+
 void place(mProj& project, const mUgodie& landUse, XmlElem block, XmlElem target)
 {
     if (!block || !target)
@@ -39,6 +53,7 @@ void CreateXMLinfo(mProj& project, XmlElem parcelInfo)
     XmlElementHelpers::clearXMLchild(sections.landsParcel);
     XmlElementHelpers::clearXMLchild(sections.restrictions);
     for (const auto& landUse : project.colUgodies) {
+        refreshFromRecords(*landUse);
         // Four independent tests, each of which may settle the kind.
         if (landUse->bLandParcelInfo()) place(project, *landUse, landUse->LandParcelInfo(), sections.landsParcel);
         if (landUse->bRestrictionInfo()) place(project, *landUse, landUse->RestrictionInfo(), sections.restrictions);

@@ -61,6 +61,8 @@ void LoadingXML::readProject(XmlReadContext& ctx) const
     XmlDocumentationReader::ReadTechnicalDocumentation(ctx);
     XmlReadParts::ReadAdjacentUnits(ctx);
     if (const XmlElem parcelInfo = ctx.parcelInfo()) XmlOps::detach(parcelInfo);
+    mProj& project = ctx.project();
+    project.fileMetricOnly = project.colPoints.Count() > 0 && !project.colPoints.anyInUse();
 }
 
 // One document and one parcel for the file's first ParcelInfo; further ParcelInfo
@@ -76,11 +78,26 @@ void LoadingXML::makeDocumentAndParcel(XmlReadContext& ctx) const
     parcel.mFilling = ctx.options().fillPolygons;
     parcel.LinkDoc = ctx.document->Doc_ID;
     ctx.document->LinkPolygon.TryAdd(parcel.Pol_ID, parcel.Pol_ID);
-    const XmlElem parcelInfo = XmlOps::selectSingle(ctx.root(), QStringLiteral("//ParcelInfo"));
-    if (!parcelInfo) return;
+    const std::vector<XmlElem> parcelInfos = XmlOps::selectNodes(ctx.root(), QStringLiteral("//ParcelInfo"));
+    if (parcelInfos.empty()) return;
+    noteFurtherParcels(ctx, int(parcelInfos.size()));
+    const XmlElem parcelInfo = parcelInfos.front();
     // The file's block is the parcel's; the parcel never needs one of its own.
     parcel.setParcelInfo(parcelInfo);
     parcel.korector();
+}
+
+// The project holds one parcel; the user learns that the file holds more, and a save over
+// that file asks first (SavingXML::lossQuestion).
+void LoadingXML::noteFurtherParcels(XmlReadContext& ctx, int parcels) const
+{
+    if (parcels < 2) return;
+    mProj& project = ctx.project();
+    project.xmlSourceFile = ctx.fileName();
+    project.xmlSourceParcels = parcels;
+    ctx.report(QStringLiteral("Файл %1: участков в файле: %2, открыт только первый.")
+                   .arg(ctx.fileName())
+                   .arg(parcels));
 }
 
 // Land uses whose file gave no area get it from their contour, less their inner contours.

@@ -47,6 +47,7 @@ public:
 private:
     void readProject(XmlReadContext& ctx) const;
     void makeDocumentAndParcel(XmlReadContext& ctx) const;
+    void noteFurtherParcels(XmlReadContext& ctx, int parcels) const;
     void computeMissingLandUseAreas(XmlReadContext& ctx) const;
 
     KeyedList<XmlElem> m_colPolylines;

@@ -44,6 +44,51 @@ void writeApproval(const mProj& project, XmlElem block)
               mdlPreobr::GetPidstavaName(project.context(), document->PZ_PidstNad1_Kod));
 }
 
+// The record getters bring the parcel's number, address, area and location into its
+// block, as the IN4 text written beside an XML file brings them: every way to the save
+// gives the same file.
+void refreshFromRecords(mProj& project, mPolygon& parcel)
+{
+    parcel.SC_L();
+    parcel.AD_L();
+    parcel.AS_L();
+    project.DS_L();
+}
+
+// The schema's documentation type is a code of three characters; an IN4 file may name
+// the type by a code of its own, which has no place in the exchange file.
+QString documentationType(const mDocument& document)
+{
+    const QString type = document.TD_TipTechDok1_Tip.trimmed();
+    return type.size() == 3 ? type : QString();
+}
+
+// What the parcel's IN4 fields say that the block has no value for yet (a block the
+// parcel of an IN4 file made): purpose, its description and the form of ownership, the
+// documentation's type and drafting date. Like the approval, a value the block holds
+// was read from a file or typed in an editor and stays.
+void fillFromFields(const mProj& project, const mPolygon& parcel, XmlElem block)
+{
+    // A file may hold the code in either of the two, so they are filled only together:
+    // the code first and its description after it, or the description alone.
+    const XmlElem purpose = find(block, QStringLiteral("CategoryPurposeInfo/Purpose"));
+    const XmlElem use = find(block, QStringLiteral("CategoryPurposeInfo/Use"));
+    if (XmlOps::text(purpose).trimmed().isEmpty() && XmlOps::text(use).trimmed().isEmpty()) {
+        const QString code = parcel.CV_CelevoeIsp.trimmed();
+        const QString description = parcel.TX_OpisUch.trimmed();
+        fillEmpty(purpose, code.isEmpty() ? description : code);
+        if (!code.isEmpty()) fillEmpty(use, description);
+    }
+    fillEmpty(find(block, QStringLiteral("OwnershipInfo/Code")), parcel.PF_KodUKFVZ.trimmed());
+    auto document = project.colDocuments.Item(parcel.LinkDoc);
+    if (!document) document = project.colDocuments.Item(1);
+    if (!document) return;
+    const QString documentation = QStringLiteral("TechnicalDocumentationInfo/");
+    fillEmpty(find(block, documentation + QStringLiteral("DocumentationType")), documentationType(*document));
+    QString drafted = document->TD_TipTechDok2_Data;
+    fillEmpty(find(block, documentation + QStringLiteral("DraftingDate")), Init::DateToXml(drafted));
+}
+
 }  // namespace
 
 void CreateXMLinfo(mProj& project, XmlElem parcels)
@@ -52,6 +97,8 @@ void CreateXMLinfo(mProj& project, XmlElem parcels)
     const XmlElem block = parcel ? parcel->ParcelInfo() : XmlElem();
     if (!block)
         return;
+    refreshFromRecords(project, *parcel);
+    fillFromFields(project, *parcel, block);
     XmlBoundary::ReplaceBoundary(project, *parcel, find(block, QStringLiteral("ParcelMetricInfo/Externals")));
     ProprietorInfoSave::CreateXMLinfo(project, find(block, QStringLiteral("Proprietors")));
     LandUseInfoSave::CreateXMLinfo(project, block);

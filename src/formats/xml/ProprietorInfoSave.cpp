@@ -60,7 +60,8 @@ void writeOwner(mOwner& owner, XmlElem proprietors)
     refreshFromRecords(owner);
 
     const QString codeText = owner.PZO_PidstNad_KodXML.isEmpty() ? owner.PZO_PidstNad1_Kod : owner.PZO_PidstNad_KodXML;
-    if (codeText.isEmpty()) {
+    // A document without its kind still has its date and number to keep.
+    if (codeText.isEmpty() && owner.PZO_PidstNad2_Data.isEmpty() && owner.PZO_PidstNad3_NomRih.isEmpty()) {
         XmlOps::appendChild(proprietors, block);
         return;
     }

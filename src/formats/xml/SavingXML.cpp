@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -14,6 +14,7 @@
 #include "formats/xml/XmlQuoteUnescape.h"
 #include "formats/xml/clsXmlPostProcess.h"
 #include "model/mProj.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlChildrenAside.h"
 #include "platform/xml/XmlOps.h"
@@ -25,6 +26,17 @@ namespace {
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// The file written for a name: its last three characters become "xml".
+QString xmlFileOf(const QString& fullFilename)
+{
+    return fullFilename.left(qMax<qsizetype>(0, fullFilename.size() - 3)) + QStringLiteral("xml");
+}
+
+bool sameFile(const QString& one, const QString& other)
+{
+    return !other.isEmpty() && QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath();
 }
 
 QString writeError(const QString& path, const QString& reason)
@@ -118,11 +130,14 @@ private:
     MetricLists m_found;
 };
 
-// Returns the point and line lists it filled.
+// Returns the point and line lists it filled. A file's stand-in metric, which the
+// project cannot write, stays as the file had it.
 MetricLists writeMetric(mProj& project)
 {
     XmlDoc& doc = project.mDOMDocument;
     MetricLists lists = MetricListsFinder(doc.root()).found();
+    if (project.keepsFileMetric())
+        return lists;
     if (!lists.controlPoints && lists.lines)
         lists.controlPoints = XmlElementHelpers::cXMLelem(doc, lists.lines.parent(), QStringLiteral("ControlPoint"));
     lists.inSavedForm = SavingXmlMetric::CreateXMLMetric(project, lists.points, lists.lines, lists.controlPoints);
@@ -140,10 +155,9 @@ void writeParcel(mProj& project)
 
 bool replaceFile(const QString& path, const QByteArray& content, QString& error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
-        return true;
-    error = writeError(path, file.errorString());
+    const QString reason = AtomicFile::writeWhole(path, content);
+    if (reason.isEmpty()) return true;
+    error = writeError(path, reason);
     return false;
 }
 
@@ -187,13 +201,31 @@ void bringToSavedForm(XmlDoc& doc, const std::vector<XmlElem>& inSavedForm, QStr
 
 }  // namespace
 
+QString SavingXML::lossQuestion(const mProj& project, const QString& fullFilename)
+{
+    const QString xmlFile = xmlFileOf(fullFilename);
+    if (const int parcels = project.colPolygons.Count(); parcels > 1) {
+        return QStringLiteral("Обменный файл XML описывает один участок: в файл %1 будет записан только первый из %2.\n"
+                              "Продолжить?")
+            .arg(shown(xmlFile))
+            .arg(parcels);
+    }
+    if (project.xmlSourceParcels > 1 && sameFile(xmlFile, project.xmlSourceFile)) {
+        return QStringLiteral("Файл %1 описывает участков: %2, открыт только первый. После записи в файле останется "
+                              "один участок.\nПродолжить?")
+            .arg(shown(xmlFile))
+            .arg(project.xmlSourceParcels);
+    }
+    return {};
+}
+
 SavingXML::SavingXML() = default;
 
 SavingXML::~SavingXML() = default;
 
 SavingXML::Outcome SavingXML::SaveXmlGis6(const QString& fullFilename)
 {
-    const QString xmlFile = fullFilename.left(qMax<qsizetype>(0, fullFilename.size() - 3)) + QStringLiteral("xml");
+    const QString xmlFile = xmlFileOf(fullFilename);
     const std::shared_ptr<mProj> project = lProj;
     if (!project)
         return {QStringLiteral("Файл %1 не сохранён: нет проекта.").arg(shown(xmlFile)), {}};
@@ -205,7 +237,7 @@ SavingXML::Outcome SavingXML::SaveXmlGis6(const QString& fullFilename)
     return writeFile(*project, xmlFile);
 }
 
-std::vector<XmlElem> SavingXML::completeDocument(mProj& project, Outcome& outcome)
+std::vector<XmlElem> SavingXML::completeDocument(mProj& project)
 {
     XmlDoc& doc = project.mDOMDocument;
     project.colPoints.Garbej();
@@ -219,10 +251,6 @@ std::vector<XmlElem> SavingXML::completeDocument(mProj& project, Outcome& outcom
         ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
         ExchangeFieldsSave::writeExecutor(doc, project);
         ExchangeFieldsSave::writeUnits(doc, project);
-    }
-    if (const int parcels = project.colPolygons.Count(); parcels > 1) {
-        outcome.warnings << QStringLiteral("Обменный файл XML описывает один участок: записан только первый из %1.")
-                                .arg(parcels);
     }
     return metric.inSavedForm ? std::vector<XmlElem>{metric.points, metric.lines} : std::vector<XmlElem>();
 }
@@ -246,7 +274,7 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     QByteArray content;
     try {
         const BlocksDetacher detacher(project);
-        const std::vector<XmlElem> inSavedForm = completeDocument(project, outcome);
+        const std::vector<XmlElem> inSavedForm = completeDocument(project);
         bringToSavedForm(project.mDOMDocument, inSavedForm, outcome.warnings);
         content = XmlQuoteUnescape::unescapeTextQuotes(XmlPrune::prunedBytes(project.mDOMDocument));
     } catch (const std::exception& failure) {
@@ -255,6 +283,8 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     }
     if (!replaceFile(xmlFile, content, outcome.error))
         return outcome;
+    if (sameFile(xmlFile, project.xmlSourceFile))
+        project.xmlSourceParcels = 1;
     if (runPostProcessor(xmlFile))
         unescapeQuotesAfterPostProcessor(xmlFile, content, outcome.error);
     return outcome;

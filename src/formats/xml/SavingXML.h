@@ -44,9 +44,14 @@ public:
     // overwriting that file without asking.
     Outcome SaveXmlGis6(const QString& fullFilename);
 
+    // What the user is asked before project is saved as XML under fullFilename, empty when
+    // nothing would be lost: the file describes one parcel, so a project of several keeps
+    // only the first, and a file of several parcels the project was read from keeps one.
+    static QString lossQuestion(const mProj& project, const QString& fullFilename);
+
 private:
     // The elements whose children it wrote in their saved form (XmlSavedForm).
-    std::vector<XmlElem> completeDocument(mProj& project, Outcome& outcome);
+    std::vector<XmlElem> completeDocument(mProj& project);
     Outcome writeFile(mProj& project, const QString& xmlFile);
     // True when a post-processor ran on the file.
     bool runPostProcessor(const QString& xmlFile) const;

@@ -25,7 +25,9 @@ bool CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlEle
         XmlPolylines::CreateXMLPolylines(project, polyline);
     }
 
-    if (controlPoint) {
+    // Without a point written there is no point to name: the control points stay as the
+    // document has them.
+    if (controlPoint && !written.isEmpty()) {
         XmlElementHelpers::clearXMLchild(controlPoint);
         XmlPointList::CreateXMLControlPoint(project, written, controlPoint);
     }

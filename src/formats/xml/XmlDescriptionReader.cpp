@@ -79,14 +79,25 @@ bool isPlainDescription(const QString& text)
     return !text.trimmed().isEmpty() && !text.left(6).contains(QLatin1Char('.'));
 }
 
-void readDescription(XmlReadContext& ctx, XmlElem info)
+// The description of the purpose (TX) and its classification code (CV): the file has
+// them in "Purpose" and "Use", either way round.
+void readPurpose(XmlReadContext& ctx, XmlElem info)
 {
-    QString& description = ctx.polygon->TX_OpisUch;
-    description.clear();
+    mPolygon& parcel = *ctx.polygon;
+    parcel.TX_OpisUch.clear();
     for (const char* name : {"Purpose", "Use"}) {
         const QString text = XmlOps::text(selectSingle(info, QStringLiteral("//CategoryPurposeInfo/") + QLatin1String(name)));
-        if (isPlainDescription(text)) description = text;
+        if (isPlainDescription(text))
+            parcel.TX_OpisUch = text;
+        else if (parcel.CV_CelevoeIsp.isEmpty())
+            parcel.CV_CelevoeIsp = text.trimmed();
     }
+}
+
+void readOwnershipForm(XmlReadContext& ctx, XmlElem info)
+{
+    if (const XmlElem code = selectSingle(info, QStringLiteral("//OwnershipInfo/Code")))
+        ctx.polygon->PF_KodUKFVZ = XmlOps::text(code).trimmed();
 }
 
 void readArea(XmlReadContext& ctx, XmlElem info)
@@ -192,7 +203,8 @@ void ReadParcel(XmlReadContext& ctx)
     readAddress(ctx, info);
     completeLocation(ctx, info);
     completeCategory(ctx, info);
-    readDescription(ctx, info);
+    readPurpose(ctx, info);
+    readOwnershipForm(ctx, info);
     readArea(ctx, info);
 }
 

@@ -7,8 +7,9 @@ class XmlReadContext;
 // are created empty, and the address and location are put into the order of the format.
 namespace XmlDescriptionReader {
 
-// Settlement, street address, location, land category, description (a Purpose or Use
-// that looks like a classification code is never taken) and area of the parcel.
+// Settlement, street address, location, land category, purpose (a Purpose or Use that
+// looks like a classification code is the code, CV; the other the description, TX),
+// form of ownership (PF) and area of the parcel.
 void ReadParcel(XmlReadContext& ctx);
 
 // KOATUU code and zone (a zone number of 12 or 13 characters holds both, one of 10 the

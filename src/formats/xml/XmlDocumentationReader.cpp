@@ -4,6 +4,7 @@
 #include "model/ModelContext.h"
 #include "model/XmlSkeleton.h"
 #include "model/mDocument.h"
+#include "model/mOwner.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
 #include "model/xml/XmlShapes.h"
@@ -31,6 +32,18 @@ void readApproval(mDocument& document, XmlElem documentation, const ModelContext
         document.PZ_PidstNad1_Kod = mdlPreobr::GetPidstavaKod(context, XmlOps::text(basis));
 }
 
+// Without an approval the file names the basis of the right in the owners' blocks: the
+// first owner's first document stands for the document's basis.
+void readBasisOfFirstOwner(mDocument& document, const mProj& project)
+{
+    const auto owner = project.colOwners.Item(1);
+    if (!owner) return;
+    const auto first = [](const QString& joined) { return joined.section(QLatin1Char('|'), 0, 0); };
+    document.PZ_PidstNad1_Kod = first(owner->PZO_PidstNad_KodXML);
+    document.PZ_PidstNad2_Data = first(owner->PZO_PidstNad2_Data);
+    document.PZ_PidstNad3_NomRih = first(owner->PZO_PidstNad3_NomRih);
+}
+
 void readStateActForm(mDocument& document, XmlElem root)
 {
     QString& seriesAndNumber = document.GA_DocumNaPravo2_SerNomBl;
@@ -56,17 +69,20 @@ void completeRegistrationPersons(XmlReadContext& ctx)
     const XmlElem persons = selectSingle(root, kRegistration + QStringLiteral("/RegistrationPersonInfo"));
     if (!persons) {
         const XmlElem registration = selectSingle(root, kRegistration);
-        if (registration)
-            XmlSkeleton::build(ctx.doc(), registration,
-                               u"RegistrationPersonInfo(SignedByName(LastName,FirstName,MiddleName),"
-                               u"SignedByName(LastName,FirstName,MiddleName),SignedByPosition,SignedByPosition,"
-                               u"RegisteredBy(LastName,FirstName,MiddleName),RegisteredByPosition)");
+        if (registration
+            && XmlSkeleton::build(ctx.doc(), registration,
+                                  u"RegistrationPersonInfo(SignedByName(LastName,FirstName,MiddleName),"
+                                  u"SignedByName(LastName,FirstName,MiddleName),SignedByPosition,SignedByPosition,"
+                                  u"RegisteredBy(LastName,FirstName,MiddleName),RegisteredByPosition)"))
+            ctx.doc().markPlaceholder(registration.last_child());
         return;
     }
-    if (!selectSingle(persons, QStringLiteral(".//RegisteredBy")))
-        XmlSkeleton::build(ctx.doc(), persons, u"RegisteredBy(LastName,FirstName,MiddleName)");
-    if (!selectSingle(persons, QStringLiteral(".//RegisteredByPosition")))
-        XmlSkeleton::build(ctx.doc(), persons, u"RegisteredByPosition");
+    if (!selectSingle(persons, QStringLiteral(".//RegisteredBy"))
+        && XmlSkeleton::build(ctx.doc(), persons, u"RegisteredBy(LastName,FirstName,MiddleName)"))
+        ctx.doc().markPlaceholder(persons.last_child());
+    if (!selectSingle(persons, QStringLiteral(".//RegisteredByPosition"))
+        && XmlSkeleton::build(ctx.doc(), persons, u"RegisteredByPosition"))
+        ctx.doc().markPlaceholder(persons.last_child());
 }
 
 // The entitlement document, delivery person and delivery date of the state act, in
@@ -81,6 +97,7 @@ void completeDelivery(XmlReadContext& ctx, XmlElem stateAct)
     if (!entitlement) {
         XmlSkeleton::build(ctx.doc(), stateAct, u"EntitlementDocument(Document,DocumentDate,DocumentNumber,ApprovalAuthority)");
         entitlement = stateAct.child("EntitlementDocument");
+        ctx.doc().markPlaceholder(entitlement);
     }
     if (!person) {
         person = ctx.create(stateAct, QStringLiteral("DeliveryPerson"));
@@ -126,12 +143,17 @@ void ReadTechnicalDocumentation(XmlReadContext& ctx)
     mDocument& document = *ctx.document;
     document.TechnicalDocumentationInfo = documentation;
     if (!documentation.child("ApprovalActDate")) ctx.create(documentation, QStringLiteral("ApprovalActDate"));
+    XmlReadContext::copyText(documentation, QStringLiteral("DocumentationType"), document.TD_TipTechDok1_Tip);
+    document.TD_TipTechDok1_Tip = document.TD_TipTechDok1_Tip.trimmed();
     if (const XmlElem drafted = selectSingle(documentation, QStringLiteral("//DraftingDate")))
         document.TD_TipTechDok2_Data = Init::DateFromXml(XmlOps::text(drafted));
     else
         addDraftingDate(ctx, documentation);
     XmlReadContext::copyText(documentation, QStringLiteral("//RegistrationData/BookNumber"), document.FL_RegNomTechDoc);
-    readApproval(document, documentation, ctx.project().context());
+    if (documentation.child("ApprovalInfo"))
+        readApproval(document, documentation, ctx.project().context());
+    else
+        readBasisOfFirstOwner(document, ctx.project());
 }
 
 }  // namespace XmlDocumentationReader

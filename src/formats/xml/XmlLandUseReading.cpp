@@ -19,9 +19,12 @@ void readLandUseFields(mUgodie& landUse, XmlElem block, int position)
     if (XmlReadContext::copyText(block, QStringLiteral("//CadastralCode"), landUse.LC_NomBudKv)
         && landUse.LC_NomBudKv.isEmpty())
         landUse.LC_NomBudKv = QString::number(number);
+    // The IN4 record CN carries the code whichever classification it is of.
     QString landCode;
-    if (XmlReadContext::copyText(block, QStringLiteral("//LandCode"), landCode))
-        (landCode.size() == kKvzuCodeLength ? landUse.CN_KodUgKVZU : landUse.CN_KodUgF6Zem) = landCode;
+    if (XmlReadContext::copyText(block, QStringLiteral("//LandCode"), landCode)) {
+        landUse.CN_KodUgF6Zem = landCode;
+        if (landCode.size() == kKvzuCodeLength) landUse.CN_KodUgKVZU = landCode;
+    }
     XmlLandRightsReading::readNumber(block, QStringLiteral("//MetricInfo/Area/Size"), landUse.AL_PlosadUg);
     XmlLandRightsReading::readNumber(block, QStringLiteral("//MetricInfo/Perimeter"), landUse.PL_PerimetrUg);
 }

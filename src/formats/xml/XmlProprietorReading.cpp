@@ -9,6 +9,7 @@
 #include "model/mOwner.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
+#include "model/xml/XmlShare.h"
 #include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
 
@@ -100,11 +101,7 @@ void readShare(XmlReadContext& ctx, mOwner& owner, XmlElem info, bool addMissing
         XmlOps::insertBefore(info, created, info.first_child());
         return;
     }
-    if (XmlReadContext::copyText(info, QStringLiteral("ParcelPart/Percent"), owner.VP_PravVlasnDola)) return;
-    XmlReadContext::copyText(info, QStringLiteral("ParcelPart/Part/Numerator"), owner.VP_PravVlasnDola);
-    QString denominator;
-    if (XmlReadContext::copyText(info, QStringLiteral("ParcelPart/Part/Denominator"), denominator))
-        owner.VP_PravVlasnDola += QLatin1Char('/') + denominator;
+    if (part.child("Percent") || part.child("Part")) owner.VP_PravVlasnDola = XmlShare::read(part);
 }
 
 void readPassport(XmlReadContext& ctx, mOwner& owner, XmlElem info)
@@ -121,8 +118,10 @@ void readPassport(XmlReadContext& ctx, mOwner& owner, XmlElem info)
     // No series and no number is no passport: a lone blank would not come back from a
     // save as it went in.
     if (!series.isEmpty() || !number.isEmpty()) owner.PP_Pasport3_SeriaNom = series + QLatin1Char(' ') + number;
-    owner.PP_Pasport2_TipDoc =
-        mdlPreobr::GetTipPasportKod(ctx.project().context(), field("DocumentType").trimmed());
+    // A type the dictionary does not know is kept as the file names it.
+    const QString type = field("DocumentType").trimmed();
+    const QString code = mdlPreobr::GetTipPasportKod(ctx.project().context(), type);
+    owner.PP_Pasport2_TipDoc = code.isEmpty() ? type : code;
     field("IssuanceAuthority");
     field("PassportIssuedDate");
     moveToFront(passport, {QStringLiteral("PassportSeries"), QStringLiteral("IssuanceAuthority"),

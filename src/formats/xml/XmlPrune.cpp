@@ -32,9 +32,45 @@ void removeIfEmpty(XmlRemovalLog& log, XmlElem element)
     removeWhen(log, element, emptyElement(element));
 }
 
+// Whether an element named ancestor holds the element.
+bool within(XmlElem element, const char* ancestor)
+{
+    for (XmlElem up = element.parent(); up; up = up.parent())
+        if (std::strcmp(up.name(), ancestor) == 0) return true;
+    return false;
+}
+
+// A neighbour's passport and address are optional, an owner's are not.
+void removeIfEmptyAtNeighbour(XmlRemovalLog& log, XmlElem element)
+{
+    removeWhen(log, element, within(element, "AdjacentUnitInfo") && emptyElement(element));
+}
+
+// Settlement and district of the parcel's location are optional names; in an address
+// they are required texts.
+void removeIfTextEmptyAtLocation(XmlRemovalLog& log, XmlElem element)
+{
+    removeWhen(log, element, std::strcmp(element.parent().name(), "ParcelLocationInfo") == 0 && emptyText(element));
+}
+
+// The chief's qualification is optional, the executor's is not.
+void removeIfEmptyAtChief(XmlRemovalLog& log, XmlElem element)
+{
+    removeWhen(log, element, std::strcmp(element.parent().name(), "Chief") == 0 && emptyElement(element));
+}
+
+// The skeleton's stand-in for the relation to a settlement, which the schema wants as
+// "Urban" or "Rural"; only the parcel editor knows which.
+void removeStandIn(XmlRemovalLog& log, XmlElem element)
+{
+    removeWhen(log, element, emptyText(element));
+}
+
+// A proprietor block that holds no text names nobody (an IN4 parcel record without an
+// owner still reads as one).
 void pruneProprietor(XmlRemovalLog& log, XmlElem proprietor)
 {
-    if (removeWhen(log, proprietor, childless(proprietor)))
+    if (removeWhen(log, proprietor, emptyElement(proprietor)))
         return;
     for (const XmlElem authentication : all(proprietor, QStringLiteral("Authentication")))
         removeWhen(log, authentication, childless(authentication));
@@ -47,9 +83,9 @@ struct Pass {
 
 // The passes in their order; each visits every element of its name. A container is
 // judged after its blocks, so that one whose every block went goes too. The elements
-// of the last group are made by the reader only to give the editors a place for a
-// value; the schema lets them out, but not empty, so an empty one would make a valid
-// file invalid.
+// of the last group are made by the reader or the skeletons only to give the editors a
+// place for a value; the schema lets them out, but not empty (an element it requires
+// inside them would be empty), so an empty one would make a valid file invalid.
 constexpr Pass kPasses[] = {
     {"StateActInfo", XmlPruneBlocks::pruneStateAct},
     {"ParcelPart", removeIfEmpty},
@@ -72,6 +108,24 @@ constexpr Pass kPasses[] = {
     {"DKZRHead", removeIfEmpty},
     {"ApprovalActDate", removeIfTextEmpty},
     {"Expertise", removeIfEmpty},
+    {"RegistrationData", removeIfEmpty},
+    {"ApprovalInfo", removeIfEmpty},
+    {"License", removeIfEmpty},
+    {"Qualification", removeIfEmptyAtChief},
+    {"MiddleName", removeIfTextEmpty},
+    {"Passport", removeIfEmptyAtNeighbour},
+    {"Address", removeIfEmptyAtNeighbour},
+    {"AdjacentBoundary", removeIfEmpty},
+    {"Privilege", removeIfEmpty},
+    {"ParcelID", removeIfTextEmpty},
+    {"Error", removeIfTextEmpty},
+    {"Settlement", removeIfTextEmptyAtLocation},
+    {"District", removeIfTextEmptyAtLocation},
+    {"Urban_Rural", removeStandIn},
+    {"RegionalContacts", removeIfEmpty},
+    {"ExecutivePowerDecision", removeIfEmpty},
+    {"PropertyAcquisitionJustification", removeIfEmpty},
+    {"DocumentList", removeIfTextEmpty},
 };
 
 constexpr std::size_t kPassCount = std::size(kPasses);
@@ -92,6 +146,19 @@ void spellAsSchema(XmlElem element)
 {
     if (std::strcmp(element.name(), "Expertise\u0410uthority") == 0)
         element.set_name("ExpertiseAuthority");
+}
+
+// The schema knows no attribute; files written elsewhere carry some of their own
+// ("object_id"). Namespace declarations and the schema instance's attributes stay.
+void dropForeignAttributes(XmlElem element)
+{
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;) {
+        const pugi::xml_attribute next = attribute.next_attribute();
+        const char* name = attribute.name();
+        const bool kept = std::strncmp(name, "xmlns", 5) == 0 || std::strncmp(name, "xsi:", 4) == 0;
+        if (!kept) element.remove_attribute(attribute);
+        attribute = next;
+    }
 }
 
 // The point and line lists hold only the metric, where no pass finds anything to judge;
@@ -123,6 +190,7 @@ private:
     void take(XmlElem element)
     {
         spellAsSchema(element);
+        dropForeignAttributes(element);
         if (const std::size_t pass = passOf(element.name()); pass < kPassCount)
             m_elements[pass].push_back(element);
         else if (std::strcmp(element.name(), "LegalModeInfo") == 0)

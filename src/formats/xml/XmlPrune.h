@@ -13,7 +13,7 @@ namespace XmlPrune {
 // The bytes of the finished document's exchange tree, pruned. The tree must be in the
 // form its written bytes would be read back in (XmlSavedForm), so that pruning it gives
 // what pruning the written file gives; what the pruning takes out of the tree is back in
-// its place when this returns.
+// its place when this returns. Attributes the schema does not know leave the tree for good.
 QByteArray prunedBytes(XmlDoc& finished);
 
 }  // namespace XmlPrune

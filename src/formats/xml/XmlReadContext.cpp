@@ -63,5 +63,7 @@ QString XmlReadContext::fullName(XmlElem context, const QString& path)
 
 XmlElem XmlReadContext::create(XmlElem parent, const QString& name) const
 {
-    return XmlElementHelpers::cXMLelem(doc(), parent, name, XmlElementHelpers::ParentRule::Required);
+    const XmlElem made = XmlElementHelpers::cXMLelem(doc(), parent, name, XmlElementHelpers::ParentRule::Required);
+    doc().markPlaceholder(made);
+    return made;
 }

@@ -59,7 +59,8 @@ public:
     // "Last First Middle" from the three name elements below the path, trimmed; a
     // missing part counts as empty.
     static QString fullName(XmlElem context, const QString& path);
-    // A new empty element appended to parent; nothing (no element) without a parent.
+    // A new empty element appended to parent, marked as a placeholder (XmlDoc); nothing
+    // (no element) without a parent.
     XmlElem create(XmlElem parent, const QString& name) const;
 
     // A number of the file, read as clsTextUtil::LeadingNumber reads it.

@@ -14,7 +14,8 @@ void ReadLandUses(XmlReadContext& ctx);
 void ReadRestrictions(XmlReadContext& ctx);
 // Each "LeaseInfo" of the document becomes a land use of kind "Оренда".
 void ReadLeases(XmlReadContext& ctx);
-// Each "SubleaseInfo" of the document becomes a land use of kind "Суборенда".
+// Each "SubleaseInfo" of the document becomes a land use of kind "Суборенда"; one nested
+// in another is part of that one.
 void ReadSubleases(XmlReadContext& ctx);
 // Repeated "ProprietorInfo" entries merged, then each becomes an owner.
 void ReadProprietors(XmlReadContext& ctx);

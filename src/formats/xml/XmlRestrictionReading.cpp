@@ -43,10 +43,14 @@ void completeRestriction(XmlReadContext& ctx, mUgodie& restriction, XmlElem bloc
         addTime(ctx, created);
     } else {
         ensure(ctx, block, QStringLiteral("//Permanent"), term, QStringLiteral("Permanent"));
-        if (XmlOps::selectSingle(block, QStringLiteral("//Time")))
-            XmlReadContext::copyText(block, QStringLiteral("//Duration"), restriction.LS_ObmPravVlas3_Termin);
-        else
+        // The term is the permanent one's text, or else the duration of the dated one.
+        XmlReadContext::copyText(block, QStringLiteral("//Permanent"), restriction.LS_ObmPravVlas3_Termin);
+        if (XmlOps::selectSingle(block, QStringLiteral("//Time"))) {
+            if (restriction.LS_ObmPravVlas3_Termin.isEmpty())
+                XmlReadContext::copyText(block, QStringLiteral("//Duration"), restriction.LS_ObmPravVlas3_Termin);
+        } else {
             addTime(ctx, term);
+        }
     }
 
     if (!registrationDate) ctx.create(block, QStringLiteral("RegistrationDate"));
@@ -55,6 +59,7 @@ void completeRestriction(XmlReadContext& ctx, mUgodie& restriction, XmlElem bloc
 
 void readRestrictionFields(XmlReadContext& ctx, mUgodie& restriction, XmlElem block)
 {
+    XmlReadContext::copyText(block, QStringLiteral("//RestrictionCode"), restriction.LS_ObmPravVlas1_Kod);
     QString documentType;
     if (XmlReadContext::copyText(block, QStringLiteral("//RestrictionEntitlement/DocumentType"), documentType))
         restriction.LS_ObmPravVlas2_PidstVst = mdlPreobr::DocKindLetter(documentType);

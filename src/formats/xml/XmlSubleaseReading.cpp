@@ -20,11 +20,23 @@ void readSubleaseFields(XmlReadContext& ctx, mUgodie& sublease, XmlElem block)
     readTrimmed(block, QStringLiteral("//Subrent/MoneySubrent"), sublease.SL_SubOr7_OplDen);
 }
 
+// A block some files wrap in another of the same name is one sublease: the outer one.
+std::vector<XmlElem> outermostSubleases(XmlElem root)
+{
+    std::vector<XmlElem> blocks = XmlOps::selectNodes(root, QStringLiteral("//SubleaseInfo"));
+    std::erase_if(blocks, [](XmlElem block) {
+        for (XmlElem up = block.parent(); up; up = up.parent())
+            if (QLatin1String(up.name()) == QLatin1String("SubleaseInfo")) return true;
+        return false;
+    });
+    return blocks;
+}
+
 }  // namespace
 
 void ReadSubleases(XmlReadContext& ctx)
 {
-    readBlocks(ctx, XmlOps::selectNodes(ctx.root(), QStringLiteral("//SubleaseInfo")),
+    readBlocks(ctx, outermostSubleases(ctx.root()),
                {mUgodie::kSublease, &mUgodie::setSubleaseInfo, QStringLiteral("//Externals/Internals"), true},
                [&ctx](mUgodie& sublease, XmlElem block, int) { readSubleaseFields(ctx, sublease, block); });
 }

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "geometry/ContourOrder.h"
 #include "geometry/Katalog.h"
+#include "model/PointName.h"
 #include "model/mPoint.h"
 #include "model/mProj.h"
 #include "platform/text/VbNumber.h"
@@ -124,7 +125,13 @@ QVariant MetricsGridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= int(m_rows.size())) return {};
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    return cellText(m_rows[std::size_t(index.row())], index.row() + 1, index.column());
+    const Row& row = m_rows[std::size_t(index.row())];
+    // The name is edited as the description it is stored as.
+    if (role == Qt::EditRole && index.column() == Name) {
+        const auto point = row.filled ? pointOf(row) : nullptr;
+        return point ? point->xml_Desc : QString();
+    }
+    return cellText(row, index.row() + 1, index.column());
 }
 
 QString MetricsGridModel::cellText(const Row& row, int row1, int column) const
@@ -139,7 +146,7 @@ QString MetricsGridModel::cellText(const Row& row, int row1, int column) const
     }
     const auto point = pointOf(row);
     if (!point) return {};
-    if (column == Name) return point->xml_Desc;
+    if (column == Name) return shownPointName(*point);
     return VbNumber::Format(column == North ? point->Y_Full() : point->X_Full(), m_okrCoord);
 }
 

@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include "app/AppState.h"
+#include "model/PointName.h"
 #include "model/mProj.h"
 #include "platform/text/VbNumber.h"
 
@@ -60,7 +61,7 @@ QString PoolPointsModel::cellText(int position, int column) const
     switch (column) {
     case North: return VbNumber::Format(point->Y_Full(), format);
     case East: return VbNumber::Format(point->X_Full(), format);
-    default: return point->xml_Desc;
+    default: return shownPointName(*point);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "app/AppState.h"
 #include "app/gui/FormPlace.h"
 #include "app/gui/MDIfrmMain.h"
+#include "app/gui/ThemeIcons.h"
 #include "app/gui/ToolChild.h"
 #include "app/gui/Twips.h"
 #include "geometry/gui/MetricsGrid.h"
@@ -58,21 +59,6 @@ const std::pair<const char*, const char*> kButtons[] = {
     {"Kont_Del", "Удалить внутренний контур"},
     {"Kont_Sav", "Сохранить внутренний контур в файл"},
 };
-
-const char* iconOf(const QString& key)
-{
-    static const QHash<QString, const char*> icons{
-        {"comput", "accessories-calculator"}, {"newpoint", "list-add"},
-        {"addpoint", "insert-link"},          {"delpoint", "list-remove"},
-        {"chClock", "object-flip-horizontal"}, {"makeF", "go-top"},
-        {"excell", "x-office-spreadsheet"},   {"excellall", "document-multiple"},
-        {"Writer", "x-office-document"},      {"Control_Add", "flag"},
-        {"Control_Del", "flag-black"},        {"Kont_Add", "document-new"},
-        {"Kont_Open", "document-open"},       {"Kont_AddDir", "folder-open"},
-        {"Kont_Del", "edit-delete"},          {"Kont_Sav", "document-save"},
-    };
-    return icons.value(key, "");
-}
 
 }  // namespace
 
@@ -133,15 +119,15 @@ void frmMetrics::buildToolbar()
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setIconSize(QSize(20, 20));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const auto& [key, tip] : kButtons) {
         if (!*key) {
             m_toolbar->addSeparator();
             continue;
         }
         const QString name = QString::fromLatin1(key);
-        QAction* action = m_toolbar->addAction(QIcon::fromTheme(QString::fromLatin1(iconOf(name))), QString::fromUtf8(tip));
+        QAction* action = m_toolbar->addAction(ThemeIcons::icon(kFormName + u'.' + name), QString::fromUtf8(tip));
         action->setObjectName(name);
-        action->setToolTip(QString::fromUtf8(tip));
         connect(action, &QAction::triggered, this, [this, name] { buttonClick(name); });
         m_buttons.insert(name, action);
     }

@@ -37,9 +37,10 @@ void appendSegmentLines(mProj& project, XmlElem lines, const QStringList& keys)
 // only has the edges the contour stores, so there it is closed only when its ends meet.
 void appendRingBoundary(mProj& project, const ContourObject& contour, XmlElem parent)
 {
+    if (!XmlPolylines::drawn(project, contour.ColMetric)) return;
     XmlDoc& doc = project.mDOMDocument;
     XmlElem boundary = XmlTextChild::append(doc, parent, "Boundary");
-    if (!boundary || contour.ColMetric.isEmpty()) return;
+    if (!boundary) return;
     XmlElem lines = XmlTextChild::append(doc, boundary, "Lines");
     if (segmentMode(project)) {
         appendSegmentLines(project, lines, contour.ColMetric);
@@ -72,6 +73,11 @@ QString endPointNumber(const mProj& project, const QStringList& keys, bool fromE
 
 }  // namespace
 
+bool keepsFileMetric(const mProj& project)
+{
+    return project.keepsFileMetric();
+}
+
 void CreateXMLBoundary(mProj& project, const mPolygon& parcel, XmlElem refParent)
 {
     appendOutlineWithHoles(project, parcel, parcel.ColVn, refParent);
@@ -84,7 +90,7 @@ void CreateXMLBoundary(mProj& project, const mUgodie& landUse, XmlElem refParent
 
 void CreateXMLBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refParent)
 {
-    if (!refParent || adjacent.ColMetric.isEmpty()) return;
+    if (!refParent || !XmlPolylines::drawn(project, adjacent.ColMetric)) return;
     XmlDoc& doc = project.mDOMDocument;
     XmlElem lines = XmlTextChild::append(doc, refParent, "Lines");
     if (segmentMode(project)) {

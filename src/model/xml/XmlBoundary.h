@@ -13,19 +13,24 @@ class mUgodie;
 namespace XmlBoundary {
 
 // Parcel and land use: "Boundary" (Lines, Closed) appended to refParent ("Externals"),
-// then "Internals" with one "Boundary" per inner contour when there are any.
+// then "Internals" with one "Boundary" per inner contour when there are any. A contour
+// that names no point of the pool has no line, and so no "Boundary".
 void CreateXMLBoundary(mProj& project, const mPolygon& parcel, XmlElem refParent);
 void CreateXMLBoundary(mProj& project, const mUgodie& landUse, XmlElem refParent);
 // Adjacent parcel: "Lines" and "Closed" "false" straight into refParent
 // ("AdjacentBoundary"); nothing when the line has no points.
 void CreateXMLBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refParent);
 
+// mProj::keepsFileMetric of the project.
+bool keepsFileMetric(const mProj& project);
+
 // A save rebuilds a block's boundary: refParent is emptied and written anew; nothing
-// when the block has no such element.
+// when the block has no such element, or while the project writes a file's stand-in
+// metric back (mProj::keepsFileMetric), whose lines the boundary names.
 template <class Contour>
 void ReplaceBoundary(mProj& project, const Contour& object, XmlElem refParent)
 {
-    if (!refParent) return;
+    if (!refParent || keepsFileMetric(project)) return;
     XmlElementHelpers::clearXMLchild(refParent);
     CreateXMLBoundary(project, object, refParent);
 }

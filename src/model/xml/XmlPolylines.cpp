@@ -1,5 +1,7 @@
 #include "model/xml/XmlPolylines.h"
 
+#include <algorithm>
+
 #include "model/ContourMeasure.h"
 #include "model/ModelContext.h"
 #include "model/mProj.h"
@@ -22,6 +24,7 @@ const QString kTwoDecimals = QStringLiteral("0.00");
 void writePolyline(mProj& project, ContourObject& contour, XmlChildCursor& lines, const QString& length,
                    const QString& closingKey = QString())
 {
+    if (!drawn(project, contour.ColMetric)) return;
     contour.UNIDPol = project.ObjectIDSerial();
     XmlChildCursor polyline(lines.element("PL"));
     polyline.leaf("ULID", QString::number(contour.UNIDPol));
@@ -114,6 +117,11 @@ double DlinaSmej(const mProj& project, const mSmejnik& adjacent)
         length += mSegment::roundedDistance(*from, *to);
     }
     return length;
+}
+
+bool drawn(const mProj& project, const QStringList& keys)
+{
+    return std::any_of(keys.begin(), keys.end(), [&](const QString& key) { return bool(project.colPoints.Item_ID(key)); });
 }
 
 bool endsMeet(const mProj& project, const QStringList& keys)

@@ -26,7 +26,7 @@ void CreateXMLPolylineLandUses(mProj& project, XmlChildCursor& lines);
 void CreateXMLPolylineAdjacents(mProj& project, XmlChildCursor& lines);
 
 // One object: draws its UNIDPol from the counter and appends its "PL" (ULID, Points,
-// Length). Closed contours get a closing "P" when their ends differ; a zero perimeter
+// Length); an object whose contour names no point of the pool has none. Closed contours get a closing "P" when their ends differ; a zero perimeter
 // is computed first and kept on the object.
 void CreateXMLPolyline(mProj& project, mPolygon& parcel, XmlChildCursor& lines);
 void CreateXMLPolyline(mProj& project, mUgodie& landUse, XmlChildCursor& lines);
@@ -43,6 +43,9 @@ void AppendXMLPolyline(mProj& project, Contour& contour, XmlElem parent)
 // Length of an adjacent parcel's line on the rounded coordinates; 0 and the message
 // "Ошибка вычисления периметра" when a key names no point.
 double DlinaSmej(const mProj& project, const mSmejnik& adjacent);
+
+// Whether a contour names a point of the pool: only such a contour has a polyline.
+bool drawn(const mProj& project, const QStringList& keys);
 
 // Whether a contour is a ring already: its last key repeats the first, or its last
 // point lies exactly on the first. Keys without a point make it open.

@@ -38,7 +38,7 @@ void loadTiles(double x1, double y1, double x2, double y2)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    NetworkTileFetcher fetcher(app().settings.TileTimeoutMs);
+    NetworkTileFetcher fetcher(app().settings.TileTimeoutMs, app().settings.TileMaxBytes);
     switch (app().mapType) {
     case 0: mdlGoogle::LoadGoogleTiles(x1, y1, x2, y2, fetcher); break;
     case 1: mdlOrtophoto::LoadOrtoTiles(x1, y1, x2, y2, fetcher); break;

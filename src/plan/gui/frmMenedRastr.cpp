@@ -176,6 +176,6 @@ void frmMenedRastr::saveActive()
     if (dialog.CancelError) return;
     raster->vntFileName = dialog.FileName;
     if (!rasters.rastrSaveActive())
-        app().prompts().message(QStringLiteral("Не удалось сохранить растр\n%1").arg(raster->vntFileName), Init::AppTitle(),
-                                Prompts::Icon::Critical);
+        app().prompts().message(QStringLiteral("Не удалось сохранить растр\n%1\n%2").arg(raster->vntFileName, raster->saveError()),
+                                Init::AppTitle(), Prompts::Icon::Critical);
 }

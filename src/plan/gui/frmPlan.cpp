@@ -1,6 +1,7 @@
 #include "plan/gui/frmPlan.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -159,6 +160,8 @@ frmPlan::frmPlan(MDIfrmMain& main, std::function<void()> closeByFrame)
                                 });
     m_sub = frame->subWindow();
     main.clientArea()->viewport()->installEventFilter(this);
+    // Esc stops the blink wherever in the main window the focus is, not only on the plan.
+    qApp->installEventFilter(this);
 }
 
 // The view toolbar on top, the picture with the editing toolbar on its right, the
@@ -428,6 +431,11 @@ void frmPlan::exposed()
 
 bool frmPlan::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && m_blink.isActive() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &m_main) {
+        m_blink.stop();
+        app().memPlan().Redraw();
+    }
     if (watched == m_main.clientArea()->viewport() && event->type() == QEvent::Resize && m_fillArea && m_state.open)
         m_sub->setGeometry(m_main.clientArea()->viewport()->rect());
     return QWidget::eventFilter(watched, event);

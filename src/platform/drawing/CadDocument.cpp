@@ -194,9 +194,13 @@ TextMeasurer& CadDocument::textMeasurer() const
     return *m_measurer;
 }
 
+// A file's entry for an application already known (ACAD) brings its handle along.
 void CadDocument::registerApplication(const QString& name, const QString& sourceHandle)
 {
-    for (const RegisteredApplication& known : m_applications)
-        if (CadNames::key(known.name) == CadNames::key(name)) return;
+    for (RegisteredApplication& known : m_applications)
+        if (CadNames::key(known.name) == CadNames::key(name)) {
+            if (known.sourceHandle.isEmpty()) known.sourceHandle = sourceHandle;
+            return;
+        }
     m_applications.push_back({name, sourceHandle});
 }

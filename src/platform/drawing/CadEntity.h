@@ -63,10 +63,12 @@ public:
     void restoreColor(int color) { m_color = color; }
     void restoreLineweight(int lineweight) { m_lineweight = lineweight; }
 
-    // From a file: its handle there and the common groups the engine does not model
-    // (linetype scale, transparency, true colour...), written back as read.
+    // From a file: its handle there, the common groups the engine does not model (linetype
+    // scale, transparency, true colour...) and its application groups (the groups it belongs
+    // to, its extension dictionary), written back as read.
     QString sourceHandle;
     std::vector<DxfTag> keptCommonTags;
+    std::vector<DxfTag> keptGroups;
     // Thickness and extrusion direction as a file gave them; the engine draws in plan.
     double thickness = 0.0;
     CadPoint extrusion{0.0, 0.0, 1.0};

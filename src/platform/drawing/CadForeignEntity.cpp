@@ -1,5 +1,7 @@
 #include "platform/drawing/CadForeignEntity.h"
 
+#include "platform/drawing/ForeignShapeBuilder.h"
+
 CadForeignEntity::CadForeignEntity(CadDocument& document, DxfRecord record, QString objectName)
     : CadEntity(document)
     , m_record(std::move(record))
@@ -22,8 +24,15 @@ std::vector<CadPoint> CadForeignEntity::points() const
     return out;
 }
 
+const ShownShape& CadForeignEntity::shown() const
+{
+    if (!m_shown) m_shown = ForeignShapeBuilder(document()).build(m_record);
+    return *m_shown;
+}
+
 CadBox CadForeignEntity::extents() const
 {
+    if (!shown().isEmpty()) return shown().box();
     CadBox box;
     for (const CadPoint& p : points()) box.add(p);
     return box;
@@ -32,6 +41,15 @@ CadBox CadForeignEntity::extents() const
 SelectionShape CadForeignEntity::selectionShape() const
 {
     SelectionShape shape;
-    for (const CadPoint& p : points()) shape.paths.push_back({QPointF(p.x, p.y)});
+    if (shown().isEmpty()) {
+        for (const CadPoint& p : points()) shape.paths.push_back({QPointF(p.x, p.y)});
+        return shape;
+    }
+    shape.paths = shown().paths;
+    for (const ShownText& text : shown().texts) {
+        const auto& c = text.corners;
+        shape.paths.push_back({c[0], c[1], c[2], c[3], c[0]});
+    }
+    shape.filled = !shown().texts.empty() && shown().paths.empty();
     return shape;
 }

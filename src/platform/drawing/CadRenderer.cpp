@@ -6,6 +6,7 @@
 #include "platform/drawing/AciColors.h"
 #include "platform/drawing/CadCircle.h"
 #include "platform/drawing/CadDocument.h"
+#include "platform/drawing/CadForeignEntity.h"
 #include "platform/drawing/CadHatch.h"
 #include "platform/drawing/CadLayer.h"
 #include "platform/drawing/CadLine.h"
@@ -117,6 +118,8 @@ void CadRenderer::draw(QPainter& painter, const CadEntity& entity, const CadView
         m_texts.draw(painter, *text, viewport, m_penColour);
     else if (const auto* hatch = dynamic_cast<const CadHatch*>(&entity))
         m_hatches.draw(painter, *hatch, viewport, m_penColour);
+    else if (const auto* foreign = dynamic_cast<const CadForeignEntity*>(&entity))
+        drawForeign(painter, *foreign, viewport);
 }
 
 void CadRenderer::drawPolyline(QPainter& painter, const CadPolyline& polyline, const CadViewport& viewport)
@@ -161,4 +164,15 @@ void CadRenderer::drawPoint(QPainter& painter, const CadPointEntity& point, cons
     painter.setBrush(painter.pen().color());
     painter.drawEllipse(viewport.toScreen(at.x, at.y), PointRadius, PointRadius);
     painter.setBrush(kept);
+}
+
+void CadRenderer::drawForeign(QPainter& painter, const CadForeignEntity& entity, const CadViewport& viewport)
+{
+    const ShownShape& shown = entity.shown();
+    for (const auto& path : shown.paths) {
+        m_points.resize(qsizetype(path.size()));
+        for (size_t i = 0; i < path.size(); ++i) m_points[qsizetype(i)] = viewport.toScreen(path[i].x(), path[i].y());
+        painter.drawPolyline(m_points);
+    }
+    for (const ShownText& text : shown.texts) m_texts.draw(painter, text, viewport, m_penColour);
 }

@@ -12,6 +12,7 @@
 class CadCircle;
 class CadDocument;
 class CadEntity;
+class CadForeignEntity;
 class CadLine;
 class CadPointEntity;
 class CadPolyline;
@@ -22,7 +23,8 @@ class QPainter;
 // colour and lineweight, texts in their styles, hatches; entities on layers that are off or
 // frozen, and those outside the window, are left out by their bounding boxes, which are
 // kept between paints until the drawing changes. An entity smaller than a pixel is a dot.
-// Entities the engine keeps only to write back (block references, dimensions) are not shown.
+// Entities the engine keeps only to write back show what ForeignShapeBuilder makes of them:
+// block references with their block, dimensions, arcs, multiline texts and the like.
 class CadRenderer {
 public:
     // The foreground is the colour of index 7, chosen to stand out from the background.
@@ -45,6 +47,7 @@ private:
     void drawLine(QPainter& painter, const CadLine& line, const CadViewport& viewport);
     void drawCircle(QPainter& painter, const CadCircle& circle, const CadViewport& viewport);
     void drawPoint(QPainter& painter, const CadPointEntity& point, const CadViewport& viewport);
+    void drawForeign(QPainter& painter, const CadForeignEntity& entity, const CadViewport& viewport);
 
     QColor m_foreground;
     std::weak_ptr<const CadDocument> m_boxesOf;

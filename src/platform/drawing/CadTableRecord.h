@@ -18,10 +18,12 @@ public:
     QString Name() const { return m_name; }
     CadDocument& document() const { return *m_document; }
 
-    // From a file: the entry's handle there, and the groups the engine does not model
-    // (extended data included), written back after the modelled ones.
+    // From a file: the entry's handle there, the groups the engine does not model (extended
+    // data included), written back after the modelled ones, and its application groups
+    // (reactors, extension dictionary).
     QString sourceHandle;
     std::vector<DxfTag> keptTags;
+    std::vector<DxfTag> keptGroups;
 
 protected:
     void changed();

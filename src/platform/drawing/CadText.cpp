@@ -5,6 +5,7 @@
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadError.h"
 #include "platform/drawing/CadTextStyle.h"
+#include "platform/drawing/TextAlignment.h"
 
 namespace {
 
@@ -12,11 +13,6 @@ double checkedHeight(double height)
 {
     if (!(height > 0)) throw CadError::refused(QStringLiteral("Недопустимая высота текста: %1").arg(height));
     return height;
-}
-
-QPointF rotated(double x, double y, double angle)
-{
-    return {x * std::cos(angle) - y * std::sin(angle), x * std::sin(angle) + y * std::cos(angle)};
 }
 
 }  // namespace
@@ -140,7 +136,13 @@ bool CadText::hasAlignmentPoint() const
 
 bool CadText::placedByAlignmentPoint() const
 {
-    return hasAlignmentPoint() && m_horizontal != 3 && m_horizontal != 5;
+    return TextAlignment::placedByAlignmentPoint(m_horizontal, m_vertical);
+}
+
+QPointF CadText::shownInsertion() const
+{
+    if (!placedByAlignmentPoint()) return {m_insertion.x, m_insertion.y};
+    return TextAlignment::insertionFor({m_alignment.x, m_alignment.y}, m_horizontal, m_vertical, scaledExtents(), m_rotation);
 }
 
 TextExtents CadText::scaledExtents() const
@@ -158,14 +160,8 @@ TextExtents CadText::scaledExtents() const
 void CadText::place()
 {
     if (placedByAlignmentPoint()) {
-        const TextExtents e = scaledExtents();
-        const double dx = m_horizontal == 1 || m_horizontal == 4 ? -(e.left + e.right) / 2 : (m_horizontal == 2 ? -e.right : 0.0);
-        double dy = 0.0;
-        if (m_horizontal == 4 || m_vertical == 2) dy = -(e.bottom + e.top) / 2;
-        else if (m_vertical == 1) dy = -e.bottom;
-        else if (m_vertical == 3) dy = -e.top;
-        const QPointF offset = rotated(dx, dy, m_rotation);
-        m_insertion = {m_alignment.x + offset.x(), m_alignment.y + offset.y(), m_insertion.z};
+        const QPointF insertion = shownInsertion();
+        m_insertion = {insertion.x(), insertion.y(), m_insertion.z};
     }
     changed();
 }
@@ -176,7 +172,8 @@ std::array<QPointF, 4> CadText::corners() const
     const double angle = m_horizontal == 3 || m_horizontal == 5
         ? std::atan2(m_alignment.y - m_insertion.y, m_alignment.x - m_insertion.x)
         : m_rotation;
-    const QPointF origin(m_insertion.x, m_insertion.y);
+    using TextAlignment::rotated;
+    const QPointF origin = shownInsertion();
     return {origin + rotated(e.left, e.bottom, angle), origin + rotated(e.right, e.bottom, angle),
             origin + rotated(e.right, e.top, angle), origin + rotated(e.left, e.top, angle)};
 }

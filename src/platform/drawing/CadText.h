@@ -54,7 +54,11 @@ public:
     bool hasAlignmentPoint() const;
     // Group 71 (mirrored in x or y) as a file had it.
     int generationFlags = 0;
-    // The four corners of the text's box, counter-clockwise from the lower left.
+    // Where the text is shown: its insertion point, or, placed by its alignment point, where
+    // the measured text meets that point (another program's file may carry any insertion
+    // point beside it).
+    QPointF shownInsertion() const;
+    // The four corners of the text's box as shown, counter-clockwise from the lower left.
     std::array<QPointF, 4> corners() const;
     CadBox extents() const override;
     SelectionShape selectionShape() const override;

@@ -8,6 +8,7 @@
 #include "platform/drawing/CadTextStyle.h"
 #include "platform/drawing/CadViewport.h"
 #include "platform/drawing/FontFiles.h"
+#include "platform/drawing/ShownShape.h"
 
 namespace {
 
@@ -47,17 +48,25 @@ const CadTextPainter::Face& CadTextPainter::faceOf(const FontSpec& spec)
 
 void CadTextPainter::draw(QPainter& painter, const CadText& text, const CadViewport& viewport, const QColor& colour)
 {
-    const double pixels = text.Height() * viewport.scale();
+    draw(painter,
+         ShownText{text.TextString(), text.shownInsertion(), text.Height(), text.Rotation(), text.ScaleFactor(),
+                   text.ObliqueAngle(), text.styleRecord().fontSpec(), {}},
+         viewport, colour);
+}
+
+void CadTextPainter::draw(QPainter& painter, const ShownText& text, const CadViewport& viewport, const QColor& colour)
+{
+    const double pixels = text.height * viewport.scale();
     if (pixels < SmallestPixels) return;
-    const Face& face = faceOf(text.styleRecord().fontSpec());
+    const Face& face = faceOf(text.font);
     const double size = pixels / face.capHeight;
     painter.save();
-    painter.translate(viewport.toScreen(text.InsertionPoint().x, text.InsertionPoint().y));
-    painter.rotate(-text.Rotation() * 180.0 / M_PI);
-    painter.shear(-std::tan(text.ObliqueAngle()), 0.0);
-    painter.scale(size * text.ScaleFactor(), size);
+    painter.translate(viewport.toScreen(text.insertion.x(), text.insertion.y()));
+    painter.rotate(-text.rotation * 180.0 / M_PI);
+    painter.shear(-std::tan(text.oblique), 0.0);
+    painter.scale(size * text.widthFactor, size);
     painter.setFont(face.font);
     painter.setPen(colour);
-    painter.drawText(QPointF(0.0, 0.0), text.TextString());
+    painter.drawText(QPointF(0.0, 0.0), text.text);
     painter.restore();
 }

@@ -9,13 +9,16 @@ class CadText;
 class CadViewport;
 class QPainter;
 struct FontSpec;
+struct ShownText;
 
 // Paints single-line texts in their style's typeface: the height is the height of capital
 // letters, as the engine measures it, with the width factor, rotation and slant of the text.
-// A text under two pixels high is left out. The fonts are kept between paints.
+// A text placed by its alignment point stands where its measured length meets that point. A
+// text under two pixels high is left out. The fonts are kept between paints.
 class CadTextPainter {
 public:
     void draw(QPainter& painter, const CadText& text, const CadViewport& viewport, const QColor& colour);
+    void draw(QPainter& painter, const ShownText& text, const CadViewport& viewport, const QColor& colour);
 
 private:
     struct Face {

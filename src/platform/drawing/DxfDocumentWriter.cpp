@@ -25,9 +25,9 @@ bool isNamed(const DxfRecord& record, const char* name)
 }
 
 void symbolRecord(DxfSink& sink, const char* type, const char* subclass, quint64 handle, quint64 table, const QString& name,
-                  int flags = 0)
+                  int flags = 0, const std::vector<DxfTag>& groups = {})
 {
-    sink.begin(type, handle, table);
+    sink.begin(type, handle, table, 5, groups);
     sink.ascii(100, "AcDbSymbolTableRecord");
     sink.ascii(100, subclass);
     sink.text(2, name);
@@ -36,7 +36,12 @@ void symbolRecord(DxfSink& sink, const char* type, const char* subclass, quint64
 
 }  // namespace
 
-DxfDocumentWriter::DxfDocumentWriter(const CadDocument& document) : m_document(document)
+using namespace DxfOwn;
+
+DxfDocumentWriter::DxfDocumentWriter(const CadDocument& document)
+    : m_document(document)
+    , m_handles(document.kept().handleFloor)
+    , m_objects(document.kept())
 {
     plan();
 }
@@ -47,20 +52,24 @@ void DxfDocumentWriter::planRecord(const DxfRecord& record)
     for (const DxfRecord& follower : record.followers) planRecord(follower);
 }
 
-// Every object gets its handle in the order it is written.
+// Every object gets its handle in the order it is written: the one it had in the file it came
+// from, or a free one.
 void DxfDocumentWriter::plan()
 {
-    for (int f = ViewportTable; f <= ActiveViewport; ++f) m_fixed[f] = m_handles.assign(nullptr);
     const DxfKept& kept = m_document.kept();
-    if (kept.dimensionStyles.empty()) m_fixed[StandardDimensionStyle] = m_handles.assign(nullptr);
-    for (const auto* list : {&kept.viewports, &kept.views, &kept.ucs, &kept.dimensionStyles, &kept.shapeStyles})
+    const auto own = [&](Fixed f) { m_fixed[f] = m_handles.assign(nullptr, kept.ownHandles[f]); };
+    for (int f = ViewportTable; f <= ActiveViewport; ++f) own(Fixed(f));
+    if (kept.dimensionStyles.empty()) own(StandardDimensionStyle);
+    for (const DxfRecord& record : kept.viewports)
+        if (!isNamed(record, "*Active")) planRecord(record);
+    for (const auto* list : {&kept.views, &kept.ucs, &kept.dimensionStyles, &kept.shapeStyles})
         for (const DxfRecord& record : *list) planRecord(record);
     for (const auto& linetype : m_document.Linetypes().records()) m_handles.assign(linetype.get(), linetype->sourceHandle);
     for (const auto& layer : m_document.Layers().records()) m_handles.assign(layer.get(), layer->sourceHandle);
     for (const auto& style : m_document.TextStyles().records()) m_handles.assign(style.get(), style->sourceHandle);
     for (const auto& application : m_document.registeredApplications())
         m_handles.assign(&application, application.sourceHandle);
-    for (int f = ModelRecord; f <= PaperEnd; ++f) m_fixed[f] = m_handles.assign(nullptr);
+    for (int f = ModelRecord; f <= PaperEnd; ++f) own(Fixed(f));
     for (const DxfBlock& block : kept.blocks) {
         for (const DxfRecord* record : {&block.blockRecord, &block.begin, &block.end}) planRecord(*record);
         for (const DxfRecord& entity : block.entities) planRecord(entity);
@@ -71,7 +80,7 @@ void DxfDocumentWriter::plan()
             for (const DxfRecord& follower : foreign->record().followers) planRecord(follower);
     }
     for (const DxfRecord& record : kept.paperSpace) planRecord(record);
-    for (int f = RootDictionary; f <= PaperLayout; ++f) m_fixed[f] = m_handles.assign(nullptr);
+    m_objects.plan(m_handles, m_fixed);
 }
 
 void DxfDocumentWriter::write(DL_WriterA& out)
@@ -87,7 +96,7 @@ void DxfDocumentWriter::write(DL_WriterA& out)
     tables(sink);
     blocks(sink);
     entities(sink);
-    objects(sink);
+    m_objects.write(sink, m_fixed);
     sink.ascii(0, "EOF");
 }
 
@@ -131,6 +140,7 @@ void DxfDocumentWriter::keptHeader(DxfSink& sink) const
     bool units = false;
     for (const DxfKept::Variable& kept : m_document.kept().header) {
         units = units || kept.name.compare(QLatin1String("$INSUNITS"), Qt::CaseInsensitive) == 0;
+        if (!sink.pointersHold(kept.tags)) continue;
         sink.text(9, kept.name);
         sink.kept(kept.tags);
     }
@@ -190,7 +200,7 @@ void DxfDocumentWriter::linetypes(DxfSink& sink) const
     tableHead(sink, "LTYPE", LinetypeTable, int(records.size()));
     for (const auto& linetype : records) {
         symbolRecord(sink, "LTYPE", "AcDbLinetypeTableRecord", m_handles.of(linetype.get()), fixed(LinetypeTable),
-                     linetype->Name(), linetype->flags);
+                     linetype->Name(), linetype->flags, linetype->keptGroups);
         sink.text(3, linetype->Description());
         if (linetype->patternTags.empty()) {
             sink.integer(72, 65);
@@ -209,7 +219,8 @@ void DxfDocumentWriter::layers(DxfSink& sink) const
     tableHead(sink, "LAYER", LayerTable, int(records.size()));
     for (const auto& layer : records) {
         const int flags = (layer->Freeze() ? 1 : 0) | (layer->Lock() ? 4 : 0);
-        symbolRecord(sink, "LAYER", "AcDbLayerTableRecord", m_handles.of(layer.get()), fixed(LayerTable), layer->Name(), flags);
+        symbolRecord(sink, "LAYER", "AcDbLayerTableRecord", m_handles.of(layer.get()), fixed(LayerTable), layer->Name(), flags,
+                     layer->keptGroups);
         sink.integer(62, layer->LayerOn() ? layer->Color() : -layer->Color());
         sink.text(6, layer->Linetype());
         if (!layer->Plottable()) sink.integer(290, 0);
@@ -225,7 +236,8 @@ void DxfDocumentWriter::styles(DxfSink& sink) const
     const std::vector<DxfRecord>& shapes = m_document.kept().shapeStyles;
     tableHead(sink, "STYLE", StyleTable, int(records.size() + shapes.size()));
     for (const auto& style : records) {
-        symbolRecord(sink, "STYLE", "AcDbTextStyleTableRecord", m_handles.of(style.get()), fixed(StyleTable), style->Name());
+        symbolRecord(sink, "STYLE", "AcDbTextStyleTableRecord", m_handles.of(style.get()), fixed(StyleTable), style->Name(),
+                     0, style->keptGroups);
         sink.real(40, style->Height());
         sink.real(41, style->Width());
         sink.real(50, style->ObliqueAngle() * Degree);
@@ -249,7 +261,7 @@ void DxfDocumentWriter::styles(DxfSink& sink) const
 // A table entry kept from the file the drawing came from.
 void DxfDocumentWriter::writeKept(DxfSink& sink, const DxfRecord& record, Fixed table, int handleCode) const
 {
-    sink.begin(record.type, m_handles.of(&record), fixed(table), handleCode);
+    sink.begin(record.type, m_handles.of(&record), fixed(table), handleCode, record.groups);
     sink.kept(record.tags);
 }
 
@@ -296,7 +308,7 @@ void DxfDocumentWriter::blockRecords(DxfSink& sink) const
         sink.ascii(100, "AcDbSymbolTableRecord");
         sink.ascii(100, "AcDbBlockTableRecord");
         sink.ascii(2, name);
-        sink.handle(340, fixed(layoutObject));
+        if (fixed(layoutObject) != 0) sink.handle(340, fixed(layoutObject));
     }
     for (const DxfBlock& block : blocks) writeKept(sink, block.blockRecord, BlockRecordTable);
     sink.ascii(0, "ENDTAB");
@@ -343,60 +355,4 @@ void DxfDocumentWriter::entities(DxfSink& sink) const
     for (const auto& entity : m_document.ModelSpace().entities()) writer.write(*entity, fixed(ModelRecord));
     for (const DxfRecord& record : m_document.kept().paperSpace) writer.writeRecord(record, fixed(PaperRecord), true);
     sink.endSection();
-}
-
-void DxfDocumentWriter::objects(DxfSink& sink) const
-{
-    sink.section("OBJECTS");
-    sink.begin("DICTIONARY", fixed(RootDictionary), 0);
-    sink.ascii(100, "AcDbDictionary");
-    sink.integer(281, 1);
-    sink.ascii(3, "ACAD_GROUP");
-    sink.handle(350, fixed(GroupDictionary));
-    sink.ascii(3, "ACAD_LAYOUT");
-    sink.handle(350, fixed(LayoutDictionary));
-    for (const auto& [dictionary, entries] : {std::pair{GroupDictionary, 0}, std::pair{LayoutDictionary, 2}}) {
-        sink.begin("DICTIONARY", fixed(dictionary), fixed(RootDictionary));
-        sink.ascii(100, "AcDbDictionary");
-        sink.integer(281, 1);
-        if (entries == 0) continue;
-        sink.ascii(3, "Layout1");
-        sink.handle(350, fixed(PaperLayout));
-        sink.ascii(3, "Model");
-        sink.handle(350, fixed(ModelLayout));
-    }
-    layout(sink, ModelLayout, "Model", ModelRecord, 0);
-    layout(sink, PaperLayout, "Layout1", PaperRecord, 1);
-    sink.endSection();
-}
-
-void DxfDocumentWriter::layout(DxfSink& sink, Fixed layout, const char* name, Fixed record, int order) const
-{
-    sink.begin("LAYOUT", fixed(layout), fixed(LayoutDictionary));
-    sink.ascii(100, "AcDbPlotSettings");
-    for (int code : {1, 2, 4, 6}) sink.ascii(code, "");
-    for (int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141}) sink.real(code, 0.0);
-    sink.real(142, 1.0);
-    sink.real(143, 1.0);
-    sink.integer(70, order == 0 ? 1712 : 688);
-    for (int code : {72, 73, 74}) sink.integer(code, 0);
-    sink.ascii(7, "");
-    sink.integer(75, 0);
-    sink.real(147, 1.0);
-    sink.real(148, 0.0);
-    sink.real(149, 0.0);
-    sink.ascii(100, "AcDbLayout");
-    sink.ascii(1, name);
-    sink.integer(70, 1);
-    sink.integer(71, order);
-    for (const auto& [code, value] : {std::pair{10, 0.0}, {20, 0.0}, {11, 420.0}, {21, 297.0}}) sink.real(code, value);
-    sink.point(12, {});
-    sink.point(14, {});
-    sink.point(15, {});
-    sink.real(146, 0.0);
-    sink.point(13, {});
-    sink.point(16, {1.0, 0.0, 0.0});
-    sink.point(17, {0.0, 1.0, 0.0});
-    sink.integer(76, 0);
-    sink.handle(330, fixed(record));
 }

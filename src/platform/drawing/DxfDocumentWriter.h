@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "platform/drawing/DxfHandles.h"
+#include "platform/drawing/DxfObjectWriter.h"
 
 class CadDocument;
 class DxfSink;
 class DL_WriterA;
 struct DxfRecord;
 
-// Writes a drawing as an R2000 DXF file: header, tables, blocks, entities and the objects a
-// reader needs (the root dictionary, groups and the two layouts).
+// Writes a drawing as an R2000 DXF file: header, tables, blocks, entities and objects. What a
+// drawing read from a file keeps is written back with the handles it had there; the program's
+// own objects get handles above them.
 class DxfDocumentWriter {
 public:
     explicit DxfDocumentWriter(const CadDocument& document);
@@ -19,11 +21,7 @@ public:
     void write(DL_WriterA& out);
 
 private:
-    enum Fixed {
-        ViewportTable, LinetypeTable, LayerTable, StyleTable, ViewTable, UcsTable, AppTable, DimensionStyleTable,
-        BlockRecordTable, ActiveViewport, StandardDimensionStyle, ModelRecord, PaperRecord, ModelBegin, ModelEnd,
-        PaperBegin, PaperEnd, RootDictionary, GroupDictionary, LayoutDictionary, ModelLayout, PaperLayout, FixedCount
-    };
+    using Fixed = DxfOwn::Object;
 
     void plan();
     void planRecord(const DxfRecord& record);
@@ -46,10 +44,9 @@ private:
     void blocks(DxfSink& sink) const;
     void emptyBlock(DxfSink& sink, const char* name, Fixed begin, Fixed end, Fixed record, bool paper) const;
     void entities(DxfSink& sink) const;
-    void objects(DxfSink& sink) const;
-    void layout(DxfSink& sink, Fixed layout, const char* name, Fixed record, int order) const;
 
     const CadDocument& m_document;
     DxfHandles m_handles;
-    quint64 m_fixed[FixedCount] = {};
+    DxfOwnHandles m_fixed = {};
+    DxfObjectWriter m_objects;
 };

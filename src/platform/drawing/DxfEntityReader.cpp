@@ -8,16 +8,18 @@
 
 namespace {
 
+// Linetype scale, visibility, colours, transparency, shadows, the layout's name, and the
+// material, visual and plot styles the entity points to.
 bool isCommonKept(int code)
 {
-    return code == 48 || code == 60 || code == 420 || code == 430 || code == 440 || code == 284 || code == 410;
+    return code == 48 || code == 60 || code == 420 || code == 430 || code == 440 || code == 284 || code == 410
+        || code == 347 || code == 348 || code == 390;
 }
 
+// Proxy graphics, which would show the entity as it was before the program changed it.
 bool isCommonDropped(int code)
 {
-    // Pointers into the objects the engine does not keep (material, visual and plot styles)
-    // and proxy graphics.
-    return code == 347 || code == 348 || code == 390 || code == 92 || code == 160 || code == 310;
+    return code == 92 || code == 160 || code == 310;
 }
 
 bool isFollower(QByteArrayView type)
@@ -70,11 +72,11 @@ DxfEntityReader::Parts DxfEntityReader::split(const DxfSpan& record) const
             parts.xdata.push_back(xdataItem(m_context, tag));
             continue;
         }
-        if (tag.code == 102) {
-            inGroup = tag.value.startsWith("{");
+        if (tag.code == 102 || inGroup) {
+            if (tag.code == 102) inGroup = tag.value.startsWith("{");
+            parts.groups.push_back({tag.code, m_context.text(tag)});
             continue;
         }
-        if (inGroup) continue;
         if (tag.code == 100 && tag.value != "AcDbEntity") common = false;
         if (!common || tag.code == 100) {
             if (tag.code != 100 || tag.value != "AcDbEntity") parts.body.push_back(&tag);
@@ -136,7 +138,7 @@ std::vector<DxfTag> DxfEntityReader::bodyTags(const Parts& parts) const
 
 std::shared_ptr<CadEntity> DxfEntityReader::foreign(const Parts& parts, std::vector<DxfSpan> followers) const
 {
-    DxfRecord record{parts.type, parts.handle, bodyTags(parts), {}};
+    DxfRecord record{parts.type, parts.handle, bodyTags(parts), {}, parts.groups};
     for (const DxfSpan& follower : followers) record.followers.push_back(keepWhole(follower));
     QString objectName;
     for (const DxfTag& tag : record.tags)
@@ -155,6 +157,7 @@ void DxfEntityReader::finish(CadEntity& entity, const Parts& parts) const
     entity.restoreLineweight(parts.lineweight);
     entity.sourceHandle = parts.handle;
     entity.keptCommonTags = parts.keptCommon;
+    entity.keptGroups = parts.groups;
     for (const XDataItem& item : parts.xdata) {
         entity.xdata().append(item);
         if (item.code == 1001) document.registerApplication(item.value.toString());
@@ -166,7 +169,7 @@ DxfRecord DxfEntityReader::keepWhole(const DxfSpan& record) const
 {
     if (!m_context.legacy) return m_context.keep(record);
     const Parts parts = split(record);
-    DxfRecord kept{parts.type, parts.handle, {{100, QStringLiteral("AcDbEntity")}}, {}};
+    DxfRecord kept{parts.type, parts.handle, {{100, QStringLiteral("AcDbEntity")}}, {}, {}};
     if (parts.paperSpace) kept.tags.push_back({67, QStringLiteral("1")});
     kept.tags.push_back({8, parts.layer});
     if (!parts.linetype.isEmpty()) kept.tags.push_back({6, parts.linetype});

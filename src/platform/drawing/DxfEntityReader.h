@@ -31,6 +31,7 @@ public:
         int lineweight = -1;
         bool paperSpace = false;
         std::vector<DxfTag> keptCommon;
+        std::vector<DxfTag> groups;  // 102: reactors, extension dictionary
         std::vector<const DxfRawTag*> body;
         std::vector<XDataItem> xdata;
     };

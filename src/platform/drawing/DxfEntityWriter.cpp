@@ -35,7 +35,7 @@ void DxfEntityWriter::write(const CadEntity& entity, quint64 owner)
 
 void DxfEntityWriter::common(const CadEntity& entity, quint64 owner)
 {
-    m_sink.begin(entity.dxfName(), m_handles.of(&entity), owner);
+    m_sink.begin(entity.dxfName(), m_handles.of(&entity), owner, 5, entity.keptGroups);
     m_sink.ascii(100, "AcDbEntity");
     m_sink.text(8, entity.Layer());
     const CadLinetype* linetype = entity.linetypeRecord();
@@ -188,7 +188,7 @@ void DxfEntityWriter::xdata(const CadEntity& entity)
 
 void DxfEntityWriter::writeRecord(const DxfRecord& record, quint64 owner, bool paperSpace)
 {
-    m_sink.begin(record.type, m_handles.of(&record), owner);
+    m_sink.begin(record.type, m_handles.of(&record), owner, 5, record.groups);
     bool marked = false;
     for (const DxfTag& tag : record.tags) {
         m_sink.kept(tag);

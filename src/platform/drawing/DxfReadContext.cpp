@@ -54,16 +54,28 @@ DxfRecord DxfReadContext::keep(const DxfSpan& record) const
     bool marked = false;
     for (size_t i = 1; i < record.size(); ++i) {
         const DxfRawTag& tag = record[i];
-        if (tag.code == 102) {
-            inGroup = tag.value.startsWith("{");
+        if (tag.code == 102 || inGroup) {
+            if (tag.code == 102) inGroup = tag.value.startsWith("{");
+            kept.groups.push_back({tag.code, text(tag)});
             continue;
         }
         marked = marked || tag.code == 100;
-        if (inGroup || (tag.code == 330 && !marked)) continue;
+        if (tag.code == 330 && !marked) continue;
         if (tag.code == 5 || (tag.code == 105 && kept.type == QLatin1String("DIMSTYLE")))
             kept.sourceHandle = text(tag);
         else
             kept.tags.push_back({tag.code, text(tag)});
+    }
+    return kept;
+}
+
+DxfRecord DxfReadContext::keepObject(const DxfSpan& record) const
+{
+    DxfRecord kept;
+    kept.type = text(record[0]);
+    for (size_t i = 1; i < record.size(); ++i) {
+        if (record[i].code == 5 && kept.sourceHandle.isEmpty()) kept.sourceHandle = text(record[i]);
+        else kept.tags.push_back({record[i].code, text(record[i])});
     }
     return kept;
 }

@@ -43,9 +43,12 @@ struct DxfReadContext {
     QString text(const DxfRawTag& tag) const { return codec.decode(tag.value); }
     double real(const DxfRawTag& tag) const;
     int integer(const DxfRawTag& tag) const;
-    // The groups of a record as the engine keeps them: without its type, handle, owner and
-    // reactor or dictionary groups.
+    // The groups of a record as the engine keeps them: without its type, handle and owner,
+    // its application groups (reactors, extension dictionary) apart.
     DxfRecord keep(const DxfSpan& record) const;
+    // An object of the OBJECTS section: every group after its type and handle, its owner and
+    // application groups among them, in file order.
+    DxfRecord keepObject(const DxfSpan& record) const;
 };
 
 namespace DxfCodes {

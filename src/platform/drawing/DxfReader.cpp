@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadNames.h"
@@ -49,11 +51,17 @@ QByteArray headerValue(const DxfSpan& header, const char* name, int code)
     return {};
 }
 
-bool hasPointer(const std::vector<DxfTag>& tags)
+// Above every handle of the file, $HANDSEED's included: where new handles may begin.
+quint64 handleFloor(const std::vector<DxfRawTag>& tags)
 {
-    for (const DxfTag& tag : tags)
-        if (tag.code == 5 || tag.code == 105 || DxfCodes::isPointer(tag.code)) return true;
-    return false;
+    quint64 highest = 0;
+    for (const DxfRawTag& tag : tags) {
+        if (tag.code != 5 && tag.code != 105) continue;
+        bool ok = false;
+        const quint64 handle = tag.value.trimmed().toByteArray().toULongLong(&ok, 16);
+        if (ok) highest = std::max(highest, handle);
+    }
+    return highest + 1;
 }
 
 class FileReader {
@@ -67,8 +75,12 @@ public:
             if (record[0].value == "CLASS") m_c.document.kept().classes.push_back(m_c.keep(record));
         DxfTableReader tables(m_c);
         tables.read(m_sections.value("TABLES"));
+        noteSpaceRecords(tables.blockRecords);
         readBlocks(m_sections.value("BLOCKS"), tables.blockRecords);
         DxfEntityReader(m_c).readEntities(m_sections.value("ENTITIES"));
+        if (!m_c.legacy)
+            for (const DxfSpan& object : m_sections.value("OBJECTS").records())
+                m_c.document.kept().objects.push_back(m_c.keepObject(object));
         applyHeader();
         if (tables.activeView) m_c.document.setView(*tables.activeView);
     }
@@ -85,7 +97,7 @@ private:
                 m_managed.insert(variable.name.toUpper(), variable.tags.empty() ? QString() : variable.tags.front().value);
                 continue;
             }
-            if (!hasPointer(variable.tags)) m_c.document.kept().header.push_back(std::move(variable));
+            if (variable.tags.empty() || variable.tags.front().code != 5) m_c.document.kept().header.push_back(std::move(variable));
         }
     }
 
@@ -103,6 +115,20 @@ private:
             bool ok = false;
             const int value = m_managed.value(QLatin1Char('$') + QLatin1String(name)).toInt(&ok);
             if (ok && value >= 0) drawing.SetVariable(QLatin1String(name), value & mask);
+        }
+    }
+
+    // The writer makes the block records of model and paper space anew, under the handles
+    // they had and pointing to the layouts they pointed to.
+    void noteSpaceRecords(const QHash<QString, DxfRecord>& blockRecords) const
+    {
+        std::array<QString, DxfOwn::Count>& own = m_c.document.kept().ownHandles;
+        for (const auto& [name, record, layout] : {std::tuple{"*model_space", DxfOwn::ModelRecord, DxfOwn::ModelLayout},
+                                                   std::tuple{"*paper_space", DxfOwn::PaperRecord, DxfOwn::PaperLayout}}) {
+            const DxfRecord found = blockRecords.value(QLatin1String(name));
+            own[record] = found.sourceHandle;
+            for (const DxfTag& tag : found.tags)
+                if (tag.code == 340) own[layout] = tag.value;
         }
     }
 
@@ -126,18 +152,26 @@ private:
         const std::vector<DxfSpan> inner(records.begin() + long(begin) + 1, records.begin() + long(end));
         DxfEntityReader entities(m_c);
         if (key == QLatin1String("*model_space") || key == QLatin1String("$model_space")) {
+            noteSpaceBlock(records[begin], records[end], DxfOwn::ModelBegin, DxfOwn::ModelEnd);
             if (!inner.empty()) entities.readEntities({inner.front().first, inner.back().last});
             return;
         }
         if (key == QLatin1String("*paper_space") || key == QLatin1String("$paper_space")) {
+            noteSpaceBlock(records[begin], records[end], DxfOwn::PaperBegin, DxfOwn::PaperEnd);
             for (DxfRecord& record : entities.keepEntities(inner)) m_c.document.kept().paperSpace.push_back(std::move(record));
             return;
         }
-        if (key.startsWith(QLatin1String("*paper_space"))) return;  // the layouts beyond the first are not kept
         DxfBlock block{name, blockRecords.value(key), keepBlockEnd(records[begin]), entities.keepEntities(inner), keepBlockEnd(records[end])};
         if (block.blockRecord.type.isEmpty())
-            block.blockRecord = {QStringLiteral("BLOCK_RECORD"), {}, {{100, QStringLiteral("AcDbSymbolTableRecord")}, {100, QStringLiteral("AcDbBlockTableRecord")}, {2, name}}, {}};
+            block.blockRecord = {QStringLiteral("BLOCK_RECORD"), {}, {{100, QStringLiteral("AcDbSymbolTableRecord")}, {100, QStringLiteral("AcDbBlockTableRecord")}, {2, name}}, {}, {}};
         m_c.document.kept().blocks.push_back(std::move(block));
+    }
+
+    void noteSpaceBlock(const DxfSpan& begin, const DxfSpan& end, DxfOwn::Object beginObject, DxfOwn::Object endObject) const
+    {
+        std::array<QString, DxfOwn::Count>& own = m_c.document.kept().ownHandles;
+        own[beginObject] = QString::fromLatin1(begin.valueOf(5).trimmed());
+        own[endObject] = QString::fromLatin1(end.valueOf(5).trimmed());
     }
 
     DxfRecord keepBlockEnd(const DxfSpan& record) const
@@ -173,6 +207,7 @@ Result readBytes(const QByteArray& bytes, const QString& fileName)
         const DxfSpan header = sections.value("HEADER");
         const QByteArray version = headerValue(header, "$ACADVER", 1);
         auto document = CadDocument::create(QFileInfo(fileName).fileName());
+        document->kept().handleFloor = handleFloor(split.tags);
         DxfReadContext context{*document, DxfTextCodec::forFile(headerValue(header, "$DWGCODEPAGE", 3), version),
                                isLegacy(version, split.tags)};
         FileReader(context, sections).run();

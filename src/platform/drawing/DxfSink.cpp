@@ -2,6 +2,7 @@
 
 #include <dl_writer_ascii.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -63,7 +64,7 @@ void DxfSink::kept(const std::vector<DxfTag>& tags)
 
 void DxfSink::kept(const DxfTag& tag)
 {
-    if (!DxfCodes::isPointer(tag.code)) {
+    if (!DxfCodes::isPointer(tag.code) || tag.value.trimmed() == QLatin1String("0")) {
         text(tag.code, tag.value);
         return;
     }
@@ -71,16 +72,38 @@ void DxfSink::kept(const DxfTag& tag)
     else if (tag.code == 1005) ascii(tag.code, "0");
 }
 
-void DxfSink::begin(const char* type, quint64 handle, quint64 owner, int handleCode)
+void DxfSink::begin(const char* type, quint64 handle, quint64 owner, int handleCode, const std::vector<DxfTag>& groups)
 {
     ascii(0, type);
     this->handle(handleCode, handle);
+    applicationGroups(groups);
     this->handle(330, owner);
 }
 
-void DxfSink::begin(const QString& type, quint64 handle, quint64 owner, int handleCode)
+void DxfSink::begin(const QString& type, quint64 handle, quint64 owner, int handleCode, const std::vector<DxfTag>& groups)
 {
-    begin(DxfText::encode(type).constData(), handle, owner, handleCode);
+    begin(DxfText::encode(type).constData(), handle, owner, handleCode, groups);
+}
+
+void DxfSink::applicationGroups(const std::vector<DxfTag>& tags)
+{
+    std::vector<DxfTag> group;
+    for (const DxfTag& tag : tags) {
+        if (tag.code == 102 && tag.value.startsWith(u'{')) group.clear();
+        if (!holds(tag)) continue;
+        group.push_back(tag);
+        if (tag.code == 102 && !tag.value.startsWith(u'{') && group.size() > 2) kept(group);
+    }
+}
+
+bool DxfSink::holds(const DxfTag& tag) const
+{
+    return !DxfCodes::isPointer(tag.code) || tag.value.trimmed() == QLatin1String("0") || m_handles.translate(tag.value);
+}
+
+bool DxfSink::pointersHold(const std::vector<DxfTag>& tags) const
+{
+    return std::all_of(tags.begin(), tags.end(), [&](const DxfTag& tag) { return holds(tag); });
 }
 
 void DxfSink::section(const char* name)

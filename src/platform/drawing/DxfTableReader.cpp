@@ -28,6 +28,7 @@ void DxfTableReader::read(const DxfSpan& section)
 {
     for (const DxfSpan& span : section.records()) {
         const QByteArrayView type = span[0].value;
+        if (type == "TABLE") noteTableHandle(span);
         if (type == "TABLE" || type == "ENDTAB") continue;
         const DxfRecord record = m_context.keep(span);
         DxfKept& kept = m_context.document.kept();
@@ -64,12 +65,12 @@ void DxfTableReader::readLayer(const DxfRecord& record) const
         case 370:
             if (CadNames::isLineweight(tag.value.toInt(), false)) layer.setLineweight(tag.value.toInt());
             break;
-        case 347: case 348: case 390: break;  // pointers into objects that are not kept
         default:
             if (!isStructural(tag.code)) layer.keptTags.push_back(tag);
         }
     }
     layer.sourceHandle = record.sourceHandle;
+    layer.keptGroups = record.groups;
 }
 
 void DxfTableReader::readLinetype(const DxfRecord& record) const
@@ -84,6 +85,7 @@ void DxfTableReader::readLinetype(const DxfRecord& record) const
         else if (!isStructural(tag.code)) linetype.patternTags.push_back(tag);
     }
     linetype.sourceHandle = record.sourceHandle;
+    linetype.keptGroups = record.groups;
 }
 
 void DxfTableReader::readStyle(const DxfRecord& record) const
@@ -118,9 +120,25 @@ void DxfTableReader::readStyle(const DxfRecord& record) const
     style.restoreFont(font, bigFont, (fontFlags >> 8) & 0xFF, fontFlags & 0xFF);
     style.restoreSizes(height, width, oblique);
     style.sourceHandle = record.sourceHandle;
+    style.keptGroups = record.groups;
 }
 
-// The active viewport is the engine's view; the writer makes it anew, so it is not kept.
+// The writer makes the tables' heads anew, under the handles they had.
+void DxfTableReader::noteTableHandle(const DxfSpan& head) const
+{
+    static const std::pair<QByteArrayView, DxfOwn::Object> Tables[] = {
+        {"VPORT", DxfOwn::ViewportTable}, {"LTYPE", DxfOwn::LinetypeTable},     {"LAYER", DxfOwn::LayerTable},
+        {"STYLE", DxfOwn::StyleTable},    {"VIEW", DxfOwn::ViewTable},          {"UCS", DxfOwn::UcsTable},
+        {"APPID", DxfOwn::AppTable},      {"DIMSTYLE", DxfOwn::DimensionStyleTable},
+        {"BLOCK_RECORD", DxfOwn::BlockRecordTable}};
+    const QByteArrayView name = head.valueOf(2).trimmed();
+    for (const auto& [table, object] : Tables)
+        if (name == table)
+            m_context.document.kept().ownHandles[object] = QString::fromLatin1(head.valueOf(5).trimmed());
+}
+
+// The active viewport is the engine's view; the writer makes it anew under its handle, so it
+// is not kept.
 void DxfTableReader::readViewport(const DxfRecord& record)
 {
     if (valueOf(record, 2).compare(QLatin1String("*Active"), Qt::CaseInsensitive) != 0) {
@@ -128,6 +146,7 @@ void DxfTableReader::readViewport(const DxfRecord& record)
         return;
     }
     if (activeView) return;
+    m_context.document.kept().ownHandles[DxfOwn::ActiveViewport] = record.sourceHandle;
     const double height = valueOf(record, 40).toDouble();
     const double aspect = valueOf(record, 41).toDouble();
     if (height > 0 && aspect > 0)

@@ -24,6 +24,7 @@ private:
     void readLinetype(const DxfRecord& record) const;
     void readStyle(const DxfRecord& record) const;
     void readViewport(const DxfRecord& record);
+    void noteTableHandle(const DxfSpan& head) const;
 
     const DxfReadContext& m_context;
 };

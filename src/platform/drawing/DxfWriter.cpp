@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <filesystem>
+#include <QTemporaryDir>
 
 #include "platform/drawing/DxfDocumentWriter.h"
+#include "platform/io/AtomicFile.h"
 
 namespace DxfWriter {
 
@@ -30,26 +30,23 @@ QString failed(const QString& path)
 
 }  // namespace
 
+// dxflib writes only to a file it opens itself: it writes into a scratch folder of its
+// own, and the complete file goes to the target through the write helper.
 QString write(const CadDocument& document, const QString& path)
 {
-    const QFileInfo target(path);
-    if (!target.absoluteDir().exists()) return failed(path) + QStringLiteral(": нет папки");
-    QTemporaryFile temporary(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!temporary.open()) return failed(path);
-    const QString temporaryPath = temporary.fileName();
-    temporary.close();
+    if (!QFileInfo(path).absoluteDir().exists()) return failed(path) + QStringLiteral(": нет папки");
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return failed(path) + QStringLiteral(": ") + scratch.errorString();
+    const QString scratchFile = scratch.filePath(QStringLiteral("drawing.dxf"));
     {
-        DL_WriterA out(QFile::encodeName(temporaryPath).constData(), DL_Codes::AC1015);
+        DL_WriterA out(QFile::encodeName(scratchFile).constData(), DL_Codes::AC1015);
         if (out.openFailed()) return failed(path);
         DxfDocumentWriter(document).write(out);
         out.close();
     }
-    if (!isComplete(temporaryPath)) return failed(path);
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporaryPath).toStdString(), QFile::encodeName(path).toStdString(), error);
-    if (error) return failed(path) + QStringLiteral(": ") + QString::fromStdString(error.message());
-    temporary.setAutoRemove(false);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!isComplete(scratchFile)) return failed(path) + QStringLiteral(": файл не дописан");
+    if (const QString reason = AtomicFile::copyWhole(scratchFile, path); !reason.isEmpty())
+        return failed(path) + QStringLiteral(": ") + reason;
     return {};
 }
 

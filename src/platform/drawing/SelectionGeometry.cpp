@@ -113,11 +113,31 @@ bool SelectionArea::meetsBorder(const QPointF& a, const QPointF& b) const
     return false;
 }
 
-bool SelectionArea::crossesBorder(const QPointF& a, const QPointF& b) const
+// Where the segment meets the border, the segment's end points are inside or on it; between
+// two such places the segment lies wholly on one side, which its middle tells. A segment that
+// leaves a concave area through its vertices only meets the border there, without crossing.
+bool SelectionArea::leavesArea(const QPointF& a, const QPointF& b) const
 {
+    std::vector<double> contacts{0.0, 1.0};
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const auto along = [&](const QPointF& p) { return length2 > 0 ? QPointF::dotProduct(p - a, ab) / length2 : 0.0; };
     const size_t n = m_polygon.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++)
-        if (crossProperly(a, b, m_polygon[j], m_polygon[i])) return true;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const QPointF& c = m_polygon[j];
+        const QPointF& d = m_polygon[i];
+        if (crossProperly(a, b, c, d)) {
+            const double t = cross(c, d, a) / (cross(c, d, a) - cross(c, d, b));
+            contacts.push_back(t);
+        }
+        for (const QPointF& corner : {c, d})
+            if (side(a, b, corner) == 0 && onSegment(corner, a, b)) contacts.push_back(along(corner));
+    }
+    std::sort(contacts.begin(), contacts.end());
+    for (size_t k = 1; k < contacts.size(); ++k) {
+        const double middle = (contacts[k - 1] + contacts[k]) / 2;
+        if (contacts[k] - contacts[k - 1] > Tolerance && !contains(a + middle * ab)) return true;
+    }
     return false;
 }
 
@@ -152,7 +172,7 @@ bool SelectionArea::encloses(const SelectionShape& shape) const
     for (const auto& path : shape.paths)
         for (const QPointF& p : path)
             if (!contains(p)) return false;
-    return !anySegment(shape, [&](const QPointF& a, const QPointF& b) { return crossesBorder(a, b); });
+    return !anySegment(shape, [&](const QPointF& a, const QPointF& b) { return leavesArea(a, b); });
 }
 
 bool SelectionArea::touches(const SelectionShape& shape) const

@@ -33,7 +33,7 @@ public:
 private:
     bool contains(const QPointF& p) const;
     bool meetsBorder(const QPointF& a, const QPointF& b) const;
-    bool crossesBorder(const QPointF& a, const QPointF& b) const;
+    bool leavesArea(const QPointF& a, const QPointF& b) const;
     double distanceToBorder(const QPointF& p) const;
     bool circleMeetsBorder(const SelectionShape& circle) const;
 

@@ -110,6 +110,7 @@ bool AtomicFile::open()
 {
     discard();
     m_error.clear();
+    m_backupError.clear();
     m_written = 0;
     if (m_target.isEmpty()) return fail(QStringLiteral("не задано имя файла"));
     if (isLink(m_target)) return fail(QStringLiteral("это символическая ссылка, запись через неё не выполняется"));
@@ -145,24 +146,33 @@ bool AtomicFile::commit()
     if (injected(Stage::Flush)) return fail(systemReason(ENOSPC));
     if (!m_file->flush() || m_file->error() != QFileDevice::NoError) return fail(m_file->errorString());
     if (injected(Stage::Sync)) return fail(systemReason(EIO));
-    if (!syncToDisk(*m_file)) return fail(systemReason(errno));
+    if (m_sync && !syncToDisk(*m_file)) return fail(systemReason(errno));
     m_file->setPermissions(permissionsFor(m_target));
     m_file->close();
     if (m_file->error() != QFileDevice::NoError) return fail(m_file->errorString());
     // The target may have turned into a link while we wrote.
     if (isLink(m_target)) return fail(QStringLiteral("это символическая ссылка, запись через неё не выполняется"));
     if (injected(Stage::Rename)) return fail(systemReason(EACCES));
+    backUpTarget();
     std::error_code error;
     std::filesystem::rename(nativePath(m_file->fileName()), nativePath(m_target), error);
     if (error) return fail(QString::fromStdString(error.message()));
     m_file.reset();
-    syncFolder(m_target);
+    if (m_sync) syncFolder(m_target);
     return true;
 }
 
-QString AtomicFile::writeWhole(const QString& path, const QByteArray& bytes)
+void AtomicFile::backUpTarget()
+{
+    if (m_backup.isEmpty() || !QFileInfo(m_backupSource).isFile()) return;
+    if (const QString reason = copyWhole(m_backupSource, m_backup); !reason.isEmpty())
+        m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(QDir::toNativeSeparators(m_backup), reason);
+}
+
+QString AtomicFile::writeWhole(const QString& path, const QByteArray& bytes, bool syncToDisk)
 {
     AtomicFile file(path);
+    file.setSyncToDisk(syncToDisk);
     if (file.open() && file.write(bytes) && file.commit()) return {};
     return file.errorString();
 }

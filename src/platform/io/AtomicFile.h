@@ -17,8 +17,8 @@
 // A target that exists as a symbolic link, dangling or not, is refused rather than
 // written through, so a planted link cannot redirect a write into another folder.
 //
-// Usage: open(), write() as often as needed, commit(). Destroying an uncommitted writer
-// discards the temporary file.
+// Usage: open(), write() as often as needed (a large file streams through), commit().
+// Destroying an uncommitted writer discards the temporary file.
 class AtomicFile {
 public:
     // The stages a test can make fail, to see that callers keep the old file and report.
@@ -30,10 +30,30 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
+    // Before the new content replaces the target, the file source (the target itself, or
+    // the name it had before) is copied to backup the same way, so only a complete copy
+    // replaces an older backup. The copy is made only once the new content is safely on the
+    // disk: a write that fails leaves the backup as it was. A missing source makes no copy;
+    // a copy that fails does not stop the write, and its reason is in backupError().
+    void setBackup(QString source, QString backup)
+    {
+        m_backupSource = std::move(source);
+        m_backup = std::move(backup);
+    }
+
+    // Whether the file is synced to the disk before it replaces the target (it is unless
+    // told otherwise). A writer of a folder of many small files at once (a catalogue
+    // export) would crawl with a sync per file and may skip it: each file is still complete
+    // or absent, but a power cut soon after the write may lose it.
+    void setSyncToDisk(bool sync) { m_sync = sync; }
+
     bool open();
     bool write(const char* data, qint64 size);
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
     bool commit();
+    // The open temporary file, for writers that stream into a device (image encoders);
+    // null unless open. What they write is committed or discarded like the rest.
+    QIODevice* device() const { return m_file.get(); }
     // Drops what was written; the target is untouched.
     void discard();
 
@@ -41,9 +61,11 @@ public:
     const QString& target() const { return m_target; }
     // Why the last step failed, in words for the user; empty when nothing failed.
     const QString& errorString() const { return m_error; }
+    // Why the backup was not made, naming it; empty when it was or none was asked for.
+    const QString& backupError() const { return m_backupError; }
 
     // Writes bytes as the whole new content of path. The reason of a failure, or empty.
-    static QString writeWhole(const QString& path, const QByteArray& bytes);
+    static QString writeWhole(const QString& path, const QByteArray& bytes, bool syncToDisk = true);
     // Copies source to target the same way (a backup replaces an older one only when it
     // is complete). The reason of a failure, or empty.
     static QString copyWhole(const QString& source, const QString& target);
@@ -56,9 +78,14 @@ public:
 private:
     bool fail(const QString& reason);
     bool injected(Stage stage);
+    void backUpTarget();
 
     QString m_target;
+    QString m_backupSource;
+    QString m_backup;
     QString m_error;
+    QString m_backupError;
     std::unique_ptr<QFile> m_file;
     qint64 m_written = 0;
+    bool m_sync = true;
 };

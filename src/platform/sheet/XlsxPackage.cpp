@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "platform/ZipHandles.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/ZipInMemory.h"
 
 namespace {
 
@@ -12,15 +14,6 @@ using ZipHandles::Entry;
 QString archiveError(zip_t* archive)
 {
     return QString::fromUtf8(zip_strerror(archive));
-}
-
-QString openError(int code)
-{
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
 }
 
 bool fail(QString* error, const QString& text)
@@ -144,20 +137,15 @@ zip_source_t* XlsxPackage::sourceOf(zip_t* target, const QString& name) const
 
 bool XlsxPackage::write(const QString& path, QString* error) const
 {
-    int code = 0;
-    Archive archive(zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-    if (!archive) return fail(error, QStringLiteral("%1: %2").arg(path, openError(code)));
     QStringList order = m_order;
     // Readers that stream the package expect the list of content types first.
     if (order.removeAll(QStringLiteral("[Content_Types].xml"))) order.prepend(QStringLiteral("[Content_Types].xml"));
-    for (const QString& name : order) {
-        zip_source_t* source = sourceOf(archive.get(), name);
-        if (!source || zip_file_add(archive.get(), name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            if (source) zip_source_free(source);
-            return fail(error, QStringLiteral("%1: %2").arg(path, archiveError(archive.get())));
-        }
-    }
-    if (zip_close(archive.get()) != 0) return fail(error, QStringLiteral("%1: %2").arg(path, archiveError(archive.get())));
-    archive.release();  // closed: nothing left to discard
-    return true;
+    ZipInMemory archive;
+    for (const QString& name : order)
+        if (!archive.add(name, sourceOf(archive.archive(), name)))
+            return fail(error, QStringLiteral("%1: %2").arg(path, archive.error()));
+    const std::optional<QByteArray> bytes = archive.finish();
+    if (!bytes) return fail(error, QStringLiteral("%1: %2").arg(path, archive.error()));
+    const QString reason = AtomicFile::writeWhole(path, *bytes);
+    return reason.isEmpty() || fail(error, QStringLiteral("%1: %2").arg(path, reason));
 }

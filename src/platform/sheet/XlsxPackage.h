@@ -43,8 +43,8 @@ public:
     void removePart(const QString& name);
     const QStringList& names() const { return m_order; }
 
-    // Writes every part into path. libzip builds the new file beside the old one and
-    // moves it into place only once it is complete, so a failure leaves the old file.
+    // Writes every part into path. The package is built in memory and reaches the disk
+    // through the write helper, so a failure leaves the old file.
     bool write(const QString& path, QString* error) const;
 
 private:

@@ -1,18 +1,14 @@
 #include "platform/wordproc/ZipPackage.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "platform/ZipHandles.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/ZipInMemory.h"
 
 namespace {
 using ZipHandles::Archive;
 using EntryFile = ZipHandles::Entry;
-
-struct SourceFree {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
-using Source = std::unique_ptr<zip_source_t, SourceFree>;
 
 // The whole entry, read no further than its stated size (libzip checks that size and the
 // checksum as it inflates, so a header that lies fails the read).
@@ -35,31 +31,6 @@ bool isXmlPart(const QString& name)
     return name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".rels"), Qt::CaseInsensitive);
 }
 
-bool addEntry(zip_t* archive, const ZipPackage::Entry& entry)
-{
-    zip_source_t* source = zip_source_buffer(archive, entry.data.constData(), zip_uint64_t(entry.data.size()), 0);
-    if (!source) return false;
-    const zip_int64_t index = zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
-        return false;
-    }
-    const zip_int32_t method = entry.name == QLatin1String("mimetype") ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-    return zip_set_file_compression(archive, zip_uint64_t(index), method, 0) == 0;
-}
-
-QByteArray sourceBytes(zip_source_t* source)
-{
-    zip_stat_t stat;
-    if (zip_source_open(source) < 0) return {};
-    QByteArray bytes;
-    if (zip_source_stat(source, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
-        bytes.resize(qsizetype(stat.size));
-        if (zip_source_read(source, bytes.data(), stat.size) != zip_int64_t(stat.size)) bytes.clear();
-    }
-    zip_source_close(source);
-    return bytes;
-}
 }  // namespace
 
 struct ZipPackage::Stated {
@@ -118,30 +89,14 @@ bool ZipPackage::statEntries(zip_t* archive, std::vector<Stated>& stated)
 bool ZipPackage::save(const QString& path)
 {
     m_lastError.clear();
-    zip_error_t error;
-    zip_error_init(&error);
-    Source buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
-    zip_error_fini(&error);
-    if (!buffer) return fail(QStringLiteral("нет памяти для документа"));
-    zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
-    if (!archive) return fail(QStringLiteral("не удалось собрать документ"));
-    zip_source_keep(buffer.get());  // the archive releases its hold on close; the bytes are read after
-    for (const Entry& entry : m_entries) {
-        if (!addEntry(archive, entry)) {
-            zip_discard(archive);
+    ZipInMemory archive;
+    for (const Entry& entry : m_entries)
+        if (!archive.add(entry.name, entry.data, entry.name == QLatin1String("mimetype")))
             return fail(QStringLiteral("не удалось записать часть \"%1\"").arg(entry.name));
-        }
-    }
-    if (zip_close(archive) < 0) {
-        zip_discard(archive);
-        return fail(QStringLiteral("не удалось собрать документ"));
-    }
-    const QByteArray bytes = sourceBytes(buffer.get());
-    if (bytes.isEmpty()) return fail(QStringLiteral("не удалось собрать документ"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(file.errorString());
-    return true;
+    const std::optional<QByteArray> bytes = archive.finish();
+    if (!bytes) return fail(QStringLiteral("не удалось собрать документ"));
+    const QString reason = AtomicFile::writeWhole(path, *bytes);
+    return reason.isEmpty() || fail(reason);
 }
 
 bool ZipPackage::contains(const QString& name) const

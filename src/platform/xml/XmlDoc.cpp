@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <utility>
 
+#include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
@@ -153,13 +153,10 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
 
 bool XmlDoc::saveFile(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(saveBytes()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const QString reason = AtomicFile::writeWhole(path, saveBytes());
+    if (error)
+        *error = reason;
+    return reason.isEmpty();
 }
 
 QByteArray XmlDoc::saveBytes() const
@@ -184,6 +181,7 @@ QByteArray XmlDoc::saveBytes() const
 // parsed in, which a walk over a large file reads much faster than a copy.
 void XmlDoc::adopt(pugi::xml_document& parsed)
 {
+    m_placeholders.clear();
     if (!holder().first_child()) {
         m_doc = std::move(parsed);
         m_doc.append_child(XmlHolder::holderName);
@@ -222,6 +220,21 @@ XmlElem XmlDoc::createElement(const QString& name)
 {
     ++m_createdElements;
     return XmlOps::createElementBeside(m_doc, name);
+}
+
+void XmlDoc::markPlaceholder(XmlElem element)
+{
+    if (element) m_placeholders.insert(element.internal_object(), QByteArray(element.name()));
+}
+
+bool XmlDoc::standsForMissing(XmlElem element) const
+{
+    if (m_placeholders.isEmpty()) return false;
+    for (XmlElem at = element; at && at.type() == pugi::node_element; at = at.parent()) {
+        const auto marked = m_placeholders.constFind(at.internal_object());
+        if (marked != m_placeholders.cend() && *marked == at.name()) return XmlOps::text(at).isEmpty();
+    }
+    return false;
 }
 
 XmlElem XmlDoc::holder() const

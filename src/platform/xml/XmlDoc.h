@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <pugixml.hpp>
 
@@ -48,6 +49,14 @@ public:
     // as one, so this tells whether some work made blocks at all.
     quint64 createdElements() const { return m_createdElements; }
 
+    // Placeholders: elements a reader adds, empty, where the file has none, so that an
+    // editor has a place to write into. While a placeholder holds no text it stands for
+    // the element the file lacks (a check reports it absent); once it holds text it is
+    // an element like any other. Loading a file forgets every mark.
+    void markPlaceholder(XmlElem element);
+    // The element, or one of its ancestors, is a placeholder without text.
+    bool standsForMissing(XmlElem element) const;
+
     pugi::xml_document& raw() { return m_doc; }
     const pugi::xml_document& raw() const { return m_doc; }
 
@@ -57,5 +66,8 @@ private:
     pugi::xml_document m_doc;
     Encoding m_encoding = Encoding::Utf8;
     quint64 m_createdElements = 0;
+    // Each placeholder with its name, so that an element made later in a freed one's
+    // place is not taken for it.
+    QHash<const void*, QByteArray> m_placeholders;
     mutable qsizetype m_lastSavedSize = 0;
 };

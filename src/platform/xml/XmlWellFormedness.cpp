@@ -1,7 +1,9 @@
 #include "platform/xml/XmlWellFormedness.h"
 
+#include <QStringList>
+#include <QStringView>
+#include <QXmlStreamReader>
 #include <array>
-#include <utility>
 
 #include "platform/xml/XmlChars.h"
 
@@ -33,186 +35,195 @@ std::optional<Fault> firstBadCharacter(QByteArrayView text)
     return std::nullopt;
 }
 
-// The value of a character reference's digits ("26", "x1A"); -1 when they are none.
-qint64 referenceValue(QByteArrayView digits)
+// Qt's words for the faults whose reason is worded here, with where the fault stands:
+// the reader stops after it.
+enum class Spot { Ampersand, Before, ThreeBefore, EndTagName, Declaration, StartTag, End };
+
+// What a reason names: nothing, the name Qt's message quotes, or the reference's text.
+enum class Named { Nothing, Quoted, Reference };
+
+struct KnownFault {
+    const char* message;  // part of QXmlStreamReader's message
+    const char* reason;   // %1: what it names
+    Spot spot;
+    Named named;
+};
+
+constexpr std::array<KnownFault, 11> kKnownFaults{{
+    {"not declared", "неизвестная сущность &%1;", Spot::Ampersand, Named::Quoted},
+    {"Invalid character reference", "ссылка на недопустимый в XML символ %1", Spot::Ampersand, Named::Reference},
+    {"Expected '#' or '[a-zA-Z]'", "знак \"&\" не начинает ссылку", Spot::Ampersand, Named::Nothing},
+    {"Expected ';', '[a-zA-Z]', or '[0-9]'", "ошибка в ссылке %1", Spot::Ampersand, Named::Reference},
+    {"Unexpected '<'", "знак \"<\" в значении атрибута", Spot::Before, Named::Nothing},
+    {"']]>' not allowed", "последовательность \"]]>\" в тексте", Spot::ThreeBefore, Named::Nothing},
+    {"tag mismatch", "закрывающий тег не совпадает с открывающим", Spot::EndTagName, Named::Nothing},
+    {"declaration not at start", "объявление XML не в начале документа", Spot::Declaration, Named::Nothing},
+    {"Unsupported XML version", "неподдерживаемая версия XML", Spot::Declaration, Named::Nothing},
+    {"redefined", "повторяющийся атрибут %1", Spot::StartTag, Named::Quoted},
+    {"Premature end", "документ не завершён: не закрыт элемент", Spot::End, Named::Nothing},
+}};
+
+// The text between the first pair of single quotes of a message ("Entity 'nbsp' ...").
+QString quotedIn(const QString& message)
 {
-    const bool hex = digits.startsWith('x');
-    const QByteArrayView number = hex ? digits.sliced(1) : digits;
-    if (number.isEmpty() || number.size() > 8) return -1;
-    bool ok = false;
-    const qint64 value = QByteArray(number.data(), number.size()).toLongLong(&ok, hex ? 16 : 10);
-    const bool digitsOnly = number.front() != '+' && number.front() != '-';
-    return ok && digitsOnly ? value : -1;
+    const qsizetype open = message.indexOf(u'\'');
+    const qsizetype close = open < 0 ? -1 : message.indexOf(u'\'', open + 1);
+    return close < 0 ? QString() : message.mid(open + 1, close - open - 1);
 }
 
-bool isPredefinedEntity(QByteArrayView name)
-{
-    static constexpr std::array<const char*, 5> kNames{"lt", "gt", "amp", "apos", "quot"};
-    for (const char* known : kNames)
-        if (name == QByteArrayView(known)) return true;
-    return false;
-}
-
-bool looksLikeName(QByteArrayView name)
-{
-    if (name.isEmpty()) return false;
-    for (const char c : name)
-        if (isBlank(c) || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') return false;
-    return true;
-}
-
-// Where needle first stands in text between from and end; -1 when it does not. The
-// search never runs past end, so that a scan of the whole document stays linear.
-qsizetype indexIn(QByteArrayView text, QByteArrayView needle, qsizetype from, qsizetype end)
-{
-    const qsizetype found = text.sliced(from, end - from).indexOf(needle);
-    return found < 0 ? -1 : from + found;
-}
-
-// The reference that starts with the "&" at position and ends before end.
-std::optional<Fault> checkReference(QByteArrayView text, qsizetype position, qsizetype end)
-{
-    const qsizetype semicolon = indexIn(text, ";", position, end);
-    const QByteArrayView body =
-        semicolon > position ? text.sliced(position + 1, semicolon - position - 1) : QByteArrayView();
-    if (body.startsWith('#')) {
-        const qint64 value = referenceValue(body.sliced(1));
-        if (value >= 0 && XmlChars::isXmlChar(char32_t(value))) return std::nullopt;
-        return fault(QStringLiteral("ссылка на недопустимый в XML символ &%1;").arg(QString::fromUtf8(body)), position);
-    }
-    if (isPredefinedEntity(body)) return std::nullopt;
-    if (looksLikeName(body))
-        return fault(QStringLiteral("неизвестная сущность &%1;").arg(QString::fromUtf8(body)), position);
-    return fault(QStringLiteral("знак \"&\" не начинает ссылку"), position);
-}
-
-std::optional<Fault> checkReferences(QByteArrayView text, qsizetype from, qsizetype end)
-{
-    for (qsizetype at = indexIn(text, "&", from, end); at >= 0; at = indexIn(text, "&", at + 1, end))
-        if (auto found = checkReference(text, at, end)) return found;
-    return std::nullopt;
-}
-
-// Walks the document's markup and text once, keeping the depth of open elements.
-class Scanner {
+// One pass of the conforming reader over the document, and the fault where it stopped.
+// Positions are in characters of the text until a fault is reported.
+class MarkupCheck {
 public:
-    explicit Scanner(QByteArrayView text) : m_text(text) {}
+    // XML 1.0, as the parser after it reads it: names are not split at their colons.
+    explicit MarkupCheck(QByteArrayView utf8) : m_text(QString::fromUtf8(utf8)), m_reader(m_text)
+    {
+        m_reader.setNamespaceProcessing(false);
+    }
 
     std::optional<Fault> run()
     {
-        while (m_position < m_text.size() && !m_stopped) {
-            std::optional<Fault> found = m_text[m_position] == '<' ? markup() : characterData();
-            if (found) return found;
+        while (!m_reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = m_reader.readNext();
+            if (token == QXmlStreamReader::Invalid) break;
+            if (auto found = ownFault(token)) return found;
+            // The start of the document is no markup: the reader may have looked past it.
+            if (token != QXmlStreamReader::StartDocument) m_afterLastToken = m_reader.characterOffset();
         }
-        return std::nullopt;
+        if (!m_reader.hasError()) return std::nullopt;
+        return readerFault();
     }
 
 private:
-    std::optional<Fault> characterData()
+    // What the reader lets through: a second document type, entities declared in one,
+    // and references it could not resolve.
+    std::optional<Fault> ownFault(QXmlStreamReader::TokenType token)
     {
-        qsizetype end = m_text.indexOf('<', m_position);
-        if (end < 0) end = m_text.size();
-        const qsizetype from = std::exchange(m_position, end);
-        if (m_depth == 0) return textOutsideRoot(from, end);
-        if (const qsizetype close = indexIn(m_text, "]]>", from, end); close >= 0)
-            return fault(QStringLiteral("последовательность \"]]>\" в тексте"), close);
-        return checkReferences(m_text, from, end);
-    }
-
-    std::optional<Fault> textOutsideRoot(qsizetype from, qsizetype end) const
-    {
-        for (qsizetype i = from; i < end; ++i)
-            if (!isBlank(m_text[i])) return fault(QStringLiteral("текст вне корневого элемента"), i);
+        switch (token) {
+        case QXmlStreamReader::StartElement:
+            if (m_depth++ == 0) m_rootSeen = true;
+            return useOfDeclaredEntity();
+        case QXmlStreamReader::EndElement:
+            --m_depth;
+            return useOfDeclaredEntity();
+        case QXmlStreamReader::DTD:
+            if (++m_documentTypes > 1)
+                return fault(QStringLiteral("второе объявление типа документа"), nextMarkup());
+            for (const QXmlStreamEntityDeclaration& entity : m_reader.entityDeclarations())
+                m_declaredEntities << QStringLiteral("&%1;").arg(entity.name());
+            break;
+        case QXmlStreamReader::Characters:
+            if (!m_reader.isCDATA()) return useOfDeclaredEntity();
+            break;
+        case QXmlStreamReader::EntityReference:
+            return fault(QStringLiteral("неизвестная сущность &%1;").arg(m_reader.name()),
+                         m_text.lastIndexOf(u'&', m_reader.characterOffset() - 1));
+        default: break;
+        }
         return std::nullopt;
     }
 
-    std::optional<Fault> markup()
+    // The reader expands entities the document type declares, or drops them, without a
+    // word: a reference to one in the markup just read (a tag's attributes, a text).
+    std::optional<Fault> useOfDeclaredEntity() const
     {
-        const QByteArrayView rest = m_text.sliced(m_position);
-        if (rest.startsWith("<!--")) return skipPast("-->");
-        if (rest.startsWith("<![CDATA[")) {
-            if (m_depth == 0) return fault(QStringLiteral("текст вне корневого элемента"), m_position);
-            return skipPast("]]>");
+        const QStringView read = QStringView(m_text).sliced(m_afterLastToken, m_reader.characterOffset() - m_afterLastToken);
+        for (const QString& reference : m_declaredEntities) {
+            if (const qsizetype at = read.indexOf(reference); at >= 0)
+                return fault(QStringLiteral("неизвестная сущность %1").arg(reference), m_afterLastToken + at);
         }
-        if (rest.startsWith("<?")) return skipPast("?>");
-        if (rest.startsWith("<!")) return skipDeclaration();
-        if (rest.startsWith("</")) {
-            if (m_depth > 0) --m_depth;
-            return skipPast(">");
-        }
-        return startTag();
-    }
-
-    std::optional<Fault> skipPast(const char* closing)
-    {
-        const qsizetype end = m_text.indexOf(closing, m_position);
-        if (end < 0)
-            m_stopped = true;
-        else
-            m_position = end + qsizetype(qstrlen(closing));
         return std::nullopt;
     }
 
-    // A document type: its internal subset in brackets may hold ">" of its own.
-    std::optional<Fault> skipDeclaration()
+    Fault readerFault() const
     {
-        int brackets = 0;
-        char quote = 0;
-        for (qsizetype i = m_position + 2; i < m_text.size(); ++i) {
-            const char c = m_text[i];
-            if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '[' || c == ']') {
-                brackets += c == '[' ? 1 : -1;
-            } else if (c == '>' && brackets <= 0) {
-                m_position = i + 1;
-                return std::nullopt;
-            }
+        const qsizetype at = m_reader.characterOffset();
+        if (m_rootSeen && m_depth == 0) return outsideRoot(nextMarkup());
+        const QString message = m_reader.errorString();
+        for (const KnownFault& known : kKnownFaults) {
+            if (!message.contains(QLatin1String(known.message))) continue;
+            if (known.spot == Spot::End && !m_rootSeen) return fault(QStringLiteral("нет корневого элемента"), at);
+            const qsizetype position = spotOf(known.spot, at);
+            QString reason = QString::fromUtf8(known.reason);
+            if (known.named != Named::Nothing) reason = reason.arg(argumentOf(known, message, position));
+            return fault(reason, position);
         }
-        m_stopped = true;
-        return std::nullopt;
+        if (const qsizetype comment = openedBefore("<!--", "-->", at); comment >= 0)
+            return fault(QStringLiteral("ошибка в комментарии"), comment);
+        if (const qsizetype declaration = openedBefore("<?", "?>", at); declaration >= 0)
+            return fault(QStringLiteral("ошибка в объявлении XML или в инструкции обработки"), declaration);
+        if (!m_rootSeen) return outsideRoot(nextMarkup());
+        return fault(QStringLiteral("ошибка разметки XML (%1)").arg(message), at);
     }
 
-    std::optional<Fault> startTag()
+    qsizetype spotOf(Spot spot, qsizetype at) const
     {
-        if (m_depth == 0 && m_roots > 0) return fault(QStringLiteral("второй корневой элемент"), m_position);
-        for (qsizetype i = m_position + 1; i < m_text.size(); ++i) {
-            const char c = m_text[i];
-            if (c == '"' || c == '\'') {
-                const qsizetype close = m_text.indexOf(c, i + 1);
-                if (close < 0) break;
-                if (auto found = attributeValue(i + 1, close)) return found;
-                i = close;
-            } else if (c == '>') {
-                openElement(m_text[i - 1] == '/');
-                m_position = i + 1;
-                return std::nullopt;
-            }
+        switch (spot) {
+        case Spot::Ampersand: return m_text.lastIndexOf(u'&', at - 1);
+        case Spot::Before: return at - 1;
+        case Spot::ThreeBefore: return at - 3;
+        case Spot::EndTagName: return m_text.lastIndexOf(QStringLiteral("</"), at - 1) + 2;
+        case Spot::Declaration: return m_text.lastIndexOf(QStringLiteral("<?xml"), at - 1);
+        case Spot::StartTag: return m_text.lastIndexOf(u'<', at - 1);
+        case Spot::End: return at;
         }
-        m_stopped = true;
-        return std::nullopt;
+        return at;
     }
 
-    std::optional<Fault> attributeValue(qsizetype from, qsizetype end) const
+    QString argumentOf(const KnownFault& known, const QString& message, qsizetype position) const
     {
-        if (const qsizetype less = indexIn(m_text, "<", from, end); less >= 0)
-            return fault(QStringLiteral("знак \"<\" в значении атрибута"), less);
-        return checkReferences(m_text, from, end);
+        switch (known.named) {
+        case Named::Nothing: return {};
+        case Named::Quoted: return quotedIn(message);
+        case Named::Reference: break;
+        }
+        const qsizetype semicolon = m_text.indexOf(u';', position);
+        return semicolon < 0 ? m_text.mid(position, 1) : m_text.mid(position, semicolon - position + 1);
     }
 
-    void openElement(bool empty)
+    // Where a construct opened by opening before at, and not closed by closing since,
+    // starts; -1 when none is open there.
+    qsizetype openedBefore(const QString& opening, const QString& closing, qsizetype at) const
     {
-        if (m_depth == 0) ++m_roots;
-        if (!empty) ++m_depth;
+        const qsizetype start = m_text.lastIndexOf(opening, at - 1);
+        if (start < m_afterLastToken) return -1;
+        const qsizetype end = m_text.indexOf(closing, start + opening.size());
+        return end < 0 || end + closing.size() > at ? start : -1;
     }
 
-    QByteArrayView m_text;
-    qsizetype m_position = 0;
+    // The first character after the last token read that is not a blank.
+    qsizetype nextMarkup() const
+    {
+        qsizetype position = m_afterLastToken;
+        while (position < m_text.size() && isBlank(m_text.at(position).toLatin1())) ++position;
+        return position;
+    }
+
+    // Before or after the root element: another element, a misplaced declaration or text.
+    Fault outsideRoot(qsizetype position) const
+    {
+        const QStringView rest = QStringView(m_text).sliced(position);
+        if (rest.startsWith(u"<?xml")) return fault(QStringLiteral("объявление XML не в начале документа"), position);
+        if (rest.startsWith(u"<!DOCTYPE")) return fault(QStringLiteral("объявление типа документа не на месте"), position);
+        const bool element = rest.size() > 1 && rest.front() == u'<' && (rest.at(1).isLetter() || rest.at(1) == u'_');
+        if (element && m_rootSeen) return fault(QStringLiteral("второй корневой элемент"), position);
+        return fault(QStringLiteral("текст вне корневого элемента"), position);
+    }
+
+    // The fault at a character position, with the position in UTF-8 bytes.
+    Fault fault(const QString& reason, qsizetype position) const
+    {
+        const qsizetype characters = qBound<qsizetype>(0, position, m_text.size());
+        return {reason, QStringView(m_text).left(characters).toUtf8().size()};
+    }
+
+    QString m_text;
+    QXmlStreamReader m_reader;
+    qsizetype m_afterLastToken = 0;
     int m_depth = 0;
-    int m_roots = 0;
-    bool m_stopped = false;
+    int m_documentTypes = 0;
+    QStringList m_declaredEntities;  // "&name;" of each
+    bool m_rootSeen = false;
 };
 
 struct StatusReason {
@@ -240,7 +251,7 @@ constexpr std::array<StatusReason, 12> kStatusReasons{{
 std::optional<Fault> check(QByteArrayView utf8)
 {
     if (auto found = firstBadCharacter(utf8)) return found;
-    return Scanner(utf8).run();
+    return MarkupCheck(utf8).run();
 }
 
 QString parseFailure(const pugi::xml_parse_result& result)

@@ -5,15 +5,14 @@
 #include <optional>
 #include <pugixml.hpp>
 
-// What the parser lets through although XML 1.0 forbids it, found before parsing:
-// - bytes that are not UTF-8, and characters outside those XML allows;
-// - a second root element, and text (or CDATA) outside the root element;
-// - a reference to an entity other than the five predefined ones: the document type is
-//   never read, so no other entity is defined for this program;
-// - a character reference to a character XML forbids, a "&" that starts no reference,
-//   a "<" in an attribute value, and "]]>" in text.
-// The nesting of tags and the syntax of names and attributes are left to the parser,
-// which reports them itself; so a construct left open here ends the check.
+// Whether a document is well-formed XML 1.0, decided before the lenient parser reads it:
+// - bytes that are not UTF-8, and characters outside those XML allows, found here;
+// - the markup, by a conforming parser (Qt's QXmlStreamReader): declarations, names,
+//   attributes, nesting, comments, references, text outside the root;
+// - a second document type, which that parser lets through, and every entity but the
+//   five predefined ones: the document type is never read, so no other entity is defined
+//   for this program; one the file declares is refused where it is used.
+// The reasons are worded for the user and name the byte where the fault stands.
 namespace XmlWellFormedness {
 
 struct Fault {

@@ -60,6 +60,8 @@ void bindViewHooks()
         const QString key = nodeKey.isEmpty() && controller.nodes().Count() > 0 ? controller.nodes().at(0).key : nodeKey;
         if (key.isEmpty()) return;
         controller.setSelectedItem(key);
+        // Handled as the user's click, so the node's editor and contour are shown.
+        controller.MouseDown(1, 0);
         controller.tre_NodeClick();
     };
 }

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "app/AppState.h"
+#include "app/gui/ThemeIcons.h"
 #include "app/gui/Twips.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
@@ -54,15 +55,16 @@ frmLandOwner::frmLandOwner(QWidget* parent)
     m_toolbar->setObjectName(QStringLiteral("ToolbarOwners"));
     m_toolbar->setOrientation(Qt::Vertical);
     m_toolbar->setFixedWidth(Twips::toPixels(360) + 8);
+    m_toolbar->setIconSize(QSize(16, 16));
     m_status->setObjectName(QStringLiteral("StatusOw"));
     m_status->setSizeGripEnabled(false);
     for (const OwnerButton& button : kButtons) {
         const QString key = QString::fromLatin1(button.key);
-        QAction* action = m_toolbar->addAction(QString::fromUtf8(button.tooltip).left(2));
+        QAction* action = m_toolbar->addAction(QString::fromUtf8(button.tooltip));
         action->setObjectName(key);
-        action->setToolTip(QString::fromUtf8(button.tooltip));
         connect(action, &QAction::triggered, this, [this, key] { buttonClick(key); });
     }
+    ThemeIcons::showPictures(*m_toolbar);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

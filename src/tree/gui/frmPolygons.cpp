@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
+#include "app/gui/ThemeIcons.h"
 #include "app/gui/Twips.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
@@ -172,6 +173,7 @@ QToolBar* frmPolygons::makeToolbar(const QString& name)
     bar->setObjectName(name);
     bar->setOrientation(Qt::Vertical);
     bar->setFixedWidth(Twips::toPixels(360) + 8);
+    bar->setIconSize(QSize(16, 16));
     for (const ToolbarSpec& spec : kToolbars) {
         if (name != QLatin1String(spec.name)) continue;
         for (std::size_t i = 0; i < spec.count; ++i) {
@@ -181,13 +183,13 @@ QToolBar* frmPolygons::makeToolbar(const QString& name)
                 continue;
             }
             const QString key = QString::fromLatin1(button.key);
-            QAction* action = bar->addAction(QString::fromUtf8(button.tooltip).left(2));
+            QAction* action = bar->addAction(QString::fromUtf8(button.tooltip));
             action->setObjectName(key);
-            action->setToolTip(QString::fromUtf8(button.tooltip));
             action->setEnabled(button.operation != nullptr);
             connect(action, &QAction::triggered, this, [this, name, key] { buttonClick(name, key); });
         }
     }
+    ThemeIcons::showPictures(*bar);
     return bar;
 }
 

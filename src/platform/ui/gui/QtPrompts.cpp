@@ -60,7 +60,8 @@ QStringList QtPrompts::qtFilters(const QString& filter)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
-        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        // As the dialog keeps it (blanks simplified), so the filter chosen is found again.
+        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns).simplified();
     }
     return result;
 }

@@ -1,7 +1,12 @@
 #include "platform/ui/gui/jTComboD.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -92,6 +97,36 @@ void jTComboD::settcstyle(int style)
     m_style = style;
     setEditable(style != 2);
     if (currentIndex() < 0) keep(code, shown);
+}
+
+void jTComboD::showPopup()
+{
+    QAbstractItemView* rows = view();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int widest = rows->sizeHintForColumn(0) + scrollBar + 2 * rows->frameWidth();
+    const int room = screen() ? screen()->availableGeometry().width() : widest;
+    rows->setMinimumWidth(std::min(widest, room));
+    QComboBox::showPopup();
+}
+
+QString jTComboD::shownToolTip() const
+{
+    const QString shown = Text();
+    if (shown.isEmpty()) return toolTip();
+    return toolTip().isEmpty() ? shown : shown + u'\n' + toolTip();
+}
+
+bool jTComboD::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QComboBox::event(event);
+    const QString tip = shownToolTip();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+    }
+    return true;
 }
 
 void jTComboD::keyPressEvent(QKeyEvent* event)

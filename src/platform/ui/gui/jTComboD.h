@@ -16,6 +16,10 @@
 //
 // valueChosen is raised only when the user chooses a value, never by a set from the
 // program; it passes the box's index in its control array (-1 for a box of its own).
+//
+// A box narrower than its text still lets the user read all of it: the list drops down as
+// wide as its longest row (within the screen), and the tooltip shows the whole text shown,
+// above the box's own tooltip.
 class jTComboD : public QComboBox, public CodeListSink {
     Q_OBJECT
 public:
@@ -40,6 +44,10 @@ public:
     int Index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
 
+    void showPopup() override;
+    // The tooltip as shown: the text in the box, then the box's own tooltip.
+    QString shownToolTip() const;
+
 signals:
     void valueChosen(int index);
     void keyPressed(int index, int key);
@@ -47,6 +55,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     int itemShowing(const QString& text) const;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+// Qt's own translations (the texts of its standard dialogs and buttons) for a locale, in
+// force for the application while the object lives. The system's Qt translations are
+// used; a locale they do not cover leaves Qt's English.
+class QtTranslations {
+public:
+    explicit QtTranslations(const QLocale& locale = QLocale());
+    ~QtTranslations();
+    QtTranslations(const QtTranslations&) = delete;
+    QtTranslations& operator=(const QtTranslations&) = delete;
+
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};

@@ -1,0 +1,234 @@
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+#include "XmlRoundTripFixture.h"
+#include "app/AppState.h"
+#include "app/In4Opening.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/in4/SavingIn4.h"
+#include "formats/mIOfile.h"
+
+namespace {
+
+const QString kExchangeFiles = QStringLiteral(SARTOL_TEST_DATA "/xmlexchange");
+
+// What xmllint says of an element, without the file and line it says it at.
+QString withoutPlace(QString error)
+{
+    static const QRegularExpression place(QStringLiteral("^[^:]*:[0-9]+: "));
+    return error.remove(place);
+}
+
+// The texts of an element with every blank taken out: a name's parts split otherwise, or
+// the words the IN4 record adds to a region and district, read the same.
+QString comparable(QString text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.remove(QStringLiteral(" область")).remove(QStringLiteral(" район")).remove(blanks);
+}
+
+// Values the IN4 text carries (an element's text, or a count), as the XML file holds them.
+const char* const kIn4Carries[] = {
+    "//CadastralZoneNumber", "//CadastralQuarterNumber", "//ParcelMetricInfo/ParcelID", "//ParcelMetricInfo/Area/Size",
+    "//CategoryPurposeInfo/Purpose", "//CategoryPurposeInfo/Use", "//OwnershipInfo/Code",
+    "//TechnicalDocumentationInfo/DocumentationType", "//TechnicalDocumentationInfo/DraftingDate", "//CompanyName",
+    "count(//Point)", "//Point[2]/X", "//Point[2]/Y", "count(//ProprietorInfo)",
+    "//ProprietorInfo[1]//FullName", "//ProprietorInfo[1]//TaxNumber", "//ProprietorInfo[1]//LegalEntity/Name",
+    "//ProprietorInfo[1]//LegalEntity/EDRPOU", "//ProprietorInfo[1]//Passport/DocumentType",
+    "//ProprietorInfo[1]//Passport/PassportSeries", "//ProprietorInfo[1]//Passport/PassportNumber",
+    "//ProprietorInfo[1]/ParcelPart", "//ProprietorInfo[1]/ProprietorCode", "//ProprietorInfo[1]//Address",
+    "//ProprietorInfo[1]/PropertyAcquisitionJustification/Document",
+    "//ProprietorInfo[1]/PropertyAcquisitionJustification/DocumentDate",
+    "//ProprietorInfo[1]/PropertyAcquisitionJustification/DocumentNumber",
+    "//ProprietorInfo[2]//FullName", "//ProprietorInfo[2]/ParcelPart", "count(//LandParcelInfo)",
+    "//LandParcelInfo/LandCode", "//LandParcelInfo/MetricInfo/Area/Size", "//Leasee//Name", "//Leasee//EDRPOU",
+    "//Leasee//FullName", "//Leasee//TaxNumber",
+    "//LeaseAgreement/Area", "//LeaseAgreement/RegistrationNumber", "//LeaseAgreement/RegistrationDate",
+    "//LeaseAgreement/Rent/MoneyRent", "//Subleasee//FullName", "//Subleasee//TaxNumber", "//SubleaseInfo//Area",
+    "//SubleaseInfo//RegistrationNumber", "//SubleaseInfo//RegistrationDate", "//SubleaseInfo//MoneySubrent",
+    "//RestrictionInfo/RestrictionCode", "//RestrictionInfo/RegistrationNumber", "//RestrictionInfo/RegistrationDate",
+    "//RestrictionTerm/Permanent", "count(//AdjacentUnitInfo)",
+};
+
+// The schema errors a file that went through IN4 may have beyond the direct save's,
+// each for what IN4 cannot carry: the element xmllint names and a part of its message.
+const std::pair<const char*, const char*> kIn4CannotCarry[] = {
+    {"Chief", "EDRPOU, TaxNumber"},                    // the executor's code
+    {"ParcelLocation", "Urban, Rural"},                // the relation to a settlement
+    {"StreetType", "minLength"},                       // the type of the parcel's street
+    {"PassportIssuedDate", "xs:date"},                 // a passport's date and authority
+    {"TechnicalDocumentationInfo", "DocumentList"},    // the list of documents
+    {"LeaseAgreement", "LeaseTerm"},                   // the lease term
+    {"Externals", "SubleaseTerm"},                     // the sublease term
+    {"RestrictionEntitlement", "DocumentName"},        // the restriction's document
+    {"Payment", "Beneficiaries"},                      // its beneficiaries
+    {"Proprietor", "NaturalPerson, LegalEntity"},      // whether a neighbour is a person
+    {"Proprietor", "AdjacentBoundary"},                // a neighbour's line on placeholder points
+    {"PointInfo", "Point"},                            // placeholder points
+    {"Polyline", "PL"},
+    {"ControlPoint", "P"},
+    {"Externals", "Boundary"},
+};
+
+// Placeholder points that no contour names: the IN4 text has no point to carry them.
+const char* const kPlaceholderMetric[] = {"count(//Point)", "//Point[2]/X", "//Point[2]/Y"};
+
+bool placeholderMetric(const QString& file, const char* carried)
+{
+    return file == QLatin1String("placeholder_points.xml")
+           && std::any_of(std::begin(kPlaceholderMetric), std::end(kPlaceholderMetric),
+                          [&](const char* metric) { return qstrcmp(metric, carried) == 0; });
+}
+
+bool in4CannotCarry(const QString& error)
+{
+    for (const auto& [element, message] : kIn4CannotCarry) {
+        if (error.contains(QStringLiteral("Element '%1'").arg(QLatin1String(element)))
+            && error.contains(QLatin1String(message)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class ExchangeFilesRoundTripTest : public XmlRoundTripFixture {
+protected:
+    static QStringList exchangeFiles()
+    {
+        return QDir(kExchangeFiles).entryList({QStringLiteral("*.xml")}, QDir::Files);
+    }
+
+    static QString fixture(const QString& name) { return QDir(kExchangeFiles).filePath(name); }
+
+    static QSet<QString> errorSet(const QString& file)
+    {
+        const auto errors = schemaErrors(file);
+        EXPECT_TRUE(errors) << "xmllint or the schema is missing";
+        QSet<QString> set;
+        for (const QString& error : errors.value_or(QStringList{QStringLiteral("no xmllint")})) set.insert(withoutPlace(error));
+        return set;
+    }
+
+    // Opens the fixture and saves it as name; the saved bytes.
+    QByteArray openAndSave(const QString& fixtureName, const QString& name)
+    {
+        const auto read = reader.OpenXml(fixture(fixtureName), &outcome);
+        EXPECT_TRUE(read) << outcome.error.toStdString();
+        if (!read) return {};
+        const QByteArray saved = saveXml(name);
+        EXPECT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+        return saved;
+    }
+
+    // Opens the fixture, saves it as IN4, opens that and saves it as name; the bytes.
+    QByteArray throughIn4(const QString& fixtureName, const QString& name)
+    {
+        if (!reader.OpenXml(fixture(fixtureName), &outcome)) return {};
+        QString in4 = path(name + QStringLiteral(".in4"));
+        const SavingIn4::Outcome written = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, in4);
+        EXPECT_TRUE(written.ok()) << written.error.toStdString();
+        project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4);
+        EXPECT_TRUE(project);
+        return project ? saveXml(name) : QByteArray();
+    }
+
+    static QString valueAt(const QByteArray& xml, const QString& path)
+    {
+        return path.startsWith(QLatin1String("count(")) ? QString::number(countIn(xml, path.mid(6).chopped(1)))
+                                                         : comparable(textIn(xml, path));
+    }
+};
+
+// Files written by other programs, valid or not: saving what was read adds no error that
+// the file did not have already (the same message for the same element).
+TEST_F(ExchangeFilesRoundTripTest, OpenAndSaveAddsNoSchemaError)
+{
+    const QStringList names = exchangeFiles();
+    ASSERT_GE(names.size(), 4);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QSet<QString> before = errorSet(fixture(name));
+        openAndSave(name, name);
+        for (const QString& error : errorSet(path(name)))
+            EXPECT_TRUE(before.contains(error)) << error.toStdString();
+    }
+}
+
+// What a file holds that the program does not model, or models otherwise, is written
+// back as the file had it.
+TEST_F(ExchangeFilesRoundTripTest, ASaveKeepsWhatTheFileHeld)
+{
+    const struct {
+        const char* file;
+        const char* path;
+        const char* held;
+    } cases[] = {
+        {"surveyed_parcel.xml", "//CadastralZoneNumber", "4625586200:06"},
+        {"surveyed_parcel.xml", "count(//KOATUU)", "0"},
+        {"surveyed_parcel.xml", "//InfoLandWork/Executor/Executor/ExecutorName/LastName", "Прізвище виконавця перше"},
+        {"surveyed_parcel.xml", "//ProprietorInfo[1]//FullName/FirstName", "Ім'я власника"},
+        {"surveyed_parcel.xml", "//ProprietorInfo[2]//FullName/LastName", "Прізвище співвласника"},
+        {"surveyed_parcel.xml", "//ProprietorInfo[1]//Address/Region", "Регіон"},
+        {"surveyed_parcel.xml", "//ProprietorInfo[1]//Address/District", "Район"},
+        {"surveyed_parcel.xml", "//ProprietorInfo[1]/ParcelPart/Part/Denominator", "2"},
+        {"surveyed_parcel.xml", "//AdjacentUnitInfo[1]//FullName/MiddleName", "По батькові суміжника"},
+        {"surveyed_parcel.xml", "count(//AdjacentUnitInfo/AdditionalInfoBlock)", "0"},
+        {"surveyed_parcel.xml", "count(//AdjacentUnitInfo/Proprietor/*/Passport)", "0"},
+        {"surveyed_parcel.xml", "count(//InfoLandWork/Executor/Executor[2]/ExecutorName/MiddleName)", "0"},
+        {"placeholder_points.xml", "count(//PointInfo/Point)", "3"},
+        {"placeholder_points.xml", "//Polyline/PL/ULID", "-1"},
+        {"placeholder_points.xml", "//ParcelMetricInfo/Externals/Boundary/Lines/Line/ULID", "-1"},
+        {"placeholder_points.xml", "count(//ControlPoint/P)", "2"},
+        {"placeholder_points.xml", "//CadastralZoneNumber", "0000000000:00"},
+        {"without_metric.xml", "count(//PointInfo/Point)", "0"},
+        {"without_metric.xml", "count(//ControlPoint/P)", "2"},
+        {"without_metric.xml", "count(//PL)", "0"},
+        {"without_metric.xml", "count(//@object_id)", "0"},
+        {"without_metric.xml", "//InfoLandWork/Executor/TaxNumber", "0000000100"},
+        {"leases_and_restrictions.xml", "count(//SubleaseInfo/SubleaseInfo)", "1"},
+        {"leases_and_restrictions.xml", "//RestrictionTerm/Permanent", "безстроково"},
+        {"leases_and_restrictions.xml", "//InfoLandWork/Executor/Executor/ExecutorName/FirstName", "Ім'я Друге"},
+        {"leases_and_restrictions.xml", "//LeaseAgreement/Rent/OtherRent", "зерном"},
+    };
+    QString opened;
+    QByteArray saved;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.path);
+        if (opened != QLatin1String(c.file)) {
+            opened = QLatin1String(c.file);
+            saved = openAndSave(opened, opened);
+        }
+        const QString path = QLatin1String(c.path);
+        const QString value = path.startsWith(QLatin1String("count("))
+                                  ? QString::number(countIn(saved, path.mid(6).chopped(1)))
+                                  : textIn(saved, path);
+        EXPECT_EQ(value.toStdString(), c.held);
+    }
+}
+
+// A file saved as IN4, opened again and saved as XML keeps every value IN4 carries, and
+// gains schema errors only for what IN4 cannot carry. The IN4 text of a project read
+// from XML has a parcel record per owner: read with repeated parcels merged, as the
+// option for such files has it, they are one parcel again.
+TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
+{
+    app().settings.razrIdDubl = true;
+    for (const QString& name : exchangeFiles()) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray direct = openAndSave(name, name);
+        const QByteArray via = throughIn4(name, QStringLiteral("via_") + name);
+        ASSERT_FALSE(via.isEmpty());
+        for (const char* carried : kIn4Carries) {
+            if (placeholderMetric(name, carried)) continue;
+            EXPECT_EQ(valueAt(via, QLatin1String(carried)).toStdString(), valueAt(direct, QLatin1String(carried)).toStdString())
+                << carried;
+        }
+        const QSet<QString> directErrors = errorSet(path(name));
+        for (const QString& error : errorSet(path(QStringLiteral("via_") + name)))
+            EXPECT_TRUE(directErrors.contains(error) || in4CannotCarry(error)) << error.toStdString();
+    }
+}
