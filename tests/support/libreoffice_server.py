@@ -4,18 +4,20 @@ Run by support/ScriptServer.cpp with Debian's /usr/bin/python3 (the Python that 
 bridge); argv[1] is a folder of its own for LibreOffice's profiles. Requests come on stdin,
 one JSON object a line: {"input": path, "filter": f, "outdir": dir},
 f as soffice --convert-to takes it ("pdf", "txt:Text (encoded):UTF8", "csv:<filter>:<options>").
-Each gets one JSON line back on stdout: {"ok": true} or {"ok": false, "error": text}. The
-first line out, before any request, is {"group": <process group of soffice>} so that the test
-program can end a LibreOffice that hangs. LibreOffice is started again after it died; when
-stdin closes (the test program ended, however it ended) it is ended too.
+Each gets one JSON line back on stdout: {"ok": true} or {"ok": false, "error": text}. Before
+the reply to a request that starts LibreOffice comes {"group": <process group of soffice>},
+so that the test program can end a LibreOffice that hangs. LibreOffice is started again
+after it died; when stdin closes (the test program ended, however it ended) it is ended too.
 """
 
+import fcntl
 import json
 import os
 import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import uuid
@@ -25,6 +27,9 @@ from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
 
 START_SECONDS = 120
+STOP_SECONDS = 15
+# The process groups of the LibreOffices running, ended with this helper.
+RUNNING = set()
 
 # The export filter soffice --convert-to picks for an extension alone, by the document's kind.
 EXPORT_FILTERS = {
@@ -69,6 +74,16 @@ class Office:
             raise RuntimeError("LibreOffice (soffice) is not installed")
         # A profile of its own per start: one a crashed run left behind may be locked or broken.
         profile = os.path.join(self.folder, "profile-" + uuid.uuid4().hex[:8])
+        try:
+            shutil.copytree(profile_template(soffice), profile)
+            self.launch(soffice, profile)
+            return
+        except Exception:
+            self.stop()
+        # Without the template LibreOffice makes a profile of its own, only slower.
+        self.launch(soffice, profile + "-new")
+
+    def launch(self, soffice, profile):
         pipe = "sartol-" + uuid.uuid4().hex
         self.process = subprocess.Popen(
             [soffice, "-env:UserInstallation=" + uno.systemPathToFileUrl(profile), "--headless",
@@ -76,6 +91,7 @@ class Office:
              "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % pipe],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
+        RUNNING.add(self.process.pid)
         answer({"group": self.process.pid})
         local = uno.getComponentContext()
         resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
@@ -93,24 +109,28 @@ class Office:
         self.desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
 
     def stop(self):
+        """Ends LibreOffice; true when it ended by itself, with its profile written."""
         if self.process is None:
-            return
+            return False
         if self.desktop is not None:
             try:
                 self.desktop.terminate()
             except Exception:
                 pass
         try:
-            self.process.wait(5)
+            self.process.wait(STOP_SECONDS)
+            ended = True
         except subprocess.TimeoutExpired:
-            pass
+            ended = False
         try:
             os.killpg(self.process.pid, signal.SIGKILL)
         except ProcessLookupError:
             pass
         self.process.wait()
+        RUNNING.discard(self.process.pid)
         self.process = None
         self.desktop = None
+        return ended
 
     def alive(self):
         return self.process is not None and self.process.poll() is None
@@ -139,15 +159,41 @@ class Office:
             document.close(True)
 
 
-def end_with_parent(office):
+def profile_template(soffice):
+    """A profile LibreOffice has started with and ended, made once for every test program under a
+    lock and kept among the temporary files: from a copy of it LibreOffice starts in a second or
+    two, with a new one it spends many more making it."""
+    stamp = int(os.stat(os.path.realpath(soffice)).st_mtime)
+    template = os.path.join(tempfile.gettempdir(), "sartol-tests-libreoffice-%d-%d" % (os.getuid(), stamp))
+    with open(template + ".lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not os.path.isdir(template):
+            staging = tempfile.mkdtemp(prefix=os.path.basename(template) + "-", dir=os.path.dirname(template))
+            try:
+                office = Office(staging)
+                try:
+                    office.launch(soffice, os.path.join(staging, "profile"))
+                    # A document shown once marks this version as seen: without that mark each
+                    # start looks for an older profile to take over, which is what takes long.
+                    office.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ()).close(True)
+                finally:
+                    ended = office.stop()
+                if not ended:
+                    raise RuntimeError("LibreOffice did not end in order")
+                os.rename(os.path.join(staging, "profile"), template)
+            finally:
+                shutil.rmtree(staging, ignore_errors=True)
+    return template
+
+
+def end_with_parent():
     # A test program killed while LibreOffice hangs in a request never closes stdin for us.
     parent = os.getppid()
     while os.getppid() == parent:
         time.sleep(1)
-    process = office.process
-    if process is not None:
+    for group in list(RUNNING):
         try:
-            os.killpg(process.pid, signal.SIGKILL)
+            os.killpg(group, signal.SIGKILL)
         except ProcessLookupError:
             pass
     os._exit(1)
@@ -155,7 +201,7 @@ def end_with_parent(office):
 
 def main():
     office = Office(sys.argv[1])
-    threading.Thread(target=end_with_parent, args=(office,), daemon=True).start()
+    threading.Thread(target=end_with_parent, daemon=True).start()
     try:
         for line in sys.stdin:
             request = json.loads(line)
