@@ -57,7 +57,7 @@ std::optional<QJsonObject> ScriptServer::request(const QJsonObject& request, int
         }
         const QJsonObject reply = QJsonDocument::fromJson(line).object();
         if (!reply.contains(QStringLiteral("group"))) return reply;
-        m_group = reply.value(QStringLiteral("group")).toInteger();
+        m_groups.append(reply.value(QStringLiteral("group")).toInteger());
     }
 }
 
@@ -66,7 +66,7 @@ QString ScriptServer::start()
     if (!QFileInfo(kPython).isExecutable()) return kPython + QStringLiteral(" is not installed");
     m_folder.emplace();
     if (!m_folder->isValid()) return QStringLiteral("no temporary folder for ") + m_script;
-    m_group = 0;
+    m_groups.clear();
     m_helper.start(kPython, {QStringLiteral(SARTOL_TEST_SUPPORT "/") + m_script, m_folder->path()});
     if (!m_helper.waitForStarted()) return m_script + QStringLiteral(" did not start: ") + m_helper.errorString();
     return {};
@@ -95,8 +95,9 @@ void ScriptServer::stop()
 
 void ScriptServer::kill()
 {
-    if (m_group > 0) ::kill(pid_t(-m_group), SIGKILL);
-    m_group = 0;
+    for (const qint64 group : std::as_const(m_groups))
+        if (group > 0) ::kill(pid_t(-group), SIGKILL);
+    m_groups.clear();
     m_helper.kill();
     m_helper.waitForFinished();
     m_folder.reset();

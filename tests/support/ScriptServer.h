@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QJsonObject>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -12,7 +13,7 @@
 // reader that takes seconds to start (LibreOffice, ezdxf) starts once per test program.
 // Requests and replies are JSON objects, one a line. The helper gets a scratch folder of
 // its own as its argument. A line {"group": id} from it names a process group it started:
-// when a reply does not come in time, that group and the helper are killed, and the next
+// when a reply does not come in time, those groups and the helper are killed, and the next
 // request starts the helper again. The helper ends when its input closes (the program ended).
 class ScriptServer {
 public:
@@ -39,5 +40,5 @@ private:
     QString m_script;
     QProcess m_helper;
     std::optional<QTemporaryDir> m_folder;
-    qint64 m_group = 0;
+    QList<qint64> m_groups;
 };
