@@ -133,7 +133,13 @@ class Office:
         return ended
 
     def alive(self):
-        return self.process is not None and self.process.poll() is None
+        if self.process is None or self.process.poll() is not None:
+            return False
+        try:
+            self.desktop.getCurrentComponent()
+            return True
+        except Exception:
+            return False
 
     def convert(self, source, filter_text, outdir):
         extension, _, rest = filter_text.partition(":")
@@ -205,10 +211,15 @@ def main():
     try:
         for line in sys.stdin:
             request = json.loads(line)
-            try:
-                if not office.alive():
-                    office.stop()
+            if not office.alive():
+                office.stop()
+                try:
                     office.start()
+                except Exception as error:
+                    office.stop()
+                    answer({"ok": False, "error": "LibreOffice did not start: " + str(error)})
+                    continue
+            try:
                 office.convert(request["input"], request["filter"], request["outdir"])
                 answer({"ok": True})
             except Exception as error:
