@@ -33,7 +33,8 @@ public:
 
 // Child: opens the quarter's IN4 file as File > Open does, then measures File > Save As to
 // the XML file (the IN4 text as ".tmp" first, then the XML file). Prints the seconds, the
-// resident size before the save, the peak during it and the XML file's size.
+// resident size before the save, the peak during it, the XML file's size and the processor
+// seconds.
 int saveAsXml(const QStringList& arguments)
 {
     const QString in4File = arguments.value(0);
@@ -49,12 +50,14 @@ int saveAsXml(const QStringList& arguments)
     if (!commands.OpenIn4(in4File) || !app().curProj) return 1;
 
     const double before = ResidentMemory::startPeak();
+    const double startCpu = BenchTiming::cpuSeconds();
     const auto start = Clock::now();
     commands.SaveAs();
     const double seconds = secondsSince(start);
+    const double cpu = BenchTiming::cpuSeconds() - startCpu;
     const double peak = ResidentMemory::peak();
     if (app().curProj->iFullFileName() != xmlFile) return 1;
-    BenchChild::print({seconds, before, peak, double(QFileInfo(xmlFile).size())});
+    BenchChild::print({seconds, before, peak, double(QFileInfo(xmlFile).size()), cpu});
     app().colProjs.reset();
     app().curProj.reset();
     return 0;
@@ -70,7 +73,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 
 // Child: the floor of the same save. The written XML file is parsed and the ".tmp" text
 // decoded beforehand; measured are a plain pugixml save of that document to a file and the
-// IN4 text encoded in Windows-1251 and written. Prints the seconds.
+// IN4 text encoded in Windows-1251 and written. Prints the seconds and the processor seconds.
 int plainSave(const QStringList& arguments)
 {
     const QString xmlFile = arguments.value(0);
@@ -83,13 +86,15 @@ int plainSave(const QStringList& arguments)
     const QString in4Text = Cp1251::decode(text.readAll());
     text.close();
 
+    const double startCpu = BenchTiming::cpuSeconds();
     const auto start = Clock::now();
     const bool saved = document.save_file(QFile::encodeName(folder + QStringLiteral("/plain.xml")).constData(), "\t",
                                           pugi::format_default, pugi::encoding_utf8);
     const bool written = writeBytes(folder + QStringLiteral("/plain.tmp"), Cp1251::encode(in4Text));
     const double seconds = secondsSince(start);
+    const double cpu = BenchTiming::cpuSeconds() - startCpu;
     if (!saved || !written) return 1;
-    BenchChild::print({seconds});
+    BenchChild::print({seconds, cpu});
     return 0;
 }
 
@@ -112,12 +117,12 @@ void BM_XmlSaveFirst(benchmark::State& state)
     std::vector<double> plain;
     for (auto _ : state) {
         save = BenchChild::run("save", {in4File, xmlFile});
-        if (save.size() != 4) {
+        if (save.size() != 5) {
             state.SkipWithError("the save failed");
             return;
         }
         plain = BenchChild::run("plain", {xmlFile, folder.filePath(QStringLiteral("Квартал.tmp"))});
-        if (plain.size() != 1) {
+        if (plain.size() != 2) {
             state.SkipWithError("the plain save failed");
             return;
         }
@@ -126,6 +131,8 @@ void BM_XmlSaveFirst(benchmark::State& state)
     state.counters["save_s"] = save[0];
     state.counters["plain_s"] = plain[0];
     state.counters["ratio_to_plain"] = save[0] / plain[0];
+    // On a busy machine the processor seconds tell the work apart from the waits for a processor.
+    state.counters["cpu_ratio"] = save[4] / plain[1];
     state.counters["file_MB"] = fileSize / 1e6;
     state.counters["peak_rise_MB"] = (save[2] - save[1]) / 1e6;
     state.counters["peak_to_file"] = (save[2] - save[1]) / fileSize;

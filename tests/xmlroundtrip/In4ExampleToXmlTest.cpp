@@ -20,7 +20,7 @@
 namespace {
 
 // What xmllint says of an element, without the file and line it says it at.
-QString withoutPlace(QString error)
+QString xmllintMessage(QString error)
 {
     static const QRegularExpression place(QStringLiteral("^[^:]*:[0-9]+: "));
     return error.remove(place);
@@ -47,7 +47,7 @@ protected:
         EXPECT_TRUE(lastError.isEmpty()) << lastError.toStdString();
         QStringList found;
         for (const QString& error : schemaErrors(path(name)).value_or(QStringList{QStringLiteral("no xmllint")}))
-            found << withoutPlace(error);
+            found << xmllintMessage(error);
         return found;
     }
 };
