@@ -25,6 +25,11 @@ write_csv=$(run bench_in4_write)
 report "IN4 write" "ratio $(counter "$write_csv" BM_In4Write ratio_to_floor)" "<= 4"
 save_csv=$(run bench_xml_save)
 report "XML save" "ratio $(counter "$save_csv" BM_XmlSave ratio_to_plain)" "<= 3"
+first_csv=$(run bench_xml_save_first)
+report "XML save 1st" "ratio $(counter "$first_csv" BM_XmlSaveFirst ratio_to_plain)" "<= 3"
+report "" "$(counter "$first_csv" BM_XmlSaveFirst save_s) s against $(counter "$first_csv" BM_XmlSaveFirst plain_s) s" "(Save As XML, .tmp included)"
+report "" "processor time ratio $(counter "$first_csv" BM_XmlSaveFirst cpu_ratio)" "(the same, on a busy machine)"
+report "" "peak $(counter "$first_csv" BM_XmlSaveFirst peak_to_file) x file" "<= 6 (rise during the save)"
 points_csv=$(run bench_points)
 small=$(counter "$points_csv" BM_PointPoolAdd/10000 per_add)
 large=$(counter "$points_csv" BM_PointPoolAdd/200000 per_add)

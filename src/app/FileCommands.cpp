@@ -12,6 +12,7 @@
 #include "app/Init.h"
 #include "app/InitShell.h"
 #include "app/ProjectViews.h"
+#include "app/SaveWaitWindow.h"
 #include "app/XmlOpening.h"
 #include "app/cProjs.h"
 #include "base/clsIn4Set.h"
@@ -401,6 +402,7 @@ SavingIn4::Outcome FileCommands::write(QString& fullFilename)
 {
     busy(true);
     const auto done = qScopeGuard([] { busy(false); });
+    const SaveWaitWindow wait(fullFilename);
     return app().ioFiles->SavingIn4().WriteIN4File(app().curProj, fullFilename);
 }
 

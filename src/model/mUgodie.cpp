@@ -353,25 +353,30 @@ bool mUgodie::anyBuilt() const
     return m_leaseInfo || m_subleaseInfo || m_restrictionInfo || m_landParcelInfo;
 }
 
-// A block there is comes as it is: asking for it makes no block of another kind, so a
-// land use read from a file keeps the one block the file gave it.
+// A block there is comes as it is, and asking for one makes no block of another kind: a
+// land use read from a file keeps the one block the file gave it, and one saved as a
+// land use never carries the restriction, lease and sublease blocks it has no use for.
 XmlElem mUgodie::ensured(XmlElem& block)
 {
     if (block || !projectDocument()) return block;
-    buildMissing();
+    for (const BlockKind& kind : kBlockKinds)
+        if (&(this->*kind.block) == &block) build(kind);
     writeEveryRecord();
     return block;
 }
 
-void mUgodie::buildMissing()
+void mUgodie::build(const BlockKind& kind)
 {
     XmlDoc* doc = projectDocument();
-    for (const BlockKind& kind : kBlockKinds) {
-        XmlElem& block = this->*kind.block;
-        if (block || !doc) continue;
-        block = doc->createElement(QLatin1String(kind.name));
-        (this->*kind.build)(block);
-    }
+    XmlElem& block = this->*kind.block;
+    if (block || !doc) return;
+    block = doc->createElement(QLatin1String(kind.name));
+    (this->*kind.build)(block);
+}
+
+void mUgodie::buildMissing()
+{
+    for (const BlockKind& kind : kBlockKinds) build(kind);
 }
 
 void mUgodie::writeRecord(XmlRecord record)

@@ -184,6 +184,8 @@ private:
         void (mUgodie::*build)(XmlElem);
     };
     static const BlockKind kBlockKinds[4];
+    // The kind's block, empty, when there is none yet.
+    void build(const BlockKind& kind);
 
     XmlElem m_leaseInfo;
     XmlElem m_subleaseInfo;

@@ -1,6 +1,7 @@
 #include "formats/in4/SavingIn4.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <exception>
 #include <functional>
 
@@ -56,12 +57,16 @@ int innerContourCount(const mProj& project)
 
 // The XML writer completes an XML target; the IN4 text beside it has been written by
 // then and stays there.
-SavingXML::Outcome handToXmlWriter(SavingXML* writer, const std::shared_ptr<mProj>& project, const QString& xmlFile)
+SavingXML::Outcome handToXmlWriter(SavingXML* writer, const SaveProgress& progress, const std::shared_ptr<mProj>& project,
+                                   const QString& xmlFile)
 {
     if (!writer)
         return {QStringLiteral("Файл %1 не сохранён: запись обменного файла XML недоступна.").arg(shown(xmlFile)), {}};
     writer->lProj = project;
-    return writer->SaveXmlGis6(xmlFile);
+    writer->progress = progress;
+    const SavingXML::Outcome outcome = writer->SaveXmlGis6(xmlFile);
+    writer->progress = nullptr;
+    return outcome;
 }
 
 // V1 to V10 as they stand, each only when it holds something.
@@ -84,19 +89,11 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
     const QString textFile = withEnding(fullFilename, m_xmlMode ? QStringLiteral("tmp") : QStringLiteral("in4"));
     const QString finalName = withEnding(fullFilename, m_xmlMode ? QStringLiteral("xml") : QStringLiteral("in4"));
 
-    In4TextSink out;
-    if (const QString failure = tryWriteText(out, *project); !failure.isEmpty()) {
-        outcome.error = QStringLiteral("Ошибка записи файла %1: %2").arg(shown(textFile), failure);
-        return outcome;
-    }
-    AtomicFile file(textFile);
-    if (!m_xmlMode) backUpTo(file, fullFilename);
-    outcome.error = out.saveTo(file);
+    outcome.error = writeTextFile(*project, textFile, fullFilename, outcome);
     if (!outcome.ok()) return outcome;
-    if (!file.backupError().isEmpty()) outcome.warnings << QStringLiteral("Файл %1 записан, но %2.").arg(shown(textFile), file.backupError());
 
     if (m_xmlMode) {
-        const SavingXML::Outcome written = handToXmlWriter(m_xmlWriter, project, finalName);
+        const SavingXML::Outcome written = handToXmlWriter(m_xmlWriter, m_progress, project, finalName);
         outcome.error = written.error;
         outcome.warnings << written.warnings;
         if (!outcome.ok()) return outcome;
@@ -107,6 +104,20 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
     }
     fullFilename = finalName;
     return outcome;
+}
+
+QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome)
+{
+    In4TextSink out;
+    if (const QString failure = tryWriteText(out, project); !failure.isEmpty())
+        return QStringLiteral("Ошибка записи файла %1: %2").arg(shown(textFile), failure);
+    SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
+    AtomicFile file(textFile);
+    if (!m_xmlMode) backUpTo(file, fullFilename);
+    if (const QString failure = out.saveTo(file); !failure.isEmpty()) return failure;
+    if (!file.backupError().isEmpty())
+        outcome.warnings << QStringLiteral("Файл %1 записан, но %2.").arg(shown(textFile), file.backupError());
+    return {};
 }
 
 SavingIn4::Outcome SavingIn4::In4Text(mProj& project, QString& text)
@@ -160,7 +171,12 @@ void SavingIn4::writeText(In4TextSink& out, mProj& project)
 {
     writeHeader(out, project, project.colDocuments.Item(1).get());
     writeQuarter(out, project);
-    for (const auto& document : project.colDocuments) writeDocument(out, project, *document);
+    const int documents = project.colDocuments.Count();
+    int written = 0;
+    for (const auto& document : project.colDocuments) {
+        SaveStage::report(m_progress, QStringLiteral("Текст IN4"), written++, documents);
+        writeDocument(out, project, *document);
+    }
     writeAdjacentParcels(out, project);
 }
 

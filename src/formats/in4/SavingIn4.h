@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "formats/SaveProgress.h"
 #include "formats/in4/CoOwnerJoin.h"
 #include "model/KeyedList.h"
 
@@ -33,6 +34,8 @@ public:
 
     // The XML writer an XML target is handed to; without one such a save fails.
     void setXmlWriter(SavingXML* writer) { m_xmlWriter = writer; }
+    // Told the stages of the next writes, the XML writer's included; empty: none.
+    void setProgress(SaveProgress progress) { m_progress = std::move(progress); }
 
     // Writes the project (the current one, as the commands pass it; nothing when there
     // is none) to fullFilename: IN4 unless the name ends in "xml". On success the name's
@@ -90,7 +93,13 @@ private:
     void writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel) const;
     void writeAdjacentParcels(In4TextSink& out, mProj& project) const;
 
+    // The IN4 text written to textFile (an IN4 file about to be overwritten backed up
+    // first); the text is let go on return, before an XML target's writer starts. Empty
+    // on success, else why not; a backup that failed is a warning of the outcome.
+    QString writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome);
+
     SavingXML* m_xmlWriter = nullptr;
+    SaveProgress m_progress;
     bool m_xmlMode = false;
     CoOwnerJoin::Joined m_joined;
 };

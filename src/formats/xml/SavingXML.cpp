@@ -10,6 +10,7 @@
 #include "formats/xml/ExchangeFieldsSave.h"
 #include "formats/xml/ParcelInfoSave.h"
 #include "formats/xml/SavingXmlMetric.h"
+#include "formats/xml/XmlFileStream.h"
 #include "formats/xml/XmlPrune.h"
 #include "formats/xml/XmlQuoteUnescape.h"
 #include "formats/xml/clsXmlPostProcess.h"
@@ -153,17 +154,24 @@ void writeParcel(mProj& project)
     ParcelInfoSave::CreateXMLinfo(project, parcels);
 }
 
-bool replaceFile(const QString& path, const QByteArray& content, QString& error)
+// The pruned tree printed into the opened file, the file not yet committed; false when a
+// write failed. The tree streams out as it is printed, never held whole in memory.
+bool printPruned(XmlDoc& doc, AtomicFile& file)
 {
-    const QString reason = AtomicFile::writeWhole(path, content);
-    if (reason.isEmpty()) return true;
-    error = writeError(path, reason);
-    return false;
+    if (!file.open()) return false;
+    XmlFileStream stream(file);
+    XmlPrune::whilePruned(doc, [&] {
+        if (!doc.printUtf8(stream)) {
+            const QByteArray bytes = doc.saveBytes();
+            stream.write(bytes.constData(), size_t(bytes.size()));
+        }
+    });
+    return stream.finish();
 }
 
 // The post-processor may have changed the file; its quotes are then unescaped from what
-// it left there.
-bool unescapeQuotesAfterPostProcessor(const QString& path, const QByteArray& written, QString& error)
+// it left there (what the save printed has none to undo).
+bool unescapeQuotesAfterPostProcessor(const QString& path, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -172,7 +180,11 @@ bool unescapeQuotesAfterPostProcessor(const QString& path, const QByteArray& wri
     }
     const QByteArray content = file.readAll();
     file.close();
-    return content == written || replaceFile(path, XmlQuoteUnescape::unescapeTextQuotes(content), error);
+    const QByteArray unescaped = XmlQuoteUnescape::unescapeTextQuotes(content);
+    if (unescaped == content) return true;
+    const QString reason = AtomicFile::writeWhole(path, unescaped);
+    if (!reason.isEmpty()) error = writeError(path, reason);
+    return reason.isEmpty();
 }
 
 // An element as the user finds it named in the warning: with its parent.
@@ -242,11 +254,13 @@ std::vector<XmlElem> SavingXML::completeDocument(mProj& project)
     XmlDoc& doc = project.mDOMDocument;
     project.colPoints.Garbej();
     ExchangeFieldsSave::writeServiceInfo(doc, project);
+    SaveStage::report(progress, QStringLiteral("Точки и полилинии"));
     const MetricLists metric = writeMetric(project);
     {
         // What follows looks elements up by names the point and line lists never hold;
         // without them each search walks a small part of the tree.
         const XmlChildrenAside aside{metric.points, metric.lines};
+        SaveStage::report(progress, QStringLiteral("Участок, владельцы, угодья, смежники"));
         writeParcel(project);
         ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
         ExchangeFieldsSave::writeExecutor(doc, project);
@@ -271,21 +285,28 @@ bool SavingXML::runPostProcessor(const QString& xmlFile) const
 SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
 {
     Outcome outcome;
-    QByteArray content;
+    AtomicFile file(xmlFile);
     try {
         const BlocksDetacher detacher(project);
         const std::vector<XmlElem> inSavedForm = completeDocument(project);
+        SaveStage::report(progress, QStringLiteral("Подготовка файла XML"));
         bringToSavedForm(project.mDOMDocument, inSavedForm, outcome.warnings);
-        content = XmlQuoteUnescape::unescapeTextQuotes(XmlPrune::prunedBytes(project.mDOMDocument));
+        SaveStage::report(progress, QStringLiteral("Запись файла ") + QFileInfo(xmlFile).fileName());
+        if (!printPruned(project.mDOMDocument, file)) {
+            outcome.error = writeError(xmlFile, file.errorString());
+            return outcome;
+        }
     } catch (const std::exception& failure) {
         outcome.error = writeError(xmlFile, QString::fromUtf8(failure.what()));
         return outcome;
     }
-    if (!replaceFile(xmlFile, content, outcome.error))
+    if (!file.commit()) {
+        outcome.error = writeError(xmlFile, file.errorString());
         return outcome;
+    }
     if (sameFile(xmlFile, project.xmlSourceFile))
         project.xmlSourceParcels = 1;
     if (runPostProcessor(xmlFile))
-        unescapeQuotesAfterPostProcessor(xmlFile, content, outcome.error);
+        unescapeQuotesAfterPostProcessor(xmlFile, outcome.error);
     return outcome;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "formats/SaveProgress.h"
 #include "platform/xml/XmlDoc.h"
 
 class clsXmlPostProcess;
@@ -14,10 +15,11 @@ class mProj;
 // Saves a project as the state XML exchange file. The project's document is completed
 // from the model (service data, metric, the first parcel's block with every owner, land
 // use and adjacent parcel, zone, quarter, executor, units; the blocks are built where
-// they were not yet), and its object blocks are detached again. A copy of it loses its
-// empty optional elements and is written once; the file then goes through the
-// post-processor, and gets its quotes back if that changed it. The file replaces the
-// target only once complete, so a failed save leaves the earlier file as it was.
+// they were not yet), and its object blocks are detached again. It is printed straight
+// into the file, its empty optional elements left out meanwhile, so the file's bytes are
+// never held whole in memory; the file then goes through the post-processor, and gets its
+// quotes back if that changed it. The file replaces the target only once complete, so a
+// failed save leaves the earlier file as it was.
 class SavingXML {
 public:
     struct Outcome {
@@ -39,6 +41,9 @@ public:
     // Makes the post-processor each save creates anew; by default there is none, and a
     // save need not read its file back to see what one changed.
     std::function<std::unique_ptr<clsXmlPostProcess>()> makePostProcessor;
+
+    // Told the stages of the save; set by the caller, empty for none.
+    SaveProgress progress;
 
     // Writes lProj to fullFilename with its last three characters replaced by "xml",
     // overwriting that file without asking.

@@ -230,9 +230,16 @@ void pruneTree(XmlElem root, XmlRemovalLog& log)
 
 QByteArray prunedBytes(XmlDoc& finished)
 {
+    QByteArray bytes;
+    whilePruned(finished, [&] { bytes = finished.saveBytes(); });
+    return bytes;
+}
+
+void whilePruned(XmlDoc& finished, const std::function<void()>& use)
+{
     XmlRemovalLog log;
     pruneTree(finished.root(), log);
-    return finished.saveBytes();
+    use();
 }
 
 }  // namespace XmlPrune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 
 #include "platform/xml/XmlDoc.h"
 
@@ -15,5 +16,7 @@ namespace XmlPrune {
 // what pruning the written file gives; what the pruning takes out of the tree is back in
 // its place when this returns. Attributes the schema does not know leave the tree for good.
 QByteArray prunedBytes(XmlDoc& finished);
+// The same pruning, with use run on the pruned tree (to print it where the caller wants).
+void whilePruned(XmlDoc& finished, const std::function<void()>& use);
 
 }  // namespace XmlPrune

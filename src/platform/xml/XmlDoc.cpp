@@ -164,16 +164,27 @@ QByteArray XmlDoc::saveBytes() const
     const bool windows1251 = m_encoding == Encoding::Windows1251;
     // UTF-8 is printed straight after its declaration, into a buffer the size of the last
     // save: a large file is then written into memory once, not copied as it grows.
-    QByteArray out = windows1251 ? QByteArray() : QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    QByteArray out;
     out.reserve(m_lastSavedSize + m_lastSavedSize / 8);
-    if (XmlElem tree = root()) {
-        ByteArrayWriter writer(out);
-        tree.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    ByteArrayWriter writer(out);
+    if (windows1251) {
+        if (XmlElem tree = root()) tree.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    } else {
+        printUtf8(writer);
     }
     if (windows1251)
         out = QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n") + toWindows1251(QString::fromUtf8(out));
     m_lastSavedSize = out.size();
     return out;
+}
+
+bool XmlDoc::printUtf8(pugi::xml_writer& writer) const
+{
+    if (m_encoding == Encoding::Windows1251) return false;
+    static constexpr char declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    writer.write(declaration, sizeof declaration - 1);
+    if (XmlElem tree = root()) tree.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    return true;
 }
 
 // The parsed tree replaces the exchange tree. With no detached element to keep, the

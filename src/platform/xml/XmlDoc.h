@@ -33,6 +33,9 @@ public:
     // file declared (UTF-8 when nothing was loaded).
     bool saveFile(const QString& path, QString* error = nullptr) const;
     QByteArray saveBytes() const;
+    // The same bytes, streamed into the writer, for a document saved in UTF-8; false (and
+    // nothing written) for one saved in windows-1251, which saveBytes converts whole.
+    bool printUtf8(pugi::xml_writer& writer) const;
     Encoding encoding() const { return m_encoding; }
     // The encoding the next save writes in.
     void setEncoding(Encoding encoding) { m_encoding = encoding; }

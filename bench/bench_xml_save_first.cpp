@@ -1,0 +1,142 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <pugixml.hpp>
+
+#include "app/FileCommands.h"
+#include "app/cProjs.h"
+#include "model/mProj.h"
+#include "platform/text/Cp1251.h"
+#include "support/BenchChild.h"
+#include "support/BenchTiming.h"
+#include "support/CountingPrompts.h"
+#include "support/QuietAppState.h"
+#include "support/ResidentMemory.h"
+#include "support/SyntheticQuarter.h"
+
+namespace {
+
+using BenchTiming::Clock;
+using BenchTiming::secondsSince;
+
+// The user's answers to Save As: the XML file's name in the dialog, and yes to writing
+// only the first parcel of the quarter.
+class SaveAsPrompts : public CountingPrompts {
+public:
+    QString target;
+    Answer askYesNo(const QString&, const QString&) override { return Answer::Yes; }
+    std::optional<FileChoice> chooseFile(const FileRequest&) override { return FileChoice{{target}, 1}; }
+};
+
+// Child: opens the quarter's IN4 file as File > Open does, then measures File > Save As to
+// the XML file (the IN4 text as ".tmp" first, then the XML file). Prints the seconds, the
+// resident size before the save, the peak during it, the XML file's size and the processor
+// seconds.
+int saveAsXml(const QStringList& arguments)
+{
+    const QString in4File = arguments.value(0);
+    const QString xmlFile = arguments.value(1);
+    QuietAppState state;
+    SaveAsPrompts prompts;
+    prompts.target = xmlFile;
+    app().setPrompts(&prompts);
+    app().programFolder = QCoreApplication::applicationDirPath();
+    app().colProjs = std::make_unique<cProjs>();
+    app().settings.pathFolder = QFileInfo(xmlFile).absolutePath() + u'/';
+    FileCommands commands;
+    if (!commands.OpenIn4(in4File) || !app().curProj) return 1;
+
+    const double before = ResidentMemory::startPeak();
+    const double startCpu = BenchTiming::cpuSeconds();
+    const auto start = Clock::now();
+    commands.SaveAs();
+    const double seconds = secondsSince(start);
+    const double cpu = BenchTiming::cpuSeconds() - startCpu;
+    const double peak = ResidentMemory::peak();
+    if (app().curProj->iFullFileName() != xmlFile) return 1;
+    BenchChild::print({seconds, before, peak, double(QFileInfo(xmlFile).size()), cpu});
+    app().colProjs.reset();
+    app().curProj.reset();
+    return 0;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out) return false;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size());
+    return std::fclose(out) == 0 && written;
+}
+
+// Child: the floor of the same save. The written XML file is parsed and the ".tmp" text
+// decoded beforehand; measured are a plain pugixml save of that document to a file and the
+// IN4 text encoded in Windows-1251 and written. Prints the seconds and the processor seconds.
+int plainSave(const QStringList& arguments)
+{
+    const QString xmlFile = arguments.value(0);
+    const QString tmpFile = arguments.value(1);
+    const QString folder = QFileInfo(xmlFile).absolutePath();
+    pugi::xml_document document;
+    if (!document.load_file(QFile::encodeName(xmlFile).constData())) return 1;
+    QFile text(tmpFile);
+    if (!text.open(QIODevice::ReadOnly)) return 1;
+    const QString in4Text = Cp1251::decode(text.readAll());
+    text.close();
+
+    const double startCpu = BenchTiming::cpuSeconds();
+    const auto start = Clock::now();
+    const bool saved = document.save_file(QFile::encodeName(folder + QStringLiteral("/plain.xml")).constData(), "\t",
+                                          pugi::format_default, pugi::encoding_utf8);
+    const bool written = writeBytes(folder + QStringLiteral("/plain.tmp"), Cp1251::encode(in4Text));
+    const double seconds = secondsSince(start);
+    const double cpu = BenchTiming::cpuSeconds() - startCpu;
+    if (!saved || !written) return 1;
+    BenchChild::print({seconds, cpu});
+    return 0;
+}
+
+const bool registered = BenchChild::add("save", saveAsXml) && BenchChild::add("plain", plainSave);
+
+// File > Save As XML of the 10,000-parcel quarter opened from its IN4 file, the first action
+// of a fresh process, against a plain pugixml save of the written document plus the IN4 text
+// encoded and written, also in a fresh process. "peak_to_file": the rise of the resident
+// size during the save (its peak over the size before it) over the XML file's size.
+void BM_XmlSaveFirst(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString in4File = folder.filePath(QStringLiteral("Квартал.in4"));
+    const QString xmlFile = folder.filePath(QStringLiteral("Квартал.xml"));
+    if (!writeBytes(in4File, makeSyntheticIn4())) {
+        state.SkipWithError("the quarter was not written");
+        return;
+    }
+    std::vector<double> save;
+    std::vector<double> plain;
+    for (auto _ : state) {
+        save = BenchChild::run("save", {in4File, xmlFile});
+        if (save.size() != 5) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        plain = BenchChild::run("plain", {xmlFile, folder.filePath(QStringLiteral("Квартал.tmp"))});
+        if (plain.size() != 2) {
+            state.SkipWithError("the plain save failed");
+            return;
+        }
+    }
+    const double fileSize = save[3];
+    state.counters["save_s"] = save[0];
+    state.counters["plain_s"] = plain[0];
+    state.counters["ratio_to_plain"] = save[0] / plain[0];
+    // On a busy machine the processor seconds tell the work apart from the waits for a processor.
+    state.counters["cpu_ratio"] = save[4] / plain[1];
+    state.counters["file_MB"] = fileSize / 1e6;
+    state.counters["peak_rise_MB"] = (save[2] - save[1]) / 1e6;
+    state.counters["peak_to_file"] = (save[2] - save[1]) / fileSize;
+}
+BENCHMARK(BM_XmlSaveFirst)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

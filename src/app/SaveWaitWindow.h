@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "app/ProjectViews.h"
+#include "platform/EventLoopYield.h"
+
+// The hourglass and the wait window over a save of the current project, for as long as
+// the object lives: the file's name in the first line, the writers' stage and how far it
+// has come in the second. The windows repaint between the writers' steps; user input
+// waits until the save is done.
+class SaveWaitWindow {
+public:
+    explicit SaveWaitWindow(const QString& fullFilename);
+    ~SaveWaitWindow();
+    SaveWaitWindow(const SaveWaitWindow&) = delete;
+    SaveWaitWindow& operator=(const SaveWaitWindow&) = delete;
+
+private:
+    void report(const QString& stage, qint64 done, qint64 total);
+
+    const ProjectViews::WaitPointer m_pointer;
+    EventLoopYield m_yield;
+    QString m_shown;
+};
