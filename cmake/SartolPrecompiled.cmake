@@ -1,7 +1,7 @@
 # Precompiled headers: the library headers most sources include, parsed once per kind of
 # target instead of once per source. Three kinds, each wider than the one before:
 #   HEADLESS  the standard library, Qt Core/Gui and pugixml: the layers that never show a window
-#   WIDGETS   HEADLESS and the Qt widgets: the widgets layer and the window benchmarks
+#   WIDGETS   HEADLESS and the Qt widgets: the window layers (*_gui) and the window benchmarks
 #   TESTS     WIDGETS, GoogleTest, GoogleMock and QtTest: the test programs
 # Only library headers go in: a project header here would let a lower layer use a higher
 # layer's code without the include that cmake/SartolLayers.cmake refuses.

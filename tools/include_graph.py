@@ -1,11 +1,20 @@
 #!/usr/bin/env python3
-"""Prints what the layering of src/ has to break, drawn from the "#include" lines.
+"""Prints how the "#include" lines of src/ stand to the layers the build declares.
 
-  circles        groups of files (a header and its source count as one) that need each
-                 other through a cycle of includes
-  cross-feature  includes from one feature folder into another
+  layers              each layer of CMakeLists.txt (sartol_layer) and the layers it names
+  circles             groups of files (a header and its source count as one) that need each
+                      other through a cycle of includes
+  circles across feature folders
+                      feature folders (a folder with its gui) that include each other,
+                      directly or through others
+  against the direction
+                      includes of a header whose layer the including file's layer does not
+                      name, directly or through the layers it names
+  cross-feature       includes from one feature folder into another
 
-Usage: tools/include_graph.py [src folder]   (default: the src/ beside this folder)
+Usage: tools/include_graph.py [--check] [repository folder]   (default: the one holding this tool)
+With --check it prints only what is wrong and exits with 1 when an include goes against the
+direction or feature folders form a circle.
 """
 import re
 import sys
@@ -13,26 +22,86 @@ from pathlib import Path
 
 FEATURES = ("tree", "plan", "editors", "checks", "office", "cad", "base")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+LAYER_CALL = re.compile(r"^sartol_layer\(", re.M)
+# Inside a call: blanks and comments, then a quoted string, a closing bracket or a word.
+TOKEN = re.compile(r'(?:\s|#[^\n]*)*(?:"((?:[^"\\]|\\.)*)"|(\)|[^\s")]+))')
 
 
-def read_graph(src):
-    """Edges between units: a unit is a path below src/ without its extension."""
-    edges = {}
+def read_layers(cmake_lists):
+    """The sartol_layer calls in their order: (name, expressions, named lower layers)."""
+    text = cmake_lists.read_text(encoding="utf-8")
+    layers = []
+    for start in LAYER_CALL.finditer(text):
+        tokens, position = [], start.end()
+        while True:
+            token = TOKEN.match(text, position)
+            if token.group(2) == ")":
+                break
+            tokens.append(token)
+            position = token.end()
+        name = tokens[0].group(2)
+        patterns, depends, in_depends = [], [], False
+        for token in tokens[1:]:
+            quoted, bare = token.group(1), token.group(2)
+            if bare == "DEPENDS":
+                in_depends = True
+            elif in_depends:
+                depends.append(bare)
+            else:
+                # CMake's string escapes: "\\." is the expression \.
+                patterns.append(re.compile(quoted.replace("\\\\", "\\")))
+        layers.append((name, patterns, depends))
+    return layers
+
+
+def layer_of(path, layers):
+    for name, patterns, _ in layers:
+        if any(pattern.search(path) for pattern in patterns):
+            return name
+    return None
+
+
+def reach(layers):
+    """Each layer and the layers it may include: itself, those it names, and theirs."""
+    named = {name: depends for name, _, depends in layers}
+    reachable = {}
+    for name in named:
+        seen, todo = {name}, list(named[name])
+        while todo:
+            lower = todo.pop()
+            if lower not in seen:
+                seen.add(lower)
+                todo.extend(named.get(lower, ()))
+        reachable[name] = seen
+    return reachable
+
+
+def read_includes(src):
+    """Every include of a file below src/: (including path, included path), both below src/."""
+    found = []
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
-        unit = str(path.relative_to(src).with_suffix(""))
-        targets = edges.setdefault(unit, set())
+        including = str(path.relative_to(src))
         for name in INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace")):
             if (src / name).exists():
-                target = str(Path(name).with_suffix(""))
-                if target != unit:
-                    targets.add(target)
+                found.append((including, name))
+    return found
+
+
+def unit_graph(includes):
+    """Edges between units: a unit is a path below src/ without its extension."""
+    edges = {}
+    for including, included in includes:
+        unit, target = str(Path(including).with_suffix("")), str(Path(included).with_suffix(""))
+        edges.setdefault(unit, set())
+        if target != unit:
+            edges[unit].add(target)
     return edges
 
 
 def circles(edges):
-    """Strongly connected components of more than one unit (Tarjan, iterative)."""
+    """Strongly connected components of more than one node (Tarjan, iterative)."""
     index, low, stack, on_stack, found = {}, {}, [], set(), []
     counter = 0
     for root in edges:
@@ -71,8 +140,8 @@ def circles(edges):
     return sorted(found, key=lambda group: (-len(group), group))
 
 
-def feature_of(unit):
-    top = unit.split("/", 1)[0]
+def feature_of(path):
+    top = path.split("/", 1)[0]
     return top if top in FEATURES else None
 
 
@@ -86,16 +155,53 @@ def cross_feature(edges):
     return found
 
 
-def main():
-    src = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "src"
-    edges = read_graph(src)
-    print("circles:")
-    for group in circles(edges):
-        print("  " + ", ".join(group))
-    print("cross-feature includes:")
+def feature_circles(edges):
+    folders = {}
     for unit, target in cross_feature(edges):
-        print(f"  {unit} -> {target}")
+        folders.setdefault(feature_of(unit), set()).add(feature_of(target))
+    return circles(folders)
+
+
+def against_direction(includes, layers):
+    reachable = reach(layers)
+    found = []
+    for including, included in includes:
+        source, target = layer_of(including, layers), layer_of(included, layers)
+        if source and target and target not in reachable[source]:
+            found.append((including, source, included, target))
+    return found
+
+
+def main():
+    arguments = sys.argv[1:]
+    check = "--check" in arguments
+    arguments = [argument for argument in arguments if argument != "--check"]
+    root = Path(arguments[0]) if arguments else Path(__file__).resolve().parent.parent
+    layers = read_layers(root / "CMakeLists.txt")
+    includes = read_includes(root / "src")
+    edges = unit_graph(includes)
+    wrong = against_direction(includes, layers)
+    folder_circles = feature_circles(edges)
+
+    if not check:
+        print("layers (a file goes to the first whose expression matches):")
+        for name, _, depends in layers:
+            print(f"  {name}" + (f" over {', '.join(depends)}" if depends else ""))
+        print("circles:")
+        for group in circles(edges):
+            print("  " + ", ".join(group))
+    print("circles across feature folders:")
+    for group in folder_circles:
+        print("  " + ", ".join(group))
+    print("against the direction:")
+    for including, source, included, target in wrong:
+        print(f"  {including} ({source}) -> {included} ({target})")
+    if not check:
+        print("cross-feature includes:")
+        for unit, target in cross_feature(edges):
+            print(f"  {unit} -> {target}")
+    return 1 if check and (wrong or folder_circles) else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

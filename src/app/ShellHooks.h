@@ -66,6 +66,11 @@ struct ShellHooks {
     // document position (from 1) in turn, pages 1 to 2 as one job when two-sided; stops with
     // its own message at a position it cannot fill. Set by the card commands.
     std::function<void(const std::vector<int>& positions, bool twoSided)> cardAutomat;
+    // The owner navigator's "Загрузить из Excel" and "Выгрузить в Excel": the owner list in
+    // the old layout of the exchange table, read into new owners and written from the
+    // documents. Set by the Excel commands; unset, the buttons do nothing.
+    std::function<void()> readOwnersFromExcel;
+    std::function<void()> writeOwnersToExcel;
     // Base of exchange files.
     std::function<void()> showBaseManager;             // the base manager window shown and its list refilled
 

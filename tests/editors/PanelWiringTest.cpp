@@ -28,6 +28,7 @@ protected:
         window = std::make_unique<MDIfrmMain>();
         commands = new MainCommands(*window);
         app().hooks.mainWindowLoaded = SemanticsBinder::bind;
+        frmSpisDoc::install();  // as the start procedure does
         window->load();
         panel = window->attributePanel()->findChild<mdlSemantics*>();
         ASSERT_NE(panel, nullptr);

@@ -2,10 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
-#include <QStatusBar>
 
 #include "app/AppState.h"
 #include "app/InitDefaults.h"
@@ -30,6 +26,7 @@
 #include "office/gui/CardCommandsBinder.h"
 #include "office/gui/ExcelCommands.h"
 #include "office/gui/ReportManagerCommands.h"
+#include "office/gui/frmSpisDoc.h"
 #include "plan/gui/PlanWindowBinder.h"
 #include "tree/gui/EditCommands.h"
 #include "tree/gui/TreePane.h"
@@ -98,6 +95,7 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     CheckCommands::install();
     GNSSBinder::install();
     CardCommandsBinder::install();
+    frmSpisDoc::install();
     // Every window of the program, the child windows of the client area too, shows its
     // picture rather than the toolkit's.
     QApplication::setWindowIcon(ThemeIcons::program());
@@ -117,17 +115,6 @@ std::unique_ptr<MDIfrmMain> Main(const QStringList& arguments)
     run(state.hooks.loadDictionaries);
     run(state.hooks.createTransformer);
     return window;
-}
-
-void PutProgressInStatus(QProgressBar* bar, QStatusBar* status, int panel)
-{
-    auto* target = status->findChild<QWidget*>(QStringLiteral("Panel%1").arg(panel + 1));
-    if (!bar || !target) return;
-    // Inside the panel the bar follows the panel's size; one pixel (15 twips) of margin.
-    auto* layout = target->layout() ? target->layout() : new QHBoxLayout(target);
-    layout->setContentsMargins(1, 1, 1, 1);
-    bar->setParent(target);
-    layout->addWidget(bar);
 }
 
 }  // namespace Init

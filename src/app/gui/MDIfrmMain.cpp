@@ -19,8 +19,8 @@
 #include "app/AppState.h"
 #include "app/InitShell.h"
 #include "app/ProjectViews.h"
-#include "app/gui/InitMain.h"
 #include "app/gui/SplitterBar.h"
+#include "app/gui/StatusProgress.h"
 #include "app/gui/Twips.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "app/gui/MainCommands.h"
 #include "editors/gui/SemForm.h"
 #include "editors/gui/mdlSemantics.h"
-#include "office/gui/frmSpisDoc.h"
 #include "tree/mTreManipulate.h"
 
 namespace SemanticsBinder {
@@ -30,7 +29,6 @@ void bindHooks(const QPointer<mdlSemantics>& panel)
             panel->EnableSemForms();
     });
     hooks.quarterEditorHeight = [] { return SemForm::kHeight; };
-    hooks.chooseDocuments = [](QTreeWidget& documentList, QWidget* owner) { frmSpisDoc::showFor(&documentList, owner); };
 }
 
 void bindPaneModes(MainCommands& commands, const QPointer<mdlSemantics>& panel)

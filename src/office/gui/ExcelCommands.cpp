@@ -31,6 +31,8 @@ void writeExcel()
 
 void bind(QObject* mainWindow)
 {
+    app().hooks.readOwnersFromExcel = [] { loadExcel().ReadExcel(); };
+    app().hooks.writeOwnersToExcel = [] { loadExcel().Write_Excel(); };
     QPointer<MainCommands> commands = mainWindow->findChild<MainCommands*>();
     if (!commands) return;
     CommandBinder& binder = commands->commands();

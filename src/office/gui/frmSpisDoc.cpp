@@ -44,6 +44,11 @@ QTreeWidgetItem* copyRow(const QTreeWidgetItem& row)
 
 }  // namespace
 
+void frmSpisDoc::install()
+{
+    app().hooks.chooseDocuments = [](QTreeWidget& documentList, QWidget* owner) { showFor(&documentList, owner); };
+}
+
 frmSpisDoc* frmSpisDoc::showFor(QTreeWidget* lstParent, QWidget* owner)
 {
     auto* dialog = new frmSpisDoc(owner);

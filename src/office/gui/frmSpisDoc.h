@@ -26,6 +26,8 @@ public:
     // The documentation editor's "add": the dialog over owner, its checks synchronised with
     // the editor's list, shown modeless.
     static frmSpisDoc* showFor(QTreeWidget* lstParent, QWidget* owner);
+    // Makes showFor the editor's chooser (app().hooks.chooseDocuments); call once at start.
+    static void install();
 
     // Loads the dictionary and the set names.
     explicit frmSpisDoc(QWidget* owner = nullptr);

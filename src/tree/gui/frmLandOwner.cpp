@@ -10,9 +10,7 @@
 #include "app/AppState.h"
 #include "app/gui/ThemeIcons.h"
 #include "app/gui/Twips.h"
-#include "formats/mIOfile.h"
 #include "model/mProj.h"
-#include "office/LoadExcel.h"
 #include "tree/EditRefresh.h"
 #include "tree/Linking.h"
 #include "tree/ObjectRemoval.h"
@@ -153,12 +151,12 @@ void frmLandOwner::MoveToDoc()
 
 void frmLandOwner::ReadExcel()
 {
-    app().ioFiles->LoadExcel().ReadExcel();
+    if (app().hooks.readOwnersFromExcel) app().hooks.readOwnersFromExcel();
 }
 
 void frmLandOwner::WriteExcel()
 {
-    app().ioFiles->LoadExcel().Write_Excel();
+    if (app().hooks.writeOwnersToExcel) app().hooks.writeOwnersToExcel();
 }
 
 void frmLandOwner::buttonClick(const QString& key)

@@ -28,7 +28,8 @@ public:
     // Links the selected owner to the document selected in the object tree.
     void MoveToDoc();
     // The owner list in the old layout of the exchange table, read into new owners and
-    // written from the documents (LoadExcel::ReadExcel, LoadExcel::Write_Excel).
+    // written from the documents, by whoever set app().hooks.readOwnersFromExcel and
+    // writeOwnersToExcel (the Excel commands).
     void ReadExcel();
     void WriteExcel();
     void buttonClick(const QString& key);
