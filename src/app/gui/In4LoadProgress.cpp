@@ -19,6 +19,8 @@ void In4LoadProgress::started(int lastLineIndex)
     bar->setValue(0);
     bar->setVisible(true);
     m_window.progressTimer().start();
+    // Each load shows its bar at once, however soon after the last one it starts.
+    m_repaint = EventLoopYield();
     m_repaint();
 }
 
