@@ -22,6 +22,7 @@
 #include "formats/xml/SavingXML.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitProgress.h"
 
 namespace {
 
@@ -224,6 +225,7 @@ bool FileCommands::openAsNewProject(const QString& path)
 
 std::shared_ptr<mProj> FileCommands::readExchangeFile(const QString& path)
 {
+    const ProjectViews::WaitPointer wait;
     busy(true);
     const auto done = qScopeGuard([] { busy(false); });
     if (path.right(3).compare(QStringLiteral("in4"), Qt::CaseInsensitive) == 0)
@@ -272,6 +274,7 @@ void FileCommands::AddFileToProj()
         return;
     }
     {
+        const ProjectViews::WaitPointer wait;
         busy(true);
         const auto done = qScopeGuard([] { busy(false); });
         In4Opening(app().ioFiles->LoadingIn4()).OpenIn4Add(dialog.FileName);
@@ -310,13 +313,22 @@ void FileCommands::SplitProj()
             const auto done = qScopeGuard([] { busy(false); });
             outcome = In4Split(app().ioFiles->SavingIn4()).WriteIN4Razdel(*project);
         }
-        for (const QString& file : outcome.written) openAsNewProject(file);
+        openSplitFiles(outcome.written);
         if (const QString report = outcome.report(); !report.isEmpty())
             prompts().message(report, Init::AppTitle(), Prompts::Icon::Warning);
     } catch (const std::exception& failure) {
         reportSaveFailure(QString::fromUtf8(failure.what()));
     }
     ProjectViews::refresh();
+}
+
+void FileCommands::openSplitFiles(const QStringList& files)
+{
+    WaitProgress progress(app().waitWindow(), QStringLiteral("Открытие файлов"));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        openAsNewProject(files.at(i));
+        progress.reached(i + 1, files.size());
+    }
 }
 
 void FileCommands::UnionProj()
@@ -341,6 +353,7 @@ void FileCommands::UnionProj()
     makeNewProject();
     QStringList joined;
     for (const QString& file : files) {
+        const ProjectViews::WaitPointer wait;
         busy(true);
         const auto done = qScopeGuard([] { busy(false); });
         if (In4Opening(app().ioFiles->LoadingIn4()).OpenIn4Add(file))

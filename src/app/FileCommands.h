@@ -71,6 +71,8 @@ private:
     // Reads the file as a new project, listed and current; on failure the project that was
     // current stays current.
     bool openAsNewProject(const QString& path);
+    // The files a split wrote, each opened as a project of its own, with the wait window.
+    void openSplitFiles(const QStringList& files);
     void showOpenedProject();
     std::optional<QStringList> chooseFilesToOpen();
     // As openAsNewProject, the attribute panel's pending edits written back first.

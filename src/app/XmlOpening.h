@@ -10,6 +10,7 @@ class mProj;
 // The XML reader as the program runs it: the options read from the settings at the start
 // of each load, what the reader found told to the user (the error, or the warnings of a
 // file that opened, titled "Открытие файла"), and the project that was read made current.
+// The wait window, titled as the messages, shows how far the reading got.
 class XmlOpening {
 public:
     explicit XmlOpening(LoadingXML& reader) : m_reader(reader) {}

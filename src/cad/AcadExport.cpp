@@ -2,13 +2,16 @@
 
 #include "app/AppState.h"
 #include "app/Init.h"
+#include "app/ProjectViews.h"
 #include "cad/ExportAcad.h"
 #include "cad/ExportRecord.h"
 #include "app/cProjs.h"
 #include "model/mProj.h"
 #include "platform/drawing/CadApplication.h"
 #include "platform/drawing/CadDocument.h"
+#include "platform/ui/ProgressCount.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitProgress.h"
 
 namespace mdlAcad {
 
@@ -42,7 +45,15 @@ void exportInnerContours(const Holder& holder, const mPolygon* holdingParcel)
     for (const auto& contour : holder.ColVn) ExportAcad(*contour, holdingParcel);
 }
 
-void exportProject(mProj& project)
+qint64 objectsExported(const cProjs& projects)
+{
+    qint64 objects = 0;
+    for (const auto& project : projects)
+        objects += project->colUgodies.Count() + project->colPolygons.Count() + project->colSmejnik.Count();
+    return objects;
+}
+
+void exportProject(mProj& project, ProgressCount& count)
 {
     activate(u"Квартал");
     if (!project.ColMetric.isEmpty()) ExportAcad(project);
@@ -50,14 +61,19 @@ void exportProject(mProj& project)
     for (const auto& landUse : project.colUgodies) {
         exportInnerContours(*landUse, ExportRecords::parcelOf(project, landUse->LinkPol));
         ExportAcad(*landUse);
+        count.itemDone();
     }
     activate(u"Полигон");
     for (const auto& parcel : project.colPolygons) {
         exportInnerContours(*parcel, parcel.get());
         ExportAcad(*parcel);
+        count.itemDone();
     }
     activate(u"Смежники");
-    for (const auto& adjacent : project.colSmejnik) ExportAcad(*adjacent);
+    for (const auto& adjacent : project.colSmejnik) {
+        ExportAcad(*adjacent);
+        count.itemDone();
+    }
 }
 
 std::vector<double> vertexArray(const std::vector<double>& x, const std::vector<double>& y, bool closed)
@@ -76,18 +92,21 @@ std::vector<double> vertexArray(const std::vector<double>& x, const std::vector<
 void AcadExport()
 {
     try {
-        AcadExportProj();
+        const ProjectViews::WaitPointer wait;
+        WaitProgress progress(app().waitWindow(), QStringLiteral("Экспорт в AutoCad/nanoCad"));
+        AcadExportProj(progress.report());
     } catch (const CadError& error) {
         app().prompts().message(error.message(), Init::AppTitle(), Prompts::Icon::Critical);
     }
 }
 
-void AcadExportProj()
+void AcadExportProj(const ProgressReport& progress)
 {
     addLayers();
     const cProjs* projects = app().colProjs.get();
+    ProgressCount count(projects ? objectsExported(*projects) : 0, progress);
     for (int position = 1; projects && position <= projects->Count(); ++position)
-        exportProject(*projects->Item(position));
+        exportProject(*projects->Item(position), count);
     app().cad.acadApp->ZoomExtents();
 }
 

@@ -17,7 +17,9 @@
 #include "app/gui/MainCommands.h"
 #include "app/gui/SplitterBar.h"
 #include "app/gui/Twips.h"
+#include "platform/ui/WaitProgress.h"
 #include "support/FreshApp.h"
+#include "support/RecordingDesktop.h"
 
 namespace {
 
@@ -316,3 +318,21 @@ TEST_F(MainWindowTest, BusyStateDisablesTheListTreeAndTheirToolbars)
 }
 
 }  // namespace
+
+// Long work lets the windows repaint, and with them a close of the main window through
+// its frame: the program does not end under the work, nor asks to save then.
+TEST_F(MainWindowTest, AClosingWhileLongWorkRunsIsRefused)
+{
+    int asked = 0;
+    app().hooks.saveAll = [&] { ++asked; };
+    auto window = loadWindow();
+    {
+        RecordingWaitWindow wait;
+        WaitProgress work(wait, QStringLiteral("Поиск ошибок (XML)"));
+        EXPECT_FALSE(window->close());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(asked, 0);
+    }
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(asked, 1);
+}

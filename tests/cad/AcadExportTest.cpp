@@ -12,6 +12,7 @@
 #include "platform/drawing/CadApplication.h"
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadPolyline.h"
+#include "support/SyntheticQuarter.h"
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -278,13 +279,35 @@ TEST_F(AcadExportTest, CommandExportsIntoANewDrawingAndThenIntoTheOpenOne)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_F(AcadExportTest, ARefusalOutsideTheObjectsIsTold)
+TEST_F(AcadExportTest, ARefusalOutsideTheObjectsIsToldWithTheWaitWindowGone)
 {
     ASSERT_TRUE(mdlNanoCad::InitNanoCad());
     app().cadHost().CloseDocument(app().cad.acadDoc);
+    wait.events.clear();
     mdlAcad::AcadExport();
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown()[0].title, "Сартол");
+    EXPECT_EQ(wait.events, QStringList({QStringLiteral("show: Экспорт в AutoCad/nanoCad | Пожалуйста, подождите..."),
+                                        QStringLiteral("hide")}));
+}
+
+// A quarter of 600 parcels with their land uses: the wait window counts up and goes.
+TEST_F(AcadExportTest, AnExportOfAQuarterShowsItsProgress)
+{
+    SyntheticQuarterSpec spec;
+    spec.parcelsPerRow = 30;
+    spec.rows = 20;
+    const auto quarter = readSyntheticQuarter(spec);
+    ASSERT_TRUE(quarter);
+    app().colProjs->Add(quarter);
+    ASSERT_TRUE(mdlNanoCad::InitNanoCad());
+    wait.events.clear();
+    mdlAcad::AcadExport();
+    EXPECT_TRUE(prompts.shown().empty());
+    ASSERT_GE(wait.events.size(), 4);
+    EXPECT_EQ(wait.events.first(), QStringLiteral("show: Экспорт в AutoCad/nanoCad | Пожалуйста, подождите..."));
+    EXPECT_TRUE(wait.events.contains(QStringLiteral("line2: Выполнено - 50%"))) << wait.events.join('\n').toStdString();
+    EXPECT_EQ(wait.events.last(), QStringLiteral("hide"));
 }
 
 }  // namespace

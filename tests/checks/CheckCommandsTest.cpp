@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QSettings>
 #include <QTreeView>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "app/FileCommands.h"
@@ -22,7 +23,10 @@
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
+#include "formats/in4/SavingIn4.h"
 #include "support/FreshApp.h"
+#include "support/RecordingDesktop.h"
+#include "support/SyntheticQuarter.h"
 #include "tree/mTreManipulate.h"
 
 namespace {
@@ -177,6 +181,60 @@ TEST_F(CheckCommandsTest, SaveRunsTheIn4CheckFirstAndStillSaves)
     EXPECT_TRUE(QFileInfo::exists(file));
     ASSERT_NE(frmStatistic::instance(), nullptr);
     EXPECT_GT(app().checkStore().msgCount(), 0);
+}
+
+// A run over a quarter of 600 parcels and their owners, documents, land uses and adjacent
+// parcels: the wait window, titled as the command, counts up to 100% and goes before the
+// findings are listed; the project reads as it did before the run.
+TEST_F(CheckCommandsTest, ARunOverAQuarterShowsItsProgressAndLeavesTheProjectAsItWas)
+{
+    SyntheticQuarterSpec spec;
+    spec.parcelsPerRow = 30;
+    spec.rows = 20;
+    const QString file = userFolder.filePath(QStringLiteral("quarter.in4"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(makeSyntheticIn4(spec));
+    out.close();
+    const auto project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(file);
+    ASSERT_TRUE(project);
+    const auto in4Text = [&] {
+        QString text;
+        EXPECT_TRUE(app().ioFiles->SavingIn4().In4Text(*project, text).ok());
+        return text;
+    };
+    const QString before = in4Text();
+    const bool modified = project->iPrModify();
+    RecordingWaitWindow wait;
+    app().setWaitWindow(&wait);
+
+    const struct {
+        const char* command;
+        const char* caption;
+    } runs[] = {{"mnuEditTestSem", "Поиск ошибок (in4)"}, {"mnuEditTestSemXML", "Поиск ошибок (XML)"}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.command);
+        wait.events.clear();
+        binder().action(run.command)->trigger();
+        ASSERT_GE(wait.events.size(), 4) << wait.events.join('\n').toStdString();
+        EXPECT_EQ(wait.events.first(), QStringLiteral("show: %1 | Пожалуйста, подождите...").arg(QString::fromUtf8(run.caption)));
+        EXPECT_EQ(wait.events.last(), QStringLiteral("hide"));
+        const QStringList steps = wait.events.mid(1, wait.events.size() - 2);
+        int last = -1;
+        const QRegularExpression percent(QStringLiteral("^line2: Выполнено - (\\d+)%$"));
+        for (const QString& step : steps) {
+            const QRegularExpressionMatch match = percent.match(step);
+            ASSERT_TRUE(match.hasMatch()) << step.toStdString();
+            EXPECT_GT(match.captured(1).toInt(), last);
+            last = match.captured(1).toInt();
+        }
+        EXPECT_GE(last, 90);
+        EXPECT_FALSE(wait.shown);
+        EXPECT_GT(listedTexts().size(), 0);
+    }
+    EXPECT_EQ(in4Text(), before);
+    EXPECT_EQ(project->iPrModify(), modified);
+    app().setWaitWindow(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/mDocument.h"
 #include "platform/io/AtomicFile.h"
 #include "support/FullFilesystem.h"
+#include "support/RecordingDesktop.h"
 
 namespace {
 
@@ -31,6 +32,22 @@ protected:
         return texts;
     }
 };
+
+// The wait window tells the documents written, then the files opened, and goes each time.
+TEST_F(SplitCommandTest, TheWaitWindowFollowsTheWritingAndTheOpening)
+{
+    openSource();
+    RecordingWaitWindow wait;
+    app().setWaitWindow(&wait);
+    commands.SplitProj();
+    app().setWaitWindow(nullptr);
+    EXPECT_EQ(wait.events, QStringList({QStringLiteral("show: Разбиение по участкам | Документ 0 из 2"),
+                                        QStringLiteral("line2: Документ 1 из 2"), QStringLiteral("line2: Документ 2 из 2"),
+                                        QStringLiteral("hide"),
+                                        QStringLiteral("show: Открытие файлов | Пожалуйста, подождите..."),
+                                        QStringLiteral("line2: Выполнено - 50%"), QStringLiteral("line2: Выполнено - 100%"),
+                                        QStringLiteral("hide")}));
+}
 
 TEST_F(SplitCommandTest, EveryFileIsOpenedAndTheLastIsCurrent)
 {

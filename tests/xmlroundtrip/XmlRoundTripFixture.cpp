@@ -1,9 +1,17 @@
 #include "XmlRoundTripFixture.h"
 
+#include <QRegularExpression>
+
 std::shared_ptr<mProj> XmlRoundTripFixture::readBack(const QString& name)
 {
     auto read = reader.OpenXml(path(name), &outcome);
     EXPECT_TRUE(read) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.warnings.isEmpty()) << outcome.warnings.join(QLatin1Char('\n')).toStdString();
     return read;
+}
+
+QString XmlRoundTripFixture::withoutPlace(QString error)
+{
+    static const QRegularExpression place(QStringLiteral("^[^:]*:[0-9]+: "));
+    return error.remove(place);
 }

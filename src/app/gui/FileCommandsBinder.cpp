@@ -10,12 +10,16 @@
 #include "app/cProjs.h"
 #include "app/gui/CommandBinder.h"
 #include "app/gui/FileNavigator.h"
+#include "app/gui/In4LoadProgress.h"
 #include "app/gui/MDIfrmMain.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/mIOfile.h"
 
 FileCommandsBinder::FileCommandsBinder(MDIfrmMain& window, CommandBinder& commands)
     : QObject(&window)
     , m_window(window)
     , m_binder(commands)
+    , m_in4Progress(std::make_unique<In4LoadProgress>(window))
 {
     m_navigator = new FileNavigator(window.findChild<QTreeWidget*>(QStringLiteral("lstProj")),
                                     window.findChild<QLabel*>(QStringLiteral("mainL(1)")), this);
@@ -29,6 +33,7 @@ FileCommandsBinder::FileCommandsBinder(MDIfrmMain& window, CommandBinder& comman
 FileCommandsBinder::~FileCommandsBinder()
 {
     for (const auto& uninstall : m_uninstall) uninstall();
+    if (app().ioFiles) app().ioFiles->LoadingIn4().setProgress(nullptr);
 }
 
 void FileCommandsBinder::registerCommands()
@@ -85,6 +90,7 @@ void FileCommandsBinder::setHooks()
                     QApplication::restoreOverrideCursor();
             }});
     install(hooks.recentFilesChanged, {[this] { showRecentFiles(); }});
+    if (app().ioFiles) app().ioFiles->LoadingIn4().setProgress(m_in4Progress.get());
 }
 
 // Item 0 stands in the menu from the start; the others are made as the list grows, each

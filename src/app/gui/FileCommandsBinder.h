@@ -3,18 +3,21 @@
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <memory>
 
 #include "app/FileCommands.h"
 
 class CommandBinder;
 class FileNavigator;
+class In4LoadProgress;
 class MDIfrmMain;
 class QAction;
 
 // Puts the file commands into the main window: their menu items and buttons, the
 // recent-files items of the File menu, the file navigator bound to app().colProjs, and
 // the shell hooks the window and the start procedure call (save all, release the
-// current project, the command-line file, the wait pointer).
+// current project, the command-line file, the wait pointer), and the IN4 reader's progress
+// on the window's progress bar.
 class FileCommandsBinder : public QObject {
     Q_OBJECT
 public:
@@ -43,4 +46,5 @@ private:
     FileNavigator* m_navigator = nullptr;
     QList<QAction*> m_recentItems;
     QList<std::function<void()>> m_uninstall;
+    std::unique_ptr<In4LoadProgress> m_in4Progress;
 };

@@ -22,6 +22,7 @@
 #include "app/gui/SplitterBar.h"
 #include "app/gui/StatusProgress.h"
 #include "app/gui/Twips.h"
+#include "platform/ui/WaitProgress.h"
 
 namespace {
 
@@ -358,6 +359,11 @@ bool MDIfrmMain::toolbarButtonPressed(const QString& key) const
 
 void MDIfrmMain::closeEvent(QCloseEvent* event)
 {
+    // Long work repaints the windows as it runs; the program does not end under it.
+    if (WaitProgress::running()) {
+        event->ignore();
+        return;
+    }
     if (!isMinimized() && app().settings.flagSaveForms) storeLayout();
     if (!unload()) {
         event->ignore();

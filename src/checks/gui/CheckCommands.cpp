@@ -9,6 +9,7 @@
 #include "checks/CheckRuns.h"
 #include "checks/CheckStore.h"
 #include "checks/gui/frmStatistic.h"
+#include "platform/ui/WaitProgress.h"
 #include "tree/mTreManipulate.h"
 
 namespace CheckCommands {
@@ -18,17 +19,22 @@ namespace {
 QPointer<QMdiArea> s_clientArea;
 
 // The frame both runs share; the tree is never rebuilt, its marks show at its next refresh.
-void run(void (*checks)(mProj&))
+// The wait window, titled as the command, shows how far the run got.
+void run(const QString& caption, void (*checks)(mProj&, const ProgressReport&))
 {
     if (app().flagSemVisible) app().treMan().SaveSem();
     const auto project = app().curProj;
     if (!project || !s_clientArea) return;
-    frmStatistic* window = frmStatistic::showIn(*s_clientArea);
+    // The window repaints during the run; the pointer tells if it was closed meanwhile.
+    const QPointer<frmStatistic> window = frmStatistic::showIn(*s_clientArea);
     window->clearList();
     ProjectViews::WaitPointer wait;
     app().checkStore().clear();
-    checks(*project);
-    window->listAll();
+    {
+        WaitProgress progress(app().waitWindow(), caption);
+        checks(*project, progress.report());
+    }
+    if (window) window->listAll();
 }
 
 void registerCommands(CommandBinder& binder)
@@ -43,12 +49,12 @@ void registerCommands(CommandBinder& binder)
 
 void runIn4()
 {
-    run(CheckRuns::in4);
+    run(QStringLiteral("Поиск ошибок (in4)"), CheckRuns::in4);
 }
 
 void runXml()
 {
-    run(CheckRuns::xml);
+    run(QStringLiteral("Поиск ошибок (XML)"), CheckRuns::xml);
 }
 
 void bind(QObject* mainWindow)

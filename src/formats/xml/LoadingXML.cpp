@@ -1,5 +1,8 @@
 #include "formats/xml/LoadingXML.h"
 
+#include <functional>
+#include <iterator>
+
 #include "formats/xml/XmlDescriptionReader.h"
 #include "formats/xml/XmlDocumentationReader.h"
 #include "formats/xml/XmlExecutorCompletion.h"
@@ -43,23 +46,33 @@ LoadingXML::Outcome LoadingXML::LoadXml(const std::shared_ptr<mProj>& project, c
 
 void LoadingXML::readProject(XmlReadContext& ctx) const
 {
-    XmlExecutorCompletion::Complete(ctx);
-    XmlMetricReader::ReadPoints(ctx);
-    XmlMetricReader::MarkControlPoints(ctx);
-    XmlMetricReader::IndexPolylines(ctx);
-    makeDocumentAndParcel(ctx);
-    XmlMetricReader::ReadParcelContours(ctx);
-    XmlDescriptionReader::ReadParcel(ctx);
-    XmlDocumentationReader::ReadExecutorAndStateAct(ctx);
-    XmlDescriptionReader::ReadQuarter(ctx);
-    XmlReadParts::ReadLandUses(ctx);
-    XmlReadParts::ReadRestrictions(ctx);
-    XmlReadParts::ReadLeases(ctx);
-    XmlReadParts::ReadSubleases(ctx);
-    computeMissingLandUseAreas(ctx);
-    XmlReadParts::ReadProprietors(ctx);
-    XmlDocumentationReader::ReadTechnicalDocumentation(ctx);
-    XmlReadParts::ReadAdjacentUnits(ctx);
+    // The stages in order; the progress is told after each.
+    const std::function<void(XmlReadContext&)> stages[] = {
+        XmlExecutorCompletion::Complete,
+        XmlMetricReader::ReadPoints,
+        XmlMetricReader::MarkControlPoints,
+        XmlMetricReader::IndexPolylines,
+        [this](XmlReadContext& c) {
+            makeDocumentAndParcel(c);
+            XmlMetricReader::ReadParcelContours(c);
+        },
+        XmlDescriptionReader::ReadParcel,
+        XmlDocumentationReader::ReadExecutorAndStateAct,
+        XmlDescriptionReader::ReadQuarter,
+        XmlReadParts::ReadLandUses,
+        XmlReadParts::ReadRestrictions,
+        XmlReadParts::ReadLeases,
+        XmlReadParts::ReadSubleases,
+        [this](XmlReadContext& c) { computeMissingLandUseAreas(c); },
+        XmlReadParts::ReadProprietors,
+        XmlDocumentationReader::ReadTechnicalDocumentation,
+        XmlReadParts::ReadAdjacentUnits,
+    };
+    const qint64 count = qint64(std::size(stages));
+    for (qint64 done = 0; done < count; ++done) {
+        stages[done](ctx);
+        if (ctx.options().progress) ctx.options().progress(done + 1, count);
+    }
     if (const XmlElem parcelInfo = ctx.parcelInfo()) XmlOps::detach(parcelInfo);
     mProj& project = ctx.project();
     project.fileMetricOnly = project.colPoints.Count() > 0 && !project.colPoints.anyInUse();

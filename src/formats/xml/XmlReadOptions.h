@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/ui/ProgressReport.h"
+
 class ModelContext;
 
 // What a load of an XML exchange file takes from the program, read once before it starts.
@@ -14,4 +16,6 @@ struct XmlReadOptions {
     QString okrSquare = QStringLiteral("0.0000");
     // Given to the project the reader makes; null leaves it the defaults.
     ModelContext* context = nullptr;
+    // Told after each stage of the reading (points, contours, land uses, owners, ...).
+    ProgressReport progress;
 };

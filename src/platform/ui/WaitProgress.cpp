@@ -1,0 +1,49 @@
+#include "platform/ui/WaitProgress.h"
+
+#include <algorithm>
+
+#include "platform/ui/WaitWindow.h"
+
+namespace {
+
+int s_running = 0;
+
+}  // namespace
+
+WaitProgress::WaitProgress(WaitWindow& window, const QString& line1) : m_window(window)
+{
+    ++s_running;
+    m_window.show(line1, QStringLiteral("Пожалуйста, подождите..."));
+    m_repaint();
+}
+
+WaitProgress::~WaitProgress()
+{
+    m_window.hide();
+    --s_running;
+}
+
+void WaitProgress::reached(qint64 done, qint64 total)
+{
+    const int percent = total > 0 ? int(std::clamp<qint64>(done * 100 / total, 0, 100)) : 0;
+    if (percent != m_percent) {
+        m_percent = percent;
+        m_window.setLine2(doneText(percent));
+    }
+    m_repaint();
+}
+
+ProgressReport WaitProgress::report()
+{
+    return [this](qint64 done, qint64 total) { reached(done, total); };
+}
+
+bool WaitProgress::running()
+{
+    return s_running > 0;
+}
+
+QString WaitProgress::doneText(int percent)
+{
+    return QStringLiteral("Выполнено - %1%").arg(percent);
+}

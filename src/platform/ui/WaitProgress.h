@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/EventLoopYield.h"
+#include "platform/ui/ProgressReport.h"
+
+class WaitWindow;
+
+// Long work on the user-interface thread, told to the user: while the object lives the wait
+// window shows what runs on its first line and how far it got on its second ("Выполнено - n%"),
+// and the windows repaint at the progress points, a few times a second at most. User input
+// waits until the work is done, so nothing edits the project meanwhile. The window goes when
+// the object ends, however the work ends.
+class WaitProgress {
+public:
+    WaitProgress(WaitWindow& window, const QString& line1);
+    ~WaitProgress();
+    WaitProgress(const WaitProgress&) = delete;
+    WaitProgress& operator=(const WaitProgress&) = delete;
+
+    // Done of total items; cheap when nothing is due.
+    void reached(qint64 done, qint64 total);
+    ProgressReport report();
+
+    // True while any such work runs: the program does not end meanwhile.
+    static bool running();
+
+    static QString doneText(int percent);
+
+private:
+    WaitWindow& m_window;
+    EventLoopYield m_repaint;
+    int m_percent = -1;
+};
