@@ -9,9 +9,3 @@ std::shared_ptr<mProj> XmlRoundTripFixture::readBack(const QString& name)
     EXPECT_TRUE(outcome.warnings.isEmpty()) << outcome.warnings.join(QLatin1Char('\n')).toStdString();
     return read;
 }
-
-QString XmlRoundTripFixture::withoutPlace(QString error)
-{
-    static const QRegularExpression place(QStringLiteral("^[^:]*:[0-9]+: "));
-    return error.remove(place);
-}

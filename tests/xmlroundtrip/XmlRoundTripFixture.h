@@ -11,8 +11,6 @@ class XmlRoundTripFixture : public XmlSaveFixture {
 protected:
     // Reads the saved file name; the test fails when it does not open or warns.
     std::shared_ptr<mProj> readBack(const QString& name);
-    // What xmllint says of an element, without the file and line it says it at.
-    static QString withoutPlace(QString error);
 
     LoadingXML loader;
     XmlOpening reader{loader};
