@@ -1,7 +1,5 @@
 #include "XmlRoundTripFixture.h"
 
-#include <QRegularExpression>
-
 std::shared_ptr<mProj> XmlRoundTripFixture::readBack(const QString& name)
 {
     auto read = reader.OpenXml(path(name), &outcome);
