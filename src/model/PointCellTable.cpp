@@ -28,6 +28,11 @@ std::size_t PointCellTable::slotOf(qint64 x, qint64 y) const
     return at;
 }
 
+void PointCellTable::prefetch(qint64 x, qint64 y) const
+{
+    if (!m_slots.empty()) __builtin_prefetch(&m_slots[mixed(x, y) & (m_slots.size() - 1)]);
+}
+
 mPoint* PointCellTable::head(qint64 x, qint64 y) const
 {
     if (m_slots.empty()) return nullptr;

@@ -13,6 +13,8 @@ class PointCellTable {
 public:
     // The head of the cell's list; null when the cell holds no point.
     mPoint* head(qint64 x, qint64 y) const;
+    // Starts bringing the cell's slot into the cache, for a head() soon after.
+    void prefetch(qint64 x, qint64 y) const;
     // The head of the cell's list, made empty when the cell is new; valid until the next call.
     mPoint*& headOf(qint64 x, qint64 y);
 

@@ -80,6 +80,10 @@ mPoint* PointGrid::firstWithin(double x, double y) const
     if (std::isnan(x) || std::isnan(y)) return nullptr;
     const CellSpan across = searchSpan(x);
     const CellSpan along = searchSpan(y);
+    // The cells' slots lie apart in the table: asking for all of them at once lets their
+    // cache misses overlap instead of following each other.
+    for (qint64 cellX = across.first; cellX <= across.last; ++cellX)
+        for (qint64 cellY = along.first; cellY <= along.last; ++cellY) m_cells.prefetch(cellX, cellY);
     mPoint* first = nullptr;
     for (qint64 cellX = across.first; cellX <= across.last; ++cellX) {
         for (qint64 cellY = along.first; cellY <= along.last; ++cellY) {

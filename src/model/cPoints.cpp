@@ -1,6 +1,7 @@
 #include "model/cPoints.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <vector>
 
@@ -17,6 +18,14 @@ void markUsed(const KeyedList<cPoints::Point>& points, const QStringList& contou
     for (const QString& key : contour) {
         if (const int position = points.indexOf(key)) used[static_cast<std::size_t>(position)] = true;
     }
+}
+
+// "_" and the number, made in one allocation (a concatenation makes three).
+QString numberedKey(qint32 number)
+{
+    char text[16] = {'_'};
+    const auto end = std::to_chars(text + 1, text + sizeof text, number).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 template <class Contours>
@@ -144,7 +153,7 @@ QString cPoints::addUnderFreshKey(const Point& point)
     do {
         if (m_keyCounter == std::numeric_limits<qint32>::max())
             throw ModelError::overflow(QStringLiteral("счётчик точек"));
-        key = QLatin1Char('_') + QString::number(++m_keyCounter);
+        key = numberedKey(++m_keyCounter);
     } while (!m_points.TryAdd(key, point));
     return key;
 }

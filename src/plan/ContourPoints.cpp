@@ -21,6 +21,15 @@ void ContourPoints::rewind()
     m_next = 0;
 }
 
+void ContourPoints::prefetch(std::size_t ahead) const
+{
+    const std::size_t rank = m_next + ahead;
+    if (rank >= m_sequence.size() || !m_sequence[rank]) return;
+    const Entry* entry = m_sequence[rank];
+    __builtin_prefetch(entry);
+    __builtin_prefetch(&entry->contour);
+}
+
 ContourPoints::Entry& ContourPoints::entryOf(const QStringList& keys)
 {
     const std::size_t rank = m_next++;

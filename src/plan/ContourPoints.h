@@ -34,6 +34,9 @@ public:
     // A redraw begins: contours asked for in the order of the last one find their entries
     // by their rank, without a lookup.
     void rewind();
+    // Starts bringing into the cache the entry that the contour `ahead` places after the next
+    // one asked for had in the last redraw.
+    void prefetch(std::size_t ahead) const;
 
 private:
     struct Entry {

@@ -53,6 +53,15 @@ void drawFilled(Contour& contour, const ContourStyle& style, PlanDrawContext& co
     if (contour.mSelected()) ContourLabel::draw(contour, style.text, context);
 }
 
+template <typename Contour>
+void prefetchFilled(const Contour& contour)
+{
+    __builtin_prefetch(&contour.mVisible);
+    __builtin_prefetch(&contour.ColMetric);
+    __builtin_prefetch(&contour.mDevPts);
+    __builtin_prefetch(&contour.ColVn);
+}
+
 void drawName(const mPoint& point, int x, int y, PlanDrawContext& context)
 {
     const QFontMetrics& metrics = context.textMetrics();
@@ -80,6 +89,16 @@ void DrawPnt(mPoint& point, PlanDrawContext& context)
         painter.drawRect(marker);
     }
     if (context.pointNames) drawName(point, x, y, context);
+}
+
+void Prefetch(const mPolygon& parcel)
+{
+    prefetchFilled(parcel);
+}
+
+void Prefetch(const mUgodie& landUse)
+{
+    prefetchFilled(landUse);
 }
 
 void Draw(mPolygon& parcel, PlanDrawContext& context)

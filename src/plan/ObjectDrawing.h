@@ -25,6 +25,10 @@ void DrawPnt(mPoint& point, PlanDrawContext& context);
 // uses take the colours of the layer being drawn (PlanDrawContext::useLandUseColours).
 void Draw(mPolygon& parcel, PlanDrawContext& context);
 void Draw(mUgodie& landUse, PlanDrawContext& context);
+// Starts bringing into the cache the fields of a parcel or land use that its Draw reads
+// first, for a Draw a little later.
+void Prefetch(const mPolygon& parcel);
+void Prefetch(const mUgodie& landUse);
 // An adjacent parcel: an open line 2 pixels wide in its mColor.
 void Draw(mSmejnik& adjacent, PlanDrawContext& context);
 // An inner contour over its holder's fill: its colorZ outline, a red cross-hatch inside;

@@ -40,13 +40,32 @@ struct LandUseLayers {
     }
 };
 
+// Every redraw looks at every contour (its visibility, key list and inner contours may have
+// changed since the last one, and the model tells no one), while a zoomed view shows few of
+// them: what the others cost is the wait for their fields to reach the cache. Those are
+// asked for a few contours ahead, so that the waits overlap rather than follow each other.
+constexpr std::ptrdiff_t kLookAhead = 8;
+
+template <typename Contours>
+void drawInTurn(const Contours& contours, PlanDrawContext& context)
+{
+    const auto end = contours.end();
+    for (auto at = contours.begin(); at != end; ++at) {
+        if (end - at > kLookAhead) {
+            PlanObjects::Prefetch(**(at + kLookAhead));
+            context.points.prefetch(kLookAhead);
+        }
+        PlanObjects::Draw(**at, context);
+    }
+}
+
 void drawLayer(bool shown, const PlanColors::LandUseSet& colours, const std::vector<mUgodie*>& layer,
                PlanDrawContext& context)
 {
     if (!shown) return;
     app().planColors.useCurrent = colours;
     context.useLandUseColours(colours);
-    for (mUgodie* landUse : layer) PlanObjects::Draw(*landUse, context);
+    drawInTurn(layer, context);
 }
 
 // counter: the number (1 to 3) of the colour the last adjacent parcel took, 0 before any.
@@ -71,8 +90,7 @@ void drawProject(mProj& project, int& adjacentCounter, LandUseLayers& layers, Pl
     context.project = &project;
     const PlanLayers& shown = app().planLayers;
     if (shown.kv && !project.ColMetric.isEmpty()) PlanObjects::DrawKvartal(project, context);
-    if (shown.dil)
-        for (const auto& parcel : project.colPolygons) PlanObjects::Draw(*parcel, context);
+    if (shown.dil) drawInTurn(project.colPolygons, context);
     if (shown.sm) drawAdjacent(project, adjacentCounter, context);
     // The land uses are sorted only to be drawn: with all three layers off nothing would show.
     if (shown.ug || shown.rs || shown.sl) {
