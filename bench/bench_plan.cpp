@@ -16,6 +16,7 @@
 #include "plan/gui/PlanWindowState.h"
 #include "plan/memObj.h"
 #include "support/BenchTiming.h"
+#include "support/BenchChild.h"
 #include "support/SyntheticQuarter.h"
 
 namespace {
@@ -114,6 +115,56 @@ static void BM_PlanRedraw(benchmark::State& state)
     state.counters["ratio_zoomed"] = zoomed / large;
 }
 BENCHMARK(BM_PlanRedraw)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+namespace {
+
+// The redraws of the 10,000-parcel quarter a user meets first, each the first action of a
+// fresh process (processor time, so that waits for a busy machine's processors stay out):
+// the plan opening at "zoom all" (argument 0), its bitmap made before the quarter opened, so
+// that nothing of the quarter has been drawn, mapped or looked up; and the first zoom to one
+// parcel (argument 1) right after that opening, which is the plan's set-up there.
+double firstRedrawSeconds(int zoomedToParcel)
+{
+    const auto project = quarter(10000);
+    memObj canvas;
+    app().colProjs->Clear();
+    canvas.setViewExtX(800);
+    canvas.setViewExtY(600);
+    canvas.ResizeMem();
+    app().colProjs->Add(project);
+    app().curProj = project;
+    if (zoomedToParcel) canvas.cmndViewZoomAll();
+    auto& parcel = *project->colPolygons.Item(5050);
+    const double start = BenchTiming::cpuSeconds();
+    if (zoomedToParcel)
+        canvas.cmndViewZoomFigure(parcel);
+    else
+        canvas.cmndViewZoomAll();
+    return BenchTiming::cpuSeconds() - start;
+}
+const bool firstRedrawKnown = BenchChild::add("plan-first-redraw", [](const QStringList& arguments) {
+    BenchChild::print({firstRedrawSeconds(arguments.value(0).toInt())});
+    return 0;
+});
+
+}  // namespace
+
+// The same goal for the redraws a user meets first: the first zoom to one parcel against the
+// plan's opening at "zoom all", each in fresh processes (the best of five each): under a fifth.
+static void BM_PlanRedrawFresh(benchmark::State& state)
+{
+    constexpr int kProcesses = 5;
+    for (auto _ : state) {
+        const double full = BenchChild::bestOf(kProcesses, "plan-first-redraw", {QStringLiteral("0")});
+        const double zoomed = BenchChild::bestOf(kProcesses, "plan-first-redraw", {QStringLiteral("1")});
+        if (full < 0 || zoomed < 0) state.SkipWithError("a child process failed");
+        state.counters["full_s"] = full;
+        state.counters["zoomed_s"] = zoomed;
+        state.counters["ratio_zoomed"] = zoomed / full;
+    }
+}
+BENCHMARK(BM_PlanRedrawFresh)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 
 // The plan window's mouse on the 10,000-parcel quarter, as the program's canvas shows it at

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "model/cPoints.h"
+#include "support/BenchTiming.h"
+#include "support/BenchChild.h"
 
 namespace {
 
@@ -51,5 +53,36 @@ void BM_PointPoolAdd(benchmark::State& state)
                                                        | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PointPoolAdd)->Arg(10'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// Seconds per Add as the first work of a fresh process: a new pool filled once with the
+// points, which are made beforehand.
+double firstFillPerAdd(int count)
+{
+    const auto points = quarterPoints(count);
+    const double start = BenchTiming::cpuSeconds();
+    cPoints pool;
+    for (const Position& p : points) benchmark::DoNotOptimize(pool.Add(p.x, p.y));
+    return (BenchTiming::cpuSeconds() - start) / double(points.size());
+}
+const bool firstFillKnown = BenchChild::add("point-pool-fill", [](const QStringList& arguments) {
+    BenchChild::print({firstFillPerAdd(arguments.value(0).toInt())});
+    return 0;
+});
+
+// The time per Add at 200,000 points over that at 10,000, each size filled in processes of
+// its own (the best of five each): the goal is within 1.5 times.
+void BM_PointPoolAddFresh(benchmark::State& state)
+{
+    constexpr int kProcesses = 5;
+    for (auto _ : state) {
+        const double small = BenchChild::bestOf(kProcesses, "point-pool-fill", {QStringLiteral("10000")});
+        const double large = BenchChild::bestOf(kProcesses, "point-pool-fill", {QStringLiteral("200000")});
+        if (small < 0 || large < 0) state.SkipWithError("a child process failed");
+        state.counters["per_add_10k"] = small;
+        state.counters["per_add_200k"] = large;
+        state.counters["growth"] = large / small;
+    }
+}
+BENCHMARK(BM_PointPoolAddFresh)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

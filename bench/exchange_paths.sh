@@ -7,14 +7,14 @@ cd "$(dirname "$0")/.."
 bin="${1:-build}/bin"
 
 # The value of a user counter in a benchmark's CSV output: the row whose name starts
-# with $2, the column headed $3.
+# with $2, the column headed $3. Lines a benchmark prints itself may come before the header.
 counter() {
   awk -F, -v row="$2" -v column="\"$3\"" '
-    NR == 1 { for (i = 1; i <= NF; ++i) if ($i == column) at = i; next }
+    /^name,/ { for (i = 1; i <= NF; ++i) if ($i == column) at = i; next }
     index($1, "\"" row) == 1 && at { print $at; exit }' <<<"$1"
 }
 
-run() { "$bin/$1" --benchmark_format=csv 2>/dev/null; }
+run() { "$bin/$1" --benchmark_format=csv "${@:2}" 2>/dev/null; }
 
 report() { printf '%-12s %-28s goal %s\n' "$1" "$2" "$3"; }
 
@@ -35,3 +35,7 @@ small=$(counter "$points_csv" BM_PointPoolAdd/10000 per_add)
 large=$(counter "$points_csv" BM_PointPoolAdd/200000 per_add)
 report "points" "growth $(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.2f", b / a }')" "<= 1.5"
 report "" "$(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.0f ns -> %.0f ns", a * 1e9, b * 1e9 }')" "(10k -> 200k)"
+report "" "fresh processes: growth $(counter "$points_csv" BM_PointPoolAddFresh growth)" "<= 1.5"
+plan_csv=$(export QT_QPA_PLATFORM=offscreen; run bench_plan --benchmark_filter=BM_PlanRedraw)
+report "plan" "zoomed / full $(counter "$plan_csv" BM_PlanRedraw/ ratio_zoomed)" "< 0.2"
+report "" "fresh processes: $(counter "$plan_csv" BM_PlanRedrawFresh ratio_zoomed)" "< 0.2"

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -55,6 +56,17 @@ std::vector<double> run(const char* name, const QStringList& arguments)
         figures.push_back(value);
     }
     return figures;
+}
+
+double bestOf(int runs, const char* name, const QStringList& arguments)
+{
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        const std::vector<double> figures = run(name, arguments);
+        if (figures.empty()) return -1;
+        best = std::min(best, figures.front());
+    }
+    return best;
 }
 
 void print(const std::vector<double>& figures)

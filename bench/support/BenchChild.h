@@ -25,6 +25,10 @@ std::optional<int> runIfAsked(int argc, char** argv);
 // it printed; empty when the child failed (its error output is passed on).
 std::vector<double> run(const char* name, const QStringList& arguments);
 
+// In the parent: the smallest first figure of `runs` children, each given the arguments;
+// negative when a child failed.
+double bestOf(int runs, const char* name, const QStringList& arguments);
+
 // In the child: prints the figures as the last line.
 void print(const std::vector<double>& figures);
 
