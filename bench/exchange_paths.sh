@@ -30,3 +30,8 @@ small=$(counter "$points_csv" BM_PointPoolAdd/10000 per_add)
 large=$(counter "$points_csv" BM_PointPoolAdd/200000 per_add)
 report "points" "growth $(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.2f", b / a }')" "<= 1.5"
 report "" "$(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.0f ns -> %.0f ns", a * 1e9, b * 1e9 }')" "(10k -> 200k)"
+
+# The first open of the quarter in a fresh process against a floor in a fresh process,
+# three pairs of processes: the highest of their ratios.
+open_first=$("$bin/bench_in4_open_first" 3)
+report "IN4 open" "first, ratio $(awk '/^ratio/ { print $2 }' <<<"$open_first") (worst of 3)" "<= 4"

@@ -8,6 +8,7 @@
 // inside the program every text is a QString.
 namespace Cp1251 {
 
+// One character for each byte, so that a position in the bytes is the same in the text.
 QString decode(QByteArrayView bytes);
 QByteArray encode(const QString& text);
 
