@@ -81,7 +81,7 @@ bool In4FileLines::nextBlock()
         if (last != std::string_view::npos) end = last + m_lineEnd.size();
     }
     const std::string_view block = viewOf(m_buffer).substr(0, m_ended ? m_buffer.size() : end);
-    m_blockText = Cp1251::decode(QByteArrayView(block.data(), qsizetype(block.size())));
+    Cp1251::decodeInto(QByteArrayView(block.data(), qsizetype(block.size())), m_blockText);
     m_blockLines.clear();
     cutLines(block);
     m_buffer.remove(0, qsizetype(block.size()));

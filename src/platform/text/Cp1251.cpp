@@ -35,10 +35,16 @@ constexpr std::array<char16_t, 256> kCharacters = [] {
 // and the pace of a general converter.
 QString decode(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text;
+    decodeInto(bytes, text);
+    return text;
+}
+
+void decodeInto(QByteArrayView bytes, QString& text)
+{
+    text.resize(bytes.size());
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (const char byte : bytes) *out++ = kCharacters[static_cast<unsigned char>(byte)];
-    return text;
 }
 
 QByteArray encode(const QString& text)
