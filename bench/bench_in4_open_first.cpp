@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 #include "app/AppState.h"
@@ -26,7 +26,8 @@
 //
 // Usage: bench_in4_open_first [pairs, default 3]
 // The program starts itself once per measurement with "--child floor|open <file>"; the
-// child prints its seconds.
+// child prints its seconds on the clock, its processor seconds and its page faults, and
+// the ratio and the goal are on the clock.
 
 namespace {
 
@@ -118,13 +119,13 @@ Cost openCost(const QString& path)
     return cost;
 }
 
-int runChild(const QString& what, const QString& path)
+[[noreturn]] void runChild(const QString& what, const QString& path)
 {
     const Cost cost = what == u"floor" ? floorCost(path) : openCost(path);
     if (cost.seconds < 0) std::fprintf(stderr, "the %s failed\n", qPrintable(what));
     std::printf("%.6f %.6f %ld\n", cost.seconds, cost.cpuSeconds, cost.pageFaults);
     std::fflush(stdout);
-    // The project read is left to the end of the process, as in the program.
+    // Nothing after the measurement matters: the project is not taken apart.
     std::_Exit(cost.seconds < 0 ? 1 : 0);
 }
 
@@ -152,7 +153,7 @@ int runPairs(int pairs)
         const Cost floor = measureInChild(QStringLiteral("floor"), path);
         const Cost open = measureInChild(QStringLiteral("open"), path);
         if (floor.seconds <= 0 || open.seconds <= 0) {
-            std::fprintf(stderr, "the synthetic quarter did not load\n");
+            std::fprintf(stderr, "a measurement failed\n");
             return 1;
         }
         const double ratio = open.seconds / floor.seconds;
@@ -173,7 +174,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 4 && arguments.at(1) == u"--child") return runChild(arguments.at(2), arguments.at(3));
+    if (arguments.size() == 4 && arguments.at(1) == u"--child") runChild(arguments.at(2), arguments.at(3));
     const int pairs = arguments.size() > 1 ? arguments.at(1).toInt() : kDefaultPairs;
     return runPairs(std::max(pairs, 1));
 }
