@@ -11,7 +11,7 @@ SARTOL_PACKAGES=(
   libxml2-utils
   libshp-dev libdxflib-dev libfreetype-dev libfontconfig-dev fonts-liberation2 breeze-icon-theme
   gdal-bin python3-ezdxf sqlite3 xvfb xauth
-  libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-draw-nogui
+  libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-draw-nogui python3-uno
   libqt6svg6 qt6-image-formats-plugins
   cups-client
 )

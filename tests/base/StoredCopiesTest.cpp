@@ -46,7 +46,9 @@ TEST(StoredNameTest, AcceptsOnlyTheRecordsOwnCopyDirectlyInFiles)
         EXPECT_EQ(StoredName::resolve("/base", QString::fromUtf8(c.name), c.id, &refusal), QString::fromUtf8(c.path))
             << c.name;
         EXPECT_EQ(refusal.isEmpty(), *c.path != '\0') << c.name;
-        if (!refusal.isEmpty()) EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.name))) << c.name;
+        if (!refusal.isEmpty()) {
+            EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.name))) << c.name;
+        }
     }
     EXPECT_EQ(StoredName::resolve("", "files/1-x.in4", 1), "");
     EXPECT_EQ(StoredName::of(7, "plan.in4"), "files/7-plan.in4");

@@ -15,6 +15,16 @@
 
 namespace {
 
+// An executable shell script of the test's own.
+void writeScript(const QString& path, const QString& text)
+{
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(text.toUtf8());
+    script.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 class RecordingPrinter : public CardPrinter {
 public:
     bool print(const QString& document, int firstPage, int lastPage, int copies) override
@@ -208,14 +218,7 @@ TEST_F(RegCardCommandsTest, SystemPrinterHandsLibreOfficesPdfToTheSpooler)
 {
     const QString log = userFolder.filePath(QStringLiteral("lp.log"));
     const QString spooler = userFolder.filePath(QStringLiteral("lp"));
-    {
-        QFile script(spooler);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nhead -c 5 \"$5\" >> '%1'\n")
-                         .arg(log)
-                         .toUtf8());
-    }
-    QFile::setPermissions(spooler, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeScript(spooler, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nhead -c 5 \"$5\" >> '%1'\n").arg(log));
     SystemCardPrinter system(QStringLiteral("soffice"), spooler);
     ASSERT_TRUE(system.print(templatePath(), 1, 2, 2)) << system.lastError().toStdString();
     QFile written(log);
@@ -226,7 +229,11 @@ TEST_F(RegCardCommandsTest, SystemPrinterHandsLibreOfficesPdfToTheSpooler)
     EXPECT_TRUE(lines[4].endsWith(QStringLiteral("/карточка.pdf")));
     EXPECT_EQ(lines[5], QStringLiteral("%PDF-"));
 
-    SystemCardPrinter missing(QStringLiteral("soffice"), userFolder.filePath(QStringLiteral("no-lp")));
+    // LibreOffice's part is shown above; a stand-in that writes the PDF where LibreOffice
+    // would spares a second start of it for the missing spooler.
+    const QString office = userFolder.filePath(QStringLiteral("soffice"));
+    writeScript(office, QStringLiteral("#!/bin/sh\nname=$(basename \"$7\")\n: > \"$6/${name%.*}.pdf\"\n"));
+    SystemCardPrinter missing(office, userFolder.filePath(QStringLiteral("no-lp")));
     EXPECT_FALSE(missing.print(templatePath(), 1, 1, 2));
     EXPECT_TRUE(missing.lastError().contains(QStringLiteral("no-lp")));
 }

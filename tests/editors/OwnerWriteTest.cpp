@@ -68,7 +68,9 @@ TEST_P(OwnerGranteeWriteTest, TheCodesChooseTheBlock)
         EXPECT_EQ(legalMode("//Grantee/NaturalPerson/FullName/MiddleName"), "Григорович Молодший");
         EXPECT_EQ(legalMode("//Grantee/NaturalPerson/TaxNumber"), "1234567890");
     }
-    if (c.entity && !c.person) EXPECT_EQ(legalMode("//Grantee/LegalEntity/Name"), "Шевченко Тарас Григорович Молодший");
+    if (c.entity && !c.person) {
+        EXPECT_EQ(legalMode("//Grantee/LegalEntity/Name"), "Шевченко Тарас Григорович Молодший");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Grantees, OwnerGranteeWriteTest,

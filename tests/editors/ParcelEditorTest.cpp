@@ -95,8 +95,12 @@ TEST_F(ParcelEditorTest, PurposeRuleShowsTheCodeWithItsSection)
                                  "</Use></CategoryPurposeInfo>";
         giveInfo(*parcel, info.c_str());
         click(parcel->Pol_ID);
-        if (c.code) EXPECT_EQ(combo(QStringLiteral("CelevoeNew"))->Code(), QString::fromUtf8(c.code));
-        if (c.shown) EXPECT_EQ(combo(QStringLiteral("CelevoeNew"))->Text(), QString::fromUtf8(c.shown));
+        if (c.code) {
+            EXPECT_EQ(combo(QStringLiteral("CelevoeNew"))->Code(), QString::fromUtf8(c.code));
+        }
+        if (c.shown) {
+            EXPECT_EQ(combo(QStringLiteral("CelevoeNew"))->Text(), QString::fromUtf8(c.shown));
+        }
         click(other->Pol_ID);
     }
 }

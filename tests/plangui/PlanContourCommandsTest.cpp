@@ -118,7 +118,9 @@ TEST_F(PlanAdjacentCommandTest, RefusedOrCancelledLineLeavesTheOldOne)
         EXPECT_EQ(adjacent->ColMetric, before);
         EXPECT_TRUE(hintText().endsWith(QString::fromUtf8(c.last)));
         EXPECT_TRUE(app().flagAllProjHover);
-        if (c.escAtEndBranch) EXPECT_EQ(project->colPoints.Count(), points);
+        if (c.escAtEndBranch) {
+            EXPECT_EQ(project->colPoints.Count(), points);
+        }
         app().colSelected = {adjacent};
     }
 }

@@ -87,7 +87,9 @@ TEST_F(PlanTransformCommandsTest, FailedMoveLeavesTheModelAndRestoresTheLayers)
         const QStringList keys = parcel->ColMetric;
         run("move", {clickAt(20, 120), c.escAtSecond ? esc() : clickAt(120.5, 130)});
         EXPECT_TRUE(hintText().endsWith(QStringLiteral("Ошибка выполнения команды")));
-        if (c.adjacentSelected) EXPECT_TRUE(hintText().contains(QStringLiteral("Укажите конечную точку ")));
+        if (c.adjacentSelected) {
+            EXPECT_TRUE(hintText().contains(QStringLiteral("Укажите конечную точку ")));
+        }
         EXPECT_EQ(parcel->ColMetric, keys);
         EXPECT_EQ(parcelShape(), before);
         EXPECT_FALSE(project->iPrModify());

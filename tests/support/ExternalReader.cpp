@@ -1,14 +1,20 @@
 #include "support/ExternalReader.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/ScriptServer.h"
+
 namespace ExternalReader {
 
 namespace {
+
+constexpr int kRunMs = 120000;
 
 Run run(const QString& program, const QStringList& arguments,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
@@ -20,7 +26,7 @@ Run run(const QString& program, const QStringList& arguments,
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(kRunMs)) {
         process.kill();
         ADD_FAILURE() << "reader did not finish: " << program.toStdString();
         return {};
@@ -44,7 +50,15 @@ Run gdal(const char* program, const QStringList& arguments)
 
 Run ezdxf(const QString& script, const QStringList& arguments)
 {
-    return run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
+    const QJsonObject request{{QStringLiteral("script"), script}, {QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)}};
+    QString error;
+    const std::optional<QJsonObject> reply = ScriptServer::of(QStringLiteral("ezdxf_server.py")).request(request, kRunMs, error);
+    if (!reply) {
+        ADD_FAILURE() << "ezdxf: " << error.toStdString();
+        return {};
+    }
+    return {reply->value(QStringLiteral("exitCode")).toInt(-1), reply->value(QStringLiteral("output")).toString(),
+            reply->value(QStringLiteral("errors")).toString()};
 }
 
 Run ogrinfo(const QStringList& arguments)

@@ -15,8 +15,9 @@ struct Run {
     bool ok() const { return exitCode == 0; }
 };
 
-// A Python script with ezdxf, run by /usr/bin/python3 (the only Python that has it); the
-// arguments follow in sys.argv.
+// A Python script with ezdxf, run by /usr/bin/python3 (the only Python that has it) as
+// `python3 -c script arguments` runs it, in the program's one Python that keeps ezdxf
+// loaded (support/ezdxf_server.py); the arguments follow in sys.argv.
 Run ezdxf(const QString& script, const QStringList& arguments);
 // The GDAL programs run with a home and configuration of their own, writing no side files
 // beside what they read. ogr2ogr makes test files in the formats GDAL writes.

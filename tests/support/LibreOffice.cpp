@@ -3,40 +3,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QUrl>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/ScriptServer.h"
 
 namespace {
 
-constexpr int kRunMs = 180000;
+// Starting LibreOffice on a busy machine takes up to a minute, a conversion seconds.
+constexpr int kConvertMs = 180000;
 
-// Runs LibreOffice with a fresh profile, writing into outFolder; false, with the test
-// failed, when it did not run to its end.
-bool run(const QString& input, const QString& filter, const QString& profile, const QString& outFolder)
+// Converts input into outFolder as soffice --convert-to filter does; empty when done, else
+// what went wrong.
+QString convertInto(const QString& input, const QString& filter, const QString& outFolder)
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (program.isEmpty()) {
-        ADD_FAILURE() << "LibreOffice (soffice) is not installed";
-        return false;
-    }
-    QProcess office;
-    office.setProcessChannelMode(QProcess::MergedChannels);
-    office.start(program, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                           QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                           filter, QStringLiteral("--outdir"), outFolder, input});
-    if (!office.waitForFinished(kRunMs)) {
-        office.kill();
-        office.waitForFinished();
-        ADD_FAILURE() << "LibreOffice did not finish converting " << input.toStdString();
-        return false;
-    }
-    if (office.exitStatus() != QProcess::NormalExit || office.exitCode() != 0) {
-        ADD_FAILURE() << "LibreOffice failed on " << input.toStdString() << ": " << office.readAll().toStdString();
-        return false;
-    }
-    return true;
+    const QJsonObject request{{QStringLiteral("input"), input}, {QStringLiteral("filter"), filter}, {QStringLiteral("outdir"), outFolder}};
+    QString error;
+    const std::optional<QJsonObject> reply = ScriptServer::of(QStringLiteral("libreoffice_server.py")).request(request, kConvertMs, error);
+    if (!reply || reply->value(QStringLiteral("ok")).toBool()) return error;
+    return reply->value(QStringLiteral("error")).toString(QStringLiteral("no answer"));
 }
 
 // Moves the files of one folder into another, replacing files of the same name.
@@ -63,11 +49,13 @@ LibreOffice::LibreOffice(const QString& outputFolder)
 
 QStringList LibreOffice::convertAll(const QString& input, const QString& filter)
 {
-    const QTemporaryDir work;
-    const QString out = work.filePath(QStringLiteral("out"));
-    QDir().mkpath(out);
-    if (!run(input, filter, work.filePath(QStringLiteral("profile")), out)) return {};
-    const QStringList made = moveAll(QDir(out), QDir(m_outputFolder));
+    const QTemporaryDir out;
+    const QString error = convertInto(input, filter, out.path());
+    if (!error.isEmpty()) {
+        ADD_FAILURE() << "LibreOffice failed on " << input.toStdString() << ": " << error.toStdString();
+        return {};
+    }
+    const QStringList made = moveAll(QDir(out.path()), QDir(m_outputFolder));
     if (made.isEmpty()) ADD_FAILURE() << "LibreOffice wrote nothing for " << input.toStdString();
     return made;
 }

@@ -7,9 +7,11 @@
 #include <optional>
 
 // LibreOffice run headless: the reader that checks the files the program writes for office
-// programs. Every run has a profile folder of its own, so tests convert at the same time
-// without waiting for one another. A run that fails (LibreOffice missing or not finishing,
-// nothing written) fails the test, with what LibreOffice said.
+// programs. The conversions of a test program go to its one LibreOffice, started once and
+// driven over UNO by support/libreoffice_server.py (see support/ScriptServer.h), with a
+// profile of its own so that test programs convert at the same time. A conversion that
+// fails (LibreOffice missing, crashing or not finishing, nothing written) fails the test,
+// with what LibreOffice said.
 class LibreOffice {
 public:
     // The converted files go to outputFolder; without one, to a folder of this instance's

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "formats/in4/SavingIn4.h"
@@ -396,6 +397,12 @@ int XmlSaveFixture::countIn(const QByteArray& xml, const QString& path)
 {
     XmlDoc doc;
     return doc.loadBytes(xml) ? int(XmlOps::selectNodes(doc.root(), path).size()) : -1;
+}
+
+QString XmlSaveFixture::withoutPlace(QString error)
+{
+    static const QRegularExpression place(QStringLiteral("^[^:]*:[0-9]+: "));
+    return error.remove(place);
 }
 
 std::optional<QStringList> XmlSaveFixture::schemaErrors(const QString& file)

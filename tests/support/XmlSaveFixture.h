@@ -37,6 +37,9 @@ protected:
     // xmllint's complaints about a file, one per line; empty when it validates. Null
     // when the schema or xmllint is not there.
     static std::optional<QStringList> schemaErrors(const QString& file);
+    // One of xmllint's complaints without the file and line it names, so that complaints
+    // about two files compare.
+    static QString withoutPlace(QString error);
 
     // The golden file's bytes; with SARTOL_UPDATE_GOLDEN set, actual is stored first.
     static QByteArray golden(const QString& name, const QByteArray& actual);

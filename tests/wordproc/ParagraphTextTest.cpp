@@ -1,8 +1,8 @@
-#include <QElapsedTimer>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include "platform/wordproc/ParagraphText.h"
+#include "support/BenchTiming.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ TEST(ParagraphTextTest, ReplacesPlaceholdersAcrossPiecesInOnePass)
     }
 }
 
-// The seconds of replacing n placeholders, each in a piece of its own, of one paragraph;
-// the best of three runs.
+// The processor seconds of replacing n placeholders, each in a piece of its own, of one
+// paragraph; the best of five runs, so that a busy machine does not pass for a slow matcher.
 double replaceSeconds(int n)
 {
     PlaceholderMatcher matcher;
@@ -96,15 +96,12 @@ double replaceSeconds(int n)
         matcher.add(QStringLiteral("smi_%1").arg(i), QStringLiteral("%1.").arg(i));
         pieces << QStringLiteral("smi_%1 ").arg(i);
     }
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
+    return BenchTiming::bestOf(5, [&] {
         Paragraph paragraph(pieces.join(u'|'));
-        QElapsedTimer clock;
-        clock.start();
+        const double start = BenchTiming::cpuSeconds();
         EXPECT_EQ(paragraph.text.replace(matcher, [](pugi::xml_node, const QString&) {}), n);
-        best = std::min(best, clock.nsecsElapsed() / 1e9);
-    }
-    return best;
+        return BenchTiming::cpuSeconds() - start;
+    });
 }
 
 // Four times the placeholders take about four times as long, not sixteen.

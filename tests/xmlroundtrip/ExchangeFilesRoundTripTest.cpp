@@ -15,13 +15,6 @@ namespace {
 
 const QString kExchangeFiles = QStringLiteral(SARTOL_TEST_DATA "/xmlexchange");
 
-// What xmllint says of an element, without the file and line it says it at.
-QString withoutPlace(QString error)
-{
-    static const QRegularExpression place(QStringLiteral("^[^:]*:[0-9]+: "));
-    return error.remove(place);
-}
-
 // The texts of an element with every blank taken out: a name's parts split otherwise, or
 // the words the IN4 record adds to a region and district, read the same.
 QString comparable(QString text)

@@ -1,4 +1,3 @@
-#include <QRegularExpression>
 #include <QSet>
 
 #include "XmlRoundTripFixture.h"
@@ -16,17 +15,6 @@
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mSmejnik.h"
-
-namespace {
-
-// What xmllint says of an element, without the file and line it says it at.
-QString withoutPlace(QString error)
-{
-    static const QRegularExpression place(QStringLiteral("^[^:]*:[0-9]+: "));
-    return error.remove(place);
-}
-
-}  // namespace
 
 // An IN4 file like the example of the format's published description, opened with the
 // default settings and saved as the XML exchange file, as a surveyor starts the work.

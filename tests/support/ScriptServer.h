@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <optional>
+
+// A Python helper of the test program (a script in tests/support, run by Debian's
+// /usr/bin/python3), started on the first request and kept for all the others, so that a
+// reader that takes seconds to start (LibreOffice, ezdxf) starts once per test program.
+// Requests and replies are JSON objects, one a line. The helper gets a scratch folder of
+// its own as its argument. A line {"group": id} from it names a process group it started:
+// when a reply does not come in time, those groups and the helper are killed, and the next
+// request starts the helper again. The helper ends when its input closes (the program ended).
+class ScriptServer {
+public:
+    // The program's one server of the script (a file name in tests/support), ended with
+    // the application.
+    static ScriptServer& of(const QString& script);
+    ~ScriptServer();
+    ScriptServer(const ScriptServer&) = delete;
+    ScriptServer& operator=(const ScriptServer&) = delete;
+
+    // The reply to request; none, with error set, when the helper did not start, ended or
+    // did not answer within timeoutMs.
+    std::optional<QJsonObject> request(const QJsonObject& request, int timeoutMs, QString& error);
+
+private:
+    explicit ScriptServer(QString script);
+    QString start();
+    // The next line from the helper; empty when none came in time, with error set when the
+    // helper ended.
+    QByteArray nextLine(const QDeadlineTimer& deadline, QString& error);
+    void stop();
+    void kill();
+
+    QString m_script;
+    QProcess m_helper;
+    std::optional<QTemporaryDir> m_folder;
+    QList<qint64> m_groups;
+};
