@@ -39,3 +39,8 @@ report "" "fresh processes: growth $(counter "$points_csv" BM_PointPoolAddFresh 
 plan_csv=$(export QT_QPA_PLATFORM=offscreen; run bench_plan --benchmark_filter=BM_PlanRedraw)
 report "plan" "zoomed / full $(counter "$plan_csv" BM_PlanRedraw/ ratio_zoomed)" "< 0.2"
 report "" "fresh processes: $(counter "$plan_csv" BM_PlanRedrawFresh ratio_zoomed)" "< 0.2"
+
+# The first open of the quarter in a fresh process against a floor in a fresh process,
+# three pairs of processes: the highest of their ratios.
+open_csv=$(run bench_in4_open_first)
+report "IN4 open" "first, ratio $(counter "$open_csv" BM_In4OpenFirst ratio) (worst of 3)" "<= 4"

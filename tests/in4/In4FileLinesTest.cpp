@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -7,13 +8,29 @@
 
 namespace {
 
-QStringList blockWiseLines(const QByteArray& bytes)
+// The bytes as an open file.
+class BytesFile : public QBuffer {
+public:
+    explicit BytesFile(const QByteArray& bytes)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+};
+
+QStringList linesOf(In4FileLines& lines)
 {
-    In4FileLines lines(bytes);
     QStringList texts;
     while (lines.nextBlock())
         for (QStringView line : lines.blockLines()) texts << line.toString();
     return texts;
+}
+
+QStringList blockWiseLines(const QByteArray& bytes)
+{
+    BytesFile file(bytes);
+    In4FileLines lines(file);
+    return linesOf(lines);
 }
 
 QStringList wholeTextLines(const QByteArray& bytes)
@@ -64,7 +81,8 @@ TEST_P(In4FileLinesCases, GiveTheLinesOfTheWholeText)
     const QByteArray bytes = GetParam().bytes.isEmpty() ? Cp1251::encode(GetParam().text) : GetParam().bytes;
     const QStringList expected = wholeTextLines(bytes);
     EXPECT_EQ(blockWiseLines(bytes), expected);
-    EXPECT_EQ(In4FileLines(bytes).count(), expected.size());
+    BytesFile file(bytes);
+    EXPECT_EQ(In4FileLines(file).count(), expected.size());
 }
 
 const QString kBlock(In4FileLines::kBlockBytes - 1, u'a');
@@ -81,5 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{"LineLongerThanTwoBlocks", "a\r\n" + kBlock + kBlock + kBlock + "\r\nz\r\n"},
                       BlockCase{"EveryByteValue", "", everyByte()}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The marker is found wherever it lies, across the end of a block read too.
+TEST(In4FileLinesTest, TellWhetherTheBytesHoldTheMarker)
+{
+    const QByteArray block(In4FileLines::kBlockBytes - 2, 'a');
+    const std::pair<QByteArray, bool> cases[] = {
+        {block + "BC,BL\r\n", true}, {"x\r\nBC,BL", true}, {block + "BC,B\r\nL", false}, {QByteArray(), false}};
+    for (const auto& [bytes, holds] : cases) {
+        BytesFile file(bytes);
+        In4FileLines lines(file, "BC,BL");
+        EXPECT_EQ(lines.holdsMarker(), holds) << bytes.right(8).toStdString();
+        // The survey leaves the file to be read from its start.
+        EXPECT_EQ(linesOf(lines), wholeTextLines(bytes));
+    }
+}
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -119,7 +120,7 @@ TEST(In4LineParser, StopsAtABadPointLineAndNamesIt)
     EXPECT_FALSE(sink.events.contains("end"));
 }
 
-// The same lines given as a list or as a file's bytes.
+// The same lines given as a list or as a file.
 class ProgressOfLines : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ProgressOfLines, ReportsProgressPerLineAndEndsItOnFailure)
@@ -129,8 +130,10 @@ TEST_P(ProgressOfLines, ReportsProgressPerLineAndEndsItOnFailure)
     RecordingProgress progress;
     In4LineParser parser(sink, &progress);
     const QString text = "BL,\r\nSD=\"1\"\r\nDS=\"x\"\r\nSZ=\"1\"";
-    const QByteArray bytes = Cp1251::encode(text);
-    In4FileLines fileLines(bytes);
+    QByteArray bytes = Cp1251::encode(text);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    In4FileLines fileLines(file);
     if (GetParam())
         EXPECT_THROW(parser.parse(fileLines), std::runtime_error);
     else
@@ -140,6 +143,6 @@ TEST_P(ProgressOfLines, ReportsProgressPerLineAndEndsItOnFailure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, ProgressOfLines, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "FileBytes" : "LineList"; });
+                         [](const auto& info) { return info.param ? "File" : "LineList"; });
 
 }  // namespace

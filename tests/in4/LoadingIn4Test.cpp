@@ -190,6 +190,22 @@ TEST_F(LoadingIn4Test, CombinedSectionLinesCarryTheirFirstRecord)
     EXPECT_EQ(second->LC_NomBudKv, "8");
 }
 
+// A file whose quarter key is written the other way round is put right before it is read,
+// whether it is opened or added.
+TEST_F(LoadingIn4Test, AReversedQuarterKeyIsReadAsTheQuarter)
+{
+    const QString path = writeIn4("reversed.in4", {"BC,BL=\"021\",", "DS=\"3221810100\",", "SR,SC=\"0007\",",
+                                                   "N=1,NP=\"10\",X=5460000.00,Y=231000.00,MX=0.00,MY=0.00"});
+    const auto project = open(path);
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->BC_KvartalCadastr, "021");
+    EXPECT_EQ(project->DS_KodKOATU, "3221810100");
+    ASSERT_EQ(project->colPolygons.Count(), 1);
+    EXPECT_EQ(project->colPolygons.Item(1)->ColMetric, QStringList{"10"});
+    ASSERT_TRUE(reader.OpenIn4Add(path));
+    EXPECT_EQ(project->colPolygons.Count(), 2);
+}
+
 TEST_F(LoadingIn4Test, BrSectionsAreSkippedToTheNextSection)
 {
     const auto project = open(fixture("br_section.in4"));

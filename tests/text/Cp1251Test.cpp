@@ -1,3 +1,4 @@
+#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 #include "platform/text/Cp1251.h"
@@ -26,6 +27,19 @@ TEST(Cp1251Test, EveryAssignedByteSurvivesARoundTrip)
     const QString text = Cp1251::decode(assigned);
     EXPECT_EQ(text.size(), assigned.size());
     EXPECT_EQ(Cp1251::encode(text), assigned);
+}
+
+TEST(Cp1251Test, DecodesEveryByteAsTheSystemConverter)
+{
+    QByteArray every;
+    for (int b = 0; b < 256; ++b) every.push_back(static_cast<char>(b));
+    QStringDecoder converter("windows-1251");
+    ASSERT_TRUE(converter.isValid());
+    const QString expected = converter.decode(every);
+    const QString text = Cp1251::decode(every);
+    ASSERT_EQ(text.size(), 256);
+    for (int b = 0; b < 256; ++b) EXPECT_EQ(text.at(b), expected.at(b)) << "byte " << b;
+    EXPECT_TRUE(Cp1251::decode(QByteArray()).isEmpty());
 }
 
 }  // namespace

@@ -66,8 +66,7 @@ void In4LineParser::parse(const QList<QStringView>& lines)
 
 void In4LineParser::parse(In4FileLines& lines)
 {
-    // Counting the lines takes a pass over the file: only a progress display needs it.
-    run(m_progress ? lines.count() : 0, [&] {
+    run(lines.count(), [&] {
         while (lines.nextBlock())
             for (QStringView text : lines.blockLines()) nextLine(text);
     });

@@ -1,5 +1,6 @@
 #include "formats/in4/LoadingIn4.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QScopeGuard>
 #include <array>
@@ -119,19 +120,14 @@ QString* freeValue(mDocument& document, QStringView key)
     return values[number - 1];
 }
 
-QByteArray readFileBytes(const QString& fileName)
+void openToRead(QFile& file)
 {
-    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be read");
-    return file.readAll();
 }
 
-// The letters of the key are the same bytes in Windows-1251, where they are quicker to
-// look for than in the text.
-bool mayHoldReversedQuarterKey(const QByteArray& bytes)
-{
-    return std::string_view(bytes.constData(), size_t(bytes.size())).find("BC,BL") != std::string_view::npos;
-}
+// The reversed quarter key, which normalising the text puts right; its letters are the
+// same bytes in Windows-1251, where they are quicker to look for than in the text.
+constexpr std::string_view kReversedQuarterKey = "BC,BL";
 
 std::shared_ptr<mProj> newProject(const QString& fullFileName, const LoadingIn4::Options& options)
 {
@@ -152,9 +148,11 @@ LoadingIn4::Outcome LoadingIn4::OpenIn4(const QString& fileName, const Options& 
     m_settleKinds = true;
     const auto settled = qScopeGuard([this] { m_settleKinds = false; });
     try {
-        const QByteArray bytes = readFileBytes(fileName);
+        // Read a block at a time: the file's bytes never sit in memory whole.
+        QFile file(fileName);
+        openToRead(file);
         auto project = newProject(fileName, options);
-        ParseIn4File(project, bytes, outcome);
+        ParseIn4File(project, file, outcome);
         QString templateError;
         if (!project->CreateXMLF(&templateError)) throw std::runtime_error(templateError.toStdString());
         outcome.project = project;
@@ -170,12 +168,16 @@ LoadingIn4::Outcome LoadingIn4::OpenIn4Add(const std::shared_ptr<mProj>& target,
     m_options = options;
     Outcome outcome;
     try {
-        const QByteArray bytes = readFileBytes(fileName);
+        QFile file(fileName);
+        openToRead(file);
         // Read into a scratch project first: a file that fails there never touches the
-        // target. What can fail depends on the text alone, so the second reading, into
-        // the target, goes through.
-        ParseIn4File(newProject(fileName, options), bytes, outcome);
-        ParseIn4File(target, bytes, outcome);
+        // target. What can fail depends on the text alone, which is read once, so the
+        // second reading, into the target, goes through.
+        QBuffer text;
+        text.setData(file.readAll());
+        text.open(QIODevice::ReadOnly);
+        ParseIn4File(newProject(fileName, options), text, outcome);
+        ParseIn4File(target, text, outcome);
         outcome.project = target;
     } catch (const std::exception& failure) {
         outcome.error = QString::fromUtf8(failure.what());
@@ -201,16 +203,18 @@ LoadingIn4::Outcome LoadingIn4::addData(const QString& text, const Options& opti
     return outcome;
 }
 
-void LoadingIn4::ParseIn4File(const std::shared_ptr<mProj>& project, const QByteArray& bytes, Outcome& outcome)
+void LoadingIn4::ParseIn4File(const std::shared_ptr<mProj>& project, QIODevice& file, Outcome& outcome)
 {
+    In4FileLines lines(file, kReversedQuarterKey);
     // Normalising changes only a reversed quarter key; a text without one is read
     // straight from its bytes.
-    if (mayHoldReversedQuarterKey(bytes)) {
-        const QString text = clsTextUtil().NormalizeIn4(Cp1251::decode(bytes));
+    if (lines.holdsMarker()) {
+        if (!file.seek(0)) throw std::runtime_error("the file cannot be read");
+        const QString text = clsTextUtil().NormalizeIn4(Cp1251::decode(file.readAll()));
         ParseIn4Lines(project, In4LineSplitter::splitFileText(text), outcome);
         return;
     }
-    ParseIn4Lines(project, In4FileLines(bytes), outcome);
+    ParseIn4Lines(project, lines, outcome);
 }
 
 template <class Lines>

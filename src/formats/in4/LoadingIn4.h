@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -12,6 +11,7 @@
 #include "model/In4Record.h"
 
 class LoadingIn4Progress;
+class QIODevice;
 class ModelContext;
 class mDocument;
 class mOwner;
@@ -76,8 +76,8 @@ public:
     Outcome addData(const QString& text, const Options& options);
 
 private:
-    // Reads the file's bytes into the project.
-    void ParseIn4File(const std::shared_ptr<mProj>& project, const QByteArray& bytes, Outcome& outcome);
+    // Reads the open file from its start into the project.
+    void ParseIn4File(const std::shared_ptr<mProj>& project, QIODevice& file, Outcome& outcome);
     // Reads the lines (a list of lines, or In4FileLines) into the project; the outcome's
     // line is where the reading stopped.
     template <class Lines>
