@@ -5,7 +5,6 @@
 #include "app/AppState.h"
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
-#include "platform/ui/WaitWindow.h"
 
 namespace {
 
@@ -19,30 +18,15 @@ QString progressLine(const QString& stage, qint64 done, qint64 total)
 }  // namespace
 
 SaveWaitWindow::SaveWaitWindow(const QString& fullFilename)
+    : m_progress(app().waitWindow(), QStringLiteral("Сохранение файла ") + QFileInfo(fullFilename).fileName())
 {
-    app().waitWindow().show(QStringLiteral("Сохранение файла ") + QFileInfo(fullFilename).fileName(),
-                            QStringLiteral("Пожалуйста, подождите..."));
     if (app().ioFiles)
         app().ioFiles->SavingIn4().setProgress([this](const QString& stage, qint64 done, qint64 total) {
-            report(stage, done, total);
+            m_progress.tell(progressLine(stage, done, total));
         });
-    m_yield();
 }
 
 SaveWaitWindow::~SaveWaitWindow()
 {
     if (app().ioFiles) app().ioFiles->SavingIn4().setProgress({});
-    app().waitWindow().hide();
-}
-
-// The line is rewritten only when it changes, so a loop over thousands of objects
-// repaints the window a hundred times at most.
-void SaveWaitWindow::report(const QString& stage, qint64 done, qint64 total)
-{
-    const QString line = progressLine(stage, done, total);
-    if (line != m_shown) {
-        m_shown = line;
-        app().waitWindow().setLine2(line);
-    }
-    m_yield();
 }

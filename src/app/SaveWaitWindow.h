@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "app/ProjectViews.h"
-#include "platform/EventLoopYield.h"
+#include "platform/ui/WaitProgress.h"
 
 // The hourglass and the wait window over a save of the current project, for as long as
 // the object lives: the file's name in the first line, the writers' stage and how far it
@@ -17,9 +17,6 @@ public:
     SaveWaitWindow& operator=(const SaveWaitWindow&) = delete;
 
 private:
-    void report(const QString& stage, qint64 done, qint64 total);
-
     const ProjectViews::WaitPointer m_pointer;
-    EventLoopYield m_yield;
-    QString m_shown;
+    WaitProgress m_progress;
 };

@@ -106,7 +106,9 @@ TEST_F(CardObmegTest, StatedAreasTermsAndTheSubleaseLetter)
                           "4|3222486200:01:001:0123|суборенда|С||0,7500||||99||",
                       }));
     for (const mdlRegCard::ObmegRow& row : mdlRegCard::FillCardObmeg())
-        if (row[2] == QStringLiteral("суборенда")) EXPECT_EQ(row[3], QString(QChar(0x0421)));
+        if (row[2] == QStringLiteral("суборенда")) {
+            EXPECT_EQ(row[3], QString(QChar(0x0421)));
+        }
 }
 
 }  // namespace

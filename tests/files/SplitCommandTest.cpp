@@ -165,7 +165,9 @@ TEST_F(SplitCommandTest, LinksAtTheTargetsAreNotWrittenThrough)
         app().colProjs->Clear();
         for (const QString& name : names) QFile::remove(path(name));
         QFile::remove(victim);
-        if (!dangling) ASSERT_TRUE(AtomicFile::writeWhole(victim, "theirs").isEmpty());
+        if (!dangling) {
+            ASSERT_TRUE(AtomicFile::writeWhole(victim, "theirs").isEmpty());
+        }
         for (const QString& name : names) ASSERT_TRUE(QFile::link(victim, path(name)));
         openSource();
 

@@ -61,7 +61,9 @@ TEST_F(MetricsEditorTest, KeptPlaceIsUsedAndTheMissingMarkKeepsTheDefault)
         app().settings.flagSaveForms = true;
         editorItem()->trigger();
         EXPECT_EQ(editor->subWindow()->size(), c.expected.size()) << c.top;
-        if (QString::fromLatin1(c.top) != "777") EXPECT_EQ(editor->subWindow()->pos(), c.expected.topLeft());
+        if (QString::fromLatin1(c.top) != "777") {
+            EXPECT_EQ(editor->subWindow()->pos(), c.expected.topLeft());
+        }
     }
 }
 

@@ -56,7 +56,9 @@ TEST_F(AtomicFileTest, ALinkAtTheTargetIsNotWrittenThrough)
         SCOPED_TRACE(dangling);
         QFile::remove(outside);
         QFile::remove(path("link.in4"));
-        if (!dangling) ASSERT_TRUE(AtomicFile::writeWhole(outside, "theirs").isEmpty());
+        if (!dangling) {
+            ASSERT_TRUE(AtomicFile::writeWhole(outside, "theirs").isEmpty());
+        }
         ASSERT_TRUE(QFile::link(outside, path("link.in4")));
         EXPECT_FALSE(AtomicFile::writeWhole(path("link.in4"), "ours").isEmpty());
         EXPECT_EQ(contentOf(outside), dangling ? QByteArray("<missing>") : QByteArray("theirs"));

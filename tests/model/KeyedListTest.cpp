@@ -35,7 +35,9 @@ void expectSame(const KeyedList<int>& list, const Reference& reference, int keyR
         const QString key = keyOf(k, numbered);
         const int position = referencePosition(reference, key);
         ASSERT_EQ(list.indexOf(key), position) << key.toStdString();
-        if (position) ASSERT_EQ(list.Item(key), reference[position - 1].second);
+        if (position) {
+            ASSERT_EQ(list.Item(key), reference[position - 1].second);
+        }
     }
     for (int position = 1; position <= list.Count(); ++position)
         ASSERT_EQ(list.keyAt(position), reference[position - 1].first);

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, OwnerPassportXmlTest,
 // a file's type that way, so it survives an IN4 round trip.
 TEST_F(OwnerXmlTest, UnknownPassportTypeGoesInAsTheRecordHoldsIt)
 {
-    for (const QString type : {QStringLiteral("99"), QStringLiteral("Посвідка на проживання")}) {
+    for (const QString& type : {QStringLiteral("99"), QStringLiteral("Посвідка на проживання")}) {
         SCOPED_TRACE(type.toStdString());
         XmlOps::setText(XmlOps::selectSingle(owner->ProprietorInfo(), QStringLiteral("//Passport/DocumentType")), QString());
         owner->setPP_L({"804", type, "123456"});

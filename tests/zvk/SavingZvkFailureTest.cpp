@@ -73,7 +73,9 @@ TEST_F(SavingZvkFailureTest, ALinkAtTheTargetIsRefusedByName)
         prompts.clear();
         QFile::remove(path("d1.zvk"));
         QFile::remove(victim);
-        if (!dangling) ASSERT_TRUE(AtomicFile::writeWhole(victim, "theirs").isEmpty());
+        if (!dangling) {
+            ASSERT_TRUE(AtomicFile::writeWhole(victim, "theirs").isEmpty());
+        }
         ASSERT_TRUE(QFile::link(victim, path("d1.zvk")));
 
         exportInto(folder.path());

@@ -25,10 +25,14 @@ WaitProgress::~WaitProgress()
 
 void WaitProgress::reached(qint64 done, qint64 total)
 {
-    const int percent = total > 0 ? int(std::clamp<qint64>(done * 100 / total, 0, 100)) : 0;
-    if (percent != m_percent) {
-        m_percent = percent;
-        m_window.setLine2(doneText(percent));
+    tell(doneText(total > 0 ? int(std::clamp<qint64>(done * 100 / total, 0, 100)) : 0));
+}
+
+void WaitProgress::tell(const QString& line2)
+{
+    if (line2 != m_line2) {
+        m_line2 = line2;
+        m_window.setLine2(line2);
     }
     m_repaint();
 }

@@ -21,6 +21,8 @@ public:
 
     // Done of total items; cheap when nothing is due.
     void reached(qint64 done, qint64 total);
+    // A second line of the work's own (a stage and its share); rewritten only when it changes.
+    void tell(const QString& line2);
     ProgressReport report();
 
     // True while any such work runs: the program does not end meanwhile.
@@ -31,5 +33,5 @@ public:
 private:
     WaitWindow& m_window;
     EventLoopYield m_repaint;
-    int m_percent = -1;
+    QString m_line2;
 };
