@@ -30,15 +30,19 @@ report "XML save 1st" "ratio $(counter "$first_csv" BM_XmlSaveFirst ratio_to_pla
 report "" "$(counter "$first_csv" BM_XmlSaveFirst save_s) s against $(counter "$first_csv" BM_XmlSaveFirst plain_s) s" "(Save As XML, .tmp included)"
 report "" "processor time ratio $(counter "$first_csv" BM_XmlSaveFirst cpu_ratio)" "(the same, on a busy machine)"
 report "" "peak $(counter "$first_csv" BM_XmlSaveFirst peak_to_file) x file" "<= 6 (rise during the save)"
-points_csv=$(run bench_points)
+# Google Benchmark's CSV holds one set of counters per program run, so benchmarks with
+# counters of their own run apart.
+points_csv=$(run bench_points --benchmark_filter='BM_PointPoolAdd/')
 small=$(counter "$points_csv" BM_PointPoolAdd/10000 per_add)
 large=$(counter "$points_csv" BM_PointPoolAdd/200000 per_add)
 report "points" "growth $(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.2f", b / a }')" "<= 1.5"
 report "" "$(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.0f ns -> %.0f ns", a * 1e9, b * 1e9 }')" "(10k -> 200k)"
-report "" "fresh processes: growth $(counter "$points_csv" BM_PointPoolAddFresh growth)" "<= 1.5"
-plan_csv=$(export QT_QPA_PLATFORM=offscreen; run bench_plan --benchmark_filter=BM_PlanRedraw)
+fresh_points_csv=$(run bench_points --benchmark_filter=BM_PointPoolAddFresh)
+report "" "fresh processes: growth $(counter "$fresh_points_csv" BM_PointPoolAddFresh growth)" "<= 1.5"
+plan_csv=$(export QT_QPA_PLATFORM=offscreen; run bench_plan --benchmark_filter='BM_PlanRedraw/')
 report "plan" "zoomed / full $(counter "$plan_csv" BM_PlanRedraw/ ratio_zoomed)" "< 0.2"
-report "" "fresh processes: $(counter "$plan_csv" BM_PlanRedrawFresh ratio_zoomed)" "< 0.2"
+fresh_plan_csv=$(export QT_QPA_PLATFORM=offscreen; run bench_plan --benchmark_filter=BM_PlanRedrawFresh)
+report "" "fresh processes: $(counter "$fresh_plan_csv" BM_PlanRedrawFresh ratio_zoomed)" "< 0.2"
 
 # The first open of the quarter in a fresh process against a floor in a fresh process,
 # three pairs of processes: the highest of their ratios.

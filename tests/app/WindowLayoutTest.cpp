@@ -145,7 +145,9 @@ TEST_F(WindowLayoutTest, FailedLoadSetsTheFileAsideAndTurnsLayoutKeepingOff)
         SCOPED_TRACE(c.what);
         prompts.clear();
         const QString user = write("Options.xml", c.text);
-        if (c.size > 0) ASSERT_TRUE(QFile::resize(user, c.size));
+        if (c.size > 0) {
+            ASSERT_TRUE(QFile::resize(user, c.size));
+        }
         app().programFolder = userFolder.path() + "/nowhere";
         app().settings.flagSaveForms = true;
         EXPECT_FALSE(Init::LoadOptionsXml());
