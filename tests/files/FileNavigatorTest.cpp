@@ -1,50 +1,27 @@
 #include <QAction>
 #include <QLabel>
-#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "FileCommandsFixture.h"
+#include "MainWindowFixture.h"
 #include "app/cProjs.h"
-#include "app/gui/FileCommandsBinder.h"
 #include "app/gui/FileNavigator.h"
 #include "app/gui/FileNavigatorRow.h"
-#include "app/gui/MDIfrmMain.h"
-#include "app/gui/MainCommands.h"
 
 namespace {
 
-class FileNavigatorTest : public FileCommandsFixture {
+class FileNavigatorTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        FileCommandsFixture::SetUp();
-        app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
-        app().settings.autoUpdate = false;
-        window = std::make_unique<MDIfrmMain>();
-        commands = new MainCommands(*window);
-        files = new FileCommandsBinder(*window, commands->commands());
+        MainWindowFixture::SetUp();
         list = window->findChild<QTreeWidget*>("lstProj");
         caption = window->findChild<QLabel*>("mainL(1)");
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        FileCommandsFixture::TearDown();
     }
     QAction* item(const char* name, int index = -1) { return commands->commands().action(name, index); }
     FileNavigatorRow* row(int index) { return static_cast<FileNavigatorRow*>(list->topLevelItem(index)); }
-    void openThroughTheMenu(const QString& file)
-    {
-        prompts.answerFile(file);
-        item("mnuFileOpen")->trigger();
-    }
 
-    std::unique_ptr<MDIfrmMain> window;
-    MainCommands* commands = nullptr;
-    FileCommandsBinder* files = nullptr;
     QTreeWidget* list = nullptr;
     QLabel* caption = nullptr;
 };

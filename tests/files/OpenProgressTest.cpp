@@ -1,15 +1,10 @@
-#include <QAction>
 #include <QFile>
 #include <QProgressBar>
-#include <QSettings>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "FileCommandsFixture.h"
+#include "MainWindowFixture.h"
 #include "app/ReaderOptions.h"
-#include "app/gui/FileCommandsBinder.h"
-#include "app/gui/MDIfrmMain.h"
-#include "app/gui/MainCommands.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/xml/SavingXML.h"
 #include "support/RecordingDesktop.h"
@@ -19,17 +14,11 @@ namespace {
 
 // The main window with the file commands, File > Open answered by a path, and a quarter of
 // 600 parcels written as IN4 into the folder.
-class OpenProgressTest : public FileCommandsFixture {
+class OpenProgressTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        FileCommandsFixture::SetUp();
-        app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
-        app().settings.autoUpdate = false;
-        window = std::make_unique<MDIfrmMain>();
-        commands = new MainCommands(*window);
-        new FileCommandsBinder(*window, commands->commands());
-        window->show();
+        MainWindowFixture::SetUp();
         app().setWaitWindow(&wait);
         SyntheticQuarterSpec spec;
         spec.parcelsPerRow = 30;
@@ -39,8 +28,7 @@ protected:
     void TearDown() override
     {
         app().setWaitWindow(nullptr);
-        window.reset();
-        FileCommandsFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
 
     static void write(const QString& path, const QByteArray& bytes)
@@ -50,15 +38,8 @@ protected:
         file.write(bytes);
     }
     QString quarterIn4() const { return path(QStringLiteral("quarter.in4")); }
-    void openThroughTheMenu(const QString& file)
-    {
-        prompts.answerFile(file);
-        commands->commands().action("mnuFileOpen")->trigger();
-    }
     QProgressBar* bar() const { return window->progressBar(); }
 
-    std::unique_ptr<MDIfrmMain> window;
-    MainCommands* commands = nullptr;
     RecordingWaitWindow wait;
 };
 
