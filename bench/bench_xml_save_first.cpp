@@ -15,6 +15,7 @@
 #include "support/CountingPrompts.h"
 #include "support/QuietAppState.h"
 #include "support/ResidentMemory.h"
+#include "support/StageClock.h"
 #include "support/SyntheticQuarter.h"
 
 namespace {
@@ -34,7 +35,7 @@ public:
 // Child: opens the quarter's IN4 file as File > Open does, then measures File > Save As to
 // the XML file (the IN4 text as ".tmp" first, then the XML file). Prints the seconds, the
 // resident size before the save, the peak during it, the XML file's size and the processor
-// seconds.
+// seconds; the seconds of each stage of the save go to standard error.
 int saveAsXml(const QStringList& arguments)
 {
     const QString in4File = arguments.value(0);
@@ -49,6 +50,8 @@ int saveAsXml(const QStringList& arguments)
     FileCommands commands;
     if (!commands.OpenIn4(in4File) || !app().curProj) return 1;
 
+    StageClock stages;
+    app().setWaitWindow(&stages);
     const double before = ResidentMemory::startPeak();
     const double startCpu = BenchTiming::cpuSeconds();
     const auto start = Clock::now();
@@ -57,6 +60,7 @@ int saveAsXml(const QStringList& arguments)
     const double cpu = BenchTiming::cpuSeconds() - startCpu;
     const double peak = ResidentMemory::peak();
     if (app().curProj->iFullFileName() != xmlFile) return 1;
+    stages.printStages();
     BenchChild::print({seconds, before, peak, double(QFileInfo(xmlFile).size()), cpu});
     app().colProjs.reset();
     app().curProj.reset();

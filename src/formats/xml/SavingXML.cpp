@@ -252,9 +252,9 @@ SavingXML::Outcome SavingXML::SaveXmlGis6(const QString& fullFilename)
 std::vector<XmlElem> SavingXML::completeDocument(mProj& project)
 {
     XmlDoc& doc = project.mDOMDocument;
+    SaveStage::report(progress, QStringLiteral("Точки и полилинии"));
     project.colPoints.Garbej();
     ExchangeFieldsSave::writeServiceInfo(doc, project);
-    SaveStage::report(progress, QStringLiteral("Точки и полилинии"));
     const MetricLists metric = writeMetric(project);
     {
         // What follows looks elements up by names the point and line lists never hold;
