@@ -5,7 +5,6 @@
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
 #include "model/xml/XmlBoundary.h"
-#include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlShapes.h"
 #include "platform/text/VbNumber.h"
 #include "platform/xml/XmlOps.h"
@@ -450,11 +449,6 @@ void mPolygon::CreateXMLLegalModeInfo(XmlElem section)
 }
 
 // --- XML metric ---
-
-void mPolygon::CreateXMLPolyline(XmlElem parent)
-{
-    if (const auto owner = project()) XmlPolylines::AppendXMLPolyline(*owner, *this, parent);
-}
 
 void mPolygon::CreateXMLBoundary(XmlElem refParent)
 {

@@ -179,9 +179,7 @@ public:
     void korector();
     // The children of the parcel's "LegalModeInfo", shaped as an owner's.
     void CreateXMLLegalModeInfo(XmlElem section);
-    // --- XML metric: the parcel's polyline and boundary in the save (see model/xml) ---
-    // Appends the parcel's "PL" to parent, drawing its ULID; nothing without a project.
-    void CreateXMLPolyline(XmlElem parent);
+    // --- XML metric: the parcel's boundary in the save (see model/xml) ---
     // Appends the parcel's "Boundary" (and "Internals") to refParent.
     void CreateXMLBoundary(XmlElem refParent);
     // --- end XML metric ---

@@ -226,14 +226,4 @@ void mProj::CollPointToSegment(const QStringList& rCollectPoint)
     XmlSegments::CollPointToSegment(*this, rCollectPoint);
 }
 
-void mProj::CreateXMLPolylineSegment(XmlElem refParent)
-{
-    XmlSegments::CreateXMLPolylineSegment(*this, refParent);
-}
-
-void mProj::CreateXMLlineSegment(const mSegment& rSegment, XmlElem refParent)
-{
-    XmlSegments::CreateXMLlineSegment(mDOMDocument, rSegment, refParent);
-}
-
 // --- end XML metric ---

@@ -164,9 +164,6 @@ public:
     void CreateSegmentsForProj();
     // Adds the new edges between consecutive keys of one contour.
     void CollPointToSegment(const QStringList& rCollectPoint);
-    // One "PL" per segment appended to refParent ("Polyline"), and the "PL" of one segment.
-    void CreateXMLPolylineSegment(XmlElem refParent);
-    void CreateXMLlineSegment(const mSegment& rSegment, XmlElem refParent);
     // --- end XML metric ---
 
     // --- Base of exchange files ---

@@ -70,11 +70,6 @@ void mSmejnik::CreateXMLAdress(XmlElem parent)
 
 // --- XML metric ---
 
-void mSmejnik::CreateXMLPolyline(XmlElem parent)
-{
-    if (const auto owner = project()) XmlPolylines::AppendXMLPolyline(*owner, *this, parent);
-}
-
 void mSmejnik::CreateXMLBoundary(XmlElem refParent)
 {
     if (const auto owner = project()) XmlBoundary::CreateXMLBoundary(*owner, *this, refParent);

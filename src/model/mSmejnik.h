@@ -76,9 +76,7 @@ public:
     void CreateXMLLegalEntityInfo(XmlElem parent);
     void CreateXMLAdress(XmlElem parent);
 
-    // --- XML metric: the adjacent line's polyline and boundary in the save (see model/xml) ---
-    // Appends the line's open "PL" to parent, drawing its ULID; nothing without a project.
-    void CreateXMLPolyline(XmlElem parent);
+    // --- XML metric: the adjacent line's boundary in the save (see model/xml) ---
     // Appends "Lines" and "Closed" to refParent ("AdjacentBoundary").
     void CreateXMLBoundary(XmlElem refParent);
     // Length of the line in metres on the rounded coordinates; 0 without a project.

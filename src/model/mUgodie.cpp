@@ -8,7 +8,6 @@
 #include "model/mdlPreobr.h"
 #include "model/xml/XmlBoundary.h"
 #include "model/xml/XmlNameParts.h"
-#include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlShapes.h"
 #include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
@@ -481,11 +480,6 @@ void mUgodie::CreateXMLAdress(XmlElem parent)
 }
 
 // --- XML metric ---
-
-void mUgodie::CreateXMLPolyline(XmlElem parent)
-{
-    if (const auto owner = project()) XmlPolylines::AppendXMLPolyline(*owner, *this, parent);
-}
 
 void mUgodie::CreateXMLBoundary(XmlElem refParent)
 {

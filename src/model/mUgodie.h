@@ -147,9 +147,7 @@ public:
     void CreateXMLLegalEntityInfo(XmlElem parent);
     void CreateXMLAdress(XmlElem parent);
 
-    // --- XML metric: the land use's polyline and boundary in the save (see model/xml) ---
-    // Appends the land use's "PL" to parent, drawing its ULID; nothing without a project.
-    void CreateXMLPolyline(XmlElem parent);
+    // --- XML metric: the land use's boundary in the save (see model/xml) ---
     // Appends the land use's "Boundary" (and "Internals") to refParent.
     void CreateXMLBoundary(XmlElem refParent);
     // --- end XML metric ---

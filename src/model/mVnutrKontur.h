@@ -30,9 +30,4 @@ public:
 
     // Keeps the project and, when one is given, draws the next object number from it.
     void setLinkProj(const std::shared_ptr<mProj>& project) { linkTo(project); }
-
-    // --- XML metric (see model/xml) ---
-    // Appends the contour's closed "PL" to parent, drawing its ULID; nothing without a project.
-    void CreateXMLPolyline(XmlElem parent);
-    // --- end XML metric ---
 };

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlChildrenAside.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlPrintedChildren.h"
 #include "platform/xml/XmlSavedForm.h"
 #include "platform/xml/XmlWalk.h"
 
@@ -93,7 +95,6 @@ struct MetricLists {
     XmlElem points;
     XmlElem lines;
     XmlElem controlPoints;
-    bool inSavedForm = false;  // the point and line lists, as written
 };
 
 // The first "//MetricInfo/PointInfo", "//MetricInfo/Polyline" and "//MetricInfo/ControlPoint"
@@ -131,18 +132,16 @@ private:
     MetricLists m_found;
 };
 
-// Returns the point and line lists it filled. A file's stand-in metric, which the
-// project cannot write, stays as the file had it.
-MetricLists writeMetric(mProj& project)
+// The metric of the save, none where a file's stand-in metric, which the project cannot
+// write, stays as the file had it.
+std::unique_ptr<SavingXmlMetric> writeMetric(mProj& project, const MetricLists& lists)
 {
-    XmlDoc& doc = project.mDOMDocument;
-    MetricLists lists = MetricListsFinder(doc.root()).found();
     if (project.keepsFileMetric())
-        return lists;
-    if (!lists.controlPoints && lists.lines)
-        lists.controlPoints = XmlElementHelpers::cXMLelem(doc, lists.lines.parent(), QStringLiteral("ControlPoint"));
-    lists.inSavedForm = SavingXmlMetric::CreateXMLMetric(project, lists.points, lists.lines, lists.controlPoints);
-    return lists;
+        return nullptr;
+    XmlElem controlPoints = lists.controlPoints;
+    if (!controlPoints && lists.lines)
+        controlPoints = XmlElementHelpers::cXMLelem(project.mDOMDocument, lists.lines.parent(), QStringLiteral("ControlPoint"));
+    return std::make_unique<SavingXmlMetric>(project, lists.points, lists.lines, controlPoints);
 }
 
 void writeParcel(mProj& project)
@@ -156,13 +155,13 @@ void writeParcel(mProj& project)
 
 // The pruned tree printed into the opened file, the file not yet committed; false when a
 // write failed. The tree streams out as it is printed, never held whole in memory.
-bool printPruned(XmlDoc& doc, AtomicFile& file)
+bool printPruned(XmlDoc& doc, const XmlPruneCandidates& candidates, const XmlSplices& printed, AtomicFile& file)
 {
     if (!file.open()) return false;
     XmlFileStream stream(file);
-    XmlPrune::whilePruned(doc, [&] {
-        if (!doc.printUtf8(stream)) {
-            const QByteArray bytes = doc.saveBytes();
+    XmlPrune::whilePruned(candidates, [&] {
+        if (!doc.printUtf8(stream, printed)) {
+            const QByteArray bytes = doc.saveBytes(printed);
             stream.write(bytes.constData(), size_t(bytes.size()));
         }
     });
@@ -195,15 +194,26 @@ QString fieldName(XmlElem element)
                                                : XmlOps::name(element);
 }
 
-// The tree is put in the form its bytes are read back in, which pruning needs. A
-// character XML forbids (a control character typed or read from an IN4 file) would make
-// the file unreadable: it leaves the texts, and the user learns which fields lost one.
-// The model keeps it, so the IN4 text still has it.
-void bringToSavedForm(XmlDoc& doc, const std::vector<XmlElem>& inSavedForm, QStringList& warnings)
+// The tree is put in the form its bytes are read back in, which pruning needs (the lists
+// printed from the model are printed in that form). A character XML forbids (a control
+// character typed or read from an IN4 file) would make the file unreadable: it leaves the
+// texts, and the user learns which fields lost one. The model keeps it, so the IN4 text
+// still has it. The same walk gathers what the pruning judges.
+void bringToSavedForm(XmlDoc& doc, const XmlSplices& printed, XmlPruneCandidates& candidates, QStringList& warnings)
 {
+    std::vector<XmlElem> printedElsewhere;
+    for (const XmlSplice& splice : printed)
+        printedElsewhere.push_back(splice.element);
     QStringList fields;
-    for (const XmlElem element : XmlSavedForm::normalize(doc.root(), inSavedForm))
-        fields << fieldName(element);
+    const auto gather = [&candidates](XmlElem element) { return candidates.take(element); };
+    for (const XmlElem element : XmlSavedForm::normalize(doc.root(), printedElsewhere, gather)) {
+        const auto splice = std::find_if(printed.begin(), printed.end(),
+                                         [&](const XmlSplice& each) { return each.element == element; });
+        if (splice != printed.end())
+            fields << splice->children->lostFields();
+        else
+            fields << fieldName(element);
+    }
     fields.removeDuplicates();
     if (!fields.isEmpty()) {
         warnings << QStringLiteral("Недопустимые в XML управляющие символы удалены из полей: %1.")
@@ -249,24 +259,25 @@ SavingXML::Outcome SavingXML::SaveXmlGis6(const QString& fullFilename)
     return writeFile(*project, xmlFile);
 }
 
-std::vector<XmlElem> SavingXML::completeDocument(mProj& project)
+std::unique_ptr<SavingXmlMetric> SavingXML::completeDocument(mProj& project)
 {
     XmlDoc& doc = project.mDOMDocument;
     SaveStage::report(progress, QStringLiteral("Точки и полилинии"));
     project.colPoints.Garbej();
     ExchangeFieldsSave::writeServiceInfo(doc, project);
-    const MetricLists metric = writeMetric(project);
+    const MetricLists lists = MetricListsFinder(doc.root()).found();
+    std::unique_ptr<SavingXmlMetric> metric = writeMetric(project, lists);
     {
         // What follows looks elements up by names the point and line lists never hold;
-        // without them each search walks a small part of the tree.
-        const XmlChildrenAside aside{metric.points, metric.lines};
+        // without a file's lists each search walks a small part of the tree.
+        const XmlChildrenAside aside{lists.points, lists.lines};
         SaveStage::report(progress, QStringLiteral("Участок, владельцы, угодья, смежники"));
         writeParcel(project);
         ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
         ExchangeFieldsSave::writeExecutor(doc, project);
         ExchangeFieldsSave::writeUnits(doc, project);
     }
-    return metric.inSavedForm ? std::vector<XmlElem>{metric.points, metric.lines} : std::vector<XmlElem>();
+    return metric;
 }
 
 // The save goes on whatever the post-processor does.
@@ -288,11 +299,13 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     AtomicFile file(xmlFile);
     try {
         const BlocksDetacher detacher(project);
-        const std::vector<XmlElem> inSavedForm = completeDocument(project);
+        const std::unique_ptr<SavingXmlMetric> metric = completeDocument(project);
+        const XmlSplices printed = metric ? metric->splices() : XmlSplices();
         SaveStage::report(progress, QStringLiteral("Подготовка файла XML"));
-        bringToSavedForm(project.mDOMDocument, inSavedForm, outcome.warnings);
+        XmlPruneCandidates candidates = XmlPrune::candidates();
+        bringToSavedForm(project.mDOMDocument, printed, candidates, outcome.warnings);
         SaveStage::report(progress, QStringLiteral("Запись файла ") + QFileInfo(xmlFile).fileName());
-        if (!printPruned(project.mDOMDocument, file)) {
+        if (!printPruned(project.mDOMDocument, candidates, printed, file)) {
             outcome.error = writeError(xmlFile, file.errorString());
             return outcome;
         }

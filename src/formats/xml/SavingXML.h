@@ -9,6 +9,7 @@
 #include "formats/SaveProgress.h"
 #include "platform/xml/XmlDoc.h"
 
+class SavingXmlMetric;
 class clsXmlPostProcess;
 class mProj;
 
@@ -16,8 +17,8 @@ class mProj;
 // from the model (service data, metric, the first parcel's block with every owner, land
 // use and adjacent parcel, zone, quarter, executor, units; the blocks are built where
 // they were not yet), and its object blocks are detached again. It is printed straight
-// into the file, its empty optional elements left out meanwhile, so the file's bytes are
-// never held whole in memory; the file then goes through the post-processor, and gets its
+// into the file, its empty optional elements left out meanwhile and its point list and
+// polylines printed from the model, so the file's bytes are never held whole in memory; the file then goes through the post-processor, and gets its
 // quotes back if that changed it. The file replaces the target only once complete, so a
 // failed save leaves the earlier file as it was.
 class SavingXML {
@@ -55,8 +56,9 @@ public:
     static QString lossQuestion(const mProj& project, const QString& fullFilename);
 
 private:
-    // The elements whose children it wrote in their saved form (XmlSavedForm).
-    std::vector<XmlElem> completeDocument(mProj& project);
+    // The metric whose lists are printed into the file; none where the document's stand
+    // as they are (a file's stand-in metric).
+    std::unique_ptr<SavingXmlMetric> completeDocument(mProj& project);
     Outcome writeFile(mProj& project, const QString& xmlFile);
     // True when a post-processor ran on the file.
     bool runPostProcessor(const QString& xmlFile) const;

@@ -3,35 +3,43 @@
 #include "formats/xml/XmlPointList.h"
 #include "model/ModelContext.h"
 #include "model/mProj.h"
+#include "model/xml/XmlContourPoints.h"
 #include "model/xml/XmlPolylines.h"
+#include "model/xml/XmlSegmentLines.h"
 #include "model/xml/XmlSegments.h"
 #include "platform/xml/XmlElementHelpers.h"
 
-namespace SavingXmlMetric {
-
-bool CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint)
+SavingXmlMetric::SavingXmlMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint)
+    : m_contours(std::make_unique<XmlContourPoints>(project)), m_pointInfo(pointInfo), m_polyline(polyline)
 {
     project.ObjectIDSerialClear();
-    bool plainTexts = false;
-    const QStringList written = XmlPointList::CreateXMLPointInfo(project, pointInfo, &plainTexts);
+    m_points = std::make_unique<XmlPointList>(project, *m_contours);
+    // What the lists held is printed no more: the printer passes it by.
+    pointInfo.remove_children();
+    polyline.remove_children();
 
-    const bool bySegments = project.context().modelSettings().prznOtr;
-    if (bySegments) {
-        XmlElementHelpers::clearXMLchild(polyline);
+    if (project.context().modelSettings().prznOtr) {
         // The boundaries look the segments up later in the save, Polyline or not.
         XmlSegments::CreateSegmentsForProj(project);
-        if (polyline) XmlSegments::CreateXMLPolylineSegment(project, polyline);
+        if (polyline) m_lines = std::make_unique<XmlSegmentLines>(project);
     } else if (polyline) {
-        XmlPolylines::CreateXMLPolylines(project, polyline);
+        m_lines = std::make_unique<XmlPolylines>(project, *m_contours);
     }
 
-    // Without a point written there is no point to name: the control points stay as the
+    // Without a point listed there is no point to name: the control points stay as the
     // document has them.
-    if (controlPoint && !written.isEmpty()) {
+    if (controlPoint && !m_points->points().empty()) {
         XmlElementHelpers::clearXMLchild(controlPoint);
-        XmlPointList::CreateXMLControlPoint(project, written, controlPoint);
+        m_points->writeControlPoints(project, controlPoint);
     }
-    return !bySegments && plainTexts;
 }
 
-}  // namespace SavingXmlMetric
+SavingXmlMetric::~SavingXmlMetric() = default;
+
+XmlSplices SavingXmlMetric::splices() const
+{
+    XmlSplices splices;
+    if (m_pointInfo) splices.push_back({m_pointInfo, m_points.get()});
+    if (m_polyline && m_lines) splices.push_back({m_polyline, m_lines.get()});
+    return splices;
+}

@@ -1,20 +1,37 @@
 #pragma once
 
-#include "platform/xml/XmlDoc.h"
+#include <memory>
 
+#include "platform/xml/XmlPrintedChildren.h"
+
+class XmlContourPoints;
+class XmlPointList;
 class mProj;
 
 // The metric part of one XML save in its fixed order: the object serial numbers start
 // again, the point list numbers the points, then the polylines (or, with the setting
 // prznOtr, the segments) and the control points refer to those numbers. The boundary
-// writers (XmlBoundary) run afterwards, from the block builders.
-namespace SavingXmlMetric {
+// writers (XmlBoundary) run afterwards, from the block builders. The point list and the
+// lines are printed into the file from what they are made of (XmlPrintedChildren); the
+// elements of the tree that hold them are left empty.
+class SavingXmlMetric {
+public:
+    // pointInfo ("PointInfo"), polyline ("Polyline") and controlPoint ("ControlPoint") are
+    // each emptied when set; controlPoint gets its points unless no point is listed, when
+    // it is left as it is. A missing element skips its part, but the points are numbered
+    // all the same.
+    SavingXmlMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint);
+    ~SavingXmlMetric();
+    SavingXmlMetric(const SavingXmlMetric&) = delete;
+    SavingXmlMetric& operator=(const SavingXmlMetric&) = delete;
 
-// Each element that is set is emptied and refilled: pointInfo ("PointInfo"), polyline
-// ("Polyline") and controlPoint ("ControlPoint"), which is left as it is when no point
-// is written. A missing element skips its part, but the points are numbered all the same. True when the point and line lists hold
-// plain texts only (XmlChars::isPlainText), so that they are in their saved form as
-// written: every other text of theirs is a number. (Not claimed for segments.)
-bool CreateXMLMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint);
+    // The point list in pointInfo and the lines in polyline, for the printer.
+    XmlSplices splices() const;
 
-}  // namespace SavingXmlMetric
+private:
+    std::unique_ptr<XmlContourPoints> m_contours;
+    std::unique_ptr<XmlPointList> m_points;
+    std::unique_ptr<XmlPrintedChildren> m_lines;
+    XmlElem m_pointInfo;
+    XmlElem m_polyline;
+};

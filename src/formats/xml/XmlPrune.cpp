@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "formats/xml/XmlPruneBlocks.h"
+#include "formats/xml/XmlPruneCandidates.h"
 #include "formats/xml/XmlPruneRules.h"
 #include "platform/xml/XmlOps.h"
-#include "platform/xml/XmlWalk.h"
 
 using namespace XmlPruneRules;
 
@@ -27,11 +27,6 @@ void removeIfTextEmpty(XmlRemovalLog& log, XmlElem element)
     removeWhen(log, element, emptyText(element));
 }
 
-void removeIfEmpty(XmlRemovalLog& log, XmlElem element)
-{
-    removeWhen(log, element, emptyElement(element));
-}
-
 // Whether an element named ancestor holds the element.
 bool within(XmlElem element, const char* ancestor)
 {
@@ -43,7 +38,7 @@ bool within(XmlElem element, const char* ancestor)
 // A neighbour's passport and address are optional, an owner's are not.
 void removeIfEmptyAtNeighbour(XmlRemovalLog& log, XmlElem element)
 {
-    removeWhen(log, element, within(element, "AdjacentUnitInfo") && emptyElement(element));
+    removeWhen(log, element, within(element, "AdjacentUnitInfo") && emptyText(element));
 }
 
 // Settlement and district of the parcel's location are optional names; in an address
@@ -56,7 +51,7 @@ void removeIfTextEmptyAtLocation(XmlRemovalLog& log, XmlElem element)
 // The chief's qualification is optional, the executor's is not.
 void removeIfEmptyAtChief(XmlRemovalLog& log, XmlElem element)
 {
-    removeWhen(log, element, std::strcmp(element.parent().name(), "Chief") == 0 && emptyElement(element));
+    removeWhen(log, element, std::strcmp(element.parent().name(), "Chief") == 0 && emptyText(element));
 }
 
 // The skeleton's stand-in for the relation to a settlement, which the schema wants as
@@ -70,7 +65,7 @@ void removeStandIn(XmlRemovalLog& log, XmlElem element)
 // owner still reads as one).
 void pruneProprietor(XmlRemovalLog& log, XmlElem proprietor)
 {
-    if (removeWhen(log, proprietor, emptyElement(proprietor)))
+    if (removeWhen(log, proprietor, emptyText(proprietor)))
         return;
     for (const XmlElem authentication : all(proprietor, QStringLiteral("Authentication")))
         removeWhen(log, authentication, childless(authentication));
@@ -88,7 +83,7 @@ struct Pass {
 // inside them would be empty), so an empty one would make a valid file invalid.
 constexpr Pass kPasses[] = {
     {"StateActInfo", XmlPruneBlocks::pruneStateAct},
-    {"ParcelPart", removeIfEmpty},
+    {"ParcelPart", removeIfTextEmpty},
     {"ProprietorInfo", pruneProprietor},
     {"Proprietors", removeIfChildless},
     {"ValuationInfo", removeIfChildless},
@@ -103,103 +98,39 @@ constexpr Pass kPasses[] = {
     {"EDRPOU", removeIfTextEmpty},
     {"Fax", removeIfTextEmpty},
     {"Email", removeIfTextEmpty},
-    {"ParcelAddress", removeIfEmpty},
-    {"LocalAuthorityHead", removeIfEmpty},
-    {"DKZRHead", removeIfEmpty},
+    {"ParcelAddress", removeIfTextEmpty},
+    {"LocalAuthorityHead", removeIfTextEmpty},
+    {"DKZRHead", removeIfTextEmpty},
     {"ApprovalActDate", removeIfTextEmpty},
-    {"Expertise", removeIfEmpty},
-    {"RegistrationData", removeIfEmpty},
-    {"ApprovalInfo", removeIfEmpty},
-    {"License", removeIfEmpty},
+    {"Expertise", removeIfTextEmpty},
+    {"RegistrationData", removeIfTextEmpty},
+    {"ApprovalInfo", removeIfTextEmpty},
+    {"License", removeIfTextEmpty},
     {"Qualification", removeIfEmptyAtChief},
     {"MiddleName", removeIfTextEmpty},
     {"Passport", removeIfEmptyAtNeighbour},
     {"Address", removeIfEmptyAtNeighbour},
-    {"AdjacentBoundary", removeIfEmpty},
-    {"Privilege", removeIfEmpty},
+    {"AdjacentBoundary", removeIfTextEmpty},
+    {"Privilege", removeIfTextEmpty},
     {"ParcelID", removeIfTextEmpty},
     {"Error", removeIfTextEmpty},
     {"Settlement", removeIfTextEmptyAtLocation},
     {"District", removeIfTextEmptyAtLocation},
     {"Urban_Rural", removeStandIn},
-    {"RegionalContacts", removeIfEmpty},
-    {"ExecutivePowerDecision", removeIfEmpty},
-    {"PropertyAcquisitionJustification", removeIfEmpty},
+    {"RegionalContacts", removeIfTextEmpty},
+    {"ExecutivePowerDecision", removeIfTextEmpty},
+    {"PropertyAcquisitionJustification", removeIfTextEmpty},
     {"DocumentList", removeIfTextEmpty},
 };
 
 constexpr std::size_t kPassCount = std::size(kPasses);
 
-// The pass that judges elements of this name; kPassCount for none.
-std::size_t passOf(const char* name)
-{
-    for (std::size_t pass = 0; pass < kPassCount; ++pass) {
-        if (name[0] == kPasses[pass].element[0] && std::strcmp(name, kPasses[pass].element) == 0)
-            return pass;
-    }
-    return kPassCount;
-}
-
-// Files written elsewhere spell the expertise authority with a Cyrillic capital А; the
-// schema knows only the Latin spelling.
-void spellAsSchema(XmlElem element)
-{
-    if (std::strcmp(element.name(), "Expertise\u0410uthority") == 0)
-        element.set_name("ExpertiseAuthority");
-}
-
-// The schema knows no attribute; files written elsewhere carry some of their own
-// ("object_id"). Namespace declarations and the schema instance's attributes stay.
-void dropForeignAttributes(XmlElem element)
-{
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;) {
-        const pugi::xml_attribute next = attribute.next_attribute();
-        const char* name = attribute.name();
-        const bool kept = std::strncmp(name, "xmlns", 5) == 0 || std::strncmp(name, "xsi:", 4) == 0;
-        if (!kept) element.remove_attribute(attribute);
-        attribute = next;
-    }
-}
-
-// The point and line lists hold only the metric, where no pass finds anything to judge;
-// on a large quarter they are most of the tree.
-bool holdsMetricOnly(XmlElem element)
-{
-    return (std::strcmp(element.name(), "PointInfo") == 0 || std::strcmp(element.name(), "Polyline") == 0)
-           && std::strcmp(element.parent().name(), "MetricInfo") == 0;
-}
-
-// Every element some pass judges, by pass, in document order, and the legal modes below
-// root: one walk of the tree serves all the passes.
-class PassElements {
-public:
-    explicit PassElements(XmlElem root)
-    {
-        for (XmlElem node = root; node;) {
-            const bool element = node.type() == pugi::node_element;
-            if (element) take(node);
-            node = element && holdsMetricOnly(node) ? XmlWalk::nextAfterSubtree(node, root)
-                                                    : XmlWalk::nextInSubtree(node, root);
-        }
-    }
-
-    const std::vector<XmlElem>& of(std::size_t pass) const { return m_elements[pass]; }
-    const std::vector<XmlElem>& legalModes() const { return m_legalModes; }
-
-private:
-    void take(XmlElem element)
-    {
-        spellAsSchema(element);
-        dropForeignAttributes(element);
-        if (const std::size_t pass = passOf(element.name()); pass < kPassCount)
-            m_elements[pass].push_back(element);
-        else if (std::strcmp(element.name(), "LegalModeInfo") == 0)
-            m_legalModes.push_back(element);
-    }
-
-    std::array<std::vector<XmlElem>, kPassCount> m_elements;
-    std::vector<XmlElem> m_legalModes;
-};
+// The names the passes judge, in their order.
+constexpr std::array<const char*, kPassCount> kPassNames = [] {
+    std::array<const char*, kPassCount> names{};
+    for (std::size_t pass = 0; pass < kPassCount; ++pass) names[pass] = kPasses[pass].element;
+    return names;
+}();
 
 // The first element still in the tree; none when every one went.
 XmlElem firstLeft(const std::vector<XmlElem>& elements)
@@ -212,9 +143,8 @@ XmlElem firstLeft(const std::vector<XmlElem>& elements)
 // that an earlier pass took away along with its block is recognised and skipped. The
 // elements of a pass are judged last first, so that a block is judged after the blocks
 // inside it.
-void pruneTree(XmlElem root, XmlRemovalLog& log)
+void pruneTree(const XmlPruneCandidates& found, XmlRemovalLog& log)
 {
-    const PassElements found(root);
     for (std::size_t pass = 0; pass < kPassCount; ++pass) {
         const std::vector<XmlElem>& elements = found.of(pass);
         for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
@@ -228,6 +158,11 @@ void pruneTree(XmlElem root, XmlRemovalLog& log)
 
 }  // namespace
 
+XmlPruneCandidates candidates()
+{
+    return XmlPruneCandidates(kPassNames);
+}
+
 QByteArray prunedBytes(XmlDoc& finished)
 {
     QByteArray bytes;
@@ -237,8 +172,15 @@ QByteArray prunedBytes(XmlDoc& finished)
 
 void whilePruned(XmlDoc& finished, const std::function<void()>& use)
 {
+    XmlPruneCandidates gathered = candidates();
+    gathered.gather(finished.root());
+    whilePruned(gathered, use);
+}
+
+void whilePruned(const XmlPruneCandidates& gathered, const std::function<void()>& use)
+{
     XmlRemovalLog log;
-    pruneTree(finished.root(), log);
+    pruneTree(gathered, log);
     use();
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <functional>
 
+#include "formats/xml/XmlPruneCandidates.h"
 #include "platform/xml/XmlDoc.h"
 
 // Removes from a written exchange file the optional elements and blocks that stayed
@@ -18,5 +19,10 @@ namespace XmlPrune {
 QByteArray prunedBytes(XmlDoc& finished);
 // The same pruning, with use run on the pruned tree (to print it where the caller wants).
 void whilePruned(XmlDoc& finished, const std::function<void()>& use);
+
+// What the passes judge, for a walk of the finished tree in that form to gather.
+XmlPruneCandidates candidates();
+// The same pruning of the elements gathered, with use run on the pruned tree.
+void whilePruned(const XmlPruneCandidates& gathered, const std::function<void()>& use);
 
 }  // namespace XmlPrune

@@ -93,7 +93,7 @@ void pruneTenancy(XmlRemovalLog& log, XmlElem block, const TenancyNames& names)
 void removeEmptyForms(XmlRemovalLog& log, XmlElem parent, const QString& formsPath)
 {
     for (const XmlElem form : all(parent, formsPath))
-        removeWhen(log, form, emptyElement(form));
+        removeWhen(log, form, emptyText(form));
 }
 
 }  // namespace
@@ -114,11 +114,11 @@ void pruneStateAct(XmlRemovalLog& log, XmlElem stateAct)
     removeFirstWithEmptyText(log, stateAct, QStringLiteral("RegisteredByPosition"));
 
     removeWhen(log, first(stateAct, QStringLiteral("DeliveryPerson/NaturalPerson")),
-               emptyElement(first(stateAct, QStringLiteral("DeliveryPerson/NaturalPerson"))));
+               emptyText(first(stateAct, QStringLiteral("DeliveryPerson/NaturalPerson"))));
     removeWhen(log, first(stateAct, QStringLiteral("DeliveryPerson/LegalEntity")),
-               emptyElement(first(stateAct, QStringLiteral("DeliveryPerson/LegalEntity"))));
+               emptyText(first(stateAct, QStringLiteral("DeliveryPerson/LegalEntity"))));
     const XmlElem delivery = first(stateAct, QStringLiteral("DeliveryPerson"));
-    removeWhen(log, delivery, emptyElement(delivery));
+    removeWhen(log, delivery, emptyText(delivery));
 
     const XmlElem entitlement = first(stateAct, QStringLiteral("EntitlementDocument"));
     removeWhen(log, entitlement, emptyText(first(entitlement, QStringLiteral("Document")))
@@ -169,13 +169,13 @@ void pruneLegalMode(XmlRemovalLog& log, XmlElem legalMode)
     for (const QString& party : {QStringLiteral("Grantee"), QStringLiteral("Grantor")}) {
         for (const QString& form : {QStringLiteral("NaturalPerson"), QStringLiteral("LegalEntity")}) {
             const XmlElem person = first(legalMode, party + QLatin1Char('/') + form);
-            removeWhen(log, person, emptyElement(person));
+            removeWhen(log, person, emptyText(person));
         }
         // A party left without a person would name nobody.
         for (const XmlElem element : all(legalMode, party))
             removeWhen(log, element, childless(element));
     }
-    removeWhen(log, legalMode, emptyElement(legalMode)
+    removeWhen(log, legalMode, emptyText(legalMode)
                               || XmlOps::text(first(legalMode, QStringLiteral("LegalModeType"))).trimmed().isEmpty());
 }
 

@@ -15,10 +15,9 @@ XmlElem first(XmlElem block, const QString& path);
 // Every match in document order.
 std::vector<XmlElem> all(XmlElem block, const QString& path);
 
-// Missing, or its text is empty.
+// Missing, or its text (everything below it) is empty: childless, or no child holds any
+// text.
 bool emptyText(XmlElem element);
-// Missing, childless, or no child holds any text.
-bool emptyElement(XmlElem element);
 bool childless(XmlElem element);
 
 // Takes the element out of the tree through the log when it is set and the condition

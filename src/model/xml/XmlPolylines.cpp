@@ -6,45 +6,56 @@
 #include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "model/mSegment.h"
+#include "model/xml/XmlContourPoints.h"
 #include "model/xml/XmlContourWalk.h"
 #include "platform/text/InitText.h"
 #include "platform/text/MaskRound.h"
 #include "platform/text/VbNumber.h"
 #include "platform/ui/Prompts.h"
-
-namespace XmlPolylines {
+#include "platform/xml/XmlPrintBuffer.h"
 
 namespace {
 
 const QString kTwoDecimals = QStringLiteral("0.00");
 
-// Draws the object's ULID and writes its "PL" with "ULID", "Points" (a "P" per key
-// that names a point, so no reference points outside the point list, and the closing
-// key when given) and "Length".
-void writePolyline(mProj& project, ContourObject& contour, XmlChildCursor& lines, const QString& length,
-                   const QString& closingKey = QString())
+// The pool positions of keys looked up one by one, for a single contour.
+std::vector<int> positionsOf(const cPoints& pool, const QStringList& keys)
 {
-    if (!drawn(project, contour.ColMetric)) return;
-    contour.UNIDPol = project.ObjectIDSerial();
-    XmlChildCursor polyline(lines.element("PL"));
-    polyline.leaf("ULID", QString::number(contour.UNIDPol));
-    XmlChildCursor points(polyline.element("Points"));
-    const auto reference = [&](const QString& key) {
-        if (const auto point = project.colPoints.Item_ID(key)) points.leaf("P", QString::number(point->xml_ID));
-    };
-    for (const QString& key : contour.ColMetric) reference(key);
-    if (!closingKey.isNull()) reference(closingKey);
-    points.finish();
-    polyline.leaf("Length", length);
-    polyline.finish();
+    std::vector<int> positions;
+    positions.reserve(std::size_t(keys.size()));
+    for (const QString& key : keys) positions.push_back(pool.indexOf(key));
+    return positions;
 }
 
-// A ring: its points, and the first one again when the stored ends differ.
-void writeRing(mProj& project, ContourObject& contour, double perimeter, XmlChildCursor& lines)
+// pointAt gives the point at a position (from 1) of the pool.
+template <class PointAt>
+double lineLength(const mProj& project, std::span<const int> positions, PointAt pointAt)
 {
-    const bool closes = !contour.ColMetric.isEmpty() && !endsMeet(project, contour.ColMetric);
-    writePolyline(project, contour, lines, VbNumber::GeneralNumber(perimeter),
-                  closes ? contour.ColMetric.first() : QString());
+    double length = 0;
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        if (positions[i - 1] == 0 || positions[i] == 0) {
+            project.context().message(QStringLiteral("Ошибка вычисления периметра"), Init::AppTitle());
+            return 0;
+        }
+        length += mSegment::roundedDistance(pointAt(positions[i - 1]), pointAt(positions[i]));
+    }
+    return length;
+}
+
+template <class PointAt>
+bool ringEndsMeet(const QStringList& keys, std::span<const int> positions, PointAt pointAt)
+{
+    if (keys.isEmpty()) return false;
+    if (keys.first() == keys.last()) return true;
+    if (positions.empty() || positions.front() == 0 || positions.back() == 0) return false;
+    const mPoint& first = pointAt(positions.front());
+    const mPoint& last = pointAt(positions.back());
+    return first.X_Full() == last.X_Full() && first.Y_Full() == last.Y_Full();
+}
+
+bool anyPoint(std::span<const int> positions)
+{
+    return std::any_of(positions.begin(), positions.end(), [](int position) { return position != 0; });
 }
 
 // The perimeter of a ring when none is stored, rounded as the stored ones are.
@@ -56,81 +67,97 @@ void fillMissingPerimeter(const mProj& project, double& perimeter, const QString
 
 }  // namespace
 
-void CreateXMLPolylines(mProj& project, XmlElem polyline)
+XmlPolylines::XmlPolylines(mProj& project, const XmlContourPoints& contours) : m_contours(contours)
 {
-    XmlChildCursor lines(polyline);
-    CreateXMLPolylineParcels(project, lines);
-    CreateXMLPolylineLandUses(project, lines);
-    CreateXMLPolylineAdjacents(project, lines);
-    lines.finish();
+    XmlContourWalk::all(project, [&](auto& contour) { take(project, contour); });
 }
 
-void CreateXMLPolylineParcels(mProj& project, XmlChildCursor& lines)
+void XmlPolylines::print(pugi::xml_writer& out, unsigned depth) const
 {
-    XmlContourWalk::parcels(project, [&](auto& contour) { CreateXMLPolyline(project, contour, lines); });
+    XmlPrintBuffer buffer(out);
+    std::size_t lengthAt = 0;
+    for (const Line& line : m_lines) {
+        buffer.open(depth, "PL");
+        buffer.leaf(depth + 1, "ULID", line.ulid);
+        if (line.firstPoint == line.endPoint) {
+            buffer.empty(depth + 1, "Points");
+        } else {
+            buffer.open(depth + 1, "Points");
+            for (std::size_t k = line.firstPoint; k < line.endPoint; ++k) buffer.leaf(depth + 2, "P", m_numbers[k]);
+            buffer.close(depth + 1, "Points");
+        }
+        buffer.leaf(depth + 1, "Length", std::string_view(m_lengths).substr(lengthAt, line.lengthEnd - lengthAt));
+        lengthAt = line.lengthEnd;
+        buffer.close(depth, "PL");
+    }
 }
 
-void CreateXMLPolylineLandUses(mProj& project, XmlChildCursor& lines)
-{
-    XmlContourWalk::landUses(project, [&](auto& contour) { CreateXMLPolyline(project, contour, lines); });
-}
-
-void CreateXMLPolylineAdjacents(mProj& project, XmlChildCursor& lines)
-{
-    XmlContourWalk::adjacents(project, [&](auto& contour) { CreateXMLPolyline(project, contour, lines); });
-}
-
-void CreateXMLPolyline(mProj& project, mPolygon& parcel, XmlChildCursor& lines)
+void XmlPolylines::take(mProj& project, mPolygon& parcel)
 {
     fillMissingPerimeter(project, parcel.PS_PerimetrUch, parcel.ColMetric);
-    writeRing(project, parcel, parcel.PS_PerimetrUch, lines);
+    takeRing(project, parcel, parcel.PS_PerimetrUch);
 }
 
-void CreateXMLPolyline(mProj& project, mUgodie& landUse, XmlChildCursor& lines)
+void XmlPolylines::take(mProj& project, mUgodie& landUse)
 {
     fillMissingPerimeter(project, landUse.PL_PerimetrUg, landUse.ColMetric);
-    writeRing(project, landUse, landUse.PL_PerimetrUg, lines);
+    takeRing(project, landUse, landUse.PL_PerimetrUg);
 }
 
-void CreateXMLPolyline(mProj& project, mVnutrKontur& inner, XmlChildCursor& lines)
+void XmlPolylines::take(mProj& project, mVnutrKontur& inner)
 {
     if (inner.vnPerimetr == 0) ContourMeasure::ComputeSqObj(&project, inner);
-    writeRing(project, inner, inner.vnPerimetr, lines);
+    takeRing(project, inner, inner.vnPerimetr);
 }
 
-void CreateXMLPolyline(mProj& project, mSmejnik& adjacent, XmlChildCursor& lines)
+void XmlPolylines::take(mProj& project, mSmejnik& adjacent)
 {
-    writePolyline(project, adjacent, lines, VbNumber::Format(DlinaSmej(project, adjacent), kTwoDecimals));
+    const auto pointAt = [this](int position) -> const mPoint& { return m_contours.point(position); };
+    const double length = lineLength(project, m_contours.of(adjacent.ColMetric), pointAt);
+    add(project, adjacent, VbNumber::Format(length, kTwoDecimals).toLatin1().toStdString(), false);
 }
 
-double DlinaSmej(const mProj& project, const mSmejnik& adjacent)
+// A ring: its points, and the first one again when the stored ends differ.
+void XmlPolylines::takeRing(mProj& project, ContourObject& contour, double perimeter)
 {
-    double length = 0;
-    const QStringList& keys = adjacent.ColMetric;
-    for (int i = 1; i < keys.size(); ++i) {
-        const auto from = project.colPoints.Item_ID(keys[i - 1]);
-        const auto to = project.colPoints.Item_ID(keys[i]);
-        if (!from || !to) {
-            project.context().message(QStringLiteral("Ошибка вычисления периметра"), Init::AppTitle());
-            return 0;
-        }
-        length += mSegment::roundedDistance(*from, *to);
+    const auto pointAt = [this](int position) -> const mPoint& { return m_contours.point(position); };
+    const std::span<const int> positions = m_contours.of(contour.ColMetric);
+    const bool closes = !contour.ColMetric.isEmpty() && !ringEndsMeet(contour.ColMetric, positions, pointAt);
+    VbNumber::NumberBuffer buffer;
+    add(project, contour, VbNumber::GeneralNumber(perimeter, buffer), closes);
+}
+
+// Draws the object's ULID and keeps its line; an object whose contour names no point of
+// the pool has none.
+void XmlPolylines::add(mProj& project, ContourObject& contour, std::string_view length, bool closes)
+{
+    const std::span<const int> positions = m_contours.of(contour.ColMetric);
+    if (!anyPoint(positions)) return;
+    contour.UNIDPol = project.ObjectIDSerial();
+    const std::size_t firstPoint = m_numbers.size();
+    for (const int position : positions) {
+        if (position != 0) m_numbers.push_back(m_contours.point(position).xml_ID);
     }
-    return length;
+    if (closes && positions.front() != 0) m_numbers.push_back(m_contours.point(positions.front()).xml_ID);
+    m_lengths += length;
+    m_lines.push_back({contour.UNIDPol, firstPoint, m_numbers.size(), m_lengths.size()});
 }
 
-bool drawn(const mProj& project, const QStringList& keys)
+double XmlPolylines::DlinaSmej(const mProj& project, const mSmejnik& adjacent)
 {
-    return std::any_of(keys.begin(), keys.end(), [&](const QString& key) { return bool(project.colPoints.Item_ID(key)); });
+    const cPoints& pool = project.colPoints;
+    return lineLength(project, positionsOf(pool, adjacent.ColMetric),
+                      [&pool](int position) -> const mPoint& { return *pool.Item_ID(position); });
 }
 
-bool endsMeet(const mProj& project, const QStringList& keys)
+bool XmlPolylines::drawn(const mProj& project, const QStringList& keys)
 {
-    if (keys.isEmpty()) return false;
-    if (keys.first() == keys.last()) return true;
-    const auto first = project.colPoints.Item_ID(keys.first());
-    const auto last = project.colPoints.Item_ID(keys.last());
-    return first && last && first->X_Full() == last->X_Full() && first->Y_Full() == last->Y_Full();
+    return std::any_of(keys.begin(), keys.end(), [&](const QString& key) { return project.colPoints.indexOf(key) != 0; });
 }
 
-}  // namespace XmlPolylines
+bool XmlPolylines::endsMeet(const mProj& project, const QStringList& keys)
+{
+    const cPoints& pool = project.colPoints;
+    return ringEndsMeet(keys, positionsOf(pool, keys),
+                        [&pool](int position) -> const mPoint& { return *pool.Item_ID(position); });
+}

@@ -1,54 +1,67 @@
 #pragma once
 
 #include <QStringList>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "platform/xml/XmlChildCursor.h"
+#include "platform/xml/XmlPrintedChildren.h"
 
+class ContourObject;
+class XmlContourPoints;
 class mPolygon;
 class mProj;
 class mSmejnik;
 class mUgodie;
 class mVnutrKontur;
 
-// The polylines of the metric when it is saved contour by contour: one "PL" per
-// contour under "Polyline", numbered by the project's object serial counter, which the
-// caller has restarted. Point references use the xml_ID of the current point list.
-namespace XmlPolylines {
+// The polylines of the metric when it is saved contour by contour: one "PL" per contour
+// under "Polyline", numbered by the project's object serial counter, which the caller has
+// restarted. Point references use the xml_ID of the point list of the same save. The
+// lines are made with the point list and printed when the file is written.
+class XmlPolylines : public XmlPrintedChildren {
+public:
+    // Draws the ULID (UNIDPol) of every contour that names a point of the pool, in the
+    // order each parcel and its inner contours, each land use of every kind and its inner
+    // contours, each adjacent parcel, and keeps its line: the points named (so no
+    // reference points outside the point list), and on a ring the first again when the
+    // stored ends differ; the length is a ring's perimeter, computed first and kept on the
+    // object where it is zero, or an adjacent line's length with two decimals.
+    XmlPolylines(mProj& project, const XmlContourPoints& contours);
 
-// Every polyline of the project in ULID order: each parcel and its inner contours,
-// each land use of every kind and its inner contours, each adjacent parcel. They take the
-// place of what polyline held (XmlChildCursor).
-void CreateXMLPolylines(mProj& project, XmlElem polyline);
+    // One "PL" per line (ULID, Points, Length).
+    bool empty() const override { return m_lines.empty(); }
+    void print(pugi::xml_writer& out, unsigned depth) const override;
+    // Every text is a number.
+    QStringList lostFields() const override { return {}; }
 
-// The collection writers, in the order above, each writing on from the cursor.
-void CreateXMLPolylineParcels(mProj& project, XmlChildCursor& lines);
-void CreateXMLPolylineLandUses(mProj& project, XmlChildCursor& lines);
-void CreateXMLPolylineAdjacents(mProj& project, XmlChildCursor& lines);
+    // Length of an adjacent parcel's line on the rounded coordinates; 0 and the message
+    // "Ошибка вычисления периметра" when a key names no point.
+    static double DlinaSmej(const mProj& project, const mSmejnik& adjacent);
+    // Whether a contour names a point of the pool: only such a contour has a polyline.
+    static bool drawn(const mProj& project, const QStringList& keys);
+    // Whether a contour is a ring already: its last key repeats the first, or its last
+    // point lies exactly on the first. Keys without a point make it open.
+    static bool endsMeet(const mProj& project, const QStringList& keys);
 
-// One object: draws its UNIDPol from the counter and appends its "PL" (ULID, Points,
-// Length); an object whose contour names no point of the pool has none. Closed contours get a closing "P" when their ends differ; a zero perimeter
-// is computed first and kept on the object.
-void CreateXMLPolyline(mProj& project, mPolygon& parcel, XmlChildCursor& lines);
-void CreateXMLPolyline(mProj& project, mUgodie& landUse, XmlChildCursor& lines);
-void CreateXMLPolyline(mProj& project, mVnutrKontur& inner, XmlChildCursor& lines);
-void CreateXMLPolyline(mProj& project, mSmejnik& adjacent, XmlChildCursor& lines);
-// The same appended after what parent holds, for an object that writes its own line.
-template <class Contour>
-void AppendXMLPolyline(mProj& project, Contour& contour, XmlElem parent)
-{
-    XmlChildCursor lines = XmlChildCursor::atEnd(parent);
-    CreateXMLPolyline(project, contour, lines);
-}
+private:
+    struct Line {
+        qint32 ulid;
+        std::size_t firstPoint;
+        std::size_t endPoint;
+        std::size_t lengthEnd;  // in m_lengths; it starts where the previous one ends
+    };
 
-// Length of an adjacent parcel's line on the rounded coordinates; 0 and the message
-// "Ошибка вычисления периметра" when a key names no point.
-double DlinaSmej(const mProj& project, const mSmejnik& adjacent);
+    void take(mProj& project, mPolygon& parcel);
+    void take(mProj& project, mUgodie& landUse);
+    void take(mProj& project, mVnutrKontur& inner);
+    void take(mProj& project, mSmejnik& adjacent);
+    void takeRing(mProj& project, ContourObject& contour, double perimeter);
+    void add(mProj& project, ContourObject& contour, std::string_view length, bool closes);
 
-// Whether a contour names a point of the pool: only such a contour has a polyline.
-bool drawn(const mProj& project, const QStringList& keys);
-
-// Whether a contour is a ring already: its last key repeats the first, or its last
-// point lies exactly on the first. Keys without a point make it open.
-bool endsMeet(const mProj& project, const QStringList& keys);
-
-}  // namespace XmlPolylines
+    const XmlContourPoints& m_contours;
+    std::vector<Line> m_lines;
+    std::vector<qint32> m_numbers;  // the point numbers of every line, one after another
+    std::string m_lengths;
+};

@@ -5,7 +5,6 @@
 #include "model/mProj.h"
 #include "model/mSegment.h"
 #include "model/xml/XmlContourWalk.h"
-#include "platform/xml/XmlTextChild.h"
 
 namespace XmlSegments {
 
@@ -34,22 +33,6 @@ void CollPointToSegment(mProj& project, const QStringList& keys)
         segment->calculateDline();
         project.colSegmentsAll.Add(key, std::move(segment));
     }
-}
-
-void CreateXMLPolylineSegment(mProj& project, XmlElem polyline)
-{
-    for (const auto& segment : project.colSegmentsAll) CreateXMLlineSegment(project.mDOMDocument, *segment, polyline);
-}
-
-void CreateXMLlineSegment(XmlDoc& doc, const mSegment& segment, XmlElem polyline)
-{
-    XmlElem element = XmlTextChild::append(doc, polyline, "PL");
-    if (!element) return;
-    XmlTextChild::append(doc, element, "ULID", segment.UIDLName_Numb);
-    XmlElem points = XmlTextChild::append(doc, element, "Points");
-    XmlTextChild::append(doc, points, "P", segment.FP_xml);
-    XmlTextChild::append(doc, points, "P", segment.TP_xml);
-    XmlTextChild::append(doc, element, "Length", QString(segment.Length_s).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
 }  // namespace XmlSegments

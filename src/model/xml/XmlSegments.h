@@ -2,14 +2,11 @@
 
 #include <QStringList>
 
-#include "platform/xml/XmlDoc.h"
-
 class mProj;
-class mSegment;
 
 // The metric saved edge by edge (setting prznOtr): every distinct directed edge of the
 // project's contours becomes one segment in mProj::colSegmentsAll, written as a
-// two-point "PL" under "Polyline".
+// two-point "PL" under "Polyline" (XmlSegmentLines).
 namespace XmlSegments {
 
 // Empties colSegmentsAll and cuts every contour in the order the polylines would be
@@ -20,9 +17,5 @@ void CreateSegmentsForProj(mProj& project);
 // Adds the new directed edges between consecutive keys; an edge already held keeps
 // its first ULID. No edge is added from the last key back to the first.
 void CollPointToSegment(mProj& project, const QStringList& keys);
-
-// One "PL" per segment of colSegmentsAll, in the dictionary's order.
-void CreateXMLPolylineSegment(mProj& project, XmlElem polyline);
-void CreateXMLlineSegment(XmlDoc& doc, const mSegment& segment, XmlElem polyline);
 
 }  // namespace XmlSegments

@@ -22,9 +22,9 @@ bool mayHoldForbidden(QByteArrayView text)
     return false;
 }
 
-// The text without its forbidden characters (bytes that are not UTF-8 count as such);
-// nothing when it has none.
-std::optional<std::string> cleaned(const char* value)
+}  // namespace
+
+std::optional<std::string> withoutForbidden(const char* value)
 {
     const QByteArrayView text(value);
     if (!mayHoldForbidden(text)) return std::nullopt;
@@ -39,8 +39,6 @@ std::optional<std::string> cleaned(const char* value)
     return kept;
 }
 
-}  // namespace
-
 bool isPlainText(const QString& text)
 {
     const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF; };
@@ -53,12 +51,12 @@ bool dropForbiddenAt(XmlElem node)
 {
     const pugi::xml_node_type type = node.type();
     if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-        const auto text = cleaned(node.value());
+        const auto text = withoutForbidden(node.value());
         return text && node.set_value(text->c_str());
     }
     bool changed = false;
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        if (const auto value = cleaned(attribute.value())) changed = attribute.set_value(value->c_str()) || changed;
+        if (const auto value = withoutForbidden(attribute.value())) changed = attribute.set_value(value->c_str()) || changed;
     }
     return changed;
 }

@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/xml/XmlDoc.h"
@@ -27,6 +29,10 @@ Utf8Char decodeAt(QByteArrayView utf8, qsizetype position);
 // same: no control character (tab and line ends included), neither U+FFFE nor U+FFFF, and
 // not blanks only.
 bool isPlainText(const QString& text);
+
+// The UTF-8 text without the characters XML 1.0 forbids (bytes that are not UTF-8 count
+// as such); nothing when it has none.
+std::optional<std::string> withoutForbidden(const char* utf8);
 
 // Drops the characters XML 1.0 forbids from the node's own text and attribute values;
 // true when it lost any.

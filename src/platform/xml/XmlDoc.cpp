@@ -8,6 +8,7 @@
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlSplicedPrinter.h"
 #include "platform/xml/XmlWellFormedness.h"
 
 namespace {
@@ -161,17 +162,21 @@ bool XmlDoc::saveFile(const QString& path, QString* error) const
 
 QByteArray XmlDoc::saveBytes() const
 {
+    return saveBytes(XmlSplices());
+}
+
+QByteArray XmlDoc::saveBytes(const XmlSplices& splices) const
+{
     const bool windows1251 = m_encoding == Encoding::Windows1251;
     // UTF-8 is printed straight after its declaration, into a buffer the size of the last
     // save: a large file is then written into memory once, not copied as it grows.
     QByteArray out;
     out.reserve(m_lastSavedSize + m_lastSavedSize / 8);
     ByteArrayWriter writer(out);
-    if (windows1251) {
-        if (XmlElem tree = root()) tree.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
-    } else {
-        printUtf8(writer);
-    }
+    if (windows1251)
+        printTree(writer, splices);
+    else
+        printUtf8(writer, splices);
     if (windows1251)
         out = QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n") + toWindows1251(QString::fromUtf8(out));
     m_lastSavedSize = out.size();
@@ -180,11 +185,26 @@ QByteArray XmlDoc::saveBytes() const
 
 bool XmlDoc::printUtf8(pugi::xml_writer& writer) const
 {
+    return printUtf8(writer, XmlSplices());
+}
+
+bool XmlDoc::printUtf8(pugi::xml_writer& writer, const XmlSplices& splices) const
+{
     if (m_encoding == Encoding::Windows1251) return false;
     static constexpr char declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     writer.write(declaration, sizeof declaration - 1);
-    if (XmlElem tree = root()) tree.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    printTree(writer, splices);
     return true;
+}
+
+void XmlDoc::printTree(pugi::xml_writer& writer, const XmlSplices& splices) const
+{
+    const XmlElem tree = root();
+    if (!tree) return;
+    if (splices.empty())
+        tree.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    else
+        XmlSplicedPrinter(writer, splices).print(tree);
 }
 
 // The parsed tree replaces the exchange tree. With no detached element to keep, the

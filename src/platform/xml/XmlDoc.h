@@ -4,10 +4,14 @@
 #include <QHash>
 #include <QString>
 #include <pugixml.hpp>
+#include <vector>
 
 // Elements are handles into their project's document; a handle stays valid while the
 // element moves between the exchange tree and the holder of detached elements.
 using XmlElem = pugi::xml_node;
+
+struct XmlSplice;
+using XmlSplices = std::vector<XmlSplice>;
 
 // One project's XML document. Its top level holds the exchange tree and a holder
 // element that is never saved: model objects create their blocks there (detached)
@@ -33,9 +37,12 @@ public:
     // file declared (UTF-8 when nothing was loaded).
     bool saveFile(const QString& path, QString* error = nullptr) const;
     QByteArray saveBytes() const;
+    // The children of the spliced elements printed by their XmlPrintedChildren.
+    QByteArray saveBytes(const XmlSplices& splices) const;
     // The same bytes, streamed into the writer, for a document saved in UTF-8; false (and
     // nothing written) for one saved in windows-1251, which saveBytes converts whole.
     bool printUtf8(pugi::xml_writer& writer) const;
+    bool printUtf8(pugi::xml_writer& writer, const XmlSplices& splices) const;
     Encoding encoding() const { return m_encoding; }
     // The encoding the next save writes in.
     void setEncoding(Encoding encoding) { m_encoding = encoding; }
@@ -65,6 +72,7 @@ public:
 
 private:
     XmlElem holder() const;
+    void printTree(pugi::xml_writer& writer, const XmlSplices& splices) const;
     void adopt(pugi::xml_document& parsed);
     pugi::xml_document m_doc;
     Encoding m_encoding = Encoding::Utf8;

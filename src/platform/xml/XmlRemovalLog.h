@@ -4,10 +4,10 @@
 
 #include "platform/xml/XmlDoc.h"
 
-// Elements taken out of the exchange tree for a while. Each goes to the holder of
-// detached elements, so handles to it stay valid; when the log ends, however it ends,
-// they all go back to where they stood, the last taken first. Nothing else may move
-// in the tree meanwhile.
+// Elements taken out of the exchange tree for a while. They wait in one element of the
+// holder of detached elements, so handles to them stay valid; when the log ends, however
+// it ends, they all go back to where they stood, the last taken first. Nothing else may
+// move in the tree meanwhile.
 class XmlRemovalLog {
 public:
     XmlRemovalLog() = default;
@@ -25,4 +25,6 @@ private:
         XmlElem next;
     };
     std::vector<Place> m_places;
+    // Where the removed elements wait; made with the first.
+    XmlElem m_waiting;
 };

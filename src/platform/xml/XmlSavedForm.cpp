@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/xml/XmlChars.h"
+#include "platform/xml/XmlUtf8Text.h"
 #include "platform/xml/XmlWalk.h"
 
 namespace XmlSavedForm {
@@ -26,6 +27,23 @@ bool isText(XmlElem node)
 bool isBlank(const char* text)
 {
     return text[std::strspn(text, " \t\r\n")] == '\0';
+}
+
+// Line ends as takeLineEnds leaves them; "&", "<" and ">" as the printer escapes them in a
+// text (it leaves tab and line ends, and the other control characters are forbidden).
+void appendEscaped(std::string_view text, std::string& printed)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        switch (const char c = text[i]) {
+        case '&': printed += "&amp;"; break;
+        case '<': printed += "&lt;"; break;
+        case '>': printed += "&gt;"; break;
+        case '\r':
+            if (i + 1 == text.size() || text[i + 1] != '\n') printed += '\n';
+            break;
+        default: printed += c;
+        }
+    }
 }
 
 // CR LF and a lone CR become LF, as a reader takes them.
@@ -123,18 +141,41 @@ void noteOnce(std::vector<XmlElem>& elements, XmlElem element)
     if (std::find(elements.begin(), elements.end(), element) == elements.end()) elements.push_back(element);
 }
 
-WalkFindings walk(XmlElem root, const std::vector<XmlElem>& inSavedForm)
+// Hands the walk's elements to a visitor, apart from those below one it declined.
+class Visiting {
+public:
+    Visiting(XmlElem root, const std::function<bool(XmlElem)>& visit) : m_root(root), m_visit(visit) {}
+
+    void meet(XmlElem node, pugi::xml_node_type type)
+    {
+        if (m_quiet && node == m_quietEnd) m_quiet = false;
+        if (type != pugi::node_element || m_quiet || !m_visit || m_visit(node)) return;
+        m_quiet = true;
+        m_quietEnd = XmlWalk::nextAfterSubtree(node, m_root);
+    }
+
+private:
+    XmlElem m_root;
+    const std::function<bool(XmlElem)>& m_visit;
+    bool m_quiet = false;
+    XmlElem m_quietEnd;  // the first node after the declined subtree
+};
+
+WalkFindings walk(XmlElem root, const std::vector<XmlElem>& printedElsewhere, const std::function<bool(XmlElem)>& visit)
 {
     WalkFindings found;
+    Visiting visiting(root, visit);
     for (XmlElem node = root; node;) {
         const pugi::xml_node_type type = node.type();
         if (XmlChars::dropForbiddenAt(node))
             noteOnce(found.lostCharacters, type == pugi::node_element ? node : node.parent());
+        visiting.meet(node, type);
         std::vector<XmlElem>& parents = found.changingParents;
         if (changesInSavedForm(node, type) && (parents.empty() || parents.back() != node.parent()))
             parents.push_back(node.parent());
         const bool passBy = type == pugi::node_element
-                            && std::find(inSavedForm.begin(), inSavedForm.end(), node) != inSavedForm.end();
+                            && std::find(printedElsewhere.begin(), printedElsewhere.end(), node) != printedElsewhere.end();
+        if (passBy) noteOnce(found.lostCharacters, node);
         node = passBy ? XmlWalk::nextAfterSubtree(node, root) : XmlWalk::nextInSubtree(node, root);
     }
     return found;
@@ -143,12 +184,25 @@ WalkFindings walk(XmlElem root, const std::vector<XmlElem>& inSavedForm)
 }  // namespace
 
 // Normalizing a parent twice changes nothing.
-std::vector<XmlElem> normalize(XmlElem root, const std::vector<XmlElem>& inSavedForm)
+std::vector<XmlElem> normalize(XmlElem root, const std::vector<XmlElem>& printedElsewhere,
+                               const std::function<bool(XmlElem)>& visit)
 {
-    WalkFindings found = walk(root, inSavedForm);
+    WalkFindings found = walk(root, printedElsewhere, visit);
     for (const XmlElem parent : found.changingParents)
         normalizeChildren(parent);
     return std::move(found.lostCharacters);
+}
+
+bool printedText(const QString& text, std::string& printed)
+{
+    printed.clear();
+    const XmlUtf8Text utf8(text);
+    // A node's text ends at a null character.
+    const char* value = utf8.view().data();
+    const std::optional<std::string> kept = XmlChars::withoutForbidden(value);
+    const char* saved = kept ? kept->c_str() : value;
+    if (!isBlank(saved)) appendEscaped(saved, printed);
+    return kept.has_value();
 }
 
 }  // namespace XmlSavedForm

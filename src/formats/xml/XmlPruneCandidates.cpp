@@ -1,0 +1,75 @@
+#include "formats/xml/XmlPruneCandidates.h"
+
+#include <cstring>
+
+#include "platform/xml/XmlWalk.h"
+
+namespace {
+
+// Files written elsewhere spell the expertise authority with a Cyrillic capital А; the
+// schema knows only the Latin spelling.
+void spellAsSchema(XmlElem element, const char* name)
+{
+    if (name[0] == 'E' && std::strcmp(name, "Expertise\u0410uthority") == 0)
+        element.set_name("ExpertiseAuthority");
+}
+
+// The schema knows no attribute; files written elsewhere carry some of their own
+// ("object_id"). Namespace declarations and the schema instance's attributes stay.
+void dropForeignAttributes(XmlElem element)
+{
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;) {
+        const pugi::xml_attribute next = attribute.next_attribute();
+        const char* name = attribute.name();
+        const bool kept = std::strncmp(name, "xmlns", 5) == 0 || std::strncmp(name, "xsi:", 4) == 0;
+        if (!kept) element.remove_attribute(attribute);
+        attribute = next;
+    }
+}
+
+// The point and line lists hold only the metric, where no pass finds anything to judge;
+// on a large quarter they are most of the tree.
+bool holdsMetricOnly(XmlElem element, const char* name)
+{
+    return name[0] == 'P' && (std::strcmp(name, "PointInfo") == 0 || std::strcmp(name, "Polyline") == 0)
+           && std::strcmp(element.parent().name(), "MetricInfo") == 0;
+}
+
+}  // namespace
+
+XmlPruneCandidates::XmlPruneCandidates(std::span<const char* const> passNames)
+    : m_passNames(passNames), m_elements(passNames.size())
+{
+}
+
+void XmlPruneCandidates::gather(XmlElem root)
+{
+    for (XmlElem node = root; node;) {
+        const bool element = node.type() == pugi::node_element;
+        const bool passBy = element && !take(node);
+        node = passBy ? XmlWalk::nextAfterSubtree(node, root) : XmlWalk::nextInSubtree(node, root);
+    }
+}
+
+bool XmlPruneCandidates::take(XmlElem element)
+{
+    const char* name = element.name();
+    spellAsSchema(element, name);
+    dropForeignAttributes(element);
+    name = element.name();
+    if (const std::size_t pass = passOf(name); pass < m_passNames.size())
+        m_elements[pass].push_back(element);
+    else if (name[0] == 'L' && std::strcmp(name, "LegalModeInfo") == 0)
+        m_legalModes.push_back(element);
+    return !holdsMetricOnly(element, name);
+}
+
+// The pass that judges elements of this name; as many as there are passes for none.
+std::size_t XmlPruneCandidates::passOf(const char* name) const
+{
+    for (std::size_t pass = 0; pass < m_passNames.size(); ++pass) {
+        const char* passName = m_passNames[pass];
+        if (name[0] == passName[0] && std::strcmp(name, passName) == 0) return pass;
+    }
+    return m_passNames.size();
+}

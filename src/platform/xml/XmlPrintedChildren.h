@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "platform/xml/XmlDoc.h"
+
+// The children of an element written straight into the printed file instead of into the
+// tree: a list of many thousand elements costs far less printed from what it is made of
+// than built as nodes and printed from them. They are printed exactly as the tree's
+// printer (XmlSplicedPrinter) would print them, and in the form a written file is read
+// back in (XmlSavedForm).
+class XmlPrintedChildren {
+public:
+    virtual ~XmlPrintedChildren() = default;
+    virtual bool empty() const = 0;
+    // Each child as a line end, depth tabs and the child printed; nothing after the last.
+    virtual void print(pugi::xml_writer& out, unsigned depth) const = 0;
+    // The fields ("parent/element") whose texts lose characters XML forbids when printed,
+    // each once, in the order the file has them.
+    virtual QStringList lostFields() const = 0;
+};
+
+// An element of the tree whose children are printed by others.
+struct XmlSplice {
+    XmlElem element;
+    const XmlPrintedChildren* children = nullptr;
+};
+using XmlSplices = std::vector<XmlSplice>;
