@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/xml/XmlDoc.h"
 #include "platform/xml/XmlSavedForm.h"
@@ -72,3 +74,56 @@ TEST_P(XmlSavedFormTest, NormalizingATreeGivesWhatLoadingItsBytesGives)
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, XmlSavedFormTest, ::testing::Values("UTF-8", "windows-1251"));
+
+namespace {
+
+// What the printer makes of an element holding the text once the tree is in its saved
+// form: the bytes between its tags, nothing for an empty element; and whether the text
+// lost a character.
+std::pair<std::string, bool> printedFromTree(const QString& value)
+{
+    XmlDoc doc;
+    XmlElem root = doc.raw().prepend_child("Root");
+    XmlElem element = root.append_child("E");
+    // As the writers set a text: UTF-8 up to a null character, no text node when empty.
+    const QByteArray utf8 = value.toUtf8();
+    if (!value.isEmpty()) element.append_child(pugi::node_pcdata).set_value(utf8.constData());
+    const bool lost = !XmlSavedForm::normalize(root).empty();
+    std::ostringstream out;
+    element.print(out, "", pugi::format_raw);
+    const std::string bytes = out.str();
+    if (bytes == "<E/>") return {std::string(), lost};
+    return {bytes.substr(3, bytes.size() - 7), lost};
+}
+
+}  // namespace
+
+// A text printed by the lists that never become nodes matches, byte for byte, what the
+// tree would have printed, and tells the same loss.
+TEST(XmlSavedFormPrintedText, MatchesWhatTheTreePrints)
+{
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("межовий знак"),
+        QStringLiteral("a & b < c > d \"e\" 'f'"),
+        QStringLiteral("   "),
+        QStringLiteral(" \t\r\n"),
+        QStringLiteral(" padded "),
+        QStringLiteral("line\r\nend\rcr\nlf"),
+        QStringLiteral("tab\there"),
+        QStringLiteral("bell\a and escape\x1b gone"),
+        QString(QChar(0x0001)),
+        QStringLiteral("a") + QChar(0xFFFE) + QChar(0xFFFF) + QStringLiteral("b"),
+        QStringLiteral("before") + QChar(0) + QStringLiteral("after"),
+        QStringLiteral("\U0001F642 €"),
+        QStringLiteral("]]> &amp;"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        std::string printed;
+        const bool lost = XmlSavedForm::printedText(text, printed);
+        const auto [expected, expectedLost] = printedFromTree(text);
+        EXPECT_EQ(printed, expected);
+        EXPECT_EQ(lost, expectedLost);
+    }
+}

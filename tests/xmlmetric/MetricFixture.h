@@ -2,14 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <sstream>
 
 #include "app/AppState.h"
+#include "formats/xml/XmlPointList.h"
 #include "model/mProj.h"
+#include "model/xml/XmlContourPoints.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlSplicedPrinter.h"
 #include "support/FreshApp.h"
 
 // Failures show texts as text.
@@ -77,6 +81,42 @@ protected:
 
     XmlElem element(const char* name) { return project->mDOMDocument.createElement(QLatin1String(name)); }
 
+    // The point list of a save of the project, which numbers its points; the contours'
+    // points are looked up anew.
+    const XmlPointList& listPoints()
+    {
+        contours = std::make_unique<XmlContourPoints>(*project);
+        pointList = std::make_unique<XmlPointList>(*project, *contours);
+        return *pointList;
+    }
+
+    // The keys of the listed points, in the order of their numbers.
+    QStringList listedKeys() const
+    {
+        QStringList keys;
+        for (const auto& point : pointList->points()) keys << point->p_Id;
+        return keys;
+    }
+
+    // The element as the file has it, with the children the spliced elements print, read
+    // back into a document of its own.
+    XmlElem printed(XmlElem element, const XmlSplices& splices)
+    {
+        std::ostringstream text;
+        pugi::xml_writer_stream writer(text);
+        XmlSplicedPrinter(writer, splices).print(element);
+        pugi::xml_document& document = *m_printed.emplace_back(std::make_unique<pugi::xml_document>());
+        EXPECT_TRUE(document.load_string(text.str().c_str())) << text.str();
+        return document.document_element();
+    }
+
+    // The children a list prints, read back under an element of the name.
+    XmlElem printed(const char* name, const XmlPrintedChildren& children)
+    {
+        const XmlElem parent = element(name);
+        return printed(parent, {{parent, &children}});
+    }
+
     // The element as written, without indentation.
     static QString print(XmlElem node)
     {
@@ -94,4 +134,9 @@ protected:
     }
 
     std::shared_ptr<mProj> project;
+    std::unique_ptr<XmlContourPoints> contours;
+    std::unique_ptr<XmlPointList> pointList;
+
+private:
+    std::deque<std::unique_ptr<pugi::xml_document>> m_printed;
 };

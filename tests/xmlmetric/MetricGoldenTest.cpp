@@ -39,19 +39,22 @@ protected:
     {
         for (XmlElem parent : {parcelExternals, landUseExternals, adjacentBoundary})
             XmlElementHelpers::clearXMLchild(parent);
-        SavingXmlMetric::CreateXMLMetric(*project, pointInfo, polyline, controlPoint);
+        metric = std::make_unique<SavingXmlMetric>(*project, pointInfo, polyline, controlPoint);
         square->CreateXMLBoundary(parcelExternals);
         half->CreateXMLBoundary(landUseExternals);
         neighbour->CreateXMLBoundary(adjacentBoundary);
     }
 
-    QString written() const
+    QString written()
     {
         QString all;
         for (XmlElem part : {pointInfo, polyline, controlPoint, parcelExternals, landUseExternals, adjacentBoundary})
-            all += print(part);
+            all += print(asFiled(part));
         return all;
     }
+
+    // The part as the file has it.
+    XmlElem asFiled(XmlElem part) { return printed(part, metric->splices()); }
 
     std::shared_ptr<mPolygon> square;
     std::shared_ptr<mVnutrKontur> holeContour;
@@ -63,14 +66,16 @@ protected:
     XmlElem parcelExternals;
     XmlElem landUseExternals;
     XmlElem adjacentBoundary;
+    std::unique_ptr<SavingXmlMetric> metric;
 };
 
 TEST_F(MetricGoldenTest, PointListNumbersPointsInWalkingOrder)
 {
     save();
-    EXPECT_EQ(texts(pointInfo, "Point/UIDP"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
-    EXPECT_EQ(texts(pointInfo, "Point/Description"), QStringList({"_4", "_5", "_6", "_7", "_1", "_2", "_3", "_8"}));
-    EXPECT_EQ(print(pointInfo.child("Point").next_sibling()),
+    const XmlElem points = asFiled(pointInfo);
+    EXPECT_EQ(texts(points, "Point/UIDP"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(texts(points, "Point/Description"), QStringList({"_4", "_5", "_6", "_7", "_1", "_2", "_3", "_8"}));
+    EXPECT_EQ(print(points.child("Point").next_sibling()),
               "<Point><UIDP>2</UIDP><PN>2</PN><DeterminationMethod><Survey/></DeterminationMethod>"
               "<X>4</X><Y>3</Y><H>0</H><MX>0.05</MX><MY>0.05</MY><MH>0</MH><Description>_5</Description></Point>");
     EXPECT_EQ(project->colPoints.Item_ID(QStringLiteral("_8"))->xml_ID, 8);
@@ -80,7 +85,7 @@ TEST_F(MetricGoldenTest, PointListNumbersPointsInWalkingOrder)
 TEST_F(MetricGoldenTest, PolylineModeWritesOnePolylinePerContour)
 {
     save();
-    EXPECT_EQ(print(polyline),
+    EXPECT_EQ(print(asFiled(polyline)),
               "<Polyline>"
               "<PL><ULID>1</ULID><Points><P>1</P><P>2</P><P>3</P><P>4</P><P>1</P></Points><Length>20</Length></PL>"
               "<PL><ULID>2</ULID><Points><P>5</P><P>6</P><P>7</P><P>5</P></Points><Length>3.41</Length></PL>"
@@ -115,7 +120,7 @@ TEST_F(MetricGoldenTest, SegmentModeWritesEachDirectedEdgeOnce)
 {
     app().settings.prznOtr = true;
     save();
-    EXPECT_EQ(print(polyline),
+    EXPECT_EQ(print(asFiled(polyline)),
               "<Polyline>"
               "<PL><ULID>1</ULID><Points><P>1</P><P>2</P></Points><Length>5.00</Length></PL>"
               "<PL><ULID>2</ULID><Points><P>2</P><P>3</P></Points><Length>5.00</Length></PL>"

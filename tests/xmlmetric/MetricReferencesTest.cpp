@@ -44,16 +44,18 @@ protected:
     {
         XmlElem file = element("File");
         XmlElem metric = child(file, "MetricInfo");
-        SavingXmlMetric::CreateXMLMetric(*project, child(metric, "PointInfo"),
-                                         child(metric, "Polyline"), child(metric, "ControlPoint"));
+        saved = std::make_unique<SavingXmlMetric>(*project, child(metric, "PointInfo"), child(metric, "Polyline"),
+                                                  child(metric, "ControlPoint"));
         XmlElem blocks = child(file, "Blocks");
         for (const auto& parcelItem : project->colPolygons) parcelItem->CreateXMLBoundary(child(blocks, "Externals"));
         for (const auto& use : project->colUgodies) use->CreateXMLBoundary(child(blocks, "Externals"));
         for (const auto& line : project->colSmejnik) line->CreateXMLBoundary(child(blocks, "AdjacentBoundary"));
-        return file;
+        return printed(file, saved->splices());
     }
 
     XmlElem child(XmlElem parent, const char* name) { return parent.append_child(name); }
+
+    std::unique_ptr<SavingXmlMetric> saved;
 };
 
 TEST_F(MetricReferencesTest, EveryReferenceNamesAWrittenPointOrPolyline)

@@ -25,9 +25,8 @@ TEST_F(PointListTest, CoordinatesAreRoundedSwappedAndWithoutTrailingZeros)
         SCOPED_TRACE(c.okrCoord);
         app().settings.okrCoord = QString::fromLatin1(c.okrCoord);
         project->colPoints.Clear();
-        XmlElem pointInfo = element("PointInfo");
         parcel(points({{c.easting, c.northing}}));
-        XmlPointList::CreateXMLPointInfo(*project, pointInfo);
+        const XmlElem pointInfo = printed("PointInfo", listPoints());
         EXPECT_EQ(texts(pointInfo, "Point/X"), QStringList{c.x});
         EXPECT_EQ(texts(pointInfo, "Point/Y"), QStringList{c.y});
         project->colPolygons.Clear();
@@ -42,8 +41,7 @@ TEST_F(PointListTest, NameAndDescriptionComeFromThePoint)
     read->xml_ID = 5;
     read->xml_Desc = QStringLiteral("межовий знак");
     parcel(keys);
-    XmlElem pointInfo = element("PointInfo");
-    XmlPointList::CreateXMLPointInfo(*project, pointInfo);
+    const XmlElem pointInfo = printed("PointInfo", listPoints());
     EXPECT_EQ(texts(pointInfo, "Point/UIDP"), QStringList({"1", "2"}));
     EXPECT_EQ(texts(pointInfo, "Point/PN"), QStringList({"1", "17"}));
     EXPECT_EQ(texts(pointInfo, "Point/Description"), QStringList({keys[0], "межовий знак"}));
@@ -61,8 +59,7 @@ TEST_F(PointListTest, HeightsAndAccuraciesComeFromThePoint)
     measured->MH = 0.05;
     project->colPoints.Item_ID(keys[1])->H = -3.5;
     parcel(keys);
-    XmlElem pointInfo = element("PointInfo");
-    XmlPointList::CreateXMLPointInfo(*project, pointInfo);
+    const XmlElem pointInfo = printed("PointInfo", listPoints());
     EXPECT_EQ(texts(pointInfo, "Point/H"), QStringList({"125.03", "-3.5", "0"}));
     EXPECT_EQ(texts(pointInfo, "Point/MX"), QStringList({"0.02", "0.05", "0.05"}));
     EXPECT_EQ(texts(pointInfo, "Point/MY"), QStringList({"0.03", "0.05", "0.05"}));
@@ -83,7 +80,8 @@ TEST_F(PointListTest, EachPointIsWrittenOnceAtItsFirstUse)
     auto sublet = landUse({lone[4], ring[1]}, mUgodie::kSublease, owner.get());
     adjacent({ring[1], lone[0], ring[0]});
 
-    const QStringList written = XmlPointList::CreateXMLPointInfo(*project, element("PointInfo"));
+    listPoints();
+    const QStringList written = listedKeys();
     // The parcel's walk (outline, land uses, restrictions) and the adjacent lines come
     // first; the points only leases, subleases and unlisted land uses hold follow.
     EXPECT_EQ(written, QStringList({ring[0], ring[1], ring[2], lone[1], lone[0], lone[2], lone[3], lone[4]}));
@@ -96,8 +94,8 @@ TEST_F(PointListTest, KeysWithoutPointAndUnknownLandUsesArePassedOver)
     const QStringList ring = points({{0, 0}, {10, 0}, {10, 10}});
     auto owner = parcel({ring[0], QStringLiteral("_99"), ring[1], ring[2]});
     owner->ColUgodie.Add(QStringLiteral("U_00404"), QStringLiteral("U_00404"));
-    const QStringList written = XmlPointList::CreateXMLPointInfo(*project, element("PointInfo"));
-    EXPECT_EQ(written, ring);
+    listPoints();
+    EXPECT_EQ(listedKeys(), ring);
 }
 
 TEST_F(PointListTest, ControlPointsNameOnlyWrittenPoints)
@@ -130,8 +128,7 @@ TEST_F(PointListTest, ControlPointsNameOnlyWrittenPoints)
             lone->xml_ID = 42;  // left over from an earlier file
         }
         XmlElem controlPoint = element("ControlPoint");
-        const QStringList written = XmlPointList::CreateXMLPointInfo(*project, element("PointInfo"));
-        XmlPointList::CreateXMLControlPoint(*project, written, controlPoint);
+        listPoints().writeControlPoints(*project, controlPoint);
         EXPECT_EQ(texts(controlPoint, "P"), c.expected);
     }
 }

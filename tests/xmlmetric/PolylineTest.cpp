@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MetricFixture.h"
-#include "formats/xml/XmlPointList.h"
+#include <vector>
+
 #include "model/mSegment.h"
 #include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlSegments.h"
@@ -12,31 +13,48 @@ using PolylineTest = MetricFixture;
 
 TEST_F(PolylineTest, RingsAreClosedOnceAndLinesNever)
 {
-    const QStringList corner = points({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-    for (int i = 0; i < corner.size(); ++i) project->colPoints.Item_ID(corner[i])->xml_ID = i + 1;
     const struct {
         const char* name;
-        QStringList ring;
+        std::vector<int> ring;  // corners, from 0
         QStringList expected;
     } cases[] = {
-        {"stored open", corner, {"1", "2", "3", "4", "1"}},
-        {"stored closed", corner + QStringList{corner[0]}, {"1", "2", "3", "4", "1"}},
-        {"two points", {corner[0], corner[1]}, {"1", "2", "1"}},
-        {"one point", {corner[0]}, {"1"}},
-        {"no points", {}, {}},
+        {"stored open", {0, 1, 2, 3}, {"1", "2", "3", "4", "1"}},
+        {"stored closed", {0, 1, 2, 3, 0}, {"1", "2", "3", "4", "1"}},
+        {"two points", {0, 1}, {"1", "2", "1"}},
+        {"one point", {0}, {"1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto ringOwner = parcel(c.ring);
-        ringOwner->PS_PerimetrUch = 1;
-        XmlElem polyline = element("Polyline");
-        ringOwner->CreateXMLPolyline(polyline);
-        EXPECT_EQ(texts(polyline, "PL/Points/P"), c.expected);
+        project = std::make_shared<mProj>(&app());
+        app().curProj = project;
+        const QStringList corner = points({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        QStringList ring;
+        for (const int k : c.ring) ring << corner[k];
+        parcel(ring)->PS_PerimetrUch = 1;
         // The same keys as a neighbour's line are never closed.
-        XmlElem line = element("Polyline");
-        adjacent(c.ring)->CreateXMLPolyline(line);
-        EXPECT_EQ(texts(line, "PL/Points/P"), QStringList(c.expected.mid(0, c.ring.size())));
+        adjacent(ring);
+        listPoints();
+        const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours));
+        const XmlElem ringLine = polyline.first_child();
+        EXPECT_EQ(texts(ringLine, "Points/P"), c.expected);
+        EXPECT_EQ(texts(ringLine.next_sibling(), "Points/P"), QStringList(c.expected.mid(0, ring.size())));
     }
+}
+
+TEST_F(PolylineTest, ContoursWithoutPointsHaveNoLineNorNumber)
+{
+    const QStringList corner = points({{0, 0}, {10, 0}, {10, 10}});
+    auto empty = parcel({});
+    auto missing = parcel({QStringLiteral("_77"), QStringLiteral("_78")});
+    auto drawn = parcel(corner);
+    drawn->PS_PerimetrUch = 30;
+    listPoints();
+    project->ObjectIDSerialClear();
+    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours));
+    EXPECT_EQ(texts(polyline, "PL/ULID"), QStringList{"1"});
+    EXPECT_EQ(drawn->UNIDPol, 1);
+    EXPECT_FALSE(XmlPolylines::drawn(*project, missing->ColMetric));
+    EXPECT_FALSE(XmlPolylines::drawn(*project, empty->ColMetric));
 }
 
 TEST_F(PolylineTest, LastPointOnTheFirstClosesTheRing)
@@ -45,9 +63,8 @@ TEST_F(PolylineTest, LastPointOnTheFirstClosesTheRing)
     project->colPoints.Item_ID(keys[3])->setPosition(0, 0);
     auto ringOwner = parcel(keys);
     ringOwner->PS_PerimetrUch = 30;
-    XmlPointList::CreateXMLPointInfo(*project, element("PointInfo"));
-    XmlElem polyline = element("Polyline");
-    ringOwner->CreateXMLPolyline(polyline);
+    listPoints();
+    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours));
     EXPECT_EQ(texts(polyline, "PL/Points/P"), QStringList({"1", "2", "3", "4"}));
     EXPECT_TRUE(XmlPolylines::endsMeet(*project, keys));
 }
@@ -58,10 +75,8 @@ TEST_F(PolylineTest, LengthFormats)
     auto ringOwner = parcel(keys);
     ringOwner->PS_PerimetrUch = 120.5;
     auto line = adjacent(keys);
-    XmlPointList::CreateXMLPointInfo(*project, element("PointInfo"));
-    XmlElem polyline = element("Polyline");
-    ringOwner->CreateXMLPolyline(polyline);
-    line->CreateXMLPolyline(polyline);
+    listPoints();
+    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours));
     // Ring perimeters as the general number, adjacent lines with two decimals.
     EXPECT_EQ(texts(polyline, "PL/Length"), QStringList({"120.5", "125.50"}));
     EXPECT_DOUBLE_EQ(line->DlinaSmej(), 125.5);
@@ -81,9 +96,9 @@ TEST_F(PolylineTest, LengthsUseRoundedCoordinates)
 TEST_F(PolylineTest, BrokenAdjacentLineReportsAndWritesZero)
 {
     const QStringList keys = points({{0, 0}, {3, 4}});
-    auto line = adjacent({keys[0], QStringLiteral("_77"), keys[1]});
-    XmlElem polyline = element("Polyline");
-    line->CreateXMLPolyline(polyline);
+    adjacent({keys[0], QStringLiteral("_77"), keys[1]});
+    listPoints();
+    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours));
     EXPECT_EQ(texts(polyline, "PL/Length"), QStringList{"0.00"});
     EXPECT_EQ(prompts.texts(), QStringList{"Ошибка вычисления периметра"});
 }

@@ -53,6 +53,31 @@ TEST_F(SavingXMLTest, OnlyTheFirstParcelIsWrittenAndTheUserIsAskedFirst)
     EXPECT_EQ(textIn(written, QStringLiteral("//ParcelInfo/ParcelMetricInfo/ParcelID")), QStringLiteral("0001"));
 }
 
+// The point list is printed from the points: their own names and descriptions come back
+// from the file as typed, apart from the characters XML forbids, of which the user learns
+// with the other fields that lost some, in the file's order.
+TEST_F(SavingXMLTest, PointTextsComeBackAsTypedWithoutForbiddenCharacters)
+{
+    buildCompleteQuarter();
+    const auto first = project->colPoints.Item_ID(QStringLiteral("1"));
+    const auto second = project->colPoints.Item_ID(QStringLiteral("2"));
+    ASSERT_TRUE(first && second);
+    first->xml_NM = QStringLiteral("A&B <\x01> \"q\"");
+    second->xml_NM = QStringLiteral("   ");
+    second->xml_Desc = QStringLiteral("межа\r\nзнак\x02");
+    project->colOwners.Item(1)->NM_PibVlasn = QStringLiteral("Іваненко\x03 Іван Петрович");
+    const QByteArray written = saveXml();
+    ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+    EXPECT_EQ(textIn(written, QStringLiteral("//Point[UIDP=1]/PN")), QStringLiteral("A&B <> \"q\""));
+    EXPECT_EQ(textIn(written, QStringLiteral("//Point[UIDP=2]/PN")), QString());
+    EXPECT_EQ(textIn(written, QStringLiteral("//Point[UIDP=2]/Description")), QStringLiteral("межа\nзнак"));
+    ASSERT_EQ(lastWarnings.size(), 1) << lastWarnings.join(u'\n').toStdString();
+    EXPECT_TRUE(lastWarnings.front().contains(QStringLiteral("Point/PN, Point/Description, FullName/LastName")))
+        << lastWarnings.front().toStdString();
+    if (const auto errors = schemaErrors(path(QStringLiteral("Квартал.xml"))))
+        EXPECT_TRUE(errors->isEmpty()) << errors->join(u'\n').toStdString();
+}
+
 // The pruning works on the file only: the project's blocks keep every element for the
 // editors, and the objects' blocks are out of the document again.
 TEST_F(SavingXMLTest, TheProjectKeepsItsFullBlocksDetachedAfterTheSave)
