@@ -31,17 +31,20 @@ cPoints::~cPoints()
     for (const Point& point : m_points) m_grid.remove(*point);
 }
 
-void cPoints::Garbej()
+bool cPoints::Garbej(const std::vector<bool>& used)
 {
     for (const Point& point : m_points) {
         if (point->mSelected()) point->setMSelected(false);
         point->mVisible = false;
     }
-    const std::vector<bool> used = positionsInUse();
+    bool removed = false;
     for (int position = Count(); position >= 1; --position) {
-        if (!used[static_cast<std::size_t>(position)]) Remove(position);
+        if (static_cast<std::size_t>(position) < used.size() && used[static_cast<std::size_t>(position)]) continue;
+        Remove(position);
+        removed = true;
     }
     for (const Point& point : m_points) point->m_NetCol.clear();
+    return removed;
 }
 
 bool cPoints::anyInUse() const

@@ -31,7 +31,11 @@ public:
     // Removes the points that no contour of the owning project uses: its parcels, land
     // uses, their inner contours, its adjacent parcels and the quarter outline. Every
     // point is deselected and hidden first; the nets of the remaining points are released.
-    void Garbej();
+    void Garbej() { Garbej(positionsInUse()); }
+    // The same with the positions (from 1) of the points in use given, by a caller that
+    // has looked the contours' keys up anyway. True when a point went, and with it the
+    // positions of those after it.
+    bool Garbej(const std::vector<bool>& used);
     // Whether a contour of the owning project names a point of the pool.
     bool anyInUse() const;
     // Removes every point; the numbering starts again at _1.

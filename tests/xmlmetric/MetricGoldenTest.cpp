@@ -39,7 +39,7 @@ protected:
     {
         for (XmlElem parent : {parcelExternals, landUseExternals, adjacentBoundary})
             XmlElementHelpers::clearXMLchild(parent);
-        metric = std::make_unique<SavingXmlMetric>(*project, pointInfo, polyline, controlPoint);
+        metric = std::make_unique<SavingXmlMetric>(*project, std::make_unique<XmlContourPoints>(*project), pointInfo, polyline, controlPoint);
         square->CreateXMLBoundary(parcelExternals);
         half->CreateXMLBoundary(landUseExternals);
         neighbour->CreateXMLBoundary(adjacentBoundary);

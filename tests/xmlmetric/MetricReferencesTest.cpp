@@ -44,7 +44,8 @@ protected:
     {
         XmlElem file = element("File");
         XmlElem metric = child(file, "MetricInfo");
-        saved = std::make_unique<SavingXmlMetric>(*project, child(metric, "PointInfo"), child(metric, "Polyline"),
+        saved = std::make_unique<SavingXmlMetric>(*project, std::make_unique<XmlContourPoints>(*project),
+                                                  child(metric, "PointInfo"), child(metric, "Polyline"),
                                                   child(metric, "ControlPoint"));
         XmlElem blocks = child(file, "Blocks");
         for (const auto& parcelItem : project->colPolygons) parcelItem->CreateXMLBoundary(child(blocks, "Externals"));

@@ -34,7 +34,7 @@ TEST_F(PolylineTest, RingsAreClosedOnceAndLinesNever)
         // The same keys as a neighbour's line are never closed.
         adjacent(ring);
         listPoints();
-        const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours));
+        const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours, pointList->numbers()));
         const XmlElem ringLine = polyline.first_child();
         EXPECT_EQ(texts(ringLine, "Points/P"), c.expected);
         EXPECT_EQ(texts(ringLine.next_sibling(), "Points/P"), QStringList(c.expected.mid(0, ring.size())));
@@ -50,7 +50,7 @@ TEST_F(PolylineTest, ContoursWithoutPointsHaveNoLineNorNumber)
     drawn->PS_PerimetrUch = 30;
     listPoints();
     project->ObjectIDSerialClear();
-    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours));
+    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours, pointList->numbers()));
     EXPECT_EQ(texts(polyline, "PL/ULID"), QStringList{"1"});
     EXPECT_EQ(drawn->UNIDPol, 1);
     EXPECT_FALSE(XmlPolylines::drawn(*project, missing->ColMetric));
@@ -64,7 +64,7 @@ TEST_F(PolylineTest, LastPointOnTheFirstClosesTheRing)
     auto ringOwner = parcel(keys);
     ringOwner->PS_PerimetrUch = 30;
     listPoints();
-    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours));
+    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours, pointList->numbers()));
     EXPECT_EQ(texts(polyline, "PL/Points/P"), QStringList({"1", "2", "3", "4"}));
     EXPECT_TRUE(XmlPolylines::endsMeet(*project, keys));
 }
@@ -76,7 +76,7 @@ TEST_F(PolylineTest, LengthFormats)
     ringOwner->PS_PerimetrUch = 120.5;
     auto line = adjacent(keys);
     listPoints();
-    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours));
+    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours, pointList->numbers()));
     // Ring perimeters as the general number, adjacent lines with two decimals.
     EXPECT_EQ(texts(polyline, "PL/Length"), QStringList({"120.5", "125.50"}));
     EXPECT_DOUBLE_EQ(line->DlinaSmej(), 125.5);
@@ -98,7 +98,7 @@ TEST_F(PolylineTest, BrokenAdjacentLineReportsAndWritesZero)
     const QStringList keys = points({{0, 0}, {3, 4}});
     adjacent({keys[0], QStringLiteral("_77"), keys[1]});
     listPoints();
-    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours));
+    const XmlElem polyline = printed("Polyline", XmlPolylines(*project, *contours, pointList->numbers()));
     EXPECT_EQ(texts(polyline, "PL/Length"), QStringList{"0.00"});
     EXPECT_EQ(prompts.texts(), QStringList{"Ошибка вычисления периметра"});
 }

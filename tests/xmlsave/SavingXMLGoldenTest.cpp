@@ -14,6 +14,18 @@ TEST_F(SavingXMLGoldenTest, ACompleteQuarterIsWrittenAsTheGoldenFile)
     EXPECT_EQ(written, golden(QStringLiteral("complete.xml"), written));
 }
 
+// Points no contour uses leave the pool before the list is numbered, wherever they stand
+// in it: the file is the one without them.
+TEST_F(SavingXMLGoldenTest, PointsNoContourUsesChangeNothing)
+{
+    project->colPoints.Add(-500, -500);
+    buildCompleteQuarter();
+    project->colPoints.Add(9000, 9000);
+    const QByteArray written = saveXml();
+    ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+    EXPECT_EQ(written, golden(QStringLiteral("complete.xml"), written));
+}
+
 TEST_F(SavingXMLGoldenTest, ACompleteQuarterValidatesAgainstTheSchema)
 {
     buildCompleteQuarter();

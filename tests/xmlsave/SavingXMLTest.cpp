@@ -74,8 +74,9 @@ TEST_F(SavingXMLTest, PointTextsComeBackAsTypedWithoutForbiddenCharacters)
     ASSERT_EQ(lastWarnings.size(), 1) << lastWarnings.join(u'\n').toStdString();
     EXPECT_TRUE(lastWarnings.front().contains(QStringLiteral("Point/PN, Point/Description, FullName/LastName")))
         << lastWarnings.front().toStdString();
-    if (const auto errors = schemaErrors(path(QStringLiteral("Квартал.xml"))))
+    if (const auto errors = schemaErrors(path(QStringLiteral("Квартал.xml")))) {
         EXPECT_TRUE(errors->isEmpty()) << errors->join(u'\n').toStdString();
+    }
 }
 
 // The pruning works on the file only: the project's blocks keep every element for the

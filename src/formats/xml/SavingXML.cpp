@@ -16,6 +16,7 @@
 #include "formats/xml/XmlQuoteUnescape.h"
 #include "formats/xml/clsXmlPostProcess.h"
 #include "model/mProj.h"
+#include "model/xml/XmlContourPoints.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlChildrenAside.h"
@@ -134,14 +135,15 @@ private:
 
 // The metric of the save, none where a file's stand-in metric, which the project cannot
 // write, stays as the file had it.
-std::unique_ptr<SavingXmlMetric> writeMetric(mProj& project, const MetricLists& lists)
+std::unique_ptr<SavingXmlMetric> writeMetric(mProj& project, const MetricLists& lists,
+                                             std::unique_ptr<XmlContourPoints> contours)
 {
     if (project.keepsFileMetric())
         return nullptr;
     XmlElem controlPoints = lists.controlPoints;
     if (!controlPoints && lists.lines)
         controlPoints = XmlElementHelpers::cXMLelem(project.mDOMDocument, lists.lines.parent(), QStringLiteral("ControlPoint"));
-    return std::make_unique<SavingXmlMetric>(project, lists.points, lists.lines, controlPoints);
+    return std::make_unique<SavingXmlMetric>(project, std::move(contours), lists.points, lists.lines, controlPoints);
 }
 
 void writeParcel(mProj& project)
@@ -263,10 +265,13 @@ std::unique_ptr<SavingXmlMetric> SavingXML::completeDocument(mProj& project)
 {
     XmlDoc& doc = project.mDOMDocument;
     SaveStage::report(progress, QStringLiteral("Точки и полилинии"));
-    project.colPoints.Garbej();
+    // The contours' keys are looked up once, for the points in use and for the metric.
+    auto contours = std::make_unique<XmlContourPoints>(project);
+    if (project.colPoints.Garbej(contours->positionsInUse()))
+        contours = std::make_unique<XmlContourPoints>(project);
     ExchangeFieldsSave::writeServiceInfo(doc, project);
     const MetricLists lists = MetricListsFinder(doc.root()).found();
-    std::unique_ptr<SavingXmlMetric> metric = writeMetric(project, lists);
+    std::unique_ptr<SavingXmlMetric> metric = writeMetric(project, lists, std::move(contours));
     {
         // What follows looks elements up by names the point and line lists never hold;
         // without a file's lists each search walks a small part of the tree.

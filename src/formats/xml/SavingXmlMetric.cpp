@@ -9,8 +9,9 @@
 #include "model/xml/XmlSegments.h"
 #include "platform/xml/XmlElementHelpers.h"
 
-SavingXmlMetric::SavingXmlMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint)
-    : m_contours(std::make_unique<XmlContourPoints>(project)), m_pointInfo(pointInfo), m_polyline(polyline)
+SavingXmlMetric::SavingXmlMetric(mProj& project, std::unique_ptr<XmlContourPoints> contours, XmlElem pointInfo,
+                                 XmlElem polyline, XmlElem controlPoint)
+    : m_contours(std::move(contours)), m_pointInfo(pointInfo), m_polyline(polyline)
 {
     project.ObjectIDSerialClear();
     m_points = std::make_unique<XmlPointList>(project, *m_contours);
@@ -23,7 +24,7 @@ SavingXmlMetric::SavingXmlMetric(mProj& project, XmlElem pointInfo, XmlElem poly
         XmlSegments::CreateSegmentsForProj(project);
         if (polyline) m_lines = std::make_unique<XmlSegmentLines>(project);
     } else if (polyline) {
-        m_lines = std::make_unique<XmlPolylines>(project, *m_contours);
+        m_lines = std::make_unique<XmlPolylines>(project, *m_contours, m_points->numbers());
     }
 
     // Without a point listed there is no point to name: the control points stay as the

@@ -16,11 +16,13 @@ class mProj;
 // elements of the tree that hold them are left empty.
 class SavingXmlMetric {
 public:
+    // contours are the points of the project's contours as its pool now holds them.
     // pointInfo ("PointInfo"), polyline ("Polyline") and controlPoint ("ControlPoint") are
     // each emptied when set; controlPoint gets its points unless no point is listed, when
     // it is left as it is. A missing element skips its part, but the points are numbered
     // all the same.
-    SavingXmlMetric(mProj& project, XmlElem pointInfo, XmlElem polyline, XmlElem controlPoint);
+    SavingXmlMetric(mProj& project, std::unique_ptr<XmlContourPoints> contours, XmlElem pointInfo, XmlElem polyline,
+                    XmlElem controlPoint);
     ~SavingXmlMetric();
     SavingXmlMetric(const SavingXmlMetric&) = delete;
     SavingXmlMetric& operator=(const SavingXmlMetric&) = delete;

@@ -19,28 +19,28 @@ namespace {
 constexpr std::string_view kAccuracy = "0.05";
 constexpr int kDefaultControlPoints = 3;
 
-// Gathers the list: a point keeps the place of its first appearance.
+// Gathers the list: a point keeps the place, and the number, of its first appearance.
 class PointCollector {
 public:
-    PointCollector(const XmlContourPoints& contours, std::vector<cPoints::Point>& points, std::vector<bool>& listed)
-        : m_contours(contours), m_points(points), m_listed(listed)
+    PointCollector(const XmlContourPoints& contours, std::vector<const mPoint*>& points, std::vector<qint32>& numbers)
+        : m_contours(contours), m_points(points), m_numbers(numbers)
     {
-        m_listed.assign(std::size_t(contours.poolSize()) + 1, false);
+        m_numbers.assign(std::size_t(contours.poolSize()) + 1, 0);
     }
 
     void merge(const QStringList& contour)
     {
         for (const int position : m_contours.of(contour)) {
-            if (position == 0 || m_listed[std::size_t(position)]) continue;
-            m_listed[std::size_t(position)] = true;
-            m_points.push_back(m_contours.point(position).shared_from_this());
+            if (position == 0 || m_numbers[std::size_t(position)] != 0) continue;
+            m_points.push_back(&m_contours.point(position));
+            m_numbers[std::size_t(position)] = qint32(m_points.size());
         }
     }
 
 private:
     const XmlContourPoints& m_contours;
-    std::vector<cPoints::Point>& m_points;
-    std::vector<bool>& m_listed;
+    std::vector<const mPoint*>& m_points;
+    std::vector<qint32>& m_numbers;
 };
 
 // The parcel's land uses that pass a kind test, in the parcel's order.
@@ -99,7 +99,7 @@ bool losesCharacters(const QString& text, std::string& scratch)
 
 XmlPointList::XmlPointList(mProj& project, const XmlContourPoints& contours)
 {
-    PointCollector collector(contours, m_points, m_listed);
+    PointCollector collector(contours, m_points, m_numbers);
     for (const auto& parcel : project.colPolygons) {
         collector.merge(parcel->ColMetric);
         for (const auto& inner : parcel->ColVn) collector.merge(inner->ColMetric);
@@ -110,7 +110,10 @@ XmlPointList::XmlPointList(mProj& project, const XmlContourPoints& contours)
     // Leases, subleases, inner contours of land uses and land uses no parcel lists get
     // lines of their own too; their points come last so that the numbers above stay.
     XmlContourWalk::landUses(project, [&](const auto& contour) { collector.merge(contour.ColMetric); });
-    for (std::size_t k = 0; k < m_points.size(); ++k) m_points[k]->xml_ID = int(k) + 1;
+    std::size_t position = 0;
+    for (const auto& point : project.colPoints) {
+        if (const qint32 number = m_numbers[++position]) point->xml_ID = number;
+    }
 }
 
 void XmlPointList::print(pugi::xml_writer& out, unsigned depth) const
@@ -124,7 +127,7 @@ QStringList XmlPointList::lostFields() const
 {
     QStringList fields;
     std::string scratch;
-    for (const cPoints::Point& point : m_points) {
+    for (const mPoint* point : m_points) {
         if (losesCharacters(point->xml_NM, scratch)) fields << QStringLiteral("Point/PN");
         if (losesCharacters(point->xml_Desc, scratch)) fields << QStringLiteral("Point/Description");
     }
@@ -148,7 +151,7 @@ bool XmlPointList::appendMarkedControlPoints(mProj& project, XmlElem controlPoin
     std::size_t position = 0;
     for (const auto& point : project.colPoints) {
         ++position;
-        if (!point->PrznCntrlPoint || position >= m_listed.size() || !m_listed[position]) continue;
+        if (!point->PrznCntrlPoint || position >= m_numbers.size() || m_numbers[position] == 0) continue;
         XmlTextChild::append(project.mDOMDocument, controlPoint, "P", QString::number(point->xml_ID));
         any = true;
     }

@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "model/cPoints.h"
+#include <QtGlobal>
 #include "platform/xml/XmlPrintedChildren.h"
 
 class XmlContourPoints;
+class mPoint;
 class mProj;
 
 // The point list of the exchange file ("PointInfo") of one save, and the control points
@@ -23,8 +24,10 @@ public:
     // its number.
     XmlPointList(mProj& project, const XmlContourPoints& contours);
 
-    // The points in the order of their numbers, from 1.
-    const std::vector<cPoints::Point>& points() const { return m_points; }
+    // The points in the order of their numbers, from 1; the pool holds them for the save.
+    const std::vector<const mPoint*>& points() const { return m_points; }
+    // Each point's number by its position in the pool (from 1); 0 for a point not listed.
+    const std::vector<qint32>& numbers() const { return m_numbers; }
 
     // One "Point" per point (UIDP, PN, DeterminationMethod, X, Y, H, MX, MY, MH,
     // Description): PN is the point's name, or its number where it has none; H and MH are
@@ -41,6 +44,6 @@ public:
 private:
     bool appendMarkedControlPoints(mProj& project, XmlElem controlPoint) const;
 
-    std::vector<cPoints::Point> m_points;
-    std::vector<bool> m_listed;  // by position in the pool, from 1
+    std::vector<const mPoint*> m_points;
+    std::vector<qint32> m_numbers;
 };

@@ -9,17 +9,38 @@ XmlContourPoints::XmlContourPoints(mProj& project)
     m_points.reserve(std::size_t(pool.Count()) + 1);
     m_points.push_back(nullptr);
     for (const cPoints::Point& point : pool) m_points.push_back(point.get());
+    m_positions.reserve(m_points.size() * 8);
+    // The outline is looked up only for the points in use: it is no contour of the walk.
+    for (const QString& key : project.ColMetric) m_positions.push_back(pool.indexOf(key));
     XmlContourWalk::all(project, [&](const auto& contour) {
         const std::size_t first = m_positions.size();
         for (const QString& key : contour.ColMetric) m_positions.push_back(pool.indexOf(key));
-        m_ranges.emplace(&contour.ColMetric, std::pair{first, m_positions.size()});
+        m_walkIndex.emplace(&contour.ColMetric, m_ranges.size());
+        m_ranges.push_back({&contour.ColMetric, first, m_positions.size()});
     });
 }
 
 std::span<const int> XmlContourPoints::of(const QStringList& contour) const
 {
-    const auto found = m_ranges.find(&contour);
-    if (found == m_ranges.end()) return {};
-    const auto [first, end] = found->second;
-    return std::span<const int>(m_positions).subspan(first, end - first);
+    const auto found = m_walkIndex.find(&contour);
+    return found == m_walkIndex.end() ? std::span<const int>() : positionsOf(m_ranges[found->second]);
+}
+
+std::span<const int> XmlContourPoints::of(const QStringList& contour, std::size_t walkIndex) const
+{
+    if (walkIndex < m_ranges.size() && m_ranges[walkIndex].contour == &contour) return positionsOf(m_ranges[walkIndex]);
+    return of(contour);
+}
+
+std::vector<bool> XmlContourPoints::positionsInUse() const
+{
+    std::vector<bool> used(m_points.size(), false);
+    for (const int position : m_positions) used[std::size_t(position)] = true;
+    used[0] = false;
+    return used;
+}
+
+std::span<const int> XmlContourPoints::positionsOf(const Range& range) const
+{
+    return std::span<const int>(m_positions).subspan(range.first, range.end - range.first);
 }

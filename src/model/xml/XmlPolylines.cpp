@@ -19,7 +19,7 @@ namespace {
 const QString kTwoDecimals = QStringLiteral("0.00");
 
 // The pool positions of keys looked up one by one, for a single contour.
-std::vector<int> positionsOf(const cPoints& pool, const QStringList& keys)
+std::vector<int> lookedUp(const cPoints& pool, const QStringList& keys)
 {
     std::vector<int> positions;
     positions.reserve(std::size_t(keys.size()));
@@ -67,9 +67,13 @@ void fillMissingPerimeter(const mProj& project, double& perimeter, const QString
 
 }  // namespace
 
-XmlPolylines::XmlPolylines(mProj& project, const XmlContourPoints& contours) : m_contours(contours)
+XmlPolylines::XmlPolylines(mProj& project, const XmlContourPoints& contours, const std::vector<qint32>& numbers)
+    : m_contours(contours), m_numberAt(numbers)
 {
-    XmlContourWalk::all(project, [&](auto& contour) { take(project, contour); });
+    XmlContourWalk::all(project, [&](auto& contour) {
+        take(project, contour);
+        ++m_walkIndex;
+    });
 }
 
 void XmlPolylines::print(pugi::xml_writer& out, unsigned depth) const
@@ -113,7 +117,7 @@ void XmlPolylines::take(mProj& project, mVnutrKontur& inner)
 void XmlPolylines::take(mProj& project, mSmejnik& adjacent)
 {
     const auto pointAt = [this](int position) -> const mPoint& { return m_contours.point(position); };
-    const double length = lineLength(project, m_contours.of(adjacent.ColMetric), pointAt);
+    const double length = lineLength(project, positionsOf(adjacent), pointAt);
     add(project, adjacent, VbNumber::Format(length, kTwoDecimals).toLatin1().toStdString(), false);
 }
 
@@ -121,7 +125,7 @@ void XmlPolylines::take(mProj& project, mSmejnik& adjacent)
 void XmlPolylines::takeRing(mProj& project, ContourObject& contour, double perimeter)
 {
     const auto pointAt = [this](int position) -> const mPoint& { return m_contours.point(position); };
-    const std::span<const int> positions = m_contours.of(contour.ColMetric);
+    const std::span<const int> positions = positionsOf(contour);
     const bool closes = !contour.ColMetric.isEmpty() && !ringEndsMeet(contour.ColMetric, positions, pointAt);
     VbNumber::NumberBuffer buffer;
     add(project, contour, VbNumber::GeneralNumber(perimeter, buffer), closes);
@@ -131,22 +135,28 @@ void XmlPolylines::takeRing(mProj& project, ContourObject& contour, double perim
 // the pool has none.
 void XmlPolylines::add(mProj& project, ContourObject& contour, std::string_view length, bool closes)
 {
-    const std::span<const int> positions = m_contours.of(contour.ColMetric);
+    const std::span<const int> positions = positionsOf(contour);
     if (!anyPoint(positions)) return;
     contour.UNIDPol = project.ObjectIDSerial();
     const std::size_t firstPoint = m_numbers.size();
     for (const int position : positions) {
-        if (position != 0) m_numbers.push_back(m_contours.point(position).xml_ID);
+        if (position != 0) m_numbers.push_back(m_numberAt[std::size_t(position)]);
     }
-    if (closes && positions.front() != 0) m_numbers.push_back(m_contours.point(positions.front()).xml_ID);
+    if (closes && positions.front() != 0) m_numbers.push_back(m_numberAt[std::size_t(positions.front())]);
     m_lengths += length;
     m_lines.push_back({contour.UNIDPol, firstPoint, m_numbers.size(), m_lengths.size()});
+}
+
+// The contours come in the order they were looked up in.
+std::span<const int> XmlPolylines::positionsOf(const ContourObject& contour) const
+{
+    return m_contours.of(contour.ColMetric, m_walkIndex);
 }
 
 double XmlPolylines::DlinaSmej(const mProj& project, const mSmejnik& adjacent)
 {
     const cPoints& pool = project.colPoints;
-    return lineLength(project, positionsOf(pool, adjacent.ColMetric),
+    return lineLength(project, lookedUp(pool, adjacent.ColMetric),
                       [&pool](int position) -> const mPoint& { return *pool.Item_ID(position); });
 }
 
@@ -158,6 +168,6 @@ bool XmlPolylines::drawn(const mProj& project, const QStringList& keys)
 bool XmlPolylines::endsMeet(const mProj& project, const QStringList& keys)
 {
     const cPoints& pool = project.colPoints;
-    return ringEndsMeet(keys, positionsOf(pool, keys),
+    return ringEndsMeet(keys, lookedUp(pool, keys),
                         [&pool](int position) -> const mPoint& { return *pool.Item_ID(position); });
 }

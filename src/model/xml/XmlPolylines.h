@@ -18,7 +18,7 @@ class mVnutrKontur;
 
 // The polylines of the metric when it is saved contour by contour: one "PL" per contour
 // under "Polyline", numbered by the project's object serial counter, which the caller has
-// restarted. Point references use the xml_ID of the point list of the same save. The
+// restarted. Point references use the numbers the point list of the same save gave. The
 // lines are made with the point list and printed when the file is written.
 class XmlPolylines : public XmlPrintedChildren {
 public:
@@ -28,7 +28,8 @@ public:
     // reference points outside the point list), and on a ring the first again when the
     // stored ends differ; the length is a ring's perimeter, computed first and kept on the
     // object where it is zero, or an adjacent line's length with two decimals.
-    XmlPolylines(mProj& project, const XmlContourPoints& contours);
+    // numbers holds each point's number by its position in the pool.
+    XmlPolylines(mProj& project, const XmlContourPoints& contours, const std::vector<qint32>& numbers);
 
     // One "PL" per line (ULID, Points, Length).
     bool empty() const override { return m_lines.empty(); }
@@ -59,8 +60,13 @@ private:
     void take(mProj& project, mSmejnik& adjacent);
     void takeRing(mProj& project, ContourObject& contour, double perimeter);
     void add(mProj& project, ContourObject& contour, std::string_view length, bool closes);
+    std::span<const int> positionsOf(const ContourObject& contour) const;
 
+    // Only while the lines are made.
     const XmlContourPoints& m_contours;
+    const std::vector<qint32>& m_numberAt;
+    std::size_t m_walkIndex = 0;
+
     std::vector<Line> m_lines;
     std::vector<qint32> m_numbers;  // the point numbers of every line, one after another
     std::string m_lengths;
