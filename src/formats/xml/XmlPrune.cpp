@@ -8,6 +8,7 @@
 #include "formats/xml/XmlPruneCandidates.h"
 #include "formats/xml/XmlPruneRules.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlWalk.h"
 
 using namespace XmlPruneRules;
 
@@ -38,7 +39,7 @@ bool within(XmlElem element, const char* ancestor)
 // A neighbour's passport and address are optional, an owner's are not.
 void removeIfEmptyAtNeighbour(XmlRemovalLog& log, XmlElem element)
 {
-    removeWhen(log, element, within(element, "AdjacentUnitInfo") && emptyText(element));
+    removeWhen(log, element, emptyText(element) && within(element, "AdjacentUnitInfo"));
 }
 
 // Settlement and district of the parcel's location are optional names; in an address
@@ -67,7 +68,13 @@ void pruneProprietor(XmlRemovalLog& log, XmlElem proprietor)
 {
     if (removeWhen(log, proprietor, emptyText(proprietor)))
         return;
-    for (const XmlElem authentication : all(proprietor, QStringLiteral("Authentication")))
+    // A quarter has thousands of owners: their elements are compared by name, not found by a path.
+    std::vector<XmlElem> authentications;
+    for (XmlElem node = proprietor.first_child(); node; node = XmlWalk::nextInSubtree(node, proprietor)) {
+        if (node.type() == pugi::node_element && std::strcmp(node.name(), "Authentication") == 0)
+            authentications.push_back(node);
+    }
+    for (const XmlElem authentication : authentications)
         removeWhen(log, authentication, childless(authentication));
 }
 
