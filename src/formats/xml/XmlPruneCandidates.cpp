@@ -40,6 +40,8 @@ bool holdsMetricOnly(XmlElem element, const char* name)
 XmlPruneCandidates::XmlPruneCandidates(std::span<const char* const> passNames)
     : m_passNames(passNames), m_elements(passNames.size())
 {
+    for (std::size_t pass = 0; pass < passNames.size(); ++pass)
+        m_passesByInitial[static_cast<unsigned char>(passNames[pass][0])].push_back(pass);
 }
 
 void XmlPruneCandidates::gather(XmlElem root)
@@ -67,9 +69,8 @@ bool XmlPruneCandidates::take(XmlElem element)
 // The pass that judges elements of this name; as many as there are passes for none.
 std::size_t XmlPruneCandidates::passOf(const char* name) const
 {
-    for (std::size_t pass = 0; pass < m_passNames.size(); ++pass) {
-        const char* passName = m_passNames[pass];
-        if (name[0] == passName[0] && std::strcmp(name, passName) == 0) return pass;
+    for (const std::size_t pass : m_passesByInitial[static_cast<unsigned char>(name[0])]) {
+        if (std::strcmp(name, m_passNames[pass]) == 0) return pass;
     }
     return m_passNames.size();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,8 @@ private:
     std::size_t passOf(const char* name) const;
 
     std::span<const char* const> m_passNames;
+    // The passes by the first byte of their names: most names need no comparison.
+    std::array<std::vector<std::size_t>, 256> m_passesByInitial;
     std::vector<std::vector<XmlElem>> m_elements;
     std::vector<XmlElem> m_legalModes;
 };
