@@ -14,35 +14,38 @@ std::size_t sizeFor(std::size_t count)
     return size;
 }
 
-// Keys a collection numbers itself ("_" and up to nine digits) are hashed by their number
-// times two: keys made one after another then share cache lines of the table instead of
-// landing anywhere in it, and the odd slots between them stay free, so another key
-// hashed into their run still finds a free slot at once.
 constexpr qsizetype kLongestNumber = 9;
-
-size_t keyHash(const QString& key)
-{
-    const qsizetype length = key.size();
-    if (length < 2 || length > kLongestNumber + 1 || key.front() != QLatin1Char('_')) return qHash(key);
-    size_t number = 0;
-    for (qsizetype i = 1; i < length; ++i) {
-        const char16_t digit = key[i].unicode();
-        if (digit < u'0' || digit > u'9') return qHash(key);
-        number = number * 10 + (digit - u'0');
-    }
-    return 2 * number;
-}
 
 }  // namespace
 
+// Keys a collection numbers itself ("_" and up to nine digits) are hashed by their number
+// times two: keys made one after another then share cache lines of the table instead of
+// landing anywhere in it, and the odd slots between them stay free, so another key
+// hashed into their run still finds a free slot at once. Without a leading zero such a
+// key is the only one with its number, so two of them with one hash are the same key and
+// a lookup need not read the key text of the list.
+KeyIndex::Hash KeyIndex::hashOf(const QString& key)
+{
+    const qsizetype length = key.size();
+    if (length < 2 || length > kLongestNumber + 1 || key.front() != QLatin1Char('_')) return {qHash(key), false};
+    size_t number = 0;
+    for (qsizetype i = 1; i < length; ++i) {
+        const char16_t digit = key[i].unicode();
+        if (digit < u'0' || digit > u'9') return {qHash(key), false};
+        number = number * 10 + (digit - u'0');
+    }
+    return {2 * number, length == 2 || key[1] != QLatin1Char('0')};
+}
+
 // The slot holding the key, or the free slot that ends its probe.
-std::size_t KeyIndex::find(size_t hash, const QString& key, const std::vector<QString>& keys) const
+std::size_t KeyIndex::find(Hash hash, const QString& key, const std::vector<QString>& keys) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t at = hash & mask;
+    std::size_t at = hash.value & mask;
     for (; m_slots[at].position >= 0; at = (at + 1) & mask) {
         const Slot& slot = m_slots[at];
-        if (slot.hash == hash && keys[static_cast<std::size_t>(slot.position)] == key) break;
+        if (slot.hash != hash.value) continue;
+        if ((hash.numbered && slot.numbered) || keys[static_cast<std::size_t>(slot.position)] == key) break;
     }
     return at;
 }
@@ -58,14 +61,14 @@ std::size_t KeyIndex::freeSlot(size_t hash) const
 int KeyIndex::position(const QString& key, const std::vector<QString>& keys) const
 {
     if (m_slots.empty()) return -1;
-    return m_slots[find(keyHash(key), key, keys)].position;
+    return m_slots[find(hashOf(key), key, keys)].position;
 }
 
 void KeyIndex::add(const QString& key, int position)
 {
     reserveFor(m_filled + 1);
-    const size_t hash = keyHash(key);
-    m_slots[freeSlot(hash)] = {hash, position};
+    const Hash hash = hashOf(key);
+    m_slots[freeSlot(hash.value)] = {hash.value, position, hash.numbered};
     ++m_filled;
 }
 
@@ -75,7 +78,7 @@ void KeyIndex::erase(const QString& key, const std::vector<QString>& keys)
 {
     if (m_slots.empty()) return;
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t hole = find(keyHash(key), key, keys);
+    std::size_t hole = find(hashOf(key), key, keys);
     if (m_slots[hole].position < 0) return;
     for (std::size_t next = (hole + 1) & mask; m_slots[next].position >= 0; next = (next + 1) & mask) {
         const std::size_t home = m_slots[next].hash & mask;
@@ -112,7 +115,7 @@ void KeyIndex::clear()
 void KeyIndex::reserveFor(std::size_t count)
 {
     if (2 * count <= m_slots.size()) return;
-    std::vector<Slot> old(sizeFor(count), Slot{0, -1});
+    std::vector<Slot> old(sizeFor(count), Slot{0, -1, false});
     old.swap(m_slots);
     for (const Slot& slot : old) {
         if (slot.position >= 0) m_slots[freeSlot(slot.hash)] = slot;

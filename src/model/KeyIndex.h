@@ -24,12 +24,19 @@ public:
     bool empty() const { return m_filled == 0; }
 
 private:
+    // A key's hash; numbered: no other numbered key has it.
+    struct Hash {
+        size_t value;
+        bool numbered;
+    };
     struct Slot {
         size_t hash;
         int position;  // -1: free
+        bool numbered;
     };
 
-    std::size_t find(size_t hash, const QString& key, const std::vector<QString>& keys) const;
+    static Hash hashOf(const QString& key);
+    std::size_t find(Hash hash, const QString& key, const std::vector<QString>& keys) const;
     std::size_t freeSlot(size_t hash) const;
     void reserveFor(std::size_t count);
 

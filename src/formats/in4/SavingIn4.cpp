@@ -108,13 +108,13 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
 
 QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome)
 {
-    In4TextSink out;
+    AtomicFile file(textFile);
+    if (!m_xmlMode) backUpTo(file, fullFilename);
+    In4TextSink out(file);
     if (const QString failure = tryWriteText(out, project); !failure.isEmpty())
         return QStringLiteral("Ошибка записи файла %1: %2").arg(shown(textFile), failure);
     SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
-    AtomicFile file(textFile);
-    if (!m_xmlMode) backUpTo(file, fullFilename);
-    if (const QString failure = out.saveTo(file); !failure.isEmpty()) return failure;
+    if (const QString failure = out.finish(); !failure.isEmpty()) return failure;
     if (!file.backupError().isEmpty())
         outcome.warnings << QStringLiteral("Файл %1 записан, но %2.").arg(shown(textFile), file.backupError());
     return {};
