@@ -122,17 +122,20 @@ void In4TextSink::put(int number)
     m_used += std::size_t(std::to_chars(start, start + kLongest, number).ptr - start);
 }
 
-void In4TextSink::putFormatted(double value, const QString& mask)
+void In4TextSink::rememberFormatsOf(const QString& mask)
 {
-    if (m_formatted.empty() || mask != m_formattedMask) {
-        m_formatted.assign(kFormattedNumbers, FormattedNumber{});
-        m_formattedMask = mask;
-    }
+    if (!m_formatted.empty() && mask == m_formattedMask) return;
+    m_formatted.assign(kFormattedNumbers, FormattedNumber{});
+    m_formattedMask = mask;
+}
+
+void In4TextSink::putFormatted(double value)
+{
     quint64 bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     FormattedNumber& slot = m_formatted[(bits * kBitsMixer) >> (64 - kFormattedNumbersLog2)];
     if (slot.length == 0 || slot.bits != bits) {
-        const QString text = VbNumber::Format(value, mask);
+        const QString text = VbNumber::Format(value, m_formattedMask);
         if (text.size() > qsizetype(sizeof slot.text)) {
             put(QStringView(text));
             return;
@@ -148,8 +151,9 @@ void In4TextSink::point(int position, const In4Line::Point& point, const QString
 {
     const auto item = [&](std::string_view label, double value) {
         put(label);
-        putFormatted(value, mask);
+        putFormatted(value);
     };
+    rememberFormatsOf(mask);
     put(std::string_view("N="));
     put(position);
     put(std::string_view(",NP=\""));

@@ -82,7 +82,8 @@ private:
     void recordLine(QLatin1StringView code, const QString& value, std::string_view quote);
     // Contours share their vertices and a quarter's coordinates recur: each distinct value
     // is formatted once per mask, as long as no other value takes its place.
-    void putFormatted(double value, const QString& mask);
+    void rememberFormatsOf(const QString& mask);
+    void putFormatted(double value);
 
     AtomicFile* m_file = nullptr;
     std::vector<char> m_buffer;

@@ -78,6 +78,14 @@ void writeFreeValues(In4TextSink& out, const mDocument& document)
         if (!freeValues[i]->isEmpty()) out.quoted(kFreeValueCodes[i], *freeValues[i]);
 }
 
+// The pool's point under a key, or null, without a copy of its shared pointer: the
+// counter's atomic updates would keep the lookups of a contour from overlapping.
+const mPoint* pointUnder(const cPoints& pool, const QString& key)
+{
+    const int position = pool.indexOf(key);
+    return position > 0 ? pool.begin()[position - 1].get() : nullptr;
+}
+
 }  // namespace
 
 SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project, QString& fullFilename)
@@ -344,7 +352,7 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStrin
     std::vector<const mPoint*> points;
     points.reserve(static_cast<size_t>(keys.size()));
     for (const QString& key : keys)
-        if (const auto point = project.colPoints.Item_ID(key)) points.push_back(point.get());
+        if (const mPoint* point = pointUnder(project.colPoints, key)) points.push_back(point);
     for (size_t i = 0; i < points.size(); ++i) writePoint(out, project, int(i + 1), *points[i], i + 1 == points.size());
 }
 
