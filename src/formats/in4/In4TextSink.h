@@ -26,6 +26,8 @@ public:
     // Opens the file and writes the bytes into it as they come; finish() puts it in place.
     // Should the file not open, the lines go nowhere and finish() tells why.
     explicit In4TextSink(AtomicFile& file);
+    In4TextSink(const In4TextSink&) = delete;
+    In4TextSink& operator=(const In4TextSink&) = delete;
 
     void line(const QString& text);
 
@@ -75,7 +77,11 @@ private:
         std::memcpy(room(ascii.size()), ascii.data(), ascii.size());
         m_used += ascii.size();
     }
-    void put(char ascii) { *room(1) = ascii, ++m_used; }
+    void put(char ascii)
+    {
+        *room(1) = ascii;
+        ++m_used;
+    }
     void put(QStringView text);
     void put(int number);
     void lineEnd() { put(std::string_view("\r\n")); }
