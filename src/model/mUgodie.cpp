@@ -400,17 +400,16 @@ void mUgodie::buildMissing()
 
 void mUgodie::writeRecord(XmlRecord record)
 {
-    const std::array<XmlElem, 4> blocks = builtBlocks();
     switch (record) {
     case XmlRecord::LC: writeXml(m_landParcelInfo, QStringLiteral("//CadastralCode"), LC_NomBudKv); break;
     case XmlRecord::CN: writeLandCode(); break;
     case XmlRecord::AL:
         if (anyBuilt())
-            for (const XmlElem block : blocks) writeXml(block, kAreaSize, AL_Text());
+            for (const XmlElem block : builtBlocks()) writeXml(block, kAreaSize, AL_Text());
         break;
     case XmlRecord::PL:
         if (anyBuilt())
-            for (const XmlElem block : blocks) writeXml(block, kPerimeter, length(PL_PerimetrUg));
+            for (const XmlElem block : builtBlocks()) writeXml(block, kPerimeter, length(PL_PerimetrUg));
         break;
     case XmlRecord::LS: writeRestriction(); break;
     case XmlRecord::LE: writeLease(); break;
