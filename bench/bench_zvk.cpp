@@ -32,7 +32,9 @@ public:
     void message(const QString& text, const QString&, Prompts::Icon) override { messages.append(text); }
     bool fillPolygons() const override { return false; }
     void yield() override { QCoreApplication::processEvents(); }
-    void working(bool) override {}
+    void beginWork(const QString&) override {}
+    void endWork() override {}
+    void reached(qint64, qint64) override {}
 
     QStringList messages;
 

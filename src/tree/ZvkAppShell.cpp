@@ -74,8 +74,21 @@ void ZvkAppShell::yield()
     QCoreApplication::processEvents();
 }
 
-void ZvkAppShell::working(bool on)
+void ZvkAppShell::beginWork(const QString& what)
 {
-    Init::SetBusy(on);
-    if (app().hooks.waitPointer) app().hooks.waitPointer(on);
+    Init::SetBusy(true);
+    if (app().hooks.waitPointer) app().hooks.waitPointer(true);
+    m_progress.emplace(app().waitWindow(), what);
+}
+
+void ZvkAppShell::endWork()
+{
+    m_progress.reset();
+    Init::SetBusy(false);
+    if (app().hooks.waitPointer) app().hooks.waitPointer(false);
+}
+
+void ZvkAppShell::reached(qint64 done, qint64 total)
+{
+    if (m_progress) m_progress->reached(done, total);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "formats/other/ZvkShell.h"
+#include "platform/ui/WaitProgress.h"
 
 // The catalogue commands' shell in the program: the shared file dialog (dlgFiles) with the
 // catalogue filter starting in pathFolder, the folder browser, the start module's
@@ -16,10 +19,14 @@ public:
     void message(const QString& text, const QString& title, Prompts::Icon icon) override;
     bool fillPolygons() const override;
     void yield() override;
-    // The busy state of the main window and the wait pointer.
-    void working(bool on) override;
+    // The busy state of the main window, the wait pointer and the wait window.
+    void beginWork(const QString& what) override;
+    void endWork() override;
+    void reached(qint64 done, qint64 total) override;
 
 private:
     // The shared dialog prepared and shown; nothing when cancelled.
     static std::optional<QString> show(const QString& title, bool save);
+
+    std::optional<WaitProgress> m_progress;
 };

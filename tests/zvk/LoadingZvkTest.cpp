@@ -7,6 +7,7 @@
 #include "formats/other/LoadingZvk.h"
 #include "formats/mIOfile.h"
 #include "model/mVnutrKontur.h"
+#include "support/RecordingDesktop.h"
 #include "tree/ProjectEdit.h"
 
 namespace {
@@ -148,8 +149,14 @@ TEST_F(LoadingZvkTest, AFolderImportReadsEveryCatalogueAndNamesWhatItSkipped)
     QList<bool> busy;
     app().hooks.busyWindows.push_back([&busy](bool on) { busy << on; });
 
+    RecordingWaitWindow wait;
+    app().setWaitWindow(&wait);
     EXPECT_TRUE(loader().OpenZvk(true, project.get(), shell));
+    app().setWaitWindow(nullptr);
     EXPECT_EQ(busy, QList<bool>({true, false}));
+    EXPECT_EQ(wait.events, QStringList({"show: Открыть набор участков | Пожалуйста, подождите...",
+                                        "line2: Выполнено - 20%", "line2: Выполнено - 40%", "line2: Выполнено - 60%",
+                                        "line2: Выполнено - 80%", "line2: Выполнено - 100%", "hide"}));
     EXPECT_EQ(titles(ScriptedPrompts::Kind::Folder), QStringList({"Укажите папку с каталогами участков..."}));
     EXPECT_EQ(app().settings.pathFolder, set);
     EXPECT_EQ(project->colPolygons.Count(), 2);

@@ -10,6 +10,7 @@
 #include "formats/other/SavingZvk.h"
 #include "formats/mIOfile.h"
 #include "model/mVnutrKontur.h"
+#include "support/RecordingDesktop.h"
 
 namespace {
 
@@ -119,6 +120,22 @@ TEST_F(SavingZvkTest, TheFolderExportKeepsFilesInTheFolderAndNamesWhatWentWrong)
     EXPECT_TRUE(message.contains("_999"));
     EXPECT_TRUE(message.contains("Записаны более одного раза"));
     EXPECT_TRUE(message.contains("\nd9.zvk"));
+}
+
+TEST_F(SavingZvkTest, TheFolderExportTellsHowFarItGotAndEndsItsWaitWindow)
+{
+    for (const char* number : {"1", "2", "3"})
+        addParcel("", number, "", kTriangle);
+    addParcel("", "empty", "", {});
+    RecordingWaitWindow wait;
+    app().setWaitWindow(&wait);
+    exportInto("out");
+    app().setWaitWindow(nullptr);
+
+    EXPECT_EQ(wait.events, QStringList({"show: Сохранить набор участков | Пожалуйста, подождите...",
+                                        "line2: Выполнено - 25%", "line2: Выполнено - 50%", "line2: Выполнено - 75%",
+                                        "line2: Выполнено - 100%", "hide"}));
+    EXPECT_EQ(messages().size(), 1);
 }
 
 TEST_F(SavingZvkTest, CancellingTheFolderBrowserWritesNothing)

@@ -16,6 +16,7 @@ const QString kLoadParcel = QStringLiteral("Загрузить участок");
 const QString kLoadLandUse = QStringLiteral("Загрузить Угодье");
 const QString kLoadMetric = QStringLiteral("Загрузить Метрику");
 const QString kFolderPrompt = QStringLiteral("Укажите папку с каталогами участков...");
+const QString kLoadFolder = QStringLiteral("Открыть набор участков");
 
 // The file name less its extension (its last four characters); a name too short to have
 // one is taken whole.
@@ -37,15 +38,19 @@ bool LoadingZvk::openFolder(mProj* project, ZvkShell& shell)
     shell.yield();
     shell.setLastFolder(folder);
     if (folder.isEmpty()) return false;
-    const ZvkShell::Working working(shell);
     const bool filled = shell.fillPolygons();
     ZvkRunReport report;
     const QStringList names =
         QDir(folder).entryList({QStringLiteral("*.zvk")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names) {
-        shell.yield();
-        const clsZvkFile::Result result = ZagrUchastIzFaila(project, folder, name, filled);
-        if (!result.ok()) report.skip(result.error);
+    {
+        // The wait window goes before the report is shown.
+        const ZvkShell::Working working(shell, kLoadFolder);
+        qint64 loaded = 0;
+        for (const QString& name : names) {
+            const clsZvkFile::Result result = ZagrUchastIzFaila(project, folder, name, filled);
+            if (!result.ok()) report.skip(result.error);
+            shell.reached(++loaded, names.size());
+        }
     }
     if (!report.isEmpty())
         shell.message(report.text(QStringLiteral("Не загружены файлы:")), kOpenTitle, Prompts::Icon::Warning);

@@ -34,11 +34,16 @@ void SavingZvk::WriteCollZvk(mProj* project, ZvkShell& shell)
     if (!project) return;
     const QString folder = shell.browseFolder(kSaveFolderPrompt);
     if (folder.isEmpty()) return;
-    const ZvkShell::Working working(shell);
     FolderRun run{*project, QDir(folder), {}};
-    for (const auto& parcel : project->colPolygons) {
-        shell.yield();
-        writeParcelFiles(run, *parcel);
+    {
+        // The wait window goes before the report is shown.
+        const ZvkShell::Working working(shell, kFolderTitle);
+        const qint64 parcels = project->colPolygons.Count();
+        qint64 written = 0;
+        for (const auto& parcel : project->colPolygons) {
+            writeParcelFiles(run, *parcel);
+            shell.reached(++written, parcels);
+        }
     }
     if (!run.report.isEmpty())
         shell.message(run.report.text(QStringLiteral("Не записаны:")), kFolderTitle, Prompts::Icon::Warning);

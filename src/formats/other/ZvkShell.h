@@ -31,15 +31,19 @@ public:
     virtual bool fillPolygons() const = 0;
     // Lets the windows repaint and take input during a long run.
     virtual void yield() = 0;
-    // A folder run begins (true) or ends: the program shows it is at work and keeps the
-    // windows that would change the project from being used meanwhile.
-    virtual void working(bool on) = 0;
+    // A run over a folder's files begins (what: the command's caption) or ends: the program
+    // shows it is at work and how far it got, and keeps the windows that would change the
+    // project from being used meanwhile.
+    virtual void beginWork(const QString& what) = 0;
+    virtual void endWork() = 0;
+    // Done of total files of the run; the windows repaint now and then.
+    virtual void reached(qint64 done, qint64 total) = 0;
 
-    // working(true) for the guard's lifetime.
+    // A run of work for the guard's lifetime.
     class Working {
     public:
-        explicit Working(ZvkShell& shell) : m_shell(shell) { m_shell.working(true); }
-        ~Working() { m_shell.working(false); }
+        Working(ZvkShell& shell, const QString& what) : m_shell(shell) { m_shell.beginWork(what); }
+        ~Working() { m_shell.endWork(); }
         Working(const Working&) = delete;
         Working& operator=(const Working&) = delete;
 
