@@ -14,43 +14,52 @@ std::size_t sizeFor(std::size_t count)
     return size;
 }
 
-// Keys a collection numbers itself ("_" and up to nine digits) are hashed by their number
-// times two: keys made one after another then share cache lines of the table instead of
-// landing anywhere in it, and the odd slots between them stay free, so another key
-// hashed into their run still finds a free slot at once.
 constexpr qsizetype kLongestNumber = 9;
-
-size_t keyHash(const QString& key)
-{
-    const qsizetype length = key.size();
-    if (length < 2 || length > kLongestNumber + 1 || key.front() != QLatin1Char('_')) return qHash(key);
-    size_t number = 0;
-    for (qsizetype i = 1; i < length; ++i) {
-        const char16_t digit = key[i].unicode();
-        if (digit < u'0' || digit > u'9') return qHash(key);
-        number = number * 10 + (digit - u'0');
-    }
-    return 2 * number;
-}
 
 }  // namespace
 
+// Keys a collection numbers itself ("_" and up to nine digits) are hashed by their number
+// times two: keys made one after another then share cache lines of the table instead of
+// landing anywhere in it, and the odd slots between them stay free, so another key
+// hashed into their run still finds a free slot at once. Without a leading zero such a
+// key is the only one with its number, so its tag (the hash, then a bit that says so)
+// tells it from every other key without its text being read.
+quint32 KeyIndex::tagOf(const QString& key)
+{
+    const qsizetype length = key.size();
+    const auto hashed = [&] { return quint32(qHash(key) & 0x7FFFFFFF) << 1; };
+    if (length < 2 || length > kLongestNumber + 1 || key.front() != QLatin1Char('_')) return hashed();
+    quint32 number = 0;
+    for (qsizetype i = 1; i < length; ++i) {
+        const char16_t digit = key[i].unicode();
+        if (digit < u'0' || digit > u'9') return hashed();
+        number = number * 10 + (digit - u'0');
+    }
+    const bool numbered = length == 2 || key[1] != QLatin1Char('0');
+    return (2 * number) << 1 | quint32(numbered);
+}
+
+std::size_t KeyIndex::homeOf(quint32 tag) const
+{
+    return (tag >> 1) & (m_slots.size() - 1);
+}
+
 // The slot holding the key, or the free slot that ends its probe.
-std::size_t KeyIndex::find(size_t hash, const QString& key, const std::vector<QString>& keys) const
+std::size_t KeyIndex::find(quint32 tag, const QString& key, const std::vector<QString>& keys) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t at = hash & mask;
+    std::size_t at = homeOf(tag);
     for (; m_slots[at].position >= 0; at = (at + 1) & mask) {
         const Slot& slot = m_slots[at];
-        if (slot.hash == hash && keys[static_cast<std::size_t>(slot.position)] == key) break;
+        if (slot.tag == tag && ((tag & 1) || keys[static_cast<std::size_t>(slot.position)] == key)) break;
     }
     return at;
 }
 
-std::size_t KeyIndex::freeSlot(size_t hash) const
+std::size_t KeyIndex::freeSlot(quint32 tag) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t at = hash & mask;
+    std::size_t at = homeOf(tag);
     while (m_slots[at].position >= 0) at = (at + 1) & mask;
     return at;
 }
@@ -58,14 +67,14 @@ std::size_t KeyIndex::freeSlot(size_t hash) const
 int KeyIndex::position(const QString& key, const std::vector<QString>& keys) const
 {
     if (m_slots.empty()) return -1;
-    return m_slots[find(keyHash(key), key, keys)].position;
+    return m_slots[find(tagOf(key), key, keys)].position;
 }
 
 void KeyIndex::add(const QString& key, int position)
 {
     reserveFor(m_filled + 1);
-    const size_t hash = keyHash(key);
-    m_slots[freeSlot(hash)] = {hash, position};
+    const quint32 tag = tagOf(key);
+    m_slots[freeSlot(tag)] = {tag, position};
     ++m_filled;
 }
 
@@ -75,10 +84,10 @@ void KeyIndex::erase(const QString& key, const std::vector<QString>& keys)
 {
     if (m_slots.empty()) return;
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t hole = find(keyHash(key), key, keys);
+    std::size_t hole = find(tagOf(key), key, keys);
     if (m_slots[hole].position < 0) return;
     for (std::size_t next = (hole + 1) & mask; m_slots[next].position >= 0; next = (next + 1) & mask) {
-        const std::size_t home = m_slots[next].hash & mask;
+        const std::size_t home = homeOf(m_slots[next].tag);
         const bool reachedPastHole = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
         if (reachedPastHole) continue;
         m_slots[hole] = m_slots[next];
@@ -115,6 +124,6 @@ void KeyIndex::reserveFor(std::size_t count)
     std::vector<Slot> old(sizeFor(count), Slot{0, -1});
     old.swap(m_slots);
     for (const Slot& slot : old) {
-        if (slot.position >= 0) m_slots[freeSlot(slot.hash)] = slot;
+        if (slot.position >= 0) m_slots[freeSlot(slot.tag)] = slot;
     }
 }

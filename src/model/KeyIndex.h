@@ -24,13 +24,16 @@ public:
     bool empty() const { return m_filled == 0; }
 
 private:
+    // Eight slots to a cache line, so that the table of a large pool stays small.
     struct Slot {
-        size_t hash;
-        int position;  // -1: free
+        quint32 tag;       // the key's hash, then one bit (see tagOf)
+        qint32 position;   // -1: free
     };
 
-    std::size_t find(size_t hash, const QString& key, const std::vector<QString>& keys) const;
-    std::size_t freeSlot(size_t hash) const;
+    static quint32 tagOf(const QString& key);
+    std::size_t homeOf(quint32 tag) const;
+    std::size_t find(quint32 tag, const QString& key, const std::vector<QString>& keys) const;
+    std::size_t freeSlot(quint32 tag) const;
     void reserveFor(std::size_t count);
 
     std::vector<Slot> m_slots;  // a power of two of them, or none

@@ -8,6 +8,7 @@
 #include "model/xml/XmlNameParts.h"
 #include "model/xml/XmlShare.h"
 #include "model/xml/XmlShapes.h"
+#include "platform/xml/XmlChildCursor.h"
 #include "platform/xml/XmlOps.h"
 
 using namespace In4Record;
@@ -47,6 +48,36 @@ QString withWordForXml(const QString& text, const QString& word)
     return text + QLatin1Char(' ') + word;
 }
 
+QString districtForXml(const QString& district)
+{
+    return district.contains(kCityMark) ? district : withWordForXml(district, kDistrictWord);
+}
+
+// A region or district the block names already, with its word or without, stays as the
+// file wrote it: the reader takes the word away.
+bool namesSamePlace(const QString& held, const QString& value, const QString& word)
+{
+    return without(held, word) == without(value, word);
+}
+
+struct PassportNumber {
+    QString series;
+    QString number;
+};
+
+// Series and number are parted at the first blank; without one it is all number.
+PassportNumber passportNumber(const QString& seriesAndNumber)
+{
+    const qsizetype blank = seriesAndNumber.indexOf(QLatin1Char(' '));
+    if (blank < 0) return {QString(), seriesAndNumber};
+    return {seriesAndNumber.left(blank), seriesAndNumber.mid(blank + 1)};
+}
+
+void appendInfoBlock(XmlChildCursor& parent)
+{
+    XmlChildCursor::atEnd(parent.element("AdditionalInfoBlock")).element("AdditionalInfo");
+}
+
 // The passport type the block takes: the description of code. A code the dictionary
 // cannot name keeps what the block holds, a type read from a file that the dictionary
 // lacks, and an empty block takes the code itself (a type an IN4 file gave); only a
@@ -73,6 +104,11 @@ bool childrenOf(XmlDoc& doc, XmlElem parent, std::initializer_list<const char*> 
     return true;
 }
 
+void appendEmpty(XmlChildCursor& parent, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) parent.element(name);
+}
+
 }  // namespace
 
 // --- Project link and XML blocks ------------------------------------------------------
@@ -88,11 +124,37 @@ void mOwner::setLinkProj(const std::shared_ptr<mProj>& project)
 XmlElem mOwner::ProprietorInfo()
 {
     if (!linkProj()) return {};
-    if (m_proprietorInfo) return m_proprietorInfo;
-    CreateXMLProprietorInfo();
-    if (m_legalEntity) CreateXMLUriOrFiz(false);
-    writeEveryRecord();
+    if (!m_proprietorInfo) buildProprietorInfo(QString());
     return m_proprietorInfo;
+}
+
+XmlElem mOwner::refreshedProprietorInfo()
+{
+    mProj* project = linkProj();
+    if (!project) return {};
+    const bool built = bool(m_proprietorInfo);
+    const bool kindBefore = m_legalEntity;
+    runRecordGetters();
+    if (built) return m_proprietorInfo;
+    // The getters would write every record once more into a block built before them. That
+    // leaves it as it is, but for a passport type the first writing took from the record,
+    // which the second may clear; a change of kind builds the person anew in between.
+    const bool kindKept = m_legalEntity == kindBefore;
+    buildProprietorInfo(kindKept ? passportTypeForXml(project->context(), PP_Pasport2_TipDoc, QString()) : QString());
+    return m_proprietorInfo;
+}
+
+// KF comes before KU, so that an owner with both is a legal entity.
+void mOwner::runRecordGetters()
+{
+    KF_L();
+    KU_L();
+    EV_L();
+    AU_L();
+    KZ_L();
+    NM_L();
+    PP_L();
+    VP_L();
 }
 
 XmlElem mOwner::LegalModeInfo()
@@ -144,22 +206,74 @@ void mOwner::CreateXMLAdress(XmlElem parent)
     if (mProj* project = linkProj()) XmlShapes::CreateXMLAdress(project->mDOMDocument, parent);
 }
 
-void mOwner::CreateXMLProprietorInfo()
+// Built with the values in place, as building it empty and writing every record into it
+// leaves it; heldPassportType is what the passport's type holds when its record is written.
+void mOwner::buildProprietorInfo(const QString& heldPassportType)
 {
     mProj* project = linkProj();
     if (!project) return;
-    XmlDoc& doc = project->mDOMDocument;
-    const XmlElem info = XmlElementHelpers::cXMLelem(doc, XmlElem(), QStringLiteral("ProprietorInfo"));
+    const XmlElem info = project->mDOMDocument.createElement(QStringLiteral("ProprietorInfo"));
     if (!info) return;
     m_proprietorInfo = info;
-    if (!childOf(doc, info, "ParcelPart")) return;
-    const XmlElem authentication = childOf(doc, info, "Authentication");
-    if (!authentication) return;
-    CreateXMLNaturalPersonInfo(authentication);
-    if (childrenOf(doc, info, {"Authentication", "ProprietorCode"})
-        && childrenOf(doc, childOf(doc, info, "AdditionalInfoBlock"), {"AdditionalInfo"}))
-        childrenOf(doc, childOf(doc, info, "PropertyAcquisitionJustification"),
-                   {"Document", "DocumentDate", "DocumentNumber", "ApprovalAuthority"});
+    XmlChildCursor children = XmlChildCursor::atEnd(info);
+    const XmlElem part = children.element("ParcelPart");
+    const QString share = VP_PravVlasnDola.trimmed();
+    if (!share.isEmpty()) XmlShare::write(part, share);
+    XmlChildCursor authentication = XmlChildCursor::atEnd(children.element("Authentication"));
+    if (m_legalEntity)
+        appendLegalEntity(authentication);
+    else
+        appendNaturalPerson(authentication, passportTypeForXml(project->context(), PP_Pasport2_TipDoc, heldPassportType));
+    children.element("Authentication");
+    children.leaf("ProprietorCode", KZ_KodVlasnF6Zem);
+    appendInfoBlock(children);
+    XmlChildCursor justification = XmlChildCursor::atEnd(children.element("PropertyAcquisitionJustification"));
+    appendEmpty(justification, {"Document", "DocumentDate", "DocumentNumber", "ApprovalAuthority"});
+}
+
+void mOwner::appendNaturalPerson(XmlChildCursor& parent, const QString& passportType) const
+{
+    XmlChildCursor person = XmlChildCursor::atEnd(parent.element("NaturalPerson"));
+    const std::array<QString, 3> names = XmlNameParts::split(unescapeQuotes(NM_PibVlasn));
+    XmlChildCursor fullName = XmlChildCursor::atEnd(person.element("FullName"));
+    fullName.leaf("LastName", names[0]);
+    fullName.leaf("FirstName", names[1]);
+    fullName.leaf("MiddleName", names[2]);
+    person.leaf("TaxNumber", KF_INKfizOsobi);
+    const PassportNumber held = passportNumber(PP_Pasport3_SeriaNom);
+    XmlChildCursor passport = XmlChildCursor::atEnd(person.element("Passport"));
+    passport.leaf("DocumentType", passportType);
+    passport.leaf("PassportNumber", held.number);
+    appendEmpty(passport, {"PassportIssuedDate", "IssuanceAuthority"});
+    passport.leaf("PassportSeries", held.series);
+    appendInfoBlock(person);
+    person.leaf("Citizenship", AU_AdressVlasn1_KodStrani);
+    appendAddress(person);
+}
+
+void mOwner::appendLegalEntity(XmlChildCursor& parent) const
+{
+    XmlChildCursor entity = XmlChildCursor::atEnd(parent.element("LegalEntity"));
+    entity.leaf("Name", unescapeQuotes(NM_PibVlasn));
+    entity.leaf("EDRPOU", KU_INKUredOsobi);
+    appendAddress(entity);
+    appendInfoBlock(entity);
+}
+
+void mOwner::appendAddress(XmlChildCursor& parent) const
+{
+    XmlChildCursor address = XmlChildCursor::atEnd(parent.element("Address"));
+    address.leaf("Country", AU_AdressVlasn1_KodStrani);
+    address.leaf("ZIP", AU_AdressVlasn2_Index);
+    const QString region = withWordForXml(AU_AdressVlasn3_Oblast, kRegionWord);
+    address.leaf("Region", namesSamePlace(QString(), AU_AdressVlasn3_Oblast, kRegionWord) ? QString() : region);
+    const QString district = districtForXml(AU_AdressVlasn4_Raion);
+    address.leaf("District", namesSamePlace(QString(), AU_AdressVlasn4_Raion, kDistrictWord) ? QString() : district);
+    address.leaf("Settlement", AU_AdressVlasn51_SeloNazva);
+    address.leaf("Street", AU_AdressVlasn61_PrNazva);
+    address.leaf("Building", AU_AdressVlasn7_NomBud);
+    address.leaf("Block", AU_AdressVlasn8_NomKorp);
+    address.leaf("BuildingUnit", AU_AdressVlasn9_NomKv);
 }
 
 void mOwner::CreateXMLUriOrFiz(bool naturalPerson)
@@ -339,18 +453,13 @@ void mOwner::writeAddress() const
     write(QStringLiteral("//Address/Country"), AU_AdressVlasn1_KodStrani);
     write(QStringLiteral("//Citizenship"), AU_AdressVlasn1_KodStrani);
     write(QStringLiteral("//Address/ZIP"), AU_AdressVlasn2_Index);
-    // A region or district the block names already, with its word or without, stays as
-    // the file wrote it: the reader takes the word away.
     const auto named = [this](const char* path, const QString& value, const QString& word) {
-        return without(XmlOps::text(find(QLatin1String(path))), word) == without(value, word);
+        return namesSamePlace(XmlOps::text(find(QLatin1String(path))), value, word);
     };
     if (!named("//Address/Region", AU_AdressVlasn3_Oblast, kRegionWord))
         write(QStringLiteral("//Address/Region"), withWordForXml(AU_AdressVlasn3_Oblast, kRegionWord));
-    const QString district = AU_AdressVlasn4_Raion.contains(kCityMark)
-                                 ? AU_AdressVlasn4_Raion
-                                 : withWordForXml(AU_AdressVlasn4_Raion, kDistrictWord);
     if (!named("//Address/District", AU_AdressVlasn4_Raion, kDistrictWord))
-        write(QStringLiteral("//Address/District"), district);
+        write(QStringLiteral("//Address/District"), districtForXml(AU_AdressVlasn4_Raion));
     write(QStringLiteral("//Address/Settlement"), AU_AdressVlasn51_SeloNazva);
     write(QStringLiteral("//Address/Street"), AU_AdressVlasn61_PrNazva);
     write(QStringLiteral("//Address/Building"), AU_AdressVlasn7_NomBud);
@@ -464,10 +573,9 @@ void mOwner::writePassport() const
     if (!find(QStringLiteral("//NaturalPerson"))) return;
     const QString typePath = QStringLiteral("//Passport/DocumentType");
     write(typePath, passportTypeForXml(mProj::contextOf(linkProj()), PP_Pasport2_TipDoc, XmlOps::text(find(typePath))));
-    const qsizetype blank = PP_Pasport3_SeriaNom.indexOf(QLatin1Char(' '));
-    write(QStringLiteral("//Passport/PassportNumber"),
-          blank < 0 ? PP_Pasport3_SeriaNom : PP_Pasport3_SeriaNom.mid(blank + 1));
-    write(QStringLiteral("//Passport/PassportSeries"), blank < 0 ? QString() : PP_Pasport3_SeriaNom.left(blank));
+    const PassportNumber held = passportNumber(PP_Pasport3_SeriaNom);
+    write(QStringLiteral("//Passport/PassportNumber"), held.number);
+    write(QStringLiteral("//Passport/PassportSeries"), held.series);
 }
 
 // --- PZ -------------------------------------------------------------------------------

@@ -6,10 +6,10 @@
 
 #include "model/In4Record.h"
 #include "model/ModelObject.h"
-#include "model/XmlRecordWrites.h"
 #include "platform/xml/XmlDoc.h"
 
 class mProj;
+class XmlChildCursor;
 
 // An owner or land user of the parcels of a document, created through its project's
 // cOwners. Whether it is a natural person or a legal entity is held in its
@@ -111,6 +111,9 @@ public:
     // The owner's "ProprietorInfo" (detached in the project's document until a save
     // places it), built the first time it is asked for; none without a project.
     XmlElem ProprietorInfo();
+    // ProprietorInfo after every record getter has run, as a save writes it; a block not
+    // built yet is built after them, with what they leave.
+    XmlElem refreshedProprietorInfo();
     // The owner's "LegalModeInfo", built empty the first time it is asked for; none
     // without a project.
     XmlElem LegalModeInfo();
@@ -152,7 +155,6 @@ public:
 
     // --- XML block builders -----------------------------------------------------------
     // All build in the document of the owner's own project and build nothing without one.
-    void CreateXMLProprietorInfo();
     // Empties the first "Authentication" of ProprietorInfo and builds a natural person
     // (true) or a legal entity (false) in it; earlier identity data there is lost. Before
     // the block is built, the kind is kept for it.
@@ -184,10 +186,11 @@ private:
     // block is there.
     void writeThrough(XmlRecord record);
     void writeRecord(XmlRecord record);
-    void writeEveryRecord()
-    {
-        XmlRecordWrites::writeEvery<XmlRecord, XmlRecord::PP>([this](XmlRecord record) { writeRecord(record); });
-    }
+    void runRecordGetters();
+    void buildProprietorInfo(const QString& heldPassportType);
+    void appendNaturalPerson(XmlChildCursor& parent, const QString& passportType) const;
+    void appendLegalEntity(XmlChildCursor& parent) const;
+    void appendAddress(XmlChildCursor& parent) const;
     void writeName() const;
     void writeShare();
     void writeAddress() const;

@@ -10,6 +10,7 @@
 #include "model/xml/XmlNameParts.h"
 #include "model/xml/XmlShapes.h"
 #include "platform/text/InitText.h"
+#include "platform/xml/XmlChildCursor.h"
 #include "platform/xml/XmlOps.h"
 
 using namespace In4Record;
@@ -23,6 +24,7 @@ namespace {
 
 const QString kAreaSize = QStringLiteral("//MetricInfo/Area/Size");
 const QString kPerimeter = QStringLiteral("//MetricInfo/Perimeter");
+const char kAreaError[] = "0.0001";
 
 // The block's outline, then a natural person and a legal entity under the element that
 // personPath finds in it (the lessee, sublessee or beneficiary), when one is given.
@@ -306,9 +308,26 @@ XmlElem mUgodie::RestrictionInfo()
     return ensured(m_restrictionInfo);
 }
 
+// Nearly every land use has this block alone: built first, it is built with its values
+// in place, as building it empty and writing every record leaves it.
 XmlElem mUgodie::LandParcelInfo()
 {
-    return ensured(m_landParcelInfo);
+    if (m_landParcelInfo || anyBuilt()) return ensured(m_landParcelInfo);
+    XmlDoc* doc = projectDocument();
+    if (!doc) return {};
+    m_landParcelInfo = doc->createElement(QStringLiteral("LandParcelInfo"));
+    XmlChildCursor block = XmlChildCursor::atEnd(m_landParcelInfo);
+    block.leaf("CadastralCode", LC_NomBudKv);
+    block.leaf("LandCode", landCode());
+    XmlChildCursor metric = XmlChildCursor::atEnd(block.element("MetricInfo"));
+    XmlChildCursor area = XmlChildCursor::atEnd(metric.element("Area"));
+    area.element("MeasurementUnit");
+    area.leaf("Size", AL_Text());
+    XmlChildCursor::atEnd(area.element("DeterminationMethod")).element("ExhangeFileCoordinates");
+    metric.leaf("Perimeter", length(PL_PerimetrUg));
+    metric.leaf("Error", std::string_view(kAreaError));
+    metric.element("Externals");
+    return m_landParcelInfo;
 }
 
 void mUgodie::setLeaseInfo(XmlElem block)
@@ -380,17 +399,16 @@ void mUgodie::buildMissing()
 
 void mUgodie::writeRecord(XmlRecord record)
 {
-    const std::array<XmlElem, 4> blocks = builtBlocks();
     switch (record) {
     case XmlRecord::LC: writeXml(m_landParcelInfo, QStringLiteral("//CadastralCode"), LC_NomBudKv); break;
     case XmlRecord::CN: writeLandCode(); break;
     case XmlRecord::AL:
         if (anyBuilt())
-            for (const XmlElem block : blocks) writeXml(block, kAreaSize, AL_Text());
+            for (const XmlElem block : builtBlocks()) writeXml(block, kAreaSize, AL_Text());
         break;
     case XmlRecord::PL:
         if (anyBuilt())
-            for (const XmlElem block : blocks) writeXml(block, kPerimeter, length(PL_PerimetrUg));
+            for (const XmlElem block : builtBlocks()) writeXml(block, kPerimeter, length(PL_PerimetrUg));
         break;
     case XmlRecord::LS: writeRestriction(); break;
     case XmlRecord::LE: writeLease(); break;
@@ -403,10 +421,14 @@ void mUgodie::writeRecord(XmlRecord record)
 // empty, so that saving what was read keeps the code.
 void mUgodie::writeLandCode()
 {
-    if (!m_landParcelInfo) return;
+    if (m_landParcelInfo) writeXml(m_landParcelInfo, QStringLiteral("//LandCode"), landCode());
+}
+
+QString mUgodie::landCode() const
+{
     const bool kvzu = mProj::contextOf(linkProj()).modelSettings().flagUgKVZU;
     const QString& chosen = kvzu ? CN_KodUgKVZU : CN_KodUgF6Zem;
-    writeXml(m_landParcelInfo, QStringLiteral("//LandCode"), chosen.isEmpty() ? (kvzu ? CN_KodUgF6Zem : CN_KodUgKVZU) : chosen);
+    return chosen.isEmpty() ? (kvzu ? CN_KodUgF6Zem : CN_KodUgKVZU) : chosen;
 }
 
 void mUgodie::CreateXMLUgInfo()
@@ -455,7 +477,7 @@ void mUgodie::CreateXMLLandParcelInfo(XmlElem block)
                u"CadastralCode,LandCode,"
                u"MetricInfo(Area(MeasurementUnit,Size,DeterminationMethod(ExhangeFileCoordinates)),Perimeter,Error,"
                u"Externals)");
-    writeXml(block, QStringLiteral("//MetricInfo/Error"), QStringLiteral("0.0001"));
+    writeXml(block, QStringLiteral("//MetricInfo/Error"), QLatin1String(kAreaError));
 }
 
 XmlElem mUgodie::cXMLelem(XmlElem parent, const QString& name)

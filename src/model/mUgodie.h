@@ -169,6 +169,7 @@ private:
         XmlRecordWrites::writeEvery<XmlRecord, XmlRecord::SL>([this](XmlRecord record) { writeRecord(record); });
     }
     void writeLandCode();
+    QString landCode() const;
     void writeRestriction();
     void writeLease();
     void writeSublease();

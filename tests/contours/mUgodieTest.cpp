@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "RecordCases.h"
 #include "model/ModelError.h"
@@ -97,6 +98,31 @@ TEST_F(mUgodieTest, AreaAndPerimeterGoIntoEveryBlockThatHasThem)
     EXPECT_EQ(textAt(landUse->LeaseInfo(), "//MetricInfo/Area/Size"), "0.2500");
     EXPECT_EQ(textAt(landUse->LeaseInfo(), "//MetricInfo/Perimeter"), "100.00");
     EXPECT_EQ(textAt(landUse->SubleaseInfo(), "//MetricInfo/Area/Size"), "<none>");
+}
+
+// A land use's first block is built with its values in place; it must be what building
+// it empty and writing the records leaves, as a block asked for after another one is.
+TEST_F(mUgodieTest, FirstLandParcelBlockIsTheOneTheRecordsWouldWrite)
+{
+    const auto markup = [](XmlElem element) {
+        std::ostringstream out;
+        element.print(out, "", pugi::format_raw);
+        return out.str();
+    };
+    for (const bool kvzu : {false, true}) {
+        SCOPED_TRACE(kvzu);
+        app().settings.flagUgKVZU = kvzu;
+        const auto first = newLandUse();
+        const auto afterLease = newLandUse();
+        for (const auto& landUse : {first, afterLease}) {
+            landUse->setLC_L({"0003"});
+            landUse->setCN_L({"001.01"});
+            landUse->setAL_L({"0.25"});
+            landUse->setPL_L({"100"});
+        }
+        afterLease->LeaseInfo();
+        EXPECT_EQ(markup(first->LandParcelInfo()), markup(afterLease->LandParcelInfo()));
+    }
 }
 
 TEST_F(mUgodieTest, CodesGoIntoTheLandParcelBlock)

@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "formats/in4/In4TextSink.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
 
 namespace {
@@ -28,6 +30,25 @@ TEST(In4TextSinkTest, HeaderLinesCarryTheDateAndVersion)
     sink.creatorLine(QDate(2017, 3, 5), QStringLiteral("14.7.1"));
     EXPECT_EQ(sink.text(), QStringLiteral("## ТОВ \\\"Приклад\\\" # 05.03.2017 #\r\n"
                                           "#### 05.03.2017 ##Файл создан программой <Сартол 14.7.1>#\r\n"));
+}
+
+// Values the code page cannot hold come out as the system's converter writes the whole
+// text: a substitute for each character or pair, nothing for the invisible ones, and a
+// surrogate left alone at the end of a value is no pair of the quote after it.
+TEST(In4TextSinkTest, CharactersOutsideTheCodePageAreWrittenAsTheSystemConverterWritesThem)
+{
+    const QString values[] = {QStringLiteral("Ділянка № 5 — «сад»"), QStringLiteral("地块 €"),
+                              QString::fromUtf16(u"a\U0001F600b\u200Bc\uFEFF"), QString::fromUtf16(u"кінець\xD800"),
+                              QString::fromUtf16(u"\xDC00початок")};
+    In4TextSink sink;
+    QString text;
+    for (const QString& value : values) {
+        sink.quoted(QLatin1StringView("NM"), value);
+        sink.line(value);
+        text += QStringLiteral("NM=\"") + value + QStringLiteral("\",\r\n") + value + QStringLiteral("\r\n");
+    }
+    QStringEncoder converter("windows-1251");
+    EXPECT_EQ(sink.bytes(), QByteArray(converter.encode(text)));
 }
 
 struct RecordCase {
@@ -127,6 +148,60 @@ TEST(In4TextSinkSaveTest, WritesTheBytesAndReplacesAnOldFile)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("BL,\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Квартал.in4")});
+}
+
+// Point lines enough to fill one block of a streaming sink, or several.
+void fillWithPoints(In4TextSink& sink, int lines)
+{
+    for (int i = 1; i <= lines; ++i)
+        sink.point(i, {QStringLiteral("_%1").arg(i), 5460000.0 + i % 97, 231000.0 + i % 89, i % 5 ? 0.0 : 12.5},
+                   QStringLiteral("0.00"), i == lines);
+}
+
+// A sink streaming into a file writes what a sink that keeps its bytes would save, and the
+// file takes the target's place only when the sink finishes.
+TEST(In4TextSinkSaveTest, AStreamingSinkWritesTheSameBytesOnlyWhenItFinishes)
+{
+    for (const int lines : {3, 20000}) {
+        QTemporaryDir dir;
+        const QString kept = dir.filePath(QStringLiteral("kept.in4"));
+        const QString streamed = dir.filePath(QStringLiteral("streamed.in4"));
+        In4TextSink keeping;
+        fillWithPoints(keeping, lines);
+        ASSERT_EQ(keeping.saveTo(kept), QString());
+
+        AtomicFile file(streamed);
+        In4TextSink streaming(file);
+        fillWithPoints(streaming, lines);
+        EXPECT_FALSE(QFile::exists(streamed));
+        EXPECT_EQ(streaming.finish(), QString());
+        QFile keptFile(kept);
+        QFile streamedFile(streamed);
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly) && streamedFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(streamedFile.readAll(), keptFile.readAll()) << lines << " lines";
+    }
+}
+
+// A write that fails in the middle of the text is told by finish(), with the file's name,
+// and the file that was there stays.
+TEST(In4TextSinkSaveTest, AStreamingSinkWhoseWriteFailsKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Квартал.in4"));
+    ASSERT_EQ(AtomicFile::writeWhole(path, "old\r\n"), QString());
+    AtomicFile::setFaultHook([](AtomicFile::Stage stage, const QString&) { return stage == AtomicFile::Stage::Write; });
+    {
+        AtomicFile file(path);
+        In4TextSink sink(file);
+        fillWithPoints(sink, 20000);
+        const QString error = sink.finish();
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    }
+    AtomicFile::setFaultHook({});
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Квартал.in4")});
 }
 

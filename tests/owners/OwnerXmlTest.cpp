@@ -441,3 +441,89 @@ TEST_F(OwnerXmlTest, ClearedCodeTurnsTheOwnerBackIntoAPerson)
 }
 
 }  // namespace
+
+namespace {
+
+// The records of an owner as the IN4 reader sets them, and direct edits after reading.
+struct OwnerRecords {
+    const char* label;
+    std::function<void(mOwner&)> set;
+};
+
+void runGetters(mOwner& owner)
+{
+    owner.KF_L();
+    owner.KU_L();
+    owner.EV_L();
+    owner.AU_L();
+    owner.KZ_L();
+    owner.NM_L();
+    owner.PP_L();
+    owner.VP_L();
+}
+
+}  // namespace
+
+// The save builds the block of an owner that has none yet straight from the records; the
+// file must hold what building the block and then running every getter on it leaves.
+TEST_F(OwnerXmlTest, BlockBuiltForTheSaveIsWhatTheGettersLeaveInANewBlock)
+{
+    const QString known = QStringLiteral("Паспорт громадянина України");
+    app().tipPasportNames.add("1", known);
+    app().tipPasportCodes.add(known, "1");
+    const OwnerRecords cases[] = {
+        {"person with every record",
+         [](mOwner& o) {
+             o.setNM_L({"Іванов  Іван Іванович Молодший"});
+             o.setKF_L({"1234567890"});
+             o.setPP_L({"804", "1", "АБ 123456"});
+             o.setAU_L({"804", "01001", "Київська", "Броварський", "Село", "Вулиця", "1", "2", "кв. 3"});
+             o.setVP_L({"1/2"});
+             o.setKZ_L({"100"});
+         }},
+        {"legal entity",
+         [](mOwner& o) {
+             o.setNM_L({"ТОВ \\\"Земля\\\""});
+             o.setKU_L({"12345678"});
+             o.setAU_L({"804", "", "Київська область", "м. Київ", "", "Хрещатик", "1"});
+             o.setVP_L({"65%"});
+         }},
+        {"passport type given by its description", [known](mOwner& o) { o.setPP_L({"804", known, "123456"}); }},
+        {"passport type unknown", [](mOwner& o) { o.setPP_L({"804", "99", "123456"}); }},
+        {"code of a legal entity cleared after reading",
+         [known](mOwner& o) {
+             o.setKF_L({"1234567890"});
+             o.setKU_L({"12345678"});
+             o.setPP_L({"804", known, "123456"});
+             o.KU_INKUredOsobi.clear();
+         }},
+        {"tax number of a person and a code filled after reading",
+         [](mOwner& o) {
+             o.setKF_L({"1234567890"});
+             o.KU_INKUredOsobi = QStringLiteral("12345678");
+         }},
+        {"share of three pieces, no name", [](mOwner& o) { o.setVP_L({"1/2/3"}); }},
+    };
+    for (const OwnerRecords& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto builtFirst = project->colOwners.Add();
+        const auto builtForSave = project->colOwners.Add();
+        c.set(*builtFirst);
+        c.set(*builtForSave);
+        const XmlElem expected = builtFirst->ProprietorInfo();
+        runGetters(*builtFirst);
+        EXPECT_EQ(markup(builtForSave->refreshedProprietorInfo()), markup(expected));
+        EXPECT_EQ(builtForSave->NM_PibVlasn, builtFirst->NM_PibVlasn);
+    }
+}
+
+// A block there is already is the one the save writes, with the records brought into it.
+TEST_F(OwnerXmlTest, BlockBuiltBeforeTheSaveTakesTheRecords)
+{
+    const XmlElem block = owner->ProprietorInfo();
+    owner->setKF_L({"1234567890"});
+    owner->setNM_L({"Петренко Петро"});
+    EXPECT_EQ(owner->refreshedProprietorInfo(), block);
+    EXPECT_EQ(at("//NaturalPerson/TaxNumber"), "1234567890");
+    EXPECT_EQ(at("//FullName/FirstName"), "Петро");
+}

@@ -1,6 +1,9 @@
 #include "formats/in4/In4TextSink.h"
 
 #include <QDir>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 
 #include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
@@ -8,11 +11,25 @@
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
+// What a streaming sink writes at a time: large enough for few calls, small enough to
+// stay in the processor's cache.
+constexpr std::size_t kBlockSize = std::size_t(1) << 18;
+
+// A power of two of remembered numbers: room for the distinct coordinates of a quarter
+// while staying in the processor's cache.
+constexpr int kFormattedNumbersLog2 = 13;
+constexpr std::size_t kFormattedNumbers = std::size_t(1) << kFormattedNumbersLog2;
+// Spreads the bits of a value (whose low bits are mostly zero) over the top bits.
+constexpr quint64 kBitsMixer = 0x9E3779B97F4A7C15ull;
 
 QString headerDate(const QDate& date)
 {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString failureOf(const AtomicFile& file)
+{
+    return QStringLiteral("Ошибка записи файла %1: %2").arg(QDir::toNativeSeparators(file.target()), file.errorString());
 }
 
 QString escapeQuotes(QString text)
@@ -22,10 +39,17 @@ QString escapeQuotes(QString text)
 
 }  // namespace
 
+In4TextSink::In4TextSink(AtomicFile& file)
+    : m_file(&file)
+    , m_buffer(kBlockSize)
+{
+    m_file->open();
+}
+
 void In4TextSink::line(const QString& text)
 {
-    m_text += text;
-    m_text += kLineEnd;
+    put(QStringView(text));
+    lineEnd();
 }
 
 void In4TextSink::executorLine(const QString& organisation, const QDate& date)
@@ -42,8 +66,8 @@ void In4TextSink::creatorLine(const QDate& date, const QString& versionText)
 void In4TextSink::record(const In4EmptyForms::Record& record, const QString& value)
 {
     if (value.isEmpty()) {
-        m_text += QLatin1StringView(record.emptyLine.data(), qsizetype(record.emptyLine.size()));
-        m_text += kLineEnd;
+        put(record.emptyLine);
+        lineEnd();
         return;
     }
     const QLatin1StringView code(record.code.data(), qsizetype(record.code.size()));
@@ -55,7 +79,7 @@ void In4TextSink::record(const In4EmptyForms::Record& record, const QString& val
 
 void In4TextSink::quoted(QLatin1StringView code, const QString& value)
 {
-    recordLine(code, value, u"\"");
+    recordLine(code, value, "\"");
 }
 
 void In4TextSink::number(QLatin1StringView code, const QString& value)
@@ -63,62 +87,102 @@ void In4TextSink::number(QLatin1StringView code, const QString& value)
     recordLine(code, value, {});
 }
 
-void In4TextSink::recordLine(QLatin1StringView code, const QString& value, QStringView quote)
+void In4TextSink::recordLine(QLatin1StringView code, const QString& value, std::string_view quote)
 {
-    m_text += code;
-    m_text += u'=';
-    m_text += quote;
-    m_text += value;
-    m_text += quote;
-    m_text += u',';
-    m_text += kLineEnd;
+    put(std::string_view(code.data(), size_t(code.size())));
+    put('=');
+    put(quote);
+    put(QStringView(value));
+    put(quote);
+    put(',');
+    lineEnd();
 }
 
-const QString& In4TextSink::formatted(double value, const QString& mask)
+// A failed write is remembered by the file, which drops the rest and fails its commit.
+char* In4TextSink::makeRoom(std::size_t size)
 {
-    if (mask != m_formattedMask) {
-        m_formatted.clear();
-        m_formattedMask = mask;
+    if (m_file) {
+        m_file->write(m_buffer.data(), qint64(m_used));
+        m_used = 0;
     }
-    const auto found = m_formatted.constFind(value);
-    if (found != m_formatted.cend()) return found.value();
-    return *m_formatted.insert(value, VbNumber::Format(value, mask));
+    if (m_used + size > m_buffer.size()) m_buffer.resize(std::max({kBlockSize, 2 * m_buffer.size(), m_used + size}));
+    return m_buffer.data() + m_used;
+}
+
+void In4TextSink::put(QStringView text)
+{
+    char* const start = room(std::size_t(text.size()));
+    m_used += std::size_t(Cp1251::encodeTo(text, start) - start);
+}
+
+void In4TextSink::put(int number)
+{
+    constexpr std::size_t kLongest = 11;
+    char* const start = room(kLongest);
+    m_used += std::size_t(std::to_chars(start, start + kLongest, number).ptr - start);
+}
+
+void In4TextSink::rememberFormatsOf(const QString& mask)
+{
+    if (!m_formatted.empty() && mask == m_formattedMask) return;
+    m_formatted.assign(kFormattedNumbers, FormattedNumber{});
+    m_formattedMask = mask;
+}
+
+void In4TextSink::putFormatted(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    FormattedNumber& slot = m_formatted[(bits * kBitsMixer) >> (64 - kFormattedNumbersLog2)];
+    if (slot.length == 0 || slot.bits != bits) {
+        const QString text = VbNumber::Format(value, m_formattedMask);
+        if (text.size() > qsizetype(sizeof slot.text)) {
+            put(QStringView(text));
+            return;
+        }
+        slot.bits = bits;
+        slot.length = quint8(text.size());
+        std::transform(text.cbegin(), text.cend(), slot.text, [](QChar c) { return char(c.unicode()); });
+    }
+    put(std::string_view(slot.text, slot.length));
 }
 
 void In4TextSink::point(int position, const In4Line::Point& point, const QString& mask, bool last)
 {
-    const auto item = [&](QStringView label, double value) {
-        m_text += label;
-        m_text += formatted(value, mask);
+    const auto item = [&](std::string_view label, double value) {
+        put(label);
+        putFormatted(value);
     };
-    m_text += u"N=";
-    m_text += QString::number(position);
-    m_text += u",NP=\"";
-    m_text += point.key;
-    m_text += u'"';
-    item(u",X=", point.north);
-    item(u",Y=", point.east);
-    if (point.hasHeight()) item(u",H=", point.height);
-    item(u",MX=", point.northAccuracy);
-    item(u",MY=", point.eastAccuracy);
-    if (point.hasHeight()) item(u",MH=", point.heightAccuracy);
-    if (!last) m_text += u',';
-    m_text += kLineEnd;
+    rememberFormatsOf(mask);
+    put(std::string_view("N="));
+    put(position);
+    put(std::string_view(",NP=\""));
+    put(QStringView(point.key));
+    put('"');
+    item(",X=", point.north);
+    item(",Y=", point.east);
+    if (point.hasHeight()) item(",H=", point.height);
+    item(",MX=", point.northAccuracy);
+    item(",MY=", point.eastAccuracy);
+    if (point.hasHeight()) item(",MH=", point.heightAccuracy);
+    if (!last) put(',');
+    lineEnd();
 }
 
-QByteArray In4TextSink::bytes() const
+QString In4TextSink::text() const
 {
-    return Cp1251::encode(m_text);
+    return Cp1251::decode(QByteArrayView(m_buffer.data(), qsizetype(m_used)));
 }
 
 QString In4TextSink::saveTo(const QString& path) const
 {
     AtomicFile file(path);
-    return saveTo(file);
+    if (file.open() && file.write(m_buffer.data(), qint64(m_used)) && file.commit()) return {};
+    return failureOf(file);
 }
 
-QString In4TextSink::saveTo(AtomicFile& file) const
+QString In4TextSink::finish()
 {
-    if (file.open() && file.write(bytes()) && file.commit()) return {};
-    return QStringLiteral("Ошибка записи файла %1: %2").arg(QDir::toNativeSeparators(file.target()), file.errorString());
+    if (m_file->write(m_buffer.data(), qint64(m_used)) && m_file->commit()) return {};
+    return failureOf(*m_file);
 }

@@ -2,20 +2,33 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QHash>
 #include <QString>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "formats/in4/In4EmptyForms.h"
 #include "formats/in4/In4Line.h"
 
 // Collects the lines of an IN4 file in the form the format fixes (every line ended by
-// CR LF, the last one too) and gives them as Windows-1251 bytes without a byte-order
-// mark. Record lines take care of the quoting form and of the empty forms; the values
-// themselves arrive escaped by the records that give them.
+// CR LF, the last one too) as the file's Windows-1251 bytes, without a byte-order mark:
+// each piece is encoded as it comes. Record lines take care of the quoting form and of
+// the empty forms; the values themselves arrive escaped by the records that give them.
+//
+// The bytes are kept in memory, or streamed into a file a block at a time, so that a
+// large project's text is never held whole.
 class AtomicFile;
 
 class In4TextSink {
 public:
+    // Keeps the bytes for text(), bytes() and saveTo().
+    In4TextSink() = default;
+    // Opens the file and writes the bytes into it as they come; finish() puts it in place.
+    // Should the file not open, the lines go nowhere and finish() tells why.
+    explicit In4TextSink(AtomicFile& file);
+    In4TextSink(const In4TextSink&) = delete;
+    In4TextSink& operator=(const In4TextSink&) = delete;
+
     void line(const QString& text);
 
     // "## organisation # dd.mm.yyyy #", double quotes of the organisation escaped.
@@ -35,23 +48,52 @@ public:
     // mask ("0.00", "0.000") with "."; every line of a contour but its last ends with ",".
     void point(int position, const In4Line::Point& point, const QString& mask, bool last);
 
-    const QString& text() const { return m_text; }
-    QByteArray bytes() const;
+    // The bytes kept, and read back as text: a character the code page lacks reads as the
+    // byte that stood for it.
+    QByteArray bytes() const { return QByteArray(m_buffer.data(), qsizetype(m_used)); }
+    QString text() const;
 
-    // Writes the bytes through the write helper: an old file is replaced only by a
+    // Writes the bytes kept through the write helper: an old file is replaced only by a
     // complete new one, and a link at the target is refused. Empty on success, else the
     // reason with the file name.
     QString saveTo(const QString& path) const;
-    // The same through a writer the caller has set up (with a backup, say).
-    QString saveTo(AtomicFile& file) const;
+    // For a sink streaming into a file: the last block written and the file committed
+    // (the helper's backup made), with the answer of saveTo.
+    QString finish();
 
 private:
-    void recordLine(QLatin1StringView code, const QString& value, QStringView quote);
-    // Contours share their vertices and a quarter's coordinates recur: each distinct value
-    // is formatted once per mask.
-    const QString& formatted(double value, const QString& mask);
+    // A number as the mask formats it, remembered by the bits of the value.
+    struct FormattedNumber {
+        quint64 bits = 0;
+        quint8 length = 0;  // 0: nothing remembered
+        char text[23];
+    };
 
-    QString m_text;
-    QHash<double, QString> m_formatted;
+    // Room for size more bytes at the end; a streaming sink writes its block out first.
+    char* room(std::size_t size) { return m_used + size <= m_buffer.size() ? m_buffer.data() + m_used : makeRoom(size); }
+    char* makeRoom(std::size_t size);
+    void put(std::string_view ascii)
+    {
+        std::memcpy(room(ascii.size()), ascii.data(), ascii.size());
+        m_used += ascii.size();
+    }
+    void put(char ascii)
+    {
+        *room(1) = ascii;
+        ++m_used;
+    }
+    void put(QStringView text);
+    void put(int number);
+    void lineEnd() { put(std::string_view("\r\n")); }
+    void recordLine(QLatin1StringView code, const QString& value, std::string_view quote);
+    // Contours share their vertices and a quarter's coordinates recur: each distinct value
+    // is formatted once per mask, as long as no other value takes its place.
+    void rememberFormatsOf(const QString& mask);
+    void putFormatted(double value);
+
+    AtomicFile* m_file = nullptr;
+    std::vector<char> m_buffer;
+    std::size_t m_used = 0;
+    std::vector<FormattedNumber> m_formatted;
     QString m_formattedMask;
 };

@@ -78,6 +78,14 @@ void writeFreeValues(In4TextSink& out, const mDocument& document)
         if (!freeValues[i]->isEmpty()) out.quoted(kFreeValueCodes[i], *freeValues[i]);
 }
 
+// The pool's point under a key, or null, without a copy of its shared pointer: the
+// counter's atomic updates would keep the lookups of a contour from overlapping.
+const mPoint* pointUnder(const cPoints& pool, const QString& key)
+{
+    const int position = pool.indexOf(key);
+    return position > 0 ? pool.begin()[position - 1].get() : nullptr;
+}
+
 }  // namespace
 
 SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project, QString& fullFilename)
@@ -108,13 +116,13 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
 
 QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome)
 {
-    In4TextSink out;
+    AtomicFile file(textFile);
+    if (!m_xmlMode) backUpTo(file, fullFilename);
+    In4TextSink out(file);
     if (const QString failure = tryWriteText(out, project); !failure.isEmpty())
         return QStringLiteral("Ошибка записи файла %1: %2").arg(shown(textFile), failure);
     SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
-    AtomicFile file(textFile);
-    if (!m_xmlMode) backUpTo(file, fullFilename);
-    if (const QString failure = out.saveTo(file); !failure.isEmpty()) return failure;
+    if (const QString failure = out.finish(); !failure.isEmpty()) return failure;
     if (!file.backupError().isEmpty())
         outcome.warnings << QStringLiteral("Файл %1 записан, но %2.").arg(shown(textFile), file.backupError());
     return {};
@@ -344,7 +352,7 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStrin
     std::vector<const mPoint*> points;
     points.reserve(static_cast<size_t>(keys.size()));
     for (const QString& key : keys)
-        if (const auto point = project.colPoints.Item_ID(key)) points.push_back(point.get());
+        if (const mPoint* point = pointUnder(project.colPoints, key)) points.push_back(point);
     for (size_t i = 0; i < points.size(); ++i) writePoint(out, project, int(i + 1), *points[i], i + 1 == points.size());
 }
 

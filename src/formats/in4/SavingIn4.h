@@ -18,9 +18,9 @@ class mProj;
 // Writes a project as an IN4 exchange file, or, for an XML target, writes its IN4 text
 // beside it (extension "tmp") and hands the project to the XML writer. What it needs of
 // the settings, the clock and the version it takes from the project's context. The
-// text is built whole in memory and then put in the file's place, so an old file is
-// never left half-written; an IN4 file about to be overwritten is first copied to the
-// extension "bak".
+// text goes into a temporary file that takes the file's place only once it is whole, so
+// an old file is never left half-written; an IN4 file about to be overwritten is first
+// copied to the extension "bak".
 class SavingIn4 {
 public:
     struct Outcome {
@@ -93,9 +93,9 @@ private:
     void writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel) const;
     void writeAdjacentParcels(In4TextSink& out, mProj& project) const;
 
-    // The IN4 text written to textFile (an IN4 file about to be overwritten backed up
-    // first); the text is let go on return, before an XML target's writer starts. Empty
-    // on success, else why not; a backup that failed is a warning of the outcome.
+    // The IN4 text written to textFile as it is built (an IN4 file about to be overwritten
+    // backed up first). Empty on success, else why not; a backup that failed is a warning
+    // of the outcome.
     QString writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome);
 
     SavingXML* m_xmlWriter = nullptr;

@@ -70,7 +70,6 @@ void CreateXMLinfo(mProj& project, XmlElem adjacentUnits)
 {
     if (!adjacentUnits)
         return;
-    XmlElementHelpers::clearXMLchild(adjacentUnits);
     for (const auto& adjacent : project.colSmejnik) {
         const XmlElem block = adjacent->AdjacentUnitInfo();
         if (!block)

@@ -7,6 +7,8 @@
 #include "platform/mdlApiFunction.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlTextChild.h"
+#include "platform/xml/XmlUtf8Text.h"
 
 namespace ExchangeFieldsSave {
 
@@ -140,9 +142,11 @@ void writeUnits(XmlDoc& doc, mProj& project)
     }
     if (project.SZ_EdIzmSQ.isEmpty())
         project.SZ_EdIzmSQ = QStringLiteral("га");
-    const QString unit = areaUnit(project.SZ_EdIzmSQ);
-    for (const XmlElem area : XmlOps::selectNodes(doc.root(), QStringLiteral("//Area")))
-        XmlOps::setText(XmlOps::selectSingle(area, QStringLiteral("MeasurementUnit")), unit);
+    const XmlUtf8Text unit(areaUnit(project.SZ_EdIzmSQ));
+    for (const XmlElem area : XmlOps::selectNodes(doc.root(), QStringLiteral("//Area"))) {
+        const XmlElem measurementUnit = area.child("MeasurementUnit");
+        if (measurementUnit) XmlTextChild::replaceContent(measurementUnit, unit.view());
+    }
 }
 
 }  // namespace ExchangeFieldsSave

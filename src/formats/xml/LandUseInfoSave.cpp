@@ -10,13 +10,6 @@ namespace LandUseInfoSave {
 
 namespace {
 
-struct Sections {
-    XmlElem leases;
-    XmlElem subleases;
-    XmlElem restrictions;
-    XmlElem landsParcel;
-};
-
 XmlElem section(XmlElem parcelInfo, const char* name)
 {
     return XmlOps::selectDescendant(parcelInfo, QLatin1String(name));
@@ -46,12 +39,17 @@ void place(mProj& project, const mUgodie& landUse, XmlElem block, XmlElem target
 
 }  // namespace
 
-void CreateXMLinfo(mProj& project, XmlElem parcelInfo)
+Sections sectionsOf(XmlElem parcelInfo)
 {
     const Sections sections{section(parcelInfo, "Leases"), section(parcelInfo, "Subleases"),
                             section(parcelInfo, "Restrictions"), section(parcelInfo, "LandsParcel")};
     XmlElementHelpers::clearXMLchild(sections.landsParcel);
     XmlElementHelpers::clearXMLchild(sections.restrictions);
+    return sections;
+}
+
+void CreateXMLinfo(mProj& project, const Sections& sections)
+{
     for (const auto& landUse : project.colUgodies) {
         refreshFromRecords(*landUse);
         // Four independent tests, each of which may settle the kind.

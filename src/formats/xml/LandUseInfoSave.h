@@ -9,6 +9,17 @@ class mProj;
 // tests decide, each placed block with its own boundary in its "Externals".
 namespace LandUseInfoSave {
 
-void CreateXMLinfo(mProj& project, XmlElem parcelInfo);
+struct Sections {
+    XmlElem leases;
+    XmlElem subleases;
+    XmlElem restrictions;
+    XmlElem landsParcel;
+};
+
+// The parcel block's sections, "LandsParcel" and "Restrictions" emptied; "Leases" and
+// "Subleases" keep what they hold.
+Sections sectionsOf(XmlElem parcelInfo);
+
+void CreateXMLinfo(mProj& project, const Sections& sections);
 
 }  // namespace LandUseInfoSave

@@ -21,6 +21,12 @@ XmlElem find(XmlElem block, const QString& path)
     return XmlOps::selectDescendant(block, path);
 }
 
+XmlElem emptied(XmlElem list)
+{
+    XmlElementHelpers::clearXMLchild(list);
+    return list;
+}
+
 // A value the block already holds was typed in the documentation editor or read from a file
 // (which gave the basis its value); the basis only fills what is still empty, so an edit is
 // never overwritten by the basis it was read into.
@@ -100,10 +106,15 @@ void CreateXMLinfo(mProj& project, XmlElem parcels)
     refreshFromRecords(project, *parcel);
     fillFromFields(project, *parcel, block);
     XmlBoundary::ReplaceBoundary(project, *parcel, find(block, QStringLiteral("ParcelMetricInfo/Externals")));
-    ProprietorInfoSave::CreateXMLinfo(project, find(block, QStringLiteral("Proprietors")));
-    LandUseInfoSave::CreateXMLinfo(project, block);
-    AdjacentUnitInfoSave::CreateXMLinfo(project, find(block, QStringLiteral("AdjacentUnits")));
+    // Everything of the parcel's own is found, and its lists emptied, before the thousands
+    // of blocks of owners and land uses go in: no search then crosses them.
+    const XmlElem proprietors = emptied(find(block, QStringLiteral("Proprietors")));
+    const LandUseInfoSave::Sections sections = LandUseInfoSave::sectionsOf(block);
+    const XmlElem adjacentUnits = emptied(find(block, QStringLiteral("AdjacentUnits")));
     writeApproval(project, block);
+    ProprietorInfoSave::CreateXMLinfo(project, proprietors);
+    LandUseInfoSave::CreateXMLinfo(project, sections);
+    AdjacentUnitInfoSave::CreateXMLinfo(project, adjacentUnits);
     XmlOps::appendChild(parcels, block);
 }
 

@@ -5,7 +5,6 @@
 #include "model/mOwner.h"
 #include "model/mProj.h"
 #include "platform/text/InitText.h"
-#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
 namespace ProprietorInfoSave {
@@ -13,20 +12,6 @@ namespace ProprietorInfoSave {
 namespace {
 
 const QString kJustification = QStringLiteral("PropertyAcquisitionJustification");
-
-// The record getters bring the owner's identity, name, address, codes and share into
-// its block; KF comes before KU so that an owner with both is a legal entity.
-void refreshFromRecords(mOwner& owner)
-{
-    owner.KF_L();
-    owner.KU_L();
-    owner.EV_L();
-    owner.AU_L();
-    owner.KZ_L();
-    owner.NM_L();
-    owner.PP_L();
-    owner.VP_L();
-}
 
 QStringList entries(const QString& joined)
 {
@@ -54,10 +39,11 @@ void writeJustification(XmlElem block, const QString& child, const QString& valu
 
 void writeOwner(mOwner& owner, XmlElem proprietors)
 {
-    const XmlElem block = owner.ProprietorInfo();
+    // The record getters bring the owner's identity, name, address, codes and share into
+    // its block.
+    const XmlElem block = owner.refreshedProprietorInfo();
     if (!block)
         return;
-    refreshFromRecords(owner);
 
     const QString codeText = owner.PZO_PidstNad_KodXML.isEmpty() ? owner.PZO_PidstNad1_Kod : owner.PZO_PidstNad_KodXML;
     // A document without its kind still has its date and number to keep.
@@ -86,7 +72,6 @@ void CreateXMLinfo(mProj& project, XmlElem proprietors)
 {
     if (!proprietors)
         return;
-    XmlElementHelpers::clearXMLchild(proprietors);
     for (const auto& owner : project.colOwners)
         writeOwner(*owner, proprietors);
 }

@@ -4,7 +4,7 @@
 
 class mProj;
 
-// Writes every owner of the project into the parcel's "Proprietors": one copy of the
+// Writes every owner of the project into the parcel's emptied "Proprietors": one copy of the
 // owner's "ProprietorInfo" per acquisition document, each copy holding that document
 // alone; an owner without documents is written once, as its own block.
 namespace ProprietorInfoSave {

@@ -19,13 +19,18 @@ QString given(XmlElem name)
     return parts.join(QLatin1Char(' ')).simplified();
 }
 
+std::array<QString, 3> split(const QString& fullName)
+{
+    const QStringList words = fullName.trimmed().split(QLatin1Char(' '));
+    return {words.value(0).trimmed(), words.value(1).trimmed(), words.mid(2).join(QLatin1Char(' ')).trimmed()};
+}
+
 void write(XmlElem name, const QString& fullName)
 {
     if (!name || given(name) == fullName.simplified()) return;
-    const QStringList words = fullName.trimmed().split(QLatin1Char(' '));
-    const QString texts[] = {words.value(0), words.value(1), words.mid(2).join(QLatin1Char(' ')).trimmed()};
+    const std::array<QString, 3> texts = split(fullName);
     for (int i = 0; i < 3; ++i)
-        if (const XmlElem part = name.child(kParts[i])) XmlOps::setText(part, texts[i].trimmed());
+        if (const XmlElem part = name.child(kParts[i])) XmlOps::setText(part, texts[i]);
 }
 
 }  // namespace XmlNameParts

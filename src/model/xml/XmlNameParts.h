@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "platform/xml/XmlDoc.h"
 
@@ -13,10 +14,13 @@ namespace XmlNameParts {
 // The parts below name joined by blanks, runs of blanks made one: the name they give.
 QString given(XmlElem name);
 
-// Writes fullName into the parts below name unless they already give it (blanks aside).
-// Split at single blanks: the first word is the last name, the second the first name and
-// every further word, after one blank, the middle name; missing words leave their parts
-// empty.
+// The last, first and middle name that write puts in for fullName: split at single
+// blanks, the first word the last name, the second the first name and every further
+// word, after one blank, the middle name; missing words give empty parts.
+std::array<QString, 3> split(const QString& fullName);
+
+// Writes the parts of fullName (split above) below name unless they already give it
+// (blanks aside).
 void write(XmlElem name, const QString& fullName);
 
 }  // namespace XmlNameParts

@@ -1,5 +1,6 @@
 #include "model/xml/XmlShare.h"
 
+#include "platform/xml/XmlChildCursor.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 
@@ -9,9 +10,7 @@ namespace {
 
 XmlElem appendNamed(XmlElem parent, const char* name, const QString& text = QString())
 {
-    const XmlElem made = XmlOps::appendChild(parent, XmlOps::createElementBeside(parent, QLatin1String(name)));
-    if (!text.isEmpty()) XmlOps::setText(made, text);
-    return made;
+    return XmlChildCursor::atEnd(parent).leaf(name, text);
 }
 
 QString percentText(const QString& share)

@@ -1,7 +1,7 @@
 #include "platform/text/Cp1251.h"
 
-#include <QStringEncoder>
 #include <array>
+#include <cstdint>
 
 namespace Cp1251 {
 
@@ -29,6 +29,51 @@ constexpr std::array<char16_t, 256> kCharacters = [] {
     return characters;
 }();
 
+// The byte of each character of the basic plane, 0 for those the code page lacks (U+0000
+// is ASCII and never looked up). A flat table: texts are encoded by the megabyte.
+constexpr std::array<std::uint8_t, 0x10000> kBytes = [] {
+    std::array<std::uint8_t, 0x10000> bytes{};
+    for (int byte = 128; byte < 256; ++byte) bytes[kUpperHalf[byte - 128]] = std::uint8_t(byte);
+    return bytes;
+}();
+
+constexpr char kSubstitute = 0x1A;
+
+// The characters the system's converter drops rather than substitutes.
+bool isDefaultIgnorable(char32_t c)
+{
+    return c == 0x034F || c == 0x061C || c == 0x115F || c == 0x1160 || (c >= 0x17B4 && c <= 0x17B5)
+           || (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E)
+           || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF
+           || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0x1BCA0 && c <= 0x1BCA3)
+           || (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+enum class TextEnd { Final, Piece };
+
+// encode and encodeTo, which differ only at the end of their text.
+char* encodeWithEnd(QStringView text, char* out, TextEnd end)
+{
+    const char16_t* at = text.utf16();
+    const char16_t* const last = at + text.size();
+    for (; at < last; ++at) {
+        const char16_t c = *at;
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (const std::uint8_t byte = kBytes[c]) {
+            *out++ = char(byte);
+        } else if (QChar::isHighSurrogate(c) && at + 1 < last && QChar::isLowSurrogate(at[1])) {
+            ++at;
+            if (!isDefaultIgnorable(QChar::surrogateToUcs4(c, *at))) *out++ = kSubstitute;
+        } else if (QChar::isHighSurrogate(c) && at + 1 == last && end == TextEnd::Final) {
+            break;
+        } else if (!isDefaultIgnorable(c)) {
+            *out++ = kSubstitute;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 // Each byte is one character, so a table decodes a whole file at once without the set-up
@@ -47,10 +92,16 @@ void decodeInto(QByteArrayView bytes, QString& text)
     for (const char byte : bytes) *out++ = kCharacters[static_cast<unsigned char>(byte)];
 }
 
-QByteArray encode(const QString& text)
+QByteArray encode(QStringView text)
 {
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bytes.truncate(encodeWithEnd(text, bytes.data(), TextEnd::Final) - bytes.data());
+    return bytes;
+}
+
+char* encodeTo(QStringView text, char* out)
+{
+    return encodeWithEnd(text, out, TextEnd::Piece);
 }
 
 }  // namespace Cp1251

@@ -2,37 +2,13 @@
 
 #include <cstring>
 
+#include "platform/xml/XmlTextChild.h"
 #include "platform/xml/XmlUtf8Text.h"
-
-namespace {
-
-bool holdsOnlyText(XmlElem element)
-{
-    const XmlElem text = element.first_child();
-    return text && text.type() == pugi::node_pcdata && !text.next_sibling();
-}
-
-void setOnlyText(XmlElem element, std::string_view text)
-{
-    if (holdsOnlyText(element)) {
-        if (text.empty())
-            element.remove_child(element.first_child());
-        else if (std::strcmp(element.first_child().value(), text.data()) != 0)
-            element.first_child().set_value(text.data());
-        return;
-    }
-    while (element.first_child())
-        element.remove_child(element.first_child());
-    if (!text.empty())
-        element.append_child(pugi::node_pcdata).set_value(text.data());
-}
-
-}  // namespace
 
 XmlElem XmlChildCursor::leaf(const char* name, std::string_view text)
 {
     const XmlElem child = take(name);
-    setOnlyText(child, text);
+    XmlTextChild::replaceContent(child, text);
     return child;
 }
 

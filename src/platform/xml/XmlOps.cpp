@@ -6,6 +6,8 @@
 
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlSimplePath.h"
+#include "platform/xml/XmlTextChild.h"
+#include "platform/xml/XmlUtf8Text.h"
 #include "platform/xml/XmlWalk.h"
 
 namespace XmlOps {
@@ -185,10 +187,8 @@ void setText(XmlElem element, const QString& value)
 {
     if (element.type() != pugi::node_element)
         return;
-    while (element.first_child())
-        element.remove_child(element.first_child());
-    if (!value.isEmpty())
-        element.append_child(pugi::node_pcdata).set_value(value.toUtf8().constData());
+    const XmlUtf8Text utf8(value);
+    XmlTextChild::replaceContent(element, utf8.view());
 }
 
 QString attribute(XmlElem element, const QString& name)
