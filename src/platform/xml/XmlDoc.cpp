@@ -8,6 +8,7 @@
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlPageMemory.h"
 #include "platform/xml/XmlSplicedPrinter.h"
 #include "platform/xml/XmlWellFormedness.h"
 
@@ -106,6 +107,8 @@ private:
 
 XmlDoc::XmlDoc()
 {
+    static const bool pagesPrefaulted = (XmlPageMemory::install(), true);
+    (void)pagesPrefaulted;
     m_doc.append_child(XmlHolder::holderName);
 }
 
