@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -104,42 +105,65 @@ int plainSave(const QStringList& arguments)
 
 const bool registered = BenchChild::add("save", saveAsXml) && BenchChild::add("plain", plainSave);
 
+constexpr int kPairs = 3;
+
+// The run of the middle seconds (the first figure) of a few.
+const std::vector<double>& median(std::vector<std::vector<double>>& runs)
+{
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
 // File > Save As XML of the 10,000-parcel quarter opened from its IN4 file, the first action
 // of a fresh process, against a plain pugixml save of the written document plus the IN4 text
-// encoded and written, also in a fresh process. "peak_to_file": the rise of the resident
-// size during the save (its peak over the size before it) over the XML file's size.
+// encoded and written, also in a fresh process. A few pairs of such processes run, as the
+// writes to disk of either swing with what the system does meanwhile; the ratio is that of
+// their medians, and the highest ratio of a pair is shown beside it. "peak_to_file": the
+// highest rise of the resident size during a save (its peak over the size before it) over
+// the XML file's size.
 void BM_XmlSaveFirst(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString in4File = folder.filePath(QStringLiteral("Квартал.in4"));
     const QString xmlFile = folder.filePath(QStringLiteral("Квартал.xml"));
+    const QString tmpFile = folder.filePath(QStringLiteral("Квартал.tmp"));
     if (!writeBytes(in4File, makeSyntheticIn4())) {
         state.SkipWithError("the quarter was not written");
         return;
     }
-    std::vector<double> save;
-    std::vector<double> plain;
+    std::vector<std::vector<double>> saves;
+    std::vector<std::vector<double>> plains;
+    double worstPair = 0;
+    double peakRise = 0;
     for (auto _ : state) {
-        save = BenchChild::run("save", {in4File, xmlFile});
-        if (save.size() != 5) {
-            state.SkipWithError("the save failed");
-            return;
-        }
-        plain = BenchChild::run("plain", {xmlFile, folder.filePath(QStringLiteral("Квартал.tmp"))});
-        if (plain.size() != 2) {
-            state.SkipWithError("the plain save failed");
-            return;
+        for (int pair = 0; pair < kPairs; ++pair) {
+            // Each save writes new files, as the first Save As of a quarter does.
+            QFile::remove(xmlFile);
+            QFile::remove(tmpFile);
+            const std::vector<double> save = BenchChild::run("save", {in4File, xmlFile});
+            const std::vector<double> plain = BenchChild::run("plain", {xmlFile, tmpFile});
+            if (save.size() != 5 || plain.size() != 2) {
+                state.SkipWithError("a save failed");
+                return;
+            }
+            worstPair = std::max(worstPair, save[0] / plain[0]);
+            peakRise = std::max(peakRise, save[2] - save[1]);
+            saves.push_back(save);
+            plains.push_back(plain);
         }
     }
+    const std::vector<double>& save = median(saves);
+    const std::vector<double>& plain = median(plains);
     const double fileSize = save[3];
     state.counters["save_s"] = save[0];
     state.counters["plain_s"] = plain[0];
     state.counters["ratio_to_plain"] = save[0] / plain[0];
+    state.counters["worst_pair"] = worstPair;
     // On a busy machine the processor seconds tell the work apart from the waits for a processor.
     state.counters["cpu_ratio"] = save[4] / plain[1];
     state.counters["file_MB"] = fileSize / 1e6;
-    state.counters["peak_rise_MB"] = (save[2] - save[1]) / 1e6;
-    state.counters["peak_to_file"] = (save[2] - save[1]) / fileSize;
+    state.counters["peak_rise_MB"] = peakRise / 1e6;
+    state.counters["peak_to_file"] = peakRise / fileSize;
 }
 BENCHMARK(BM_XmlSaveFirst)->Unit(benchmark::kMillisecond)->Iterations(1);
 

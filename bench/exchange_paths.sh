@@ -26,7 +26,8 @@ report "IN4 write" "ratio $(counter "$write_csv" BM_In4Write ratio_to_floor)" "<
 save_csv=$(run bench_xml_save)
 report "XML save" "ratio $(counter "$save_csv" BM_XmlSave ratio_to_plain)" "<= 3"
 first_csv=$(run bench_xml_save_first)
-report "XML save 1st" "ratio $(counter "$first_csv" BM_XmlSaveFirst ratio_to_plain)" "<= 3"
+report "XML save 1st" "ratio $(counter "$first_csv" BM_XmlSaveFirst ratio_to_plain) (medians of 3 pairs)" "<= 3"
+report "" "highest of a pair $(counter "$first_csv" BM_XmlSaveFirst worst_pair)" ""
 report "" "$(counter "$first_csv" BM_XmlSaveFirst save_s) s against $(counter "$first_csv" BM_XmlSaveFirst plain_s) s" "(Save As XML, .tmp included)"
 report "" "processor time ratio $(counter "$first_csv" BM_XmlSaveFirst cpu_ratio)" "(the same, on a busy machine)"
 report "" "peak $(counter "$first_csv" BM_XmlSaveFirst peak_to_file) x file" "<= 6 (rise during the save)"
