@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -74,13 +75,17 @@ std::shared_ptr<mProj> buildProject()
     return project;
 }
 
-// Seconds of one plain pugixml save of the document as the exchange save left it.
-double plainSaveSeconds(const mProj& project, const QString& file)
+// Seconds of one plain pugixml save of the document the exchange save wrote, read back from
+// its file: the save prints the point list and polylines from the model, so its own tree
+// no longer holds the whole document.
+double plainSaveSeconds(const QString& written, const QString& file)
 {
+    pugi::xml_document document;
+    if (!document.load_file(QFile::encodeName(written).constData())) return 0;
     const auto start = std::chrono::steady_clock::now();
-    if (FILE* out = std::fopen(file.toUtf8().constData(), "wb")) {
+    if (FILE* out = std::fopen(QFile::encodeName(file).constData(), "wb")) {
         pugi::xml_writer_file writer(out);
-        project.mDOMDocument.root().print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+        document.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
         std::fclose(out);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -108,7 +113,7 @@ void BM_XmlSave(benchmark::State& state)
         saving += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!outcome.ok()) state.SkipWithError(outcome.error.toStdString().c_str());
         state.PauseTiming();
-        plain += plainSaveSeconds(*project, folder.filePath(QStringLiteral("plain.xml")));
+        plain += plainSaveSeconds(file, folder.filePath(QStringLiteral("plain.xml")));
         state.ResumeTiming();
     }
     state.counters["points"] = double(project->colPoints.Count());
