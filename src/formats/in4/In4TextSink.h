@@ -10,6 +10,8 @@
 #include "formats/in4/In4EmptyForms.h"
 #include "formats/in4/In4Line.h"
 
+class AtomicFile;
+
 // Collects the lines of an IN4 file in the form the format fixes (every line ended by
 // CR LF, the last one too) as the file's Windows-1251 bytes, without a byte-order mark:
 // each piece is encoded as it comes. Record lines take care of the quoting form and of
@@ -17,8 +19,6 @@
 //
 // The bytes are kept in memory, or streamed into a file a block at a time, so that a
 // large project's text is never held whole.
-class AtomicFile;
-
 class In4TextSink {
 public:
     // Keeps the bytes for text(), bytes() and saveTo().

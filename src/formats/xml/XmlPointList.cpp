@@ -8,7 +8,6 @@
 #include "model/xml/XmlContourPoints.h"
 #include "model/xml/XmlContourWalk.h"
 #include "platform/text/VbNumber.h"
-#include "platform/xml/XmlChars.h"
 #include "platform/xml/XmlPrintBuffer.h"
 #include "platform/xml/XmlSavedForm.h"
 #include "platform/xml/XmlTextChild.h"
@@ -89,12 +88,6 @@ void printPoint(XmlPrintBuffer& out, unsigned depth, const mPoint& point, int nu
     out.close(depth, "Point");
 }
 
-// Whether the text loses a character XML forbids in the file.
-bool losesCharacters(const QString& text, std::string& scratch)
-{
-    return !XmlChars::isPlainText(text) && XmlSavedForm::printedText(text, scratch);
-}
-
 }  // namespace
 
 XmlPointList::XmlPointList(mProj& project, const XmlContourPoints& contours)
@@ -128,8 +121,8 @@ QStringList XmlPointList::lostFields() const
     QStringList fields;
     std::string scratch;
     for (const mPoint* point : m_points) {
-        if (losesCharacters(point->xml_NM, scratch)) fields << QStringLiteral("Point/PN");
-        if (losesCharacters(point->xml_Desc, scratch)) fields << QStringLiteral("Point/Description");
+        if (XmlSavedForm::losesCharacters(point->xml_NM, scratch)) fields << QStringLiteral("Point/PN");
+        if (XmlSavedForm::losesCharacters(point->xml_Desc, scratch)) fields << QStringLiteral("Point/Description");
     }
     fields.removeDuplicates();
     return fields;

@@ -46,7 +46,7 @@ QStringList XmlSegmentLines::lostFields() const
     QStringList fields;
     std::string printed;
     const auto check = [&](const char* field, const QString& text) {
-        if (XmlSavedForm::printedText(text, printed)) fields << QLatin1String(field);
+        if (XmlSavedForm::losesCharacters(text, printed)) fields << QLatin1String(field);
     };
     for (const auto& segment : m_project.colSegmentsAll) {
         check("PL/ULID", segment->UIDLName_Numb);

@@ -186,11 +186,6 @@ QByteArray XmlDoc::saveBytes(const XmlSplices& splices) const
     return out;
 }
 
-bool XmlDoc::printUtf8(pugi::xml_writer& writer) const
-{
-    return printUtf8(writer, XmlSplices());
-}
-
 bool XmlDoc::printUtf8(pugi::xml_writer& writer, const XmlSplices& splices) const
 {
     if (m_encoding == Encoding::Windows1251) return false;

@@ -41,7 +41,6 @@ public:
     QByteArray saveBytes(const XmlSplices& splices) const;
     // The same bytes, streamed into the writer, for a document saved in UTF-8; false (and
     // nothing written) for one saved in windows-1251, which saveBytes converts whole.
-    bool printUtf8(pugi::xml_writer& writer) const;
     bool printUtf8(pugi::xml_writer& writer, const XmlSplices& splices) const;
     Encoding encoding() const { return m_encoding; }
     // The encoding the next save writes in.

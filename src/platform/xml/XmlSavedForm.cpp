@@ -205,4 +205,9 @@ bool printedText(const QString& text, std::string& printed)
     return kept.has_value();
 }
 
+bool losesCharacters(const QString& text, std::string& scratch)
+{
+    return !XmlChars::isPlainText(text) && printedText(text, scratch);
+}
+
 }  // namespace XmlSavedForm

@@ -30,5 +30,7 @@ std::vector<XmlElem> normalize(XmlElem root, const std::vector<XmlElem>& printed
 // without forbidden characters, line ends as LF, nothing for blanks only), escaped as
 // the printer escapes it. True when the text lost a forbidden character.
 bool printedText(const QString& text, std::string& printed);
+// Whether printedText would drop a forbidden character of the text; scratch is its room.
+bool losesCharacters(const QString& text, std::string& scratch);
 
 }  // namespace XmlSavedForm
