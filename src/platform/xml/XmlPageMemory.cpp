@@ -7,12 +7,22 @@
 #include <cstdlib>
 #include <pugixml.hpp>
 
+#include "platform/xml/XmlNodePageArena.h"
+
 namespace XmlPageMemory {
 
 namespace {
 
-// The trees' node pages are 32 KB; smaller blocks are names and texts, mostly reused memory.
+// Blocks other than node pages are texts too long for a page and the text of a file being
+// read; the small ones are mostly reused memory.
 constexpr size_t kPrefaultedFrom = 16 * 1024;
+
+// Never destroyed: a tree that outlives the program's end still gives its pages back here.
+XmlNodePageArena& nodePages()
+{
+    static auto* arena = new XmlNodePageArena;
+    return *arena;
+}
 
 // The whole pages of a fresh block made present; where the system cannot, they fault in
 // as they are touched, as before.
@@ -26,6 +36,9 @@ void prefault(void* block, size_t size)
 
 void* allocate(size_t size)
 {
+    if (size == XmlNodePageArena::kPageSize) {
+        if (void* page = nodePages().allocate()) return page;
+    }
     void* block = std::malloc(size);
     if (block && size >= kPrefaultedFrom) prefault(block, size);
     return block;
@@ -33,7 +46,7 @@ void* allocate(size_t size)
 
 void release(void* block)
 {
-    std::free(block);
+    if (!nodePages().release(block)) std::free(block);
 }
 
 }  // namespace
