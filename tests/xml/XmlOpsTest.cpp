@@ -5,6 +5,7 @@
 #include "platform/xml/XmlDoc.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlWalk.h"
 
 namespace {
 
@@ -122,6 +123,28 @@ TEST_F(XmlScopeTest, AttachAndDetachMoveTheSameNode)
     EXPECT_FALSE(first.first_child());
     EXPECT_FALSE(XmlOps::selectSingle(first, "//X"));
     EXPECT_EQ(XmlOps::selectSingle(metric, "//Metric"), metric);
+}
+
+// Asked of many elements at once (more than climb in step), of every depth, in the tree
+// or detached, and of what is no element of a tree, each answer is that of isAttached.
+TEST_F(XmlScopeTest, AttachedEachAnswersAsIsAttachedForEveryElement)
+{
+    XmlOps::appendChild(XmlOps::selectSingle(doc.root(), "//Parcels"), first);
+    XmlElem deep = doc.root();
+    for (int level = 0; level < 30; ++level) deep = deep.append_child("Level");
+    std::vector<XmlElem> asked{XmlElem(), doc.root().parent(), doc.root(), deep, bare, bare.first_child()};
+    for (const XmlElem block : {first, second}) {
+        for (XmlElem node = block; node; node = XmlWalk::nextInSubtree(node, block)) asked.push_back(node);
+    }
+    for (XmlElem up = deep; up != doc.root(); up = up.parent()) asked.push_back(up);
+    asked.push_back(XmlHolder::holderOf(bare));
+
+    const std::vector<char> answers = XmlOps::attachedEach(asked);
+    ASSERT_EQ(answers.size(), asked.size());
+    for (size_t k = 0; k < asked.size(); ++k)
+        EXPECT_EQ(bool(answers[k]), XmlOps::isAttached(asked[k])) << "element " << k << " " << asked[k].name();
+    EXPECT_TRUE(answers[3]);
+    EXPECT_FALSE(answers[4]);
 }
 
 TEST_F(XmlScopeTest, InsertBeforePlacesAndRefusesImpossibleMoves)

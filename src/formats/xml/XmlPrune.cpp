@@ -83,8 +83,9 @@ struct Pass {
     Rule rule;
 };
 
-// The passes in their order; each visits every element of its name. A container is
-// judged after its blocks, so that one whose every block went goes too. The elements
+// The passes in their order; each visits every element of its name, and its rule takes
+// out that element or what lies inside it, nothing else. A container is judged after its
+// blocks, so that one whose every block went goes too. The elements
 // of the last group are made by the reader or the skeletons only to give the editors a
 // place for a value; the schema lets them out, but not empty (an element it requires
 // inside them would be empty), so an empty one would make a valid file invalid.
@@ -149,14 +150,17 @@ XmlElem firstLeft(const std::vector<XmlElem>& elements)
 // Removed elements stay in the document (detached), so an element found by the walk
 // that an earlier pass took away along with its block is recognised and skipped. The
 // elements of a pass are judged last first, so that a block is judged after the blocks
-// inside it.
+// inside it. A rule takes out only what lies inside the element it judges, and none of
+// the elements judged before one in its pass holds it (they come after it in the tree):
+// which of a pass's elements are still in the tree is settled once, at the pass's start.
 void pruneTree(const XmlPruneCandidates& found, XmlRemovalLog& log)
 {
     for (std::size_t pass = 0; pass < kPassCount; ++pass) {
         const std::vector<XmlElem>& elements = found.of(pass);
-        for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
-            if (XmlOps::isAttached(*element))
-                kPasses[pass].rule(log, *element);
+        const std::vector<char> inTree = XmlOps::attachedEach(elements);
+        for (std::size_t k = elements.size(); k-- > 0;) {
+            if (inTree[k])
+                kPasses[pass].rule(log, elements[k]);
         }
     }
     if (const XmlElem legalMode = firstLeft(found.legalModes()))

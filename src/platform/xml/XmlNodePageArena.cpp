@@ -75,11 +75,12 @@ bool XmlNodePageArena::release(void* block)
     if (region == m_regions.end()) return false;
     region->second &= ~(uint64_t(1) << ((address - region->first) / kPageSize));
     if (region->second == 0) {
-        if (m_ready.size() < kRegionsAhead)
-            m_ready.push_back(region->first);
-        else
-            unmap(region->first, kRegionSize);
+        m_ready.push_back(region->first);
         m_regions.erase(region);
+        if (m_ready.size() > kRegionsAhead) {
+            unmap(m_ready.front(), kRegionSize);
+            m_ready.pop_front();
+        }
     }
     return true;
 }
@@ -133,6 +134,6 @@ void XmlNodePageArena::keepAhead()
         if (m_stopping || m_ready.size() >= kRegionsAhead)
             unmap(region, kRegionSize);
         else
-            m_ready.push_back(region);
+            m_ready.push_front(region);
     }
 }

@@ -3,17 +3,17 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 // The XML trees' node pages, carved from regions of 2 MB aligned so that the system can
 // back each with one huge page. Building a big quarter's tree takes thousands of pages at
 // once, and on a virtual machine the first touch of fresh memory costs more than filling
 // it: a helper thread keeps a few regions made present ahead, so that this cost is paid
 // beside the tree's building rather than in it. A region whose pages are all free again
-// joins those kept ahead, or goes back to the system when there are enough.
+// joins those kept ahead, and the oldest of those goes back to the system when too many wait.
 class XmlNodePageArena {
 public:
     static constexpr size_t kPageSize = 32 * 1024;
@@ -44,7 +44,9 @@ private:
     std::mutex m_lock;
     std::condition_variable m_wanted;
     Regions m_regions;
-    std::vector<uintptr_t> m_ready;  // present, no page in use
+    // Present, no page in use: regions given back at the end, taken first as their memory
+    // was touched last; the helper's fresh ones at the front.
+    std::deque<uintptr_t> m_ready;
     bool m_stopping = false;
     std::thread m_helper;
 };

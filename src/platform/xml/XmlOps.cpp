@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/xml/XmlHolder.h"
@@ -211,6 +212,43 @@ bool isAttached(XmlElem element)
 {
     XmlElem top = XmlHolder::topLevelOf(element);
     return top && !XmlHolder::isHolder(top);
+}
+
+std::vector<char> attachedEach(const std::vector<XmlElem>& elements)
+{
+    struct Climb {
+        XmlElem node;
+        size_t index = 0;
+    };
+    std::vector<char> attached(elements.size(), 0);
+    size_t next = 0;
+    const auto start = [&](Climb& climb) {
+        if (next == elements.size()) return false;
+        climb = {elements[next], next};
+        ++next;
+        return true;
+    };
+    std::array<Climb, 16> climbs;
+    size_t active = 0;
+    while (active < climbs.size() && start(climbs[active])) ++active;
+    while (active > 0) {
+        for (size_t k = 0; k < active;) {
+            Climb& climb = climbs[k];
+            const XmlElem up = climb.node.parent();
+            if (up && up.type() != pugi::node_document) {
+                climb.node = up;
+                ++k;
+                continue;
+            }
+            // The top: a child of the document, or no document at all above.
+            attached[climb.index] = up && !XmlHolder::isHolder(climb.node);
+            if (start(climb))
+                ++k;
+            else
+                climb = climbs[--active];
+        }
+    }
+    return attached;
 }
 
 XmlElem appendChild(XmlElem parent, XmlElem child)

@@ -29,6 +29,9 @@ void setAttribute(XmlElem element, const QString& name, const QString& value);
 
 // True when the element is part of the exchange tree (not in the holder).
 bool isAttached(XmlElem element);
+// isAttached of each element, for many at once: their climbs to the top go in step, so
+// that the loads of ancestors far apart in memory overlap instead of waiting on each other.
+std::vector<char> attachedEach(const std::vector<XmlElem>& elements);
 
 // Move child (detached or attached anywhere in the same document) under parent.
 // Returns the moved element, or no element when the move is impossible (another
