@@ -1,24 +1,8 @@
 #include "formats/xml/XmlPruneRules.h"
 
 #include "platform/xml/XmlOps.h"
-#include "platform/xml/XmlWalk.h"
 
 namespace XmlPruneRules {
-
-namespace {
-
-// Whether a text node at or below the node holds any character; asked of tens of
-// thousands of elements, so no text is gathered for it.
-bool holdsText(XmlElem top)
-{
-    for (XmlElem node = top; node; node = XmlWalk::nextInSubtree(node, top)) {
-        const pugi::xml_node_type type = node.type();
-        if ((type == pugi::node_pcdata || type == pugi::node_cdata) && *node.value() != '\0') return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 XmlElem first(XmlElem block, const QString& path)
 {
@@ -32,9 +16,9 @@ std::vector<XmlElem> all(XmlElem block, const QString& path)
 
 bool emptyText(XmlElem element)
 {
-    return !holdsText(element);
+    // Asked of tens of thousands of elements: no text is gathered for it.
+    return !XmlOps::holdsText(element);
 }
-
 
 bool childless(XmlElem element)
 {

@@ -45,7 +45,7 @@ bool clearXMLchild(XmlElem node)
 bool XmlNodeEmpty(XmlElem node)
 {
     for (XmlElem child = node.first_child(); child; child = child.next_sibling()) {
-        if (!XmlOps::text(child).isEmpty())
+        if (XmlOps::holdsText(child))
             return false;
     }
     return true;

@@ -184,6 +184,15 @@ QString text(XmlElem element)
     return QString::fromUtf8(collected);
 }
 
+bool holdsText(XmlElem node)
+{
+    for (XmlElem each = node; each; each = XmlWalk::nextInSubtree(each, node)) {
+        const pugi::xml_node_type type = each.type();
+        if ((type == pugi::node_pcdata || type == pugi::node_cdata) && *each.value() != '\0') return true;
+    }
+    return false;
+}
+
 void setText(XmlElem element, const QString& value)
 {
     if (element.type() != pugi::node_element)

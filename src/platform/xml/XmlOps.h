@@ -22,6 +22,8 @@ XmlElem selectDescendant(XmlElem context, const QString& path);
 
 QString name(XmlElem element);
 QString text(XmlElem element);
+// Whether a text node at or below the node holds any character; no text is gathered for it.
+bool holdsText(XmlElem node);
 void setText(XmlElem element, const QString& value);
 
 QString attribute(XmlElem element, const QString& name);
