@@ -107,8 +107,8 @@ private:
 
 XmlDoc::XmlDoc()
 {
-    static const bool pagesPrefaulted = (XmlPageMemory::install(), true);
-    (void)pagesPrefaulted;
+    static const bool treesMemoryInstalled = (XmlPageMemory::install(), true);
+    (void)treesMemoryInstalled;
     m_doc.append_child(XmlHolder::holderName);
 }
 
@@ -170,18 +170,17 @@ QByteArray XmlDoc::saveBytes() const
 
 QByteArray XmlDoc::saveBytes(const XmlSplices& splices) const
 {
-    const bool windows1251 = m_encoding == Encoding::Windows1251;
     // UTF-8 is printed straight after its declaration, into a buffer the size of the last
     // save: a large file is then written into memory once, not copied as it grows.
     QByteArray out;
     out.reserve(m_lastSavedSize + m_lastSavedSize / 8);
     ByteArrayWriter writer(out);
-    if (windows1251)
+    if (m_encoding == Encoding::Windows1251) {
         printTree(writer, splices);
-    else
-        printUtf8(writer, splices);
-    if (windows1251)
         out = QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n") + toWindows1251(QString::fromUtf8(out));
+    } else {
+        printUtf8(writer, splices);
+    }
     m_lastSavedSize = out.size();
     return out;
 }
