@@ -1,30 +1,14 @@
 #include "platform/drawing/DxfText.h"
 
 #include <QStringDecoder>
-#include <vector>
+
+#include "platform/text/Cp1251.h"
 
 namespace {
 
-// The Windows-1251 byte of every character up to U+FFFF, 0 where it has none.
-const std::vector<unsigned char>& cp1251Bytes()
-{
-    static const std::vector<unsigned char> table = [] {
-        std::vector<unsigned char> bytes(65536, 0);
-        for (int b = 1; b < 0x80; ++b) bytes[size_t(b)] = static_cast<unsigned char>(b);
-        QStringDecoder decoder("windows-1251");
-        for (int b = 0x80; b < 0x100; ++b) {
-            const char byte = char(b);
-            const QString c = decoder.decode(QByteArrayView(&byte, 1));
-            if (c.size() == 1 && c[0] != QChar::ReplacementCharacter) bytes[c[0].unicode()] = static_cast<unsigned char>(b);
-        }
-        return bytes;
-    }();
-    return table;
-}
-
 QByteArray encodeChar(QChar c)
 {
-    const unsigned char byte = cp1251Bytes()[c.unicode()];
+    const unsigned char byte = Cp1251::byteOf(c.unicode());
     if (c.unicode() < 32) return QByteArray(1, '^') + char(c.unicode() + 64);
     if (byte != 0) return QByteArray(1, char(byte));
     return QByteArrayLiteral("\\U+") + QByteArray::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
@@ -132,7 +116,7 @@ QByteArray encodeCut(const QString& text, qsizetype maxBytes)
     QByteArray out;
     out.reserve(text.size());
     for (QChar c : text) {
-        const unsigned char byte = c.unicode() >= 32 ? cp1251Bytes()[c.unicode()] : 0;
+        const unsigned char byte = c.unicode() >= 32 ? Cp1251::byteOf(c.unicode()) : 0;
         if (byte != 0 && (maxBytes < 0 || out.size() < maxBytes)) {
             out.append(char(byte));
             continue;

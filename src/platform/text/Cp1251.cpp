@@ -104,4 +104,9 @@ char* encodeTo(QStringView text, char* out)
     return encodeWithEnd(text, out, TextEnd::Piece);
 }
 
+unsigned char byteOf(char16_t c)
+{
+    return c < 0x80 ? static_cast<unsigned char>(c) : kBytes[c];
+}
+
 }  // namespace Cp1251

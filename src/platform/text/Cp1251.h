@@ -23,5 +23,7 @@ QByteArray encode(QStringView text);
 // piece by piece: a piece ends inside the text, so a first surrogate at its end has no
 // pair and becomes 0x1A. Gives the end of what it wrote.
 char* encodeTo(QStringView text, char* out);
+// The byte of one character, 0 where the code page has none (U+0000 gives 0 too).
+unsigned char byteOf(char16_t c);
 
 }  // namespace Cp1251
