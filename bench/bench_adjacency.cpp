@@ -39,7 +39,7 @@ void determineEveryDocument(mProj& project)
 {
     mdlGAkt::GatherContours(project, mdlGAkt::GatherScope::Split);
     for (int position = 1; position <= project.colDocuments.Count(); ++position) {
-        app().gakt().gaCurDoc = position;
+        gakt().gaCurDoc = position;
         mdlGAkt::DefineSmegNoDraw();
     }
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/AppState.h"
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"

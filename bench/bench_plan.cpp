@@ -174,7 +174,7 @@ BENCHMARK(BM_PlanRedrawFresh)->Unit(benchmark::kMillisecond)->Iterations(1);
 static void BM_PlanMouse(benchmark::State& state)
 {
     auto shared = std::make_shared<memObj>();
-    app().setMemPlan(shared);
+    setMemPlan(shared);
     memObj& canvas = *shared;
     openAlone(10000, canvas);
     app().flagAllProjHover = true;
@@ -204,7 +204,7 @@ static void BM_PlanMouse(benchmark::State& state)
     std::printf("Pan step in the middle third: %.3f ms: ratio %.4f (goal under 0.05)\n", pan * 1e3, pan / redraw);
     state.counters["ratio_move"] = move / redraw;
     state.counters["ratio_pan"] = pan / redraw;
-    app().setMemPlan(nullptr);
+    setMemPlan(nullptr);
 }
 BENCHMARK(BM_PlanMouse)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -221,7 +221,7 @@ std::shared_ptr<mGeoRastr> layRasterOver(const mProj& project, int side)
         minY = std::min(minY, point->Y_Full());
         maxY = std::max(maxY, point->Y_Full());
     }
-    contRastrov& rasters = app().contRastr();
+    contRastrov& rasters = contRastr();
     rasters.rastrClear();
     const auto raster = rasters.rastrAddMemory(QStringLiteral("bench"));
     raster->scX = (maxX - minX) / side;
@@ -259,7 +259,7 @@ static void BM_PlanRaster(benchmark::State& state)
     const double large = measure(8192, false);
     const double largeFresh = measure(8192, true);
     for (auto _ : state) canvas.Redraw();
-    app().contRastr().rastrClear();
+    contRastr().rastrClear();
     app().planLayers.rst = false;
 
     std::printf("Redraw zoomed to one parcel over a raster: 512 px %.2f ms, 8192 px %.2f ms: ratio %.2f (goal under 3)\n",

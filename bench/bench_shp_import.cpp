@@ -9,7 +9,7 @@
 #include <shapefil.h>
 
 #include "app/AppState.h"
-#include "app/ShpCommands.h"
+#include "shell/ShpCommands.h"
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/AppState.h"
-#include "app/ShpCommands.h"
+#include "shell/ShpCommands.h"
 #include "formats/in4/SavingIn4.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpIn4Writer.h"

@@ -47,7 +47,7 @@ static void BM_TreeRefresh(benchmark::State& state)
     }
     const auto mode = static_cast<qint16>(state.range(0));
     app().treeMode = mode;
-    mTreManipulate& tree = app().treMan();
+    mTreManipulate& tree = treMan();
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

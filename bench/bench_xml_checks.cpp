@@ -16,7 +16,7 @@ namespace {
 // One XML check run as the command makes it: the store emptied, then every check.
 double runSeconds(mProj& project)
 {
-    app().checkStore().clear();
+    checkStore().clear();
     const auto start = BenchTiming::Clock::now();
     CheckRuns::xml(project);
     return BenchTiming::secondsSince(start);
@@ -48,7 +48,7 @@ static void BM_XmlCheckRun(benchmark::State& state)
     double ratio = 0;
     for (auto _ : state) ratio = BenchTiming::tenfoldRatio(1000, [&](int parcels) { runSeconds(*quarters[parcels]); });
     const double run10k = BenchTiming::bestOf(3, [&] { return runSeconds(*quarters[10000]); });
-    const int findings = app().checkStore().msgCount();
+    const int findings = checkStore().msgCount();
     state.counters["10k_over_1k"] = ratio;
     state.counters["us_per_parcel"] = run10k / 10000 * 1e6;
     std::printf("XML check run: 10k/1k = %.2f (goal <= 12); 10k: %.1f ms, %.1f us per parcel, %d findings\n", ratio,
@@ -56,7 +56,7 @@ static void BM_XmlCheckRun(benchmark::State& state)
     for (int parcels : {1000, 10000})
         std::printf("%d parcels: first run (blocks built) %.1f ms, reading the quarter %.1f ms\n", parcels,
                     firstSeconds[parcels] * 1000, readSeconds[parcels] * 1000);
-    app().checkStore().clear();
+    checkStore().clear();
     app().flagStatLoaded = false;
 }
 BENCHMARK(BM_XmlCheckRun)->Iterations(1)->Unit(benchmark::kMillisecond);

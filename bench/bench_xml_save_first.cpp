@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <pugixml.hpp>
 
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 #include "app/cProjs.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/AppState.h"
-#include "app/gui/InitMain.h"
+#include "shell/gui/InitMain.h"
 #include "app/gui/MessWaitWindow.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/ThemeIcons.h"

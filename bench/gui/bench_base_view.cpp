@@ -11,6 +11,7 @@
 
 #include "app/AppState.h"
 #include "base/BaseListRow.h"
+#include "base/BaseShared.h"
 #include "base/clsIn4Set.h"
 #include "base/gui/frmBase.h"
 #include "platform/text/Cp1251.h"
@@ -53,7 +54,7 @@ void fillSet()
         if (!file.open(QIODevice::WriteOnly)) return;
         file.write(parcelFile(i));
         file.close();
-        app().in4Set().RecordFromFile(file.fileName());
+        in4Set().RecordFromFile(file.fileName());
     }
 }
 
@@ -70,7 +71,7 @@ double listingSeconds(frmBase& form)
 double bareListSeconds()
 {
     std::vector<QStringList> rows;
-    for (const auto& record : app().in4Set().Records) rows.push_back(QStringList{QString()} + BaseListRow::texts(*record));
+    for (const auto& record : in4Set().Records) rows.push_back(QStringList{QString()} + BaseListRow::texts(*record));
     QTreeWidget list;
     list.setColumnCount(5);
     return bestOf(3, [&] {
@@ -93,7 +94,7 @@ double drawSeconds()
     const View view;
     return bestOf(5, [&] {
         const auto start = Clock::now();
-        app().in4Set().Draw(image, view.KscX, view.KscY, view.KpromXl, view.KpromYl);
+        in4Set().Draw(image, view.KscX, view.KscY, view.KpromXl, view.KpromYl);
         return secondsSince(start);
     });
 }
@@ -104,7 +105,7 @@ double floorDrawSeconds()
     const View view;
     const QRectF bitmap(0, 0, 800, 800);
     std::vector<QPolygonF> shown;
-    for (const auto& record : app().in4Set().Records)
+    for (const auto& record : in4Set().Records)
         for (const QPolygonF& outline : record->outlines()) {
             QPolygonF device;
             for (const QPointF& p : outline) device << QPointF(p.x() * view.KscX + view.KpromXl, p.y() * view.KscY + view.KpromYl);

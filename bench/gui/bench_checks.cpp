@@ -47,7 +47,7 @@ static void BM_In4Run(benchmark::State& state)
         return;
     }
     const auto run = [&](int parcels) {
-        app().checkStore().clear();
+        checkStore().clear();
         CheckRuns::in4(*quarters[parcels]);
     };
     double ratio = 0;
@@ -56,7 +56,7 @@ static void BM_In4Run(benchmark::State& state)
     state.counters["1k_ms"] = small * 1000;
     state.counters["10k_over_1k"] = ratio;
     std::printf("IN4 run: 1,000 parcels %.1f ms; 10,000 parcels %.1f times as long (goal: within 12); %d findings\n",
-                small * 1000, ratio, app().checkStore().msgCount());
+                small * 1000, ratio, checkStore().msgCount());
 }
 BENCHMARK(BM_In4Run)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -64,7 +64,7 @@ BENCHMARK(BM_In4Run)->Unit(benchmark::kMillisecond)->Iterations(1);
 static void BM_FillList(benchmark::State& state)
 {
     QuietAppState quiet;
-    CheckStore& store = app().checkStore();
+    CheckStore& store = checkStore();
     FindingsModel model(store);
     const auto fill = [&](int findings) {
         fillStore(store, findings);

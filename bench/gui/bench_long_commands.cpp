@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/AppState.h"
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 #include "app/ReaderOptions.h"
 #include "app/cProjs.h"
 #include "cad/AcadExport.h"

@@ -26,7 +26,19 @@ AppState::AppState()
     version = {SARTOL_VERSION_MAJOR, SARTOL_VERSION_MINOR, SARTOL_VERSION_PATCH};
 }
 
-AppState::~AppState() = default;
+AppState::~AppState()
+{
+    // A feature made later may lean on one made before it, never the other way.
+    while (!m_features.empty()) m_features.pop_back();
+}
+
+std::shared_ptr<void>& AppState::featureSlot(const std::type_info& type)
+{
+    const std::type_index key(type);
+    for (auto& [held, object] : m_features)
+        if (held == key) return object;
+    return m_features.emplace_back(key, nullptr).second;
+}
 
 std::unique_ptr<AppState> AppState::install(std::unique_ptr<AppState> state)
 {

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "app/CdlgEx.h"
 #include "app/DrawingDefaults.h"
@@ -27,28 +30,10 @@ class ShellWindow;
 class mProj;
 class cProjs;
 class mIOfile;
-class mTreManipulate;
 class mSmejnik;
-class FirmRegister;
-class CheckStore;
 class CadApplication;
 class WaitWindow;
 class WindowActivation;
-class ExcelApp;
-class Worksheet;
-namespace mdlGAkt {
-struct State;
-}
-namespace mdlRegCard {
-struct State;
-}
-class clsMenBase;
-class clsIn4Set;
-class clsXmlSet;
-class memObj;
-class PlanUnderlays;
-class contRastrov;
-class NetBaseClient;
 
 // The application-wide state: the one place for what every subsystem shares.
 // Reached through app(); tests install a fresh one with AppState::install. It is the
@@ -121,9 +106,6 @@ public:
     QString UnSmeg;
 
     // --- Object tree -------------------------------------------------------------------
-    // The controller of the main object tree, made on first use. The tree, which sits
-    // above the application state, defines it (src/tree/mTreManipulate.cpp).
-    mTreManipulate& treMan();
     // A click in the object tree zooms the plan to the object (switched in the plan window).
     bool flagZoomOnSelect = false;
     // The parcel number is open for typing: a parcel opened from the tree puts the focus
@@ -146,14 +128,6 @@ public:
     std::weak_ptr<mSmejnik> curSemSmejnik;
     // A field of an editor is flashing; the jump to a field waits for it.
     bool flagFlashing = false;
-    // The register of executor firms (domFirms), made on first use. The editors, which sit
-    // above the application state, define it (src/editors/FirmRegister.cpp).
-    FirmRegister& firmRegister();
-
-    // --- Semantic checks ----------------------------------------------------------------
-    // The findings of the check runs, made on first use. The checks, which sit above the
-    // application state, define it (src/checks/CheckStore.cpp).
-    CheckStore& checkStore();
 
     // --- Plan and geometry ----------------------------------------------------------
     // The one coordinate transformer (SK-63, WGS84, web tiles); it has no state to change.
@@ -168,13 +142,6 @@ public:
     // the contour's own key list, so points added to the contour later are listed too.
     ContourKeys colKatalog;
 
-    // The plan canvas: the plan window's while it is open, else a placeholder without a
-    // view that draws nothing. The plan defines both (src/plan/memObj.cpp); setMemPlan
-    // with null releases the window's canvas.
-    memObj& memPlan();
-    void setMemPlan(std::shared_ptr<memObj> canvas) { m_memPlan = std::move(canvas); }
-    // What the base and the rasters draw under the projects (src/plan/PlanUnderlays.cpp).
-    PlanUnderlays& planUnderlays();
     PlanLayers planLayers;
     // The hover test covers the points of every open project (else the current one's).
     bool flagAllProjHover = false;
@@ -219,75 +186,54 @@ public:
     // manager shows and sets it.
     qint16 numStrokExcel = 0;
 
-    // --- Coordinate catalogue and land-use list in Excel ----------------------------------
-    // The workbook standing for the Excel the catalogue and the land-use list attached last,
-    // and its active sheet (mdlPrintExcel's excelApp and excelSheet); the next attach
-    // replaces them.
-    std::shared_ptr<ExcelApp> excelApp;
-    Worksheet* excelSheet = nullptr;
-
     // --- State act sheet ------------------------------------------------------------------
     // The contour lists, scale and placement the sheet routines share with the state act.
     SheetState sheet;
-
-    // --- State act ----------------------------------------------------------------------
-    // The state act's module state: the gathered contours, the act's document and the
-    // adjacency results. The state act, which sits above the application state, defines
-    // it (src/cad/stateact/GAktState.cpp); made on first use.
-    mdlGAkt::State& gakt();
-
-    // --- Parcel card ----------------------------------------------------------------------
-    // The card's module state: the chosen document, parcel and owner, its dictionaries and
-    // results. The card, which sits above the application state, defines it
-    // (src/office/RegCardState.cpp); made on first use.
-    mdlRegCard::State& regCard();
 
     // --- Base of exchange files -------------------------------------------------------------
     // The folder of the base file as the base path test rebuilt it; stored files are named
     // relative to it.
     QString baseFolder;
-    // The base manager and the two shared record sets (IN4 and XML files) that the base
-    // manager window lists and the plan draws; made on first use. The base, which sits
-    // above the application state, defines them (src/base/BaseShared.cpp).
-    clsMenBase& menBase();
-    clsIn4Set& in4Set();
-    clsXmlSet& xmlSet();
-
-    // --- Network base -------------------------------------------------------------------
-    // The client of the network base service (its socket, frames and queue of received
-    // texts), made on first use. The base defines it (src/base/net/NetBaseClient.cpp).
-    NetBaseClient& netClient();
 
     // --- Rasters ------------------------------------------------------------------------
-    // The rasters under the plan, made on first use (src/plan/contRastrov.cpp).
-    contRastrov& contRastr();
     // The tile dialog's choice: 0 satellite imagery, 1 orthophoto, 2 cadastral map, and
     // the detail level (1 the whole world in one tile).
     qint32 mapType = 0;
     quint8 tileLevel = 20;
 
+    // --- The features' own state -----------------------------------------------------------
+    // What the features above the application state keep for as long as this state lives
+    // (the tree's controller, the plan's canvas, the findings, the base manager, …), so that a
+    // fresh state starts without any of it. The state holds each as an object of a type it
+    // does not know; the feature reaches its own through its own accessor (treMan() of the
+    // tree, memPlan() of the plan, …), which makes it on first use with `make`.
+    template <class T, class Make>
+    T& feature(Make make)
+    {
+        if (const std::shared_ptr<void>& held = featureSlot(typeid(T))) return *static_cast<T*>(held.get());
+        // Looked up again: making it may have put other features in place.
+        std::shared_ptr<void> made = make();
+        std::shared_ptr<void>& slot = featureSlot(typeid(T));
+        if (!slot) slot = std::move(made);
+        return *static_cast<T*>(slot.get());
+    }
+    // Puts an object in the feature's place; null lets the one there go.
+    template <class T>
+    void setFeature(std::shared_ptr<T> object)
+    {
+        featureSlot(typeid(T)) = std::move(object);
+    }
+
 private:
-    std::shared_ptr<mdlRegCard::State> m_regCard;
-    // Shared so that the state can let it go without knowing it.
-    std::shared_ptr<mdlGAkt::State> m_gakt;
+    std::shared_ptr<void>& featureSlot(const std::type_info& type);
+
+    // In the order first asked for; let go in the reverse order.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_features;
     std::shared_ptr<CadApplication> m_cadHost;
-    std::shared_ptr<memObj> m_memPlan;
-    std::shared_ptr<PlanUnderlays> m_planUnderlays;
     WaitWindow* m_waitWindow = nullptr;
     WindowActivation* m_windows = nullptr;
     QString m_userDataFolder;
     std::unique_ptr<QSettings> m_settingsBackend;
-    // Shared so that the state can let it go without knowing the tree.
-    std::shared_ptr<mTreManipulate> m_treMan;
-    // Shared for the same reason as the tree controller.
-    std::shared_ptr<clsMenBase> m_menBase;
-    std::shared_ptr<clsIn4Set> m_in4Set;
-    std::shared_ptr<clsXmlSet> m_xmlSet;
-    // Network base: shared for the same reason.
-    std::shared_ptr<NetBaseClient> m_netClient;
-    std::shared_ptr<FirmRegister> m_firmRegister;
-    std::shared_ptr<CheckStore> m_checkStore;
-    std::shared_ptr<contRastrov> m_contRastr;
 };
 
 AppState& app();

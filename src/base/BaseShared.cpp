@@ -1,23 +1,22 @@
 // The base's part of the application state: the shared base manager and record sets.
+#include "base/BaseShared.h"
+
 #include "app/AppState.h"
 #include "base/clsIn4Set.h"
 #include "base/clsMenBase.h"
 #include "base/clsXmlSet.h"
 
-clsMenBase& AppState::menBase()
+clsMenBase& menBase()
 {
-    if (!m_menBase) m_menBase = std::make_shared<clsMenBase>();
-    return *m_menBase;
+    return app().feature<clsMenBase>([] { return std::make_shared<clsMenBase>(); });
 }
 
-clsIn4Set& AppState::in4Set()
+clsIn4Set& in4Set()
 {
-    if (!m_in4Set) m_in4Set = std::make_shared<clsIn4Set>();
-    return *m_in4Set;
+    return app().feature<clsIn4Set>([] { return std::make_shared<clsIn4Set>(); });
 }
 
-clsXmlSet& AppState::xmlSet()
+clsXmlSet& xmlSet()
 {
-    if (!m_xmlSet) m_xmlSet = std::make_shared<clsXmlSet>();
-    return *m_xmlSet;
+    return app().feature<clsXmlSet>([] { return std::make_shared<clsXmlSet>(); });
 }

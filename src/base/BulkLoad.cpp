@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/AppState.h"
+#include "base/BaseShared.h"
 #include "base/BulkLoadView.h"
 #include "base/BaseRecord.h"
 #include "base/OwnRecord.h"
@@ -152,7 +153,7 @@ void BulkLoad::windowClosed()
 bool BulkLoad::saveToBaseT(const QString& path)
 {
     const std::shared_ptr<BaseRecord> record = OwnRecord::read(path);
-    return record && app().menBase().SaveRecord(*record, 0);
+    return record && menBase().SaveRecord(*record, 0);
 }
 
 QString BulkLoad::srtName(const QString& path)

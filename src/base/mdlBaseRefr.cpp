@@ -9,6 +9,7 @@
 #include "app/ProjectViews.h"
 #include "app/ServiceDialogs.h"
 #include "app/ShellWindow.h"
+#include "base/BaseShared.h"
 #include "base/OwnRecord.h"
 #include "base/StoredName.h"
 #include "base/clsIn4Set.h"
@@ -86,7 +87,7 @@ QString writeProject(const std::shared_ptr<mProj>& project, QString fullFilename
 
 bool storeRecord(mProj& project, const BaseRecord& record)
 {
-    clsMenBase& base = app().menBase();
+    clsMenBase& base = menBase();
     if (project.pFake && project.iFromBase() && project.Id_iBase != 0) {
         // Stored first, the old record deleted in the same transaction: a failed store
         // keeps it.
@@ -101,7 +102,7 @@ bool storeRecord(mProj& project, const BaseRecord& record)
 void takeStoredId(mProj& project)
 {
     bool isNumber = false;
-    const qint32 id = app().menBase().LastId().toInt(&isNumber);
+    const qint32 id = menBase().LastId().toInt(&isNumber);
     if (!isNumber) return;
     project.Id_iBase = id;
     project.refrState();
@@ -111,7 +112,7 @@ void storeWritten(mProj& project, const QString& file)
 {
     const std::shared_ptr<BaseRecord> record = OwnRecord::read(file);
     if (!record || !storeRecord(project, *record)) {
-        const QString reason = record ? app().menBase().LastError() : QStringLiteral("Файл не читается: ") + file;
+        const QString reason = record ? menBase().LastError() : QStringLiteral("Файл не читается: ") + file;
         tell(QStringLiteral("Файл не сохранен в базе") + kCrLf + reason, Prompts::Icon::Critical);
         return;
     }
@@ -132,23 +133,23 @@ void loadHit(const QString& name, const QString& id, QStringList& refused)
     }
     std::shared_ptr<BaseRecord> record;
     if (name.endsWith(QStringLiteral("in4")))
-        record = app().in4Set().RecordFromFile(path);
+        record = in4Set().RecordFromFile(path);
     else if (name.endsWith(QStringLiteral("xml")))
-        record = app().xmlSet().RecordFromFile(path);
+        record = xmlSet().RecordFromFile(path);
     if (record) record->lidendBase = id;
 }
 
 void setFilling(bool filling)
 {
-    app().in4Set().Filling = filling;
-    app().xmlSet().Filling = filling;
+    in4Set().Filling = filling;
+    xmlSet().Filling = filling;
 }
 
 // Every search replaces the records of both sets, whatever it found.
 void loadHits(const QStringList& names, const QStringList& ids, const std::function<void(float)>& progress)
 {
-    app().in4Set().Clear();
-    app().xmlSet().Clear();
+    in4Set().Clear();
+    xmlSet().Clear();
     setFilling(true);
     EventLoopYield letEventsRun;
     const qsizetype upper = names.size() - 1;
@@ -204,12 +205,12 @@ bool moveFile(const QString& from, const QString& to)
 // The record goes after its file was moved; a record that cannot go takes its file back.
 void deleteRecord(mProj& project, const QString& moved)
 {
-    if (app().menBase().DeleteRecord(project.Id_iBase)) {
+    if (menBase().DeleteRecord(project.Id_iBase)) {
         project.setIFromBase(false);
         return;
     }
     const bool back = QFile::rename(moved, project.iFullFileName());
-    const QString why = app().menBase().LastError();
+    const QString why = menBase().LastError();
     tell(QStringLiteral("Не удалось удалить запись из базы.") + kCrLf + (why.isEmpty() ? QString() : why + kCrLf)
              + (back ? QStringLiteral("Файл оставлен на прежнем месте.") : QStringLiteral("Файл находится в ") + moved),
          Prompts::Icon::Critical);
@@ -246,7 +247,7 @@ void SearchBaseByExtent()
     if (!project) return;
     const mProj::Extent extent = project->GetBoundingBox();
     QStringList ids, names;
-    if (!extent.empty) app().menBase().SearchByBox(extentBox(extent), ids, names);
+    if (!extent.empty) menBase().SearchByBox(extentBox(extent), ids, names);
     loadHits(names, ids, {});
     call(app().hooks.redrawPlan);
     ShowBaseManager();
@@ -257,7 +258,7 @@ void SearchBase(const QString& text, qint16 kind, const std::function<void(float
     QString searched = text;
     if (kind == clsMenBase::CadastralNumber) searched.remove(u':');
     QStringList names, ids;
-    app().menBase().SearchByText(searched, names, ids, kind);
+    menBase().SearchByText(searched, names, ids, kind);
     loadHits(names, ids, progress ? progress : [](float) {});
     ShowBaseManager();
     call(app().hooks.redrawPlan);
@@ -295,7 +296,7 @@ void CreateBase()
     if (!QFileInfo::exists(pathBase)) {
         const QString error = clsMenBase::CreateBase(pathBase);
         if (!error.isEmpty()) tell(QStringLiteral("Не удалось создать базу") + kCrLf + error, Prompts::Icon::Critical);
-    } else if (!app().menBase().CheckBase(pathBase)) {
+    } else if (!menBase().CheckBase(pathBase)) {
         tell(QStringLiteral("Файл ") + pathBase + QStringLiteral(" не является базой данных Сартола"), Prompts::Icon::Critical);
     }
     app().flagBaseExists = CheckPathBase();
@@ -306,10 +307,10 @@ bool CheckPathBase()
     AppState& state = app();
     seedDefaultBase();
     const auto folder = DopFunction::CheckPathBase(state.settings.PathBase,
-                                                   [](const QString& path) { return app().menBase().CheckBase(path); });
+                                                   [](const QString& path) { return menBase().CheckBase(path); });
     if (!folder) return false;
     state.baseFolder = *folder;
-    state.menBase().FolderBase = *folder;
+    menBase().FolderBase = *folder;
     if (state.mainWindow) state.mainWindow->statusUpdate();
     return true;
 }

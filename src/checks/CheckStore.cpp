@@ -4,10 +4,9 @@
 
 #include "app/AppState.h"
 
-CheckStore& AppState::checkStore()
+CheckStore& checkStore()
 {
-    if (!m_checkStore) m_checkStore = std::make_shared<CheckStore>();
-    return *m_checkStore;
+    return app().feature<CheckStore>([] { return std::make_shared<CheckStore>(); });
 }
 
 bool CheckStore::windowLoaded()

@@ -38,3 +38,6 @@ private:
     std::vector<qint8> m_statuses;
     qint32 m_counts[3] = {0, 0, 0};
 };
+
+// The findings of the check runs, made on first use; kept while the application state lives.
+CheckStore& checkStore();

@@ -27,7 +27,7 @@ void open(const QString& msgKey)
 {
     const QStringList parts = msgKey.split(QLatin1Char(';'));
     if (parts.size() != 4) return;
-    mTreManipulate& tree = app().treMan();
+    mTreManipulate& tree = treMan();
     if (!tree.nodes().find(parts[0])) return;
     tree.setSelectedItem(parts[0]);
     QCoreApplication::processEvents();

@@ -20,5 +20,5 @@ In4CheckFrame::~In4CheckFrame()
 void In4CheckFrame::check(bool failed, qint32 err, const QString& name, const char* text, qint32 status)
 {
     m_flags[size_t(err - 1)] = failed;
-    if (failed) app().checkStore().addMessage(m_msgId, m_msgObj, err, name, QString::fromUtf8(text), status);
+    if (failed) checkStore().addMessage(m_msgId, m_msgObj, err, name, QString::fromUtf8(text), status);
 }

@@ -42,7 +42,7 @@ void XmlCheckTarget::ErrorChecking(const XmlCheck& check) const
     if (filled(node)) return;
     const QString word = QString::fromUtf8(node ? check.emptyWord : check.absentWord);
     const QString text = word + QLatin1Char(' ') + QString::fromUtf8(check.text);
-    app().checkStore().addMessage(msgId, msgObj, check.err, msgName, text, check.status);
+    checkStore().addMessage(msgId, msgObj, check.err, msgName, text, check.status);
 }
 
 void XmlCheckTarget::ErrorChecking(std::span<const XmlCheck> checks) const
@@ -65,5 +65,5 @@ void XmlCheckTarget::ErrorCheckingBranch(const char* presentPath, std::span<cons
 
 void XmlCheckTarget::report(qint32 err, const char* text, qint32 status) const
 {
-    app().checkStore().addMessage(msgId, msgObj, err, msgName, QString::fromUtf8(text), status);
+    checkStore().addMessage(msgId, msgObj, err, msgName, QString::fromUtf8(text), status);
 }

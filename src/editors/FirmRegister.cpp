@@ -15,10 +15,9 @@ const QString kRelativePath = QStringLiteral("Template/SpravFirms.xml");
 
 }  // namespace
 
-FirmRegister& AppState::firmRegister()
+FirmRegister& firmRegister()
 {
-    if (!m_firmRegister) m_firmRegister = std::make_shared<FirmRegister>();
-    return *m_firmRegister;
+    return app().feature<FirmRegister>([] { return std::make_shared<FirmRegister>(); });
 }
 
 FirmRegister::FirmRegister() : m_doc(std::make_unique<XmlDoc>()) {}

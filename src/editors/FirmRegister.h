@@ -12,7 +12,7 @@
 // elements, read from "SpravFirms.xml" in the folder "Template" of the user's data
 // folder. The program folder is never written: when the user has no register yet, the
 // empty one shipped beside the program is copied there first. The program's instance is
-// app().firmRegister(); the register window and the quarter editor's firm list share it.
+// firmRegister(); the register window and the quarter editor's firm list share it.
 //
 // A Firm's position is its index among all Firm elements in document order; its name
 // (the first CompanyName inside it) is its only key, and several Firms may share one.
@@ -94,3 +94,7 @@ private:
     QString m_path;
     bool m_loaded = false;
 };
+
+// The register of executor firms (domFirms), made on first use; kept while the application state
+// lives.
+FirmRegister& firmRegister();

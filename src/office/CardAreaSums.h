@@ -1,3 +1,4 @@
+#include "office/RegCardState.h"
 #pragma once
 
 #include <array>
@@ -5,7 +6,7 @@
 // The areas of the card parcel's land uses (cardPolygon, in the current project) summed
 // into five groups, in hectares; its leases, subleases and restrictions are not land uses
 // and are not summed. Group n is entry n − 1; both routines replace all five
-// sums (the callers pass app().regCard().ugodSum) and leave them at 0 without a current
+// sums (the callers pass regCard().ugodSum) and leave them at 0 without a current
 // project.
 namespace mdlRegCard {
 

@@ -32,13 +32,13 @@ QString dictionaryPath(const char16_t* file)
 
 void InitMonth()
 {
-    std::array<QString, 12>& names = app().regCard().monthRod;
+    std::array<QString, 12>& names = regCard().monthRod;
     for (int month = 1; month <= 12; ++month) names[static_cast<std::size_t>(month - 1)] = UkrainianMonths::genitive(month);
 }
 
 bool LoadCardSpr()
 {
-    State& state = app().regCard();
+    State& state = regCard();
     state.flagCardSpr = false;
     for (const DictionarySource& source : kSources) (state.*source.table).clear();
     for (const DictionarySource& source : kSources)

@@ -1,10 +1,11 @@
+#include "office/RegCardState.h"
 #pragma once
 
 #include <QString>
 
 class CardDictionary;
 
-// The parcel card's month names and code dictionaries, kept in app().regCard().
+// The parcel card's month names and code dictionaries, kept in regCard().
 namespace mdlRegCard {
 
 // Fills monthRod with the genitive month names; calling it again changes nothing.

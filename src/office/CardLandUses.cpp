@@ -9,7 +9,7 @@ namespace mdlRegCard {
 
 std::vector<std::shared_ptr<mUgodie>> cardLandUses()
 {
-    State& state = app().regCard();
+    State& state = regCard();
     const std::shared_ptr<mProj>& project = app().curProj;
     std::vector<std::shared_ptr<mUgodie>> landUses;
     if (!project || !state.cardPolygon) return landUses;

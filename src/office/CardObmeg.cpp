@@ -125,7 +125,7 @@ void addRow(std::vector<ObmegRow>& rows, const Kind& kind, const Holder& holder,
 
 std::vector<ObmegRow> FillCardObmeg()
 {
-    State& state = app().regCard();
+    State& state = regCard();
     state.flagObmeg = false;
     std::vector<ObmegRow> rows;
     const std::shared_ptr<mProj>& project = app().curProj;

@@ -27,7 +27,7 @@ std::optional<QString> CardDocumentKey(const QString& nodeKey, const TreeNodes& 
 
 bool TakeCardObjects(const std::shared_ptr<mDocument>& document)
 {
-    State& state = app().regCard();
+    State& state = regCard();
     state.cardDoc.reset();
     state.cardPolygon.reset();
     state.cardOwner.reset();

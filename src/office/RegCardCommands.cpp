@@ -40,12 +40,12 @@ void fillFailed()
 
 void releaseWord()
 {
-    app().regCard().wordDoc.reset();
+    regCard().wordDoc.reset();
 }
 
 CardPrinter& printer()
 {
-    std::shared_ptr<CardPrinter>& printer = app().regCard().printer;
+    std::shared_ptr<CardPrinter>& printer = regCard().printer;
     if (!printer) printer = std::make_shared<SystemCardPrinter>();
     return *printer;
 }
@@ -54,7 +54,7 @@ CardPrinter& printer()
 bool fillAndWrite()
 {
     if (!OpenWordCard()) return false;
-    DocxDocument& card = *app().regCard().wordDoc;
+    DocxDocument& card = *regCard().wordDoc;
     if (!FillCard(card)) {
         fillFailed();
         return false;
@@ -79,7 +79,7 @@ bool printDocument(int position, bool twoSided)
         return false;
     }
     if (!fillAndWrite()) {
-        if (!app().regCard().flagWordOn) fillFailed();
+        if (!regCard().flagWordOn) fillFailed();
         return false;
     }
     if (printCard(twoSided)) return true;
@@ -102,7 +102,7 @@ QString FilledCardPath()
 
 bool OpenWordCard()
 {
-    State& state = app().regCard();
+    State& state = regCard();
     auto card = std::make_shared<DocxDocument>();
     state.flagWordOn = card->open(CardTemplatePath());
     state.wordDoc = state.flagWordOn ? card : nullptr;
@@ -114,7 +114,7 @@ void EditCard()
 {
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
-    const std::optional<QString> key = CardDocumentKey(app().treMan().SelectedItem(), app().treMan().nodes(), *project);
+    const std::optional<QString> key = CardDocumentKey(treMan().SelectedItem(), treMan().nodes(), *project);
     if (!key) return;
     if (!TakeCardObjects(project->colDocuments.Item(*key)))
         fillFailed();

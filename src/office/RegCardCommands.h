@@ -1,3 +1,4 @@
+#include "office/RegCardState.h"
 #pragma once
 
 #include <QString>
@@ -5,7 +6,7 @@
 
 // The registration card commands: the card for the document of the selected tree node, and
 // the batch that fills and prints it for a list of documents. The card is filled in a fresh
-// copy of the template each time (app().regCard().wordDoc while a command runs), written to
+// copy of the template each time (regCard().wordDoc while a command runs), written to
 // "карточка.docx" in the user's data folder (the program folder is never written).
 namespace mdlRegCard {
 

@@ -207,7 +207,7 @@ void fillDate(DocxDocument& card)
     DocxTable table = cardTable(card, 9);
     const QDate today = app().now().date();
     InitMonth();
-    put(table, 1, 2, QString::number(today.day()) + u' ' + app().regCard().monthRod[static_cast<std::size_t>(today.month() - 1)]);
+    put(table, 1, 2, QString::number(today.day()) + u' ' + regCard().monthRod[static_cast<std::size_t>(today.month() - 1)]);
     put(table, 1, 4, QString::number(today.year()).right(1));
 }
 
@@ -227,7 +227,7 @@ void fillTables(DocxDocument& card, const Sources& in)
 
 bool FillCard(DocxDocument& card)
 {
-    State& state = app().regCard();
+    State& state = regCard();
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project || !state.cardDoc || !state.cardPolygon || !state.cardOwner) return false;
     if (card.isProtected()) card.unprotect();

@@ -1,3 +1,4 @@
+#include "office/RegCardState.h"
 #pragma once
 
 class DocxDocument;
@@ -5,7 +6,7 @@ class DocxDocument;
 namespace mdlRegCard {
 
 // Fills tables 2 to 9 of the registration card with the card's document, parcel and owner
-// (app().regCard(): cardDoc, cardPolygon, cardOwner) and the current project: the kind of
+// (regCard(): cardDoc, cardPolygon, cardOwner) and the current project: the kind of
 // title document, the form of ownership and the owner category; up to nine owners, rows
 // added or removed so the table holds just them; the KOATUU parts, cadastral number and
 // parcel address; the areas by land-use group; the basis of the right; the encumbrances

@@ -16,7 +16,7 @@ class mUgodie;
 
 namespace mdlRegCard {
 
-// The parcel card's module state (app().regCard()): the document, parcel and owner that an
+// The parcel card's module state (regCard()): the document, parcel and owner that an
 // entry command chose for the card or a placeholder fill, and what the card's routines
 // leave for their callers. Nothing of it is saved.
 //
@@ -60,3 +60,7 @@ struct State {
 };
 
 }  // namespace mdlRegCard
+
+// The card's module state (the chosen document, parcel and owner, its dictionaries and results),
+// made on first use; kept while the application state lives.
+mdlRegCard::State& regCard();

@@ -21,7 +21,7 @@ std::shared_ptr<mDocument> takeSelectedDocument()
 {
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return nullptr;
-    const std::optional<QString> key = CardDocumentKey(app().treMan().SelectedItem(), app().treMan().nodes(), *project);
+    const std::optional<QString> key = CardDocumentKey(treMan().SelectedItem(), treMan().nodes(), *project);
     if (!key) return nullptr;
     const std::shared_ptr<mDocument> document = project->colDocuments.Item(*key);
     TakeCardObjects(document);

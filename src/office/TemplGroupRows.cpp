@@ -49,7 +49,7 @@ void addCitizenRow(std::vector<PlaceholderRow>& rows, int number, const QString&
 
 void addGroupRows(std::vector<PlaceholderRow>& rows)
 {
-    AreaSums& sums = app().regCard().ugodSum;
+    AreaSums& sums = regCard().ugodSum;
     TemplUgodSum(sums);
     for (int n = 1; n <= kGroups; ++n) {
         const double sum = sums[static_cast<std::size_t>(n - 1)];

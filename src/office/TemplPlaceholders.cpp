@@ -169,7 +169,7 @@ private:
 std::vector<PlaceholderRow> TemplPlaceholders(TemplFlavour flavour)
 {
     Rows rows;
-    const State& state = app().regCard();
+    const State& state = regCard();
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return rows;
     const PlaceholderSources in{*project, state.cardDoc.get(), state.cardPolygon.get(), state.cardOwner.get(), flavour};
@@ -190,7 +190,7 @@ int ReplacePlaceholders(PackageDocument& document, const std::vector<Placeholder
 
 int FillPlaceholders(PackageDocument& document, TemplFlavour flavour)
 {
-    if (!app().regCard().flagCardSpr) LoadCardSpr();
+    if (!regCard().flagCardSpr) LoadCardSpr();
     return ReplacePlaceholders(document, TemplPlaceholders(flavour));
 }
 

@@ -1,3 +1,4 @@
+#include "office/RegCardState.h"
 #pragma once
 
 #include <QString>
@@ -7,7 +8,7 @@
 class PackageDocument;
 
 // The placeholder words of the document templates and what replaces them, from the
-// document, parcel and owner chosen for the fill (app().regCard(): cardDoc, cardPolygon,
+// document, parcel and owner chosen for the fill (regCard(): cardDoc, cardPolygon,
 // cardOwner), the current project and the settings. The Word and the Writer fills replace
 // the same rows in the same order.
 namespace mdlRegCard {

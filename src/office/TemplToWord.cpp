@@ -51,7 +51,7 @@ void fill(DocxDocument& copy)
 
 bool FillTemplWord()
 {
-    State& state = app().regCard();
+    State& state = regCard();
     state.wordDoc.reset();
     const QString templ = WordApp::activeDocumentPath();
     state.flagWordOn = !templ.isEmpty();
@@ -70,8 +70,8 @@ bool FillTemplWord()
 
 void ToWord()
 {
-    RunTemplFill([] { return FillTemplWord() ? app().regCard().wordDoc.get() : nullptr; }, QStringLiteral(".docx"));
-    app().regCard().wordDoc.reset();
+    RunTemplFill([] { return FillTemplWord() ? regCard().wordDoc.get() : nullptr; }, QStringLiteral(".docx"));
+    regCard().wordDoc.reset();
 }
 
 }  // namespace mdlRegCard

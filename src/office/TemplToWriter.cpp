@@ -16,7 +16,7 @@ const QString kExtension = QStringLiteral(".odt");
 
 void release()
 {
-    State& state = app().regCard();
+    State& state = regCard();
     state.writerDoc.reset();
     state.flagWriterOn = false;
 }
@@ -31,7 +31,7 @@ bool keptApart(const OdtDocument& templ)
 
 bool ConnectWriter()
 {
-    State& state = app().regCard();
+    State& state = regCard();
     state.writerDoc = WriterApp::currentDocument();
     state.flagWriterOn = state.writerDoc != nullptr;
     return state.flagWriterOn;
@@ -43,7 +43,7 @@ bool FillTemplWriter()
         app().prompts().message(QStringLiteral("Writer не найден"), Init::AppTitle(), Prompts::Icon::Warning);
         return false;
     }
-    State& state = app().regCard();
+    State& state = regCard();
     if (!keptApart(*state.writerDoc)) {
         release();
         return false;
@@ -54,7 +54,7 @@ bool FillTemplWriter()
 
 void ToWriter()
 {
-    RunTemplFill([] { return FillTemplWriter() ? app().regCard().writerDoc.get() : nullptr; }, kExtension);
+    RunTemplFill([] { return FillTemplWriter() ? regCard().writerDoc.get() : nullptr; }, kExtension);
     release();
 }
 

@@ -36,27 +36,34 @@ void refuseLongBlock()
              .arg(KatalogBlock::kLastRow));
 }
 
+// The workbook the catalogue and the land-use list attached last and its active sheet
+// (excelApp and excelSheet); kept while the application state lives.
+ExcelApp::AttachedSheet& attachedExcel()
+{
+    return app().feature<ExcelApp::AttachedSheet>([] { return std::make_shared<ExcelApp::AttachedSheet>(); });
+}
+
 }  // namespace
 
 bool ConnectExcel()
 {
-    const ExcelApp::AttachedSheet attached = ExcelApp::attachSheet(ExcelApp::Access::Write);
+    ExcelApp::AttachedSheet attached = ExcelApp::attachSheet(ExcelApp::Access::Write);
     if (!attached.sheet) return false;
-    app().excelApp = attached.app;
-    app().excelSheet = attached.sheet;
+    attachedExcel() = std::move(attached);
     return true;
 }
 
 void MakeKatalog()
 {
     AppState& state = app();
-    if (!contourChosen() || !state.excelSheet) return;
+    const ExcelApp::AttachedSheet& excel = attachedExcel();
+    if (!contourChosen() || !excel.sheet) return;
     const QStringList contour = *state.colKatalog;
     state.katalog = mdlRaschet::RaschetKatalog(state.curProj.get(), contour);
-    const std::optional<int> next = KatalogToExcel(*state.excelSheet, contour);
+    const std::optional<int> next = KatalogToExcel(*excel.sheet, contour);
     if (!next) return refuseLongBlock();
     // The row moves only once the block is in the file.
-    if (state.excelApp->saveAndShow()) state.numStrokExcel = qint16(*next);
+    if (excel.app->saveAndShow()) state.numStrokExcel = qint16(*next);
 }
 
 bool KatalogCommand()
@@ -77,7 +84,8 @@ void UgodList(const mPolygon& parcel)
 {
     const mProj* project = app().curProj.get();
     if (!project || !ConnectExcel()) return;
-    if (UgodListRows(*app().excelSheet, parcel, *project) > 0) app().excelApp->saveAndShow();
+    const ExcelApp::AttachedSheet& excel = attachedExcel();
+    if (UgodListRows(*excel.sheet, parcel, *project) > 0) excel.app->saveAndShow();
 }
 
 }  // namespace mdlPrintExcel

@@ -4,8 +4,8 @@ class mPolygon;
 
 // The coordinate catalogue and the land-use list in Excel: the commands, which attach the
 // workbook standing for the running Excel (asked for once per command), write into its
-// active sheet, then save the workbook and show it. The attached workbook and sheet stay in
-// app().excelApp and app().excelSheet until the next attach.
+// active sheet, then save the workbook and show it. The attached workbook and sheet stay
+// until the next attach.
 namespace mdlPrintExcel {
 
 // Asks for the workbook (a new one for a name that does not exist) and takes its active

@@ -29,7 +29,7 @@ void selectHit(ContourObject& contour, const QString& key)
     AppState& state = app();
     const mProj* project = contour.linkProj();
     if (project && project != state.curProj.get() && state.colProjs) state.colProjs->lList_ItemClick(project->iList);
-    mTreManipulate& tree = state.treMan();
+    mTreManipulate& tree = treMan();
     if (!tree.nodes().Exists(key)) return;
     tree.setSelectedItem(key);
     if (state.flagSemVisible) tree.NodeClickSem(key, key.left(1), true);

@@ -93,7 +93,7 @@ void drawAll(const memObj& canvas, QImage& buffer, ContourPoints& points)
     HatchWriter hatches(buffer);
     QPainter painter(&buffer);
     painter.fillRect(buffer.rect(), app().planColors.back);
-    app().planUnderlays().draw(painter, canvas);
+    planUnderlays().draw(painter, canvas);
     PlanDrawContext context(painter, hatches, canvas, points);
     LandUseLayers layers;
     int adjacentCounter = 0;

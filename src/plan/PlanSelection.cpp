@@ -82,7 +82,7 @@ void atPoint(memObj& canvas, QPoint XYreal)
         if (shown.dil)
             for (const auto& parcel : project.colPolygons) PlanHitTests::testPnt(*parcel, XYreal);
     });
-    app().planUnderlays().lookUp(XYreal);
+    planUnderlays().lookUp(XYreal);
     canvas.Redraw();
 }
 

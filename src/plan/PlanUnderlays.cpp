@@ -6,15 +6,13 @@
 #include "plan/contRastrov.h"
 #include "plan/memObj.h"
 
-PlanUnderlays& AppState::planUnderlays()
+PlanUnderlays& planUnderlays()
 {
-    if (!m_planUnderlays) {
-        m_planUnderlays = std::make_shared<PlanUnderlays>();
-        m_planUnderlays->drawRasters = [](QPainter& painter, const memObj& canvas) {
-            app().contRastr().DrawAll(painter, canvas);
-        };
-    }
-    return *m_planUnderlays;
+    return app().feature<PlanUnderlays>([] {
+        auto underlays = std::make_shared<PlanUnderlays>();
+        underlays->drawRasters = [](QPainter& painter, const memObj& canvas) { contRastr().DrawAll(painter, canvas); };
+        return underlays;
+    });
 }
 
 void PlanUnderlays::draw(QPainter& painter, const memObj& canvas) const

@@ -34,7 +34,7 @@ public:
 };
 
 // What other parts draw under the projects on the plan and look up at a picked point: the
-// rasters and the records of the base (app().planUnderlays()). Each part sets its own;
+// rasters and the records of the base (planUnderlays()). Each part sets its own;
 // what is unset is a step the plan skips.
 class PlanUnderlays {
 public:
@@ -51,3 +51,7 @@ public:
     // window is shown with its list refreshed.
     void lookUp(QPoint bitmapPosition) const;
 };
+
+// What the base and the rasters draw under the projects, made on first use; kept while the
+// application state lives.
+PlanUnderlays& planUnderlays();

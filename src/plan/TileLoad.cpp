@@ -59,7 +59,7 @@ std::optional<TileBlock> blockToLoad(const TileService& service, double x1, doub
 // the image cannot be made (the raster is dropped again).
 std::shared_ptr<mGeoRastr> makeRaster(const TileService& service, const TileBlock& block)
 {
-    contRastrov& rasters = app().contRastr();
+    contRastrov& rasters = contRastr();
     const auto raster = rasters.rastrAddMemory(service.rasterName);
     raster->scX = app().transKoord.GetScalePixelLevel(block.level);
     raster->scY = -raster->scX;
@@ -110,7 +110,7 @@ void loadColumn(const TileService& service, const TileBlock& block, int index, m
 // A raster no tile landed in would only hide the rasters below it under black.
 void dropEmpty(const mGeoRastr& raster, const TileService& service, qint64 total, const Tally& tally)
 {
-    app().contRastr().rastrRem(raster.ObjectID());
+    contRastr().rastrRem(raster.ObjectID());
     redrawPlan();
     tell(QStringLiteral("Ни один из %1 тайлов не загружен с сервера %2, растр не добавлен.\nПричина: %3.")
              .arg(total)

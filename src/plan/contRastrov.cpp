@@ -7,10 +7,9 @@
 #include "model/mProj.h"
 #include "plan/mGeoRastr.h"
 
-contRastrov& AppState::contRastr()
+contRastrov& contRastr()
 {
-    if (!m_contRastr) m_contRastr = std::make_shared<contRastrov>();
-    return *m_contRastr;
+    return app().feature<contRastrov>([] { return std::make_shared<contRastrov>(); });
 }
 
 void contRastrov::rAdd(const std::shared_ptr<mGeoRastr>& raster)

@@ -13,7 +13,7 @@ class mGeoRastr;
 // visible ones in the order they are drawn (a raster made visible again goes to the end),
 // and the key of the raster chosen in the raster manager. Rasters belong to the program, not
 // to a project: they stay while files are opened and closed and end with the program. The
-// program has one (app().contRastr()).
+// program has one (contRastr()).
 class contRastrov {
 public:
     KeyedList<std::shared_ptr<mGeoRastr>> nabRastr;
@@ -58,3 +58,6 @@ private:
     QString m_lastFolder;
     qint32 m_keyCounter = 0;
 };
+
+// The rasters under the plan, made on first use; kept while the application state lives.
+contRastrov& contRastr();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/raster/RasterImage.h"
+#include "plan/contRastrov.h"
 
 class QPainter;
 class contRastrov;
@@ -15,7 +16,7 @@ class memObj;
 // One raster backdrop of the plan: an image with the six world parameters that place its
 // pixels in world metres (X the easting, Y the northing). It is either opened from an image
 // file with its world file beside it, or made blank in memory for web tiles to be pasted in.
-// Every raster lives in the application's container (app().contRastr()), which keeps the
+// Every raster lives in the application's container (contRastr()), which keeps the
 // visible ones in their drawing order.
 //
 // A raster opened from a file keeps the pixels the file held, so saving it writes them back

@@ -11,7 +11,7 @@ namespace mdlOrtophoto {
 void LoadOrtoTiles(double x1, double y1, double x2, double y2, TileFetcher& fetcher)
 {
     TileLoad::TileService service = mdlPhotoReestr::serviceOfOrthoServer();
-    service.rasterName = QStringLiteral("Ortho%1").arg(app().contRastr().nabRastr.Count());
+    service.rasterName = QStringLiteral("Ortho%1").arg(contRastr().nabRastr.Count());
     service.southFirst = true;
     service.request = [](const TileBlock& block, qint32 column, qint32 row) {
         return QString::fromLatin1(kRequest)

@@ -41,7 +41,7 @@ TileLoad::TileService serviceOfOrthoServer()
 void LoadReestrTiles(double x1, double y1, double x2, double y2, TileFetcher& fetcher)
 {
     TileLoad::TileService service = serviceOfOrthoServer();
-    service.rasterName = QStringLiteral("Reestr%1").arg(app().contRastr().nabRastr.Count());
+    service.rasterName = QStringLiteral("Reestr%1").arg(contRastr().nabRastr.Count());
     service.bitsPerPixel = 32;
     service.invertAtEnd = true;
     service.request = boundingBox;

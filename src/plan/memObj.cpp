@@ -12,10 +12,14 @@
 #include "plan/PlanSelection.h"
 #include "plan/PlanZoom.h"
 
-memObj& AppState::memPlan()
+memObj& memPlan()
 {
-    if (!m_memPlan) m_memPlan = std::make_shared<memObj>();
-    return *m_memPlan;
+    return app().feature<memObj>([] { return std::make_shared<memObj>(); });
+}
+
+void setMemPlan(std::shared_ptr<memObj> canvas)
+{
+    app().setFeature(std::move(canvas));
 }
 
 namespace {

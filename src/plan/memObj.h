@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
+#include <memory>
 
 #include "plan/ContourPoints.h"
 #include "plan/PointPositions.h"
@@ -19,7 +20,7 @@ class PlanScreen;
 // it. Panning by up to one view size only moves the copied part; the model is redrawn when
 // the offset leaves the middle third.
 //
-// The program has one (app().memPlan()). Before a view size is set the canvas has no
+// The program has one (memPlan()). Before a view size is set the canvas has no
 // bitmap: it draws nothing and fails nowhere.
 //
 // Whole numbers are made from doubles by rounding halves to the even neighbour; where a
@@ -149,3 +150,8 @@ private:
     bool m_painting = false;
     bool m_redrawAgain = false;
 };
+
+// The plan canvas: the plan window's while it is open, else a placeholder without a view that
+// draws nothing, made on first use. setMemPlan puts the window's canvas in place; null releases it.
+memObj& memPlan();
+void setMemPlan(std::shared_ptr<memObj> canvas);

@@ -25,7 +25,7 @@ void changed(unsigned parts)
 void refresh(unsigned parts)
 {
     AppState& state = app();
-    if (parts & Tree) state.treMan().Refresh();
+    if (parts & Tree) treMan().Refresh();
     if ((parts & Parcels) && state.flagPolyVisible) call(state.hooks.refreshParcelNavigator);
     if ((parts & Owners) && state.flagOwnVisible) call(state.hooks.refreshOwnerNavigator);
     if ((parts & PlanZoomAll) && state.flagPlanVisible)
@@ -36,7 +36,7 @@ void refresh(unsigned parts)
 
 TreeSelection selection()
 {
-    const mTreManipulate& tree = app().treMan();
+    const mTreManipulate& tree = treMan();
     TreeSelection selection;
     selection.key = tree.SelectedItem();
     selection.parentKey = tree.nodes().parentKey(selection.key);

@@ -80,7 +80,7 @@ void moveSmejnik(const TreeSelection& selection, int step)
     else
         current->colSmejnik.smj_dwn(selection.key);
     EditRefresh::changed(EditRefresh::Tree);
-    app().treMan().setSelectedItem(selection.key);
+    treMan().setSelectedItem(selection.key);
 }
 
 void moveUgodie(const TreeSelection& selection, int step)
@@ -98,7 +98,7 @@ void moveUgodie(const TreeSelection& selection, int step)
     else
         current->colUgodies.ug_dwn(selection.key);
     EditRefresh::changed(EditRefresh::Tree | EditRefresh::Parcels);
-    app().treMan().setSelectedItem(selection.key);
+    treMan().setSelectedItem(selection.key);
 }
 
 // Copies the source's attributes onto every object of the collection, itself included.
@@ -161,7 +161,7 @@ void DelSelected(const TreeSelection& selection)
         for (const QString& key : selection.group)
             if (NodeKinds::ofKey(key) == NodeKind::Document) documents.append(key);
         ObjectRemoval::removeDocuments(*current, documents);
-        app().treMan().clearSelNodes();
+        treMan().clearSelNodes();
         EditRefresh::changed(EditRefresh::Tree);
         return;
     }
@@ -244,7 +244,7 @@ void DublCurRecord(const QString& selectedKey)
 {
     mProj* current = project();
     if (!current) return;
-    app().treMan().SaveSem();
+    treMan().SaveSem();
     switch (NodeKinds::ofKey(selectedKey)) {
     case NodeKind::Parcel:
         copyOntoAll(current->colPolygons, selectedKey,

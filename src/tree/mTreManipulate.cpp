@@ -47,10 +47,9 @@ void writeMembers(const Collection& collection, const KeyedList<QString>& member
 
 }  // namespace
 
-mTreManipulate& AppState::treMan()
+mTreManipulate& treMan()
 {
-    if (!m_treMan) m_treMan = std::make_shared<mTreManipulate>();
-    return *m_treMan;
+    return app().feature<mTreManipulate>([] { return std::make_shared<mTreManipulate>(); });
 }
 
 mTreManipulate::mTreManipulate() = default;

@@ -132,3 +132,6 @@ private:
     NodeKind m_groupShown = NodeKind::None;
     std::shared_ptr<ModelObject> m_groupValues;
 };
+
+// The controller of the main object tree, made on first use; kept while the application state lives.
+mTreManipulate& treMan();

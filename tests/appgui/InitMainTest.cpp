@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
-#include "app/gui/InitMain.h"
+#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/frmAbout.h"
 #include "support/FreshApp.h"

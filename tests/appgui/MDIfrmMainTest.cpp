@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/InitShell.h"
-#include "app/gui/InitMain.h"
+#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "app/gui/SplitterBar.h"

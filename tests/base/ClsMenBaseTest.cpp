@@ -5,6 +5,7 @@
 
 #include "support/BaseFixture.h"
 #include "base/BaseRecord.h"
+#include "base/BaseShared.h"
 #include "base/clsMenBase.h"
 #include "support/ExternalReader.h"
 
@@ -69,7 +70,7 @@ TEST_F(ClsMenBaseTest, ANewRecordCopiesItsFileUnderItsIdAndFoldsItsSearchTexts)
 {
     const QString file = makeIn4("plan.in4");
     EXPECT_EQ(store(file), 1);
-    EXPECT_EQ(app().menBase().LastId(), "1");
+    EXPECT_EQ(menBase().LastId(), "1");
     EXPECT_EQ(bytesOf(storedPath("files/1-plan.in4")), bytesOf(file));
     EXPECT_EQ(sql("SELECT id, kind, stored_name, owner, address, executor, firm, cadastral_number,"
                   " min_x, min_y, max_x, max_y FROM records"),
@@ -84,8 +85,8 @@ TEST_F(ClsMenBaseTest, StoringUnderAnIdReplacesTheRowAndItsCopy)
     const qint32 id = store(makeIn4("plan.in4"));
     store(makeIn4("other.in4"));
     const QString renamed = makeIn4("renamed.in4", {{"Іванов ", "Коваль "}});
-    ASSERT_TRUE(app().menBase().SaveRecord(*recordOf(renamed), id));
-    EXPECT_EQ(app().menBase().LastId(), "1");
+    ASSERT_TRUE(menBase().SaveRecord(*recordOf(renamed), id));
+    EXPECT_EQ(menBase().LastId(), "1");
     EXPECT_EQ(sql("SELECT id, stored_name, owner FROM records ORDER BY id"),
               "1|files/1-renamed.in4|коваль іван іванович\n2|files/2-other.in4|іванов іван іванович");
     EXPECT_FALSE(QFile::exists(storedPath("files/1-plan.in4")));
@@ -100,7 +101,7 @@ TEST_F(ClsMenBaseTest, TheStoredCopyItselfIsStoredAgainUnderItsOwnName)
     const QString edited = makeIn4("edited.in4", {{"Іванов ", "Коваль "}});
     QFile::remove(copy);
     QFile::copy(edited, copy);
-    ASSERT_TRUE(app().menBase().SaveRecord(*recordOf(copy), id));
+    ASSERT_TRUE(menBase().SaveRecord(*recordOf(copy), id));
     EXPECT_EQ(sql("SELECT stored_name, owner FROM records"), "files/1-plan.in4|коваль іван іванович");
     EXPECT_EQ(bytesOf(copy), bytesOf(edited));
 }
@@ -112,7 +113,7 @@ TEST_F(ClsMenBaseTest, AStoreThatFailsChangesNothing)
     const QString gone = makeIn4("gone.in4", {{"Іванов ", "Коваль "}});
     const auto record = recordOf(gone);
     QFile::remove(gone);
-    clsMenBase& base = app().menBase();
+    clsMenBase& base = menBase();
     EXPECT_FALSE(base.SaveRecord(*record, id));
     EXPECT_EQ(base.LastId(), "");
     EXPECT_FALSE(base.LastError().isEmpty());
@@ -126,8 +127,8 @@ TEST_F(ClsMenBaseTest, AStoreThatFailsChangesNothing)
 TEST_F(ClsMenBaseTest, AReplacingStoreMakesANewRecordAndDropsTheOld)
 {
     const qint32 id = store(makeIn4("plan_a.in4"));
-    ASSERT_TRUE(app().menBase().SaveRecordReplacing(*recordOf(makeIn4("plan_a.in4", {{"Іванов ", "Коваль "}})), id));
-    EXPECT_EQ(app().menBase().LastId(), "2");
+    ASSERT_TRUE(menBase().SaveRecordReplacing(*recordOf(makeIn4("plan_a.in4", {{"Іванов ", "Коваль "}})), id));
+    EXPECT_EQ(menBase().LastId(), "2");
     EXPECT_EQ(sql("SELECT id, stored_name FROM records"), "2|files/2-plan_a.in4");
     EXPECT_EQ(QDir(storedPath("files")).entryList(QDir::Files), QStringList{"2-plan_a.in4"});
 }
@@ -135,8 +136,8 @@ TEST_F(ClsMenBaseTest, AReplacingStoreMakesANewRecordAndDropsTheOld)
 TEST_F(ClsMenBaseTest, DeletingRemovesTheRowAndItsCopyAndIdsAreNotReused)
 {
     const qint32 id = store(makeIn4("plan.in4"));
-    EXPECT_TRUE(app().menBase().DeleteRecord(id));
-    EXPECT_FALSE(app().menBase().DeleteRecord(id));
+    EXPECT_TRUE(menBase().DeleteRecord(id));
+    EXPECT_FALSE(menBase().DeleteRecord(id));
     EXPECT_FALSE(QFile::exists(storedPath("files/1-plan.in4")));
     EXPECT_EQ(sql("SELECT count(*) FROM records"), "0");
     EXPECT_EQ(store(makeIn4("plan.in4")), 2);
@@ -154,7 +155,7 @@ protected:
     QStringList idsFound(const QString& text, int kind)
     {
         QStringList names, ids;
-        app().menBase().SearchByText(text, names, ids, kind);
+        menBase().SearchByText(text, names, ids, kind);
         EXPECT_EQ(names.size(), ids.size());
         return ids;
     }
@@ -184,20 +185,20 @@ TEST_F(ClsMenBaseSearchTest, TextIsFoundAnywhereWithoutRegardToCaseAndWildcardsA
     };
     for (const Case& c : cases) EXPECT_EQ(idsFound(QString::fromUtf8(c.text), c.kind), c.ids) << c.text;
     QStringList names, ids;
-    app().menBase().SearchByText("іванов", names, ids, clsMenBase::Owner);
+    menBase().SearchByText("іванов", names, ids, clsMenBase::Owner);
     EXPECT_EQ(names, QStringList{"files/1-a.in4"});
 }
 
 TEST_F(ClsMenBaseSearchTest, TheBoxFindsTheRecordsItMeetsAndTheSearchEndIsSignalled)
 {
-    QSignalSpy ended(&app().menBase(), &clsMenBase::ProgresSearchCompl);
+    QSignalSpy ended(&menBase(), &clsMenBase::ProgresSearchCompl);
     QStringList ids, names;
-    app().menBase().SearchByBox(QRectF(QPointF(231040, 5460090), QPointF(231100, 5460200)), ids, names);
+    menBase().SearchByBox(QRectF(QPointF(231040, 5460090), QPointF(231100, 5460200)), ids, names);
     EXPECT_EQ(ids, (QStringList{"1", "3"}));
     EXPECT_EQ(names, (QStringList{"files/1-a.in4", "files/3-c.in4"}));
-    app().menBase().SearchByBox(QRectF(QPointF(231050, 5470100), QPointF(231050, 5470100)), ids, names);
+    menBase().SearchByBox(QRectF(QPointF(231050, 5470100), QPointF(231050, 5470100)), ids, names);
     EXPECT_EQ(ids, QStringList{"2"});
-    app().menBase().SearchByBox(QRectF(QPointF(0, 0), QPointF(1, 1)), ids, names);
+    menBase().SearchByBox(QRectF(QPointF(0, 0), QPointF(1, 1)), ids, names);
     EXPECT_TRUE(ids.isEmpty());
     EXPECT_EQ(ended.count(), 3);
 }

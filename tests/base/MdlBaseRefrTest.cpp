@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/BaseFixture.h"
-#include "app/FileCommands.h"
+#include "base/BaseShared.h"
+#include "shell/FileCommands.h"
 #include "app/cProjs.h"
 #include "base/clsIn4Set.h"
 #include "base/clsMenBase.h"
@@ -138,7 +139,7 @@ TEST_F(MdlBaseRefrTest, AFailedWriteStoresNothingAndAFailedStoreIsSaid)
 
     prompts.clear();
     project->setIFullFileName(work.filePath("plan.in4"));
-    app().menBase().CheckBase(work.filePath("no base.mdb"));
+    menBase().CheckBase(work.filePath("no base.mdb"));
     mdlBaseRefr::SaveProjToBase();
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts()[0].startsWith("Файл не сохранен в базе")) << prompts.texts()[0].toStdString();
@@ -152,17 +153,17 @@ TEST_F(MdlBaseRefrTest, TheExtentSearchReplacesTheRecordsOfBothSetsThenRedrawsAn
     store(copyFixture("xmlsave/complete.xml", "complete.xml"));
     open(makeIn4("current.in4"));
     mdlBaseRefr::SearchBaseByExtent();
-    EXPECT_EQ(listNames(app().in4Set()), QStringList{"1-plan.in4 1"});
+    EXPECT_EQ(listNames(in4Set()), QStringList{"1-plan.in4 1"});
     EXPECT_EQ(calls, (QStringList{"redraw", "manager"}));
 
     open(copyFixture("xmlsave/complete.xml", "current.xml"));
     mdlBaseRefr::SearchBaseByExtent();
-    EXPECT_EQ(app().in4Set().Records.Count(), 0);
-    EXPECT_EQ(listNames(app().xmlSet()), QStringList{"3-complete.xml 3"});
+    EXPECT_EQ(in4Set().Records.Count(), 0);
+    EXPECT_EQ(listNames(xmlSet()), QStringList{"3-complete.xml 3"});
 
     open(makeIn4("nowhere.in4", {{"Y=2310", "Y=2390"}}));
     mdlBaseRefr::SearchBaseByExtent();
-    EXPECT_EQ(app().in4Set().Records.Count() + app().xmlSet().Records.Count(), 0);
+    EXPECT_EQ(in4Set().Records.Count() + xmlSet().Records.Count(), 0);
 }
 
 // Names come from the base file: only an exact small ending counts, and nothing outside the
@@ -179,13 +180,13 @@ TEST_F(MdlBaseRefrTest, TheTextSearchLoadsOnlyHitsOfItsKindsInsideTheBaseFolder)
     QList<float> progress;
     mdlBaseRefr::SearchBase("3221810100:01:012:0001", clsMenBase::CadastralNumber,
                             [&progress](float percent) { progress << percent; });
-    EXPECT_EQ(listNames(app().in4Set()), QStringList{"1-plan.in4 1"});
+    EXPECT_EQ(listNames(in4Set()), QStringList{"1-plan.in4 1"});
     EXPECT_EQ(progress, (QList<float>{0, 50, 100}));
     EXPECT_EQ(calls, (QStringList{"manager", "redraw"}));
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts()[0].contains("outside.in4")) << prompts.texts()[0].toStdString();
     mdlBaseRefr::SearchBase("nobody", clsMenBase::Owner);
-    EXPECT_EQ(app().in4Set().Records.Count(), 0);
+    EXPECT_EQ(in4Set().Records.Count(), 0);
 }
 
 TEST_F(MdlBaseRefrTest, DeletingAsksFirstAndNeedsAProjectFromTheBase)
@@ -257,7 +258,7 @@ TEST_F(MdlBaseRefrTest, CreatingABaseMakesItInTheChosenFolderNeverOverAFile)
 TEST_F(MdlBaseRefrTest, CreatingABaseOverAnExistingOneKeepsItAsTheCurrentBase)
 {
     store(makeIn4("plan.in4"));
-    app().menBase().CheckBase(QString());  // closed, so its journal is in the file
+    menBase().CheckBase(QString());  // closed, so its journal is in the file
     QFile::rename(basePath, baseFolder.filePath("arkhin4.mdb"));
     const QByteArray before = bytesOf(baseFolder.filePath("arkhin4.mdb"));
     prompts.answerText(baseFolder.path());
@@ -265,7 +266,7 @@ TEST_F(MdlBaseRefrTest, CreatingABaseOverAnExistingOneKeepsItAsTheCurrentBase)
     EXPECT_TRUE(app().flagBaseExists);
     EXPECT_EQ(bytesOf(baseFolder.filePath("arkhin4.mdb")), before);
     QStringList names, ids;
-    app().menBase().SearchByText("іванов", names, ids, clsMenBase::Owner);
+    menBase().SearchByText("іванов", names, ids, clsMenBase::Owner);
     EXPECT_EQ(ids, QStringList{"1"});
 
     QTemporaryDir foreign;
@@ -285,7 +286,7 @@ TEST_F(MdlBaseRefrTest, TheDefaultBaseIsMadeTheFirstTimeItIsLookedFor)
     app().settings.PathBase = app().defaultPathBase();
     EXPECT_TRUE(mdlBaseRefr::CheckPathBase());
     EXPECT_EQ(app().baseFolder, userFolder.path());
-    EXPECT_EQ(app().menBase().FolderBase, userFolder.path());
+    EXPECT_EQ(menBase().FolderBase, userFolder.path());
     app().settings.PathBase = work.filePath("none.mdb");
     EXPECT_FALSE(mdlBaseRefr::CheckPathBase());
     EXPECT_FALSE(QFile::exists(work.filePath("none.mdb")));
@@ -295,9 +296,9 @@ TEST_F(MdlBaseRefrTest, ClosingAllProjectsEmptiesBothSets)
 {
     store(makeIn4("plan.in4"));
     mdlBaseRefr::SearchBase("іванов", clsMenBase::Owner);
-    ASSERT_EQ(app().in4Set().Records.Count(), 1);
+    ASSERT_EQ(in4Set().Records.Count(), 1);
     FileCommands().CloseAllProj();
-    EXPECT_EQ(app().in4Set().Records.Count(), 0);
+    EXPECT_EQ(in4Set().Records.Count(), 0);
 }
 
 }  // namespace

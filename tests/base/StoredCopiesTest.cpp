@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/BaseRecord.h"
+#include "base/BaseShared.h"
 #include "base/StoredName.h"
 #include "base/clsIn4Set.h"
 #include "base/clsMenBase.h"
@@ -75,8 +76,8 @@ TEST_F(StoredCopiesTest, CraftedRowsAreRefusedAndRemoveNothing)
         SCOPED_TRACE(c.what);
         const qint32 id = store(makeIn4("y.in4"));
         sql(QStringLiteral("UPDATE records SET stored_name = '%1' WHERE id = %2").arg(c.storedName).arg(id));
-        EXPECT_FALSE(app().menBase().DeleteRecord(id));
-        EXPECT_TRUE(app().menBase().LastError().contains(c.storedName)) << app().menBase().LastError().toStdString();
+        EXPECT_FALSE(menBase().DeleteRecord(id));
+        EXPECT_TRUE(menBase().LastError().contains(c.storedName)) << menBase().LastError().toStdString();
         EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM records WHERE id = %1").arg(id)), "1");
         EXPECT_TRUE(QFile::exists(basePath));
         EXPECT_TRUE(QFile::exists(storedPath(QStringLiteral("files/%1-x.in4").arg(first))));
@@ -95,12 +96,12 @@ TEST_F(StoredCopiesTest, ALinkInsideFilesIsNotFollowed)
     ASSERT_TRUE(QFile::link(outside, copy));
 
     mdlBaseRefr::SearchBase("Іванов", clsMenBase::Owner);
-    EXPECT_EQ(app().in4Set().Records.Count(), 0);
+    EXPECT_EQ(in4Set().Records.Count(), 0);
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts()[0].contains("plan.in4")) << prompts.texts()[0].toStdString();
 
-    EXPECT_FALSE(app().menBase().DeleteRecord(id));
-    EXPECT_TRUE(app().menBase().LastError().contains("ссылк")) << app().menBase().LastError().toStdString();
+    EXPECT_FALSE(menBase().DeleteRecord(id));
+    EXPECT_TRUE(menBase().LastError().contains("ссылк")) << menBase().LastError().toStdString();
     EXPECT_TRUE(QFile::exists(outside));
 }
 
@@ -112,8 +113,8 @@ TEST_F(StoredCopiesTest, ALinkAtACopysNameIsNotWrittenThrough)
     const QString victim = elsewhere.filePath("victim.in4");
     ASSERT_TRUE(QDir(baseFolder.path()).mkpath("files"));
     ASSERT_TRUE(QFile::link(victim, storedPath("files/1-plan.in4")));
-    EXPECT_FALSE(app().menBase().SaveRecord(*recordOf(makeIn4("plan.in4")), 0));
-    EXPECT_TRUE(app().menBase().LastError().contains("files/1-plan.in4")) << app().menBase().LastError().toStdString();
+    EXPECT_FALSE(menBase().SaveRecord(*recordOf(makeIn4("plan.in4")), 0));
+    EXPECT_TRUE(menBase().LastError().contains("files/1-plan.in4")) << menBase().LastError().toStdString();
     EXPECT_EQ(sql("SELECT count(*) FROM records"), "0");
     EXPECT_FALSE(QFile::exists(victim));
 }
@@ -133,9 +134,9 @@ TEST_P(StoredCopiesOnARefusingDiskTest, KeepsTheEarlierCopyAndTheRow)
     ASSERT_EQ(before.size(), 1u);
     disk.refuse(GetParam());
 
-    EXPECT_FALSE(app().menBase().SaveRecord(*recordOf(makeIn4("plan.in4", {{"Іванов", "Петренко"}})), id));
-    EXPECT_TRUE(app().menBase().LastError().contains(QDir::toNativeSeparators(storedPath("files/1-plan.in4"))))
-        << app().menBase().LastError().toStdString();
+    EXPECT_FALSE(menBase().SaveRecord(*recordOf(makeIn4("plan.in4", {{"Іванов", "Петренко"}})), id));
+    EXPECT_TRUE(menBase().LastError().contains(QDir::toNativeSeparators(storedPath("files/1-plan.in4"))))
+        << menBase().LastError().toStdString();
     EXPECT_EQ(disk.changesSince(before), "");
     EXPECT_EQ(sql("SELECT * FROM records"), rowBefore);
 }

@@ -8,10 +8,11 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 #include "app/cProjs.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
+#include "base/BaseShared.h"
 #include "base/clsIn4Set.h"
 #include "base/clsMenBase.h"
 #include "base/gui/BaseCommands.h"
@@ -82,7 +83,7 @@ TEST_F(BaseCommandsTest, AUserSavesAProjectFindsItByExtentAndDeletesIt)
     EXPECT_EQ(sql("SELECT id, stored_name FROM records"), "1|files/1-plan.in4");
 
     button("srckoor")->trigger();
-    const auto found = app().in4Set().record("1-plan.in4");
+    const auto found = in4Set().record("1-plan.in4");
     ASSERT_TRUE(found);
     ASSERT_TRUE(FileCommands().OpenIn4(found->FilePath));
     app().curProj->setIFromBase(true);

@@ -18,6 +18,7 @@
 #include "app/gui/MainCommands.h"
 #include "app/gui/SplitterBar.h"
 #include "app/gui/Twips.h"
+#include "base/BaseShared.h"
 #include "base/clsIn4Set.h"
 #include "base/clsXmlSet.h"
 #include "base/gui/BaseCommands.h"
@@ -72,11 +73,11 @@ protected:
     {
         const QString path = makeIn4(name, {{QStringLiteral("Іванов Іван Іванович"), owner},
                                             {QStringLiteral("вул. Лісова"), QStringLiteral("вул. ") + street}});
-        return app().in4Set().RecordFromFile(path);
+        return in4Set().RecordFromFile(path);
     }
     std::shared_ptr<clsXmlRec> xml(const QString& name)
     {
-        return app().xmlSet().RecordFromFile(copyFixture(QStringLiteral("xmlsave/complete.xml"), name));
+        return xmlSet().RecordFromFile(copyFixture(QStringLiteral("xmlsave/complete.xml"), name));
     }
     QString panel(int index) const { return form->panels[index]->text(); }
     void check(int row) { form->lstV->topLevelItem(row)->setCheckState(0, Qt::Checked); }
@@ -89,7 +90,7 @@ protected:
 TEST_F(BaseManagerTest, TheListShowsBothSetsKeyedByTheirPositionsAndEmptyEntriesAreCounted)
 {
     in4(QStringLiteral("a.in4"));
-    app().in4Set().Records.Add(QStringLiteral("empty.in4"), nullptr);
+    in4Set().Records.Add(QStringLiteral("empty.in4"), nullptr);
     in4(QStringLiteral("c.in4"), QStringLiteral("Петров Петро"));
     const auto record = xml(QStringLiteral("d.xml"));
     ASSERT_TRUE(record);
@@ -117,8 +118,8 @@ TEST_F(BaseManagerTest, CheckedRecordsAreCountedAndDroppedFromTheirSets)
 
     form->deleteAction->trigger();
 
-    EXPECT_EQ(app().in4Set().Records.keys(), (std::vector<QString>{"b.in4", "d.in4"}));
-    EXPECT_EQ(app().xmlSet().Records.Count(), 0);
+    EXPECT_EQ(in4Set().Records.keys(), (std::vector<QString>{"b.in4", "d.in4"}));
+    EXPECT_EQ(xmlSet().Records.Count(), 0);
     EXPECT_EQ(column(*form->lstV, 1), (QStringList{"b.in4", "d.in4"}));
     EXPECT_EQ(panel(1), "Выбрано: 0");
 }
@@ -172,7 +173,7 @@ TEST_F(BaseManagerTest, EnterInTheSearchBoxEmptiesTheSetsAndSearchesOnlyForAText
 
     form->mainT->clear();
     QTest::keyClick(form->mainT, Qt::Key_Return);
-    EXPECT_EQ(app().in4Set().Records.Count(), 0);
+    EXPECT_EQ(in4Set().Records.Count(), 0);
     EXPECT_EQ(form->lstV->topLevelItemCount(), 0);
     EXPECT_GE(redraws, 1);
 
@@ -182,7 +183,7 @@ TEST_F(BaseManagerTest, EnterInTheSearchBoxEmptiesTheSetsAndSearchesOnlyForAText
     form->mainT->setText(QStringLiteral("3221810100:01:012:0001"));
     QTest::keyClick(form->mainT, Qt::Key_Return);
     EXPECT_EQ(form->mainT->text(), "3221810100:01:012:0001");
-    EXPECT_EQ(app().in4Set().Records.Count(), 1);
+    EXPECT_EQ(in4Set().Records.Count(), 1);
 }
 
 // A record opens only as its own copy in "files" (see StoredName).
@@ -202,8 +203,8 @@ TEST_F(BaseManagerTest, EditOpensEachCheckedRecordAsAProjectFromTheBase)
     ASSERT_TRUE(app().curProj);
     EXPECT_EQ(app().curProj->Id_iBase, 9);
     EXPECT_TRUE(app().curProj->iFromBase());
-    EXPECT_EQ(app().in4Set().Records.keys(), (std::vector<QString>{"c.in4"}));
-    EXPECT_EQ(app().xmlSet().Records.Count(), 0);
+    EXPECT_EQ(in4Set().Records.keys(), (std::vector<QString>{"c.in4"}));
+    EXPECT_EQ(xmlSet().Records.Count(), 0);
     EXPECT_EQ(column(*form->lstV, 1), (QStringList{"c.in4"}));
 }
 
@@ -217,7 +218,7 @@ TEST_F(BaseManagerTest, ARecordWhoseFileLiesOutsideTheBaseFolderIsNotOpened)
     form->editAction->trigger();
 
     EXPECT_EQ(app().colProjs->Count(), 0);
-    EXPECT_EQ(app().in4Set().Records.Count(), 0);
+    EXPECT_EQ(in4Set().Records.Count(), 0);
 }
 
 TEST_F(BaseManagerTest, EscStopsAListingAndTheWindowsCommandsWaitForItsEnd)
@@ -227,7 +228,7 @@ TEST_F(BaseManagerTest, EscStopsAListingAndTheWindowsCommandsWaitForItsEnd)
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(form->lstV, &escape);
         form->clearAction->trigger();
-        EXPECT_EQ(app().in4Set().Records.Count(), 40);  // waits
+        EXPECT_EQ(in4Set().Records.Count(), 40);  // waits
     });
 
     form->refreshSp();
@@ -236,7 +237,7 @@ TEST_F(BaseManagerTest, EscStopsAListingAndTheWindowsCommandsWaitForItsEnd)
     EXPECT_FALSE(form->listing());
     EXPECT_FALSE(form->ProgressBarLok->isVisible());
     QApplication::processEvents();
-    EXPECT_EQ(app().in4Set().Records.Count(), 0);
+    EXPECT_EQ(in4Set().Records.Count(), 0);
     EXPECT_EQ(form->lstV->topLevelItemCount(), 0);
 }
 
@@ -255,7 +256,7 @@ TEST_F(BaseManagerTest, ClosingTheWindowEmptiesBothSetsAndRedrawsThePlan)
     form->show();
     const int before = redraws;
     form->close();
-    EXPECT_EQ(app().in4Set().Records.Count() + app().xmlSet().Records.Count(), 0);
+    EXPECT_EQ(in4Set().Records.Count() + xmlSet().Records.Count(), 0);
     EXPECT_GT(redraws, before);
 }
 
@@ -306,11 +307,11 @@ TEST_F(BaseManagerTest, ResultsListThePickedRecordsAndTheFieldLinesOfTheOneClick
     ASSERT_TRUE(record && !record->outlines().empty());
     // Each set mapped so that the bitmap's centre lies inside its records' parcels.
     QImage image(400, 400, QImage::Format_RGB32);
-    app().in4Set().Draw(image, 1, -1, -231025 + 200, 5460050 + 200);
-    app().in4Set().PickAt(QPoint(200, 200));
+    in4Set().Draw(image, 1, -1, -231025 + 200, 5460050 + 200);
+    in4Set().PickAt(QPoint(200, 200));
     const QPointF inside = record->outlines().front().boundingRect().center();
-    app().xmlSet().Draw(image, 1, -1, -inside.x() + 200, inside.y() + 200);
-    app().xmlSet().PickAt(QPoint(200, 200));
+    xmlSet().Draw(image, 1, -1, -inside.x() + 200, inside.y() + 200);
+    xmlSet().PickAt(QPoint(200, 200));
 
     rez.RefreshlistF();
 
@@ -334,9 +335,9 @@ TEST_F(BaseManagerTest, ThePlanDrawsTheSharedSetsAndAPickShowsTheRecordsFound)
     BaseCommands::install();
     BaseCommands::bind(&window);
     in4(QStringLiteral("a.in4"));
-    PlanUnderlays& plan = app().planUnderlays();
-    ASSERT_EQ(plan.in4Records.get(), static_cast<PlanRecordLayer*>(&app().in4Set()));
-    ASSERT_EQ(plan.xmlRecords.get(), static_cast<PlanRecordLayer*>(&app().xmlSet()));
+    PlanUnderlays& plan = planUnderlays();
+    ASSERT_EQ(plan.in4Records.get(), static_cast<PlanRecordLayer*>(&in4Set()));
+    ASSERT_EQ(plan.xmlRecords.get(), static_cast<PlanRecordLayer*>(&xmlSet()));
 
     QImage image(400, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -350,7 +351,7 @@ TEST_F(BaseManagerTest, ThePlanDrawsTheSharedSetsAndAPickShowsTheRecordsFound)
     ASSERT_TRUE(link && link->window());
     EXPECT_TRUE(link->window()->isVisible());
     EXPECT_EQ(column(*link->window()->lstF, 0), (QStringList{"a.in4"}));
-    app().planUnderlays() = PlanUnderlays();
+    planUnderlays() = PlanUnderlays();
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
         FreshApp::TearDown();
     }
 
-    static NetBaseClient& client() { return app().netClient(); }
+    static NetBaseClient& client() { return netClient(); }
 
     // Connects the client; the peer's side of the connection.
     QTcpSocket* connectPeer()

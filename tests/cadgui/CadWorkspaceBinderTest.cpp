@@ -107,7 +107,7 @@ TEST_F(CadWorkspaceBinderTest, HiddenLoadAllParcelsGathersTheCurrentProject)
     app().curProj = project;
     project->colDocuments.Add();
     item->trigger();
-    EXPECT_EQ(app().gakt().gaDocCount, 1);
+    EXPECT_EQ(gakt().gaDocCount, 1);
     EXPECT_EQ(prompts.texts(), QStringList{"Документы без участка: D_00001\nДокументы без владельца: D_00001\n"
                                            "Их контуры и имена оставлены пустыми."});
 }

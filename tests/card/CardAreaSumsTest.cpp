@@ -4,6 +4,7 @@
 
 #include "card/CardFixture.h"
 #include "office/CardAreaSums.h"
+#include "office/RegCardState.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(CardAreaSumsTest, AKeyWithoutALandUseIsPassedOver)
     mdlRegCard::AreaSums sums{};
     mdlRegCard::CardUgodSum(sums);
     expectSums(sums, {3, 1, 0, 2, 0});
-    EXPECT_EQ(app().regCard().cardUgodie, last);
+    EXPECT_EQ(regCard().cardUgodie, last);
 
     app().settings.DefUgod[0] = QStringLiteral("05,12:Усі");
     mdlRegCard::TemplUgodSum(sums);

@@ -42,7 +42,7 @@ protected:
         file.write(Cp1251::encode(text));
     }
 
-    static mdlRegCard::State& card() { return app().regCard(); }
+    static mdlRegCard::State& card() { return regCard(); }
 
     QTemporaryDir programFolder;
 };

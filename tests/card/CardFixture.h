@@ -20,7 +20,7 @@ protected:
         ModelFixture::SetUp();
         QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
         parcel = project->colPolygons.Add();
-        app().regCard().cardPolygon = parcel;
+        regCard().cardPolygon = parcel;
     }
     void TearDown() override
     {

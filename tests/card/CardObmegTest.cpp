@@ -4,6 +4,7 @@
 
 #include "card/CardFixture.h"
 #include "office/CardObmeg.h"
+#include "office/RegCardState.h"
 
 namespace {
 
@@ -34,14 +35,14 @@ protected:
 TEST_F(CardObmegTest, NothingToListMakesNoRows)
 {
     addLandUse("01", 0.5);
-    app().regCard().flagObmeg = true;
+    regCard().flagObmeg = true;
     EXPECT_TRUE(rows().isEmpty());
-    EXPECT_FALSE(app().regCard().flagObmeg);
+    EXPECT_FALSE(regCard().flagObmeg);
 
     parcel->LE_Or7_RegNomD = QStringLiteral("1");
     app().curProj.reset();
     EXPECT_TRUE(rows().isEmpty()) << "no current project";
-    EXPECT_FALSE(app().regCard().flagObmeg);
+    EXPECT_FALSE(regCard().flagObmeg);
 }
 
 TEST_F(CardObmegTest, ALeaseRegistrationNumberAloneMakesTheParcelsRow)
@@ -49,7 +50,7 @@ TEST_F(CardObmegTest, ALeaseRegistrationNumberAloneMakesTheParcelsRow)
     parcel->LE_Or7_RegNomD = QStringLiteral("041234500123");
     parcel->PV_UmovaStrokNad2_Termin = QStringLiteral("49.0");
     EXPECT_EQ(rows(), QStringList{"1|3222486200:01:001:0123|оренда|О||1,2346|||49|041234500123||"});
-    EXPECT_TRUE(app().regCard().flagObmeg);
+    EXPECT_TRUE(regCard().flagObmeg);
 }
 
 TEST_F(CardObmegTest, TheQuarterJoinsTheCadastralNumberOnlyWhenTheParcelIsInIt)
@@ -86,7 +87,7 @@ TEST_F(CardObmegTest, RowsStandInTheCardsOrder)
                           "3|3222486200:01:001:0123|оренда|О||0,5000|1200|||||",
                           "4|3222486200:01:001:0123|сервітут|03|22222222|0,1250|500|||77||договір",
                       }));
-    EXPECT_EQ(app().regCard().cardUgodie, third);
+    EXPECT_EQ(regCard().cardUgodie, third);
 }
 
 // Every area in the one form of the area setting, a land use's stated area too.

@@ -50,8 +50,8 @@ protected:
             if (i % 10 == 0) project->colSmejnik.Add()->NM_PibVlasn = QStringLiteral("землі запасу");
             project->colSmejnik.Add()->NM_PibVlasn = QStringLiteral("землі гр. ") + QString::fromUtf8(kNeighbours[i]);
         }
-        app().treMan().Refresh();
-        app().treMan().noteSelectedItem(parcel->Pol_ID);
+        treMan().Refresh();
+        treMan().noteSelectedItem(parcel->Pol_ID);
     }
 
     void addLease()

@@ -8,6 +8,7 @@
 #include "office/CardPrinter.h"
 #include "office/CardTarget.h"
 #include "office/RegCardCommands.h"
+#include "office/RegCardState.h"
 #include "office/SystemCardPrinter.h"
 #include "support/LibreOffice.h"
 #include "tree/TreeNodes.h"
@@ -50,7 +51,7 @@ protected:
         first = addOwner(document, QStringLiteral("Перший"));
         first->KU_INKUredOsobi = QStringLiteral("87654321");
         printer = std::make_shared<RecordingPrinter>();
-        app().regCard().printer = printer;
+        regCard().printer = printer;
     }
 
     std::shared_ptr<mDocument> addDocument(const QString& ownerName)
@@ -72,8 +73,8 @@ protected:
 
     void select(const QString& key)
     {
-        app().treMan().Refresh();
-        app().treMan().noteSelectedItem(key);
+        treMan().Refresh();
+        treMan().noteSelectedItem(key);
     }
 
     std::shared_ptr<mOwner> first;
@@ -112,11 +113,11 @@ TEST_F(RegCardCommandsTest, TakingADocumentClearsWhatAnEarlierCommandLeft)
     ASSERT_TRUE(mdlRegCard::TakeCardObjects(other));
     const auto bare = project->colDocuments.Add();
     EXPECT_FALSE(mdlRegCard::TakeCardObjects(bare));
-    EXPECT_EQ(app().regCard().cardDoc, bare);
-    EXPECT_EQ(app().regCard().cardPolygon, nullptr);
-    EXPECT_EQ(app().regCard().cardOwner, nullptr);
+    EXPECT_EQ(regCard().cardDoc, bare);
+    EXPECT_EQ(regCard().cardPolygon, nullptr);
+    EXPECT_EQ(regCard().cardOwner, nullptr);
     EXPECT_FALSE(mdlRegCard::TakeCardObjects(nullptr));
-    EXPECT_EQ(app().regCard().cardDoc, nullptr);
+    EXPECT_EQ(regCard().cardDoc, nullptr);
 }
 
 TEST_F(RegCardCommandsTest, CardOfAParcelNodeIsWrittenToTheUsersFolderAndShown)
@@ -127,7 +128,7 @@ TEST_F(RegCardCommandsTest, CardOfAParcelNodeIsWrittenToTheUsersFolderAndShown)
     EXPECT_EQ(prompts.shownDocuments(), QStringList{mdlRegCard::FilledCardPath()});
     EXPECT_EQ(QFileInfo(mdlRegCard::FilledCardPath()).absolutePath(), QFileInfo(userFolder.path()).absoluteFilePath());
     EXPECT_EQ(filledCell(3, 3, 2), QStringLiteral("Перший"));
-    EXPECT_EQ(app().regCard().wordDoc, nullptr) << "released";
+    EXPECT_EQ(regCard().wordDoc, nullptr) << "released";
     EXPECT_EQ(LibreOffice().text(mdlRegCard::FilledCardPath()).contains(QStringLiteral("Перший")), true);
 }
 
@@ -171,7 +172,7 @@ TEST_F(RegCardCommandsTest, AMissingTemplateMeansNoWord)
     select(document->Doc_ID);
     mdlRegCard::EditCard();
     EXPECT_EQ(prompts.texts(), QStringList{"Word не найден"});
-    EXPECT_FALSE(app().regCard().flagWordOn);
+    EXPECT_FALSE(regCard().flagWordOn);
 
     mdlRegCard::CardAutomat({1}, true);
     EXPECT_EQ(prompts.texts(), (QStringList{"Word не найден", "Word не найден", "Ошибка заполнения карточки"}));
@@ -189,7 +190,7 @@ TEST_F(RegCardCommandsTest, BatchPrintsEachCardInItsJobs)
     EXPECT_EQ(printer->jobs, (QStringList{"Третій 1-1 x2", "Третій 2-2 x2", "Перший 1-1 x2", "Перший 2-2 x2",
                                           "Другий 1-1 x2", "Другий 2-2 x2"}));
     EXPECT_TRUE(prompts.shown().empty());
-    EXPECT_EQ(app().regCard().wordDoc, nullptr);
+    EXPECT_EQ(regCard().wordDoc, nullptr);
 }
 
 TEST_F(RegCardCommandsTest, BatchStopsAtTheFirstCardItCannotPrint)

@@ -6,6 +6,7 @@
 #include "office/CardTarget.h"
 #include "office/RegCardCommands.h"
 #include "office/RegCardFill.h"
+#include "office/RegCardState.h"
 #include "support/LibreOffice.h"
 
 namespace {
@@ -133,7 +134,7 @@ TEST_F(RegCardFillTest, FillsTheCellsOfTablesTwoToNine)
         "9 1: Дата заповнення: | 5 березня | 202 | 4 | р.",
     };
     EXPECT_EQ(listing(filled), expected);
-    EXPECT_EQ(app().regCard().cardOwner->NM_PibVlasn, QStringLiteral("ТОВ Нива")) << "the last owner written";
+    EXPECT_EQ(regCard().cardOwner->NM_PibVlasn, QStringLiteral("ТОВ Нива")) << "the last owner written";
 
     LibreOffice office;
     EXPECT_FALSE(office.convert(path, QStringLiteral("pdf")).isEmpty());
@@ -150,7 +151,7 @@ TEST_F(RegCardFillTest, OwnerTableHoldsTheFirstNineOwnersOnly)
     const QStringList owners = rowsOf(3);
     ASSERT_EQ(owners.size(), 9);
     EXPECT_TRUE(owners.last().startsWith(QStringLiteral("11: 9 | Власник 9 |")));
-    EXPECT_EQ(app().regCard().cardOwner->NM_PibVlasn, QStringLiteral("Власник 9"));
+    EXPECT_EQ(regCard().cardOwner->NM_PibVlasn, QStringLiteral("Власник 9"));
 }
 
 TEST_F(RegCardFillTest, OwnerRowsOfALongerTemplateAreRemovedOrAdded)
@@ -272,7 +273,7 @@ TEST_F(RegCardFillTest, FailsWhereTheCardCannotBeFilled)
     EXPECT_FALSE(mdlRegCard::FillCard(card)) << "a card without table 9";
 
     QFile::remove(QDir(app().programFolder).filePath(QStringLiteral("Base/UKFVZ.csv")));
-    app().regCard().flagCardSpr = false;
+    regCard().flagCardSpr = false;
     ASSERT_TRUE(card.open(templatePath()));
     EXPECT_FALSE(mdlRegCard::FillCard(card)) << "a dictionary missing";
 }

@@ -6,6 +6,7 @@
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mSmejnik.h"
+#include "office/RegCardState.h"
 #include "office/TemplPlaceholders.h"
 #include "platform/wordproc/DocxDocument.h"
 #include "platform/wordproc/DocxText.h"
@@ -30,8 +31,8 @@ protected:
     void SetUp() override
     {
         CardFixture::SetUp();
-        app().regCard().cardDoc = project->colDocuments.Add();
-        app().regCard().cardOwner = project->colOwners.Add();
+        regCard().cardDoc = project->colDocuments.Add();
+        regCard().cardOwner = project->colOwners.Add();
         QStringList paragraphs;
         for (int n = 1; n <= 30; ++n) paragraphs << rowOfPlaceholders(n);
         path = folder.filePath(QStringLiteral("шаблон.docx"));
@@ -120,8 +121,8 @@ TEST_F(TemplDocumentFillTest, ACouncilWithItsSeatIsDeclinedByItsOwnName)
     project->DS_KodKOATU = QStringLiteral("4624884200");
     app().raionNames.add(QStringLiteral("46248"), QStringLiteral("Стрийський"));
     app().regionNames.add(QStringLiteral("46"), QStringLiteral("Львівська"));
-    app().regCard().cardDoc->PZ_PidstNad1_Kod = QStringLiteral("РС");
-    app().regCard().cardDoc->PZ_PidstNad3_NomRih = QStringLiteral("45");
+    regCard().cardDoc->PZ_PidstNad1_Kod = QStringLiteral("РС");
+    regCard().cardDoc->PZ_PidstNad3_NomRih = QStringLiteral("45");
     ASSERT_TRUE(WordPackage::write(path, WordPackage::paragraphs({QStringLiteral("osnovanie"), QStringLiteral("sovet_i|sovet_r")})));
     for (const auto& [stored, forms] : councils) {
         app().koatuNames.clear();

@@ -4,6 +4,7 @@
 #include "office/RegCardState.h"
 #include "office/TemplToWord.h"
 #include "office/TemplToWriter.h"
+#include "tree/mTreManipulate.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
 
     void expectReleased()
     {
-        EXPECT_EQ(app().regCard().wordDoc, nullptr);
-        EXPECT_EQ(app().regCard().writerDoc, nullptr);
+        EXPECT_EQ(regCard().wordDoc, nullptr);
+        EXPECT_EQ(regCard().writerDoc, nullptr);
     }
 };
 
@@ -69,7 +70,7 @@ TEST_P(TemplFillCommandTest, AnEarlierFillIsOverwrittenAndTheQuarterNodeAsksNoth
     EXPECT_NE(readText(filledPath()), QStringLiteral("old"));
 
     prompts.clear();
-    app().treMan().noteSelectedItem(QStringLiteral("Root"));
+    treMan().noteSelectedItem(QStringLiteral("Root"));
     GetParam().run();
     EXPECT_TRUE(prompts.shown().empty());
 }

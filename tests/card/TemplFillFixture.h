@@ -43,8 +43,8 @@ protected:
         fillDocument();
         for (const char* name : {"землі гр. Коваль Іван Петрович", "землі запасу", "гр. Мельник Олена"})
             project->colSmejnik.Add()->NM_PibVlasn = QString::fromUtf8(name);
-        app().treMan().Refresh();
-        app().treMan().noteSelectedItem(parcel->Pol_ID);
+        treMan().Refresh();
+        treMan().noteSelectedItem(parcel->Pol_ID);
     }
 
     void fillParcel()

@@ -6,6 +6,7 @@
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mSmejnik.h"
+#include "office/RegCardState.h"
 #include "office/TemplPersonRows.h"
 #include "office/TemplPlaceholders.h"
 #include "platform/xml/XmlOps.h"
@@ -18,8 +19,8 @@ protected:
     {
         CardFixture::SetUp();
         owner = project->colOwners.Add();
-        app().regCard().cardOwner = owner;
-        app().regCard().cardDoc = project->colDocuments.Add();
+        regCard().cardOwner = owner;
+        regCard().cardDoc = project->colDocuments.Add();
     }
 
     // The value of the placeholder's first row; "<none>" when the list has no such row.
@@ -122,8 +123,8 @@ TEST_F(TemplPlaceholdersTest, MissingObjectsLeaveTheirPlaceholdersAndTheFlavours
     EXPECT_NE(valueOf(word, QStringLiteral("smsiof_20")), QStringLiteral("<none>"));
     EXPECT_EQ(valueOf(word, QStringLiteral("smi_21")), QStringLiteral("<none>")) << "the clearing stops at 20";
 
-    app().regCard().cardPolygon.reset();
-    app().regCard().cardOwner.reset();
+    regCard().cardPolygon.reset();
+    regCard().cardOwner.reset();
     const auto bare = mdlRegCard::TemplPlaceholders(mdlRegCard::TemplFlavour::Word);
     for (const char* left : {"square", "kadastr", "area1", "fiopr", "propiska", "громадянин(ка)"})
         EXPECT_EQ(valueOf(bare, QString::fromUtf8(left)), QStringLiteral("<none>")) << left;

@@ -21,7 +21,7 @@ TEST_F(TemplToWordTest, FillsACopyNamedAfterTheExchangeFileAndShowsIt)
     mdlRegCard::ToWord();
     EXPECT_EQ(prompts.shownDocuments(), QStringList{filledPath()});
     EXPECT_EQ(fileHash(templ), before) << "the user's template is unchanged";
-    EXPECT_EQ(app().regCard().wordDoc, nullptr);
+    EXPECT_EQ(regCard().wordDoc, nullptr);
     EXPECT_EQ(app().fioFam, QStringLiteral("Петренко")) << "the nominative split is left";
 
     LibreOffice office;

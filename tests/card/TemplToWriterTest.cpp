@@ -27,8 +27,8 @@ TEST_F(TemplToWriterTest, FillsTheOpenDocumentWritesItUnderTheExchangeFilesNameA
     EXPECT_EQ(messages(), QStringList{});
     EXPECT_EQ(prompts.shownDocuments(), QStringList{filledPath()});
     EXPECT_EQ(fileHash(templ), before) << "the user's template is unchanged";
-    EXPECT_EQ(app().regCard().writerDoc, nullptr);
-    EXPECT_FALSE(app().regCard().flagWriterOn);
+    EXPECT_EQ(regCard().writerDoc, nullptr);
+    EXPECT_FALSE(regCard().flagWriterOn);
     EXPECT_EQ(filledText().trimmed().toStdString(),
               readText(QStringLiteral(SARTOL_TEST_DATA "/card/template-filled-writer.txt")).trimmed().toStdString());
 }
@@ -61,7 +61,7 @@ TEST_F(TemplToWriterTest, WithoutWriterOnlyTheMessage)
     EXPECT_EQ(messages(), QStringList{"Writer не найден"});
     EXPECT_FALSE(QFile::exists(filledPath()));
     EXPECT_TRUE(prompts.shownDocuments().isEmpty());
-    EXPECT_FALSE(app().regCard().flagWriterOn);
+    EXPECT_FALSE(regCard().flagWriterOn);
 }
 
 }  // namespace

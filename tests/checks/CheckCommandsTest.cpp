@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 #include "app/In4Opening.h"
 #include "app/Init.h"
 #include "app/XmlOpening.h"
@@ -112,17 +112,17 @@ TEST_F(CheckCommandsTest, TheIn4RunListsTheFixturesFindingsOnceAndTheTreeMarksTh
 
     binder().button("Toolbar1", "analiz")->trigger();
     EXPECT_EQ(listedTexts(), first);
-    EXPECT_EQ(app().checkStore().msgCount(), first.size());
+    EXPECT_EQ(checkStore().msgCount(), first.size());
 
     app().treeMode = 3;
-    app().treMan().Refresh();
-    EXPECT_EQ(app().treMan().nodes().find(parcel->Pol_ID)->image, QStringLiteral("Err"));
+    treMan().Refresh();
+    EXPECT_EQ(treMan().nodes().find(parcel->Pol_ID)->image, QStringLiteral("Err"));
 
     binder().action("mnuEditTestSemXML")->trigger();
     const QStringList xml = listedTexts();
     EXPECT_FALSE(xml.contains(QStringLiteral("Отсутствует целевое использование")));
-    EXPECT_TRUE(app().checkStore().messages().front().msgKey.startsWith(QStringLiteral("Root;")));
-    EXPECT_EQ(xml.size(), app().checkStore().msgCount());
+    EXPECT_TRUE(checkStore().messages().front().msgKey.startsWith(QStringLiteral("Root;")));
+    EXPECT_EQ(xml.size(), checkStore().msgCount());
     EXPECT_FALSE(parcel->ErrObj);
 }
 
@@ -166,7 +166,7 @@ TEST_F(CheckCommandsTest, WithTheWindowClosedTheXmlChecksDoNothing)
     parcel->ErrObj = true;
     ASSERT_FALSE(app().flagStatLoaded);
     CheckRuns::xml(*project);
-    EXPECT_EQ(app().checkStore().msgCount(), 0);
+    EXPECT_EQ(checkStore().msgCount(), 0);
     EXPECT_TRUE(parcel->ErrObj);
 }
 
@@ -180,7 +180,7 @@ TEST_F(CheckCommandsTest, SaveRunsTheIn4CheckFirstAndStillSaves)
     FileCommands().Save();
     EXPECT_TRUE(QFileInfo::exists(file));
     ASSERT_NE(frmStatistic::instance(), nullptr);
-    EXPECT_GT(app().checkStore().msgCount(), 0);
+    EXPECT_GT(checkStore().msgCount(), 0);
 }
 
 // A run over a quarter of 600 parcels and their owners, documents, land uses and adjacent

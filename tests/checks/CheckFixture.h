@@ -27,7 +27,7 @@ protected:
     static QStringList findings()
     {
         QStringList lines;
-        for (const CheckMessage& m : app().checkStore().messages()) lines << m.msgKey + '|' + m.msgName + '|' + m.msgText;
+        for (const CheckMessage& m : checkStore().messages()) lines << m.msgKey + '|' + m.msgName + '|' + m.msgText;
         return lines;
     }
 
@@ -49,7 +49,7 @@ protected:
     static QStringList take()
     {
         const QStringList lines = findings();
-        app().checkStore().clear();
+        checkStore().clear();
         return lines;
     }
 };

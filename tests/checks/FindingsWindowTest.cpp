@@ -45,7 +45,7 @@ protected:
     {
         const int statuses[] = {3, 1, 2, 1};
         for (int i = 0; i < 4; ++i)
-            app().checkStore().addMessage(parcel->Pol_ID, QStringLiteral("Участок"), 15, QString::number(i + 1),
+            checkStore().addMessage(parcel->Pol_ID, QStringLiteral("Участок"), 15, QString::number(i + 1),
                                           QStringLiteral("текст %1").arg(i + 1), statuses[i]);
     }
 
@@ -139,7 +139,7 @@ TEST_F(FindingsWindowTest, ClosingUnloadsTheWindowAndKeepsTheStore)
     QCoreApplication::processEvents();
     EXPECT_EQ(frmStatistic::instance(), nullptr);
     EXPECT_FALSE(app().flagStatLoaded);
-    EXPECT_EQ(app().checkStore().msgCount(), 4);
+    EXPECT_EQ(checkStore().msgCount(), 4);
     window = frmStatistic::showIn(area);
     EXPECT_TRUE(app().flagStatLoaded);
     window->listAll();
@@ -171,9 +171,9 @@ TEST_F(FindingsWindowTest, WithTheFormsKeptTheWindowTakesAndKeepsItsPlace)
 // the panel hidden only the selection moves; a key naming no node opens nothing.
 TEST_F(FindingsWindowTest, ARowClickOpensTheFindingsObjectAndFlashesItsField)
 {
-    app().checkStore().addMessage(parcel->Pol_ID, QStringLiteral("Участок"), 15, "7", "Отсутствует целевое использование", 1);
-    app().checkStore().addMessage(QStringLiteral("Root"), QStringLiteral("Квартал"), 31, "Сервисная информация", "x", 1);
-    app().checkStore().addMessage(QStringLiteral("P_09999"), QStringLiteral("Участок"), 2, "9", "y", 1);
+    checkStore().addMessage(parcel->Pol_ID, QStringLiteral("Участок"), 15, "7", "Отсутствует целевое использование", 1);
+    checkStore().addMessage(QStringLiteral("Root"), QStringLiteral("Квартал"), 31, "Сервисная информация", "x", 1);
+    checkStore().addMessage(QStringLiteral("P_09999"), QStringLiteral("Участок"), 2, "9", "y", 1);
     window->listAll();
     app().flagSemVisible = true;
 

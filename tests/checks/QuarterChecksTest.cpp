@@ -2,6 +2,7 @@
 
 #include "CheckFixture.h"
 #include "XmlEdits.h"
+#include "checks/CheckStore.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
 
@@ -60,11 +61,11 @@ protected:
     static QStringList quarterFindings()
     {
         QStringList lines;
-        for (const CheckMessage& m : app().checkStore().messages()) {
+        for (const CheckMessage& m : checkStore().messages()) {
             EXPECT_TRUE(m.msgKey.startsWith("Root;") && m.msgKey.endsWith(";Квартал")) << m.msgKey.toStdString();
             lines << m.msgKey.section(';', 1, 2) + '|' + m.msgName + '|' + m.msgText;
         }
-        app().checkStore().clear();
+        checkStore().clear();
         return lines;
     }
 };

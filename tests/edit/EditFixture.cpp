@@ -61,6 +61,6 @@ std::shared_ptr<mUgodie> EditFixture::addLandUse(const std::shared_ptr<mPolygon>
 
 QString EditFixture::treeDump() const
 {
-    app().treMan().Refresh();
-    return app().treMan().nodes().dump();
+    treMan().Refresh();
+    return treMan().nodes().dump();
 }

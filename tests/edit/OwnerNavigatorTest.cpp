@@ -85,28 +85,28 @@ TEST_F(OwnerNavigatorTest, RenameReachesTheObjectTree)
     treeDump();
     navigator->item("O_00002")->setText(QString());
     EXPECT_EQ(owner("O_00002").NM_PibVlasn, QString());
-    EXPECT_EQ(app().treMan().nodes().find("O_00002")->text, QString());
-    EXPECT_EQ(app().treMan().SelectedItem(), QStringLiteral("O_00002"));
+    EXPECT_EQ(treMan().nodes().find("O_00002")->text, QString());
+    EXPECT_EQ(treMan().SelectedItem(), QStringLiteral("O_00002"));
 }
 
 TEST_F(OwnerNavigatorTest, MoveToDocAndDrag)
 {
     treeDump();
     select("O_00004");
-    app().treMan().setSelectedItem("Root");
+    treMan().setSelectedItem("Root");
     navigator->buttonClick("move_to_doc");
     EXPECT_EQ(prompts.texts(), QStringList({"Для этого действия необходимо выбрать документ"}));
 
-    app().treMan().setSelectedItem("P_00002");
+    treMan().setSelectedItem("P_00002");
     navigator->MoveToDoc();
     EXPECT_EQ(keys(document("D_00002").LinkOwner), QStringList({"O_00002", "O_00003", "O_00004"}));
-    EXPECT_TRUE(app().treMan().nodes().find("O_00004"));
+    EXPECT_TRUE(treMan().nodes().find("O_00004"));
 
     // Another document: the owner moves there and leaves D_00002.
-    app().treMan().setSelectedItem("D_00001");
+    treMan().setSelectedItem("D_00001");
     navigator->MoveToDoc();
     EXPECT_EQ(keys(document("D_00002").LinkOwner), QStringList({"O_00002", "O_00003"}));
-    app().treMan().setSelectedItem("D_00001");
+    treMan().setSelectedItem("D_00001");
     navigator->MoveToDoc();
     EXPECT_EQ(prompts.texts().last(), QStringLiteral("Владелец уже существует в наборе"));
     EXPECT_CONSISTENT(*project);

@@ -227,8 +227,8 @@ TEST_F(ParcelNavigatorTest, RenameByLabelEdit)
     treeDump();
     navigator->node("P_00002")->setText(0, QStringLiteral("15"));
     EXPECT_EQ(parcel("P_00002").SC_NomUch, QStringLiteral("15"));
-    EXPECT_EQ(app().treMan().SelectedItem(), QStringLiteral("P_00002"));
-    EXPECT_EQ(app().treMan().nodes().find("P_00002")->text, QStringLiteral("15"));
+    EXPECT_EQ(treMan().SelectedItem(), QStringLiteral("P_00002"));
+    EXPECT_EQ(treMan().nodes().find("P_00002")->text, QStringLiteral("15"));
 
     navigator->AfterLabelEdit("P_00002", QStringLiteral("A1"));
     EXPECT_EQ(parcel("P_00002").SC_NomUch, QStringLiteral("15"));
@@ -246,13 +246,13 @@ TEST_F(ParcelNavigatorTest, DragDataAndMoveToDoc)
     navigator->KeyUp(0);
 
     treeDump();
-    app().treMan().setSelectedItem("O_00002");  // an owner under D_00002
+    treMan().setSelectedItem("O_00002");  // an owner under D_00002
     navigator->NodeClick("P_00003");
     navigator->buttonClick("ToolbarPoly", "move_to_doc");
     EXPECT_EQ(keys(document("D_00002").LinkPolygon), QStringList({"P_00002", "P_00003"}));
     EXPECT_EQ(parcel("P_00003").LinkDoc, QStringLiteral("D_00002"));
 
-    app().treMan().setSelectedItem("D_00002");
+    treMan().setSelectedItem("D_00002");
     navigator->MoveToDoc();
     EXPECT_EQ(prompts.texts(), QStringList({"Участок уже существует в наборе"}));
     EXPECT_CONSISTENT(*project);
@@ -284,8 +284,8 @@ TEST_F(ParcelCatalogueTest, OpenUchAddsTheParcelToTheNavigatorAndTheObjectTree)
     ASSERT_TRUE(navigator->node("P_00004"));
     EXPECT_EQ(navigator->node("P_00004")->text(0), QStringLiteral("1205"));
     EXPECT_EQ(navigator->windowTitle(), QStringLiteral("Участки (4)"));
-    EXPECT_TRUE(app().treMan().nodes().dump().contains(QStringLiteral("P_00004|1205|Polygon|Root\n")))
-        << app().treMan().nodes().dump().toStdString();
+    EXPECT_TRUE(treMan().nodes().dump().contains(QStringLiteral("P_00004|1205|Polygon|Root\n")))
+        << treMan().nodes().dump().toStdString();
     EXPECT_TRUE(project->iPrModify());
     EXPECT_EQ(app().settings.pathFolder, QStringLiteral(SARTOL_TEST_DATA "/zvk/"));
 }

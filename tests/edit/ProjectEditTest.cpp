@@ -250,7 +250,7 @@ TEST_F(ProjectEditTest, AddSmejAndItsMoves)
     EXPECT_EQ(adjacentKeys(), QStringList({"S_00001", "S_00002", "S_00003"}));
     ProjectEdit::SmejDown(selected(QStringLiteral("S_00001"), QStringLiteral("Root")));
     EXPECT_EQ(adjacentKeys(), QStringList({"S_00002", "S_00001", "S_00003"}));
-    EXPECT_EQ(app().treMan().SelectedItem(), QStringLiteral("S_00001"));
+    EXPECT_EQ(treMan().SelectedItem(), QStringLiteral("S_00001"));
     ProjectEdit::SmejUp(selected(QStringLiteral("S_00003"), QStringLiteral("Root")));
     EXPECT_EQ(adjacentKeys(), QStringList({"S_00002", "S_00003", "S_00001"}));
     // A land-use move leaves adjacent parcels alone, and the other way round.
@@ -269,7 +269,7 @@ TEST_F(ProjectEditTest, LandUseMovesStayWithinTheirParcel)
     ProjectEdit::UgodUp(selected(QStringLiteral("U_00002"), QStringLiteral("P_00001")));
     EXPECT_EQ(keys(parcel("P_00001").ColUgodie), QStringList({"U_00002", "U_00001"}));
     EXPECT_EQ(landUseKeys(), QStringList({"U_00002", "U_00001", "U_00003"}));
-    EXPECT_EQ(app().treMan().SelectedItem(), QStringLiteral("U_00002"));
+    EXPECT_EQ(treMan().SelectedItem(), QStringLiteral("U_00002"));
     const QString dump = treeDump();
     EXPECT_LT(dump.indexOf(QStringLiteral("U_00002|")), dump.indexOf(QStringLiteral("U_00001|")));
 

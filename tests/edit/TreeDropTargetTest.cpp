@@ -22,10 +22,10 @@ protected:
         tree = std::make_unique<QTreeWidget>();
         tree->setObjectName("TreUni");
         tree->resize(400, 600);
-        new TreUniView(*tree, nullptr, app().treMan());
+        new TreUniView(*tree, nullptr, treMan());
         new TreeDropTarget(*tree);
         tree->show();
-        app().treMan().Refresh();
+        treMan().Refresh();
         tree->expandAll();
     }
     void TearDown() override
@@ -61,8 +61,8 @@ TEST_F(TreeDropTargetTest, OwnDataDroppedOnAnOwnerNodeLinksToItsDocument)
     std::unique_ptr<QMimeData> data(Linking::dragData("P_00003"));
     EXPECT_TRUE(dropOn("O_00002", *data));
     EXPECT_EQ(keys(document("D_00002").LinkPolygon), QStringList({"P_00002", "P_00003"}));
-    EXPECT_EQ(app().treMan().SelectedItem(), QStringLiteral("O_00002"));
-    EXPECT_TRUE(app().treMan().nodes().find("P_00003"));
+    EXPECT_EQ(treMan().SelectedItem(), QStringLiteral("O_00002"));
+    EXPECT_TRUE(treMan().nodes().find("P_00003"));
     EXPECT_CONSISTENT(*project);
 }
 

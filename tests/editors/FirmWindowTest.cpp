@@ -12,7 +12,7 @@
 
 #include "app/AppState.h"
 #include "app/gui/CommandBinder.h"
-#include "app/gui/InitMain.h"
+#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "app/cProjs.h"

@@ -163,7 +163,7 @@ TEST_F(SpravFirmsTest, FirmsAreListedByTheirPositionAmongAllFirms)
                   "<Group><Firm><Details><CompanyName>Кадастр</CompanyName></Details></Firm></Group></Firms>");
     panel->LoadSpravFirms();
     EXPECT_EQ(entries(), QStringList({" Геодезист =0", "Кадастр=2"}));
-    EXPECT_EQ(app().firmRegister().firms().size(), 3u);
+    EXPECT_EQ(firmRegister().firms().size(), 3u);
 }
 
 // A register that does not load is set aside (the user told which file and why) and the
@@ -203,8 +203,8 @@ TEST_F(SpravFirmsTest, AFirstStartSeedsTheUsersRegisterFromTheShippedOne)
     const QString user = userFolder.filePath(QStringLiteral("Template/SpravFirms.xml"));
     EXPECT_EQ(FirmRegister::path(), user);
     EXPECT_TRUE(QFile::exists(user));
-    EXPECT_TRUE(app().firmRegister().load());
-    EXPECT_TRUE(app().firmRegister().firms().empty());
+    EXPECT_TRUE(firmRegister().load());
+    EXPECT_TRUE(firmRegister().firms().empty());
 }
 
 }  // namespace

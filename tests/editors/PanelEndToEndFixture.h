@@ -6,7 +6,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 #include "app/XmlOpening.h"
 #include "formats/xml/LoadingXML.h"
 #include "app/cProjs.h"
@@ -86,7 +86,7 @@ protected:
         return reader.OpenXml(file);
     }
 
-    static mTreManipulate& tree() { return app().treMan(); }
+    static mTreManipulate& tree() { return treMan(); }
 
     FileCommands commands;
     std::unique_ptr<QWidget> pane;

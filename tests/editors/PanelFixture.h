@@ -79,7 +79,7 @@ protected:
     QRadioButton* option(int index) { return control<QRadioButton>(QStringLiteral("optSmejnik(%1)").arg(index)); }
     MaskEdBox* passportDate() { return control<MaskEdBox>(QStringLiteral("mskPassportIssuedDate")); }
 
-    static mTreManipulate& tree() { return app().treMan(); }
+    static mTreManipulate& tree() { return treMan(); }
 
     std::unique_ptr<QWidget> pane;
     mdlSemantics* panel = nullptr;

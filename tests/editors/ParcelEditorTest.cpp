@@ -190,7 +190,7 @@ TEST_F(ParcelEditorTest, TheShippedPurposeDictionariesServeTheEditorAndTheCard)
 
     app().programFolder = QCoreApplication::applicationDirPath();
     ASSERT_TRUE(mdlRegCard::LoadCardSpr());
-    const QString description = mdlRegCard::SprOpis(parcel->CV_CelevoeIsp, app().regCard().sprUKCVZ);
+    const QString description = mdlRegCard::SprOpis(parcel->CV_CelevoeIsp, regCard().sprUKCVZ);
     EXPECT_TRUE(description.startsWith(QStringLiteral("Для будівництва"))) << description.toStdString();
     EXPECT_TRUE(use->Text().endsWith(description));
     EXPECT_TRUE(purpose->Text().endsWith(description));

@@ -211,7 +211,7 @@ TEST_F(QuarterHeaderTest, AnAreaThatIsNoNumberKeepsItsValueAndTheRestIsWritten)
 
 TEST_F(QuarterHeaderTest, AFirmFillsByItsFirstExactNameWithItsRules)
 {
-    FirmRegister& firms = app().firmRegister();
+    FirmRegister& firms = firmRegister();
     ASSERT_TRUE(firms.domFirms().loadBytes(
         "<Firms>"
         "<Firm><CompanyName>Геодезист</CompanyName><TaxNamber>1234567890</TaxNamber><EDRPOU> </EDRPOU>"

@@ -211,7 +211,7 @@ TEST_F(QuarterEditorTest, ExecutorFromTheOptionsAndFromTheChosenFirm)
     EXPECT_EQ(box("TD4TDocPIBvikon")->text(), QString());
     EXPECT_EQ(exec(17)->text(), QStringLiteral("ID"));
 
-    ASSERT_TRUE(app().firmRegister().domFirms().loadBytes(
+    ASSERT_TRUE(firmRegister().domFirms().loadBytes(
         "<Firms><Firm><CompanyName>Геодезист</CompanyName><EDRPOU>12345678</EDRPOU>"
         "<ExecutorName><LastName>Мельник</LastName></ExecutorName></Firm></Firms>"));
     jTComboD* company = list("TD3TDocNameOrgVikon");
@@ -252,7 +252,7 @@ TEST_F(QuarterEditorTest, SaveToRegisterFillsTheFirmWindowWithoutStoring)
     EXPECT_EQ(fields.EDRPOU, QStringLiteral("12345678"));
     EXPECT_EQ(fields.BuildingUnit, QStringLiteral("5"));
     EXPECT_EQ(fields.Ispoln, QStringLiteral("Мельник"));
-    EXPECT_FALSE(ExecutorFill::findFirm(app().firmRegister(), QStringLiteral("Нова фірма")));
+    EXPECT_FALSE(ExecutorFill::findFirm(firmRegister(), QStringLiteral("Нова фірма")));
     delete firms.data();
 }
 

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 #include "app/XmlOpening.h"
 #include "app/cProjs.h"
 #include "platform/xml/XmlOps.h"

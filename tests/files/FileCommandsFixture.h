@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 #include "model/mProj.h"
 #include "support/FreshApp.h"
 

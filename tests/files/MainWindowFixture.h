@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "FileCommandsFixture.h"
-#include "app/gui/FileCommandsBinder.h"
+#include "shell/gui/FileCommandsBinder.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 

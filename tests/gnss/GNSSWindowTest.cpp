@@ -10,7 +10,7 @@
 #include "GnssFixtures.h"
 #include "app/cProjs.h"
 #include "app/gui/CommandBinder.h"
-#include "app/gui/InitMain.h"
+#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "formats/other/gnss/gui/frmGNSS.h"

@@ -103,7 +103,7 @@ TEST_F(ExcelOldLayout, OwnersAreLinkedByFileNameAndTheProjectIsModified)
     EXPECT_EQ(owner(4).LinkDoc, QString());
     EXPECT_TRUE(project->iPrModify());
     EXPECT_EQ(excel.sheet(), nullptr);  // the workbook is released
-    EXPECT_NE(app().treMan().nodes().parentKey(owner(2).Vl_ID), QString());
+    EXPECT_NE(treMan().nodes().parentKey(owner(2).Vl_ID), QString());
     EXPECT_TRUE(prompts.shownDocuments().isEmpty());
 }
 

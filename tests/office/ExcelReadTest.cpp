@@ -96,7 +96,7 @@ TEST_F(ExcelRead, ARowBecomesADocumentAnOwnerAndAParcel)
     EXPECT_EQ(QStringList({o.ProektName, o.LinkedFileName, o.VP_PravVlasnDola}), QStringList({"0012", "d0012", "0.50"}));
 
     EXPECT_TRUE(project->iPrModify());
-    EXPECT_NE(app().treMan().nodes().parentKey(QStringLiteral("O_00001")), QString());  // the tree was rebuilt
+    EXPECT_NE(treMan().nodes().parentKey(QStringLiteral("O_00001")), QString());  // the tree was rebuilt
 }
 
 TEST_F(ExcelRead, AnEmptyRowNumberEndsTheReading)

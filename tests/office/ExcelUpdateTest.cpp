@@ -91,7 +91,7 @@ TEST_F(ExcelUpdate, AnUnknownParcelStopsTheUpdateAndTheUserIsTold)
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("«99»")));
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("применено до неё: 1")));
     EXPECT_TRUE(project->iPrModify());
-    EXPECT_NE(app().treMan().nodes().parentKey(QStringLiteral("O_00001")), QString());  // the tree was rebuilt
+    EXPECT_NE(treMan().nodes().parentKey(QStringLiteral("O_00001")), QString());  // the tree was rebuilt
 }
 
 TEST_F(ExcelUpdate, WithoutTheParcelNumberColumnNothingIsUpdated)

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cProjs.h"
-#include "app/gui/InitMain.h"
+#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "office/gui/CardAutomatCommands.h"

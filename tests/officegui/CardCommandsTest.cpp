@@ -41,7 +41,7 @@ protected:
         TreePane::bind(window.get());
         CardCommandsBinder::bind(window.get());
         app().treeMode = 4;
-        app().treMan().Refresh();
+        treMan().Refresh();
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -53,9 +53,9 @@ protected:
     }
     void clickNode(const QString& key)
     {
-        app().treMan().MouseDown(1, 0);
-        app().treMan().setSelectedItem(key);
-        app().treMan().tre_NodeClick();
+        treMan().MouseDown(1, 0);
+        treMan().setSelectedItem(key);
+        treMan().tre_NodeClick();
     }
     // Pressed where the user works with the nodes: in the tree.
     void pressCtrlK()

@@ -29,7 +29,7 @@ protected:
         ReportManagerCommands::bind(window.get());
         // By types, so that the parcel is a node of its own; the pane shows what is clicked.
         app().treeMode = 4;
-        app().treMan().Refresh();
+        treMan().Refresh();
         app().flagSemVisible = true;
     }
     void TearDown() override
@@ -39,9 +39,9 @@ protected:
     }
     void clickNode(const QString& key)
     {
-        app().treMan().MouseDown(1, 0);
-        app().treMan().noteSelectedItem(key);
-        app().treMan().tre_NodeClick();
+        treMan().MouseDown(1, 0);
+        treMan().noteSelectedItem(key);
+        treMan().tre_NodeClick();
     }
     QAction* menuItem() { return commands->commands().action("mnuGa"); }
     QAction* button() { return commands->commands().button("Toolbar1", "gosakt"); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlanFixture.h"
+#include "plan/memObj.h"
 
 namespace {
 
@@ -152,13 +153,13 @@ TEST_F(MappingTest, ACanvasWithoutAViewDrawsNothingAndFailsNowhere)
 
 TEST_F(MappingTest, TheProgramsPlaceholderCanvasIsReplacedAndReleased)
 {
-    memObj& placeholder = app().memPlan();
+    memObj& placeholder = memPlan();
     EXPECT_EQ(placeholder.mExt, 0);
     auto window = std::make_shared<memObj>();
-    app().setMemPlan(window);
-    EXPECT_EQ(&app().memPlan(), window.get());
-    app().setMemPlan(nullptr);
-    EXPECT_NE(&app().memPlan(), window.get());
+    setMemPlan(window);
+    EXPECT_EQ(&memPlan(), window.get());
+    setMemPlan(nullptr);
+    EXPECT_NE(&memPlan(), window.get());
 }
 
 }  // namespace

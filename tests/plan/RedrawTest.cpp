@@ -119,7 +119,7 @@ TEST_F(RedrawTest, AnAdjacentParcelOutsideTheBitmapStillCountsItsColour)
 TEST_F(RedrawTest, FillsHatchesAndSelectionOverARaster)
 {
     app().planLayers.dil = app().planLayers.rst = true;
-    app().planUnderlays().drawRasters = [](QPainter& painter, const memObj&) {
+    planUnderlays().drawRasters = [](QPainter& painter, const memObj&) {
         painter.fillRect(painter.device()->width() / 3, 0, 100, 300, kRasterStandIn);
     };
     const auto hatched = addParcel(*project, {{5, 5}, {30, 5}, {30, 30}, {5, 30}});
@@ -316,7 +316,7 @@ TEST_F(RedrawTest, WithNoProjectTheUnderlaysStillShow)
     app().colProjs->Clear();
     app().curProj.reset();
     app().planLayers.rst = true;
-    app().planUnderlays().drawRasters = [](QPainter& painter, const memObj&) {
+    planUnderlays().drawRasters = [](QPainter& painter, const memObj&) {
         painter.fillRect(0, 0, 300, 300, kRasterStandIn);
     };
     show();

@@ -66,12 +66,12 @@ protected:
     {
         PlanFixture::SetUp();
         app().colProjs->setListViewCtl(&navigator);
-        app().hooks.refreshTree = [] { app().treMan().Refresh(); };
+        app().hooks.refreshTree = [] { treMan().Refresh(); };
         app().treeMode = 3;  // by parcels, with their land uses
     }
     void TearDown() override
     {
-        app().treMan().setAttributePanel(nullptr);
+        treMan().setAttributePanel(nullptr);
         app().colProjs->setListViewCtl(nullptr);
         PlanFixture::TearDown();
     }
@@ -131,7 +131,7 @@ TEST_F(SelectionTest, PointSelectsTheLandUseAndTheParcelAroundIt)
     parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
     const auto elsewhere = addParcel(*project, {{70, 70}, {90, 70}, {90, 90}});
     elsewhere->setMSelected(true);
-    app().treMan().Refresh();
+    treMan().Refresh();
     show();
 
     canvas.SelPnt(bitmapAt(30, 30));
@@ -140,7 +140,7 @@ TEST_F(SelectionTest, PointSelectsTheLandUseAndTheParcelAroundIt)
     EXPECT_FALSE(elsewhere->mSelected());
     EXPECT_EQ(app().colSelected.size(), 2u);
     // Parcels are tested after land uses: the tree ends on the parcel.
-    EXPECT_EQ(app().treMan().SelectedItem(), parcel->Pol_ID);
+    EXPECT_EQ(treMan().SelectedItem(), parcel->Pol_ID);
 }
 
 TEST_F(SelectionTest, WithTheLayersOffNothingIsSelectedButTheBaseIsAsked)
@@ -154,9 +154,9 @@ TEST_F(SelectionTest, WithTheLayersOffNothingIsSelectedButTheBaseIsAsked)
     auto in4 = std::make_shared<FakeRecordSet>(3);
     auto xml = std::make_shared<FakeRecordSet>(0);
     auto results = std::make_shared<FakeResults>();
-    app().planUnderlays().in4Records = in4;
-    app().planUnderlays().xmlRecords = xml;
-    app().planUnderlays().results = results;
+    planUnderlays().in4Records = in4;
+    planUnderlays().xmlRecords = xml;
+    planUnderlays().results = results;
 
     canvas.SelPnt(bitmapAt(30, 20));
     EXPECT_TRUE(parcel->mSelected());
@@ -172,9 +172,9 @@ TEST_F(SelectionTest, WithTheLayersOffNothingIsSelectedButTheBaseIsAsked)
 TEST_F(SelectionTest, AHitInAnotherProjectMakesItCurrentAndOpensTheParcel)
 {
     RecordingParts pane;
-    app().treMan().setAttributePanel(&pane);
+    treMan().setAttributePanel(&pane);
     app().flagSemVisible = true;
-    app().treMan().MouseDown(1, 0);
+    treMan().MouseDown(1, 0);
     app().planLayers.dil = true;
     addParcel(*project, {{0, 0}, {5, 0}, {5, 5}});
     const auto second = open();
@@ -186,7 +186,7 @@ TEST_F(SelectionTest, AHitInAnotherProjectMakesItCurrentAndOpensTheParcel)
     canvas.SelPnt(bitmapAt(30, 30));
     EXPECT_EQ(app().curProj, second);
     EXPECT_TRUE(parcel->mSelected());
-    EXPECT_EQ(app().treMan().SelectedItem(), parcel->Pol_ID);
+    EXPECT_EQ(treMan().SelectedItem(), parcel->Pol_ID);
     EXPECT_TRUE(pane.log.contains("read " + parcel->Pol_ID)) << pane.log.join(" | ").toStdString();
 }
 

@@ -232,7 +232,7 @@ TEST_F(ZoomTest, AnInnerContourHasABox)
 TEST_F(ZoomTest, TheTreeZoomsTheRegisteredCanvasToTheClickedParcel)
 {
     const auto parcel = addParcel(*project, {{1000, 2000}, {1100, 2000}, {1100, 2050}});
-    mTreManipulate& tree = app().treMan();
+    mTreManipulate& tree = treMan();
     app().treeMode = 3;
     tree.Refresh();
     tree.setPlanView(&canvas);

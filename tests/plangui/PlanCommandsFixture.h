@@ -9,6 +9,7 @@
 
 #include "PlanWindowFixture.h"
 #include "plan/gui/frmPodsk.h"
+#include "plan/memObj.h"
 
 // Runs one step (a click, a key) each time a pick of the plan waits, a little after the
 // wait began, so every step ends exactly one pick.
@@ -58,7 +59,7 @@ protected:
     // Presses the button; each step answers one pick. The command has ended on return.
     void run(const char* button, std::vector<Step> steps)
     {
-        app().memPlan().Redraw();
+        memPlan().Redraw();
         PickScript script(std::move(steps));
         plan->editButton(button)->trigger();
         EXPECT_TRUE(script.done()) << "not every pick was asked for";

@@ -4,6 +4,7 @@
 
 #include "PlanWindowFixture.h"
 #include "plan/gui/PlanWindowState.h"
+#include "plan/memObj.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ protected:
         parcel = addParcel(*project, {{20, 120}, {60, 120}, {60, 160}, {20, 160}});
         openPlan();
     }
-    memObj& canvas() { return app().memPlan(); }
+    memObj& canvas() { return memPlan(); }
     PlanWindowState& state() { return plan->state(); }
     // The world point shown at the picture's top left.
     QPointF topLeft()

@@ -2,6 +2,7 @@
 
 #include "PlanWindowFixture.h"
 #include "plan/gui/PlanWindowState.h"
+#include "plan/memObj.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     void moveVertex(std::function<void()> whileWaiting)
     {
         parcel->setMSelected(true);
-        app().memPlan().Redraw();
+        memPlan().Redraw();
         moveTo(onPicture(20, 120));
         ASSERT_TRUE(vertex()->mSelected());
         later(std::move(whileWaiting));
@@ -99,18 +100,18 @@ TEST_F(PlanPicksTest, EscOrARightClickLeaveTheVertexWhereItWas)
 TEST_F(PlanPicksTest, AMovedVertexShowsAndIsPickedWhereItLiesAtTheNextRedraw)
 {
     const auto markerAt = [](double x, double y) {
-        const memObj& canvas = app().memPlan();
+        const memObj& canvas = memPlan();
         const QColor colour = canvas.backBuffer().pixelColor(onPicture(x, y) + QPoint(canvas.mCurX, canvas.mCurY));
         return colour == app().planColors.pointFill || colour == app().planColors.pointMarkedFill;
     };
     moveVertex([&] { dropAt(onPicture(50, 150)); });
     ASSERT_EQ(vertex()->X_Full(), 50);
-    app().memPlan().Redraw();
+    memPlan().Redraw();
     EXPECT_TRUE(markerAt(50, 150));
     EXPECT_FALSE(markerAt(20, 120));
 
     vertex()->setPosition(20, 120);
-    app().memPlan().Redraw();
+    memPlan().Redraw();
     EXPECT_TRUE(markerAt(20, 120));
     EXPECT_FALSE(markerAt(50, 150));
     vertex()->setMSelected(false);
@@ -121,7 +122,7 @@ TEST_F(PlanPicksTest, AMovedVertexShowsAndIsPickedWhereItLiesAtTheNextRedraw)
 TEST_F(PlanPicksTest, ReadFreePointWaitsForAReleaseOverAnExistingPoint)
 {
     const auto point = addPoint(*project, 100, 100);
-    app().memPlan().Redraw();
+    memPlan().Redraw();
     int releases = 0;
     later([&] {
         click(onPicture(150, 50));  // empty plan: the wait goes on
@@ -163,7 +164,7 @@ TEST_F(PlanPicksTest, ReadPointGivesTheHoveredOrPressedPointAndRubberBandFollows
     QImage during;
     later([&] {
         moveTo(onPicture(120, 60));
-        during = app().memPlan().screenImage();
+        during = memPlan().screenImage();
         press(onPicture(120, 60));
     });
     plan->ReadPoint(base, result);
@@ -172,7 +173,7 @@ TEST_F(PlanPicksTest, ReadPointGivesTheHoveredOrPressedPointAndRubberBandFollows
     EXPECT_EQ(result->Y_Full(), 60);
     EXPECT_FALSE(state().flagEsc);
     const QPoint middle = (onPicture(20, 120) + onPicture(120, 60)) / 2;
-    EXPECT_NE(during.pixelColor(middle), app().memPlan().backBuffer().pixelColor(middle + QPoint(app().memPlan().mCurX, app().memPlan().mCurY)));
+    EXPECT_NE(during.pixelColor(middle), memPlan().backBuffer().pixelColor(middle + QPoint(memPlan().mCurX, memPlan().mCurY)));
 
     later([&] { click(onPicture(150, 50), Qt::RightButton); });  // no point under it: a cancel
     plan->ReadPoint(base, result);

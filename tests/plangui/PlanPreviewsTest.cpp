@@ -5,6 +5,7 @@
 #include "model/mUgodie.h"
 #include "plan/gui/PlanPreviews.h"
 #include "plan/gui/PlanWindowState.h"
+#include "plan/memObj.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
         parcel = addParcel(*project, {{20, 120}, {60, 120}, {60, 160}, {20, 160}});
         openPlan();
     }
-    QImage screen() const { return app().memPlan().screenImage().copy(); }
+    QImage screen() const { return memPlan().screenImage().copy(); }
     std::shared_ptr<mPoint> vertex(int index) { return project->colPoints.Item_ID(parcel->ColMetric.at(index)); }
     PlanPreviews& previews() { return plan->previews(); }
 
@@ -36,7 +37,7 @@ TEST_F(PlanPreviewsTest, RubberBandIsErasedByDrawingItAgain)
     EXPECT_EQ(screen(), first);
 
     plan->state().lineR = false;  // as after a repaint
-    app().memPlan().Refresh();
+    memPlan().Refresh();
     vertex(0)->m_NetCol.clear();  // no neighbours: the dotted line from the vertex alone
     previews().LineDynMulPoint(*vertex(0), 100, 100);
     const QPoint fromNeighbour = (onPicture(60, 120) + QPoint(100, 100)) / 2;
@@ -55,7 +56,7 @@ TEST_F(PlanPreviewsTest, MovePreviewShowsOnlyAParcelUnderTheCursor)
 
     app().colSelected.clear();
     parcel->setMSelected(true);
-    app().memPlan().Redraw();
+    memPlan().Redraw();
     const QImage selected = screen();
     plan->state().lineR = false;
     previews().ObjDynPointMove(*vertex(0), 100, 100);
@@ -70,7 +71,7 @@ TEST_F(PlanPreviewsTest, MovePreviewShowsOnlyAParcelUnderTheCursor)
 TEST_F(PlanPreviewsTest, RotatePreviewTurnsInWholeDegrees)
 {
     parcel->setMSelected(true);
-    app().memPlan().Redraw();
+    memPlan().Redraw();
     PlanWindowState& state = plan->state();
     state.dragPnt = vertex(0);
     state.rotRefPnt = vertex(1);

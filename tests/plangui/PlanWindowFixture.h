@@ -59,10 +59,10 @@ protected:
         QCoreApplication::processEvents();
         showWorld();
     }
-    // Shadows the fixture's own canvas: the plan window's is app().memPlan().
+    // Shadows the fixture's own canvas: the plan window's is memPlan().
     void showWorld()
     {
-        memObj& canvas = app().memPlan();
+        memObj& canvas = memPlan();
         canvas.WinOrgX = 0;
         canvas.WinOrgY = 200;
         canvas.WinExtX = canvas.IsoExt();
@@ -73,7 +73,7 @@ protected:
     // The picture position of a world point.
     static QPoint onPicture(double x, double y)
     {
-        const memObj& canvas = app().memPlan();
+        const memObj& canvas = memPlan();
         qint32 px = 0;
         qint32 py = 0;
         canvas.DevKoord(x, y, px, py);

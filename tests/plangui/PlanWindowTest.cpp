@@ -8,6 +8,7 @@
 
 #include "PlanWindowFixture.h"
 #include "plan/gui/PlanLayerList.h"
+#include "plan/memObj.h"
 #include "tree/mTreManipulate.h"
 
 namespace {
@@ -19,17 +20,17 @@ TEST_F(PlanWindowTest, MenuItemAndButtonOpenAndCloseTheWindow)
     ASSERT_NE(plan, nullptr);
     EXPECT_TRUE(planItem()->isEnabled());
     EXPECT_TRUE(planButton()->isEnabled());
-    memObj* placeholder = &app().memPlan();
+    memObj* placeholder = &memPlan();
 
     planItem()->trigger();
     EXPECT_TRUE(plan->isOpen());
     EXPECT_TRUE(app().flagPlanVisible);
     EXPECT_TRUE(planButton()->isChecked());
     EXPECT_TRUE(plan->subWindow()->isVisible());
-    EXPECT_NE(&app().memPlan(), placeholder);
+    EXPECT_NE(&memPlan(), placeholder);
     EXPECT_EQ(app().modelObserver, plan);
     EXPECT_TRUE(app().hooks.redrawPlan && app().hooks.zoomPlanAll);
-    EXPECT_EQ(app().memPlan().ViewExtX(), plan->Graff()->width());
+    EXPECT_EQ(memPlan().ViewExtX(), plan->Graff()->width());
     EXPECT_TRUE(app().flagAllProjHover);
 
     window->statusPanel(1)->setText("x");
@@ -177,13 +178,13 @@ TEST_F(PlanWindowTest, EscStopsTheBlinkAndKeepsTheMode)
     const auto flagged = addPoint(*project, 50, 50);
     flagged->prznErrB = true;
     flagged->errRadius = 10;  // a ring outside the dot
-    app().memPlan().Redraw();
+    memPlan().Redraw();
     plan->viewButton("z_in")->trigger();
     plan->startBlink();
     plan->blinkTick();
-    const QImage before = app().memPlan().screenImage();
+    const QImage before = memPlan().screenImage();
     plan->blinkTick();
-    EXPECT_NE(app().memPlan().screenImage(), before);  // the ring grows
+    EXPECT_NE(memPlan().screenImage(), before);  // the ring grows
     key(Qt::Key_Escape);
     EXPECT_FALSE(plan->blinking());
     EXPECT_TRUE(plan->state().flagZoomIn);
@@ -211,14 +212,14 @@ TEST_F(PlanWindowTest, WheelZoomsInAboutTheCursorAndOutForZero)
 {
     openPlan();
     moveTo(onPicture(40, 160));
-    const double extent = app().memPlan().WinExtX;
+    const double extent = memPlan().WinExtX;
     plan->WheelC(1);
-    EXPECT_LT(app().memPlan().WinExtX, extent);
+    EXPECT_LT(memPlan().WinExtX, extent);
     EXPECT_NEAR(onPicture(40, 160).x(), 40, 1);
     EXPECT_NEAR(onPicture(40, 160).y(), 40, 1);
     plan->WheelC(0);
     plan->WheelC(-1);
-    EXPECT_GT(app().memPlan().WinExtX, extent);
+    EXPECT_GT(memPlan().WinExtX, extent);
 }
 
 }  // namespace

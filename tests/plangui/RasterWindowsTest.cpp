@@ -14,6 +14,7 @@
 #include "plan/gui/PlanLayerList.h"
 #include "plan/gui/frmLoadRastr.h"
 #include "plan/gui/frmMenedRastr.h"
+#include "plan/memObj.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(TileDialogTest, AcceptanceStartsTheAreaWhoseReleaseLoads)
     dragLeft(onPicture(20, 150), onPicture(60, 120));
     EXPECT_FALSE(plan->state().flagTileArea);
     EXPECT_TRUE(prompts.texts().join(" ").contains("Не задан адрес сервера тайлов")) << prompts.texts().join(" ").toStdString();
-    EXPECT_EQ(app().contRastr().nabRastr.Count(), 0);
+    EXPECT_EQ(contRastr().nabRastr.Count(), 0);
 }
 
 class RasterManagerTest : public PlanWindowFixture {
@@ -130,8 +131,8 @@ TEST_F(RasterManagerTest, RowsFollowTheContainer)
     EXPECT_EQ(text(manager, 0, 2), path);
     EXPECT_EQ(text(manager, 0, 3), "Отображается");
 
-    app().contRastr().rastrAddMemory("Google");
-    app().contRastr().rastrGet("r1")->setVisible(false);
+    contRastr().rastrAddMemory("Google");
+    contRastr().rastrGet("r1")->setVisible(false);
     manager.InitAllRows();
     ASSERT_EQ(manager.RastrGrid->rowCount(), 2);
     EXPECT_EQ(manager.RastrGrid->item(0, 0)->data(Qt::UserRole).toString(), "UNCHECK");
@@ -139,7 +140,7 @@ TEST_F(RasterManagerTest, RowsFollowTheContainer)
     EXPECT_EQ(text(manager, 1, 2), "");
 
     manager.RastrGridSelect(0, 2);
-    EXPECT_EQ(app().contRastr().ActiveRastrGuid(), "r1");
+    EXPECT_EQ(contRastr().ActiveRastrGuid(), "r1");
     button(manager, "rem")->trigger();
     ASSERT_EQ(manager.RastrGrid->rowCount(), 1);
     EXPECT_EQ(text(manager, 0, 1), "r2");
@@ -154,7 +155,7 @@ TEST_F(RasterManagerTest, SaveNeedsAChosenRowAndShowsTheNewPath)
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown()[0].text, "Нет выбранной записи");
 
-    const auto raster = app().contRastr().rastrAddMemory("Google");
+    const auto raster = contRastr().rastrAddMemory("Google");
     raster->scX = 0.5;
     raster->scY = -0.5;
     ASSERT_TRUE(raster->CreateInMemory(16, 16));
@@ -193,12 +194,12 @@ TEST_F(RasterManagerTest, OpensFromThePlanWhichRedrawsWhenItCloses)
         manager->close();
     });
     plan->editButton("rstr")->trigger();
-    ASSERT_EQ(app().contRastr().nabRastr.Count(), 1);
+    ASSERT_EQ(contRastr().nabRastr.Count(), 1);
     const QPoint inside = onPicture(12, 188);
-    const QPoint bitmap = inside + QPoint(app().memPlan().mCurX, app().memPlan().mCurY);
-    EXPECT_NE(app().memPlan().backBuffer().pixelColor(bitmap), app().planColors.back);
+    const QPoint bitmap = inside + QPoint(memPlan().mCurX, memPlan().mCurY);
+    EXPECT_NE(memPlan().backBuffer().pixelColor(bitmap), app().planColors.back);
 
-    app().contRastr().setActiveRastrGuid("r1");
+    contRastr().setActiveRastrGuid("r1");
     later([this] {
         auto* manager = qobject_cast<frmMenedRastr*>(QApplication::activeModalWidget());
         ASSERT_NE(manager, nullptr);
@@ -206,7 +207,7 @@ TEST_F(RasterManagerTest, OpensFromThePlanWhichRedrawsWhenItCloses)
         manager->close();
     });
     plan->editButton("rstr")->trigger();
-    EXPECT_EQ(app().memPlan().backBuffer().pixelColor(bitmap), app().planColors.back);
+    EXPECT_EQ(memPlan().backBuffer().pixelColor(bitmap), app().planColors.back);
 }
 
 }  // namespace

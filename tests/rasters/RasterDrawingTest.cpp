@@ -16,7 +16,7 @@ protected:
     {
         PlanFixture::SetUp();
         app().planLayers.rst = true;
-        raster = app().contRastr().rastrAddMemory("test");
+        raster = contRastr().rastrAddMemory("test");
         raster->scX = 1;
         raster->scY = -1;
         raster->Xkoord = 10;
@@ -93,8 +93,8 @@ TEST_F(RasterDrawingTest, AFileRasterIsShownAsItsNegative)
     world.close();
     const auto opened = std::make_shared<mGeoRastr>();
     ASSERT_TRUE(opened->openRastr(path));
-    opened->SetParent(&app().contRastr());
-    app().contRastr().nabRastr.Add("file", opened);
+    opened->SetParent(&contRastr());
+    contRastr().nabRastr.Add("file", opened);
     opened->SetObjectID("file");
     opened->setVisible(true);
     show();

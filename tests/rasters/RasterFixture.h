@@ -39,5 +39,5 @@ protected:
 
     static constexpr const char* kWorld = "0.5\r\n0\r\n0\r\n-0.5\r\n3300000.25\r\n5600010.75\r\n";
 
-    contRastrov& rasters() { return app().contRastr(); }
+    contRastrov& rasters() { return contRastr(); }
 };

@@ -7,7 +7,7 @@
 #include "support/ExternalReader.h"
 #include "support/ModelFixture.h"
 #include "ShpTestFiles.h"
-#include "app/ShpCommands.h"
+#include "shell/ShpCommands.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/mIOfile.h"
 #include "platform/drawing/CadApplication.h"

@@ -3,7 +3,7 @@
 
 #include "support/ModelFixture.h"
 #include "ShpTestFiles.h"
-#include "app/ShpCommands.h"
+#include "shell/ShpCommands.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpCadDrawing.h"
 #include "formats/mIOfile.h"

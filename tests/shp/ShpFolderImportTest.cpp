@@ -5,7 +5,7 @@
 #include "support/ModelFixture.h"
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
-#include "app/ShpCommands.h"
+#include "shell/ShpCommands.h"
 #include "formats/other/LoadingShp.h"
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"

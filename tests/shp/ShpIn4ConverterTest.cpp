@@ -7,7 +7,7 @@
 #include "support/ModelFixture.h"
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
-#include "app/ShpCommands.h"
+#include "shell/ShpCommands.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpIn4Names.h"

@@ -5,7 +5,7 @@
 
 #include "OgrFiles.h"
 #include "ShpAppFixture.h"
-#include "app/ShpCommands.h"
+#include "shell/ShpCommands.h"
 #include "app/cProjs.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"

@@ -25,7 +25,7 @@ protected:
     }
     void check(int document)
     {
-        app().gakt().gaCurDoc = document;
+        gakt().gaCurDoc = document;
         mdlGAkt::CheckGAktData();
     }
 };
@@ -45,9 +45,9 @@ TEST_F(ActOwnerDocsTest, ListsOfTheActByRepeatsOption)
     for (const Case& c : cases) {
         app().settings.flagPovtor = c.repeats;
         check(c.document);
-        EXPECT_EQ(app().gakt().gaDocList, c.docList) << c.repeats << ' ' << c.document;
+        EXPECT_EQ(gakt().gaDocList, c.docList) << c.repeats << ' ' << c.document;
         EXPECT_EQ(app().sheet.ownerDocs, c.ownerDocs) << c.repeats << ' ' << c.document;
-        EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("А"));
+        EXPECT_EQ(gakt().gaLetter, QStringLiteral("А"));
     }
 }
 

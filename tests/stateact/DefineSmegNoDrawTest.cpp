@@ -15,7 +15,7 @@ const QString kFailed = QStringLiteral("Ошибка в модуле DefineSmeg"
 
 class DefineSmegNoDrawTest : public ActProject {
 protected:
-    mdlGAkt::State& state() { return app().gakt(); }
+    mdlGAkt::State& state() { return gakt(); }
     SheetState& sheet() { return app().sheet; }
 
     // Gathers the project and determines the adjacency of the document at that position.

@@ -14,7 +14,7 @@ using mdlGAkt::GatherScope;
 
 class GatheringTest : public ActProject {
 protected:
-    mdlGAkt::State& state() { return app().gakt(); }
+    mdlGAkt::State& state() { return gakt(); }
     SheetState& sheet() { return app().sheet; }
     const ContourColumn& column(int c) { return state().gaKontur->columns.at(size_t(c - 1)); }
     std::vector<PlanePoint> points(int c)

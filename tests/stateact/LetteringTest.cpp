@@ -38,7 +38,7 @@ protected:
         sheet.koorY = {0, 20, 20, 0};
         sheet.koorCount = 4;
         sheet.docOwnerName = {"Власник", "Дорога", "Річка"};
-        app().gakt().gaNomUch = {"1", "sm1", "sm2"};
+        gakt().gaNomUch = {"1", "sm1", "sm2"};
     }
 
     std::vector<QString> rows() const { return app().sheet.smegRowText; }
@@ -51,12 +51,12 @@ protected:
 
 TEST_F(LetteringTest, TwoStretchesAtOnePointGetTwoTicksAndOneLetter)
 {
-    app().gakt().gaLetter = QStringLiteral("Я");
+    gakt().gaLetter = QStringLiteral("Я");
     app().sheet.smegRowText = {"перша", "друга"};
     app().sheet.smegRowCount = 2;
     letterByCalculator({{1, 0, 0, -5, -5, 2}, {1, 0, 0, -5, 0, 3}, {3, 20, 20, 25, 25, 0}});
     EXPECT_EQ(lettering(), std::make_pair(QStringList{"Я", "А"}, 3));
-    EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Б"));
+    EXPECT_EQ(gakt().gaLetter, QStringLiteral("Б"));
     // One row per start vertex after the rows of the act's earlier parcels.
     EXPECT_EQ(rows(), (std::vector<QString>{"перша", "друга", "Дорога", "-"}));
     EXPECT_EQ(app().sheet.smegRowsLast, 2);
@@ -101,13 +101,13 @@ TEST_F(LetteringTest, ManualLetteringFromThePickedVertexOn)
         SCOPED_TRACE(c.name);
         eraseLettering();
         app().cad.acadDoc->setView({});
-        app().gakt().gaLetter = QString::fromUtf8(c.letterBefore);
+        gakt().gaLetter = QString::fromUtf8(c.letterBefore);
         input.answerPoint(c.pick);
         for (const auto& direction : c.directions) direction ? input.answerAngle(*direction) : input.answerCancel();
         mdlGAkt::PickSmegStart();
         EXPECT_TRUE(input.allAnswersUsed());
         EXPECT_EQ(lettering(), std::make_pair(c.letters, int(c.letters.size())));
-        EXPECT_EQ(app().gakt().gaLetter, QString::fromUtf8(c.letterAfter));
+        EXPECT_EQ(gakt().gaLetter, QString::fromUtf8(c.letterAfter));
         EXPECT_EQ(view().width == 210, c.zoomedOut);
     }
     EXPECT_TRUE(messages().isEmpty());
@@ -119,7 +119,7 @@ TEST_F(LetteringTest, NegativeDirectionPlacesTickAndLetterAsItsPositiveEqual)
     std::vector<std::vector<CadPoint>> placements;
     for (const double direction : {-135 * Degree, 225 * Degree}) {
         eraseLettering();
-        app().gakt().gaLetter = QStringLiteral("А");
+        gakt().gaLetter = QStringLiteral("А");
         input.answerPoint({100, 150, 0});
         input.answerAngle(direction);
         for (int k = 1; k < 4; ++k) input.answerCancel();
@@ -135,12 +135,12 @@ TEST_F(LetteringTest, NegativeDirectionPlacesTickAndLetterAsItsPositiveEqual)
     }
     EXPECT_EQ(placements[0].size(), 2u);
     EXPECT_EQ(placements[0], placements[1]);
-    EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Б"));
+    EXPECT_EQ(gakt().gaLetter, QStringLiteral("Б"));
 }
 
 TEST_F(LetteringTest, OneStretchAllRoundIsLetteredByHandAndCountsOneLetter)
 {
-    app().gakt().gaLetter = QStringLiteral("В");
+    gakt().gaLetter = QStringLiteral("В");
     input.answerPoint({100, 150, 0});
     for (int k = 0; k < 4; ++k) input.answerAngle(k);
     letterByCalculator({{1, 0, 0, -5, -5, 2}});
@@ -148,7 +148,7 @@ TEST_F(LetteringTest, OneStretchAllRoundIsLetteredByHandAndCountsOneLetter)
               QStringList{"Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную"});
     EXPECT_EQ(input.prompts().first(), QStringLiteral("\r\nУкажите начальную точку: "));
     EXPECT_EQ(lettering(), std::make_pair(QStringList{"В", "Г", "Д", "Е"}, 4));
-    EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Г"));
+    EXPECT_EQ(gakt().gaLetter, QStringLiteral("Г"));
     EXPECT_EQ(rows(), (std::vector<QString>{"Дорога"}));
 }
 
@@ -171,7 +171,7 @@ TEST_F(StoredLetteringTest, LettersFromTheFirstPointsDescriptionRowsUnderTheirLe
     };
     addDocument({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, QStringLiteral("Коваль Ганна Петрівна"));
     openTemplate();
-    app().gakt().gaLetter = QStringLiteral("Ж");
+    gakt().gaLetter = QStringLiteral("Ж");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         eraseLettering();
@@ -187,7 +187,7 @@ TEST_F(StoredLetteringTest, LettersFromTheFirstPointsDescriptionRowsUnderTheirLe
         EXPECT_EQ(lettering(), std::make_pair(c.letters, 4));
         EXPECT_EQ(app().sheet.smegRowText, c.rows);
         EXPECT_EQ(app().sheet.smegRowsLast, int(c.rows.size()));
-        EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Ж"));
+        EXPECT_EQ(gakt().gaLetter, QStringLiteral("Ж"));
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(ParcelPlanTest, WholePlanAsEzdxfReadsIt)
     EXPECT_FALSE(app().sheet.flagCadError);
     EXPECT_EQ(input.prompts().last(), QStringLiteral("\r\nУкажите левый верхний угол таблицы: "));
     EXPECT_EQ(rows(), (std::vector<QString>{"землі гр.Шевченка Т.Г.", "-", Reserve}));
-    EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Г"));
+    EXPECT_EQ(gakt().gaLetter, QStringLiteral("Г"));
     EXPECT_EQ(app().sheet.koorCount, 10);
 
     const QJsonObject sheet = readSheet();
@@ -134,15 +134,15 @@ TEST_F(ParcelPlanTest, LettersRunOnThroughTheActsParcelsAndWrapAfterTheLast)
 {
     hexagonBetweenTwo();
     openTemplate();
-    app().gakt().gaLetter = QStringLiteral("Ю");
+    gakt().gaLetter = QStringLiteral("Ю");
     actOn(1);
     mdlGAkt::DefineSmegEx();
-    EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Б"));
+    EXPECT_EQ(gakt().gaLetter, QStringLiteral("Б"));
     actOn(2);
     mdlGAkt::DefineSmegEx();
     EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
     EXPECT_EQ(readSheet()["texts"].toObject()["Смежества"].toArray(), strings({"Ю", "Я", "А", "Б", "В"}));
-    EXPECT_EQ(app().gakt().gaLetter, QStringLiteral("Г"));
+    EXPECT_EQ(gakt().gaLetter, QStringLiteral("Г"));
     EXPECT_EQ(app().sheet.smegRowCount, 5);
     EXPECT_EQ(app().sheet.smegRowText,
               (std::vector<QString>{"землі гр.Шевченка Т.Г.", "-", Reserve, "-", "землі гр.Коваль Г.П."}));

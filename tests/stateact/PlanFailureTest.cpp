@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](PlanFailureTest& t) {
                         t.squareWithNeighbour();
                         t.ready();
-                        app().gakt().gaPolygon = t.project->colPolygons.Item(2);
+                        gakt().gaPolygon = t.project->colPolygons.Item(2);
                     },
                     mdlGAkt::DefineSmegEx,
                     {"Ошибка в модуле определения смежников"}},

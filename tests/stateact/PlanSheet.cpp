@@ -53,7 +53,7 @@ void PlanSheet::openTemplateInNanoCad()
 void PlanSheet::actOn(int position, bool acceptScale)
 {
     mdlGAkt::GatherContours(*project, mdlGAkt::GatherScope::Split);
-    mdlGAkt::State& state = app().gakt();
+    mdlGAkt::State& state = gakt();
     state.gaCurDoc = position;
     const auto document = project->colDocuments.Item(position);
     state.gaPolygon = project->colPolygons.Item(document->LinkPolygon.keys().front());

@@ -79,7 +79,7 @@ protected:
     void fill(std::initializer_list<int> documents, const CadPoint& tableCorner)
     {
         for (const int position : documents) {
-            app().treMan().noteSelectedItem(project->colDocuments.Item(position)->Doc_ID);
+            treMan().noteSelectedItem(project->colDocuments.Item(position)->Doc_ID);
             input.answerText(QString());
             input.answerPoint(tableCorner);
             mdlGAkt::MakeGAkt();

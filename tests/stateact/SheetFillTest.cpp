@@ -63,7 +63,7 @@ protected:
     }
     void makeActOf(const mDocument& document)
     {
-        app().treMan().noteSelectedItem(document.Doc_ID);
+        treMan().noteSelectedItem(document.Doc_ID);
         input.answerText(QString());
         mdlGAkt::MakeGAkt();
     }
@@ -114,10 +114,10 @@ TEST_F(SheetFillTest, A3SheetOfAnOwnerNodeAndNoTemplate)
 {
     const auto document = squareBesideNeighbour();
     openSheet(QStringLiteral("Формат А3(Г)"), {{4, 300, 200}, {101, 300, 210}, {8, 420, 200}});
-    app().treMan().noteSelectedItem(project->colOwners.Item(1)->Vl_ID);
+    treMan().noteSelectedItem(project->colOwners.Item(1)->Vl_ID);
     input.answerText(QString());
     mdlGAkt::MakeGAkt();
-    EXPECT_EQ(app().gakt().gaCurDoc, 1);
+    EXPECT_EQ(gakt().gaCurDoc, 1);
     const ReadFields fields(readSheet());
     EXPECT_EQ(fields.one(4), std::make_pair(Template, OwnerName));
     EXPECT_EQ(fields.one(101), std::make_pair(Text, QStringLiteral("0.0400")));
@@ -156,10 +156,10 @@ TEST_F(SheetFillTest, UnfitInputsAreRefusedNamingTheProject)
 {
     project->iFileName = QStringLiteral("квартал.in4");
     openSheet(QStringLiteral("Формат А4(В)"), {{4, 30, 20}});
-    app().treMan().noteSelectedItem(QStringLiteral("D_00001"));
+    treMan().noteSelectedItem(QStringLiteral("D_00001"));
     mdlGAkt::MakeGAkt();
     auto document = project->colDocuments.Add();
-    app().treMan().noteSelectedItem(document->Doc_ID);
+    treMan().noteSelectedItem(document->Doc_ID);
     mdlGAkt::MakeGAkt();
     ASSERT_EQ(messages().size(), 3);
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("квартал.in4")));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "base/BaseShared.h"
 #include "base/OwnRecord.h"
 #include "base/clsMenBase.h"
 #include "platform/text/Cp1251.h"
@@ -13,7 +14,7 @@ void BaseFixture::SetUp()
     FreshApp::SetUp();
     basePath = baseFolder.filePath(QStringLiteral("main.mdb"));
     ASSERT_EQ(clsMenBase::CreateBase(basePath), QString());
-    ASSERT_TRUE(app().menBase().CheckBase(basePath));
+    ASSERT_TRUE(menBase().CheckBase(basePath));
     app().settings.PathBase = basePath;
     app().baseFolder = baseFolder.path();
 }
@@ -49,8 +50,8 @@ qint32 BaseFixture::store(const QString& path)
     const auto record = recordOf(path);
     EXPECT_TRUE(record);
     if (!record) return 0;
-    EXPECT_TRUE(app().menBase().SaveRecord(*record, 0)) << app().menBase().LastError().toStdString();
-    return app().menBase().LastId().toInt();
+    EXPECT_TRUE(menBase().SaveRecord(*record, 0)) << menBase().LastError().toStdString();
+    return menBase().LastId().toInt();
 }
 
 QString BaseFixture::sql(const QString& statement) const

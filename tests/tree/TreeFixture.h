@@ -68,5 +68,5 @@ protected:
         return tree().nodes().dump();
     }
 
-    static mTreManipulate& tree() { return app().treMan(); }
+    static mTreManipulate& tree() { return treMan(); }
 };

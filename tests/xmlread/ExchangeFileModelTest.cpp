@@ -78,7 +78,7 @@ TEST_F(ExchangeFileModelTest, ChecksFindWhatTheFileHolds)
     for (const auto& use : project->colUgodies) use->SemantikTest();
     project->SemantikTestXML();
     QStringList texts;
-    for (const CheckMessage& message : app().checkStore().messages()) texts << message.msgText;
+    for (const CheckMessage& message : checkStore().messages()) texts << message.msgText;
     for (const char* absent : {"Отсутствует целевое использование", "Отсутствует тип докуменации",
                                "Отсутствует тип паспорта", "Отсутствует Код угодия согласно формы 6 зем.",
                                "Отсутствует тип правоустанавливающего документа", "кадастровая зона"}) {

@@ -83,8 +83,8 @@ TEST_F(In4ExampleToXmlTest, TheXmlFileHoldsWhatTheIn4FileHolds)
     EXPECT_EQ(coOwner->NM_PibVlasn, QStringLiteral("Василенко Любов Іванівна"));
     app().flagStatLoaded = true;
     coOwner->SemantikTestXML();
-    ASSERT_FALSE(app().checkStore().messages().empty());
-    for (const CheckMessage& message : app().checkStore().messages())
+    ASSERT_FALSE(checkStore().messages().empty());
+    for (const CheckMessage& message : checkStore().messages())
         EXPECT_EQ(message.msgName, QStringLiteral("Василенко Любов Іванівна")) << message.msgText.toStdString();
 }
 

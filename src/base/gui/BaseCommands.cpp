@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/gui/MainCommands.h"
+#include "base/BaseShared.h"
 #include "base/clsIn4Set.h"
 #include "base/clsXmlSet.h"
 #include "base/gui/RezWindowLink.h"
@@ -28,9 +29,9 @@ std::shared_ptr<PlanRecordLayer> borrowed(Set& set)
 // show the manager over the main window.
 void showOnPlanAndInWindows(QWidget* mainWindow)
 {
-    PlanUnderlays& plan = app().planUnderlays();
-    plan.in4Records = borrowed(app().in4Set());
-    plan.xmlRecords = borrowed(app().xmlSet());
+    PlanUnderlays& plan = planUnderlays();
+    plan.in4Records = borrowed(in4Set());
+    plan.xmlRecords = borrowed(xmlSet());
     plan.results = std::make_shared<RezWindowLink>(mainWindow);
     const QPointer<QWidget> owner(mainWindow);
     app().hooks.showBaseManager = [owner] { frmBase::ShowBaseManager(owner); };

@@ -16,7 +16,8 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
-#include "app/FileCommands.h"
+#include "base/BaseShared.h"
+#include "shell/FileCommands.h"
 #include "app/ProjectViews.h"
 #include "app/gui/SplitterBar.h"
 #include "app/gui/StatusProgress.h"
@@ -134,12 +135,12 @@ frmBase::frmBase(QWidget* parent) : QWidget(parent, Qt::Window)
     buildStatusBar();
     tmrRefLok.setInterval(kListTimerMs);
     connect(&tmrRefLok, &QTimer::timeout, this, [this] { ProgressBarLok->setValue(listPos); });
-    connect(&app().menBase(), &clsMenBase::ProgresSearch, this, [this](qint32 progress, qint32 maximum) {
+    connect(&menBase(), &clsMenBase::ProgresSearch, this, [this](qint32 progress, qint32 maximum) {
         ProgressBarLok->setMaximum(maximum);
         ProgressBarLok->show();
         ProgressBarLok->setValue(progress);
     });
-    connect(&app().menBase(), &clsMenBase::ProgresSearchCompl, this, [this](qint32, qint32) {
+    connect(&menBase(), &clsMenBase::ProgresSearchCompl, this, [this](qint32, qint32) {
         ProgressBarLok->hide();
         ProgressBarLok->setValue(0);
     });
@@ -273,8 +274,8 @@ void frmBase::buildStatusBar()
 qint16 frmBase::refreshSp()
 {
     const ListingScope scope(*this);
-    listSet(snapshotOf(app().in4Set()), u'k');
-    listSet(snapshotOf(app().xmlSet()), u'x');
+    listSet(snapshotOf(in4Set()), u'k');
+    listSet(snapshotOf(xmlSet()), u'x');
     return 0;
 }
 
@@ -347,37 +348,37 @@ void frmBase::openRecord(BaseRecordSet& set, const QString& name)
 
 void frmBase::toSartol()
 {
-    app().in4Set().Filling = app().xmlSet().Filling = true;
+    in4Set().Filling = xmlSet().Filling = true;
     QStringList names;
     for (const QTreeWidgetItem* item : checkedItems()) names << item->text(1);
     for (const QString& name : names) {
         if (name.endsWith(kIn4Ending))
-            openRecord(app().in4Set(), name);
+            openRecord(in4Set(), name);
         else if (name.endsWith(kXmlEnding))
-            openRecord(app().xmlSet(), name);
+            openRecord(xmlSet(), name);
     }
-    app().in4Set().Filling = app().xmlSet().Filling = false;
+    in4Set().Filling = xmlSet().Filling = false;
     ProjectViews::refresh();
     refreshSp();
 }
 
 qint16 frmBase::delitSelOtobr()
 {
-    app().in4Set().Filling = app().xmlSet().Filling = true;
+    in4Set().Filling = xmlSet().Filling = true;
     for (const QTreeWidgetItem* item : checkedItems()) {
         const QString name = item->text(1);
-        BaseRecordSet* set = name.endsWith(kIn4Ending)   ? static_cast<BaseRecordSet*>(&app().in4Set())
-                             : name.endsWith(kXmlEnding) ? static_cast<BaseRecordSet*>(&app().xmlSet())
+        BaseRecordSet* set = name.endsWith(kIn4Ending)   ? static_cast<BaseRecordSet*>(&in4Set())
+                             : name.endsWith(kXmlEnding) ? static_cast<BaseRecordSet*>(&xmlSet())
                                                          : nullptr;
         if (set) set->Records.Remove(set->Records.indexOf(name));
     }
-    app().in4Set().Filling = app().xmlSet().Filling = false;
+    in4Set().Filling = xmlSet().Filling = false;
     return refreshSp();
 }
 
 void frmBase::ClearAllOtobr()
 {
-    for (BaseRecordSet* set : {static_cast<BaseRecordSet*>(&app().in4Set()), static_cast<BaseRecordSet*>(&app().xmlSet())}) {
+    for (BaseRecordSet* set : {static_cast<BaseRecordSet*>(&in4Set()), static_cast<BaseRecordSet*>(&xmlSet())}) {
         set->Filling = true;
         set->Clear();
         set->Filling = false;

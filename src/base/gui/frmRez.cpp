@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/gui/SplitterBar.h"
 #include "app/gui/Twips.h"
+#include "base/BaseShared.h"
 #include "base/clsIn4Set.h"
 #include "base/clsXmlSet.h"
 #include "platform/EventLoopYield.h"
@@ -51,8 +52,8 @@ void frmRez::RefreshlistF()
     lstF->clear();
     lstS->clear();
     // Copies: a pick handled while the list is filled replaces what the sets picked.
-    const auto in4 = app().in4Set().Picked();
-    const auto xml = app().xmlSet().Picked();
+    const auto in4 = in4Set().Picked();
+    const auto xml = xmlSet().Picked();
     addPicked(in4, u'k');
     addPicked(xml, u'x');
 }

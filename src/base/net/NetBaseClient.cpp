@@ -124,8 +124,7 @@ void NetBaseClient::wskClient_Close()
 }
 
 // The base's part of the application state: the network client, made on first use.
-NetBaseClient& AppState::netClient()
+NetBaseClient& netClient()
 {
-    if (!m_netClient) m_netClient = std::make_shared<NetBaseClient>();
-    return *m_netClient;
+    return app().feature<NetBaseClient>([] { return std::make_shared<NetBaseClient>(); });
 }

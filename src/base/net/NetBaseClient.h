@@ -59,3 +59,7 @@ private:
     // Started when the service closes the connection; its tick has no work of its own.
     QTimer TimerConnect;
 };
+
+// The client of the network base service (its socket, frames and queue of received texts), made
+// on first use; kept while the application state lives.
+NetBaseClient& netClient();

@@ -50,7 +50,7 @@ QString AdjacentBlocks::placeOf(double x, double y) const
 // left them.
 void AdjacentBlocks::takeChanges()
 {
-    const mdlGAkt::State& state = app().gakt();
+    const mdlGAkt::State& state = gakt();
     const SheetState& sheet = app().sheet;
     m_changes.clear();
     for (size_t i = 0; i < state.smegPntX.size(); ++i)

@@ -100,7 +100,7 @@ QString In4Split::WriteIN4Doc(mProj& project, int position, SplitFileNames& name
     // A document whose first parcel the gathering could not take has no contour to
     // determine; the gathering's report names it.
     if (!gathering.withoutParcel.contains(document.Doc_ID)) {
-        app().gakt().gaCurDoc = position;
+        gakt().gaCurDoc = position;
         mdlGAkt::DefineSmegNoDraw();
         blocks.write(out, parcel);
     }

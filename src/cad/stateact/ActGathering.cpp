@@ -47,7 +47,7 @@ public:
         : m_project(project)
         , m_scope(scope)
         , m_mask(project.context().modelSettings().okrCoord)
-        , m_state(app().gakt())
+        , m_state(gakt())
         , m_sheet(app().sheet)
     {
     }

@@ -1,3 +1,4 @@
+#include "cad/stateact/GAktState.h"
 #pragma once
 
 #include <QString>
@@ -7,7 +8,7 @@ class mProj;
 
 // The gathering of a project for the state act and for the split per document: one column
 // per document (its first parcel, named after its first owner), then one per adjacent
-// parcel, into app().gakt() and app().sheet. Every gathering starts empty.
+// parcel, into gakt() and app().sheet. Every gathering starts empty.
 namespace mdlGAkt {
 
 enum class GatherScope {

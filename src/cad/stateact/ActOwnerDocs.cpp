@@ -33,7 +33,7 @@ bool ownedEarlier(int document)
 void declineOwner()
 {
     AppState& state = app();
-    state.setFio(clsTextUtil().DeclineDative(ownerOf(state.gakt().gaCurDoc)));
+    state.setFio(clsTextUtil().DeclineDative(ownerOf(gakt().gaCurDoc)));
     if (state.settings.flagSklFio && state.fioFam != state.fioFam2)
         state.prompts().message(QStringLiteral("Проверьте правильность склонения ФИО владельца"), Init::AppTitle());
 }
@@ -49,14 +49,14 @@ std::shared_ptr<mPolygon> FirstParcelOf(int document)
 
 void FilterPovtor()
 {
-    std::vector<int>& list = app().gakt().gaDocList;
+    std::vector<int>& list = gakt().gaDocList;
     std::erase_if(list, ownedEarlier);
 }
 
 void FindOwnerUchastki()
 {
     AppState& state = app();
-    const int act = state.gakt().gaCurDoc;
+    const int act = gakt().gaCurDoc;
     std::vector<int>& docs = state.sheet.ownerDocs;
     docs.assign(1, act);
     if (!state.settings.flagPovtor) return;
@@ -66,7 +66,7 @@ void FindOwnerUchastki()
 
 void StartAct()
 {
-    State& state = app().gakt();
+    State& state = gakt();
     state.gaLetter = StartLetter;
     state.gaDocList.assign(1, state.gaCurDoc);
     if (app().settings.flagPovtor) FilterPovtor();
@@ -79,7 +79,7 @@ void CheckGAktData()
     wait.show(QStringLiteral("Проверка неодходимой информации"), PleaseWait);
     try {
         StartAct();
-        if (!app().gakt().gaDocList.empty()) {
+        if (!gakt().gaDocList.empty()) {
             app().sheet.smegRowCount = 0;
             declineOwner();
         }

@@ -11,7 +11,7 @@ namespace mdlGAkt {
 
 void RunCalculator()
 {
-    State& state = app().gakt();
+    State& state = gakt();
     SheetState& sheet = app().sheet;
     const int columns = state.gaKontur ? static_cast<int>(state.gaKontur->columns.size()) : 0;
     state.smegSubject = std::min(state.gaCurDoc, columns);
@@ -30,7 +30,7 @@ void RunCalculator()
 QString NeighbourRowText(int column)
 {
     const QString& name = app().sheet.docOwnerName.at(static_cast<size_t>(column - 1));
-    if (app().gakt().gaNomUch.at(static_cast<size_t>(column - 1)).startsWith(QLatin1String("sm"))) return name;
+    if (gakt().gaNomUch.at(static_cast<size_t>(column - 1)).startsWith(QLatin1String("sm"))) return name;
     // A document whose owner is not known borders the parcel unnamed, not as "землі гр. ..".
     if (name.contains(QStringLiteral("землі ")) || name.trimmed().isEmpty()) return name;
     app().setFio(clsTextUtil().DeclineGenitive(name));

@@ -1,3 +1,4 @@
+#include "cad/stateact/GAktState.h"
 #pragma once
 
 #include <QString>
@@ -8,7 +9,7 @@ namespace mdlGAkt {
 
 // Runs the calculator for the column gaCurDoc (the last column when gaCurDoc lies beyond
 // the gathered table) and keeps what it gives: smegSubject, smegNeighbour, smegTable and
-// smegOrder as it returns them (in app().gakt()), its boundary of the parcel in koorX,
+// smegOrder as it returns them (in gakt()), its boundary of the parcel in koorX,
 // koorY and koorCount (in app().sheet). A calculation that fails throws.
 void RunCalculator();
 

@@ -75,7 +75,7 @@ void writeRows(const State& state, SheetState& sheet, const std::vector<int>& ro
 
 void DefineSmegNoDraw()
 {
-    State& state = app().gakt();
+    State& state = gakt();
     SheetState& sheet = app().sheet;
     sheet.smegRowsLast = 0;
     try {

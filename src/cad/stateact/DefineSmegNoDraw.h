@@ -1,3 +1,4 @@
+#include "cad/stateact/GAktState.h"
 #pragma once
 
 // The adjacency determination without drawing: what the split per document writes as its
@@ -5,7 +6,7 @@
 namespace mdlGAkt {
 
 // Runs the calculator for the column gaCurDoc (the last column when gaCurDoc lies beyond
-// the table) of the gathered contours and fills, in app().gakt(), smegSubject, smegTable,
+// the table) of the gathered contours and fills, in gakt(), smegSubject, smegTable,
 // smegNeighbour and smegOrder (ascending by start), smegPerm and the starts and outer points
 // in boundary order (smegPntX/Y, smegDirX/Y); in app().sheet the boundary koorX, koorY,
 // koorCount and the rows smegRowText from row 1 with their number smegRowsLast.

@@ -98,7 +98,7 @@ void drawAlike(const QString& key)
 
 void DrawUgodiaAcad()
 {
-    if (const std::shared_ptr<mPolygon> parcel = app().gakt().gaPolygon.lock()) {
+    if (const std::shared_ptr<mPolygon> parcel = gakt().gaPolygon.lock()) {
         for (const QString& key : parcel->ColUgodie) {
             const std::shared_ptr<mUgodie> use = landUse(key);
             loadContour(*use);
@@ -110,7 +110,7 @@ void DrawUgodiaAcad()
 
 void DrawUgodiaNano()
 {
-    if (const std::shared_ptr<mPolygon> parcel = app().gakt().gaPolygon.lock())
+    if (const std::shared_ptr<mPolygon> parcel = gakt().gaPolygon.lock())
         for (const QString& key : parcel->ColUgodie) drawAlike(key);
     restoreParcel();
 }

@@ -91,7 +91,7 @@ bool chooseDocument(const mProj& project, int position)
         refuse(project, QStringLiteral("у документа %1 нет %2").arg(document->Doc_ID, parcel ? QStringLiteral("владельца") : QStringLiteral("участка")));
         return false;
     }
-    State& act = app().gakt();
+    State& act = gakt();
     act.gaDocument = document;
     act.gaPolygon = parcel;
     act.gaOwner = owner;

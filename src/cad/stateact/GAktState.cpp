@@ -4,8 +4,7 @@
 
 // Defined here, above the application state, which holds the state act's state without
 // knowing it.
-mdlGAkt::State& AppState::gakt()
+mdlGAkt::State& gakt()
 {
-    if (!m_gakt) m_gakt = std::make_shared<mdlGAkt::State>();
-    return *m_gakt;
+    return app().feature<mdlGAkt::State>([] { return std::make_shared<mdlGAkt::State>(); });
 }

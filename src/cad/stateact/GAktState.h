@@ -14,7 +14,7 @@ class mSmejnik;
 
 namespace mdlGAkt {
 
-// The state act's module state (app().gakt()): what the gathering of a project leaves for
+// The state act's module state (gakt()): what the gathering of a project leaves for
 // the act, the act's document and the results of the adjacency determination. Nothing of
 // it is saved. The owner names, the cadastral numbers, the parcel's boundary and the
 // adjacency rows are the sheet toolkit's, in app().sheet (docOwnerName, docKadNom,
@@ -71,3 +71,7 @@ struct State {
 };
 
 }  // namespace mdlGAkt
+
+// The state act's module state (the gathered contours, the act's document and the adjacency
+// results), made on first use; kept while the application state lives.
+mdlGAkt::State& gakt();

@@ -93,7 +93,7 @@ void drawRing(const Ring& ring, Form form)
 
 void DrawInnerContours(Form form)
 {
-    const std::shared_ptr<mPolygon> parcel = app().gakt().gaPolygon.lock();
+    const std::shared_ptr<mPolygon> parcel = gakt().gaPolygon.lock();
     if (!parcel) return;
     for (const std::shared_ptr<mVnutrKontur>& inner : parcel->ColVn) {
         drawRing(ringOf(*inner, form), form);

@@ -38,11 +38,11 @@ public:
         const CadPoint picked = SheetCad::utility(m_form)->GetPoint(std::nullopt, startPrompt());
         const int start = nearestVertex(picked);
         mdlAcadPlanADD::InitLiteri();
-        int index = mdlAcadPlanADD::LiteraIndex(app().gakt().gaLetter);
+        int index = mdlAcadPlanADD::LiteraIndex(gakt().gaLetter);
         const int count = app().sheet.koorCount;
         for (int step = 0; step < count; ++step) index = letterVertex((start - 1 + step) % count + 1, index);
         application().ZoomExtents();
-        app().gakt().gaLetter = SheetCad::entry(app().sheet.smegAlphabet, index);
+        gakt().gaLetter = SheetCad::entry(app().sheet.smegAlphabet, index);
     }
 
 private:

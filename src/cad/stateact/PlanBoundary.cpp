@@ -140,7 +140,7 @@ void keepBoundary(SheetState& sheet, Vertices&& boundary)
 
 std::vector<PlanStretch> BuildPlanBoundary(BoundaryOrder order)
 {
-    State& state = app().gakt();
+    State& state = gakt();
     SheetState& sheet = app().sheet;
     RunCalculator();
     Vertices boundary{sheet.koorX, sheet.koorY};

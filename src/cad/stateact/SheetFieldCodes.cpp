@@ -45,7 +45,7 @@ const AppState& owner(NameForm form)
 {
     AppState& state = app();
     mdlAcadPlanADD::ClearFio();
-    const QString& name = SheetCad::entry(state.sheet.docOwnerName, state.gakt().gaCurDoc);
+    const QString& name = SheetCad::entry(state.sheet.docOwnerName, gakt().gaCurDoc);
     const clsTextUtil util;
     state.setFio(form == NameForm::Genitive ? util.DeclineGenitive(name)
                  : form == NameForm::Dative ? util.DeclineDative(name)
@@ -67,7 +67,7 @@ QString fullName(const AppState& s)
 QString ownerTotalArea()
 {
     std::vector<double> areas;
-    for (const int d : app().sheet.ownerDocs) areas.push_back(SheetCad::entry(app().gakt().gaPlosad, d));
+    for (const int d : app().sheet.ownerDocs) areas.push_back(SheetCad::entry(gakt().gaPlosad, d));
     return TotalArea(areas, app().settings.okrSquare);
 }
 
@@ -117,7 +117,7 @@ bool fillA4Name(int code, CadText& text)
 
 void fillA4Parcel(Form form, int code, CadText& text)
 {
-    const State& act = app().gakt();
+    const State& act = gakt();
     const auto parcel = required(act.gaPolygon);
     switch (code) {
     case 1:
@@ -140,7 +140,7 @@ void fillA4Parcel(Form form, int code, CadText& text)
 
 void fillOwnerAddress(Form form, int code, CadText& text)
 {
-    const OwnerAddress address = OwnerAddressLines(*required(app().gakt().gaOwner), form == Form::LateBound);
+    const OwnerAddress address = OwnerAddressLines(*required(gakt().gaOwner), form == Form::LateBound);
     if (code == 5) {
         text.setTextString(address.line1);
         return fit(form, 60);
@@ -153,7 +153,7 @@ void fillOwnerAddress(Form form, int code, CadText& text)
 
 void fillTaxNumber(CadText& text)
 {
-    const TaxNumber number = SpacedTaxNumber(*required(app().gakt().gaOwner));
+    const TaxNumber number = SpacedTaxNumber(*required(gakt().gaOwner));
     if (number.filled) text.setTextString(number.text);
     text.setLayer(number.filled ? TextLayer : TemplateLayer);
     QString kept = text.TextString();
@@ -165,7 +165,7 @@ void fillParcelAddress(Form form, int code, CadText& text)
 {
     const bool streetFirst = app().settings.optAdrUch;
     if ((code == 12) != streetFirst) return;
-    const auto parcel = required(app().gakt().gaPolygon);
+    const auto parcel = required(gakt().gaPolygon);
     text.setTextString(streetFirst ? ParcelAddressStreetFirst(*parcel) : ParcelAddressSettlementFirst(*parcel));
     fit(form, streetFirst ? 67 : 110);
 }

@@ -83,7 +83,7 @@ private:
         if (stopsOnPlanFailure()) app().sheet.flagCadError = false;
         app().waitWindow().show(QStringLiteral("Автоматическое определение смежеств"), PleaseWait);
         StartAct();
-        if (app().gakt().gaDocList.empty()) return Prepared::NoAct;
+        if (gakt().gaDocList.empty()) return Prepared::NoAct;
         clearPlan();
         if (!drawPlans()) return Prepared::PlanFailed;
         addLayers();
@@ -109,7 +109,7 @@ private:
     bool drawPlans() const
     {
         SheetState& sheet = app().sheet;
-        State& act = app().gakt();
+        State& act = gakt();
         const auto actParcel = act.gaPolygon;
         sheet.smegRowCount = 0;
         sheet.smegRowsLast = 0;

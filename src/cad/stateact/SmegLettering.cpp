@@ -54,7 +54,7 @@ double direction(const LetteringCad& cad, const CadPoint& from, const CadPoint& 
 // ascending order of their start. Returns the position of gaLetter.
 int sortNeighbours(const std::vector<PlanStretch>& stretches)
 {
-    State& state = app().gakt();
+    State& state = gakt();
     state.smegTable.clear();
     state.smegOrder.clear();
     state.smegNeighbour.clear();
@@ -86,7 +86,7 @@ std::vector<PlanStretch> alongBoundary(std::vector<PlanStretch> stretches)
 // One row per start vertex: the vertex when a neighbour starts there, else NoNeighbour.
 std::vector<int> rowList(const std::vector<PlanStretch>& along)
 {
-    const std::vector<int>& order = app().gakt().smegOrder;
+    const std::vector<int>& order = gakt().smegOrder;
     const QSet<int> withNeighbour(order.begin(), order.end());
     std::vector<int> rows;
     int lastStart = 0;
@@ -138,7 +138,7 @@ void writeRows(const std::vector<int>& rows)
     for (size_t t = 0; t < rows.size(); ++t)
         sheet.smegRowText[base + t] = rows[t] == NoNeighbour
                                           ? UndeterminedRowText()
-                                          : NeighbourRowText(app().gakt().smegNeighbour.at(withNeighbour++));
+                                          : NeighbourRowText(gakt().smegNeighbour.at(withNeighbour++));
 }
 
 // --- The stored road ----------------------------------------------------------------------
@@ -190,7 +190,7 @@ void drawStoredParcels(const LetteringCad& cad)
     int next = 1;
     for (int o = 1; o <= adjacent.Count(); ++o) {
         const auto parcel = adjacent.Item(o);
-        app().gakt().gaSmejnik = parcel;
+        gakt().gaSmejnik = parcel;
         rows.emplace_back(letterStoredLine(cad, lineOf(*parcel), next), parcel->NM_PibVlasn);
     }
     int size = adjacent.Count();
@@ -219,7 +219,7 @@ void LetterByCalculator(const std::vector<PlanStretch>& stretches, const Letteri
         index = drawTicks(along, cad, index);
         writeRows(rows);
         sheet.smegRowCount += sheet.smegRowsLast;
-        app().gakt().gaLetter = letter(index);
+        gakt().gaLetter = letter(index);
     });
 }
 

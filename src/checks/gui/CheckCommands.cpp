@@ -22,14 +22,14 @@ QPointer<QMdiArea> s_clientArea;
 // The wait window, titled as the command, shows how far the run got.
 void run(const QString& caption, void (*checks)(mProj&, const ProgressReport&))
 {
-    if (app().flagSemVisible) app().treMan().SaveSem();
+    if (app().flagSemVisible) treMan().SaveSem();
     const auto project = app().curProj;
     if (!project || !s_clientArea) return;
     // The window repaints during the run; the pointer tells if it was closed meanwhile.
     const QPointer<frmStatistic> window = frmStatistic::showIn(*s_clientArea);
     window->clearList();
     ProjectViews::WaitPointer wait;
-    app().checkStore().clear();
+    checkStore().clear();
     {
         WaitProgress progress(app().waitWindow(), caption);
         checks(*project, progress.report());

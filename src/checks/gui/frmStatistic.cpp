@@ -124,7 +124,7 @@ void frmStatistic::buildList()
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_model = new FindingsModel(app().checkStore(), this);
+    m_model = new FindingsModel(checkStore(), this);
     m_list->setModel(m_model);
     QHeaderView* header = m_list->header();
     header->setStretchLastSection(true);
@@ -150,7 +150,7 @@ void frmStatistic::clearList()
 
 void frmStatistic::Fill_lstRep(bool flagRed, bool flagYellow, bool flagGreen, bool flagSort)
 {
-    const CheckStore& store = app().checkStore();
+    const CheckStore& store = checkStore();
     m_panels[1]->setText(QString::number(store.msgCountRed()));
     m_panels[2]->setText(QString::number(store.msgCountYellow()));
     m_panels[3]->setText(QString::number(store.msgCountGreen()));

@@ -79,7 +79,7 @@ void SemForm::showTextsFromStart()
 void SemForm::Unload()
 {
     if (isHidden()) return;
-    app().treMan().SaveSem();
+    treMan().SaveSem();
     app().flagSemVisible = false;
     app().flagSemLoaded = false;
 }
@@ -187,7 +187,7 @@ bool SemForm::formKeyDown(int key, Qt::KeyboardModifiers /*modifiers*/)
 // focus comes back to the box the user was in, with the caret at the end of its text.
 bool SemForm::stepInTree(bool forward)
 {
-    mTreManipulate& tree = app().treMan();
+    mTreManipulate& tree = treMan();
     const QString selected = tree.SelectedItem();
     if (selected.isEmpty()) return false;
     const QString next = forward ? tree.nodes().nextSibling(selected) : tree.nodes().previousSibling(selected);

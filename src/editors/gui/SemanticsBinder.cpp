@@ -17,7 +17,7 @@ namespace {
 void bindHooks(const QPointer<mdlSemantics>& panel)
 {
     ShellHooks& hooks = app().hooks;
-    hooks.writeBackEditor = [] { app().treMan().SaveSem(); };
+    hooks.writeBackEditor = [] { treMan().SaveSem(); };
     hooks.clearEditors = [panel] {
         if (panel) panel->ClearAllSem();
     };
@@ -42,7 +42,7 @@ void bindPaneModes(MainCommands& commands, const QPointer<mdlSemantics>& panel)
             panel->HideSemForms();
     };
     parts.writeBack = [] {
-        if (app().flagSemVisible) app().treMan().SaveSem();
+        if (app().flagSemVisible) treMan().SaveSem();
     };
     commands.setPaneParts(parts);
 }
@@ -55,7 +55,7 @@ void bind(QObject* mainWindow)
     if (!window || !window->attributePanel()) return;
     auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("TreUni"));
     const QPointer<mdlSemantics> panel = new mdlSemantics(*window->attributePanel(), tree);
-    app().treMan().setAttributePanel(panel);
+    treMan().setAttributePanel(panel);
     bindHooks(panel);
     if (auto* commands = window->findChild<MainCommands*>()) bindPaneModes(*commands, panel);
     panel->LoadSemForms(AttributePanel::Editor::Kvartal);

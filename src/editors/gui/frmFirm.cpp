@@ -142,7 +142,7 @@ frmFirm* frmFirm::showTheOne()
 
 FirmRegister& frmFirm::reg()
 {
-    return app().firmRegister();
+    return firmRegister();
 }
 
 // --- Building ------------------------------------------------------------------------------

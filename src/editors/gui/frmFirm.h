@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "editors/FirmFields.h"
+#include "editors/FirmRegister.h"
 
 class FirmRegister;
 class MaskEdBox;
@@ -14,7 +15,7 @@ class jTComboD;
 
 // The register of executor firms ("Справочник фирм"): a free-standing window, shown
 // without waiting, that edits the executor settings and keeps them as Firms of the
-// register (app().firmRegister()). Opening lists every named Firm (code: its position)
+// register (firmRegister()). Opening lists every named Firm (code: its position)
 // and selects the current company without filling the fields; choosing a name fills
 // them from the first Firm of exactly that name. Save copies the fields into the
 // executor settings, every time, then stores the Firm; OK saves and closes, Cancel and

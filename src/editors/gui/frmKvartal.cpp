@@ -620,7 +620,7 @@ void frmKvartal::offerToRegister()
 void frmKvartal::companyChosen()
 {
     const QString name = m_company->Text();
-    const XmlElem firm = ExecutorFill::findFirm(app().firmRegister(), name);
+    const XmlElem firm = ExecutorFill::findFirm(firmRegister(), name);
     if (firm) showExecutor(ExecutorFill::fromFirm(firm, name));
 }
 

@@ -292,7 +292,7 @@ void frmSmejnik::regionChosen(int index)
 void frmSmejnik::descriptionChanged()
 {
     if (m_filling) return;
-    mTreManipulate& tree = app().treMan();
+    mTreManipulate& tree = treMan();
     const QString key = tree.SelectedItem();
     if (key.isEmpty() || !key.contains(u'S') || !tree.colSelNodes().isEmpty()) return;
     tree.setNodeText(key, m_description->Text());

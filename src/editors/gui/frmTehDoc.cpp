@@ -247,7 +247,7 @@ void frmTehDoc::showDocumentList(const QStringList& codes)
 void frmTehDoc::readDeliveryFromOwner()
 {
     AppState& state = app();
-    mTreManipulate& tree = state.treMan();
+    mTreManipulate& tree = treMan();
     const QString node = tree.SelectedItem();
     if (!state.curProj || node.isEmpty() || node.contains(QLatin1String("Root"))) return;
     const auto document = DeliveryPersonCopy::documentOfNode(*state.curProj, node, tree.nodes().parentKey(node));

@@ -242,7 +242,7 @@ void frmUgodie::ReadSemUgodie(mUgodie& landUse, bool selMode)
 QString frmUgodie::kindShown(const mUgodie& landUse, bool selMode) const
 {
     if (!selMode) return landUse.StrOpis;
-    const auto& selected = app().treMan().colSelNodes();
+    const auto& selected = treMan().colSelNodes();
     const auto project = app().curProj;
     const auto first = project && !selected.isEmpty() ? project->colUgodies.Item(selected.keyAt(1)) : nullptr;
     return first ? first->StrOpis : QString();
@@ -541,7 +541,7 @@ void frmUgodie::setChoice(QButtonGroup& options, const std::optional<bool>& lega
 void frmUgodie::refreshNodeText()
 {
     if (m_filling) return;
-    mTreManipulate& tree = app().treMan();
+    mTreManipulate& tree = treMan();
     const QString key = tree.SelectedItem();
     const auto project = app().curProj;
     if (!project || key.isEmpty() || !key.contains(u'U') || !tree.colSelNodes().isEmpty()) return;
@@ -559,7 +559,7 @@ void frmUgodie::refreshNodeText()
 void frmUgodie::recompute(const KindFrame& frame)
 {
     const auto project = app().curProj;
-    const QString key = app().treMan().SelectedItem();
+    const QString key = treMan().SelectedItem();
     if (!project || key.isEmpty() || !key.contains(u'U')) return;
     const auto landUse = project->colUgodies.Item(key);
     if (!landUse) return;

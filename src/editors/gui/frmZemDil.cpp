@@ -291,7 +291,7 @@ void frmZemDil::numberChanged()
 {
     AppState& state = app();
     if (!state.flagSemLoaded || m_reading || !state.curProj) return;
-    mTreManipulate& tree = state.treMan();
+    mTreManipulate& tree = treMan();
     const QString key = tree.SelectedItem();
     if (key.isEmpty() || !key.contains(u'P') || !tree.colSelNodes().isEmpty()) return;
     if (const auto parcel = state.curProj->colPolygons.Item(key))
@@ -331,7 +331,7 @@ void frmZemDil::putPurposeText()
 void frmZemDil::recomputeArea()
 {
     AppState& state = app();
-    const QString key = state.treMan().SelectedItem();
+    const QString key = treMan().SelectedItem();
     if (!state.curProj || key.isEmpty() || !key.contains(u'P')) return;
     const std::shared_ptr<mPolygon> parcel = state.curProj->colPolygons.Item(key);
     if (!parcel) return;

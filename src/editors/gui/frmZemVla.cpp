@@ -408,7 +408,7 @@ void frmZemVla::toolbarAction(const QString& key)
 // The shown owner's node caption follows its name, but not while a group is selected.
 void frmZemVla::nameChanged()
 {
-    mTreManipulate& tree = app().treMan();
+    mTreManipulate& tree = treMan();
     const QString key = tree.SelectedItem();
     if (key.isEmpty() || !key.contains(u'O') || !tree.colSelNodes().isEmpty()) return;
     tree.setNodeText(key, named<QLineEdit>(QStringLiteral("NMTVladName"))->text());

@@ -87,7 +87,7 @@ mdlSemantics::mdlSemantics(QWidget& pane, QWidget* tree)
 
 mdlSemantics::~mdlSemantics()
 {
-    app().treMan().setAttributePanel(nullptr);
+    treMan().setAttributePanel(nullptr);
 }
 
 SemForm* mdlSemantics::form(Editor editor)
@@ -141,9 +141,9 @@ void mdlSemantics::LoadSemForms(Editor editor)
     shown->raise();
     state.curSemForm = shown;
     showPane(true);
-    const QString selected = state.treMan().SelectedItem();
-    if (selected.isEmpty() || !state.treMan().nodes().Exists(selected)) return;
-    state.treMan().NodeClickSem(selected, selected.left(1), false);
+    const QString selected = treMan().SelectedItem();
+    if (selected.isEmpty() || !treMan().nodes().Exists(selected)) return;
+    treMan().NodeClickSem(selected, selected.left(1), false);
 }
 
 void mdlSemantics::ShowSemForm(Editor editor)
@@ -203,7 +203,7 @@ void mdlSemantics::ClearAllSem()
 
 void mdlSemantics::LoadSpravFirms()
 {
-    FirmRegister& firms = app().firmRegister();
+    FirmRegister& firms = firmRegister();
     if (!firms.load()) return;
     const SemForm* quarter = form(Editor::Kvartal);
     if (auto* list = quarter ? quarter->findChild<jTComboD*>(QStringLiteral("TD3TDocNameOrgVikon")) : nullptr) {

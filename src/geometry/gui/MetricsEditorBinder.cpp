@@ -67,10 +67,10 @@ void bindHooks(const QPointer<frmMetrics>& editor)
     hooks.busyWindows.push_back([editor](bool busy) {
         if (editor) editor->setEnabled(!busy);
     });
-    app().treMan().setMetricsEditor(editor.data());
+    treMan().setMetricsEditor(editor.data());
     QObject::connect(editor.data(), &QObject::destroyed, [] {
         app().hooks.clearMetricEditor = nullptr;
-        app().treMan().setMetricsEditor(nullptr);
+        treMan().setMetricsEditor(nullptr);
     });
 }
 

@@ -124,5 +124,5 @@ void PlanCommandKit::endReset(VertexDrag vertexDrag)
 
 void PlanCommandKit::redraw()
 {
-    if (app().flagPlanVisible) app().memPlan().Redraw();
+    if (app().flagPlanVisible) memPlan().Redraw();
 }

@@ -36,7 +36,7 @@ void deleteSelectedParcels()
         project->setIPrModify(true);
     }
     state.colSelected.clear();
-    state.treMan().Refresh();
+    treMan().Refresh();
     if (state.flagPolyVisible && state.hooks.refreshParcelNavigator) state.hooks.refreshParcelNavigator();
 }
 

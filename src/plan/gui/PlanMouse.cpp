@@ -61,7 +61,7 @@ void PlanMouse::press(Qt::MouseButton button, QPointF at)
     if (left || button == Qt::MiddleButton) {
         m_state.down = rounded(at);
         if (left && (m_state.flagWaitPoint || m_state.flagWaitMulti || m_state.flagWaitAddPoint))
-            fillFreePoint(app().memPlan(), at);
+            fillFreePoint(memPlan(), at);
         if (left && (m_state.flagZoomWin || m_state.flagSelRect || m_state.flagTileArea)) {
             m_state.view1 = m_state.view2 = rounded(at);
             setCursor(m_state.flagZoomWin ? PlanArtwork::cursor(103) : QCursor(Qt::ArrowCursor));
@@ -73,7 +73,7 @@ void PlanMouse::press(Qt::MouseButton button, QPointF at)
         }
         if (m_out.picture) m_out.picture->grabMouse();
     }
-    m_curPos = bitmapOf(app().memPlan(), at);
+    m_curPos = bitmapOf(memPlan(), at);
     m_state.lineR = false;
     startVertexMove();
 }
@@ -103,7 +103,7 @@ void PlanMouse::startVertexMove()
         if (!point || !point->mSelected()) continue;
         m_state.dragPnt = point;
         point->setMarked(true);
-        app().memPlan().Redraw();
+        memPlan().Redraw();
         mdlGeomKv::BuildPointNet(project.get());
         m_picks.ReadPointUniv();
         return;
@@ -120,7 +120,7 @@ void PlanMouse::move(Qt::MouseButtons buttons, QPointF at)
     if (m_state.flagWaitMulti && m_state.dragPnt) m_previews.LineDynMulPoint(*m_state.dragPnt, float(at.x()), float(at.y()));
     if (m_state.flagDragMove && m_state.dragPnt) m_previews.ObjDynPointMove(*m_state.dragPnt, float(at.x()), float(at.y()));
     if (m_state.flagDragRot) {
-        const memObj& canvas = app().memPlan();
+        const memObj& canvas = memPlan();
         m_previews.ObjDynPointRot(float(at.x() + canvas.mCurX), float(at.y() + canvas.mCurY));
     }
     if (left && m_state.flagZoomWin) rubberRectangle(rounded(at));
@@ -128,10 +128,10 @@ void PlanMouse::move(Qt::MouseButtons buttons, QPointF at)
     if (!left && m_state.flagWaitPoint) rubberLine(rounded(at));
     if ((left && m_state.flagPan) || (buttons & Qt::MiddleButton)) {
         const QPoint step = rounded(at) - m_state.pan;
-        app().memPlan().Refresh(step.x(), step.y());
+        memPlan().Refresh(step.x(), step.y());
         m_state.pan = rounded(at);
     }
-    const memObj& canvas = app().memPlan();
+    const memObj& canvas = memPlan();
     m_curPos = bitmapOf(canvas, at);
     if (m_out.status) m_out.status(readOut(canvas, m_curPos));
     if (m_state.flagPick) hoverTest(m_curPos);
@@ -140,7 +140,7 @@ void PlanMouse::move(Qt::MouseButtons buttons, QPointF at)
 void PlanMouse::rubberRectangle(QPoint to)
 {
     {
-        PlanInvert invert(app().memPlan().screenImage());
+        PlanInvert invert(memPlan().screenImage());
         invert.rectangle(m_state.view1, m_state.view2);
         m_state.view2 = to;
         invert.rectangle(m_state.view1, m_state.view2);
@@ -150,7 +150,7 @@ void PlanMouse::rubberRectangle(QPoint to)
 
 void PlanMouse::rubberLine(QPoint to)
 {
-    memObj& canvas = app().memPlan();
+    memObj& canvas = memPlan();
     const auto& base = m_state.lineBasePnt;
     if (!base) return;
     const QPoint from = rounded(base->xyPak) - QPoint(canvas.mCurX, canvas.mCurY);
@@ -207,7 +207,7 @@ void PlanMouse::release(Qt::MouseButton button, QPointF at)
 
 bool PlanMouse::finishRectangles()
 {
-    memObj& canvas = app().memPlan();
+    memObj& canvas = memPlan();
     const auto corner = [](int picture, qint32 offset) { return float(picture + offset); };
     const float x1 = corner(m_state.view1.x(), canvas.mCurX);
     const float x2 = corner(m_state.view2.x(), canvas.mCurX);
@@ -219,11 +219,11 @@ bool PlanMouse::finishRectangles()
     }
     if (m_state.flagSelRect) {
         if (!closeRectangle()) return false;
-        app().memPlan().cmndSelDil(x1, x2, y1, y2);
+        memPlan().cmndSelDil(x1, x2, y1, y2);
     }
     if (m_state.flagTileArea) {
         if (!closeRectangle()) return false;
-        tileArea(app().memPlan());
+        tileArea(memPlan());
     }
     return true;
 }
@@ -233,21 +233,21 @@ void PlanMouse::clickInMode(QPointF at)
 {
     if (m_state.flagPick) m_state.flagClicked = true;
     if (m_state.flagZoomIn) {
-        const QPoint bitmap = bitmapOf(app().memPlan(), at);
-        app().memPlan().cmndViewZoomPl(bitmap.x(), bitmap.y());
+        const QPoint bitmap = bitmapOf(memPlan(), at);
+        memPlan().cmndViewZoomPl(bitmap.x(), bitmap.y());
     }
     if (m_state.flagZoomOut) {
-        const memObj& canvas = app().memPlan();
-        app().memPlan().cmndViewZoomMn(at.x() + canvas.mCurX, at.y() + canvas.mCurY);
+        const memObj& canvas = memPlan();
+        memPlan().cmndViewZoomMn(at.x() + canvas.mCurX, at.y() + canvas.mCurY);
     }
-    if (m_state.flagPan) app().memPlan().Redraw();
+    if (m_state.flagPan) memPlan().Redraw();
 }
 
 bool PlanMouse::closeRectangle()
 {
     if (m_state.view1.x() == m_state.view2.x() || m_state.view1.y() == m_state.view2.y()) return false;
     {
-        PlanInvert invert(app().memPlan().screenImage());
+        PlanInvert invert(memPlan().screenImage());
         invert.rectangle(m_state.view1, m_state.view2);
     }
     if (m_state.showScreen) m_state.showScreen();
@@ -283,6 +283,6 @@ void PlanMouse::doubleClick()
 {
     m_state.flagDblClick = true;
     m_state.flagEsc = false;
-    if (m_state.flagPick && m_state.flagClicked) app().memPlan().SelPnt(m_curPos);
+    if (m_state.flagPick && m_state.flagClicked) memPlan().SelPnt(m_curPos);
     m_state.flagDblClick = false;
 }

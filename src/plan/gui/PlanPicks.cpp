@@ -143,7 +143,7 @@ void PlanPicks::endVertexMove(mProj* project)
     if (m_state.dragPnt) m_state.dragPnt->setMarked(false);
     m_state.dragPnt.reset();
     m_state.freePnt.reset();
-    if (m_state.open) app().memPlan().Redraw();
+    if (m_state.open) memPlan().Redraw();
     m_univRunning = false;
     app().flagPointInput = false;
     m_state.flagBreak = m_state.flagEsc = m_state.flagWaitMulti = false;

@@ -23,7 +23,7 @@ PlanPicture::PlanPicture(QWidget* parent) : QWidget(parent)
 void PlanPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QImage& screen = app().memPlan().screenImage();
+    const QImage& screen = memPlan().screenImage();
     painter.fillRect(event->rect(), app().planColors.back);
     if (!screen.isNull()) painter.drawImage(event->rect().topLeft(), screen, event->rect());
 }

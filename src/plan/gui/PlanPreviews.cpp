@@ -36,7 +36,7 @@ qint32 whole(double value)
 
 void PlanPreviews::band(const mPoint& mPnt, QPoint end)
 {
-    memObj& canvas = app().memPlan();
+    memObj& canvas = memPlan();
     PlanInvert invert(canvas.screenImage());
     for (const auto& weak : mPnt.m_NetCol)
         if (const auto neighbour = weak.lock()) invert.line(pictureOf(*neighbour, canvas), end);
@@ -59,7 +59,7 @@ void PlanPreviews::ObjDynPointMove(const mPoint& mPnt, float XD, float YD)
     m_moving = true;
     const double dx = XD - mPnt.xyPak.x();
     const double dy = YD - mPnt.xyPak.y();
-    memObj& canvas = app().memPlan();
+    memObj& canvas = memPlan();
     mPolygon* parcel = firstSelectedParcel();
     {
         PlanInvert invert(canvas.screenImage());
@@ -81,7 +81,7 @@ void PlanPreviews::ObjDynPointRot(float XD, float YD)
     const QPointF base = m_state.dragPnt->xyPak;
     const QPointF reference = m_state.rotRefPnt->xyPak;
     const double angle = std::nearbyint(mdlGeometry::AngleThreePoints(base.x(), base.y(), reference.x(), reference.y(), XD, YD));
-    memObj& canvas = app().memPlan();
+    memObj& canvas = memPlan();
     mPolygon* parcel = firstSelectedParcel();
     {
         PlanInvert invert(canvas.screenImage());

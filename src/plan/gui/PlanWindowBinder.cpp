@@ -41,7 +41,7 @@ void analysePoints(MDIfrmMain& main, frmPlan& plan)
     if (found)
         plan.startBlink();
     else
-        state.memPlan().Redraw();
+        memPlan().Redraw();
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ void frmLoadRastr::accepted()
 {
     app().planLayers.rst = true;
     if (m_layers) m_layers->switchOn(QStringLiteral("rst"));
-    app().memPlan().Redraw();
+    memPlan().Redraw();
     rezLoadRastr = true;
     accept();
 }

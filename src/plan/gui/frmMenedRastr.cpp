@@ -123,7 +123,7 @@ void frmMenedRastr::initGrid()
 
 void frmMenedRastr::InitAllRows()
 {
-    const contRastrov& rasters = app().contRastr();
+    const contRastrov& rasters = contRastr();
     RastrGrid->setUpdatesEnabled(false);
     RastrGrid->setRowCount(rasters.nabRastr.Count());
     int row = 0;
@@ -145,12 +145,12 @@ void frmMenedRastr::fillRow(int row, const mGeoRastr& raster)
 
 void frmMenedRastr::RastrGridSelect(int row, int /*column*/)
 {
-    if (const QTableWidgetItem* key = RastrGrid->item(row, kKey)) app().contRastr().setActiveRastrGuid(key->text());
+    if (const QTableWidgetItem* key = RastrGrid->item(row, kKey)) contRastr().setActiveRastrGuid(key->text());
 }
 
 void frmMenedRastr::buttonPressed(const QString& key)
 {
-    contRastrov& rasters = app().contRastr();
+    contRastrov& rasters = contRastr();
     if (key == QLatin1String("add")) rasters.rastrAdd();
     if (key == QLatin1String("rem")) rasters.rastrRemActive();
     if (key == QLatin1String("save")) {
@@ -165,7 +165,7 @@ void frmMenedRastr::buttonPressed(const QString& key)
 
 void frmMenedRastr::saveActive()
 {
-    contRastrov& rasters = app().contRastr();
+    contRastrov& rasters = contRastr();
     const auto raster = rasters.ActiveRastr();
     CdlgEx& dialog = app().dlgFiles;
     dialog.DialogTitle = QStringLiteral("Сохранить растр с привязкой");

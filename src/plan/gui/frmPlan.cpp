@@ -133,7 +133,7 @@ QHash<QString, QAction*> addButtons(QToolBar* toolbar, const Button (&table)[N],
 
 void redrawWhileShown()
 {
-    if (app().flagPlanVisible) app().memPlan().Redraw();
+    if (app().flagPlanVisible) memPlan().Redraw();
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ void frmPlan::buildViewToolbar()
     m_viewBar->addWidget(m_layers);
     m_layers->setSwitched([this] {
         m_graff->setFocus();
-        app().memPlan().Redraw();
+        memPlan().Redraw();
     });
 }
 
@@ -256,7 +256,7 @@ void frmPlan::enterMode(bool PlanWindowState::*mode, int cursor, bool vertexDrag
 
 void frmPlan::viewButtonPressed(const QString& key)
 {
-    if (key == QLatin1String("z_all")) app().memPlan().cmndViewZoomAll();
+    if (key == QLatin1String("z_all")) memPlan().cmndViewZoomAll();
     if (key == QLatin1String("z_window")) enterMode(&PlanWindowState::flagZoomWin, 103, false);
     if (key == QLatin1String("z_in")) enterMode(&PlanWindowState::flagZoomIn, 104, false);
     if (key == QLatin1String("z_out")) enterMode(&PlanWindowState::flagZoomOut, 105, false);
@@ -304,7 +304,7 @@ void frmPlan::editButtonPressed(const QString& key)
     const auto command = m_editCommands.value(key);
     if (key == QLatin1String("smj") && command) {
         if (!app().planLayers.sm) m_layers->switchOn(QStringLiteral("sm"));
-        app().memPlan().Redraw();
+        memPlan().Redraw();
     }
     if (command) command();
 }
@@ -350,7 +350,7 @@ void frmPlan::load()
     auto canvas = std::make_shared<memObj>();
     canvas->InitMem(this);
     m_canvas = canvas;
-    state.setMemPlan(canvas);
+    setMemPlan(canvas);
     placeWindow();
     state.flagWholeProject = m_editButtons.value(QStringLiteral("prj1"))->isChecked();
     state.flagPlanVisible = true;
@@ -376,15 +376,15 @@ void frmPlan::releaseCanvas()
     m_state.lPoint.reset();
     state.flagPlanVisible = false;
     if (m_canvas) m_canvas->InitMem(nullptr);
-    state.setMemPlan(nullptr);
+    setMemPlan(nullptr);
 }
 
 void frmPlan::bindToShell(memObj* canvas)
 {
     AppState& state = app();
-    state.treMan().setPlanView(canvas);
-    state.hooks.redrawPlan = canvas ? std::function<void()>([] { app().memPlan().Redraw(); }) : nullptr;
-    state.hooks.zoomPlanAll = canvas ? std::function<void()>([] { app().memPlan().cmndViewZoomAll(); }) : nullptr;
+    treMan().setPlanView(canvas);
+    state.hooks.redrawPlan = canvas ? std::function<void()>([] { memPlan().Redraw(); }) : nullptr;
+    state.hooks.zoomPlanAll = canvas ? std::function<void()>([] { memPlan().cmndViewZoomAll(); }) : nullptr;
     if (canvas)
         state.modelObserver = this;
     else if (state.modelObserver == this)
@@ -412,7 +412,7 @@ void frmPlan::storePlace()
 void frmPlan::InitView()
 {
     if (!m_state.open) return;
-    memObj& canvas = app().memPlan();
+    memObj& canvas = memPlan();
     const QSize size = m_graff->size();
     if (size == QSize(canvas.ViewExtX(), canvas.ViewExtY()) && !canvas.backBuffer().isNull()) return;
     canvas.setViewOrgX(0);
@@ -426,7 +426,7 @@ void frmPlan::exposed()
 {
     if (!m_state.open) return;
     m_previews.ClearDynamic();
-    app().memPlan().Refresh();
+    memPlan().Refresh();
 }
 
 bool frmPlan::eventFilter(QObject* watched, QEvent* event)
@@ -434,7 +434,7 @@ bool frmPlan::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && m_blink.isActive() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
         && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &m_main) {
         m_blink.stop();
-        app().memPlan().Redraw();
+        memPlan().Redraw();
     }
     if (watched == m_main.clientArea()->viewport() && event->type() == QEvent::Resize && m_fillArea && m_state.open)
         m_sub->setGeometry(m_main.clientArea()->viewport()->rect());
@@ -445,7 +445,7 @@ bool frmPlan::eventFilter(QObject* watched, QEvent* event)
 
 void frmPlan::WheelC(int zn)
 {
-    memObj& canvas = app().memPlan();
+    memObj& canvas = memPlan();
     const qint32 x = m_state.mouse.x() + canvas.mCurX;
     const qint32 y = m_state.mouse.y() + canvas.mCurY;
     if (zn > 0)
@@ -469,14 +469,14 @@ void frmPlan::keyReleased(int key)
         PlanKeys::deselectAll();
         m_blink.stop();
     }
-    app().memPlan().Redraw();
+    memPlan().Redraw();
 }
 
 void frmPlan::blinkTick()
 {
     if (m_blinkBusy) return;
     m_blinkBusy = true;
-    memObj& canvas = app().memPlan();
+    memObj& canvas = memPlan();
     canvas.Refresh();
     if (app().colProjs)
         for (const auto& project : *app().colProjs)
@@ -507,12 +507,12 @@ void frmPlan::redrawing(bool busy)
 void frmPlan::pointSelected(mPoint& point)
 {
     m_state.lPoint = point.weak_from_this().lock();
-    PlanMarks::DrawSel(app().memPlan(), qint32(point.xyPak.x()), qint32(point.xyPak.y()));
+    PlanMarks::DrawSel(memPlan(), qint32(point.xyPak.x()), qint32(point.xyPak.y()));
     m_graff->update();
 }
 
 void frmPlan::pointDeselected(mPoint&)
 {
     m_state.lPoint.reset();
-    app().memPlan().Refresh();
+    memPlan().Refresh();
 }

@@ -13,6 +13,7 @@
 #include "plan/gui/PlanPicks.h"
 #include "plan/gui/PlanPreviews.h"
 #include "plan/gui/PlanWindowState.h"
+#include "plan/memObj.h"
 
 class MDIfrmMain;
 class PlanLayerList;
@@ -26,7 +27,7 @@ class memObj;
 
 // The plan window, a child of the main window's client area: the layer list and the view
 // toolbar on top, the picture of the plan canvas, the editing toolbar on the right and the
-// read-out below. While it is open it owns the canvas (app().memPlan()), watches the points
+// read-out below. While it is open it owns the canvas (memPlan()), watches the points
 // under the cursor and blinks the points the analysis flagged. The object outlives its
 // closing, so its modes and the layer ticks carry to the next opening.
 class frmPlan : public QWidget, public PlanScreen, public ModelObserver {

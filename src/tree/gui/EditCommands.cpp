@@ -37,7 +37,7 @@ void registerCommands(CommandBinder& binder)
     on("mdlInterfaceBase.AddDoc", [] { ProjectEdit::AddDoc(); });
     on("mdlInterfaceBase.AddSmej", [] { ProjectEdit::AddSmej(); });
     on("mdlInterfaceBase.DelSelected", [] { ProjectEdit::DelSelected(EditRefresh::selection()); });
-    on("mnuDublCurRecord", [] { ProjectEdit::DublCurRecord(app().treMan().SelectedItem()); });
+    on("mnuDublCurRecord", [] { ProjectEdit::DublCurRecord(treMan().SelectedItem()); });
     on("ToolTreStyle.smj_up", [] {
         ProjectEdit::SmejUp(EditRefresh::selection());
         ProjectEdit::UgodUp(EditRefresh::selection());

@@ -36,9 +36,9 @@ bool TreeDropTarget::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Drop) {
         const QString key = keyOf(item);
         Linking::Drop(key, keyOf(item ? item->parent() : nullptr), drag->mimeData());
-        if (!key.isEmpty()) app().treMan().setSelectedItem(key);
+        if (!key.isEmpty()) treMan().setSelectedItem(key);
     } else if (type == QEvent::DragMove && item) {
-        app().treMan().setSelectedItem(keyOf(item));
+        treMan().setSelectedItem(keyOf(item));
     }
     drag->setDropAction(Qt::CopyAction);
     drag->accept();

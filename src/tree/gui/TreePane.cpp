@@ -39,12 +39,12 @@ void bind(QObject* mainWindow)
 {
     auto* tree = mainWindow->findChild<QTreeWidget*>(QStringLiteral("TreUni"));
     if (!tree) return;
-    mTreManipulate& controller = app().treMan();
+    mTreManipulate& controller = treMan();
     new TreUniView(*tree, mainWindow->findChild<QLabel*>(QStringLiteral("mainL(2)")), controller);
 
     QPointer<MainCommands> commands = mainWindow->findChild<MainCommands*>();
     if (!commands) return;
-    commands->setTreeRefresh([] { app().treMan().Refresh(); });
+    commands->setTreeRefresh([] { treMan().Refresh(); });
     controller.setParcelCommandsEnabled([commands](bool enabled) {
         if (commands) enableParcelCommands(commands->commands(), enabled);
     });
@@ -54,9 +54,9 @@ void bind(QObject* mainWindow)
 // the shell's view hooks.
 void bindViewHooks()
 {
-    app().hooks.refreshTree = [] { app().treMan().Refresh(); };
+    app().hooks.refreshTree = [] { treMan().Refresh(); };
     app().hooks.clickTreeNode = [](const QString& nodeKey) {
-        mTreManipulate& controller = app().treMan();
+        mTreManipulate& controller = treMan();
         const QString key = nodeKey.isEmpty() && controller.nodes().Count() > 0 ? controller.nodes().at(0).key : nodeKey;
         if (key.isEmpty()) return;
         controller.setSelectedItem(key);

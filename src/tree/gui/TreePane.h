@@ -1,9 +1,10 @@
+#include "tree/mTreManipulate.h"
 #pragma once
 
 class QObject;
 
 // Puts the object tree into the main window when it loads: the tree widget "TreUni" and
-// its heading "mainL(2)" are bound to app().treMan(), the arrangement commands rebuild
+// its heading "mainL(2)" are bound to treMan(), the arrangement commands rebuild
 // it, and the parcel commands follow the object on show.
 namespace TreePane {
 

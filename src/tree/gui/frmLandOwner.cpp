@@ -173,7 +173,7 @@ void frmLandOwner::AfterLabelEdit(const QString& key, const QString& text)
     if (!owner) return;
     owner->NM_PibVlasn = text;
     EditRefresh::changed(EditRefresh::Tree);
-    app().treMan().setSelectedItem(key);
+    treMan().setSelectedItem(key);
 }
 
 QMimeData* frmLandOwner::dragData() const

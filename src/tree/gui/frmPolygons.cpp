@@ -550,7 +550,7 @@ void frmPolygons::AfterLabelEdit(const QString& key, const QString& text)
     if (!parcel || !isNumeric(text)) return;
     parcel->SC_NomUch = text;
     EditRefresh::changed(EditRefresh::Tree | EditRefresh::Plan);
-    app().treMan().setSelectedItem(key);
+    treMan().setSelectedItem(key);
 }
 
 QMimeData* frmPolygons::dragData() const

@@ -1,9 +1,9 @@
-#include "app/ShpCommands.h"
+#include "shell/ShpCommands.h"
 
 #include <exception>
 
 #include "app/AppState.h"
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 #include "app/Init.h"
 #include "app/ServiceDialogs.h"
 #include "app/ShpIn4AppWriter.h"

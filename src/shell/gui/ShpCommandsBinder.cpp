@@ -1,9 +1,9 @@
-#include "app/gui/ShpCommandsBinder.h"
+#include "shell/gui/ShpCommandsBinder.h"
 
 #include "app/AppState.h"
-#include "app/ShpCommands.h"
+#include "shell/ShpCommands.h"
 #include "app/gui/MainCommands.h"
-#include "app/gui/frmShp.h"
+#include "shell/gui/frmShp.h"
 
 namespace ShpCommandsBinder {
 

@@ -1,4 +1,4 @@
-#include "app/gui/InitMain.h"
+#include "shell/gui/InitMain.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -7,11 +7,11 @@
 #include "app/InitDefaults.h"
 #include "app/InitShell.h"
 #include "app/cProjs.h"
-#include "app/gui/FileCommandsBinder.h"
+#include "shell/gui/FileCommandsBinder.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "app/gui/ThemeIcons.h"
-#include "app/gui/ShpCommandsBinder.h"
+#include "shell/gui/ShpCommandsBinder.h"
 #include "app/gui/Twips.h"
 #include "app/gui/frmAbout.h"
 #include "base/gui/BaseCommands.h"

@@ -1,4 +1,4 @@
-#include "app/gui/frmShp.h"
+#include "shell/gui/frmShp.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
-#include "app/ShpCommands.h"
+#include "shell/ShpCommands.h"
 #include "app/gui/Twips.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/mIOfile.h"

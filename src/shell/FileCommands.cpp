@@ -1,4 +1,4 @@
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +15,7 @@
 #include "app/SaveWaitWindow.h"
 #include "app/XmlOpening.h"
 #include "app/cProjs.h"
+#include "base/BaseShared.h"
 #include "base/clsIn4Set.h"
 #include "base/clsXmlSet.h"
 #include "cad/in4split/In4Split.h"
@@ -566,8 +567,8 @@ void FileCommands::CloseAllProj()
     app().settings.useHomeFolderWhenNoFolder();
     releaseCurrentProject();
     // The base records leave the plan with the projects.
-    app().in4Set().Clear();
-    app().xmlSet().Clear();
+    in4Set().Clear();
+    xmlSet().Clear();
     ProjectViews::rebuildForCurrent();
     ProjectViews::zoomPlanAll();
 }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/FileCommands.h"
+#include "shell/FileCommands.h"
 
 class CommandBinder;
 class FileNavigator;

@@ -1,4 +1,4 @@
-#include "app/gui/FileCommandsBinder.h"
+#include "shell/gui/FileCommandsBinder.h"
 
 #include <QAction>
 #include <QApplication>
