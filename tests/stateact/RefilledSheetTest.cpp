@@ -155,9 +155,14 @@ TEST_F(RefilledSheetTest, A4AndA3SheetsFilledAgainEqualFreshOnes)
         open(templateFile(QStringLiteral("refilled ") + what, kind, fields));
         fill({1}, sheet.tableCorner);
         EXPECT_EQ(ReadFields(readSheet()).one(75).first, QStringLiteral("Текст")) << "the hexagon uses row 5";
+        // The sheet is saved and opened again, as a surveyor fills the next act another day.
+        saved(QStringLiteral("first parcel.dxf"));
+        open(folder.filePath(QStringLiteral("first parcel.dxf")));
         fill({2}, sheet.tableCorner);
         expectSame(saved(QStringLiteral("second parcel.dxf")), fresh, "another parcel");
-        const ReadFields refilled(SheetDxf::read(folder.filePath(QStringLiteral("second parcel.dxf"))));
+        const QJsonObject refilledSheet = SheetDxf::read(folder.filePath(QStringLiteral("second parcel.dxf")));
+        EXPECT_TRUE(refilledSheet["errors"].toArray().isEmpty()) << "the kept template texts are sound extended data";
+        const ReadFields refilled(refilledSheet);
         for (const double unused : {73.0, 74.0, 75.0})
             EXPECT_EQ(refilled.one(unused), std::make_pair(QStringLiteral("Шаблон"), Placeholder)) << unused;
         EXPECT_EQ(refilled.one(27), std::make_pair(QStringLiteral("Текст"), Placeholder));
