@@ -97,7 +97,7 @@ TEST_F(SplitCommandTest, FailuresAreToldInOneMessage)
         {"the folder cannot be written",
          [&](mProj& project) { project.setIFullFileName(gone); },
          0,
-         {"Ошибка записи файла " + QDir::toNativeSeparators(path("нет/")), "Ошибка записи файла "}},
+         {"Ошибка в файле " + QDir::toNativeSeparators(path("нет/")), "Ошибка в файле "}},
         {"a document without owner",
          [](mProj& project) { project.colDocuments.Item(2)->LinkOwner.Clear(); },
          2,
@@ -144,7 +144,7 @@ TEST_F(SplitCommandTest, ARefusingDiskOpensNothingAndSaysWhy)
         EXPECT_EQ(disk.changesSince(before), "");
         EXPECT_EQ(projects().size(), 1u);
         ASSERT_EQ(messages().size(), 1);
-        EXPECT_EQ(messages().front().count(QStringLiteral("Ошибка записи файла ") + QDir::toNativeSeparators(disk.path())), 2)
+        EXPECT_EQ(messages().front().count(QStringLiteral("Ошибка в файле ") + QDir::toNativeSeparators(disk.path())), 2)
             << messages().front().toStdString();
     }
 }
