@@ -112,6 +112,18 @@ TEST_P(TemplFillCommandTest, ARefusedTemplateLeavesTheEarlierFilledDocumentAsItW
     EXPECT_EQ(office.text(filledPath()), filledText);
 }
 
+// A contour that closes on its first point lists it twice; it is one turning point.
+TEST_P(TemplFillCommandTest, ThePointCountIsTheParcelsTurningPoints)
+{
+    QStringList closed;
+    for (int point = 1; point <= 26; ++point) closed << QString::number(point);
+    closed << QStringLiteral("1");
+    parcel->ColMetric = closed;
+    runWithTemplate();
+    const QString text = LibreOffice().text(filledPath());
+    EXPECT_TRUE(text.contains(QStringLiteral("точок: 26."))) << text.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(WordAndWriter, TemplFillCommandTest, testing::ValuesIn(kCommands),
                          [](const testing::TestParamInfo<FillCommand>& info) { return std::string(info.param.format); });
 
