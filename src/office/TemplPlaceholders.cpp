@@ -67,11 +67,19 @@ void addOwnerAndParcelRows(Rows& rows, const PlaceholderSources& in)
     rows.push_back({QStringLiteral("kadastr"), mdlGAkt::KadNomOrBlanks(in.project, *in.parcel)});
 }
 
+// The parcel's turning points: a contour that closes on its first point lists that point
+// twice, and it is one point.
+qsizetype vertexCount(const QStringList& contour)
+{
+    const bool closed = contour.size() > 1 && contour.first() == contour.last();
+    return contour.size() - (closed ? 1 : 0);
+}
+
 void addBasisRows(Rows& rows, const PlaceholderSources& in)
 {
     if (in.parcel) {
         addIfSet(rows, QStringLiteral("celevoe"), in.parcel->TX_OpisUch);
-        addIfSet(rows, QStringLiteral("col"), QString::number(in.parcel->ColMetric.size()));
+        addIfSet(rows, QStringLiteral("col"), QString::number(vertexCount(in.parcel->ColMetric)));
     }
     if (in.project.xmlLoad ? in.owner != nullptr : in.document != nullptr)
         addIfSet(rows, QStringLiteral("osnovanie"), in.project.xmlLoad ? OsnovanieXML(*in.owner) : OsnovanieIn4(*in.document));
