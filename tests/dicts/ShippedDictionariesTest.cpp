@@ -39,14 +39,14 @@ const QHash<QString, QStringList> kCsvColumns = {
     {"UgodieF6zem.csv", {"Opis", "Kod_ugid"}},       {"TipTehDok.csv", {"Opis", "Kod_tiptehdok"}},
     {"TipPilg.csv", {"Opis", "Kod_tip"}},            {"TipPasport.csv", {"Opis", "Kod_tippasp"}},
     {"TipOcenki.csv", {"Opis", "Kod_ocinki"}},       {"Obmeg.csv", {"Opis", "Kod_tipObmeg"}},
-    {"Servituty.csv", {"Opis", "Kod_Serv"}},         {"Regions.csv", {"Name", "REG_CODE"}},
-    {"Raions2.csv", {"Name", "TER_CODE_Koatu"}},     {"PravDok.csv", {"Opis", "Kod_pravdok"}},
+    {"Servituty.csv", {"Opis", "Kod_Serv"}},         {"Regions.csv", {"Name", "REG_CODE", "Rada"}},
+    {"Raions2.csv", {"Name", "TER_CODE_Koatu", "Rada"}}, {"PravDok.csv", {"Opis", "Kod_pravdok"}},
     {"Pilgi.csv", {"Opis", "Kod_pilgi"}},            {"PidstServ.csv", {"Opis", "Kod_pidstserv"}},
     {"TipServitut.csv", {"Opis", "Kod_serv"}},       {"PidstNad.csv", {"Opis", "Kod_pidstav"}},
     {"TipObmeg.csv", {"Opis", "Kod_tipobmeg"}},      {"Country.csv", {"Opis", "CN_ID"}},
     {"OrendaDoc.csv", {"Opis", "Kod_Orenda"}},       {"EdIzmerenia.csv", {"Opis", "Kod_ed"}},
     {"SystKoord.csv", {"Opis", "Kod_sys"}},          {"SystVisot.csv", {"Opis", "Kod_Vis"}},
-    {"KOATU2.csv", {"Opis", "Kod_koat"}},
+    {"KOATU2.csv", {"Opis", "Kod_koat", "Rada"}},
 };
 
 const QStringList kXmlFiles = {
