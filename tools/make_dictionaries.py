@@ -208,11 +208,6 @@ ENTITLEMENT_TYPES = [("01", "Закон, прийняті відповідно �
 
 # file, text column, code column, rows (code, text)
 PLACEHOLDER_CSV = [
-    ("UgodieF6zem.csv", "Kod_ugid", [("01", "Рілля"), ("02", "Перелоги"), ("03", "Багаторічні насадження"),
-                                     ("04", "Сіножаті"), ("05", "Пасовища"), ("06", "Ліси"),
-                                     ("07", "Забудовані землі"), ("07.01", "Під житловою забудовою"),
-                                     ("08", "Болота"), ("09", "Відкриті землі без рослинного покриву"),
-                                     ("10", "Води")]),
     ("Obmeg.csv", "Kod_tipObmeg", RESTRICTIONS),
     ("Servituty.csv", "Kod_Serv", [("01", "Право проходу та проїзду на велосипеді"),
                                    ("02", "Право проїзду на транспортному засобі по наявному шляху"),
@@ -295,6 +290,10 @@ def write_all(reference, data):
     for name, column, descriptor in IN4_CODE_CSV:
         rows = in4_section(in4_codes, descriptor)
         write_code_csv(base, name, column, rows + (XML_COORDINATE_SYSTEMS if descriptor == "CS.1" else []))
+    # The land-use code of a land use (IN4 CN) takes the published land-code classifier, as
+    # the files of other programs write it ("001.01"): the editor's list, the land-use list
+    # and the KVZU list hold the same codes and titles.
+    write_code_csv(base, "UgodieF6zem.csv", "Kod_ugid", ini["LandsCode"])
     write_code_csv(base, "EdIzmerenia.csv", "Kod_ed", [("га", "гектари"), ("кв.м", "квадратні метри")])
     write_csv(base, "UsersF6zem.csv", ["Opis", "Shifr_str", "Nom_str", "Note"],
               [[text, stored, shown, PLACEHOLDER] for shown, stored, text in OWNER_CATEGORIES])
@@ -311,9 +310,8 @@ def write_all(reference, data):
     write_xml(xml, "ParcelLocation.xml", [("Urban", "У межах населеного пункту"), ("Rural", "За межами населеного пункту")])
     for name, rows in PLACEHOLDER_XML:
         write_xml(xml, name, rows, note=True)
-    # The land-use list in Excel titles the form 6-zem codes of the land-use CSV from here.
-    land_uses = next(rows for name, column, rows in PLACEHOLDER_CSV if name == "UgodieF6zem.csv")
-    write_xml(xml, "LandCode6ZemDictionary.xml", land_uses, note=True)
+    # The land-use list in Excel titles the land-use codes from here.
+    write_xml(xml, "LandCode6ZemDictionary.xml", ini["LandsCode"])
 
 
 if __name__ == "__main__":
