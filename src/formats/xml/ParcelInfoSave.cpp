@@ -2,6 +2,7 @@
 
 #include "formats/xml/AdjacentUnitInfoSave.h"
 #include "formats/xml/LandUseInfoSave.h"
+#include "formats/xml/ParcelMembers.h"
 #include "formats/xml/ProprietorInfoSave.h"
 #include "model/mDocument.h"
 #include "model/mPolygon.h"
@@ -112,9 +113,10 @@ void CreateXMLinfo(mProj& project, XmlElem parcels)
     const LandUseInfoSave::Sections sections = LandUseInfoSave::sectionsOf(block);
     const XmlElem adjacentUnits = emptied(find(block, QStringLiteral("AdjacentUnits")));
     writeApproval(project, block);
-    ProprietorInfoSave::CreateXMLinfo(project, proprietors);
-    LandUseInfoSave::CreateXMLinfo(project, sections);
-    AdjacentUnitInfoSave::CreateXMLinfo(project, adjacentUnits);
+    const ParcelMembers members = ParcelMembers::of(project, *parcel);
+    ProprietorInfoSave::CreateXMLinfo(members.owners, proprietors);
+    LandUseInfoSave::CreateXMLinfo(project, members.landUses, sections);
+    AdjacentUnitInfoSave::CreateXMLinfo(project, members.adjacentParcels, adjacentUnits);
     XmlOps::appendChild(parcels, block);
 }
 
