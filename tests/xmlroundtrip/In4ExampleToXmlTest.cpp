@@ -165,6 +165,38 @@ TEST_F(In4ExampleToXmlTest, TheDocumentationKindIsWrittenAsTheExchangeFilesCode)
     }
 }
 
+// A land use leased to a person the IN4 record names without a code is written with
+// that one person as its lessee; with an entity's code, with that one entity.
+TEST_F(In4ExampleToXmlTest, ALeaseIsWrittenWithTheOneLesseeItsRecordNames)
+{
+    const QString rest = QStringLiteral(",РА,01.02.2001,15,03.02.2001,16,10,1200.00,га,1.2000,5,-\",\r\nSL=\"-,-,-,-,-,-,-,-,-,-\",\r\n"
+                                        "MO=\"-,-,-,-\",\r\nAL=");
+    const QString none = QStringLiteral("LE=\"-,-,-,-,-,-,-,-,-,-,-,-,-\",\r\nSL=\"-,-,-,-,-,-,-,-,-,-\",\r\nMO=\"-,-,-,-\",\r\nAL=");
+    const struct {
+        const char* lessee;
+        const char* kept;
+        const char* gone;
+        const char* path;
+        const char* value;
+    } cases[] = {
+        {"Петренко Іван Іванович,-", "NaturalPerson", "LegalEntity", "NaturalPerson/FullName/LastName", "Петренко"},
+        {"ТОВ Агроінвест,12345678", "LegalEntity", "NaturalPerson", "LegalEntity/EDRPOU", "12345678"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lessee);
+        const QString name = QStringLiteral("lease%1").arg(++n);
+        const QByteArray saved =
+            saveVariant(name, {{none, QStringLiteral("LE=\"") + QString::fromUtf8(c.lessee) + rest}});
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_EQ(countIn(saved, QStringLiteral("//Leases/LeaseInfo")), 1);
+        EXPECT_EQ(countIn(saved, QStringLiteral("//Leasee/*")), 1);
+        EXPECT_EQ(countIn(saved, QStringLiteral("//Leasee/") + QLatin1String(c.kept)), 1);
+        EXPECT_EQ(countIn(saved, QStringLiteral("//Leasee/") + QLatin1String(c.gone)), 0);
+        EXPECT_EQ(textIn(saved, QStringLiteral("//Leasee/") + QLatin1String(c.path)).toStdString(), c.value);
+    }
+}
+
 // The XML save straight from the project (as the base's save of a project read from XML
 // makes it) and through the IN4 text beside the file (as File > Save makes it) give the
 // same file: the blocks made for the save hold what the record getters give.
