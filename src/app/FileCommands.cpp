@@ -88,7 +88,7 @@ bool xmlLossAccepted(const mProj& project, const QString& target)
 {
     if (!hasExtension(target, QStringLiteral("xml"))) return true;
     const QString question = SavingXML::lossQuestion(project, target);
-    return question.isEmpty() || prompts().askYesNo(question, Init::AppTitle()) == Prompts::Answer::Yes;
+    return question.isEmpty() || prompts().askYesNoDefaultNo(question, Init::AppTitle()) == Prompts::Answer::Yes;
 }
 
 // The end of a pass over the open projects: the project current before it is current again.

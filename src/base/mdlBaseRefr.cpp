@@ -61,7 +61,8 @@ QString writeProject(const std::shared_ptr<mProj>& project, QString fullFilename
 {
     const bool asXml = project->xmlLoad || fullFilename.right(3).toLower() == QStringLiteral("xml");
     const QString question = asXml ? SavingXML::lossQuestion(*project, fullFilename) : QString();
-    if (!question.isEmpty() && app().prompts().askYesNo(question, Init::AppTitle()) != Prompts::Answer::Yes) return {};
+    if (!question.isEmpty() && app().prompts().askYesNoDefaultNo(question, Init::AppTitle()) != Prompts::Answer::Yes)
+        return {};
     QString error;
     QStringList warnings;
     if (project->xmlLoad) {

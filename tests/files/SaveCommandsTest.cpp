@@ -194,7 +194,7 @@ TEST_F(SaveCommandsTest, SaveAsXmlWritesTheExchangeFileWithTheIn4TextBesideIt)
 }
 
 // The XML file describes one parcel: before a project of several is saved as XML, the
-// user is asked; "No" writes nothing.
+// user is asked, "No" the answer a key press gives; "No" writes nothing.
 TEST_F(SaveCommandsTest, SaveAsXmlOfSeveralParcelsAsksBeforeWriting)
 {
     const auto project = open(copy("two_documents.in4", "Квартал.in4"));
@@ -204,6 +204,7 @@ TEST_F(SaveCommandsTest, SaveAsXmlOfSeveralParcelsAsksBeforeWriting)
         prompts.answer(answer);
         commands.SaveAs();
         EXPECT_TRUE(lastText().contains(QStringLiteral("только первый из 2"))) << lastText().toStdString();
+        EXPECT_EQ(prompts.shown().back().preset, Answer::No);
         EXPECT_EQ(QFileInfo::exists(path("Квартал.xml")), answer == Answer::Yes);
     }
     EXPECT_TRUE(prompts.allAnswersUsed());

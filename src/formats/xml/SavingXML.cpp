@@ -279,6 +279,7 @@ std::unique_ptr<SavingXmlMetric> SavingXML::completeDocument(mProj& project)
         SaveStage::report(progress, QStringLiteral("Участок, владельцы, угодья, смежники"));
         writeParcel(project);
         ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
+        ExchangeFieldsSave::writeQuarterDescription(doc, project);
         ExchangeFieldsSave::writeExecutor(doc, project);
         ExchangeFieldsSave::writeUnits(doc, project);
     }
