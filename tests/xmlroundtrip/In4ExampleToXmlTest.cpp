@@ -152,7 +152,7 @@ TEST_F(In4ExampleToXmlTest, TheDocumentationKindIsWrittenAsTheExchangeFilesCode)
     const struct {
         const char* kind;
         const char* written;
-    } cases[] = {{"В", "006"}, {"К", "006"}, {"Т", "006"}, {"І", "027"}, {"B", "006"}, {"т", "006"}, {"012", "012"}, {"Щ", ""}};
+    } cases[] = {{"В", "006"}, {"К", "006"}, {"Т", "006"}, {"І", "029"}, {"B", "006"}, {"т", "006"}, {"012", "012"}, {"Щ", ""}};
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -66,7 +66,7 @@ void refreshFromRecords(mProj& project, mPolygon& parcel)
 // type by a letter of the format's published list instead: the technical documentation
 // for a state act of ownership (В) or of permanent use (К) and the report on marking the
 // boundary out (Т) establish the parcel's boundary, "006" of the exchange file's list;
-// a lease's registration file (І) is none of its kinds of documentation, "027" (other
+// a lease's registration file (І) is none of its kinds of documentation, "029" (other
 // documents). A letter may come in its Latin look-alike. Any other code has no place in
 // the exchange file.
 QString documentationType(const mDocument& document)
@@ -77,7 +77,7 @@ QString documentationType(const mDocument& document)
         char16_t cyrillic;
         char16_t latin;
         const char* code;
-    } kKinds[] = {{u'В', u'B', "006"}, {u'К', u'K', "006"}, {u'Т', u'T', "006"}, {u'І', u'I', "027"}};
+    } kKinds[] = {{u'В', u'B', "006"}, {u'К', u'K', "006"}, {u'Т', u'T', "006"}, {u'І', u'I', "029"}};
     const QString letter = type.toUpper();
     for (const auto& kind : kKinds)
         if (letter == QChar(kind.cyrillic) || letter == QChar(kind.latin)) return QLatin1String(kind.code);
