@@ -83,10 +83,12 @@ struct Settings : ModelSettings {
     qint32 VerGoogle = 160;
 
     // Web tiles under the plan: the servers' base addresses with their scheme
-    // ("http://host:port"; empty: no tiles are requested) and the time-out of one request.
+    // ("http://host:port"; empty: no tiles are requested), the time-out of one request and
+    // the time a whole load may take.
     QString SatelliteTileServer;
     QString OrthoTileServer;
     qint32 TileTimeoutMs = 30000;
+    qint32 TileLoadTimeoutMs = 300000;
 
     // Bounds on what comes from outside, in bytes unless named otherwise: the update
     // server's information file and package, the unpacked package (its total and how many
