@@ -93,7 +93,9 @@ struct Settings : ModelSettings {
     // Bounds on what comes from outside, in bytes unless named otherwise: the update
     // server's information file and package, the unpacked package (its total and how many
     // times smaller a file may be packed), one web tile, the texts the network base has
-    // queued, and an image's size read from its header before it is decoded.
+    // queued, and an image's size read from its header before it is decoded. An image is
+    // decoded in the window's thread, all at once: the megapixels are as many as decode in
+    // a few seconds (a 5000 x 5000 orthophoto), not as many as fit in memory.
     qint32 UpdateInfoMaxBytes = 1 << 20;
     qint32 UpdatePackageMaxBytes = 512 << 20;
     qint32 UpdateUnpackMaxBytes = 1 << 30;
@@ -101,7 +103,7 @@ struct Settings : ModelSettings {
     qint32 TileMaxBytes = 4 << 20;
     qint32 NetQueueMaxBytes = 128 << 20;
     qint32 ImageMaxSide = 40000;
-    qint32 ImageMaxMegapixels = 400;
+    qint32 ImageMaxMegapixels = 25;
 
     // The name of a new project, placed in the user's home folder.
     static QString defaultFileName();
