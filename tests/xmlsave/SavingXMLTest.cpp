@@ -166,12 +166,14 @@ private:
 
 }  // namespace
 
+// A pass that fails does not stop the other, nor the rest of the save; the save reports it.
 TEST_F(SavingXMLTest, ThePostProcessorRunsInOrderAndItsQuotesAreUnescapedInTextsOnly)
 {
     QStringList calls;
     writer().makePostProcessor = [&] { return std::make_unique<RecordingPostProcess>(calls); };
     const SavingXML::Outcome outcome = saveDirect();
-    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("постобработка файла не выполнена (первая операция: first pass failed)")))
+        << outcome.error.toStdString();
     const QString file = path(QStringLiteral("Квартал.xml"));
     EXPECT_EQ(calls, (QStringList{QStringLiteral("first ") + file, QStringLiteral("second ") + file}));
     const QByteArray written = readFile(file);

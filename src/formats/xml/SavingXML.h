@@ -60,6 +60,6 @@ private:
     // as they are (a file's stand-in metric).
     std::unique_ptr<SavingXmlMetric> completeDocument(mProj& project);
     Outcome writeFile(mProj& project, const QString& xmlFile);
-    // True when a post-processor ran on the file.
-    bool runPostProcessor(const QString& xmlFile) const;
+    // True when a post-processor ran on the file; why it failed goes to error.
+    bool runPostProcessor(const QString& xmlFile, QString& error) const;
 };
