@@ -2,6 +2,16 @@
 
 #include <QHeaderView>
 
+#include "platform/ui/gui/FittedColumns.h"
+#include "platform/ui/gui/FrozenColumns.h"
+
+namespace {
+
+// The point's number and name stay in view however the grid is scrolled.
+constexpr int kFrozenColumns = 2;
+
+}  // namespace
+
 MetricsGrid::MetricsGrid(QWidget* parent)
     : QTableView(parent)
 {
@@ -11,6 +21,33 @@ MetricsGrid::MetricsGrid(QWidget* parent)
                     QAbstractItemView::AnyKeyPressed);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
+}
+
+void MetricsGrid::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    delete m_frozen;
+    m_frozen = model ? new FrozenColumns(*this, kFrozenColumns) : nullptr;
+}
+
+void MetricsGrid::setDesignedWidths(std::vector<int> widths)
+{
+    m_designed = std::move(widths);
+    fitColumns();
+}
+
+void MetricsGrid::fitColumns()
+{
+    if (m_designed.empty() || !model() || model()->columnCount() != int(m_designed.size())) return;
+    const std::vector<int> widths = FittedColumns::widths(
+        m_designed, FittedColumns::leastWidths(*horizontalHeader(), int(m_designed.size())), viewport()->width());
+    for (std::size_t column = 0; column < widths.size(); ++column) setColumnWidth(int(column), widths[column]);
+}
+
+void MetricsGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
 }
 
 void MetricsGrid::setCursor(int row, int column)
