@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the benchmarks of the exchange paths in one sitting and prints each ratio beside
-# its goal, so that figures taken on one machine can be compared with each other.
+# Runs the benchmarks of the exchange paths (and the update's unpack) in one sitting and
+# prints each ratio beside its goal, so that figures taken on one machine can be compared
+# with each other.
 # Usage: bench/exchange_paths.sh [build directory, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,3 +50,8 @@ report "" "fresh processes: $(counter "$fresh_plan_csv" BM_PlanRedrawFresh ratio
 # three pairs of processes: the highest of their ratios.
 open_csv=$(run bench_in4_open_first)
 report "IN4 open" "first, ratio $(counter "$open_csv" BM_In4OpenFirst ratio) (worst of 3)" "<= 4"
+
+# The update's unpacker on a package of 10,000 small files against unzip on the same package.
+unpack_csv=$(run bench_unpack)
+report "unpack" "ratio $(counter "$unpack_csv" BM_UnpackSmallFiles ratio_to_unzip)" "<= 5"
+report "" "$(counter "$unpack_csv" BM_UnpackSmallFiles ours_s) s against $(counter "$unpack_csv" BM_UnpackSmallFiles unzip_s) s" "(10,000 small files, against unzip)"

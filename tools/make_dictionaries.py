@@ -9,6 +9,9 @@ the editors works until the full classifier is put in.
 
     python3 tools/make_dictionaries.py [reference folder] [data folder]
 
+The three KOATUU dictionaries carry, in their column "Rada", the name of each unit's council
+("Бахмацька міська"; tools/koatuu_councils.py), empty where the unit has none of its own.
+
 CSV files are Windows-1251 with CR LF line ends; no cell holds ";" or outer blanks, so
 both the list readers (which trim) and the card's dictionaries (which do not) find the
 same codes. XML files are UTF-8 XmlDictionary files.
@@ -19,6 +22,8 @@ import os
 import re
 import sys
 from xml.sax.saxutils import escape
+
+from koatuu_councils import Councils
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REFERENCE = os.path.normpath(os.path.join(HERE, "..", "..", "shared", "reference"))
@@ -97,23 +102,31 @@ def unit_name(name, word):
 
 
 # --- KOATUU dictionaries -------------------------------------------------------------------------
+# Each row: the unit's code, its name, and the name of its council ("Бахмацька міська"), empty
+# for a unit without a council of its own.
 
-def regions(koatuu):
-    return [(code[:2], unit_name(name, "ОБЛАСТЬ")) for code, _, name in koatuu if code[2:] == "0" * 8]
+def council_name(council):
+    """ ("БАХМАЦЬКА", "МІСЬКА") as "Бахмацька міська"."""
+    return normal_capitals(council[0]) + " " + council[1].lower() if council else ""
+
+
+def regions(koatuu, named):
+    return [(code[:2], unit_name(name, "ОБЛАСТЬ"), council_name(named.region(code, name)))
+            for code, _, name in koatuu if code[2:] == "0" * 8]
 
 
 def is_district(code):
     return code[5:] == "0" * 5 and code[3:5] != "00"
 
 
-def districts(koatuu):
+def districts(koatuu, named):
     rows = []
-    for code, _, name in koatuu:
+    for code, kind, name in koatuu:
         if not is_district(code):
             continue
         # A district whose third digit is 1 is a city of the region.
         title = "м. " + unit_name(name, "РАЙОН") if code[2] == "1" else unit_name(name, "РАЙОН")
-        rows.append((code[:5], title))
+        rows.append((code[:5], title, council_name(named.district(code, kind, name))))
     return rows
 
 
@@ -121,8 +134,9 @@ def is_grouping_heading(kind, name, code):
     return not kind and "/" not in name and code[7] == "0"
 
 
-def councils(koatuu):
-    return [(code[:8], normal_capitals(name)) for code, kind, name in koatuu
+def councils(koatuu, named):
+    return [(code[:8], normal_capitals(name), council_name(named.council(code, kind, name)))
+            for code, kind, name in koatuu
             if code[8:] == "00" and code[5:8] != "000" and not is_grouping_heading(kind, name, code)]
 
 
@@ -194,11 +208,6 @@ ENTITLEMENT_TYPES = [("01", "Закон, прийняті відповідно �
 
 # file, text column, code column, rows (code, text)
 PLACEHOLDER_CSV = [
-    ("UgodieF6zem.csv", "Kod_ugid", [("01", "Рілля"), ("02", "Перелоги"), ("03", "Багаторічні насадження"),
-                                     ("04", "Сіножаті"), ("05", "Пасовища"), ("06", "Ліси"),
-                                     ("07", "Забудовані землі"), ("07.01", "Під житловою забудовою"),
-                                     ("08", "Болота"), ("09", "Відкриті землі без рослинного покриву"),
-                                     ("10", "Води")]),
     ("Obmeg.csv", "Kod_tipObmeg", RESTRICTIONS),
     ("Servituty.csv", "Kod_Serv", [("01", "Право проходу та проїзду на велосипеді"),
                                    ("02", "Право проїзду на транспортному засобі по наявному шляху"),
@@ -267,9 +276,11 @@ def write_all(reference, data):
     documents = read_ini(os.path.join(reference, "document-list.ini"))
     in4_codes = read_ini(os.path.join(reference, "in4-codes.ini"))
 
-    write_csv(base, "Regions.csv", ["Name", "REG_CODE"], [[n, c] for c, n in regions(koatuu)])
-    write_csv(base, "Raions2.csv", ["Name", "TER_CODE_Koatu"], [[n, c] for c, n in districts(koatuu)])
-    write_code_csv(base, "KOATU2.csv", "Kod_koat", councils(koatuu))
+    named = Councils(koatuu)
+    write_csv(base, "Regions.csv", ["Name", "REG_CODE", "Rada"], [[n, c, r] for c, n, r in regions(koatuu, named)])
+    write_csv(base, "Raions2.csv", ["Name", "TER_CODE_Koatu", "Rada"],
+              [[n, c, r] for c, n, r in districts(koatuu, named)])
+    write_csv(base, "KOATU2.csv", ["Opis", "Kod_koat", "Rada"], [[n, c, r] for c, n, r in councils(koatuu, named)])
     # One classifier in two forms: the parcel editor's purpose list gives the section letter
     # back to a purpose stored without it, so its codes carry the letter; the purpose-of-use
     # list and the card look up the IN4 code as stored, which has none.
@@ -279,6 +290,10 @@ def write_all(reference, data):
     for name, column, descriptor in IN4_CODE_CSV:
         rows = in4_section(in4_codes, descriptor)
         write_code_csv(base, name, column, rows + (XML_COORDINATE_SYSTEMS if descriptor == "CS.1" else []))
+    # The land-use code of a land use (IN4 CN) takes the published land-code classifier, as
+    # the files of other programs write it ("001.01"): the editor's list, the land-use list
+    # and the KVZU list hold the same codes and titles.
+    write_code_csv(base, "UgodieF6zem.csv", "Kod_ugid", ini["LandsCode"])
     write_code_csv(base, "EdIzmerenia.csv", "Kod_ed", [("га", "гектари"), ("кв.м", "квадратні метри")])
     write_csv(base, "UsersF6zem.csv", ["Opis", "Shifr_str", "Nom_str", "Note"],
               [[text, stored, shown, PLACEHOLDER] for shown, stored, text in OWNER_CATEGORIES])
@@ -295,9 +310,8 @@ def write_all(reference, data):
     write_xml(xml, "ParcelLocation.xml", [("Urban", "У межах населеного пункту"), ("Rural", "За межами населеного пункту")])
     for name, rows in PLACEHOLDER_XML:
         write_xml(xml, name, rows, note=True)
-    # The land-use list in Excel titles the form 6-zem codes of the land-use CSV from here.
-    land_uses = next(rows for name, column, rows in PLACEHOLDER_CSV if name == "UgodieF6zem.csv")
-    write_xml(xml, "LandCode6ZemDictionary.xml", land_uses, note=True)
+    # The land-use list in Excel titles the land-use codes from here.
+    write_xml(xml, "LandCode6ZemDictionary.xml", ini["LandsCode"])
 
 
 if __name__ == "__main__":

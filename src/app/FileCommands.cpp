@@ -21,6 +21,7 @@
 #include "formats/mIOfile.h"
 #include "formats/xml/SavingXML.h"
 #include "model/mProj.h"
+#include "platform/io/ChosenLinks.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitProgress.h"
 
@@ -88,7 +89,7 @@ bool xmlLossAccepted(const mProj& project, const QString& target)
 {
     if (!hasExtension(target, QStringLiteral("xml"))) return true;
     const QString question = SavingXML::lossQuestion(project, target);
-    return question.isEmpty() || prompts().askYesNo(question, Init::AppTitle()) == Prompts::Answer::Yes;
+    return question.isEmpty() || prompts().askYesNoDefaultNo(question, Init::AppTitle()) == Prompts::Answer::Yes;
 }
 
 // The end of a pass over the open projects: the project current before it is current again.
@@ -411,8 +412,11 @@ bool FileCommands::saveCurrentProject(bool asNewFile, bool withEditor)
     return true;
 }
 
+// The name the project is saved under is the user's: opened, or chosen in the dialog. When
+// it is a link, the file it leads to is written and the link stays.
 SavingIn4::Outcome FileCommands::write(QString& fullFilename)
 {
+    const ChosenLinks usersOwn({fullFilename});
     busy(true);
     const auto done = qScopeGuard([] { busy(false); });
     const SaveWaitWindow wait(fullFilename);

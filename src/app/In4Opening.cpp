@@ -1,6 +1,7 @@
 #include "app/In4Opening.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "app/AppState.h"
 #include "app/InitShell.h"
@@ -9,6 +10,22 @@
 #include "app/ReaderOptions.h"
 #include "model/mdluchIdentify.h"
 #include "platform/text/InitText.h"
+#include "platform/ui/Prompts.h"
+
+namespace {
+
+// The unplaced records a notice lists; the rest are counted.
+constexpr int kListedUnplaced = 10;
+
+QString unplacedLine(const LoadingIn4::Unplaced& record)
+{
+    const QString where = record.section.isEmpty()
+                              ? QStringLiteral("запись %1 стоит до первого раздела").arg(record.key)
+                              : QStringLiteral("код %1 не относится к разделу %2").arg(record.key, record.section);
+    return QStringLiteral("строка - %1: %2").arg(record.line).arg(where);
+}
+
+}  // namespace
 
 template <class Read>
 LoadingIn4::Outcome In4Opening::load(Read read)
@@ -25,7 +42,7 @@ std::shared_ptr<mProj> In4Opening::OpenIn4(const QString& fileName)
     const LoadingIn4::Outcome outcome =
         load([&](const LoadingIn4::Options& options) { return m_reader.OpenIn4(fileName, options); });
     app().curProj = outcome.project;
-    if (!outcome.ok()) tellFailure(fileName);
+    tellOutcome(fileName, outcome);
     return outcome.project;
 }
 
@@ -35,7 +52,7 @@ bool In4Opening::OpenIn4Add(const QString& fileName)
     if (!target) return true;
     const LoadingIn4::Outcome outcome =
         load([&](const LoadingIn4::Options& options) { return m_reader.OpenIn4Add(target, fileName, options); });
-    if (!outcome.ok()) tellFailure(fileName);
+    tellOutcome(fileName, outcome);
     return outcome.ok();
 }
 
@@ -46,9 +63,10 @@ std::shared_ptr<mProj> In4Opening::addData(const QString& text)
     const LoadingIn4::Outcome outcome =
         load([&](const LoadingIn4::Options& options) { return m_reader.addData(text, options); });
     if (!outcome.ok()) {
-        app().prompts().message(QStringLiteral("Ошибка открытия файла"), Init::AppTitle());
+        app().prompts().message(QStringLiteral("Ошибка открытия файла") + u'\n' + outcome.error, Init::AppTitle());
         return nullptr;
     }
+    tellUnplaced(QStringLiteral("Данные_Базы.in4"), outcome.unplaced);
     std::shared_ptr<mProj> project = outcome.project;
     if (app().colProjs) mdluchIdentify::IdentifyUch(project, *app().colProjs);
     if (!project) {
@@ -61,9 +79,28 @@ std::shared_ptr<mProj> In4Opening::addData(const QString& text)
     return project;
 }
 
-void In4Opening::tellFailure(const QString& fileName) const
+void In4Opening::tellOutcome(const QString& fileName, const LoadingIn4::Outcome& outcome) const
+{
+    if (outcome.ok())
+        tellUnplaced(fileName, outcome.unplaced);
+    else
+        tellFailure(fileName, outcome.error);
+}
+
+void In4Opening::tellFailure(const QString& fileName, const QString& reason) const
 {
     app().prompts().message(QStringLiteral("Ошибка открытия файла: ") + u'\n' + fileName + u'\n' +
-                                QStringLiteral("строка - ") + QString::number(app().lineNumIn4),
+                                QStringLiteral("строка - ") + QString::number(app().lineNumIn4) + u'\n' + reason,
                             Init::AppTitle());
+}
+
+void In4Opening::tellUnplaced(const QString& fileName, const QList<LoadingIn4::Unplaced>& unplaced) const
+{
+    if (unplaced.isEmpty()) return;
+    QStringList lines{QStringLiteral("Не все записи файла размещены: "), fileName};
+    for (const LoadingIn4::Unplaced& record : unplaced.first(std::min<qsizetype>(unplaced.size(), kListedUnplaced)))
+        lines << unplacedLine(record);
+    if (unplaced.size() > kListedUnplaced)
+        lines << QStringLiteral("и ещё строк: %1").arg(unplaced.size() - kListedUnplaced);
+    app().prompts().message(lines.join(u'\n'), Init::AppTitle(), Prompts::Icon::Warning);
 }

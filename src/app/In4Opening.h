@@ -9,8 +9,10 @@ class mProj;
 
 // The IN4 reader as the program runs it: the options read from the settings at the start
 // of each load, the project that was read made current, and a failure told to the user
-// ("Ошибка открытия файла: " with the file and the index of the line reached). While a
-// load runs flagIn4Loading is set; lineNumIn4 then holds the line it stopped at.
+// ("Ошибка открытия файла: " with the file, the index of the line reached and the reason).
+// A load that read the file but could not place some of its records says which lines they
+// were. While a load runs flagIn4Loading is set; lineNumIn4 then holds the line it
+// stopped at.
 class In4Opening {
 public:
     explicit In4Opening(LoadingIn4& reader) : m_reader(reader) {}
@@ -37,7 +39,9 @@ public:
 private:
     template <class Read>
     LoadingIn4::Outcome load(Read read);
-    void tellFailure(const QString& fileName) const;
+    void tellOutcome(const QString& fileName, const LoadingIn4::Outcome& outcome) const;
+    void tellFailure(const QString& fileName, const QString& reason) const;
+    void tellUnplaced(const QString& fileName, const QList<LoadingIn4::Unplaced>& unplaced) const;
 
     LoadingIn4& m_reader;
 };

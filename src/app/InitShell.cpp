@@ -11,6 +11,7 @@
 #include "app/ShellWindow.h"
 #include "app/UserDataFile.h"
 #include "platform/drawing/CadAttach.h"
+#include "platform/io/ChosenLinks.h"
 #include "platform/io/UnreadableFile.h"
 #include "platform/ui/Prompts.h"
 
@@ -73,8 +74,13 @@ bool LoadOptionsXml()
 QString SaveOptionsXml()
 {
     WindowLayout& layout = app().optionsDoc;
-    if (!layout.loaded() || layout.SaveOptionsXml(app().optionsFile())) return {};
-    return QStringLiteral("%1: файл не записан, прежний оставлен как был").arg(QDir::toNativeSeparators(app().optionsFile()));
+    // A layout file kept as a link (a dotfile manager's) is the user's: the file it leads
+    // to is written, and the link stays.
+    const ChosenLinks usersOwn({app().optionsFile()});
+    QString reason;
+    if (!layout.loaded() || layout.SaveOptionsXml(app().optionsFile(), &reason)) return {};
+    return QStringLiteral("%1: файл не записан (%2), прежний оставлен как был")
+        .arg(QDir::toNativeSeparators(app().optionsFile()), reason);
 }
 
 void LoadSettings()

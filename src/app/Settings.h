@@ -83,15 +83,19 @@ struct Settings : ModelSettings {
     qint32 VerGoogle = 160;
 
     // Web tiles under the plan: the servers' base addresses with their scheme
-    // ("http://host:port"; empty: no tiles are requested) and the time-out of one request.
+    // ("http://host:port"; empty: no tiles are requested), the time-out of one request and
+    // the time a whole load may take.
     QString SatelliteTileServer;
     QString OrthoTileServer;
     qint32 TileTimeoutMs = 30000;
+    qint32 TileLoadTimeoutMs = 300000;
 
     // Bounds on what comes from outside, in bytes unless named otherwise: the update
     // server's information file and package, the unpacked package (its total and how many
     // times smaller a file may be packed), one web tile, the texts the network base has
-    // queued, and an image's size read from its header before it is decoded.
+    // queued, and an image's size read from its header before it is decoded. An image is
+    // decoded in the window's thread, all at once: the megapixels are as many as decode in
+    // a few seconds (a 5000 x 5000 orthophoto), not as many as fit in memory.
     qint32 UpdateInfoMaxBytes = 1 << 20;
     qint32 UpdatePackageMaxBytes = 512 << 20;
     qint32 UpdateUnpackMaxBytes = 1 << 30;
@@ -99,7 +103,7 @@ struct Settings : ModelSettings {
     qint32 TileMaxBytes = 4 << 20;
     qint32 NetQueueMaxBytes = 128 << 20;
     qint32 ImageMaxSide = 40000;
-    qint32 ImageMaxMegapixels = 400;
+    qint32 ImageMaxMegapixels = 25;
 
     // The name of a new project, placed in the user's home folder.
     static QString defaultFileName();

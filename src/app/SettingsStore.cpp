@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <variant>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "app/StoredValue.h"
 #include "app/UserDataFile.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/ChosenLinks.h"
 #include "platform/io/UnreadableFile.h"
 #include "platform/ui/Prompts.h"
 
@@ -65,7 +69,8 @@ std::vector<Entry> entries(Settings& s)
         {"flagNanoCad", &s.flagNanoCad}, {"pathFolder", &s.pathFolder}, {"FileName", &s.FileName},
         {"FullFileName", &s.FullFilename}, {"VerGoogle", &s.VerGoogle},
         {"SatelliteTileServer", &s.SatelliteTileServer}, {"OrthoTileServer", &s.OrthoTileServer},
-        {"TileTimeoutMs", &s.TileTimeoutMs}, {"UpdateInfoMaxBytes", &s.UpdateInfoMaxBytes},
+        {"TileTimeoutMs", &s.TileTimeoutMs}, {"TileLoadTimeoutMs", &s.TileLoadTimeoutMs},
+        {"UpdateInfoMaxBytes", &s.UpdateInfoMaxBytes},
         {"UpdatePackageMaxBytes", &s.UpdatePackageMaxBytes}, {"UpdateUnpackMaxBytes", &s.UpdateUnpackMaxBytes},
         {"UpdateUnpackMaxRatio", &s.UpdateUnpackMaxRatio}, {"TileMaxBytes", &s.TileMaxBytes},
         {"NetQueueMaxBytes", &s.NetQueueMaxBytes}, {"ImageMaxSide", &s.ImageMaxSide},
@@ -76,6 +81,28 @@ std::vector<Entry> entries(Settings& s)
 }
 
 QString fileKey(int n) { return QStringLiteral("File%1").arg(n); }
+
+// The numbers that bound what comes from outside and how long the program waits, with the
+// values they may take: outside them a bound would let everything through, refuse
+// everything, or end every wait at once.
+struct Range {
+    const char* key;
+    qint32 least;
+};
+constexpr qint32 kMost = std::numeric_limits<qint32>::max();
+const Range kRanges[] = {
+    {"TileTimeoutMs", 100},       {"TileLoadTimeoutMs", 1000},   {"UpdateInfoMaxBytes", 1},
+    {"UpdatePackageMaxBytes", 1}, {"UpdateUnpackMaxBytes", 1},   {"UpdateUnpackMaxRatio", 1},
+    {"TileMaxBytes", 1},          {"NetQueueMaxBytes", 1},       {"ImageMaxSide", 1},
+    {"ImageMaxMegapixels", 1},
+};
+
+qint32* numberOf(std::vector<Entry>& list, const char* key)
+{
+    for (Entry& e : list)
+        if (e.key == QLatin1String(key)) return std::get<qint32*>(e.slot);
+    return nullptr;
+}
 
 struct Convert {
     const QString& text;
@@ -111,6 +138,22 @@ void copySlot(const Slot& from, Slot& to)
     std::visit([&](auto* source) { *std::get<decltype(source)>(to) = *source; }, from);
 }
 
+// The folder the settings file is written in: its own, or that of the file its link leads to.
+QString writtenFolder(const QString& path)
+{
+    const QString written = AtomicFile::isLink(path) ? ChosenLinks::resolved(path) : path;
+    return QFileInfo(written.isEmpty() ? path : written).absolutePath();
+}
+
+// QSettings does not say why it could not write; a full disk is told by its own words.
+QString notComposed(const QString& folder, const QString& reason)
+{
+    const bool full = QStorageInfo(folder).bytesAvailable() == 0;
+    const QString why = full ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : reason;
+    return QStringLiteral("текст настроек не составлен в папке %1%2")
+        .arg(QDir::toNativeSeparators(folder), why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+}
+
 // The name after the last folder separator.
 QString fileNamePart(const QString& path)
 {
@@ -141,6 +184,32 @@ void SettingsStore::load(Settings& settings, RecentFiles& recent, Prompts& promp
     if (!failed.isEmpty())
         prompts.message(QStringLiteral("Ошибка чтения данных: ") + failed.join(QStringLiteral(", ")), QStringLiteral("Внимание"),
                         Prompts::Icon::Critical);
+    const QStringList outside = keepInRange(settings);
+    if (!outside.isEmpty())
+        prompts.message(QStringLiteral("Значения настроек вне допустимых пределов, вместо них взяты значения по умолчанию:\n")
+                            + outside.join(u'\n'),
+                        QStringLiteral("Внимание"), Prompts::Icon::Warning);
+}
+
+QStringList SettingsStore::keepInRange(Settings& settings)
+{
+    Settings defaults;
+    std::vector<Entry> fallback = entries(defaults);
+    std::vector<Entry> values = entries(settings);
+    QStringList outside;
+    for (const Range& range : kRanges) {
+        qint32* value = numberOf(values, range.key);
+        if (!value || *value >= range.least) continue;
+        const qint32 used = *numberOf(fallback, range.key);
+        outside << QStringLiteral("%1 = %2 (допустимо от %3 до %4), взято %5")
+                       .arg(QString::fromLatin1(range.key))
+                       .arg(*value)
+                       .arg(range.least)
+                       .arg(kMost)
+                       .arg(used);
+        *value = used;
+    }
+    return outside;
 }
 
 void SettingsStore::tellUnwritten(Prompts& prompts, const QString& error)
@@ -286,10 +355,13 @@ QString SettingsStore::write(const Values& values)
     // none: every write of its settings comes here).
     m_backend.sync();
     const QString path = m_backend.fileName();
-    const std::optional<QByteArray> bytes = fileBytes(values);
-    QString reason = !bytes ? QStringLiteral("текст настроек не составлен")
-                     : QDir().mkpath(QFileInfo(path).absolutePath()) ? AtomicFile::writeWhole(path, *bytes)
-                                                                      : QStringLiteral("папка не создана");
+    // A settings file kept as a link (a dotfile manager's) is the user's: the file it leads
+    // to is written, and the link stays.
+    const ChosenLinks usersOwn({path});
+    QByteArray bytes;
+    QString reason = QDir().mkpath(QFileInfo(path).absolutePath()) ? fileBytes(values, writtenFolder(path), bytes)
+                                                                    : QStringLiteral("папка не создана");
+    if (reason.isEmpty()) reason = AtomicFile::writeWhole(path, bytes);
     // The store takes the written file back; it holds no change of its own to write.
     if (reason.isEmpty()) m_backend.sync();
     return reason.isEmpty() ? reason : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
@@ -297,11 +369,13 @@ QString SettingsStore::write(const Values& values)
 
 // QSettings writes its own file through QSaveFile, which can leave it empty on a full disk;
 // the text is made in a scratch file of the same format instead, and checked to read back
-// whole, so that the write helper puts it in place.
-std::optional<QByteArray> SettingsStore::fileBytes(const Values& values) const
+// whole, so that the write helper puts it in place. The scratch file lies where the
+// settings are written, so nothing needs room elsewhere (a full temporary folder). The
+// reason it could not be made, or empty.
+QString SettingsStore::fileBytes(const Values& values, const QString& folder, QByteArray& bytes) const
 {
-    const QTemporaryDir scratch;
-    if (!scratch.isValid()) return std::nullopt;
+    const QTemporaryDir scratch(QDir(folder).filePath(QStringLiteral(".settings-XXXXXX")));
+    if (!scratch.isValid()) return notComposed(folder, scratch.errorString());
     const QString path = scratch.filePath(QStringLiteral("settings.ini"));
     qsizetype keys = 0;
     {
@@ -309,11 +383,12 @@ std::optional<QByteArray> SettingsStore::fileBytes(const Values& values) const
         for (const QString& key : m_backend.allKeys()) text.setValue(key, m_backend.value(key));
         for (const auto& [key, value] : values) text.setValue(fullKey(key), value);
         text.sync();
-        if (text.status() != QSettings::NoError) return std::nullopt;
+        if (text.status() != QSettings::NoError) return notComposed(folder, {});
         keys = text.allKeys().size();
     }
-    if (QSettings(path, QSettings::IniFormat).allKeys().size() != keys) return std::nullopt;
+    if (QSettings(path, QSettings::IniFormat).allKeys().size() != keys) return notComposed(folder, {});
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    if (!file.open(QIODevice::ReadOnly)) return notComposed(folder, file.errorString());
+    bytes = file.readAll();
+    return {};
 }

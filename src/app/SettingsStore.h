@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,13 +26,17 @@ public:
 
     // First start (or a file set aside): writes the in-memory values (the defaults) and
     // reads nothing. Later starts: reads every key; the keys whose text could not be read
-    // keep their value and are reported once, by name.
+    // keep their value and are reported once, by name, and so are the bounds out of their
+    // range, which take their defaults.
     void load(Settings& settings, RecentFiles& recent, Prompts& prompts);
     bool initialised() const;
     // The reason, naming the file, when the values could not be written; else empty.
     QString writeDefaults(Settings& settings);
     // Returns the keys whose stored text did not convert.
     QStringList read(Settings& settings, RecentFiles& recent);
+    // The bounds on outside input and on waits that are out of their range take their
+    // defaults; one line for each, naming the key, its value and its range.
+    static QStringList keepInRange(Settings& settings);
     QString save(const Settings& settings, const RecentFiles& recent);
     static void tellUnwritten(Prompts& prompts, const QString& error);
 
@@ -48,7 +51,7 @@ private:
     bool has(const QString& key) const;
     QString text(const QString& key) const;
     QString write(const Values& values);
-    std::optional<QByteArray> fileBytes(const Values& values) const;
+    QString fileBytes(const Values& values, const QString& folder, QByteArray& bytes) const;
     void applyCorrections(Settings& settings) const;
 
     QSettings& m_backend;

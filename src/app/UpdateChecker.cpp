@@ -3,20 +3,31 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QFileInfo>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <tuple>
 
 #include "platform/clsUnzip.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/net/BoundedGet.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitProgress.h"
 
 namespace {
 auto ordered(const AppState::Version& v)
 {
     return std::tuple(v.major, v.minor, v.revision);
+}
+
+QString seconds(int ms)
+{
+    return QString::number(ms / 1000.0, 'f', 2);
 }
 }  // namespace
 
@@ -73,6 +84,12 @@ bool UpdateChecker::GetUpdateInfo()
                  .arg(cap));
         return false;
     }
+    // A server that holds the connection without answering would otherwise look like one
+    // with nothing to offer.
+    if (result.outcome == BoundedGet::Outcome::TimedOut) {
+        tell(QStringLiteral("Сервер обновлений %1 не прислал сведения об обновлениях за %2 с.").arg(m_host).arg(seconds(m_timeouts.infoMs)));
+        return false;
+    }
     if (result.outcome != BoundedGet::Outcome::Received || result.status != 200 || body.isEmpty()) return false;
     m_updInfoText = QString::fromUtf8(body);
     return true;
@@ -109,11 +126,21 @@ bool UpdateChecker::IsNewVersion(const QString& infoText, const AppState::Versio
     return false;
 }
 
+// The new package and what it unpacks to wait in a folder of their own beside the earlier
+// update, which is replaced only once the new one has unpacked whole: a package refused for
+// any reason (its entries, its size, no room on the disk) leaves the earlier update as it was.
 bool UpdateChecker::DownloadUpdateService()
 {
     if (!QDir().mkpath(updateFolder())) return false;
-    const QString zipPath = QDir(updateFolder()).filePath(QString::fromUtf8(PackageFileName));
-    return savePackage(zipPath) && unpackPackage(zipPath);
+    const QTemporaryDir incoming(QDir(updateFolder()).filePath(QStringLiteral(".incoming-XXXXXX")));
+    if (!incoming.isValid()) {
+        tell(QStringLiteral("Пакет обновления не загружен: в папке %1 не создать временную папку (%2).")
+                 .arg(QDir::toNativeSeparators(updateFolder()), incoming.errorString()));
+        return false;
+    }
+    const QString zipPath = incoming.filePath(QString::fromUtf8(PackageFileName));
+    const QString unpacked = incoming.filePath(QStringLiteral("zvkUpdateService"));
+    return savePackage(zipPath) && unpackPackage(zipPath, unpacked) && putInPlace(incoming.path());
 }
 
 void UpdateChecker::startAutoCheck(std::function<bool()> autoUpdateOn, int delayMs)
@@ -132,8 +159,8 @@ bool UpdateChecker::savePackage(const QString& zipPath)
 {
     AtomicFile package(zipPath);
     const auto notSaved = [&] {
-        tell(QStringLiteral("Пакет обновления не сохранен в %1: %2")
-                 .arg(QDir::toNativeSeparators(zipPath), package.errorString()));
+        tell(QStringLiteral("Пакет обновления не сохранен в папке %1: %2")
+                 .arg(QDir::toNativeSeparators(updateFolder()), package.errorString()));
         return false;
     };
     if (!package.open()) return notSaved();
@@ -145,8 +172,11 @@ bool UpdateChecker::savePackage(const QString& zipPath)
     emit waitFinished();
 
     switch (result.outcome) {
-    case BoundedGet::Outcome::TimedOut: tell(QStringLiteral("Ошибка соединения с сервером")); return false;
-    case BoundedGet::Outcome::Unreachable: tellUnreachable(); return false;
+    case BoundedGet::Outcome::TimedOut:
+        tell(QStringLiteral("Ошибка соединения с сервером\nПакет обновления не получен за %1 с.").arg(seconds(m_timeouts.downloadMs)));
+        return false;
+    case BoundedGet::Outcome::Cancelled: return false;
+    case BoundedGet::Outcome::Unreachable: tellUnreachable(result); return false;
     case BoundedGet::Outcome::BrokenOff: return tellIncomplete(result);
     case BoundedGet::Outcome::TooLarge:
         tell(QStringLiteral("Пакет обновления не загружен: он больше %1 байт (настройка UpdatePackageMaxBytes).").arg(cap));
@@ -154,8 +184,13 @@ bool UpdateChecker::savePackage(const QString& zipPath)
     case BoundedGet::Outcome::SinkFailed: return notSaved();
     case BoundedGet::Outcome::Received: break;
     }
-    if (result.status != 200 || !result.announcedLength) {
-        tellUnreachable();
+    if (result.status != 200) {
+        tellUnreachable(result);
+        return false;
+    }
+    if (!result.announcedLength) {
+        tellUnreachableBecause(QStringLiteral("сервер не сообщил длину пакета (Content-Length), "
+                                              "полноту пакета проверить нельзя"));
         return false;
     }
     // Only a package received up to the announced length is unpacked.
@@ -163,7 +198,21 @@ bool UpdateChecker::savePackage(const QString& zipPath)
     return package.commit() || notSaved();
 }
 
-bool UpdateChecker::unpackPackage(const QString& zipPath)
+bool UpdateChecker::unpackPackage(const QString& zipPath, const QString& folder)
+{
+    // A link in place of the unpack folder is not replaced: the update stays in the folder
+    // the user knows.
+    const QString refusal = AtomicFile::isLink(unpackFolder())
+                                ? QStringLiteral("папка %1 — символическая ссылка").arg(QDir::toNativeSeparators(unpackFolder()))
+                                : unpackWithProgress(zipPath, folder);
+    if (refusal.isEmpty()) return true;
+    tell(QStringLiteral("Пакет обновления отклонен и удален: %1.").arg(refusal));
+    return false;
+}
+
+// The wait window shows how far the unpacking got and takes Esc; it is gone before the
+// user is told anything. The reason the package did not unpack, or empty.
+QString UpdateChecker::unpackWithProgress(const QString& zipPath, const QString& folder)
 {
     const Settings& settings = app().settings;
     clsUnzip::Limits limits;
@@ -171,13 +220,36 @@ bool UpdateChecker::unpackPackage(const QString& zipPath)
     limits.maxRatio = settings.UpdateUnpackMaxRatio;
     limits.totalSetting = QStringLiteral("UpdateUnpackMaxBytes");
     limits.ratioSetting = QStringLiteral("UpdateUnpackMaxRatio");
-    // A link in its place is not emptied: it would empty the folder it points to. Unpacking
-    // refuses it with the reason.
-    if (!AtomicFile::isLink(unpackFolder())) QDir(unpackFolder()).removeRecursively();
+    WaitProgress progress(app().waitWindow(), QStringLiteral("Распаковка пакета обновления"), WaitProgress::Cancel::Offered);
     clsUnzip unzip;
-    if (unzip.UnzipFiles(zipPath, QStringLiteral("*.*"), unpackFolder(), limits)) return true;
-    QFile::remove(zipPath);
-    tell(QStringLiteral("Пакет обновления отклонен и удален: %1.").arg(unzip.lastError()));
+    unzip.setProgress(progress.report());
+    unzip.setStopRequested([&progress] { return progress.cancelled(); });
+    return unzip.UnzipFiles(zipPath, QStringLiteral("*.*"), folder, limits) ? QString() : unzip.lastError();
+}
+
+// The unpacked update takes the place of the earlier one, and its package that of the
+// earlier package; the earlier update goes only then. False, the user told why, when the
+// earlier update could not be moved aside (it then stays).
+bool UpdateChecker::putInPlace(const QString& incoming)
+{
+    const QDir staged(incoming);
+    const QString package = QDir(updateFolder()).filePath(QString::fromUtf8(PackageFileName));
+    const bool hadEarlier = QFileInfo::exists(unpackFolder());
+    if (hadEarlier && !moved(unpackFolder(), staged.filePath(QStringLiteral("earlier")))) return false;
+    if (!moved(staged.filePath(QStringLiteral("zvkUpdateService")), unpackFolder())) {
+        if (hadEarlier) moved(staged.filePath(QStringLiteral("earlier")), unpackFolder());
+        return false;
+    }
+    return moved(staged.filePath(QString::fromUtf8(PackageFileName)), package);
+}
+
+// Renames in one step, replacing a file at to; false, the user told why, when it fails.
+bool UpdateChecker::moved(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
+    const int code = errno;
+    tell(QStringLiteral("Пакет обновления распакован, но не перенесен в %1: %2. Прежнее обновление оставлено как было.")
+             .arg(QDir::toNativeSeparators(to), QString::fromLocal8Bit(std::strerror(code))));
     return false;
 }
 
@@ -193,7 +265,16 @@ bool UpdateChecker::tellIncomplete(const BoundedGet::Result& result)
     return false;
 }
 
-void UpdateChecker::tellUnreachable()
+// The host first, as the message has always begun, then what the answer was.
+void UpdateChecker::tellUnreachable(const BoundedGet::Result& result)
 {
-    tell(QStringLiteral("Не удалось подключиться к ") + m_host);
+    if (result.status != 0)
+        tellUnreachableBecause(QStringLiteral("сервер ответил кодом HTTP %1").arg(result.status));
+    else
+        tellUnreachableBecause(result.error);
+}
+
+void UpdateChecker::tellUnreachableBecause(const QString& reason)
+{
+    tell(QStringLiteral("Не удалось подключиться к ") + m_host + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
 }

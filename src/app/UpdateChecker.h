@@ -19,7 +19,8 @@ class QUrl;
 // What the server sends is bounded by the settings: the information file by
 // UpdateInfoMaxBytes, the package by UpdatePackageMaxBytes (streamed into its file, never
 // held in memory), the unpacked files by UpdateUnpackMaxBytes and UpdateUnpackMaxRatio.
-// Each refusal tells the user its own reason; a refused package leaves nothing behind.
+// Each refusal tells the user its own reason; a refused package leaves nothing behind, and
+// the earlier update stays until a new one has unpacked whole.
 class UpdateChecker : public QObject {
     Q_OBJECT
 public:
@@ -71,10 +72,15 @@ private:
     // Streams the package into its file; false, the user told why where there is a reason
     // to tell, when it did not arrive whole.
     bool savePackage(const QString& zipPath);
-    // Unpacks it within the limits; a refused package is removed and the user told why.
-    bool unpackPackage(const QString& zipPath);
+    // Unpacks it within the limits into the folder, with progress and a cancel; the user is
+    // told why a package is refused.
+    bool unpackPackage(const QString& zipPath, const QString& folder);
+    QString unpackWithProgress(const QString& zipPath, const QString& folder);
+    bool putInPlace(const QString& incoming);
+    bool moved(const QString& from, const QString& to);
     void tell(const QString& text);
-    void tellUnreachable();
+    void tellUnreachable(const BoundedGet::Result& result);
+    void tellUnreachableBecause(const QString& reason);
     // A package that stopped short of its announced length; false.
     bool tellIncomplete(const BoundedGet::Result& result);
 

@@ -47,7 +47,7 @@ bool WindowLayout::loaded() const
     return bool(m_doc.document_element());
 }
 
-bool WindowLayout::SaveOptionsXml(const QString& path) const
+bool WindowLayout::SaveOptionsXml(const QString& path, QString* reason) const
 {
     if (!loaded()) return false;
     struct Writer : pugi::xml_writer {
@@ -55,7 +55,9 @@ bool WindowLayout::SaveOptionsXml(const QString& path) const
         void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
     } writer;
     m_doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
-    return AtomicFile::writeWhole(path, writer.bytes).isEmpty();
+    const QString failure = AtomicFile::writeWhole(path, writer.bytes);
+    if (reason) *reason = failure;
+    return failure.isEmpty();
 }
 
 pugi::xml_node WindowLayout::formProperty(const QString& window, const QString& property) const

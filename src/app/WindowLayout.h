@@ -17,8 +17,9 @@ public:
     // shipped copy too, but the load reports false: the run then keeps no layout.
     bool LoadOptionsXml(const QString& userFile, const QString& shippedFile);
     // Replaces the file with the document; a document that never loaded is not written,
-    // so an empty or half-written file never replaces a good one.
-    bool SaveOptionsXml(const QString& path) const;
+    // so an empty or half-written file never replaces a good one. Why a write failed goes
+    // to reason when one is given.
+    bool SaveOptionsXml(const QString& path, QString* reason = nullptr) const;
     bool loaded() const;
 
     // The property of the first "Form" whose first child holds the window name and that has

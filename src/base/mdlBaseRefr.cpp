@@ -19,6 +19,7 @@
 #include "formats/xml/SavingXML.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/text/InitText.h"
 #include "platform/ui/Prompts.h"
 
@@ -61,7 +62,8 @@ QString writeProject(const std::shared_ptr<mProj>& project, QString fullFilename
 {
     const bool asXml = project->xmlLoad || fullFilename.right(3).toLower() == QStringLiteral("xml");
     const QString question = asXml ? SavingXML::lossQuestion(*project, fullFilename) : QString();
-    if (!question.isEmpty() && app().prompts().askYesNo(question, Init::AppTitle()) != Prompts::Answer::Yes) return {};
+    if (!question.isEmpty() && app().prompts().askYesNoDefaultNo(question, Init::AppTitle()) != Prompts::Answer::Yes)
+        return {};
     QString error;
     QStringList warnings;
     if (project->xmlLoad) {
@@ -180,6 +182,12 @@ QString deletedFolder()
     return {};
 }
 
+// Whether anything has the name: a file, a folder, or a link, whether or not it leads anywhere.
+bool occupied(const QString& path)
+{
+    return QFileInfo::exists(path) || AtomicFile::isLink(path);
+}
+
 // The name itself when free, else the first free "name_1.ext", "name_2.ext"...: a file
 // deleted earlier under the same name is kept.
 QString freeTarget(const QString& folder, const QString& fileName)
@@ -188,15 +196,17 @@ QString freeTarget(const QString& folder, const QString& fileName)
     const QFileInfo name(fileName);
     const QString suffix = name.suffix().isEmpty() ? QString() : u'.' + name.suffix();
     QString target = dir.filePath(fileName);
-    for (int n = 1; QFileInfo::exists(target); ++n)
+    for (int n = 1; occupied(target); ++n)
         target = dir.filePath(name.completeBaseName() + u'_' + QString::number(n) + suffix);
     return target;
 }
 
 bool moveFile(const QString& from, const QString& to)
 {
-    if (QFile::rename(from, to)) return true;
-    tell(QStringLiteral("Не удалось переместить файл") + kCrLf + from + kCrLf + QStringLiteral("в") + kCrLf + to,
+    QFile file(from);
+    if (file.rename(to)) return true;
+    tell(QStringLiteral("Не удалось переместить файл") + kCrLf + from + kCrLf + QStringLiteral("в") + kCrLf + to + kCrLf
+             + file.errorString(),
          Prompts::Icon::Critical);
     return false;
 }

@@ -1,6 +1,8 @@
 #include "cad/SheetClearing.h"
 
 #include <QVariantList>
+#include <algorithm>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "cad/SheetCad.h"
 #include "platform/drawing/CadDocument.h"
 #include "platform/drawing/CadEntity.h"
+#include "platform/drawing/CadLayer.h"
+#include "platform/drawing/CadModelSpace.h"
 #include "platform/drawing/CadSelectionSet.h"
 #include "platform/ui/Prompts.h"
 
@@ -60,9 +64,9 @@ struct Clearing {
     std::span<const Pair> pairs;
     Erasing erasing;
     // The corners of the whole sheet. The coordinate table stands where the user picked its
-    // corner, often reaching out of the plan area (its right border at x = 205 on an A4
-    // sheet, its last rows below it): it is taken by a crossing window over the sheet, so it
-    // goes whole. None: the table is taken like the rest.
+    // corner, often reaching out of the plan area or off the sheet (its right border beyond
+    // x = 210 on an A4 sheet, its last rows below it): it is taken as a whole wherever it
+    // crosses the sheet (tableWindow). None: the table is taken like the rest.
     std::vector<CadPoint> sheet;
 };
 
@@ -79,11 +83,69 @@ QString objectName(const Pair& pair)
     return QStringLiteral("AcDb") + QString::fromUtf16(pair.type);
 }
 
+// Far below a tenth of a millimetre of the sheet: the table's lines meet end to end.
+constexpr double Touching = 1e-6;
+
+bool overlaps(const CadBox& a, const CadBox& b)
+{
+    return a.min.x <= b.max.x + Touching && b.min.x <= a.max.x + Touching && a.min.y <= b.max.y + Touching &&
+           b.min.y <= a.max.y + Touching;
+}
+
+bool onTableLayer(const CadEntity& entity)
+{
+    return entity.layerRecord().isVisible() &&
+           entity.Layer().compare(QString::fromUtf16(TableLayer.data(), TableLayer.size()), Qt::CaseInsensitive) == 0;
+}
+
+std::vector<CadBox> tableParts(const Clearing& clearing)
+{
+    std::vector<CadBox> parts;
+    for (const auto& entity : SheetCad::document(clearing.drawing).ModelSpace().entities())
+        if (onTableLayer(*entity))
+            if (const CadBox box = entity->extents(); !box.isEmpty()) parts.push_back(box);
+    return parts;
+}
+
+// Moves the parts that overlap the window into the table; false when none does.
+bool takeOverlapping(std::vector<CadBox>& parts, const CadBox& window, CadBox& table)
+{
+    const auto taken = std::partition(parts.begin(), parts.end(), [&](const CadBox& part) { return !overlaps(part, window); });
+    for (auto part = taken; part != parts.end(); ++part) table.add(*part);
+    const bool any = taken != parts.end();
+    parts.erase(taken, parts.end());
+    return any;
+}
+
+// The window around the coordinate table: what stands on its layer and reaches into the
+// sheet, grown by what touches it until nothing more does. A table reaching off the sheet
+// goes whole; another sheet's table beside it, which touches none of it, stays.
+std::optional<CadBox> tableWindow(const Clearing& clearing)
+{
+    std::vector<CadBox> parts = tableParts(clearing);
+    CadBox window;
+    window.add(clearing.sheet[0]);
+    window.add(clearing.sheet[1]);
+    CadBox table;
+    while (takeOverlapping(parts, window, table)) window = table;
+    if (table.isEmpty()) return std::nullopt;
+    return table;
+}
+
+void selectTable(CadSelectionSet& set, const Clearing& clearing, const std::vector<int>& codes,
+                 const QVariantList& values)
+{
+    const std::optional<CadBox> window = tableWindow(clearing);
+    if (!window) return;
+    set.Select(1, {window->min.x - Touching, window->min.y - Touching, 0},
+               {window->max.x + Touching, window->max.y + Touching, 0}, codes, values);
+}
+
 void select(CadSelectionSet& set, const Clearing& clearing, const Pair& pair, const std::vector<int>& codes,
             const QVariantList& values)
 {
     if (pair.layer == TableLayer && !clearing.sheet.empty())
-        set.Select(1, clearing.sheet[0], clearing.sheet[1], codes, values);
+        selectTable(set, clearing, codes, values);
     else if (clearing.area.size() == 2)
         set.Select(clearing.mode, clearing.area[0], clearing.area[1], codes, values);
     else

@@ -1,6 +1,7 @@
 #include "cad/SheetScale.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/AppState.h"
 #include "cad/SheetCad.h"
@@ -22,10 +23,13 @@ double fittingScale(const SheetState& sheet)
     return across >= along ? across : along;
 }
 
-// The denominator as a general number with the user's decimal separator.
+// The denominator as a user types it, with the user's decimal separator: the list's 1:100
+// and 1:200 are single-precision numbers, whose noise ("100.000001490116") no one would
+// type; a thousandth of the denominator is finer than any scale asked for.
 QString denominator(double scale)
 {
-    return VbNumber::GeneralNumberLocale(scale * 1000);
+    constexpr double Thousandths = 1000;
+    return VbNumber::GeneralNumberLocale(std::round(scale * 1000 * Thousandths) / Thousandths);
 }
 
 // AutoCAD asks after a line break and with a colon; nanoCAD on the same line; nothing is

@@ -49,6 +49,7 @@ const Record kRecords[] = {
      {&mOwner::EV_PilgiOpl1_Tip, &mOwner::EV_PilgiOpl2_DataReg, &mOwner::EV_PilgiOpl3_NomReg, &mOwner::EV_PilgiOpl4_Realiz,
       &mOwner::EV_PilgiOpl5_Procent, &mOwner::EV_PilgiOpl6_DataBegin, &mOwner::EV_PilgiOpl7_DataEnd}},
     {&mOwner::KZ_L, {&mOwner::KZ_KodVlasnF6Zem}},
+    {&mOwner::VP_L, {&mOwner::VP_PravVlasnDola}},
 };
 
 bool holdsAny(const std::vector<QString mOwner::*>& members, const Members& stored)
@@ -147,25 +148,6 @@ void writeProprietor(mOwner& owner, const Edited<OwnerXmlValues>& values)
         putDate(info, QStringLiteral("//Passport/PassportIssuedDate"), now.passportIssuedDate);
     if (const XmlElem additional = XmlOps::selectSingle(info, kAdditionalInfo); additional && values.changed(&V::additionalInfo))
         XmlOps::setText(additional, now.additionalInfo.trimmed());
-}
-
-XmlElem made(mOwner& owner, XmlElem parent, const QString& name)
-{
-    return owner.cXMLelem(parent, name);
-}
-
-// ParcelPart holds a Percent or a Part with Numerator and Denominator, as the text asks.
-void shapeShare(mOwner& owner, XmlElem parcelPart, bool fraction)
-{
-    SemXml::remove(parcelPart, fraction ? QStringLiteral("Percent") : QStringLiteral("Part"));
-    if (!fraction) {
-        if (!SemXml::find(parcelPart, QStringLiteral("Percent"))) made(owner, parcelPart, QStringLiteral("Percent"));
-        return;
-    }
-    if (SemXml::find(parcelPart, QStringLiteral("Part"))) return;
-    const XmlElem part = made(owner, parcelPart, QStringLiteral("Part"));
-    made(owner, part, QStringLiteral("Numerator"));
-    made(owner, part, QStringLiteral("Denominator"));
 }
 
 void writeLegalMode(const Edited<OwnerXmlValues>& values, XmlElem mode)
@@ -282,7 +264,6 @@ void write(mOwner& owner, const Edited<OwnerXmlValues>& values, const Members& s
     using V = OwnerXmlValues;
     alignWithIn4(owner, stored);
     writeProprietor(owner, values);
-    if (holdsAny({&mOwner::VP_PravVlasnDola}, stored)) writeShare(owner, owner.VP_PravVlasnDola);
     const Edited<GranteeValues> grantee = values.part(&V::grantee);
     const bool mode = values.changed(&V::legalModeType) || values.changed(&V::startDate)
                       || values.changed(&V::expirationDate) || grantee.any();
@@ -292,22 +273,6 @@ void write(mOwner& owner, const Edited<OwnerXmlValues>& values, const Members& s
     if (!grantee.any()) return;
     if (!values.now.grantee.taxNumber.trimmed().isEmpty()) writeGranteePerson(owner, legalMode, grantee);
     if (!values.now.grantee.edrpou.trimmed().isEmpty()) writeGranteeEntity(owner, legalMode, grantee);
-}
-
-void writeShare(mOwner& owner, const QString& share)
-{
-    const XmlElem parcelPart = SemXml::find(proprietorOf(owner), QStringLiteral("//ParcelPart"));
-    if (!parcelPart) return;
-    shapeShare(owner, parcelPart, share.contains(u'/'));
-    SemXml::put(parcelPart, QStringLiteral("Percent"), share);
-    const QStringList pieces = share.split(u'/');
-    if (pieces.size() == 2) {
-        SemXml::put(parcelPart, QStringLiteral("Part/Numerator"), pieces.at(0));
-        SemXml::put(parcelPart, QStringLiteral("Part/Denominator"), pieces.at(1));
-    }
-    if (!share.trimmed().isEmpty()) return;
-    SemXml::remove(parcelPart, QStringLiteral("Part"));
-    SemXml::remove(parcelPart, QStringLiteral("Percent"));
 }
 
 }  // namespace OwnerXmlFields

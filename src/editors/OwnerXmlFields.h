@@ -39,9 +39,10 @@ struct OwnerXmlValues {
 // The owner's ProprietorInfo and LegalModeInfo moved to and from the owner editor. Every
 // path is looked up inside the owner's own element. Reading changes only the values
 // whose element exists, and makes no block. Writing brings the XML in line with the IN4
-// members stored (the owner's kind settled before anything else, so a block made fresh
-// is filled in the same write), then the passport, the additional information, the
-// share, the right of use and the grantee, each only when it changed.
+// members stored, the share among them, through the owner's own record writers (the
+// owner's kind settled before anything else, so a block made fresh is filled in the same
+// write), then the passport, the additional information, the right of use and the
+// grantee, each only when it changed.
 namespace OwnerXmlFields {
 
 // The IN4 members an editor stored into the owner.
@@ -54,8 +55,5 @@ void read(const mOwner& owner, OwnerXmlValues& values);
 std::optional<QString> missingPassport(const mOwner& owner);
 std::optional<QString> missingAdditionalInfo(const mOwner& owner);
 void write(mOwner& owner, const Edited<OwnerXmlValues>& values, const Members& stored);
-
-// The share as typed into ParcelPart: a percent, or "numerator/denominator".
-void writeShare(mOwner& owner, const QString& share);
 
 }  // namespace OwnerXmlFields

@@ -5,6 +5,7 @@
 
 #include "editors/PersonBlock.h"
 #include "model/HeightSystem.h"
+#include "model/MetricSystems.h"
 #include "model/ModelContext.h"
 #include "platform/xml/XmlOps.h"
 
@@ -187,43 +188,18 @@ void writeName(const XmlDoc& document, const QString& holder, const QString& nam
     if (const XmlElem found = find(document, holder)) PersonBlock::writeFullName(found, name);
 }
 
-XmlElem firstElementChild(XmlElem holder)
-{
-    for (XmlElem child = holder.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element) return child;
-    return {};
-}
-
 // The first element child goes, the new one comes last; a holder that is missing takes
 // nothing.
 void replaceFirstChild(const XmlDoc& document, const QString& holderPath, const QString& name, const QString& childName = {})
 {
-    const XmlElem holder = find(document, holderPath);
-    if (!holder) return;
-    if (const XmlElem first = firstElementChild(holder)) XmlOps::remove(first);
-    if (name.isEmpty() || !XmlOps::isValidName(name)) return;
-    const XmlElem made = XmlOps::appendChild(holder, XmlOps::createElementBeside(holder, name));
-    if (!childName.isEmpty()) XmlOps::appendChild(made, XmlOps::createElementBeside(made, childName));
+    MetricSystems::replaceFirstChild(find(document, holderPath), name, childName);
 }
 
-QString zoneLetter(const QString& parameter)
-{
-    const struct {
-        QChar latin;
-        QChar cyrillic;
-    } letters[] = {{u'X', u'Х'}, {u'C', u'С'}, {u'P', u'Р'}, {u'T', u'Т'}};
-    for (const auto& letter : letters)
-        if (parameter == letter.latin || parameter == letter.cyrillic) return QString(letter.latin);
-    return {};
-}
-
+// A code no system has names an element of its own.
 QString coordinateElement(const QString& code)
 {
-    static const char* const kNames[] = {"SC42", "SC42_3", "SC63", "Local", "USC2000", "WGS84"};
-    bool isNumber = false;
-    const int index = code.toInt(&isNumber);
-    if (isNumber && index >= 0 && index < 6 && code == QString::number(index)) return QString::fromUtf8(kNames[index]);
-    return code;
+    const QString element = MetricSystems::coordinateElementOf(code);
+    return element.isEmpty() ? code : element;
 }
 
 // The system chosen replaces the one the document holds; the measurement unit goes with
@@ -236,7 +212,7 @@ void writeMetricSystems(const XmlDoc& document, QuarterHeaderValues& values, con
     if (coordinates) {
         const QString element = coordinateElement(values.coordinateCode);
         replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/CoordinateSystem"), element,
-                          element == QLatin1String("SC63") ? zoneLetter(values.coordinateParameter) : QString());
+                          element == QLatin1String("SC63") ? MetricSystems::zoneLetterOf(values.coordinateParameter) : QString());
     }
     if (heights)
         replaceFirstChild(document, QStringLiteral("//InfoPart/MetricInfo/HeightSystem"),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editors/LandUseLists.h"
 #include "model/mProj.h"
 #include "platform/text/MaskRound.h"
 #include "platform/text/VbNumber.h"
@@ -10,18 +11,7 @@ namespace QuarterStats {
 
 namespace {
 
-enum class LandClass { Arable, Perennial, Pasture, Buildings };
-
-// The codes of the form 6-zem that make the agricultural classes; every other code,
-// the empty one included, counts as buildings.
-LandClass classOf(const QString& code)
-{
-    const QStringView digits = code.size() == 2 && code.at(0) == u'0' ? QStringView(code).mid(1) : QStringView(code);
-    if (digits == u"5") return LandClass::Arable;
-    if (digits == u"7" || digits == u"8" || digits == u"9" || code == u"10") return LandClass::Perennial;
-    if (code == u"12" || code == u"13") return LandClass::Pasture;
-    return LandClass::Buildings;
-}
+using LandUseLists::LandClass;
 
 struct LandSums {
     double landUses = 0;
@@ -38,7 +28,7 @@ LandSums landSums(const mProj& project)
         const double area = landUse->AL_PlosadUg;
         if (landUse->StrOpis == mUgodie::kLandUse) {
             sums.landUses += area;
-            sums.classes[int(classOf(landUse->CN_KodUgF6Zem))] += area;
+            sums.classes[int(LandUseLists::classOf(LandUseLists::codeOf(*landUse)))] += area;
         } else if (landUse->StrOpis == mUgodie::kRestriction) {
             sums.restrictions += area;
         } else if (landUse->StrOpis == mUgodie::kLease) {
@@ -95,10 +85,10 @@ struct CodeEntry {
 std::vector<CodeEntry> codeEntries(const mProj& project)
 {
     std::vector<CodeEntry> entries(1);
-    if (const auto first = project.colUgodies.Item(1)) entries[0].code = first->CN_KodUgF6Zem;
+    if (const auto first = project.colUgodies.Item(1)) entries[0].code = LandUseLists::codeOf(*first);
     for (const auto& landUse : project.colUgodies) {
         if (landUse->StrOpis != mUgodie::kLandUse) continue;
-        const QString& code = landUse->CN_KodUgF6Zem;
+        const QString code = LandUseLists::codeOf(*landUse);
         auto entry = std::find_if(entries.begin(), entries.end(), [&](const CodeEntry& each) { return each.code == code; });
         if (entry == entries.end()) entry = entries.insert(entries.end(), {code});
         entry->area += landUse->AL_PlosadUg;

@@ -7,8 +7,9 @@
 class mProj;
 
 // The quarter's two read-only summaries, computed from the project: counts and area
-// sums, and the land-use areas either grouped into the classes of the form 6-zem codes
-// or listed code by code. Areas are formatted by the area mask in the locale's form.
+// sums, and the land-use areas either grouped into the classes of their codes
+// (LandUseLists) or listed code by code. Areas are formatted by the area mask in the
+// locale's form.
 namespace QuarterStats {
 
 struct Row {
@@ -26,9 +27,9 @@ struct Summary {
 // class view, whose agricultural sum is rounded to the mask before it enters the total.
 Summary summary(const mProj& project, const QString& areaMask, const QLocale& locale = QLocale());
 
-// The code view: one row per form 6-zem code of the land uses (the code of the first
-// land use of any kind first, with no count of its own unless a land use has it), then
-// the total row.
+// The code view: one row per code of the land uses (LandUseLists::codeOf; the code of the
+// first land use of any kind first, with no count of its own unless a land use has it),
+// then the total row.
 std::vector<Row> byCode(const mProj& project, const QString& areaMask, const QLocale& locale = QLocale());
 
 }  // namespace QuarterStats

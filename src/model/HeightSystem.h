@@ -18,4 +18,7 @@ inline constexpr std::array<System, 3> kSystems{{{"0", "Baltic77"}, {"1", "Balti
 // The element of the code; "Baltic77" for a code no system has (none chosen yet).
 QString elementOf(const QString& code);
 
+// Whether a system has the code.
+bool isKnown(const QString& code);
+
 }  // namespace HeightSystem

@@ -10,6 +10,11 @@ QString LookupDictionary::value(const QString& key) const
     return m_entries.Item(key.toCaseFolded()).value;
 }
 
+bool LookupDictionary::contains(const QString& key) const
+{
+    return m_entries.Exists(key.toCaseFolded());
+}
+
 QString LookupDictionary::keyOf(const QString& value) const
 {
     for (const Entry& entry : m_entries)

@@ -13,6 +13,8 @@ public:
     bool add(const QString& key, const QString& value);
     // The value under the key; the empty text when there is none.
     QString value(const QString& key) const;
+    // Whether the key was added, whatever its value.
+    bool contains(const QString& key) const;
     // The key of the first entry, in the order of adding, whose value equals the text
     // exactly; the empty text when none does.
     QString keyOf(const QString& value) const;

@@ -56,10 +56,13 @@ public:
     // region names by the first two characters of a KOATUU code, district names by its
     // first five, settlement (council) names by its first eight; identity-document type
     // descriptions by code and codes by description; basis-of-acquisition descriptions
-    // by code; document-kind titles by key.
+    // by code; document-kind titles by key. The councils ("Бахмацька міська") by the code
+    // of their unit in any of the three KOATUU dictionaries, held empty for a unit that
+    // has no council of its own.
     LookupDictionary regionNames;
     LookupDictionary raionNames;
     LookupDictionary koatuNames;
+    LookupDictionary councilNames;
     LookupDictionary tipPasportNames;
     LookupDictionary tipPasportCodes;
     LookupDictionary pidstavaNames;

@@ -247,7 +247,7 @@ void mOwner::appendNaturalPerson(XmlChildCursor& parent, const QString& passport
     appendEmpty(passport, {"PassportIssuedDate", "IssuanceAuthority"});
     passport.leaf("PassportSeries", held.series);
     appendInfoBlock(person);
-    person.leaf("Citizenship", AU_AdressVlasn1_KodStrani);
+    person.leaf("Citizenship", citizenship());
     appendAddress(person);
 }
 
@@ -393,12 +393,14 @@ void mOwner::writeName() const
 // --- VP, KZ ---------------------------------------------------------------------------
 
 // The share as the schema has it: "1/2" as a numerator and a denominator, "65" or "65%"
-// as a percentage. A share the block already gives in that form stays as the file wrote it.
+// as a percentage; no share leaves "ParcelPart" empty. A share the block already gives
+// in that form stays as the file wrote it. The owner editor writes the share through
+// here too, so that the block holds one form of it whoever wrote it.
 void mOwner::writeShare()
 {
     const XmlElem part = find(QStringLiteral("//ParcelPart"));
     const QString share = VP_PravVlasnDola.trimmed();
-    if (!part || share.isEmpty() || XmlShare::holds(part, share)) return;
+    if (!part || XmlShare::holds(part, share)) return;
     XmlShare::write(part, share);
 }
 
@@ -451,7 +453,7 @@ void mOwner::writeAddress() const
 {
     if (!find(QStringLiteral("//Address"))) return;
     write(QStringLiteral("//Address/Country"), AU_AdressVlasn1_KodStrani);
-    write(QStringLiteral("//Citizenship"), AU_AdressVlasn1_KodStrani);
+    write(QStringLiteral("//Citizenship"), citizenship());
     write(QStringLiteral("//Address/ZIP"), AU_AdressVlasn2_Index);
     const auto named = [this](const char* path, const QString& value, const QString& word) {
         return namesSamePlace(XmlOps::text(find(QLatin1String(path))), value, word);
@@ -576,6 +578,14 @@ void mOwner::writePassport() const
     const PassportNumber held = passportNumber(PP_Pasport3_SeriaNom);
     write(QStringLiteral("//Passport/PassportNumber"), held.number);
     write(QStringLiteral("//Passport/PassportSeries"), held.series);
+    write(QStringLiteral("//Citizenship"), citizenship());
+}
+
+// The country of the identity document (the citizenship the owner editor shows and an
+// exchange file's reader fills); without one, the country of the address.
+QString mOwner::citizenship() const
+{
+    return PP_Pasport1_KodStrani.isEmpty() ? AU_AdressVlasn1_KodStrani : PP_Pasport1_KodStrani;
 }
 
 // --- PZ -------------------------------------------------------------------------------

@@ -198,6 +198,7 @@ private:
     void writeTaxNumber() const;
     void writeLegalCode();
     void writePassport() const;
+    QString citizenship() const;
     void ensureEdrpou();
 
     std::weak_ptr<mProj> m_linkProj;

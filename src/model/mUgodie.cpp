@@ -1,5 +1,8 @@
 #include "model/mUgodie.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 #include "model/ContourMeasure.h"
 #include "model/ModelContext.h"
 #include "model/ModelError.h"
@@ -33,6 +36,28 @@ void buildBlock(XmlDoc& doc, XmlElem block, QStringView outline, const QString& 
     if (!XmlSkeleton::build(doc, block, outline) || personPath.isEmpty()) return;
     const XmlElem holder = XmlOps::selectSingle(block, personPath);
     if (holder && XmlShapes::CreateXMLNaturalPersonInfo(doc, holder)) XmlShapes::CreateXMLLegalEntityInfo(doc, holder);
+}
+
+// Without a code, a name of two to four words, each a capital letter followed by small
+// letters or an initial, names a person: an organisation's name has a short form in
+// capitals ("ТОВ"), quotes or words in small letters ("міська рада").
+bool namesPerson(const QString& name)
+{
+    static const QRegularExpression kWord(QStringLiteral("^\\p{Lu}(?:\\p{Ll}[\\p{L}'\u2019\u02BC-]*|\\.(?:\\p{Lu}\\.)*)$"));
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2 || words.size() > 4) return false;
+    return std::all_of(words.begin(), words.end(), [](const QString& word) { return kWord.match(word).hasMatch(); });
+}
+
+// A code of ten characters is a natural person's tax number, any other code a legal
+// entity's; without a code the kind the holder holds alone stays, else the name tells.
+bool tenantIsPerson(XmlElem holder, const QString& name, const QString& code)
+{
+    constexpr qsizetype kTaxNumberLength = 10;
+    if (!code.isEmpty()) return code.size() == kTaxNumberLength;
+    const bool person = bool(holder.child("NaturalPerson"));
+    const bool entity = bool(holder.child("LegalEntity"));
+    return person != entity ? person : namesPerson(name);
 }
 
 }  // namespace
@@ -186,7 +211,7 @@ void mUgodie::writeLease()
     writeXml(m_leaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDocumentNumber"), LE_Or5_NomDoc);
     writeXml(m_leaseInfo, QStringLiteral("//Area"), LE_Or9_PlosIzm);
     writeXml(m_leaseInfo, QStringLiteral("//Rent/MoneyRent"), LE_Or10_OplDen);
-    writeTenant(m_leaseInfo, LE_Or1_PIB, LE_Or2_Ink);
+    writeTenant(m_leaseInfo, QStringLiteral("//Leasees/Leasee"), LE_Or1_PIB, LE_Or2_Ink);
 }
 
 void mUgodie::setSL_L(const PartList& parts)
@@ -203,30 +228,40 @@ QString mUgodie::SL_L()
 
 void mUgodie::writeSublease()
 {
-    writeTenant(m_subleaseInfo, SL_SubOr1_PIB, SL_SubOr2_Ink);
+    writeTenant(m_subleaseInfo, QStringLiteral("//Subleasees/Subleasee"), SL_SubOr1_PIB, SL_SubOr2_Ink);
     writeXml(m_subleaseInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(SL_SubOr3_DataReg));
     writeXml(m_subleaseInfo, QStringLiteral("//RegistrationNumber"), SL_SubOr4_RegNomD);
     writeXml(m_subleaseInfo, QStringLiteral("//Area"), SL_SubOr6_PlosIzm);
     writeXml(m_subleaseInfo, QStringLiteral("//Subrent/MoneySubrent"), SL_SubOr7_OplDen);
 }
 
-// The lessee or sublessee: a code of ten characters is a natural person's tax number,
-// whose name, cut at every blank, goes into the three name elements (kept as they are
-// while they give it); any other code is a legal entity's. A tenant without name and
-// code leaves the block.
-void mUgodie::writeTenant(XmlElem block, const QString& name, const QString& code)
+// The tenant's element of the kind asked for, made when the holder lacks it; the element
+// of the other kind goes, so that the holder describes the one tenant the record does.
+XmlElem mUgodie::tenantOfKind(XmlElem holder, bool person)
 {
-    constexpr qsizetype kTaxNumberLength = 10;
+    if (!holder) return {};
+    XmlOps::remove(holder.child(person ? "LegalEntity" : "NaturalPerson"));
+    const char* name = person ? "NaturalPerson" : "LegalEntity";
+    if (!holder.child(name)) person ? CreateXMLNaturalPersonInfo(holder) : CreateXMLLegalEntityInfo(holder);
+    return holder.child(name);
+}
+
+// The lessee or sublessee: a person's name, cut at every blank, goes into the three name
+// elements (kept as they are while they give it), with the tax number; an entity's name
+// with its code. A tenant without name and code leaves the block.
+void mUgodie::writeTenant(XmlElem block, const QString& holderPath, const QString& name, const QString& code)
+{
     if (!block || (name.isEmpty() && code.isEmpty())) return;
-    if (code.size() != kTaxNumberLength) {
-        writeXml(block, QStringLiteral("//LegalEntity/Name"), name);
-        writeXml(block, QStringLiteral("//LegalEntity/EDRPOU"), code);
-        writeXml(block, QStringLiteral("//NaturalPerson/TaxNumber"), QString());
+    const XmlElem holder = XmlOps::selectSingle(block, holderPath);
+    const bool person = tenantIsPerson(holder, name, code);
+    const XmlElem tenant = tenantOfKind(holder, person);
+    if (!person) {
+        writeXml(tenant, QStringLiteral("Name"), name);
+        writeXml(tenant, QStringLiteral("EDRPOU"), code);
         return;
     }
-    writeXml(block, QStringLiteral("//NaturalPerson/TaxNumber"), code);
-    writeXml(block, QStringLiteral("//LegalEntity/EDRPOU"), QString());
-    const XmlElem fullName = XmlOps::selectSingle(block, QStringLiteral("//NaturalPerson/FullName"));
+    writeXml(tenant, QStringLiteral("TaxNumber"), code);
+    const XmlElem fullName = tenant.child("FullName");
     if (!fullName || XmlNameParts::given(fullName) == name.simplified()) return;
     // A name of fewer words leaves the parts it does not reach; words past the third go
     // to the middle name.

@@ -174,7 +174,8 @@ private:
     void writeLease();
     void writeSublease();
     bool holdsKind(const QString& kind, bool recordsFilled);
-    void writeTenant(XmlElem block, const QString& name, const QString& code);
+    void writeTenant(XmlElem block, const QString& holderPath, const QString& name, const QString& code);
+    XmlElem tenantOfKind(XmlElem holder, bool person);
 
     // The blocks in the order they are built, each with its builder.
     struct BlockKind {

@@ -26,7 +26,19 @@ const CsvLookup kCsvLookups[] = {
     {"TipPasport.csv", "Opis", "Kod_tippasp", &ModelContext::tipPasportNames},
     {"TipPasport.csv", "Kod_tippasp", "Opis", &ModelContext::tipPasportCodes},
     {"PidstNad.csv", "Opis", "Kod_pidstav", &ModelContext::pidstavaNames},
+    {"Regions.csv", "Rada", "REG_CODE", &ModelContext::councilNames},
+    {"Raions2.csv", "Rada", "TER_CODE_Koatu", &ModelContext::councilNames},
+    {"KOATU2.csv", "Rada", "Kod_koat", &ModelContext::councilNames},
 };
+
+// The lengths of the KOATUU code's parts that name a settlement, a district and a region.
+constexpr int kCodeLengths[] = {8, 5, 2};
+
+// Zeros in the three digits that name a unit of this length below the one above it.
+bool stopsAbove(const QString& koatuu, int length)
+{
+    return koatuu.mid(length - 3, 3) == QLatin1String("000");
+}
 
 QString dictionaryPath(const QString& programFolder, const QString& relative)
 {
@@ -48,6 +60,7 @@ void LoadCsvCollection(const QString& programFolder, const QString& fileName, co
 {
     CsvDictionaryFile file;
     if (!file.load(dictionaryPath(programFolder, QStringLiteral("Base/") + fileName))) return;
+    if (!file.hasColumn(valueColumn) || !file.hasColumn(keyColumn)) return;
     const int value = file.column(valueColumn);
     const int key = file.column(keyColumn);
     const int needed = std::max(value, key);
@@ -80,6 +93,19 @@ QString GetRaionName(const ModelContext& context, const QString& koatuu)
 QString GetKoatuName(const ModelContext& context, const QString& koatuu)
 {
     return context.koatuNames.value(koatuu.left(8));
+}
+
+CouncilOfCode GetCouncil(const ModelContext& context, const QString& koatuu)
+{
+    for (const int length : kCodeLengths) {
+        const QString unit = koatuu.left(length);
+        const QString council = context.councilNames.value(unit);
+        if (!council.isEmpty()) return {council, length};
+        // A unit held without a council answers through the unit above, and so does a code
+        // that stops above this unit; a unit the dictionaries do not know answers nothing.
+        if (!context.councilNames.contains(unit) && !stopsAbove(koatuu, length)) break;
+    }
+    return {};
 }
 
 QString GetTipPasportName(const ModelContext& context, const QString& code)

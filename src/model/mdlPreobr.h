@@ -13,12 +13,13 @@ namespace mdlPreobr {
 
 // Fills the context's lookups from the dictionary files below its program folder:
 // "Base/Regions.csv", "Base/Raions2.csv", "Base/KOATU2.csv", "Base/TipPasport.csv" (both
-// ways), "Base/PidstNad.csv", then "Base/xml/DocumentListDictionary.xml". A file that
-// cannot be read leaves its lookup as it was; the first row of a key wins.
+// ways), "Base/PidstNad.csv", the councils of the first three (their column "Rada"), then
+// "Base/xml/DocumentListDictionary.xml". A file that cannot be read, or lacks a column a
+// lookup reads, leaves that lookup as it was; the first row of a key wins.
 void LoadDictionaries(ModelContext& context);
 // Reads one CSV dictionary of the folder "Base" into a lookup: the key column's cell
 // becomes the key, the value column's the value, both without outer blanks. Blank lines
-// and rows that lack either cell are passed over.
+// and rows that lack either cell are passed over; a file without either column adds nothing.
 void LoadCsvCollection(const QString& programFolder, const QString& fileName, const QString& valueColumn,
                        const QString& keyColumn, LookupDictionary& collection);
 // Reads the document kinds (Key to Title) of "Base/xml/DocumentListDictionary.xml".
@@ -30,6 +31,19 @@ QString GetRegionName(const ModelContext& context, const QString& koatuu);
 QString GetRaionName(const ModelContext& context, const QString& koatuu);
 // The settlement or council of a KOATUU code (its first eight characters).
 QString GetKoatuName(const ModelContext& context, const QString& koatuu);
+
+// The council whose decisions a KOATUU code's land falls under, named as the dictionaries
+// name it ("Бахмацька міська"), and the length of the part of the code whose unit it is: 8
+// for a settlement's council; 5 for a district's or a city's, where the code stops at the
+// district ("…000") or names a district of that city, which has none of its own; 2 for a
+// region's, likewise, so the cities of special status answer for their districts. None
+// (an empty name) for a code whose settlement or district the dictionaries do not know,
+// or whose region has no council of this form.
+struct CouncilOfCode {
+    QString name;
+    int codeLength = 0;
+};
+CouncilOfCode GetCouncil(const ModelContext& context, const QString& koatuu);
 // The description of an identity-document type code, and the code of a description.
 QString GetTipPasportName(const ModelContext& context, const QString& code);
 QString GetTipPasportKod(const ModelContext& context, const QString& description);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppState.h"
+#include "editors/LandUseLists.h"
 #include "model/mUgodie.h"
 #include "office/CardLandUses.h"
 
@@ -37,18 +38,10 @@ std::array<QStringList, 5> configuredCodes()
     return codes;
 }
 
-// Leases, subleases and restrictions lie over the land uses; counted, they would be counted
-// twice. An object whose kind is not decided yet counts as the land use it is by default.
-bool overlies(const mUgodie& object)
-{
-    return object.StrOpis == mUgodie::kLease || object.StrOpis == mUgodie::kSublease ||
-           object.StrOpis == mUgodie::kRestriction;
-}
-
 std::vector<std::shared_ptr<mUgodie>> landUsesProper()
 {
     std::vector<std::shared_ptr<mUgodie>> landUses = cardLandUses();
-    std::erase_if(landUses, [](const auto& landUse) { return overlies(*landUse); });
+    std::erase_if(landUses, [](const auto& landUse) { return !LandUseLists::isLandUse(*landUse); });
     return landUses;
 }
 

@@ -17,30 +17,14 @@ std::optional<QString> replaceEnd(const QString& name, qsizetype cut, QStringVie
     return trimmed.chopped(cut).append(ending);
 }
 
-// Both parts of a hyphenated name declined: the first only when it ends in "а".
-std::optional<QString> hyphenated(const QString& whole, const QString& first, const QString& second)
+// A part before the last of a hyphenated name: an adjective ("Велика-") is declined, a noun
+// ("Кам'янець-"), a stem ("Ново-") or a preposition ("-за-") is not.
+QString leadingPart(const QString& part)
 {
-    if (!first.endsWith(u'а') && !first.endsWith(u'о')) return replaceEnd(whole, 1, u"ої");
-    if (second.isEmpty()) return std::nullopt;
-    const QString head = first.endsWith(u'а') ? first.chopped(1) + QStringLiteral("ої") : first;
-    return head + u'-' + second.chopped(1) + QStringLiteral("ої");
+    return part.size() > 2 && part.endsWith(u'а') ? part.chopped(1) + QStringLiteral("ої") : part;
 }
 
 }  // namespace
-
-QString FirstWord(const QString& text)
-{
-    if (text.trimmed().isEmpty()) return QString();
-    return text.section(kBlank, 0, 0).trimmed();
-}
-
-std::optional<QString> SecondWord(const QString& text)
-{
-    if (text.trimmed().isEmpty()) return QString();
-    const QStringList pieces = text.split(kBlank);
-    if (pieces.size() < 2) return std::nullopt;
-    return pieces.at(1).trimmed();
-}
 
 std::optional<QString> RodOi(const QString& word)
 {
@@ -49,22 +33,26 @@ std::optional<QString> RodOi(const QString& word)
 
 std::optional<QString> AdjRod(const QString& name)
 {
-    const QString trimmed = name.trimmed();
-    const QStringList parts = trimmed.split(u'-');
-    if (trimmed.isEmpty() || parts.size() > 2) return QString();
-    if (parts.size() == 1) return replaceEnd(trimmed, 1, u"ої");
-    return hyphenated(trimmed, parts.at(0).trimmed(), parts.at(1).trimmed());
+    if (name.trimmed().isEmpty()) return QString();
+    QStringList parts = name.trimmed().split(u'-');
+    const QString last = parts.takeLast().trimmed();
+    if (last.isEmpty()) return std::nullopt;
+    for (QString& part : parts) part = leadingPart(part.trimmed());
+    return (parts << *RodOi(last)).join(u'-');
 }
 
 std::optional<QString> SovetRod(const QString& name)
 {
-    if (name.trimmed().isEmpty()) return QString();
-    const std::optional<QString> adjective = AdjRod(FirstWord(name));
-    const std::optional<QString> second = SecondWord(name);
-    if (!adjective || !second) return std::nullopt;
-    const std::optional<QString> noun = RodOi(*second);
-    if (!noun) return std::nullopt;
-    return *adjective + kBlank + *noun;
+    QStringList words = name.split(kBlank, Qt::SkipEmptyParts);
+    if (words.isEmpty()) return QString();
+    if (words.size() > 1 && words.last().compare(QStringLiteral("рада"), Qt::CaseInsensitive) == 0) words.removeLast();
+    if (words.size() < 2) return std::nullopt;
+    for (QString& word : words) {
+        const std::optional<QString> declined = AdjRod(word);
+        if (!declined) return std::nullopt;
+        word = *declined;
+    }
+    return words.join(kBlank);
 }
 
 std::optional<QString> RaionRod(const QString& name)

@@ -9,26 +9,23 @@
 // trimmed name and a fixed ending appended; there is no dictionary of exceptions.
 //
 // A blank name gives the empty text. Nothing (no value) where the rule cannot be applied:
-// a name shorter than the letters to cut, a council name without a second word, a
-// hyphenated name whose second part is empty. The caller then leaves its placeholder.
+// a name shorter than the letters to cut, a council name of one word, a hyphenated name
+// whose last part is empty. The caller then leaves its placeholder.
 namespace mdlRegCard {
-
-// The first and the second of the pieces between single blanks of the untrimmed text,
-// trimmed; two blanks in a row give an empty piece. No second word when there is one piece.
-QString FirstWord(const QString& text);
-std::optional<QString> SecondWord(const QString& text);
 
 // The last letter replaced by "ої": "сільська" gives "сільської".
 std::optional<QString> RodOi(const QString& word);
 
-// The genitive of a feminine adjective-like name, which may have one hyphen: "Іванівська"
-// gives "Іванівської", "Велика-Олександрівська" "Великої-Олександрівської" (first part
-// ending in "а"), "Ново-Іванівська" "Ново-Іванівської" (in "о"); after any other letter only
-// the end of the whole name changes. A name with two hyphens or more gives the empty text.
+// The genitive of a feminine adjective-like name, which may be hyphenated: the last part
+// through RodOi, each part before it that ends in "а" and is longer than a preposition too.
+// "Іванівська" gives "Іванівської", "Велика-Олександрівська" "Великої-Олександрівської",
+// "Ново-Іванівська" "Ново-Іванівської", "Кам'янець-Подільська" "Кам'янець-Подільської",
+// "Гаї-за-Рудівська" "Гаї-за-Рудівської".
 std::optional<QString> AdjRod(const QString& name);
 
-// The council's name: AdjRod of the first word, a blank, RodOi of the second; further words
-// are dropped ("Іванівська сільська рада" gives "Іванівської сільської").
+// The council's name, each of its words through AdjRod; a last word "рада" is dropped
+// ("Іванівська сільська рада" gives "Іванівської сільської", "Губинська Перша сільська"
+// "Губинської Першої сільської").
 std::optional<QString> SovetRod(const QString& name);
 
 // The district's name: "Київський" gives "Київського" (RaionRod), "Київської" (RAdmRod,

@@ -24,7 +24,7 @@ void run(const QStringList& contour)
     const auto document = WriterApp::currentDocument();
     if (!document) return;
     mdlPrintExcel::KatalogToWriter(*document, contour);
-    OfficeDocumentFile::saveAndShow(*document);
+    OfficeDocumentFile::saveAndShow(*document, WriterApp::documentName(document->fullName()));
 }
 
 }  // namespace KatalogToWriterCommand

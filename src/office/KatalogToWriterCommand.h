@@ -4,7 +4,8 @@
 
 // The metrics editor's toolbar key "Writer" (frmMetrics.toWriter): computes the catalogue of
 // the contour the editor shows, adds it to the current Writer document, saves the document
-// and shows it. The metrics editor calls `run` with its contour's point keys.
+// (as OpenDocument text, under a name ending in ".odt") and shows it. The metrics editor
+// calls `run` with its contour's point keys.
 namespace KatalogToWriterCommand {
 
 // Ends silently for an empty contour and when the user names no Writer document. A contour

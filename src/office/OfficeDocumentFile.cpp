@@ -43,9 +43,8 @@ bool saveAs(PackageDocument& document, const QString& path)
     return false;
 }
 
-bool saveAndShow(PackageDocument& document)
+bool saveAndShow(PackageDocument& document, const QString& path)
 {
-    const QString path = document.fullName();
     if (!saveAs(document, path)) return false;
     app().prompts().showDocument(path);
     return true;

@@ -21,8 +21,8 @@ void reportUnwritable(const QString& path, const QString& reason);
 // file and the reason. False then.
 bool saveAs(PackageDocument& document, const QString& path);
 
-// Saves the document to its own file and shows it with the desktop's application; a failed
-// save is reported with the file and the reason, and nothing is shown. False then.
-bool saveAndShow(PackageDocument& document);
+// Saves the document to `path` and shows it with the desktop's application; a failed save
+// is reported with the file and the reason, and nothing is shown. False then.
+bool saveAndShow(PackageDocument& document, const QString& path);
 
 }  // namespace OfficeDocumentFile

@@ -103,11 +103,16 @@ QString FilledCardPath()
 bool OpenWordCard()
 {
     State& state = app().regCard();
+    const QString templ = CardTemplatePath();
     auto card = std::make_shared<DocxDocument>();
-    state.flagWordOn = card->open(CardTemplatePath());
+    state.flagWordOn = card->open(templ);
     state.wordDoc = state.flagWordOn ? card : nullptr;
-    if (!state.flagWordOn) tell(QStringLiteral("Word не найден"));
-    return state.flagWordOn;
+    if (state.flagWordOn) return true;
+    if (QFileInfo::exists(templ))
+        OfficeDocumentFile::reportUnreadable(templ, card->lastError());
+    else
+        tell(QStringLiteral("Word не найден"));
+    return false;
 }
 
 void EditCard()

@@ -15,8 +15,9 @@ QString CardTemplatePath();
 // Where the filled card is written.
 QString FilledCardPath();
 
-// Opens the template into wordDoc and sets flagWordOn; "Word не найден" when it is missing
-// or cannot be read, and flagWordOn false.
+// Opens the template into wordDoc and sets flagWordOn; when it cannot, flagWordOn is false
+// and the user is told: "Word не найден" for a missing template, the template's file and
+// the reason for one that is there but cannot be read.
 bool OpenWordCard();
 
 // The card of the selected node's document, written and shown. Nothing on the quarter's

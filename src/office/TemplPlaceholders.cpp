@@ -9,16 +9,14 @@
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
-#include "model/mdlPreobr.h"
 #include "office/BasisPhrase.h"
 #include "office/CardDictionaries.h"
 #include "office/CardNumberFormat.h"
-#include "office/CaseForms.h"
-#include "office/CouncilName.h"
 #include "office/OwnerXmlText.h"
 #include "office/RegCardState.h"
 #include "office/TemplGroupRows.h"
 #include "office/TemplPersonRows.h"
+#include "office/TemplPlaceRows.h"
 #include "platform/text/InitText.h"
 #include "platform/wordproc/PackageDocument.h"
 
@@ -27,7 +25,6 @@ namespace mdlRegCard {
 namespace {
 
 using Rows = std::vector<PlaceholderRow>;
-using CaseForm = std::optional<QString> (*)(const QString&);
 
 // What one build reads; a missing object leaves its rows out.
 struct PlaceholderSources {
@@ -67,30 +64,22 @@ void addOwnerAndParcelRows(Rows& rows, const PlaceholderSources& in)
     rows.push_back({QStringLiteral("kadastr"), mdlGAkt::KadNomOrBlanks(in.project, *in.parcel)});
 }
 
+// The parcel's turning points: a contour that closes on its first point lists that point
+// twice, and it is one point.
+qsizetype vertexCount(const QStringList& contour)
+{
+    const bool closed = contour.size() > 1 && contour.first() == contour.last();
+    return contour.size() - (closed ? 1 : 0);
+}
+
 void addBasisRows(Rows& rows, const PlaceholderSources& in)
 {
     if (in.parcel) {
         addIfSet(rows, QStringLiteral("celevoe"), in.parcel->TX_OpisUch);
-        addIfSet(rows, QStringLiteral("col"), QString::number(in.parcel->ColMetric.size()));
+        addIfSet(rows, QStringLiteral("col"), QString::number(vertexCount(in.parcel->ColMetric)));
     }
     if (in.project.xmlLoad ? in.owner != nullptr : in.document != nullptr)
         addIfSet(rows, QStringLiteral("osnovanie"), in.project.xmlLoad ? OsnovanieXML(*in.owner) : OsnovanieIn4(*in.document));
-}
-
-// A name and its case forms: each form's row holds the form of the looked-up name.
-void addPlaceRows(Rows& rows, const QString& name, std::initializer_list<std::pair<const char*, CaseForm>> forms)
-{
-    for (const auto& [placeholder, form] : forms)
-        addIfSet(rows, QString::fromLatin1(placeholder), form ? form(name).value_or(QString()) : name);
-}
-
-void addAdministrativeRows(Rows& rows, const mProj& project)
-{
-    const QString& koatu = project.DS_KodKOATU;
-    addPlaceRows(rows, CouncilName(mdlPreobr::GetKoatuName(app(), koatu)), {{"sovet_i", nullptr}, {"sovet_r", &SovetRod}});
-    addPlaceRows(rows, mdlPreobr::GetRaionName(app(), koatu),
-                 {{"raion_i", nullptr}, {"raion_r", &RaionRod}, {"r_adm_i", &RAdmIm}, {"r_adm_r", &RAdmRod}});
-    addPlaceRows(rows, mdlPreobr::GetRegionName(app(), koatu), {{"oblast_i", nullptr}, {"oblast_r", &OblastRod}});
 }
 
 // The passport's authority and issue date from the owner's XML, only where the element is.
@@ -175,7 +164,7 @@ std::vector<PlaceholderRow> TemplPlaceholders(TemplFlavour flavour)
     const PlaceholderSources in{*project, state.cardDoc.get(), state.cardPolygon.get(), state.cardOwner.get(), flavour};
     addOwnerAndParcelRows(rows, in);
     addBasisRows(rows, in);
-    addAdministrativeRows(rows, *project);
+    addPlaceRows(rows, *project);
     if (in.owner && flavour == TemplFlavour::Word) addPassportRows(rows, *in.owner);
     if (in.document) addExtraValueRows(rows, *in.document);
     if (in.parcel) addGroupRows(rows);

@@ -1,11 +1,7 @@
 #include "office/TemplToWord.h"
 
-#include <QFile>
-
 #include "app/AppState.h"
-#include "app/DopFunction.h"
 #include "app/Init.h"
-#include "office/OfficeDocumentFile.h"
 #include "office/RegCardState.h"
 #include "office/TemplFillCommand.h"
 #include "office/TemplPlaceholders.h"
@@ -18,33 +14,13 @@ namespace mdlRegCard {
 
 namespace {
 
-bool copyTemplate(const QString& from, const QString& to)
-{
-    if (!SparesTemplate(from, to)) return false;
-    QFile target(to);
-    if (target.exists() && !target.remove()) {
-        OfficeDocumentFile::reportUnwritable(to, target.errorString());
-        return false;
-    }
-    QFile source(from);
-    if (source.copy(to)) return true;
-    OfficeDocumentFile::reportUnwritable(to, source.errorString());
-    return false;
-}
+const QString kWordExtension = QStringLiteral(".docx");
 
-std::shared_ptr<DocxDocument> openCopy(const QString& path)
+void fill(DocxDocument& document)
 {
-    auto copy = std::make_shared<DocxDocument>();
-    if (copy->open(path)) return copy;
-    OfficeDocumentFile::reportUnreadable(path, copy->lastError());
-    return nullptr;
-}
-
-void fill(DocxDocument& copy)
-{
-    if (copy.isProtected()) copy.unprotect();
-    FillPlaceholders(copy, TemplFlavour::Word);
-    TidyTables(copy);
+    if (document.isProtected()) document.unprotect();
+    FillPlaceholders(document, TemplFlavour::Word);
+    TidyTables(document);
 }
 
 }  // namespace
@@ -60,17 +36,15 @@ bool FillTemplWord()
         return false;
     }
     const QString base = app().curProj ? ExchangeFileBase() : QString();
-    if (base.isEmpty()) return false;
-    const QString copyPath = base + u'.' + DopFunction::GetFileExt(templ);
-    if (!copyTemplate(templ, copyPath)) return false;
-    state.wordDoc = openCopy(copyPath);
+    if (base.isEmpty() || !SparesTemplate(templ, base + kWordExtension)) return false;
+    state.wordDoc = WordApp::open(templ);
     if (state.wordDoc) fill(*state.wordDoc);
     return state.wordDoc != nullptr;
 }
 
 void ToWord()
 {
-    RunTemplFill([] { return FillTemplWord() ? app().regCard().wordDoc.get() : nullptr; }, QStringLiteral(".docx"));
+    RunTemplFill([] { return FillTemplWord() ? app().regCard().wordDoc.get() : nullptr; }, kWordExtension);
     app().regCard().wordDoc.reset();
 }
 

@@ -4,12 +4,13 @@
 // of the selected node's document, in a copy named after the exchange file.
 namespace mdlRegCard {
 
-// Copies the template the user names as the document open in Word to the exchange file's
-// path with the template's extension (overwriting), opens the copy, removes its editing
-// restrictions, replaces the placeholder rows in order and tidies its tables; the copy is
-// left in wordDoc, unsaved. "MS Word не найден" when the user names no template; a copy
-// that cannot be written or read is reported with its file and the fill stops, so the
-// template itself is never changed. False when there is no filled copy.
+// Reads the template the user names as the document open in Word, removes its editing
+// restrictions, replaces the placeholder rows in order and tidies its tables; the filled
+// document is left in wordDoc, unsaved, and no file is written. "MS Word не найден" when the
+// user names no template; a template that cannot be read is reported with its own file and
+// the reason, and one that is the file the fill would be written to is refused, so neither
+// the template nor an earlier filled document is touched. False when there is no filled
+// document.
 bool FillTemplWord();
 
 // The command: the selected node's document, its first parcel and owner (a missing one

@@ -29,20 +29,23 @@ bool keptApart(const OdtDocument& templ)
 
 }  // namespace
 
-bool ConnectWriter()
+bool ConnectWriter(const QString& path)
 {
     State& state = app().regCard();
-    state.writerDoc = WriterApp::currentDocument();
+    state.writerDoc = WriterApp::open(path);
     state.flagWriterOn = state.writerDoc != nullptr;
     return state.flagWriterOn;
 }
 
 bool FillTemplWriter()
 {
-    if (!ConnectWriter()) {
+    const QString path = WriterApp::currentDocumentPath();
+    if (path.isEmpty()) {
+        release();
         app().prompts().message(QStringLiteral("Writer не найден"), Init::AppTitle(), Prompts::Icon::Warning);
         return false;
     }
+    if (!ConnectWriter(path)) return false;
     State& state = app().regCard();
     if (!keptApart(*state.writerDoc)) {
         release();

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <QString>
+
 // "Автозамена (Writer)": the placeholders of the document open in Writer replaced with the
 // data of the selected node's document, and the filled document written under the exchange
 // file's name.
 namespace mdlRegCard {
 
-// Takes the document open in Writer into writerDoc and sets flagWriterOn; both cleared when
-// there is none. Says nothing of its own (WriterApp tells why a file cannot be read).
-bool ConnectWriter();
+// Takes the Writer document at `path` into writerDoc and sets flagWriterOn; both cleared
+// when it cannot be read (WriterApp tells the user which file and why).
+bool ConnectWriter(const QString& path);
 
 // Replaces the Writer rows of the placeholder list in order in the document open in Writer,
 // which is left in writerDoc, unsaved; the user's file is not touched. "Writer не найден"
-// when there is no such document; a document that is the file the fill would be written to
-// is refused with a message, so the template keeps its placeholders. False when there is no
-// filled document.
+// when the user names no document; one that cannot be read is reported with its file and
+// the reason alone, and one that is the file the fill would be written to is refused with a
+// message, so the template keeps its placeholders. False when there is no filled document.
 bool FillTemplWriter();
 
 // The command: the selected node's document, its first parcel and owner (a missing one

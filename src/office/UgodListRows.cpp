@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "editors/LandUseLists.h"
 #include "editors/LoadingCSV.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
@@ -22,7 +23,8 @@ LandUses landUsesOf(const mPolygon& parcel, const mProj& project)
 {
     LandUses landUses;
     for (const QString& key : parcel.ColUgodie.keys())
-        if (auto landUse = project.colUgodies.Item(key)) landUses.push_back(std::move(landUse));
+        if (auto landUse = project.colUgodies.Item(key); landUse && LandUseLists::isLandUse(*landUse))
+            landUses.push_back(std::move(landUse));
     return landUses;
 }
 
@@ -33,7 +35,7 @@ LandUses groupedByCode(const LandUses& landUses)
     std::vector<LandUses> groups;
     QHash<QString, size_t> groupOfCode;
     for (const auto& landUse : landUses) {
-        const QString& code = landUse->CN_KodUgF6Zem;
+        const QString code = LandUseLists::codeOf(*landUse);
         if (!groupOfCode.contains(code)) {
             groupOfCode.insert(code, groups.size());
             groups.emplace_back();
@@ -61,7 +63,7 @@ int UgodListRows(Worksheet& sheet, const mPolygon& parcel, const mProj& project)
     const LandUses landUses = landUsesOf(parcel, project);
     const KeyedList<QString> titles = titleDictionary();
     const auto values = [&titles](const mUgodie& landUse) {
-        return std::tuple(landUse.LC_NomBudKv, titles.Item(landUse.CN_KodUgF6Zem),
+        return std::tuple(landUse.LC_NomBudKv, titles.Item(LandUseLists::codeOf(landUse)),
                           VbNumber::GeneralNumberLocale(landUse.AL_PlosadUg));
     };
     int row = 0;

@@ -7,21 +7,39 @@
 
 namespace WriterApp {
 
-std::unique_ptr<OdtDocument> currentDocument()
+namespace {
+const QString kExtension = QStringLiteral(".odt");
+}  // namespace
+
+QString currentDocumentPath()
 {
-    QString path = OfficeDocumentFile::choose(QStringLiteral("Документ Writer"),
-                                              QStringLiteral("Документ Writer (*.odt)|*.odt"), true,
-                                              app().writerDocumentPath);
-    if (path.isEmpty()) return nullptr;
-    if (QFileInfo(path).suffix().isEmpty()) app().writerDocumentPath = path += QStringLiteral(".odt");
+    return OfficeDocumentFile::choose(QStringLiteral("Документ Writer"),
+                                      QStringLiteral("Документ Writer (*.odt)|*.odt"), true, app().writerDocumentPath);
+}
+
+QString documentName(const QString& path)
+{
+    return path.endsWith(kExtension, Qt::CaseInsensitive) ? path : path + kExtension;
+}
+
+std::unique_ptr<OdtDocument> open(const QString& path)
+{
     auto document = std::make_unique<OdtDocument>();
-    if (!QFileInfo::exists(path)) {
-        document->create(path);
+    const QString named = QFileInfo::exists(path) ? path : documentName(path);
+    if (!QFileInfo::exists(named)) {
+        app().writerDocumentPath = named;
+        document->create(named);
         return document;
     }
-    if (document->open(path)) return document;
-    OfficeDocumentFile::reportUnreadable(path, document->lastError());
+    if (document->open(named)) return document;
+    OfficeDocumentFile::reportUnreadable(named, document->lastError());
     return nullptr;
+}
+
+std::unique_ptr<OdtDocument> currentDocument()
+{
+    const QString path = currentDocumentPath();
+    return path.isEmpty() ? nullptr : open(path);
 }
 
 }  // namespace WriterApp

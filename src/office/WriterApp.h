@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 #include "platform/wordproc/OdtDocument.h"
@@ -9,10 +10,20 @@
 // it and show it afterwards.
 namespace WriterApp {
 
-// The current Writer document: asks for an .odt, proposing the one taken last; a name that
-// does not exist yet gives a new, empty document (".odt" added when the name has no
-// extension). Null when the user cancels ("no Writer") or the file cannot be read (the user
-// is told why).
+// The file of the current Writer document: asks for an .odt, proposing the one taken last.
+// Empty when the user cancels ("no Writer").
+QString currentDocumentPath();
+
+// The name OpenDocument text is written under: `path` when it ends in ".odt", else `path`
+// with ".odt" added, so a document named "каталог.docx" does not carry another format's name.
+QString documentName(const QString& path);
+
+// The document at `path`: an existing file read, else a new, empty document named
+// documentName(path) (or that file, when it exists), which becomes the path proposed next.
+// Null when the file cannot be read (the user is told which and why).
+std::unique_ptr<OdtDocument> open(const QString& path);
+
+// Both: null when the user cancels or the file cannot be read.
 std::unique_ptr<OdtDocument> currentDocument();
 
 }  // namespace WriterApp

@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/net/BoundedGet.h"
 
@@ -14,10 +15,19 @@ NetworkTileFetcher::NetworkTileFetcher(int timeoutMs, qint64 maxBytes)
 
 NetworkTileFetcher::~NetworkTileFetcher() = default;
 
+// A request waits no longer than its own time-out nor past the load's deadline.
+int NetworkTileFetcher::waitMs() const
+{
+    const qint64 left = deadline().remainingTime();
+    return left < 0 ? m_timeoutMs : int(std::clamp<qint64>(left, 0, m_timeoutMs));
+}
+
 std::optional<QByteArray> NetworkTileFetcher::get(const QString& url)
 {
-    BoundedGet request(*m_network, m_timeoutMs, m_maxBytes);
-    request.setLoopFlags(QEventLoop::ExcludeUserInputEvents);
+    BoundedGet request(*m_network, waitMs(), m_maxBytes);
+    // With a cancel offered, the wait window takes Esc (and, being modal, it alone takes input).
+    request.setLoopFlags(stopRequested() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    request.setStopRequested(stopRequested());
     QByteArray body;
     const BoundedGet::Result result = request.run(QUrl(url), [&](const char* data, qint64 size) {
         body.append(data, size);
@@ -29,7 +39,9 @@ std::optional<QByteArray> NetworkTileFetcher::get(const QString& url)
         return failed(QStringLiteral("ответ сервера больше допустимого для тайла: %1 байт (настройка TileMaxBytes)")
                           .arg(m_maxBytes));
     case BoundedGet::Outcome::TimedOut:
+        if (deadline().hasExpired()) return failed(QStringLiteral("истекло время загрузки (настройка TileLoadTimeoutMs)"));
         return failed(QStringLiteral("сервер не ответил за %1 мс (настройка TileTimeoutMs)").arg(m_timeoutMs));
+    case BoundedGet::Outcome::Cancelled: return failed(QStringLiteral("загрузка прервана пользователем"));
     case BoundedGet::Outcome::Unreachable:
         if (result.status != 0) return failed(QStringLiteral("сервер ответил кодом HTTP %1").arg(result.status));
         return failed(result.error);

@@ -1,5 +1,7 @@
 #include "plan/TileLoad.h"
 
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <optional>
 
 #include "app/AppState.h"
@@ -81,19 +83,32 @@ QString hostOf(const TileService& service)
     return host.endsWith(u'/') ? host.chopped(1) : host;
 }
 
-// What came of the tiles so far: how many landed, and why the first that did not failed.
+// What came of the tiles so far: how many landed, why the first that did not failed, and
+// why the load stopped before its last tile.
 struct Tally {
     qint64 pasted = 0;
     QString firstFailure;
+    QString stopped;
 };
 
+// Why the load goes no further, or empty.
+QString stopReason(const WaitWindow& window, const QDeadlineTimer& deadline)
+{
+    if (window.cancelRequested()) return QStringLiteral("загрузка прервана пользователем");
+    if (!deadline.hasExpired()) return {};
+    return QStringLiteral("истекло время загрузки тайлов, %1 с (настройка TileLoadTimeoutMs)")
+        .arg(app().settings.TileLoadTimeoutMs / 1000.0, 0, 'f', 1);
+}
+
 void loadColumn(const TileService& service, const TileBlock& block, int index, mGeoRastr& raster, TileFetcher& fetcher,
-                Tally& tally)
+                Tally& tally, const QDeadlineTimer& deadline)
 {
     const QString host = hostOf(service);
     const int rows = block.rows();
     QByteArray tile;
     for (int k = 0; k < rows; ++k) {
+        tally.stopped = stopReason(app().waitWindow(), deadline);
+        if (!tally.stopped.isEmpty()) return;
         const int place = service.southFirst ? rows - 1 - k : k;
         const QString url = host + service.request(block, block.westColumn + index, block.northRow + place);
         QString failure;
@@ -114,7 +129,16 @@ void dropEmpty(const mGeoRastr& raster, const TileService& service, qint64 total
     redrawPlan();
     tell(QStringLiteral("Ни один из %1 тайлов не загружен с сервера %2, растр не добавлен.\nПричина: %3.")
              .arg(total)
-             .arg(hostOf(service), tally.firstFailure));
+             .arg(hostOf(service), tally.stopped.isEmpty() ? tally.firstFailure : tally.stopped));
+}
+
+// The tiles that landed stay; the user learns why the others are missing.
+void tellStopped(qint64 total, const Tally& tally)
+{
+    tell(QStringLiteral("Загрузка тайлов остановлена: %1.\nЗагружено тайлов: %2 из %3; остальные места растра остались пустыми.")
+             .arg(tally.stopped)
+             .arg(tally.pasted)
+             .arg(total));
 }
 
 }  // namespace
@@ -127,13 +151,17 @@ void run(const TileService& service, double x1, double y1, double x2, double y2,
     const auto raster = makeRaster(service, *block);
     if (!raster) return;
     const qint64 total = block->count();
+    const QDeadlineTimer deadline(app().settings.TileLoadTimeoutMs);
     WaitWindow& progress = app().waitWindow();
+    progress.allowCancel(true);
+    fetcher.limitTo(deadline, [&progress] { return progress.cancelRequested(); });
+    const auto unlimited = qScopeGuard([&fetcher] { fetcher.limitTo(QDeadlineTimer::Forever, {}); });
     service.started(progress, total);
     Tally tally;
-    for (int i = 0; i < block->columns(); ++i) {
+    for (int i = 0; i < block->columns() && tally.stopped.isEmpty(); ++i) {
         service.column(progress, qint64(i) * block->rows() + 1, total);
         if (service.redrawEachColumn) redrawPlan();
-        loadColumn(service, *block, i, *raster, fetcher, tally);
+        loadColumn(service, *block, i, *raster, fetcher, tally, deadline);
     }
     progress.hide();
     if (tally.pasted == 0) {
@@ -142,6 +170,7 @@ void run(const TileService& service, double x1, double y1, double x2, double y2,
     }
     if (service.invertAtEnd) raster->invertRastr();
     redrawPlan();
+    if (!tally.stopped.isEmpty()) tellStopped(total, tally);
 }
 
 }  // namespace TileLoad

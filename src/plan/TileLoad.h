@@ -16,6 +16,10 @@ struct TileBlock;
 // gives the tile count) or when its image cannot be made; the wait window is then not left
 // open. A tile that fails costs only its square; when every tile fails no raster is kept
 // (it would hide the ones below it under black) and the user is told why the first failed.
+//
+// The whole load ends at a deadline (the setting TileLoadTimeoutMs), however slow or silent
+// the server, and Esc in the wait window ends it too; the tiles that landed stay and the
+// user is told why the load stopped.
 namespace TileLoad {
 
 constexpr int kLargestSide = 16384;

@@ -4,18 +4,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "platform/ZipHandles.h"
 #include "platform/io/AtomicFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 using ZipHandles::Archive;
 using ZipHandles::Entry;
 
 constexpr qint64 kPieceBytes = 64 * 1024;
+constexpr qint64 kSmallPieceBytes = 4 * 1024;
 
 // One entry to unpack, as its header tells it.
 struct PlannedEntry {
@@ -115,8 +123,10 @@ public:
         QString path = m_root;
         for (const QString& step : pathSteps(relative)) {
             if (step != QLatin1String(".")) path += u'/' + step;
+            if (m_ready.contains(path)) continue;
             if (AtomicFile::isLink(path)) return QStringLiteral("папка %1 — символическая ссылка").arg(QDir::toNativeSeparators(path));
             if (!ensureFolder(path)) return QStringLiteral("не удалось создать папку %1").arg(QDir::toNativeSeparators(path));
+            m_ready.insert(path);
         }
         return {};
     }
@@ -149,7 +159,24 @@ private:
     QStringList m_files;
     QStringList m_replaced;
     QStringList m_folders;
+    // Folders this call has checked or made: many files in one folder check it once.
+    QSet<QString> m_ready;
     bool m_kept = false;
+};
+
+// What one call works with while it unpacks.
+struct Run {
+    zip_t* archive = nullptr;
+    QString folder;
+    const clsUnzip::Limits& limits;
+    Made& made;
+    const ProgressReport& progress;
+    const std::function<bool()>& stop;
+    qint64 declared = 0;
+    // Bytes unpacked by the call so far, every file counted.
+    qint64 total = 0;
+    qint64 reportedAt = 0;
+    int sinceReport = 0;
 };
 
 QString notWritten(const PlannedEntry& entry, const AtomicFile& out)
@@ -157,14 +184,15 @@ QString notWritten(const PlannedEntry& entry, const AtomicFile& out)
     return QStringLiteral("не удалось записать «%1»: %2").arg(entry.name, out.errorString());
 }
 
-// Streams one entry into the open writer, keeping the limits as the bytes come; the running
-// total counts every file of the call. Committing is left to the caller. The reason, or empty.
-QString copyEntry(zip_t* archive, const PlannedEntry& entry, AtomicFile& out, qint64& total, const clsUnzip::Limits& limits)
+// Streams one entry into the open writer, keeping the limits as the bytes come. Committing
+// is left to the caller. The reason, or empty.
+QString copyEntry(Run& run, const PlannedEntry& entry, AtomicFile& out)
 {
-    Entry file(zip_fopen_index(archive, entry.index, 0));
-    if (!file) return QStringLiteral("файл «%1» в пакете не читается: %2").arg(entry.name, libzipReason(zip_get_error(archive)));
+    Entry file(zip_fopen_index(run.archive, entry.index, 0));
+    if (!file) return QStringLiteral("файл «%1» в пакете не читается: %2").arg(entry.name, libzipReason(zip_get_error(run.archive)));
     if (!out.open()) return notWritten(entry, out);
-    std::vector<char> piece(kPieceBytes);
+    // A small entry needs no large buffer (each would be zeroed for nothing).
+    std::vector<char> piece(std::size_t(std::clamp<qint64>(entry.size + 1, kSmallPieceBytes, kPieceBytes)));
     qint64 unpacked = 0;
     for (;;) {
         const zip_int64_t read = zip_fread(file.get(), piece.data(), piece.size());
@@ -172,52 +200,115 @@ QString copyEntry(zip_t* archive, const PlannedEntry& entry, AtomicFile& out, qi
             return QStringLiteral("файл «%1» в пакете не читается: %2").arg(entry.name, libzipReason(zip_file_get_error(file.get())));
         if (read == 0) break;
         unpacked += read;
-        total += read;
-        if (total > limits.maxTotalBytes) return totalRefusal(limits);
-        if (ratioPassed(unpacked, entry.packed, limits)) return ratioRefusal(entry.name, limits);
+        run.total += read;
+        if (run.total > run.limits.maxTotalBytes) return totalRefusal(run.limits);
+        if (ratioPassed(unpacked, entry.packed, run.limits)) return ratioRefusal(entry.name, run.limits);
         if (!out.write(piece.data(), read)) return notWritten(entry, out);
     }
     return {};
 }
 
+// Tells how far the call got, every few entries or megabytes rather than for each.
+void report(Run& run)
+{
+    constexpr int kEntriesBetween = 64;
+    constexpr qint64 kBytesBetween = 4 << 20;
+    if (!run.progress) return;
+    if (++run.sinceReport < kEntriesBetween && run.total - run.reportedAt < kBytesBetween) return;
+    run.sinceReport = 0;
+    run.reportedAt = run.total;
+    run.progress(std::min(run.total, run.declared), run.declared);
+}
+
+// Unpacks one file entry: a new file is kept at once (and removed by `made` on a refusal);
+// a file already there gets its writer back in `replacement`, to be committed once every
+// entry has unpacked. The reason, or empty.
+QString unpackFile(Run& run, const PlannedEntry& entry, std::unique_ptr<AtomicFile>& replacement)
+{
+    const QString path = QDir(run.folder).filePath(entry.relative);
+    const bool replacing = QFileInfo::exists(path);
+    auto out = std::make_unique<AtomicFile>(path);
+    // A new file waits for the one sync of the file system at the end: a sync per file
+    // would wait on the disk for each of many small files. A file it replaces is synced
+    // first, so a crash cannot leave it empty.
+    out->setSyncToDisk(replacing);
+    if (const QString refusal = copyEntry(run, entry, *out); !refusal.isEmpty()) return refusal;
+    if (replacing) {
+        replacement = std::move(out);
+        return {};
+    }
+    if (!out->commit()) return notWritten(entry, *out);
+    run.made.addFile(path);
+    return {};
+}
+
 // Unpacks the planned entries below the folder. A file already there is replaced only once
 // every entry has unpacked, so a refusal leaves it as it was (its new content waits in its
-// writer's temporary file); a new file is kept at once and removed by `made` on a refusal.
-// The reason, or empty.
-QString unpackPlanned(zip_t* archive, const std::vector<PlannedEntry>& plan, const QString& folder,
-                      const clsUnzip::Limits& limits, Made& made)
+// writer's temporary file). The reason, or empty.
+QString unpackPlanned(Run& run, const std::vector<PlannedEntry>& plan)
 {
     std::vector<std::unique_ptr<AtomicFile>> replacements;
-    qint64 total = 0;
     for (const PlannedEntry& entry : plan) {
-        QString refusal = made.makeFolders(entry.folder ? entry.relative : QFileInfo(entry.relative).path());
+        if (run.stop && run.stop()) return QStringLiteral("распаковка прервана пользователем");
+        QString refusal = run.made.makeFolders(entry.folder ? entry.relative : QFileInfo(entry.relative).path());
+        if (refusal.isEmpty() && !entry.folder) {
+            std::unique_ptr<AtomicFile> replacement;
+            refusal = unpackFile(run, entry, replacement);
+            if (replacement) replacements.push_back(std::move(replacement));
+        }
         if (!refusal.isEmpty()) return refusal;
-        if (entry.folder) continue;
-        const QString path = QDir(folder).filePath(entry.relative);
-        auto out = std::make_unique<AtomicFile>(path);
-        refusal = copyEntry(archive, entry, *out, total, limits);
-        if (!refusal.isEmpty()) return refusal;
-        if (QFileInfo::exists(path))
-            replacements.push_back(std::move(out));
-        else if (out->commit())
-            made.addFile(path);
-        else
-            return notWritten(entry, *out);
+        report(run);
     }
     for (const auto& out : replacements) {
         if (!out->commit())
             return QStringLiteral("не удалось записать %1: %2").arg(QDir::toNativeSeparators(out->target()), out->errorString());
-        made.addReplaced(out->target());
+        run.made.addReplaced(out->target());
     }
     return {};
 }
 
+// The nearest folder at or above path that exists: where the room is measured.
+QString existingFolder(QString path)
+{
+    while (!QFileInfo(path).isDir() && QFileInfo(path).absolutePath() != path) path = QFileInfo(path).absolutePath();
+    return path;
+}
+
+// The reason the disk has no room for what the entries declare, or empty. Each file takes
+// whole blocks of the disk.
+QString roomRefusal(const std::vector<PlannedEntry>& plan, const QString& folder)
+{
+    const QStorageInfo disk(existingFolder(folder));
+    if (!disk.isValid() || disk.bytesAvailable() < 0) return {};
+    const qint64 block = std::max(disk.blockSize(), 1);
+    qint64 needed = 0;
+    for (const PlannedEntry& entry : plan) needed += (entry.size + block - 1) / block * block;
+    if (needed <= disk.bytesAvailable()) return {};
+    return QStringLiteral("%1: распакованные файлы займут %2 байт, а в папке %3 свободно %4 байт")
+        .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)))
+        .arg(needed)
+        .arg(QDir::toNativeSeparators(folder))
+        .arg(disk.bytesAvailable());
+}
+
+// What the call wrote reaches the disk in one go.
+QString syncDisk(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    const int synced = ::syncfs(fd);
+    const int code = errno;
+    ::close(fd);
+    return synced == 0 ? QString() : QStringLiteral("распакованные файлы не записаны на диск: %1").arg(QString::fromLocal8Bit(std::strerror(code)));
+}
+
 // The entries to unpack, each checked by its header; the reason a package is refused
 // before anything is written, or empty.
-QString planEntries(zip_t* archive, const QString& mask, const clsUnzip::Limits& limits, std::vector<PlannedEntry>& plan)
+QString planEntries(zip_t* archive, const QString& mask, const clsUnzip::Limits& limits, std::vector<PlannedEntry>& plan,
+                    qint64& declared)
 {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    qint64 declared = 0;
+    declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         PlannedEntry entry;
         entry.index = zip_uint64_t(i);
@@ -284,13 +375,18 @@ bool clsUnzip::UnzipFiles(const QString& zipPath, const QString& mask, const QSt
         return fail(QStringLiteral("файл %1 не является ZIP-архивом или поврежден: %2").arg(QDir::toNativeSeparators(zipPath), reason));
     }
     std::vector<PlannedEntry> plan;
-    QString refusal = planEntries(archive.get(), mask, limits, plan);
+    qint64 declared = 0;
+    QString refusal = planEntries(archive.get(), mask, limits, plan, declared);
+    if (refusal.isEmpty()) refusal = roomRefusal(plan, folder);
     if (!refusal.isEmpty()) return fail(refusal);
 
     Made made(QDir(folder).absolutePath());
+    Run run{archive.get(), folder, limits, made, m_progress, m_stop, declared};
     refusal = made.makeFolders(QStringLiteral("."));
-    if (refusal.isEmpty()) refusal = unpackPlanned(archive.get(), plan, folder, limits, made);
+    if (refusal.isEmpty()) refusal = unpackPlanned(run, plan);
+    if (refusal.isEmpty()) refusal = syncDisk(QDir(folder).absolutePath());
     if (!refusal.isEmpty()) return fail(refusal);
+    if (m_progress) m_progress(declared, declared);
     made.keep();
     m_extracted = made.files();
     return true;

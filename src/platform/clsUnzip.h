@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
+
+#include "platform/ui/ProgressReport.h"
 
 // Unpacks the entries of a ZIP package whose file names match a mask into a folder.
 // Every entry is checked before anything is written: a package holding an absolute path, a
@@ -12,6 +15,10 @@
 // past the compression ratio (a "zip bomb") or at a failed write, unpacking stops and what
 // this call wrote (files and the folders it made) is removed again; a file that was there
 // before is replaced only when every entry has unpacked, so it keeps its old content.
+//
+// The files are not synced one by one (a package of many small files would wait on the disk
+// for each): the file system is synced once, when every entry has unpacked. Before anything
+// is written, the room the entries say they need is compared with the room on the disk.
 class clsUnzip {
 public:
     struct Limits {
@@ -32,6 +39,11 @@ public:
     // With the default limits.
     bool UnzipFiles(const QString& zipPath, const QString& mask, const QString& folder);
 
+    // Told the bytes unpacked of the bytes the entries declare, every few entries.
+    void setProgress(ProgressReport progress) { m_progress = std::move(progress); }
+    // Asked between entries; true stops the unpacking as a refusal would (nothing kept).
+    void setStopRequested(std::function<bool()> stop) { m_stop = std::move(stop); }
+
     const QString& lastError() const { return m_lastError; }
     // Files written by the last successful call, as full paths.
     const QStringList& extractedFiles() const { return m_extracted; }
@@ -41,6 +53,8 @@ public:
 
 private:
     bool fail(const QString& error);
+    ProgressReport m_progress;
+    std::function<bool()> m_stop;
     QString m_lastError;
     QStringList m_extracted;
 };

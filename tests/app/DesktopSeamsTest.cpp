@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,31 @@ TEST(DesktopSeamsTest, WaitWindowShowsTwoLinesAndStaysLoadedWhenHidden)
     EXPECT_FALSE(form->isVisible());
     wait.show(QStringLiteral("a"), QStringLiteral("b"));
     EXPECT_EQ(main.findChildren<frmMess*>().size(), 1);
+}
+
+// Esc in the wait window asks the work to stop only while the work offers a cancel; the
+// window is then modal, so that no other window takes input meanwhile. Hiding it withdraws
+// the offer.
+TEST(DesktopSeamsTest, EscInTheWaitWindowAsksTheWorkToStopWhenOffered)
+{
+    QWidget main;
+    main.show();
+    MessWaitWindow wait(&main);
+    for (const bool offered : {false, true}) {
+        SCOPED_TRACE(offered);
+        wait.allowCancel(offered);
+        wait.show(QStringLiteral("Загрузка тайлов"), QStringLiteral("Пожалуйста, подождите..."));
+        auto* form = main.findChild<frmMess*>();
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->windowModality(), offered ? Qt::ApplicationModal : Qt::NonModal);
+        EXPECT_FALSE(wait.cancelRequested());
+        QTest::keyClick(form, Qt::Key_Escape);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(wait.cancelRequested(), offered);
+        wait.hide();
+        EXPECT_FALSE(wait.cancelRequested());
+        EXPECT_EQ(form->windowModality(), Qt::NonModal);
+    }
 }
 
 }  // namespace

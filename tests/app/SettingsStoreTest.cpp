@@ -1,11 +1,15 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <gtest/gtest.h>
 
 #include "app/InitShell.h"
 #include "app/SettingsStore.h"
+#include "app/WindowLayout.h"
 #include "support/FreshApp.h"
+#include "support/FullFilesystem.h"
 
 namespace {
 
@@ -270,6 +274,98 @@ TEST_F(SettingsStoreTest, SavedValuesReadBackExactly)
     EXPECT_EQ(app().settings.VerGoogle, 812);
     EXPECT_TRUE(app().settings.flagSaveForms);
     EXPECT_EQ(app().settings.Sostavil, saved.Sostavil);
+}
+
+// A bound on outside input or on a wait that is out of its range is named at start, and
+// its default used; a sound one is kept.
+TEST_F(SettingsStoreTest, BoundsOutOfTheirRangeAreNamedAndTakeTheirDefaults)
+{
+    start();
+    put("NetQueueMaxBytes", "-5");
+    put("TileLoadTimeoutMs", "0");
+    put("TileMaxBytes", "1048576");
+    prompts.clear();
+    start();
+    const Settings defaults;
+    EXPECT_EQ(app().settings.NetQueueMaxBytes, defaults.NetQueueMaxBytes);
+    EXPECT_EQ(app().settings.TileLoadTimeoutMs, defaults.TileLoadTimeoutMs);
+    EXPECT_EQ(app().settings.TileMaxBytes, 1048576);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    const QString told = prompts.shown()[0].text;
+    EXPECT_TRUE(told.contains(QStringLiteral("NetQueueMaxBytes = -5 (допустимо от 1 до 2147483647), взято %1")
+                                  .arg(defaults.NetQueueMaxBytes)))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("TileLoadTimeoutMs = 0")) << told.toStdString();
+    EXPECT_FALSE(told.contains("TileMaxBytes")) << told.toStdString();
+}
+
+// Settings and the window layout kept as links (a dotfile manager's) are saved where the
+// links lead; the links stay, and nothing is left beside either file.
+TEST_F(SettingsStoreTest, SettingsAndLayoutKeptAsLinksAreSavedThroughThem)
+{
+    start();
+    QTemporaryDir dotfiles;
+    const QString realSettings = dotfiles.filePath("sartol.conf");
+    ASSERT_TRUE(QFile::rename(iniPath, realSettings));
+    ASSERT_TRUE(QFile::link(realSettings, iniPath));
+    const QString realLayout = dotfiles.filePath("Options.xml");
+    QFile layout(realLayout);
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("<Options><Form><Name>frmPlan</Name><Top>10</Top></Form></Options>");
+    layout.close();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(app().optionsFile()).absolutePath()));
+    ASSERT_TRUE(QFile::link(realLayout, app().optionsFile()));
+    app().setSettingsBackend(std::make_unique<QSettings>(iniPath, QSettings::IniFormat));
+    start();
+    ASSERT_TRUE(app().optionsDoc.LoadOptionsXml(app().optionsFile(), QString()));
+    app().optionsDoc.WriteFormProp("frmPlan", "Top", 42);
+    app().settings.Sostavil = "Петренко П.П.";
+    prompts.clear();
+
+    Init::SaveSettings();
+
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(QFileInfo(iniPath).symLinkTarget(), realSettings);
+    EXPECT_EQ(QFileInfo(app().optionsFile()).symLinkTarget(), realLayout);
+    EXPECT_EQ(QSettings(realSettings, QSettings::IniFormat).value("Startup/Sostavil").toString(), "Петренко П.П.");
+    WindowLayout reread;
+    ASSERT_TRUE(reread.LoadOptionsXml(realLayout, QString()));
+    EXPECT_EQ(reread.ReadFormProp("frmPlan", "Top"), 42);
+    EXPECT_EQ(QDir(dotfiles.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"Options.xml", "sartol.conf"}));
+}
+
+// The settings need room only where they are kept: a full temporary folder does not stop
+// them; a full disk where they are kept is told in the disk's own words.
+TEST_F(SettingsStoreTest, SettingsNeedRoomOnlyWhereTheyAreKept)
+{
+    start();
+    FullFilesystem temporary;
+    SKIP_UNLESS_MOUNTED(temporary);
+    temporary.fill();
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    app().settings.Sostavil = "Петренко П.П.";
+    prompts.clear();
+    Init::SaveSettings();
+    qputenv("TMPDIR", before);
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(stored("Sostavil"), "Петренко П.П.");
+
+    FullFilesystem kept;
+    ASSERT_TRUE(kept.mounted());
+    const QString keptPath = kept.filePath("sartol.conf");
+    ASSERT_TRUE(QFile::copy(iniPath, keptPath));
+    app().setSettingsBackend(std::make_unique<QSettings>(keptPath, QSettings::IniFormat));
+    start();
+    const FullFilesystem::Files unchanged = kept.files();
+    kept.fill();
+    app().settings.Sostavil = "Іваненко І.І.";
+    prompts.clear();
+    Init::SaveSettings();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown()[0].text.contains("No space left on device")) << prompts.shown()[0].text.toStdString();
+    EXPECT_EQ(kept.changesSince(unchanged), "");
 }
 
 }  // namespace

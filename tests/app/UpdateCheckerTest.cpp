@@ -13,12 +13,19 @@
 #include "app/UpdateChecker.h"
 #include "platform/io/AtomicFile.h"
 #include "support/FreshApp.h"
+#include "support/FullFilesystem.h"
 #include "support/PeakMemory.h"
 
 namespace {
 const QByteArray InfoPath = "/update/updateinfo14.txt";
 const QByteArray PackagePath = "/update/zvkUpdateService.zip";
 const QString Question = QStringLiteral("Обнаружена новая версия ПК ZVK,\nхотите установить обновление?");
+
+QByteArray bytesIn(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
 
 using Route = LoopbackHttpServer::Route;
 
@@ -94,26 +101,34 @@ TEST_F(UpdateCheckerTest, AcceptedUpdateIsUnpackedIntoTheUserFolderAndNotStarted
     EXPECT_EQ(waits, 1);
 }
 
+// Nothing is offered, and nothing said, when there is no offer or no information; a server
+// that holds the information back past the time-out is named, as it is no answer of "up to date".
 TEST_F(UpdateCheckerTest, NothingIsAskedWithoutAnOffer)
 {
     struct Case {
         const char* name;
         LoopbackHttpServer::Route info;
+        const char* told;  // empty: nothing
     };
     const Case cases[] = {
-        {"up to date", Route::ok("14;14.7.0;14.7.1\r\n")},
-        {"empty body", Route::ok("")},
-        {"missing file", Route::error(404, "14;14.7.0;14.7.5")},
-        {"no answer", Route::noAnswer()},
-        {"short body", Route::ok("14;14.7.0;14.7.5").announcing(500, false)},
+        {"up to date", Route::ok("14;14.7.0;14.7.1\r\n"), ""},
+        {"empty body", Route::ok(""), ""},
+        {"missing file", Route::error(404, "14;14.7.0;14.7.5"), ""},
+        {"no answer", Route::noAnswer(), "не прислал сведения об обновлениях за 0.40 с."},
+        {"short body", Route::ok("14;14.7.0;14.7.5").announcing(500, false), ""},
     };
     for (const Case& c : cases) {
+        prompts.clear();
         LoopbackHttpServer own;
         own.route(InfoPath, c.info);
         UpdateChecker quick(own.host());
         quick.setTimeouts({400, 400});
         quick.CheckUpdate();
-        EXPECT_TRUE(prompts.shown().empty()) << c.name;
+        const QString told = QString::fromUtf8(c.told);
+        EXPECT_EQ(prompts.texts().size(), told.isEmpty() ? 0 : 1) << c.name;
+        if (!told.isEmpty()) {
+            EXPECT_EQ(prompts.texts().value(0), QStringLiteral("Сервер обновлений %1 ").arg(own.host()) + told) << c.name;
+        }
         EXPECT_EQ(own.requestedPaths(), QList<QByteArray>({InfoPath})) << c.name;
     }
 }
@@ -139,12 +154,13 @@ TEST_F(UpdateCheckerTest, FailedDownloadsSayWhyAndLeaveNothing)
         QString shown;  // the start of the one message, empty for none
     };
     const Case cases[] = {
-        {"missing package", Route::error(404), unreachable},
-        {"no length", Route::ok(package).withoutLength(), unreachable},
+        {"missing package", Route::error(404), unreachable + ": сервер ответил кодом HTTP 404"},
+        {"no length", Route::ok(package).withoutLength(), unreachable + ": сервер не сообщил длину пакета (Content-Length)"},
         {"broken off", Route::ok(package).announcing(package.size() + 100, false),
          QStringLiteral("Пакет обновления загружен не полностью: получено %1 из %2 байт.").arg(package.size()).arg(package.size() + 100)},
-        {"stalled", Route::ok(package).announcing(package.size() + 100, true), "Ошибка соединения с сервером"},
-        {"no answer", Route::noAnswer(), "Ошибка соединения с сервером"},
+        {"stalled", Route::ok(package).announcing(package.size() + 100, true),
+         "Ошибка соединения с сервером\nПакет обновления не получен за 1.50 с."},
+        {"no answer", Route::noAnswer(), "Ошибка соединения с сервером\nПакет обновления не получен за 1.50 с."},
         {"not a package", Route::ok("<html>sorry</html>"), "Пакет обновления отклонен и удален: файл "},
         {"announced too large", Route::zeroBytes(qint64(1) << 30),
          "Пакет обновления не загружен: он больше 65536 байт (настройка UpdatePackageMaxBytes)."},
@@ -269,6 +285,95 @@ TEST_F(UpdateCheckerTest, AZipBombIsRefusedAndLeavesNothing)
                   "Пакет обновления отклонен и удален: файл «zvkUpdateService.exe» распаковывается более чем в 100 раз "
                   "больше своего сжатого размера (так устроены «zip-бомбы») (настройка UpdateUnpackMaxRatio).");
         EXPECT_TRUE(filesBelow(checker->updateFolder()).isEmpty());
+    }
+}
+
+// A new package that cannot be unpacked (an unsafe entry, a zip bomb, a write that fails)
+// leaves the earlier update, its folder and its package, byte for byte; a good one then
+// replaces it whole.
+TEST_F(UpdateCheckerTest, AnUpdateThatCannotBeUnpackedKeepsTheEarlierOne)
+{
+    const QString package = QDir(checker->updateFolder()).filePath("zvkUpdateService.zip");
+    const auto install = [&](const QByteArray& zip) {
+        prompts.clear();
+        offer();
+        server.route(PackagePath, Route::ok(zip));
+        prompts.answer(Prompts::Answer::Yes);
+        checker->CheckUpdate();
+        return shownAfterQuestion();
+    };
+    const QByteArray earlier = ZipBuilder().add("zvkUpdateService.exe", "MZ old").add("doc/readme.txt", "old").bytes();
+    ASSERT_EQ(install(earlier).size(), 1);
+    ASSERT_EQ(filesBelow(checker->unpackFolder()), QStringList({"doc/readme.txt", "zvkUpdateService.exe"}));
+
+    struct Case {
+        const char* what;
+        QByteArray package;
+        bool failingWrite;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"unsafe entry", ZipBuilder().add("zvkUpdateService.exe", "MZ new").add("../evil.exe", "x").bytes(), false,
+         "ведет за пределы папки распаковки"},
+        {"zip bomb", ZipBuilder().add("zvkUpdateService.exe", "MZ new").addZeros("data.bin", 64 << 20).bytes(), false,
+         "(настройка UpdateUnpackMaxRatio)"},
+        {"failed write", ZipBuilder().add("zvkUpdateService.exe", "MZ new").add("doc/new.txt", "new").bytes(), true,
+         "не удалось записать «doc/new.txt»: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.failingWrite)
+            AtomicFile::setFaultHook([](AtomicFile::Stage stage, const QString& target) {
+                return stage == AtomicFile::Stage::Write && target.endsWith("new.txt");
+            });
+        const QStringList shown = install(c.package);
+        AtomicFile::setFaultHook({});
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith("Пакет обновления отклонен и удален: ")) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.reason))) << shown[0].toStdString();
+        EXPECT_EQ(filesBelow(checker->unpackFolder()), QStringList({"doc/readme.txt", "zvkUpdateService.exe"}));
+        EXPECT_EQ(bytesIn(QDir(checker->unpackFolder()).filePath("zvkUpdateService.exe")), "MZ old");
+        EXPECT_EQ(bytesIn(package), earlier);
+        EXPECT_EQ(QDir(checker->updateFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList({"zvkUpdateService", "zvkUpdateService.zip"}));
+    }
+
+    const QByteArray newer = ZipBuilder().add("zvkUpdateService.exe", "MZ new").add("lib/a.dll", "a").bytes();
+    ASSERT_EQ(install(newer).size(), 1);
+    EXPECT_EQ(filesBelow(checker->unpackFolder()), QStringList({"lib/a.dll", "zvkUpdateService.exe"}));
+    EXPECT_EQ(bytesIn(package), newer);
+}
+
+// The update folder on a small disk: a package that fits but unpacks to more than the disk
+// holds is refused before anything is written, its headers honest; when they lie, the write
+// that fills the disk is refused. Either way the earlier update stays and the reason is the
+// disk's.
+TEST_F(UpdateCheckerTest, NoRoomToUnpackKeepsTheEarlierUpdateAndSaysTheDiskIsFull)
+{
+    ASSERT_TRUE(QDir().mkpath(checker->updateFolder()));
+    FullFilesystem disk(QStringLiteral("1m"), checker->updateFolder());
+    SKIP_UNLESS_MOUNTED(disk);
+    prompts.clear();
+    offer();
+    server.route(PackagePath, Route::ok(ZipBuilder().add("zvkUpdateService.exe", "MZ old").bytes()));
+    prompts.answer(Prompts::Answer::Yes);
+    checker->CheckUpdate();
+    ASSERT_EQ(filesBelow(checker->unpackFolder()), QStringList({"zvkUpdateService.exe"}));
+
+    QByteArray text;
+    for (int line = 0; text.size() < (3 << 20); ++line) text += "line " + QByteArray::number(line) + " of the new part\n";
+    const QByteArray large = ZipBuilder().add("data/part.txt", text).bytes();
+    ASSERT_LT(large.size(), 512 * 1024);
+    const FullFilesystem::Files before = disk.files();
+    for (const QByteArray& zip : {large, ZipBuilder::withUnpackedSizes(large, 100)}) {
+        prompts.clear();
+        offer();
+        server.route(PackagePath, Route::ok(zip));
+        prompts.answer(Prompts::Answer::Yes);
+        checker->CheckUpdate();
+        ASSERT_EQ(shownAfterQuestion().size(), 1);
+        EXPECT_TRUE(shownAfterQuestion()[0].contains("No space left on device")) << shownAfterQuestion()[0].toStdString();
+        EXPECT_EQ(disk.changesSince(before), "");
     }
 }
 

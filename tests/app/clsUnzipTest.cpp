@@ -177,3 +177,31 @@ TEST(clsUnzipTest, AFailedWriteRemovesWhatTheCallWroteAndKeepsWhatWasThere)
     EXPECT_EQ(filesBelow(work.filePath("out")), QStringList({"first.txt", "mine.txt", "sub/deep/third.txt", "sub/second.txt"}));
     EXPECT_EQ(unzip.extractedFiles().size(), 3);
 }
+
+// Progress comes every few entries, grows, and ends at the whole; a stop asked for between
+// entries ends the unpack as a refusal does: nothing is left and the reason is told.
+TEST(clsUnzipTest, TellsProgressAndStopsWhenAsked)
+{
+    QTemporaryDir work;
+    const QString zip = work.filePath("p.zip");
+    ZipBuilder builder;
+    for (int i = 0; i < 300; ++i) builder.add(QStringLiteral("part/file%1.txt").arg(i), QByteArray(100, char('a' + i % 26)));
+    ASSERT_TRUE(builder.write(zip));
+
+    QList<std::pair<qint64, qint64>> told;
+    clsUnzip whole;
+    whole.setProgress([&](qint64 done, qint64 total) { told.append({done, total}); });
+    ASSERT_TRUE(whole.UnzipFiles(zip, "*.*", work.filePath("whole"))) << whole.lastError().toStdString();
+    ASSERT_GE(told.size(), 3);
+    EXPECT_LT(told.size(), 50);
+    EXPECT_EQ(told.last(), std::make_pair(qint64(30000), qint64(30000)));
+    for (qsizetype i = 1; i < told.size(); ++i) EXPECT_GE(told[i].first, told[i - 1].first);
+
+    clsUnzip stopped;
+    bool stop = false;
+    stopped.setProgress([&](qint64 done, qint64) { stop = done >= 10000; });
+    stopped.setStopRequested([&] { return stop; });
+    EXPECT_FALSE(stopped.UnzipFiles(zip, "*.*", work.filePath("stopped")));
+    EXPECT_EQ(stopped.lastError(), "распаковка прервана пользователем");
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("stopped")));
+}

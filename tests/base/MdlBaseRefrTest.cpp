@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "support/BaseFixture.h"
@@ -221,6 +222,24 @@ TEST_F(MdlBaseRefrTest, DeletingMovesTheFileBesideEarlierOnesAndDropsTheRecord)
     EXPECT_EQ(project->Id_iBase, 2);
     EXPECT_EQ(project->iFullFileName(), storedPath("files/2-plan.in4"));
     EXPECT_EQ(prompts.texts().size(), 1);
+}
+
+// A link at the free name, even one that leads nowhere, occupies it: the file goes to the
+// next name and the link is left alone.
+TEST_F(MdlBaseRefrTest, DeletingPassesALinkAtTheFreeName)
+{
+    store(makeIn4("plan.in4"));
+    QDir(baseFolder.path()).mkdir("fordelited");
+    ASSERT_TRUE(QFile::link(baseFolder.filePath("nowhere/plan.in4"), baseFolder.filePath("fordelited/1-plan.in4")));
+    auto project = openFromBase("files/1-plan.in4", 1);
+    const QByteArray content = bytesOf(project->iFullFileName());
+    prompts.answer(Prompts::Answer::Yes);
+    mdlBaseRefr::DelProjFromBase();
+    EXPECT_EQ(prompts.texts().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(bytesOf(baseFolder.filePath("fordelited/1-plan_1.in4")), content);
+    EXPECT_TRUE(QFileInfo(baseFolder.filePath("fordelited/1-plan.in4")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(baseFolder.filePath("nowhere")));
+    EXPECT_FALSE(project->iFromBase());
 }
 
 TEST_F(MdlBaseRefrTest, ARecordThatCannotGoTakesItsFileBack)

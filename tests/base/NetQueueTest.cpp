@@ -62,7 +62,7 @@ TEST_F(NetQueueTest, QueuedTextsAreLoadedInOrderWhenCode999Arrives)
     toBase.OnBaseMessage(999, "");
     ASSERT_TRUE(allLoaded(3));
     EXPECT_EQ(loader.loaded, in4s({"first", "second", "third"}));
-    EXPECT_EQ(toBase.queuedChars(), 0);
+    EXPECT_EQ(toBase.queuedBytes(), 0);
     EXPECT_TRUE(told.isEmpty());
 }
 
@@ -116,17 +116,18 @@ TEST_F(NetQueueTest, TextsThatAreNotIn4AreIgnoredWithOneMessage)
         EXPECT_TRUE(NetIn4Text::isIn4(QString::fromUtf8(section))) << section;
 }
 
-// The queue holds a set number of characters; what comes beyond is dropped and told once,
-// until the queue is loaded.
-TEST_F(NetQueueTest, TheQueueIsCappedAndSaysWhenItDrops)
+// The queue holds a set number of bytes, two a character as the texts are held; what comes
+// beyond is dropped and told once, until the queue is loaded.
+TEST_F(NetQueueTest, TheQueueIsCappedInBytesAndSaysWhenItDrops)
 {
     const QString big = in4("x") + QString(1000, u'a');
-    toBase.setMaxQueuedChars(3 * big.size());
+    const qint64 cap = 3 * 2 * big.size();
+    toBase.setMaxQueuedBytes(cap);
     for (int i = 0; i < 10; ++i) toBase.OnBaseMessage(10, big);
     EXPECT_EQ(toBase.colNetQueue().size(), 3);
-    EXPECT_EQ(toBase.queuedChars(), 3 * big.size());
+    EXPECT_EQ(toBase.queuedBytes(), cap);
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("не более %1 байт (настройка NetQueueMaxBytes)").arg(3 * big.size())));
+    EXPECT_TRUE(told[0].contains(QStringLiteral("не более %1 байт (настройка NetQueueMaxBytes)").arg(cap)));
 
     toBase.OnBaseMessage(999, "");
     ASSERT_TRUE(allLoaded(3));

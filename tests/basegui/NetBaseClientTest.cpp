@@ -232,8 +232,9 @@ TEST_F(NetBaseClientTest, TheReceiveQueueStopsAtItsCap)
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return client().netService().bufferedBytes() == 0; }, kWaitMs));
     QTest::qWait(100);
-    EXPECT_EQ(client().toBase().colNetQueue().size(), 7);
-    EXPECT_LE(client().toBase().queuedChars(), 8 << 20);
+    // Each text of a mebibyte of letters takes two in the queue.
+    EXPECT_EQ(client().toBase().colNetQueue().size(), 3);
+    EXPECT_LE(client().toBase().queuedBytes(), 8 << 20);
     EXPECT_LT(memory.growth(), qint64(64) << 20);
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.shown()[0].text.contains("(настройка NetQueueMaxBytes)"));

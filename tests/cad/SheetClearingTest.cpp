@@ -171,6 +171,33 @@ TEST_F(SheetClearingTest, CoordinateTableGoesWholeFromAnywhereOnTheSheet)
     }
 }
 
+// A table whose corner was picked near the sheet's right edge reaches past it: its frame's
+// right border and the text beside it lie wholly off the sheet, joined to the rest, and go
+// with it; a line of the layer that touches none of it stays.
+TEST_F(SheetClearingTest, CoordinateTableReachingOffTheSheetGoesWhole)
+{
+    const struct {
+        const char* name;
+        double edge;  // the sheet's right edge
+    } cases[] = {{"ClearAreaT8", 297}, {"ClearAreaA4 AutoCAD", 210}, {"ClearAreaA4 nanoCAD", 210},
+                 {"ClearAreaA3 AutoCAD", 420}, {"ClearAreaA3 nanoCAD", 420}};
+    for (const auto& c : cases) {
+        const Routine& routine = *std::find_if(std::begin(Routines), std::end(Routines),
+                                               [&](const Routine& r) { return r.name == std::string(c.name); });
+        attach(routine.cad);
+        const double left = c.edge - 50, right = c.edge + 12;
+        add("Line Таблица координат", {left, 120, 0}, {right, 120, 0});
+        add("Line Таблица координат", {right, 120, 0}, {right, 60, 0});
+        add("Line Таблица координат", {right, 60, 0}, {left, 60, 0});
+        add("Line Таблица координат", {left, 60, 0}, {left, 120, 0});
+        add("Text Таблица координат", {right - 8, 90, 0});
+        add("Line Таблица координат", {right + 20, 60, 0}, {right + 20, 120, 0});
+        routine.clear();
+        EXPECT_EQ(remaining(), QStringList{"Line Таблица координат"}) << c.name;
+        EXPECT_EQ(drawing().ModelSpace().entities().back()->extents().min.x, right + 20) << c.name;
+    }
+}
+
 TEST_F(SheetClearingTest, TemplateEightKeepsATextBelowItsPlanArea)
 {
     attachAutoCad(PlanLayers);

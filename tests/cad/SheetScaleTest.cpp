@@ -112,19 +112,43 @@ TEST_F(SheetScaleTest, TypedAnswerSetsTheScaleUnsnapped)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_F(SheetScaleTest, NanoCadPromptHasNoLineBreakAndShowsTheSingleEntry)
+// The list's single-precision 1:100 and 1:200 are offered as a user types them, and so is a
+// kept scale beyond the list with a fraction, in the user's decimal separator.
+TEST_F(SheetScaleTest, NanoCadPromptHasNoLineBreakAndShowsTheScaleAsTyped)
 {
     attachNanoCad();
-    setContour({{0, 0}, {5, 0}, {5, 3}});
     sheet().sheetField = 110;
-    input.answerText(QString());
+    const struct {
+        SheetFixture::Vertices contour;
+        double planScale;  // before; 0 computes it
+        bool automatic;
+        const char* offered;
+        const char* offeredUkrainian;
+    } cases[] = {
+        {{{0, 0}, {5, 0}, {5, 3}}, 0, true, "100", "100"},
+        {{{0, 0}, {20, 0}, {20, 3}}, 0, true, "200", "200"},
+        {{{0, 0}, {5, 0}, {5, 3}}, 20000.0005, false, "20000000.5", "20000000,5"},
+    };
+    for (const auto& c : cases) {
+        setContour(c.contour);
+        app().settings.flagScaleAuto = c.automatic;
+        for (const bool ukrainian : {false, true}) {
+            QLocale::setDefault(ukrainian ? QLocale(QLocale::Ukrainian, QLocale::Ukraine) : QLocale::c());
+            sheet().planScale = c.planScale;
+            input.answerText(QString());
+            mdlAcadFunction::DefineScale();
+            const char* offered = ukrainian ? c.offeredUkrainian : c.offered;
+            EXPECT_EQ(input.prompts().last(), QStringLiteral("Введите масштаб (%1) ").arg(QString::fromUtf8(offered)));
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(sheet().planScale, 20000.0005) << "the scale itself is what it was";
+    sheet().planScale = 0;
+    app().settings.flagScaleAuto = true;
+    setContour({{0, 0}, {5, 0}, {5, 3}});
     input.answerText(QString());
     mdlAcadFunction::DefineScale();
-    EXPECT_EQ(sheet().planScale, double(0.1f));
-    EXPECT_EQ(input.prompts().last(), "Введите масштаб (100.000001490116) ");
-    QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
-    mdlAcadFunction::DefineScale();
-    EXPECT_EQ(input.prompts().last(), "Введите масштаб (100,000001490116) ");
+    EXPECT_EQ(sheet().planScale, double(0.1f)) << "only the offer is rounded";
 }
 
 // The previous plan's scale (a typed one too) is snapped again and offered again.

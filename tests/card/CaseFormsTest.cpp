@@ -17,8 +17,6 @@ struct CaseFormCase {
 
 Routine routine(const std::string& name)
 {
-    if (name == "FirstWord") return [](const QString& text) { return std::optional<QString>(mdlRegCard::FirstWord(text)); };
-    if (name == "SecondWord") return mdlRegCard::SecondWord;
     if (name == "RodOi") return mdlRegCard::RodOi;
     if (name == "AdjRod") return mdlRegCard::AdjRod;
     if (name == "SovetRod") return mdlRegCard::SovetRod;
@@ -34,9 +32,15 @@ TEST(CaseForms, EndingsOfCouncilDistrictAndRegionNames)
         {"SovetRod", "Іванівська сільська", "Іванівської сільської"},
         {"SovetRod", "Іванівська сільська рада", "Іванівської сільської"},
         {"SovetRod", "Велика-Олександрівська селищна", "Великої-Олександрівської селищної"},
-        {"SovetRod", " Іванівська сільська", " Іванівської"},
+        {"SovetRod", " Іванівська  сільська ", "Іванівської сільської"},
         {"SovetRod", "Іванівська", std::nullopt},
-        {"SovetRod", "Іванівська-А-Б сільська", " сільської"},
+        {"SovetRod", "Іванівська рада", std::nullopt},
+        {"SovetRod", "Гаї-за-Рудівська сільська", "Гаї-за-Рудівської сільської"},
+        {"SovetRod", "Губинська Перша сільська", "Губинської Першої сільської"},
+        {"SovetRod", "Бахмацька міська", "Бахмацької міської"},
+        {"SovetRod", "Кам'янець-Подільська міська", "Кам'янець-Подільської міської"},
+        {"SovetRod", "Аерофлотська селищна рада", "Аерофлотської селищної"},
+        {"SovetRod", "Іванівська - сільська", std::nullopt},
         {"RaionRod", "Київський", "Київського"},
         {"RAdmRod", "Київський", "Київської"},
         {"RAdmIm", "Київський", "Київська"},
@@ -51,14 +55,9 @@ TEST(CaseForms, EndingsOfCouncilDistrictAndRegionNames)
         {"AdjRod", "Ново-Іванівська", "Ново-Іванівської"},
         {"AdjRod", "Кам'янець-Подільська", "Кам'янець-Подільської"},
         {"AdjRod", "Велика - Олександрівська", "Великої-Олександрівської"},
-        {"AdjRod", "Велика-Нова-Іванівська", ""},
+        {"AdjRod", "Велика-Нова-Іванівська", "Великої-Нової-Іванівської"},
         {"AdjRod", "Велика-", std::nullopt},
         {"AdjRod", "Ново- ", std::nullopt},
-        {"FirstWord", "Іванівська сільська", "Іванівська"},
-        {"FirstWord", " Іванівська сільська", ""},
-        {"SecondWord", "Іванівська сільська рада", "сільська"},
-        {"SecondWord", "Іванівська  сільська", ""},
-        {"SecondWord", "Іванівська", std::nullopt},
     };
     for (const CaseFormCase& c : cases) {
         const std::optional<QString> expected =
@@ -69,7 +68,7 @@ TEST(CaseForms, EndingsOfCouncilDistrictAndRegionNames)
 
 TEST(CaseForms, ABlankNameGivesTheEmptyTextFromEveryRoutine)
 {
-    for (const char* name : {"FirstWord", "SecondWord", "RodOi", "AdjRod", "SovetRod", "RaionRod", "RAdmRod", "RAdmIm",
+    for (const char* name : {"RodOi", "AdjRod", "SovetRod", "RaionRod", "RAdmRod", "RAdmIm",
                              "OblastRod"})
         for (const QString& blank : {QString(), QStringLiteral("   ")})
             EXPECT_EQ(routine(name)(blank), std::optional<QString>(QString())) << name;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #include "card/CardDocumentFixture.h"
+#include "card/RefusedTemplates.h"
 #include "office/CardPrinter.h"
 #include "office/CardTarget.h"
 #include "office/RegCardCommands.h"
@@ -176,6 +179,42 @@ TEST_F(RegCardCommandsTest, AMissingTemplateMeansNoWord)
     mdlRegCard::CardAutomat({1}, true);
     EXPECT_EQ(prompts.texts(), (QStringList{"Word не найден", "Word не найден", "Ошибка заполнения карточки"}));
     EXPECT_TRUE(printer->jobs.isEmpty());
+}
+
+QByteArray fileHash(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+}
+
+// A card template of the user's that the engine refuses is told with its file and the
+// reason, not taken for a missing Word, and the card filled before stays as it was.
+TEST_F(RegCardCommandsTest, AUsersTemplateThatIsRefusedIsToldWithItsReason)
+{
+    select(document->Doc_ID);
+    mdlRegCard::EditCard();
+    ASSERT_EQ(prompts.shownDocuments(), QStringList{mdlRegCard::FilledCardPath()});
+    const QByteArray filled = fileHash(mdlRegCard::FilledCardPath());
+    const QString own = QDir(app().userDataFolder()).filePath(QStringLiteral("карточка/карточка.docx"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(own).absolutePath()));
+    for (const RefusedTemplates::Kind& kind : RefusedTemplates::kKinds) {
+        prompts.clear();
+        ASSERT_TRUE(kind.write(own, true)) << kind.name;
+        ASSERT_EQ(mdlRegCard::CardTemplatePath(), own);
+        mdlRegCard::EditCard();
+        ASSERT_EQ(prompts.texts().size(), 1u) << kind.name << ": " << prompts.texts().join(u'|').toStdString();
+        const QString message = prompts.texts().first();
+        EXPECT_TRUE(message.contains(own) && message.contains(QString::fromUtf8(kind.reason)))
+            << kind.name << ": " << message.toStdString();
+        EXPECT_FALSE(app().regCard().flagWordOn);
+        EXPECT_EQ(fileHash(mdlRegCard::FilledCardPath()), filled) << kind.name;
+
+        mdlRegCard::CardAutomat({1}, true);
+        EXPECT_EQ(prompts.texts().mid(1), (QStringList{message, "Ошибка заполнения карточки"})) << kind.name;
+        EXPECT_TRUE(printer->jobs.isEmpty());
+    }
+    EXPECT_TRUE(LibreOffice().text(mdlRegCard::FilledCardPath()).contains(QStringLiteral("Перший")));
 }
 
 TEST_F(RegCardCommandsTest, BatchPrintsEachCardInItsJobs)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "card/RefusedTemplates.h"
 #include "card/TemplFillFixture.h"
 #include "office/RegCardState.h"
 #include "office/TemplToWord.h"
@@ -80,6 +81,47 @@ TEST_P(TemplFillCommandTest, AnExchangeFileWithoutExtensionIsReportedBeforeAnyth
     GetParam().run();
     EXPECT_EQ(messages(), QStringList{"Ошибка определения имени файла"});
     EXPECT_EQ(prompts.shown().size(), 1u);
+}
+
+// A template that cannot be read is refused before anything is written: the document an
+// earlier fill wrote stays as it was, and the one message names the template chosen and the
+// reason, never an office program that is "not found".
+TEST_P(TemplFillCommandTest, ARefusedTemplateLeavesTheEarlierFilledDocumentAsItWas)
+{
+    runWithTemplate();
+    ASSERT_EQ(prompts.shownDocuments(), QStringList{filledPath()});
+    const QByteArray filled = fileHash(filledPath());
+    LibreOffice office;
+    const QString filledText = office.text(filledPath());
+    ASSERT_TRUE(filledText.contains(QStringLiteral("Петренко"))) << filledText.toStdString();
+    const QString format = QString::fromLatin1(GetParam().format);
+    for (const RefusedTemplates::Kind& kind : RefusedTemplates::kKinds) {
+        prompts.clear();
+        const QString refused = userFolder.filePath(QStringLiteral("зіпсований.") + format);
+        ASSERT_TRUE(kind.write(refused, format == u"docx")) << kind.name;
+        prompts.answerFile(refused);
+        GetParam().run();
+        ASSERT_EQ(messages().size(), 1) << kind.name << ": " << messages().join(u'|').toStdString();
+        const QString message = messages().first();
+        EXPECT_TRUE(message.contains(refused)) << kind.name << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(kind.reason))) << kind.name << ": " << message.toStdString();
+        EXPECT_TRUE(prompts.shownDocuments().isEmpty()) << kind.name;
+        EXPECT_EQ(fileHash(filledPath()), filled) << kind.name;
+        expectReleased();
+    }
+    EXPECT_EQ(office.text(filledPath()), filledText);
+}
+
+// A contour that closes on its first point lists it twice; it is one turning point.
+TEST_P(TemplFillCommandTest, ThePointCountIsTheParcelsTurningPoints)
+{
+    QStringList closed;
+    for (int point = 1; point <= 26; ++point) closed << QString::number(point);
+    closed << QStringLiteral("1");
+    parcel->ColMetric = closed;
+    runWithTemplate();
+    const QString text = LibreOffice().text(filledPath());
+    EXPECT_TRUE(text.contains(QStringLiteral("точок: 26."))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WordAndWriter, TemplFillCommandTest, testing::ValuesIn(kCommands),

@@ -9,7 +9,8 @@
 namespace {
 
 // A land use of one kind whose IN4 fields are filled and whose block of that kind is
-// complete (the writer's own shape, every element given text). The check copies the IN4
+// complete (the writer's own shape, every element given text; the sublessee a person, as
+// its tax number says). The check copies the IN4
 // fields into the block before it looks, so a field the block shares with them is
 // emptied through the field.
 class UgodieXmlChecksTest : public CheckFixture {
@@ -197,11 +198,18 @@ TEST_F(UgodieXmlChecksTest, ASubleaseReportsByItsBranchesOnItsOwnElementNames)
     const Case cases[] = {
         {s, none, {}, {}},
         {s, none, {{E::Remove, ".//Subleasees"}}, {o + "110;1|Отсутствует информация о субарендатора"}},
-        {s, none, {{E::Remove, ".//Subleasee/NaturalPerson"}, {E::Empty, ".//Subleasee/LegalEntity/EDRPOU"}},
+        // An entity's code makes the sublessee an entity.
+        {s,
+         [](mUgodie& u) {
+             u.SL_SubOr2_Ink = "12345678";
+             u.SL_L();
+             fillLeaves(u.SubleaseInfo(), QStringLiteral("1"));
+         },
+         {{E::Empty, ".//Subleasee/LegalEntity/EDRPOU"}},
          {o + "111;1|Не введено ЕГРПОУ субарендатора"}},
         {s, none, {{E::Empty, ".//Subleasee/NaturalPerson/Passport/PassportIssuedDate"}},
          {o + "134;1|Не введено дата выдачи документа субарендатору"}},
-        {s, none, {{E::Remove, ".//Subleasee/NaturalPerson/Address"}, {E::Remove, ".//Subleasee/LegalEntity/Address"}},
+        {s, none, {{E::Remove, ".//Subleasee/NaturalPerson/Address"}},
          {o + "120;1|Отсутствует адрес прописки или регистрации субарендатора"}},
         // Area and registration come before the term.
         {s, none, {{E::Empty, ".//RegistrationNumber"}, {E::Remove, ".//SubleaseTerm"}},

@@ -219,7 +219,7 @@ TEST_F(mUgodieTest, SubleaseeIsAPersonOrAnEntityByTheLengthOfItsCode)
     XmlOps::setText(XmlOps::selectSingle(sublease, "//EDRPOU"), "old");
     person->SL_L();
     EXPECT_EQ(textAt(sublease, "//TaxNumber"), "1234567890");
-    EXPECT_EQ(textAt(sublease, "//EDRPOU"), "");
+    EXPECT_EQ(textAt(sublease, "//EDRPOU"), "<none>") << "the entity's element is gone";
     EXPECT_EQ(textAt(sublease, "//FullName/LastName"), "Іваненко");
     EXPECT_EQ(textAt(sublease, "//FullName/FirstName"), "Петро");
     EXPECT_EQ(textAt(sublease, "//FullName/MiddleName"), "Семенович");
@@ -241,8 +241,56 @@ TEST_F(mUgodieTest, SubleaseeIsAPersonOrAnEntityByTheLengthOfItsCode)
     EXPECT_EQ(entity->SL_L(), "ТОВ \\\"Агро\\\",12345678,-,-,-,-,-,-,-,-");
     EXPECT_EQ(textAt(entity->SubleaseInfo(), "//Name"), "ТОВ \"Агро\"");
     EXPECT_EQ(textAt(entity->SubleaseInfo(), "//EDRPOU"), "12345678");
-    EXPECT_EQ(textAt(entity->SubleaseInfo(), "//TaxNumber"), "");
+    EXPECT_EQ(textAt(entity->SubleaseInfo(), "//TaxNumber"), "<none>") << "the person's element is gone";
     EXPECT_TRUE(entity->LE_Or1_PIB.isEmpty());
+}
+
+// The lessee's element holds the one tenant the record describes: a code of ten
+// characters a person, any other code an entity; without a code the kind the element
+// holds alone stays, and with both kinds still there the name tells.
+TEST_F(mUgodieTest, TheLeaseeIsTheOneTenantTheRecordDescribes)
+{
+    const struct {
+        const char* name;
+        const char* code;
+        bool person;
+    } cases[] = {
+        {"Петренко Іван Іванович", "", true},      {"Петренко І.І.", "", true},
+        {"Петренко-Сидоренко Ганна", "", true},    {"ТОВ \"Агро\"", "", false},
+        {"Київська міська рада", "", false},        {"Агрофірма", "", false},
+        {"ПП Іваненко", "", false},                 {"Петренко Іван Іванович", "1234567890", true},
+        {"Петренко Іван Іванович", "12345678", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.code);
+        const auto landUse = newLandUse();
+        const XmlElem lease = landUse->LeaseInfo();
+        landUse->setLE_L({c.name, c.code, "", "01.02.2010"});
+        landUse->LE_L();
+        const XmlElem leasee = XmlOps::selectSingle(lease, "//Leasees/Leasee");
+        EXPECT_EQ(bool(leasee.child("NaturalPerson")), c.person);
+        EXPECT_EQ(bool(leasee.child("LegalEntity")), !c.person);
+        if (c.person) {
+            EXPECT_EQ(textAt(leasee, "NaturalPerson/FullName/LastName"), QString::fromUtf8(c.name).section(u' ', 0, 0));
+            EXPECT_EQ(textAt(leasee, "NaturalPerson/TaxNumber"), QString::fromUtf8(c.code));
+        } else {
+            EXPECT_EQ(textAt(leasee, "LegalEntity/Name"), QString::fromUtf8(c.name));
+            EXPECT_EQ(textAt(leasee, "LegalEntity/EDRPOU"), QString::fromUtf8(c.code));
+        }
+    }
+
+    // A code given later turns the tenant; taken away, the tenant stays what it is.
+    const auto landUse = newLandUse();
+    const XmlElem leasee = XmlOps::selectSingle(landUse->LeaseInfo(), "//Leasees/Leasee");
+    const std::pair<const char*, bool> codes[] = {{"", true}, {"12345678", false}, {"", false}, {"1234567890", true}};
+    for (const auto& [code, person] : codes) {
+        SCOPED_TRACE(code);
+        landUse->setLE_L({"Петренко Іван Іванович", code});
+        landUse->LE_L();
+        EXPECT_EQ(bool(leasee.child("NaturalPerson")), person);
+        EXPECT_EQ(bool(leasee.child("LegalEntity")), !person);
+    }
+    EXPECT_EQ(textAt(leasee, "NaturalPerson/FullName/MiddleName"), "Іванович");
 }
 
 TEST_F(mUgodieTest, BlockSkeletons)

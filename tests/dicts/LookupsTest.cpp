@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <optional>
+#include <tuple>
 
 #include "DictionaryFolder.h"
 #include "editors/gui/DictionariesBinder.h"
 #include "model/mdlPreobr.h"
+#include "office/CaseForms.h"
+#include "platform/text/CsvDictionaryFile.h"
 
 namespace {
 
@@ -95,6 +100,46 @@ TEST_F(LookupsTest, TheStartLoadsThemThroughItsHookUnlessOneIsSet)
     EXPECT_TRUE(recorded);
 }
 
+// The council of a code: the settlement's; the district's or the city's where the code
+// stops at it or names a district of a city; the region's likewise; none for a unit the
+// dictionaries do not know.
+TEST_F(LookupsTest, TheCouncilOfACodeIsItsSettlementsOrTheUnitAboveThatHasOne)
+{
+    csv("Regions.csv", {"Name;REG_CODE;Rada", "Київська;32;Київська обласна", "м.Київ;80;Київська міська",
+                        "Автономна Республіка Крим;01;"});
+    csv("Raions2.csv", {"Name;TER_CODE_Koatu;Rada", "Макарівський;32227;Макарівська районна",
+                        "м. Біла Церква;32101;Білоцерківська міська", "Голосіївський;80361;", "м. Сімферополь;01101;"});
+    csv("KOATU2.csv", {"Opis;Kod_koat;Rada", "Мотижинська/с.Мотижин;32227843;Мотижинська сільська",
+                       "Залізничний;32101363;"});
+    LoadDictionaries(app());
+    const struct {
+        const char* koatuu;
+        const char* council;
+        int codeLength;
+    } cases[] = {
+        {"3222784301", "Мотижинська сільська", 8}, {"3222700000", "Макарівська районна", 5},
+        {"3210136300", "Білоцерківська міська", 5}, {"3210100000", "Білоцерківська міська", 5},
+        {"8036100000", "Київська міська", 2},      {"8000000000", "Київська міська", 2},
+        {"3200000000", "Київська обласна", 2},     {"3222799900", "", 0},
+        {"3299900000", "", 0},                     {"0110136300", "", 0},
+        {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        const CouncilOfCode council = GetCouncil(app(), QString::fromLatin1(c.koatuu));
+        EXPECT_EQ(council.name, QString::fromUtf8(c.council)) << c.koatuu;
+        EXPECT_EQ(council.codeLength, c.codeLength) << c.koatuu;
+    }
+}
+
+TEST_F(LookupsTest, DictionariesWithoutCouncilsGiveNone)
+{
+    writeAll();
+    LoadDictionaries(app());
+    EXPECT_TRUE(app().councilNames.isEmpty());
+    EXPECT_EQ(GetCouncil(app(), "3222784301").name, "");
+    EXPECT_EQ(GetKoatuName(app(), "3222784301"), "Мотижинська/с.Мотижин");
+}
+
 TEST(DocKindLetter, GivesTheLetterOfTheFirstFourKinds)
 {
     const struct {
@@ -121,6 +166,45 @@ TEST_F(ShippedLookupsTest, AnswerByCodeAndBack)
     EXPECT_EQ(GetPidstavaName(c, "РС"), "Рішення сесії місцевої Ради");
     EXPECT_EQ(GetPidstavaKod(c, "Рішення сесії місцевої Ради"), "РС");
     EXPECT_EQ(GetDocumentTitle(c, "001"), "Пояснювальна записка");
+}
+
+// Every unit of the shipped KOATUU dictionaries has a council whose decisions the
+// documents can name in the genitive, but the autonomous republic: a settlement's own, or
+// for a district of a city the city's, for a district of Kyiv or Sevastopol the city's.
+TEST_F(ShippedLookupsTest, EveryUnitOfTheListHasACouncilInTheGenitive)
+{
+    app().programFolder = QCoreApplication::applicationDirPath();
+    LoadDictionaries(app());
+    int units = 0;
+    for (const auto& [file, codeColumn, zeros] : {std::tuple("KOATU2.csv", "Kod_koat", "00"),
+                                                  std::tuple("Raions2.csv", "TER_CODE_Koatu", "00000"),
+                                                  std::tuple("Regions.csv", "REG_CODE", "00000000")}) {
+        CsvDictionaryFile dictionary;
+        ASSERT_TRUE(dictionary.load(QCoreApplication::applicationDirPath() + "/Base/" + file));
+        const int code = dictionary.column(QString::fromLatin1(codeColumn));
+        dictionary.forEachRow([&](const CsvDictionaryFile::Cells& cells) {
+            const QString koatuu = cells[code].toString() + QString::fromLatin1(zeros);
+            if (koatuu.startsWith(u"01") && koatuu.mid(2) == "00000000") return true;
+            ++units;
+            const QString council = GetCouncil(app(), koatuu).name;
+            static const QRegularExpression kind(QStringLiteral(" (сільська|селищна|міська|районна|обласна)$"));
+            EXPECT_TRUE(kind.match(council).hasMatch()) << koatuu.toStdString() << " " << council.toStdString();
+            const std::optional<QString> genitive = mdlRegCard::SovetRod(council);
+            EXPECT_TRUE(genitive && genitive->endsWith(u"ої")) << koatuu.toStdString();
+            return true;
+        });
+    }
+    EXPECT_EQ(units, 11530 + 691 + 26);
+    const ModelContext& c = app();
+    EXPECT_EQ(GetCouncil(c, "7420310100").name, "Бахмацька міська");
+    EXPECT_EQ(GetCouncil(c, "7420380500").name, "Бахмацька сільська");
+    EXPECT_EQ(GetCouncil(c, "4610136800").name, "Львівська міська");
+    EXPECT_EQ(GetCouncil(c, "8036100000").name, "Київська міська");
+    EXPECT_EQ(GetCouncil(c, "0110165300").name, "Аерофлотська селищна");
+    EXPECT_EQ(GetCouncil(c, "7410700000").name, "Прилуцька міська");
+    EXPECT_EQ(GetCouncil(c, "3210300000").name, "Білоцерківська міська");
+    EXPECT_EQ(GetCouncil(c, "1211000000").name, "Криворізька міська");
+    EXPECT_EQ(GetCouncil(c, "0100000000").name, "");
 }
 
 }  // namespace

@@ -39,14 +39,14 @@ const QHash<QString, QStringList> kCsvColumns = {
     {"UgodieF6zem.csv", {"Opis", "Kod_ugid"}},       {"TipTehDok.csv", {"Opis", "Kod_tiptehdok"}},
     {"TipPilg.csv", {"Opis", "Kod_tip"}},            {"TipPasport.csv", {"Opis", "Kod_tippasp"}},
     {"TipOcenki.csv", {"Opis", "Kod_ocinki"}},       {"Obmeg.csv", {"Opis", "Kod_tipObmeg"}},
-    {"Servituty.csv", {"Opis", "Kod_Serv"}},         {"Regions.csv", {"Name", "REG_CODE"}},
-    {"Raions2.csv", {"Name", "TER_CODE_Koatu"}},     {"PravDok.csv", {"Opis", "Kod_pravdok"}},
+    {"Servituty.csv", {"Opis", "Kod_Serv"}},         {"Regions.csv", {"Name", "REG_CODE", "Rada"}},
+    {"Raions2.csv", {"Name", "TER_CODE_Koatu", "Rada"}}, {"PravDok.csv", {"Opis", "Kod_pravdok"}},
     {"Pilgi.csv", {"Opis", "Kod_pilgi"}},            {"PidstServ.csv", {"Opis", "Kod_pidstserv"}},
     {"TipServitut.csv", {"Opis", "Kod_serv"}},       {"PidstNad.csv", {"Opis", "Kod_pidstav"}},
     {"TipObmeg.csv", {"Opis", "Kod_tipobmeg"}},      {"Country.csv", {"Opis", "CN_ID"}},
     {"OrendaDoc.csv", {"Opis", "Kod_Orenda"}},       {"EdIzmerenia.csv", {"Opis", "Kod_ed"}},
     {"SystKoord.csv", {"Opis", "Kod_sys"}},          {"SystVisot.csv", {"Opis", "Kod_Vis"}},
-    {"KOATU2.csv", {"Opis", "Kod_koat"}},
+    {"KOATU2.csv", {"Opis", "Kod_koat", "Rada"}},
 };
 
 const QStringList kXmlFiles = {
@@ -170,6 +170,10 @@ TEST(ShippedDictionaries, StateClassifiersAreComplete)
          {{"001.01", "Рілля"},
           {"006.04", "Ставки"},
           {"015.03", "Землі, які перебувають у стадії меліоративного освоєння та відновлення родючості"}}},
+        // The land use's own code (IN4 CN) and the land-use list's titles take the same
+        // classifier.
+        {"UgodieF6zem.csv", "Kod_ugid", 50, {{"001.01", "Рілля"}, {"002.02", "Пасовища"}, {"002.03", "Багаторічні насадження"}}},
+        {"LandCode6ZemDictionary.xml", "Key", 50, {{"001.01", "Рілля"}, {"002.00", "Рослинний покрив земель і ґрунти"}}},
         {"StateActTypeDictionary.xml", "Key", 8,
          {{"1", "Державний акт на право колективної власності на землю"},
           {"8", "Державний акт на право постійного користування земельною ділянкою"}}},
@@ -230,7 +234,7 @@ TEST(ShippedDictionaries, PlaceholderRowsAreMarkedAndOnlyWhereNoListIsPublished)
     }
     withPlaceholders.sort();
     EXPECT_EQ(withPlaceholders,
-              QStringList({"Country.csv", "Obmeg.csv", "Servituty.csv", "UgodieF6zem.csv", "UsersF6zem.csv"}));
+              QStringList({"Country.csv", "Obmeg.csv", "Servituty.csv", "UsersF6zem.csv"}));
 }
 
 // The land-purpose classifier in two forms: with the section letter of its chapter

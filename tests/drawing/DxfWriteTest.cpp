@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -162,10 +163,28 @@ TEST_F(DxfWriteTest, ARefusingDiskKeepsTheOlderDrawing)
             ADD_FAILURE() << "the save went through";
         } catch (const CadError& error) {
             EXPECT_TRUE(QString::fromUtf8(error.what()).contains(target)) << error.what();
+            const char* reason = refusal == FullFilesystem::Refusal::Full ? "No space left on device" : "Read-only file system";
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(reason)) << error.what();
         }
         EXPECT_EQ(other->FullName(), "");
         EXPECT_EQ(disk.changesSince(before), "");
     }
+}
+
+// The drawing needs room only where it is saved: a full temporary folder does not stop it.
+TEST_F(DxfWriteTest, AFullTemporaryFolderDoesNotStopTheSave)
+{
+    FullFilesystem temporary;
+    SKIP_UNLESS_MOUNTED(temporary);
+    temporary.fill();
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString target = folder.filePath(QStringLiteral("лист.dxf"));
+    auto drawing = makeSampleDrawing();
+    EXPECT_NO_THROW(drawing->SaveAs(target));
+    qputenv("TMPDIR", before);
+    EXPECT_TRUE(QFileInfo(target).size() > 0);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"лист.dxf"});
 }
 
 TEST(DxfTextTest, EncodesWindows1251EscapesTheRestAndCutsOnCharacterBoundaries)

@@ -21,8 +21,9 @@ struct ShareCase {
 
 class OwnerShareTest : public OwnerEditorFixture, public ::testing::WithParamInterface<ShareCase> {};
 
-// The share is a Percent, or a Part with its two pieces; three pieces keep the Part as
-// it was; a blank share leaves ParcelPart empty.
+// The share is a Percent in the schema's form, or a Part with its two pieces; three
+// pieces leave ParcelPart as it was; a blank share leaves it empty. The block holds the
+// form a save writes: there is one writer of the share.
 TEST_P(OwnerShareTest, ParcelPartFollowsTheShare)
 {
     const ShareCase& c = GetParam();
@@ -38,9 +39,26 @@ TEST_P(OwnerShareTest, ParcelPartFollowsTheShare)
 
 INSTANTIATE_TEST_SUITE_P(Shares, OwnerShareTest,
                          ::testing::Values(ShareCase{"25", "25", false, "<none>", "<none>"},
+                                           ShareCase{"50,5%", "50.5", false, "<none>", "<none>"},
                                            ShareCase{"1/3", "<none>", true, "1", "3"},
-                                           ShareCase{"1/2/3", "<none>", true, "", ""},
+                                           ShareCase{"1/2/3", "<none>", false, "<none>", "<none>"},
                                            ShareCase{"  ", "<none>", false, "<none>", "<none>"}));
+
+// The citizenship chosen with the passport reaches the owner's block, as the IN4 PP
+// record carries it; the address keeps its own country.
+TEST_F(OwnerWriteTest, TheCitizenshipChosenReachesTheBlock)
+{
+    owner->ProprietorInfo();
+    choose("PP1CVlPaspCountri", QStringLiteral("616"));
+    writeAndReread();
+    EXPECT_EQ(owner->PP_Pasport1_KodStrani, "616");
+    EXPECT_EQ(proprietor("//NaturalPerson/Citizenship"), "616");
+    EXPECT_EQ(proprietor("//NaturalPerson/Address/Country"), "");
+    choose("AU1CVllAdrCountri", QStringLiteral("804"));
+    writeAndReread();
+    EXPECT_EQ(proprietor("//NaturalPerson/Citizenship"), "616");
+    EXPECT_EQ(proprietor("//NaturalPerson/Address/Country"), "804");
+}
 
 struct GranteeWriteCase {
     const char* name;

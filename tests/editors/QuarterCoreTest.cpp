@@ -239,12 +239,13 @@ TEST_F(QuarterHeaderTest, AFirmFillsByItsFirstExactNameWithItsRules)
 
 class QuarterStatsTest : public ModelFixture {
 protected:
-    void addLandUse(const QString& kind, const QString& code, double area)
+    mUgodie& addLandUse(const QString& kind, const QString& code, double area)
     {
         auto landUse = project->colUgodies.Add();
         landUse->StrOpis = kind;
         landUse->CN_KodUgF6Zem = code;
         landUse->AL_PlosadUg = area;
+        return *landUse;
     }
     static QStringList values(const std::vector<QuarterStats::Row>& rows)
     {
@@ -282,6 +283,21 @@ TEST_F(QuarterStatsTest, CodesFiveAndZeroFiveAreArableAndAPaddedCodeIsNot)
     const auto classes = QuarterStats::summary(*project, QStringLiteral("0.00")).classes;
     EXPECT_EQ(classes[2].value, QStringLiteral("3.00"));
     EXPECT_EQ(classes[5].value, QStringLiteral("4.00"));
+}
+
+// The land-code classifier's codes of arable land, perennial plantings and pastures count
+// in the classes of the form's codes; a land use read with its KVZU code alone counts by it.
+TEST_F(QuarterStatsTest, TheClassifiersCodesCountInTheClassesOfTheirLand)
+{
+    addLandUse(mUgodie::kLandUse, QStringLiteral("001.01"), 1);
+    addLandUse(mUgodie::kLandUse, QStringLiteral("002.03"), 2);
+    addLandUse(mUgodie::kLandUse, QStringLiteral("002.02"), 4);
+    addLandUse(mUgodie::kLandUse, QStringLiteral("002.01"), 8);
+    addLandUse(mUgodie::kLandUse, QString(), 16).CN_KodUgKVZU = QStringLiteral("001.01");
+    const auto summary = QuarterStats::summary(*project, QStringLiteral("0.00"));
+    EXPECT_EQ(values(summary.classes), (QStringList{"31.00", "23.00", "17.00", "2.00", "4.00", "8.00"}));
+    EXPECT_EQ(labels(QuarterStats::byCode(*project, QStringLiteral("0.00"))),
+              (QStringList{"001.01 - 2 угод.", "002.03 - 1 угод.", "002.02 - 1 угод.", "002.01 - 1 угод.", "ВСЕГО - 5 угод."}));
 }
 
 TEST_F(QuarterStatsTest, TheCodeViewStartsWithTheFirstLandUseOfAnyKind)

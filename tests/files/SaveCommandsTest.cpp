@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "FileBytes.h"
@@ -9,6 +10,7 @@
 #include "app/cProjs.h"
 #include "platform/text/Cp1251.h"
 #include "support/FullFilesystem.h"
+#include "support/OrdinaryUser.h"
 
 namespace {
 
@@ -222,7 +224,7 @@ TEST_F(SaveCommandsTest, SaveAsXmlWritesTheExchangeFileWithTheIn4TextBesideIt)
 }
 
 // The XML file describes one parcel: before a project of several is saved as XML, the
-// user is asked; "No" writes nothing.
+// user is asked, "No" the answer a key press gives; "No" writes nothing.
 TEST_F(SaveCommandsTest, SaveAsXmlOfSeveralParcelsAsksBeforeWriting)
 {
     const auto project = open(copy("two_documents.in4", "Квартал.in4"));
@@ -232,6 +234,7 @@ TEST_F(SaveCommandsTest, SaveAsXmlOfSeveralParcelsAsksBeforeWriting)
         prompts.answer(answer);
         commands.SaveAs();
         EXPECT_TRUE(lastText().contains(QStringLiteral("только первый из 2"))) << lastText().toStdString();
+        EXPECT_EQ(prompts.shown().back().preset, Answer::No);
         EXPECT_EQ(QFileInfo::exists(path("Квартал.xml")), answer == Answer::Yes);
     }
     EXPECT_TRUE(prompts.allAnswersUsed());
@@ -372,8 +375,96 @@ TEST_F(SaveCommandsTest, ARefusingDiskKeepsTheFileAndItsBackupAndSaysSoOnce)
         ASSERT_EQ(prompts.shown().size(), 1u);
         EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка сохранения!"))) << lastText().toStdString();
         EXPECT_TRUE(lastText().contains(QDir::toNativeSeparators(file))) << lastText().toStdString();
+        const QString reason = refusal == FullFilesystem::Refusal::Full ? "No space left on device" : "Read-only file system";
+        EXPECT_TRUE(lastText().contains(reason)) << lastText().toStdString();
         EXPECT_TRUE(project->iPrModify());
     }
+}
+
+// A project file the user made read-only is not replaced: the save is refused with the
+// system's reason, the file keeps its bytes and its rights, and the project stays modified.
+TEST_F(SaveCommandsTest, AReadOnlyFileIsNotReplaced)
+{
+    const QString file = copy("two_documents.in4", "Квартал.in4");
+    const QByteArray original = bytesOf(file);
+    const auto project = open(file);
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    OrdinaryUser::shareFolder(folder.path());
+    project->setIPrModify(true);
+    prompts.clear();
+    {
+        const OrdinaryUser user;
+        commands.Save();
+    }
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка сохранения!"))) << lastText().toStdString();
+    EXPECT_TRUE(lastText().contains("Permission denied")) << lastText().toStdString();
+    EXPECT_EQ(bytesOf(file), original);
+    EXPECT_FALSE(QFileInfo(file).permissions() & QFile::WriteOwner);
+    EXPECT_FALSE(QFileInfo::exists(path("Квартал.bak")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Квартал.in4"});
+    EXPECT_TRUE(project->iPrModify());
+}
+
+// A project opened through a link (IN4 or XML) is saved where the link leads: that file
+// takes the new text, the link stays a link, and what is written beside the project (the
+// backup, the XML file's IN4 text) lies beside the link.
+TEST_F(SaveCommandsTest, AProjectOpenedThroughALinkIsSavedWhereTheLinkLeads)
+{
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.filePath("Квартал.in4");
+    ASSERT_TRUE(QFile::copy(copy("two_documents.in4"), real));
+    const QByteArray original = bytesOf(real);
+    const QString link = path("Посилання.in4");
+    ASSERT_TRUE(QFile::link(real, link));
+    const auto project = open(link);
+    project->setIPrModify(true);
+    prompts.clear();
+    commands.Save();
+    EXPECT_TRUE(prompts.shown().empty()) << lastText().toStdString();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_TRUE(Cp1251::decode(bytesOf(real)).contains(QStringLiteral("Файл создан программой <Сартол 1.2.3>")));
+    EXPECT_EQ(bytesOf(path("Посилання.bak")), original);
+    EXPECT_EQ(project->iFullFileName(), link);
+    EXPECT_FALSE(project->iPrModify());
+
+    const QString realXml = elsewhere.filePath("Квартал.xml");
+    prompts.answerFile(realXml, 1);
+    prompts.answer(Answer::Yes);  // to writing the first of the two parcels
+    commands.SaveAs();
+    const QString xmlLink = path("Посилання.xml");
+    ASSERT_TRUE(QFile::link(realXml, xmlLink));
+    const auto fromXml = open(xmlLink);
+    QFile opened(realXml);
+    ASSERT_TRUE(opened.open(QIODevice::Append));
+    opened.write("<!-- before the save -->");
+    opened.close();
+    fromXml->setIPrModify(true);
+    prompts.clear();
+    commands.Save();
+    EXPECT_TRUE(prompts.shown().empty()) << lastText().toStdString();
+    EXPECT_EQ(QFileInfo(xmlLink).symLinkTarget(), realXml);
+    EXPECT_TRUE(bytesOf(realXml).startsWith("<?xml"));
+    EXPECT_FALSE(bytesOf(realXml).contains("before the save"));
+    EXPECT_TRUE(QFileInfo::exists(path("Посилання.tmp")));
+    EXPECT_FALSE(fromXml->iPrModify());
+}
+
+// A name of 250 bytes (123 Cyrillic letters and ".in4") opens and saves, its backup too.
+TEST_F(SaveCommandsTest, ANameAtTheFileSystemsLimitSaves)
+{
+    const QString name = QString(123, QChar(0x0416)) + ".in4";
+    ASSERT_EQ(QFile::encodeName(name).size(), 250);
+    const QString file = copy("two_documents.in4", name);
+    const QByteArray original = bytesOf(file);
+    const auto project = open(file);
+    project->setIPrModify(true);
+    prompts.clear();
+    commands.Save();
+    EXPECT_TRUE(prompts.shown().empty()) << lastText().toStdString();
+    EXPECT_TRUE(Cp1251::decode(bytesOf(file)).contains(QStringLiteral("Файл создан программой <Сартол 1.2.3>")));
+    EXPECT_EQ(bytesOf(path(QString(123, QChar(0x0416)) + ".bak")), original);
+    EXPECT_FALSE(project->iPrModify());
 }
 
 TEST_F(SaveCommandsTest, ASavedFileMovesToTheTopOfAtMostSixRecentFiles)

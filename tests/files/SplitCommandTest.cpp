@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "FileCommandsFixture.h"
@@ -97,7 +98,7 @@ TEST_F(SplitCommandTest, FailuresAreToldInOneMessage)
         {"the folder cannot be written",
          [&](mProj& project) { project.setIFullFileName(gone); },
          0,
-         {"Ошибка записи файла " + QDir::toNativeSeparators(path("нет/")), "Ошибка записи файла "}},
+         {"Ошибка в файле " + QDir::toNativeSeparators(path("нет/")), "Ошибка в файле "}},
         {"a document without owner",
          [](mProj& project) { project.colDocuments.Item(2)->LinkOwner.Clear(); },
          2,
@@ -144,13 +145,19 @@ TEST_F(SplitCommandTest, ARefusingDiskOpensNothingAndSaysWhy)
         EXPECT_EQ(disk.changesSince(before), "");
         EXPECT_EQ(projects().size(), 1u);
         ASSERT_EQ(messages().size(), 1);
-        EXPECT_EQ(messages().front().count(QStringLiteral("Ошибка записи файла ") + QDir::toNativeSeparators(disk.path())), 2)
+        EXPECT_EQ(messages().front().count(QStringLiteral("Ошибка в файле ") + QDir::toNativeSeparators(disk.path())), 2)
             << messages().front().toStdString();
     }
 }
 
-// A link planted at a split file's name, dangling or not, is never written through: a
-// dangling one is refused with a message naming it, a live one's name is passed over.
+// The name a split file takes when its own is occupied.
+QString besideName(const QString& name)
+{
+    return QString(name).replace(QStringLiteral(".in4"), QStringLiteral("_1.in4"));
+}
+
+// A link planted at a split file's name, dangling or not, is never written through: its
+// name is passed over, the file goes beside it, and the link stays as it was.
 TEST_F(SplitCommandTest, LinksAtTheTargetsAreNotWrittenThrough)
 {
     openSource();
@@ -163,7 +170,10 @@ TEST_F(SplitCommandTest, LinksAtTheTargetsAreNotWrittenThrough)
     for (const bool dangling : {true, false}) {
         SCOPED_TRACE(dangling);
         app().colProjs->Clear();
-        for (const QString& name : names) QFile::remove(path(name));
+        for (const QString& name : names) {
+            QFile::remove(path(name));
+            QFile::remove(path(besideName(name)));
+        }
         QFile::remove(victim);
         if (!dangling) {
             ASSERT_TRUE(AtomicFile::writeWhole(victim, "theirs").isEmpty());
@@ -178,13 +188,13 @@ TEST_F(SplitCommandTest, LinksAtTheTargetsAreNotWrittenThrough)
             QFile theirs(victim);
             ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
             EXPECT_EQ(theirs.readAll(), "theirs");
-            EXPECT_EQ(projects().size(), 3u);
-            continue;
         }
-        EXPECT_EQ(projects().size(), 1u);
-        ASSERT_EQ(messages().size(), 1);
-        for (const QString& name : names)
-            EXPECT_TRUE(messages().front().contains(QDir::toNativeSeparators(path(name)))) << messages().front().toStdString();
+        EXPECT_EQ(projects().size(), 3u);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        for (const QString& name : names) {
+            EXPECT_TRUE(AtomicFile::isLink(path(name))) << name.toStdString();
+            EXPECT_TRUE(QFileInfo(path(besideName(name))).isFile()) << name.toStdString();
+        }
     }
 }
 

@@ -89,10 +89,11 @@ TEST_F(GNSSReportTest, WithRotationsEveryPlaceholderAndTheFiveTablesAreFilled)
         EXPECT_TRUE(text.contains(QString::fromUtf16(expected))) << text.toStdString();
     // The rotations ×10000, the scale's change ×10000; rows 7 to 9 as the template has them,
     // and the last property (a second rotationZ) not written.
-    EXPECT_EQ(column(document, 1, 2), (QStringList{u"25.0"_s, u"-141.0"_s, u"-78.5"_s, u"0"_s, u"3500"_s, u"5000"_s,
+    // Numbers copied from the file take the locale's separator as the computed ones do.
+    EXPECT_EQ(column(document, 1, 2), (QStringList{u"25,0"_s, u"-141,0"_s, u"-78,5"_s, u"0"_s, u"3500"_s, u"5000"_s,
                                                    u"0"_s, u"0"_s, u"0"_s, u"0,021"_s}));
-    EXPECT_EQ(column(document, 2, 2), (QStringList{u"0"_s, u"24.95"_s, u"1"_s, u"4300000"_s, u"-9214.69"_s, u"3"_s}));
-    EXPECT_EQ(column(document, 3, 2), (QStringList{u"6378245"_s, u"298.3"_s}));
+    EXPECT_EQ(column(document, 2, 2), (QStringList{u"0"_s, u"24,95"_s, u"1"_s, u"4300000"_s, u"-9214,69"_s, u"3"_s}));
+    EXPECT_EQ(column(document, 3, 2), (QStringList{u"6378245"_s, u"298,3"_s}));
     // The declaration stood first, so the points come from the point list.
     EXPECT_EQ(column(document, 5, 1), (QStringList{u"Назва точки"_s, u"P1"_s, u"P2"_s, u"Т3"_s, u"P4"_s}));
     EXPECT_EQ(column(document, 5, 2).at(1), u"100,500");
@@ -106,8 +107,8 @@ TEST_F(GNSSReportTest, WithoutRotationsTheSecondTemplatesTablesAndTheSetupsRms)
     data.flagRotation = false;
     report(data, kComma);
     EXPECT_EQ(document.tableCount(), 4);
-    EXPECT_EQ(column(document, 1, 2), (QStringList{u"0"_s, u"24.95"_s, u"1"_s, u"4300000"_s, u"-9214.69"_s, u"3"_s}));
-    EXPECT_EQ(column(document, 2, 2), (QStringList{u"6378245"_s, u"298.3"_s}));
+    EXPECT_EQ(column(document, 1, 2), (QStringList{u"0"_s, u"24,95"_s, u"1"_s, u"4300000"_s, u"-9214,69"_s, u"3"_s}));
+    EXPECT_EQ(column(document, 2, 2), (QStringList{u"6378245"_s, u"298,3"_s}));
     // No point list: the setups of the last survey, and the largest of their RMS kept.
     EXPECT_EQ(column(document, 4, 1), (QStringList{u"Назва точки"_s, u"P2"_s, u"P3"_s}));
     EXPECT_EQ(column(document, 4, 4), (QStringList{u"H, м"_s, u"151,500"_s, u"152,000"_s}));
@@ -123,6 +124,7 @@ TEST_F(GNSSReportTest, ThePointsComeFromTheSetupsWhenNothingStoodBeforeTheRoot)
     EXPECT_EQ(column(document, 5, 1), (QStringList{u"Назва точки"_s, u"P2"_s, u"P3"_s}));
     // The largest RMS still comes from the point list.
     EXPECT_TRUE(paragraphs(document.fullName()).join(u'\n').contains(u"точок: 0.013 м"));
+    EXPECT_EQ(column(document, 2, 2).at(1), u"24.95") << "the locale's separator is the file's";
 }
 
 GNSSReceiverData builtData(const QString& folder)
@@ -259,7 +261,12 @@ TEST_F(GNSSReportTest, LibreOfficeOpensTheTemplatesAndTheReport)
     const QString filled = office.text(path);
     EXPECT_TRUE(filled.contains(u"05 березня 2014 р.")) << filled.toStdString();
     EXPECT_TRUE(filled.contains(u"ТОВ «Геодезист»"));
-    EXPECT_TRUE(filled.contains(u"4312000,200"));
+    // One decimal separator for every number: those copied from the file, those computed and
+    // the points'; the program's version stays as the file names it.
+    for (const char16_t* number : {u"4312000,200", u"-141,0", u"24,95", u"0,021", u"0,013", u"Infinity 3.4"})
+        EXPECT_TRUE(filled.contains(QString::fromUtf16(number))) << QString::fromUtf16(number).toStdString();
+    for (const char16_t* number : {u"-141.0", u"24.95", u"298.3"})
+        EXPECT_FALSE(filled.contains(QString::fromUtf16(number))) << QString::fromUtf16(number).toStdString();
     for (const char* name : {"shablon_GNSS1.docx", "shablon_GNSS2.docx"}) {
         const QString text = office.text(QDir(programFolder()).filePath(QLatin1String(name)));
         EXPECT_TRUE(text.contains(u"dateStamp")) << name;

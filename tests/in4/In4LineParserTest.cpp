@@ -40,6 +40,10 @@ public:
     {
         events << QStringLiteral("%1 point %2 %3 %4").arg(sectionName(section), point.key).arg(point.north).arg(point.east);
     }
+    void lineOutsideSections(const In4Line& line) override
+    {
+        events << "outside " + line.key().toString() + " [" + line.partList().join('|') + "]";
+    }
     void linesEnded() override { events << "end"; }
 };
 
@@ -58,11 +62,16 @@ QStringList parse(const QString& text, RecordingSink& sink)
     return sink.events;
 }
 
+// A record before the first section is told as outside; the header, an empty value and
+// the lines of a BR section are not records of the file.
 TEST(In4LineParser, FollowsSectionsAndSkipsWhatLiesOutside)
 {
     const QString text =
         "## ТОВ Приклад # 05.03.2024 #\r\n"
+        "#### a=b #\r\n"
         "DS=\"before any section\",\r\n"
+        "SD=\"\",\r\n"
+        "N=1,NP=\"_0\",X=1,Y=2\r\n"
         "BL,BC=\"001\",\r\n"
         "DS=\"Квартал\",\r\n"
         "N=1,NP=\"_1\",X=10.5,Y=20.25,MX=0.00,MY=0.00\r\n"
@@ -80,6 +89,8 @@ TEST(In4LineParser, FollowsSectionsAndSkipsWhatLiesOutside)
         "\r\n";
     RecordingSink sink;
     EXPECT_EQ(parse(text, sink), (QStringList{
+                                     "outside DS [before any section]",
+                                     "outside N [1|NP=\"_0\"|X=1|Y=2]",
                                      "open BL",
                                      "BL BL,BC [001]",
                                      "BL DS [Квартал]",

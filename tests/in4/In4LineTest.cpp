@@ -57,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"EmptyLine", "", "", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Trimmed parts lose the blanks around them, and only blanks; a dash between blanks is
+// still an empty part.
+TEST(In4LineParts, TrimmedPartsLoseTheBlanksAroundEachPart)
+{
+    In4Line line;
+    line.tokenize(QStringLiteral("AD=\" с. Гатне, вул. Гоголя , 5, - ,\t6\","));
+    QStringList parts;
+    line.appendTrimmedParts(parts);
+    EXPECT_EQ(parts, (QStringList{"с. Гатне", "вул. Гоголя", "5", "", "\t6"}));
+}
+
 TEST(In4LinePoint, ReadsItemsByPositionWithTheFileAxes)
 {
     In4Line line;

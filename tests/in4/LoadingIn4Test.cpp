@@ -13,6 +13,9 @@
 
 namespace {
 
+const QString kCiOutOfRange =
+    QStringLiteral("Недопустимое значение \"40000\": идентификатор угодья (CI) должен быть целым числом от -32768 до 32767");
+
 QStringList keysOf(const KeyedList<QString>& list)
 {
     return QStringList(list.keys().begin(), list.keys().end());
@@ -46,9 +49,9 @@ protected:
 
     QString lastMessage() const { return prompts.shown().empty() ? QString() : prompts.shown().back().text; }
 
-    static QString errorText(const QString& path, int line)
+    static QString errorText(const QString& path, int line, const QString& reason)
     {
-        return QStringLiteral("Ошибка открытия файла: \n%1\nстрока - %2").arg(path).arg(line);
+        return QStringLiteral("Ошибка открытия файла: \n%1\nстрока - %2\n%3").arg(path).arg(line).arg(reason);
     }
 
     LoadingIn4 loader;
@@ -232,7 +235,9 @@ TEST_P(NothingToRead, GivesAnEmptyProject)
 
 INSTANTIATE_TEST_SUITE_P(Files, NothingToRead, ::testing::Values("empty.in4", "header_only.in4"));
 
-TEST_F(LoadingIn4Test, AFailingLineIsNamedAndNoProjectStays)
+// The land use's identifier is a 16-bit number in the format: a larger one stops the load,
+// and the message says which value and why.
+TEST_F(LoadingIn4Test, AFailingLineIsNamedWithItsReasonAndNoProjectStays)
 {
     const auto previous = std::make_shared<mProj>(&app());
     app().curProj = previous;
@@ -241,7 +246,7 @@ TEST_F(LoadingIn4Test, AFailingLineIsNamedAndNoProjectStays)
     EXPECT_EQ(app().curProj, nullptr);
     EXPECT_FALSE(app().flagIn4Loading);
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.shown().front().text, errorText(path, 6));
+    EXPECT_EQ(prompts.shown().front().text, errorText(path, 6, kCiOutOfRange));
     EXPECT_EQ(prompts.shown().front().title, Init::AppTitle());
 }
 
@@ -251,19 +256,24 @@ TEST_F(LoadingIn4Test, FailuresOfTheSectionReadersStopTheLoad)
         const char* name;
         QStringList lines;
         int failingLine;
+        const char* reason;
     };
     const Case cases[] = {
-        {"ci_twice", {"SR,", "SC=\"1\"", "CL,", "CI=1,", "CI=2,"}, 4},
-        {"land_use_first", {"BL,", "CL,", "CI=1,"}, 1},
-        {"short_point", {"NB,", "N=1,NP=\"_1\",X=1"}, 1},
-        {"combined_number_without_code", {"SR,", "CL,CI=4,7"}, 1},
-        {"co_owner_values_beyond_names", {"SR,", "NM=\"А|Б\",", "VP=\"1|2|3\",", "SR,"}, 3},
+        {"ci_twice", {"SR,", "SC=\"1\"", "CL,", "CI=1,", "CI=2,"}, 4, "второй код CI у одного угодья"},
+        {"land_use_first", {"BL,", "CL,", "CI=1,"}, 1, "угодье (CL) раньше первого участка (SR)"},
+        {"short_point", {"NB,", "N=1,NP=\"_1\",X=1"}, 1, "в строке точки меньше четырёх элементов"},
+        {"short_key", {"NB,", "N=1,NP=,X=1,Y=2"}, 1, "номер точки (NP) записан не полностью"},
+        {"combined_number_without_code", {"SR,", "CL,CI=4,7"}, 1, "номер угодья в строке CL,CI записан без кода LC="},
+        {"co_owner_values_beyond_names",
+         {"SR,", "NM=\"А|Б\",", "VP=\"1|2|3\",", "SR,"},
+         3,
+         "у совладельцев значений больше, чем имён в NM"},
     };
     for (const Case& c : cases) {
         prompts.clear();
         const QString path = writeIn4(QString(c.name) + ".in4", c.lines);
         EXPECT_FALSE(open(path)) << c.name;
-        EXPECT_EQ(lastMessage(), errorText(path, c.failingLine)) << c.name;
+        EXPECT_EQ(lastMessage(), errorText(path, c.failingLine, QString::fromUtf8(c.reason))) << c.name;
     }
 }
 
@@ -271,7 +281,7 @@ TEST_F(LoadingIn4Test, MissingFileFailsWithTheMessage)
 {
     const QString path = scratch.filePath("absent.in4");
     EXPECT_FALSE(open(path));
-    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Ошибка открытия файла: \n") + path));
+    EXPECT_EQ(lastMessage(), errorText(path, 0, QStringLiteral("файл не удаётся прочитать")));
 }
 
 TEST_F(LoadingIn4Test, CoOwnerRecordBecomesOneOwnerEach)
@@ -437,7 +447,7 @@ TEST_F(LoadingIn4Test, AFailedAddLeavesTheProjectAsItWasAndCurrent)
     const QString path = fixture("bad_ci.in4");
     EXPECT_FALSE(reader.OpenIn4Add(path));
     EXPECT_EQ(app().curProj, project);
-    EXPECT_EQ(lastMessage(), errorText(path, 6));
+    EXPECT_EQ(lastMessage(), errorText(path, 6, kCiOutOfRange));
     EXPECT_EQ(project->BC_KvartalCadastr, "012");
     EXPECT_EQ(project->colDocuments.Count(), 2);
     EXPECT_EQ(project->colPolygons.Count(), 2);
@@ -483,7 +493,7 @@ TEST_F(LoadingIn4Test, AFailedBaseTextRestoresTheCurrentProject)
     EXPECT_FALSE(reader.addData("BL,\r\nCL,\r\n"));
     EXPECT_EQ(app().curProj, previous);
     EXPECT_FALSE(reader.Busy());
-    EXPECT_EQ(lastMessage(), "Ошибка открытия файла");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Ошибка открытия файла\nугодье (CL) раньше первого участка (SR)"));
 }
 
 }  // namespace

@@ -98,9 +98,11 @@ TEST_F(In4SplitGoldenTest, CoOwnerAndPerOwnerRecords)
     EXPECT_EQ(coOwners->colOwners.Count(), 2);
     const auto perOwner = expectGolden(outcome.written[1], "per_owner.in4");
     ASSERT_TRUE(perOwner);
-    // One record per owner and parcel, as the whole-project file has them.
-    EXPECT_EQ(perOwner->colOwners.Count(), 6);
-    EXPECT_EQ(perOwner->colPolygons.Count(), 6);
+    // One record per owner and parcel, as the whole-project file has them; read back, the
+    // one document with its three owners and two parcels.
+    EXPECT_EQ(perOwner->colDocuments.Count(), 1);
+    EXPECT_EQ(perOwner->colOwners.Count(), 3);
+    EXPECT_EQ(perOwner->colPolygons.Count(), 2);
 }
 
 // Stored counter-clockwise, the parcel keeps its order in BL and SR; the neighbour blocks

@@ -1,9 +1,11 @@
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "SplitProject.h"
 #include "app/ReaderOptions.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/mIOfile.h"
+#include "platform/io/AtomicFile.h"
 
 namespace {
 
@@ -41,6 +43,25 @@ TEST_F(In4SplitTest, ADocumentWithoutParcelLeavesNoFileAndIsNamed)
     EXPECT_EQ(filesInFolder(), (QStringList{"Іваненко Іван Іванович.in4", "Шевченко Тарас Григорович.in4"}));
     // The others keep their blocks: with the middle parcel gone, nobody borders them.
     EXPECT_EQ(neighboursIn(outcome.written[0]), QStringList{""});
+}
+
+// A file the disk refuses is named in the split's own words with the disk's reason; the
+// other documents are written all the same.
+TEST_F(In4SplitTest, AFileThatCannotBeWrittenIsNamedWithItsReason)
+{
+    threeInARow();
+    const QString refused = path("Коваль Ганна Петрівна.in4");
+    AtomicFile::setFaultHook([&](AtomicFile::Stage stage, const QString& target) {
+        return stage == AtomicFile::Stage::Write && target == refused;
+    });
+    const In4Split::Outcome outcome = split();
+    AtomicFile::setFaultHook({});
+    EXPECT_EQ(outcome.written, (QStringList{path("Іваненко Іван Іванович.in4"), path("Шевченко Тарас Григорович.in4")}));
+    ASSERT_EQ(outcome.failures.size(), 1);
+    const QString expectedStart = QStringLiteral("Ошибка в файле ") + QDir::toNativeSeparators(refused) + QStringLiteral(": ");
+    EXPECT_TRUE(outcome.failures.first().startsWith(expectedStart)) << outcome.failures.first().toStdString();
+    EXPECT_GT(outcome.failures.first().size(), expectedStart.size()) << "the disk's reason follows";
+    EXPECT_EQ(filesInFolder(), (QStringList{"Іваненко Іван Іванович.in4", "Шевченко Тарас Григорович.in4"}));
 }
 
 // Without its owner a document still gets its file, named by its key when nothing else

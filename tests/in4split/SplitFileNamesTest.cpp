@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,38 @@ TEST_F(SplitFileNamesTest, AFileAlreadyThereIsNeverWrittenOver)
     EXPECT_EQ(names.freePath(QStringLiteral("Іваненко")), folder + QStringLiteral("/Іваненко.in4"));
     ASSERT_TRUE(touch(folder + QStringLiteral("/Іваненко.in4")));
     EXPECT_EQ(names.freePath(QStringLiteral("Іваненко")), folder + QStringLiteral("/Іваненко_2.in4"));
+}
+
+// A link at a name, whether or not it leads anywhere, counts as taken: the split never
+// writes through one.
+TEST_F(SplitFileNamesTest, ALinkAtANameIsPassedBy)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("nowhere/victim")), folder.filePath(QStringLiteral("Іваненко.in4"))));
+    SplitFileNames names(folder.path());
+    EXPECT_EQ(names.freePath(QStringLiteral("Іваненко")), folder.filePath(QStringLiteral("Іваненко_1.in4")));
+}
+
+// An owner's name too long for a file name is cut, whole letters only, so that the name
+// with its suffix and ending fits the 255 bytes a name may take; names stay distinct.
+TEST_F(SplitFileNamesTest, ALongOwnersNameIsCutToFitTheFileSystem)
+{
+    QTemporaryDir folder;
+    SplitFileNames names(folder.path());
+    const QString longName = QString(200, QChar(0x0416));  // 400 bytes
+    QStringList given;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = names.freePath(longName);
+        const QString fileName = QFileInfo(path).fileName();
+        EXPECT_LE(QFile::encodeName(fileName).size(), 255) << fileName.toStdString();
+        EXPECT_TRUE(fileName.endsWith(".in4"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString() << ": " << file.errorString().toStdString();
+        given << fileName;
+    }
+    EXPECT_EQ(given[0], QString(125, QChar(0x0416)) + ".in4");
+    EXPECT_EQ(given[1], QString(124, QChar(0x0416)) + "_1.in4");
+    EXPECT_EQ(given.size(), QSet<QString>(given.begin(), given.end()).size());
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ struct IdCase {
 
 class CoOwnerIdTest : public ::testing::TestWithParam<IdCase> {};
 
-TEST_P(CoOwnerIdTest, TakesTaxNumbersBeforeEntityCodes)
+// Each code stays at its owner's place, "-" for an owner without one, so the reader gives
+// every co-owner its own tax number and entity code.
+TEST_P(CoOwnerIdTest, KeepsEveryCodeAtItsOwnersPlace)
 {
     Owners owners;
     for (const auto& [tax, code] : GetParam().ids) {
@@ -65,10 +67,11 @@ TEST_P(CoOwnerIdTest, TakesTaxNumbersBeforeEntityCodes)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CoOwnerIdTest,
-    ::testing::Values(IdCase{"PersonThenEntity", {{"T1", ""}, {"", "E2"}}, "T1", ""},
-                      IdCase{"NoneThenPerson", {{"", ""}, {"T2", ""}}, "|T2", ""},
+    ::testing::Values(IdCase{"PersonThenEntity", {{"T1", ""}, {"", "E2"}}, "T1|-", "-|E2"},
+                      IdCase{"NoneThenPerson", {{"", ""}, {"T2", ""}}, "-|T2", ""},
+                      IdCase{"PersonNonePerson", {{"T1", ""}, {"", ""}, {"T3", ""}}, "T1|-|T3", ""},
                       IdCase{"TwoEntities", {{"", "E1"}, {"", "E2"}}, "", "E1|E2"},
-                      IdCase{"BothOnOneOwner", {{"T1", "E1"}, {"", "E2"}}, "T1", ""},
+                      IdCase{"BothOnOneOwner", {{"T1", "E1"}, {"", "E2"}}, "T1|-", "E1|E2"},
                       IdCase{"Nobody", {{"", ""}, {"", ""}}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

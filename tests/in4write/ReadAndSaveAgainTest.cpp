@@ -114,20 +114,21 @@ TEST_F(ReadAndSaveAgainTest, EveryRecordReadsBackAsTheFileSaidIt)
     const auto owner = second->colOwners.Item(1);
     const auto coOwner = second->colOwners.Item(2);
     ASSERT_TRUE(owner && coOwner);
-    EXPECT_EQ(owner->EV_L(), QStringLiteral("Р,18.04.2000, П/34-2,М,50%,12.05.1999,12.05.2004"));
+    // A blank after a separating comma is no part of the value.
+    EXPECT_EQ(owner->EV_L(), QStringLiteral("Р,18.04.2000,П/34-2,М,50%,12.05.1999,12.05.2004"));
     EXPECT_EQ(owner->PZO_L(), QStringLiteral("РС,12.05.2001,XIII сесії XXIII скликання,-"));
     EXPECT_EQ(coOwner->PZO_L(), QString()) << "the record's basis goes to the owner it was read into";
     const auto document = second->colDocuments.Item(1);
     EXPECT_EQ(document->GA_DocumNaPravo2_SerNomBl, QStringLiteral("ЖТ 258430"));
-    EXPECT_EQ(document->GA_DocumNaPravo3_NomBookReg, QStringLiteral(" 2-326"));
-    EXPECT_EQ(document->GA_DocumNaPravo4_RegNom, QStringLiteral(" 25.08.2001"));
+    EXPECT_EQ(document->GA_DocumNaPravo3_NomBookReg, QStringLiteral("2-326"));
+    EXPECT_EQ(document->GA_DocumNaPravo4_RegNom, QStringLiteral("25.08.2001"));
 
     // The lines as the file gave them, and a point without a height in the short form.
     for (const QString& line :
          {QStringLiteral(R"(N=1,NP="1",X=5539880.30,Y=4254468.52,H=125.03,MX=0.02,MY=0.02,MH=0.05,)"),
           QStringLiteral(R"(N=4,NP="4",X=5540000.30,Y=4254468.52,MX=0.02,MY=0.02)" "\r\n"),
           QStringLiteral(R"(PZ="РС,12.05.2001,XIII сесії XXIII скликання,-",)"),
-          QStringLiteral(R"(GA="В,ЖТ 258430, 2-326, 25.08.2001,-",)")})
+          QStringLiteral(R"(GA="В,ЖТ 258430,2-326,25.08.2001,-",)")})
         EXPECT_TRUE(saved.contains(line)) << line.toStdString();
     EXPECT_EQ(saveIn4(QStringLiteral("Ще раз.in4")), saved) << "a second save writes the same text";
 }

@@ -91,7 +91,7 @@ TEST_F(SavingIn4GoldenTest, QuarterWithTwoDocuments)
     expectGolden(QStringLiteral("two_documents.in4"), save());
 }
 
-TEST_F(SavingIn4GoldenTest, CoOwnerRecordsJoinOwnersAndChooseKfOrKu)
+TEST_F(SavingIn4GoldenTest, CoOwnerRecordsJoinOwnersAndKeepEveryCode)
 {
     fillQuarter();
     auto personAndEntity = addDocument();

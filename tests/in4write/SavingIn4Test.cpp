@@ -106,7 +106,8 @@ TEST_F(SavingIn4Test, WithoutACurrentProjectNothingIsWritten)
 }
 
 // Which parcel blocks a document with n owners and two parcels yields: the names in the
-// NM lines, in file order.
+// NM lines, in file order. A project read from XML is written alike, so that the reader
+// gives a parcel with co-owners back as one.
 struct BlocksCase {
     const char* name;
     int owners;
@@ -144,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {R"("O1",)", R"("O1",)", R"("O2",)", R"("O2",)", R"("O3",)", R"("O3",)", R"("O4",)", R"("O4",)"}},
         BlocksCase{"ThreeAboveASmallerSetting", 3, 2, false,
                    {R"("O1",)", R"("O1",)", R"("O2",)", R"("O2",)", R"("O3",)", R"("O3",)"}},
-        BlocksCase{"TwoFromXml", 2, 3, true, {R"("O1",)", R"("O1",)", R"("O2",)", R"("O2",)"}},
+        BlocksCase{"TwoFromXmlJoinedAlike", 2, 3, true, {R"("O1|O2",)", R"("O1|O2",)"}},
+        BlocksCase{"FourFromXmlPerOwner", 4, 3, true,
+                   {R"("O1",)", R"("O1",)", R"("O2",)", R"("O2",)", R"("O3",)", R"("O3",)", R"("O4",)", R"("O4",)"}},
         BlocksCase{"NoOwnerStillWritesItsParcels", 0, 3, false, {R"("-",)", R"("-",)"}},
         BlocksCase{"NoOwnerFromXml", 0, 3, true, {R"("-",)", R"("-",)"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "platform/io/ChosenLinks.h"
 #include "support/FullFilesystem.h"
+#include "support/OrdinaryUser.h"
 
 namespace {
 
@@ -16,10 +19,21 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The rights of owner, group and others, not those the running user happens to have.
+QFile::Permissions rightsOf(QFile::Permissions permissions)
+{
+    return permissions & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+QFile::Permissions rightsOf(const QString& path)
+{
+    return rightsOf(QFile::permissions(path));
+}
+
 class AtomicFileTest : public ::testing::Test {
 protected:
     void TearDown() override { AtomicFile::setFaultHook({}); }
-    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
     QStringList leftovers() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir m_dir;
@@ -122,7 +136,8 @@ TEST_F(AtomicFileTest, ABackupThatFailsKeepsTheOlderOneAndIsReported)
 }
 
 // The real thing: a full and a read-only file system, a small write (held in a buffer until
-// the flush) and a large one (failing in the middle), with and without a backup.
+// the flush) and a large one (failing in the middle), with and without a backup. The reason
+// is the system's own.
 class AtomicFileOnARefusingDiskTest : public ::testing::TestWithParam<FullFilesystem::Refusal> {};
 
 TEST_P(AtomicFileOnARefusingDiskTest, KeepsTheOldFileAndItsBackupAndSaysWhy)
@@ -134,18 +149,115 @@ TEST_P(AtomicFileOnARefusingDiskTest, KeepsTheOldFileAndItsBackupAndSaysWhy)
     ASSERT_TRUE(AtomicFile::writeWhole(disk.filePath("a.bak"), "older").isEmpty());
     const FullFilesystem::Files before = disk.files();
     disk.refuse(GetParam());
+    const QString reason = GetParam() == FullFilesystem::Refusal::Full ? "No space left on device" : "Read-only file system";
     for (const qsizetype size : {qsizetype(715), qsizetype(256 * 1024)}) {
         SCOPED_TRACE(size);
         AtomicFile file(target);
         file.setBackup(target, disk.filePath("a.bak"));
         EXPECT_FALSE(file.open() && file.write(QByteArray(size, 'n')) && file.commit());
-        EXPECT_FALSE(file.errorString().isEmpty());
+        EXPECT_EQ(file.errorString(), reason);
         EXPECT_EQ(disk.changesSince(before), "");
     }
 }
 
+// A write that fills the disk part way: some bytes land before the disk is full, and the
+// reason is still the disk's, not an unknown one.
+TEST(AtomicFileOnAFillingDiskTest, AWriteThatFillsTheDiskPartWaySaysTheDiskIsFull)
+{
+    FullFilesystem disk(QStringLiteral("64k"));
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString target = disk.filePath("a.in4");
+    ASSERT_TRUE(AtomicFile::writeWhole(target, "current").isEmpty());
+    const FullFilesystem::Files before = disk.files();
+    AtomicFile file(target);
+    ASSERT_TRUE(file.open());
+    for (int piece = 0; piece < 16 && file.write(QByteArray(8 * 1024, 'n')); ++piece) {}
+    EXPECT_GT(file.bytesWritten(), 0);
+    EXPECT_EQ(file.errorString(), "No space left on device");
+    EXPECT_EQ(disk.changesSince(before), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(FullAndReadOnly, AtomicFileOnARefusingDiskTest,
                          ::testing::Values(FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly));
+
+// A file the user may not write, or one in a folder he may not write, is refused with the
+// system's reason and left as it was, rights included, as a text editor leaves it; one he
+// may write is replaced as ever.
+TEST_F(AtomicFileTest, ATargetTheUserMayNotWriteIsRefusedWithTheReason)
+{
+    const struct {
+        const char* what;
+        QFile::Permissions file;
+        bool folderWritable;
+        const char* reason;  // empty: written
+    } cases[] = {
+        {"read-only file", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, true, "Permission denied"},
+        {"read-only folder", QFile::Permissions::fromInt(0x6666), false, "Permission denied"},
+        {"writable file", QFile::Permissions::fromInt(0x6666), true, ""},
+    };
+    const QString target = path("a.in4");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrdinaryUser::shareFolder(m_dir.path());
+        QFile::remove(target);
+        ASSERT_TRUE(AtomicFile::writeWhole(target, "old").isEmpty());
+        ASSERT_TRUE(QFile::setPermissions(target, c.file));
+        if (!c.folderWritable) QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        QString error;
+        {
+            const OrdinaryUser user;
+            error = AtomicFile::writeWhole(target, "new");
+        }
+        OrdinaryUser::shareFolder(m_dir.path());
+        EXPECT_EQ(error, QString::fromUtf8(c.reason));
+        EXPECT_EQ(contentOf(target), error.isEmpty() ? "new" : "old");
+        EXPECT_EQ(rightsOf(target), rightsOf(c.file));
+        EXPECT_EQ(leftovers(), QStringList{"a.in4"});
+    }
+}
+
+// A link the user chose (a project opened through it, settings kept as one) is written at
+// the file it leads to, through a chain of links and relative ones too; the link stays a link
+// and the backup is made of the file it led to. Once no longer chosen, it is refused again.
+TEST_F(AtomicFileTest, ALinkTheUserChoseIsWrittenWhereItLeadsAndStays)
+{
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.filePath("real.in4");
+    ASSERT_TRUE(AtomicFile::writeWhole(real, "theirs").isEmpty());
+    ASSERT_TRUE(QFile::link(real, path("first.in4")));
+    ASSERT_TRUE(QFile::link("first.in4", path("link.in4")));
+    {
+        const ChosenLinks chosen({path("link.in4")});
+        AtomicFile file(path("link.in4"));
+        file.setBackup(path("link.in4"), path("link.bak"));
+        ASSERT_TRUE(file.open() && file.write("ours") && file.commit()) << file.errorString().toStdString();
+        EXPECT_EQ(file.writtenPath(), real);
+    }
+    EXPECT_EQ(contentOf(real), "ours");
+    EXPECT_TRUE(AtomicFile::isLink(path("link.in4")));
+    EXPECT_EQ(QFileInfo(path("link.in4")).symLinkTarget(), path("first.in4"));
+    EXPECT_EQ(contentOf(path("link.bak")), "theirs");
+    EXPECT_FALSE(AtomicFile::isLink(path("link.bak")));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"real.in4"});
+    EXPECT_EQ(leftovers(), (QStringList{"first.in4", "link.bak", "link.in4"}));
+
+    EXPECT_FALSE(AtomicFile::writeWhole(path("link.in4"), "again").isEmpty());
+    EXPECT_EQ(contentOf(real), "ours");
+}
+
+// A name of up to 255 bytes (123 Cyrillic letters and ".in4" make 250) is written: the
+// temporary name beside it is cut to fit the limit.
+TEST_F(AtomicFileTest, ANameAtTheFileSystemsLimitIsWritten)
+{
+    for (const QString& name : {QString(123, QChar(0x0416)) + ".in4", QString(125, QChar(0x0416)) + "a.in4"}) {
+        SCOPED_TRACE(QFile::encodeName(name).size());
+        ASSERT_TRUE(AtomicFile::writeWhole(path(name), "old").isEmpty());
+        EXPECT_EQ(AtomicFile::writeWhole(path(name), "new"), QString());
+        EXPECT_EQ(contentOf(path(name)), "new");
+        EXPECT_EQ(leftovers(), QStringList{name});
+        QFile::remove(path(name));
+    }
+}
 
 TEST_F(AtomicFileTest, UnsyncedWritesAreStillWhole)
 {

@@ -31,7 +31,7 @@ struct Allowed {
     const char* why;
 };
 const Allowed kAllowed[] = {
-    {"platform/drawing/DxfWriter.cpp", "dxflib writes into a scratch folder; the helper copies the complete file"},
+    {"platform/drawing/DxfWriter.cpp", "dxflib writes the helper's own temporary file by its name"},
     {"platform/raster/RasterImage.cpp", "the image encoder writes into the helper's own temporary file"},
 };
 

@@ -227,6 +227,37 @@ TEST_F(KatalogToWriterTest, CommandWritesTheCurrentDocumentAndShowsIt)
     EXPECT_TRUE(written.table(QStringLiteral("numb1")).has_value());
 }
 
+// What is written is OpenDocument text, so its name says so: a name of another format gets
+// ".odt", and a file of that other name is left alone.
+TEST_F(KatalogToWriterTest, ANameOfAnotherFormatGetsTheOpenDocumentExtension)
+{
+    const QString asked = userFolder.filePath(QStringLiteral("каталог.docx"));
+    prompts.answerFile(asked);
+    KatalogToWriterCommand::run(contour);
+    EXPECT_EQ(prompts.shownDocuments(), QStringList{asked + QStringLiteral(".odt")});
+    EXPECT_FALSE(QFile::exists(asked));
+    const QString text = LibreOffice().text(asked + QStringLiteral(".odt"));
+    EXPECT_TRUE(text.contains(QStringLiteral("5600000,00"))) << text.toStdString();
+
+    // An OpenDocument text kept under a Word name is read, and written under its own name.
+    ASSERT_TRUE(QFile::copy(asked + QStringLiteral(".odt"), asked));
+    const QByteArray kept = [&] {
+        QFile file(asked);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    prompts.clear();
+    QFile::remove(asked + QStringLiteral(".odt"));
+    prompts.answerFile(asked);
+    KatalogToWriterCommand::run(contour);
+    EXPECT_EQ(prompts.shownDocuments(), QStringList{asked + QStringLiteral(".odt")});
+    QFile left(asked);
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    EXPECT_EQ(left.readAll(), kept);
+    OdtDocument written;
+    ASSERT_TRUE(written.open(asked + QStringLiteral(".odt")));
+    EXPECT_EQ(written.tableCount(), 2);
+}
+
 TEST_F(KatalogToWriterTest, CommandEndsSilentlyWithoutWriterAndRefusesAContourTooLong)
 {
     prompts.answerCancel();

@@ -26,13 +26,14 @@ protected:
                    "</Items></XmlDictionary>\n");
     }
 
-    void addLandUse(const QString& number, const QString& code, double area)
+    mUgodie& addLandUse(const QString& number, const QString& code, double area)
     {
         const auto landUse = project->colUgodies.Add();
         landUse->LC_NomBudKv = number;
         landUse->CN_KodUgF6Zem = code;
         landUse->AL_PlosadUg = area;
         parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
+        return *landUse;
     }
     // A workbook whose rows 1 to 20 hold "старе" in A to D.
     QString usedBook()
@@ -127,6 +128,28 @@ TEST_F(UgodListTest, ASecondRunOverwritesTheSameRows)
     EXPECT_EQ(row(*second->activeSheet(), 13), (QStringList{y, "1", "1", "старе"}));
     EXPECT_EQ(row(*second->activeSheet(), 14), (QStringList{x, "2", "2", "старе"}));
     EXPECT_EQ(row(*second->activeSheet(), 15), QStringList(4, "старе"));
+}
+
+// Leases, subleases and restrictions lie over the land uses and are not listed, so the list
+// sums no more than the parcel; a land use whose code is held as its KVZU code alone (read
+// from an XML file) is listed under that code.
+TEST_F(UgodListTest, OnlyLandUsesAreListedEachUnderItsCode)
+{
+    addLandUse("1", "05", 1);
+    for (const QString& kind : {mUgodie::kLease, mUgodie::kSublease, mUgodie::kRestriction})
+        addLandUse("9", "05", 0.5).StrOpis = kind;
+    addLandUse("2", "", 2).CN_KodUgKVZU = QStringLiteral("100");
+    addLandUse("3", "05", 3).StrOpis = mUgodie::kLandUse;
+    const auto book = run(usedBook());
+    const Worksheet& sheet = *book->activeSheet();
+    EXPECT_EQ(row(sheet, 1), (QStringList{"1", y, "1", "старе"}));
+    EXPECT_EQ(row(sheet, 2), (QStringList{"2", x, "2", "старе"}));
+    EXPECT_EQ(row(sheet, 3), (QStringList{"3", y, "3", "старе"}));
+    EXPECT_EQ(row(sheet, 4), QStringList(4, "старе"));
+    EXPECT_EQ(row(sheet, 14), (QStringList{y, "1", "1", "старе"}));
+    EXPECT_EQ(row(sheet, 15), (QStringList{y, "3", "3", "старе"}));
+    EXPECT_EQ(row(sheet, 16), (QStringList{x, "2", "2", "старе"}));
+    EXPECT_EQ(row(sheet, 17), QStringList(4, "старе"));
 }
 
 // A key of the parcel that names no land use of the project is left out, leaving no gap.

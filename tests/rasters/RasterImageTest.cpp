@@ -14,7 +14,7 @@ namespace {
 
 class RasterImageTest : public RasterFixture {};
 
-const QString kLimits = QStringLiteral("не более 40000 пикселей по стороне и 400 мегапикселей (настройки ImageMaxSide и "
+const QString kLimits = QStringLiteral("не более 40000 пикселей по стороне и 25 мегапикселей (настройки ImageMaxSide и "
                                        "ImageMaxMegapixels)");
 
 // Headers that claim billions of pixels in a few kilobytes are refused by what the header

@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "RasterFixture.h"
@@ -316,6 +318,57 @@ TEST_F(TileLoadTest, DownloadBytesKeepsTheBufferWhenARequestFails)
     EXPECT_EQ(bytes, "before");
     EXPECT_TRUE(mdlGoogle::DownloadBytes(fetcher, "http://" + server.host() + "/tile", bytes));
     EXPECT_EQ(bytes, "body");
+}
+
+// A server that never answers does not hold the user for a request's time-out per tile:
+// the whole load ends at its deadline, the user told why, and no black raster is left.
+// Esc in the wait window ends it as soon.
+TEST_F(TileLoadTest, ASilentServerEndsAtTheLoadsDeadlineOrAtEscWithAMessage)
+{
+    server.fallback(Route::noAnswer());
+    timeoutMs = 60000;  // one request alone would wait far longer than the load may
+    const struct {
+        const char* what;
+        int deadlineMs;
+        int escAfterMs;  // 0: no Esc
+        const char* told;
+    } cases[] = {
+        {"deadline", 1500, 0, "истекло время загрузки тайлов, 1.5 с (настройка TileLoadTimeoutMs)"},
+        {"Esc", 600000, 700, "загрузка прервана пользователем"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        progress.cancel = false;
+        app().settings.TileLoadTimeoutMs = c.deadlineMs;
+        if (c.escAfterMs > 0) QTimer::singleShot(c.escAfterMs, [this] { progress.cancel = true; });
+        QElapsedTimer clock;
+        clock.start();
+        load(0);
+        EXPECT_LT(clock.elapsed(), 6000);
+        EXPECT_EQ(rasters().nabRastr.Count(), 0);
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_TRUE(prompts.shown()[0].text.contains(QString::fromUtf8(c.told))) << prompts.shown()[0].text.toStdString();
+        EXPECT_EQ(progress.events.last(), "hide");
+        EXPECT_FALSE(progress.cancelOffered);
+    }
+}
+
+// Tiles that landed before the deadline stay; the user learns how many of how many.
+TEST_F(TileLoadTest, TilesLoadedBeforeTheDeadlineStay)
+{
+    for (int j = 0; j < 2; ++j)
+        server.route(QStringLiteral("/kh/v=160&hl=ua&x=76275&y=%1&z=17").arg(44101 + j).toLatin1(), Route::ok(encodedTile(colourOf(0, j))));
+    server.fallback(Route::noAnswer());
+    timeoutMs = 60000;
+    app().settings.TileLoadTimeoutMs = 1500;
+    load(0);
+    ASSERT_EQ(rasters().nabRastr.Count(), 1);
+    EXPECT_EQ(tileCentre(*lastRaster(), 0, 1), colourOf(0, 1));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown()[0].text.startsWith("Загрузка тайлов остановлена: истекло время загрузки тайлов"))
+        << prompts.shown()[0].text.toStdString();
+    EXPECT_TRUE(prompts.shown()[0].text.contains("Загружено тайлов: 2 из 8")) << prompts.shown()[0].text.toStdString();
 }
 
 }  // namespace

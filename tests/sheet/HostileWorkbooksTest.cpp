@@ -1,8 +1,10 @@
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "platform/sheet/Worksheet.h"
 #include "sheet/SheetFixture.h"
+#include "support/BenchTiming.h"
 #include "support/ResidentMemory.h"
 #include "support/StreamedZip.h"
 
@@ -12,9 +14,12 @@ const QByteArray kRelationshipsHead =
     R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
 const QByteArray kWorksheetType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
 
+const QByteArray kFourNumbers = "<row><c><v>1.5</v></c><c><v>2.25</v></c><c><v>3.125</v></c><c><v>4</v></c></row>";
+
 // A workbook of `sheets` worksheets, the second one active when there are several. Sheet n
-// holds n in A1 and below it `rows` rows of four numbers, made as the file is packed.
-bool writeLargeWorkbook(const QString& path, int sheets, qint64 rows)
+// holds n in A1 and below it `rows` rows (of four numbers unless another row is given), made
+// as the file is packed.
+bool writeLargeWorkbook(const QString& path, int sheets, qint64 rows, const QByteArray& row = kFourNumbers)
 {
     QByteArray listed;
     QByteArray related;
@@ -44,9 +49,9 @@ bool writeLargeWorkbook(const QString& path, int sheets, qint64 rows)
     for (int n = 1; n <= sheets; ++n)
         entries.push_back({QStringLiteral("xl/worksheets/sheet%1.xml").arg(n),
                            R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
-                           R"(<row r="1"><c r="A1"><v>)" + QByteArray::number(n) + "</v></c></row>",
-                           "<row><c><v>1.5</v></c><c><v>2.25</v></c><c><v>3.125</v></c><c><v>4</v></c></row>", rows,
-                           "</sheetData></worksheet>"});
+                           R"(<row r="1"><c r="A1"><v>)" +
+                               QByteArray::number(n) + "</v></c></row>",
+                           row, rows, "</sheetData></worksheet>"});
     return StreamedZip::write(path, entries);
 }
 
@@ -112,6 +117,38 @@ TEST_F(HostileWorkbooks, StatedSizesAreCheckedBeforeAnythingIsUnpacked)
     EXPECT_TRUE(error.contains(QStringLiteral("слишком велика"))) << error.toStdString();
     EXPECT_LT(ResidentMemory::peak() - before, 16 << 20);
     EXPECT_LT(clock.elapsed(), 1000);
+}
+
+// Workbooks of a few hundred kilobytes whose sheet unfolds to millions of cells are refused
+// while the sheet is unpacked, before any of it is parsed: by the count of its cells or by
+// the memory they would take, whichever passes its limit first. The time is the processor
+// time the opening took, so the other programs of a busy machine do not count in it.
+TEST_F(HostileWorkbooks, MillionsOfCellsAreRefusedWhileTheSheetIsUnpacked)
+{
+    struct Case {
+        const char* name;
+        QByteArray row;
+        qint64 rows;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty-cells.xlsx", "<row><c/><c/><c/><c/><c/><c/><c/><c/></row>", 2'000'000, "слишком много ячеек"},
+        {"numbers.xlsx", kFourNumbers, 3'000'000, "памяти"},
+    };
+    for (const Case& c : cases) {
+        const QString file = path(QString::fromLatin1(c.name));
+        ASSERT_TRUE(writeLargeWorkbook(file, 1, c.rows, c.row));
+        EXPECT_LT(QFileInfo(file).size(), 1 << 20) << c.name;
+        const double before = ResidentMemory::startPeak();
+        const double start = BenchTiming::cpuSeconds();
+        QString error;
+        EXPECT_FALSE(Workbook::open(file, &error)) << c.name;
+        const double seconds = BenchTiming::cpuSeconds() - start;
+        const double rise = ResidentMemory::peak() - before;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << c.name << ": " << error.toStdString();
+        EXPECT_LT(seconds, 2.0) << c.name;
+        EXPECT_LT(rise, 200 << 20) << c.name << ": " << rise / 1e6 << " MB";
+    }
 }
 
 // Elements nested far deeper than a sheet's are refused with a message, not walked.

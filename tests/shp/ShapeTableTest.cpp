@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "support/ModelFixture.h"
@@ -210,6 +211,44 @@ TEST_F(ShapeTableTest, MainFileWithoutItsIndexNamesTheMissingIndex)
     EXPECT_TRUE(reader.ReadShpGeometry(folder.filePath("shapes.shp"), &failure));
     EXPECT_TRUE(reader.shapes().empty());
     EXPECT_TRUE(failure.contains(QDir::toNativeSeparators(folder.filePath("shapes.shx")))) << failure.toStdString();
+}
+
+// Polygons whose rings make no sound contour come in as nothing, and the import says which
+// records they were; a ring that only touches itself at a vertex is sound.
+TEST_F(ShapeTableTest, PolygonsWithoutPointsAreaOrWithCrossingSidesAreRefusedByRecord)
+{
+    const Ring twoPoints = {{0, 0}, {10, 0}, {0, 0}};
+    const Ring onOneLine = {{0, 0}, {5, 0}, {10, 0}, {0, 0}};
+    const Ring bowTie = {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}};
+    const Ring touching = {{0, 0}, {0, 10}, {5, 5}, {10, 10}, {10, 0}, {5, 5}, {0, 0}};
+    const Ring spike = {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}, {-5, 0}, {0, 0}};
+    read({polygon({}), polygon({square(0, 0, 10)}), polygon({twoPoints}), polygon({onOneLine}), polygon({bowTie}),
+          polygon({square(20, 0, 10), {{22, 2}, {24, 2}, {22, 2}}}), polygon({touching}), polygon({spike}),
+          polygon({square(40, 0, 10), bowTie})});
+    const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
+    EXPECT_EQ(parcelNames(), QStringList({"2", "7"}));
+    EXPECT_DOUBLE_EQ(project->colPolygons.Item(2)->AS_PlosadUch, 0.005);
+    EXPECT_EQ(made.notices(),
+              QStringList({"Полигоны без точек не загружены (записи: 1).",
+                           "Полигоны без площади (меньше трёх точек или все точки на одной прямой) не загружены "
+                           "(записи: 3, 4, 6).",
+                           "Полигоны с самопересечением контура не загружены (записи: 5, 8, 9)."}));
+}
+
+// The sides of a long ring are held only against those that reach them: a ring of
+// thousands of vertices is sound, and two of them swapped make it cross itself.
+TEST_F(ShapeTableTest, LongRingsAreCheckedWhole)
+{
+    Ring circle;
+    for (int k = 0; k < 5000; ++k)
+        circle.emplace_back(1000 * std::cos(2 * M_PI * k / 5000), 1000 * std::sin(2 * M_PI * k / 5000));
+    circle.push_back(circle.front());
+    Ring crossed = circle;
+    std::swap(crossed[1200], crossed[1201]);
+    read({polygon({circle}), polygon({crossed})});
+    const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
+    EXPECT_EQ(parcelNames(), QStringList({"1"}));
+    EXPECT_EQ(made.selfIntersecting, std::vector<int>({2}));
 }
 
 TEST_F(ShapeTableTest, NoPointsAreAddedWithoutAProject)

@@ -104,7 +104,9 @@ TEST_F(ShpFolderImportTest, ParcelTableAndLandUseTableFillTheProjectAndLandUsesL
     EXPECT_EQ(reader().LandUseLayerName, "ugod");
     EXPECT_TRUE(project->iPrModify());
     EXPECT_TRUE(views.contains("parcels") && views.contains("zoom"));
-    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Записи, фигуры которых не полигоны, загружены без контура (%1): 1 "
+                                                      "(линии: 1).")
+                                           .arg(QDir::toNativeSeparators(path("ugod.shp")))}));
 }
 
 // The kind of a table is told by "dil" in its name, letter case counting; a parcel table

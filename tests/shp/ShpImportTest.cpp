@@ -84,15 +84,28 @@ TEST_F(ShpImportTest, RecordsBecomeLinkedDocumentsParcelsAndOwnersWithTheirConto
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
+// A record whose shape is no polygon keeps its parcel without a contour, and the import says
+// how many and of which kinds; a null shape has nothing to lose and is not told.
 TEST_F(ShpImportTest, PolygonsMeetRecordsByPositionOnly)
 {
-    writeTable(path("t.dbf"), {{"SC"}}, {{"1"}, {"2"}, {"3"}});
-    writeShapes(path("t.shp"), {polygon({square(0, 0, 10)}), polyline({{0, 0}, {5, 5}}), polygon({square(50, 0, 10)})});
+    writeTable(path("t.dbf"), {{"SC"}}, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 10)}), polyline({{0, 0}, {5, 5}}), polygon({square(50, 0, 10)}),
+                                point(7, 7), nullShape(), polyline({{0, 0}, {9, 9}})});
     importTable("t.dbf");
     EXPECT_EQ(parcel(1).ColMetric.size(), 5);
-    EXPECT_TRUE(parcel(2).ColMetric.isEmpty());
     EXPECT_EQ(parcel(3).ColMetric.size(), 5);
+    for (const int without : {2, 4, 5, 6}) EXPECT_TRUE(parcel(without).ColMetric.isEmpty()) << without;
     EXPECT_EQ(app().curProj->colSmejnik.Count(), 0);
+    EXPECT_EQ(messages(), QStringList({"Записи, фигуры которых не полигоны, загружены без контура: 3 "
+                                       "(точки: 1, линии: 2)."}));
+
+    prompts.clear();
+    writeTable(path("m.dbf"), {{"SC"}}, {{"1"}});
+    writeShapes(path("m.shp"), {{31, {{{1, 2}, {3, 4}, {5, 2}, {1, 2}}}}});
+    importTable("m.dbf");
+    EXPECT_TRUE(parcel(1).ColMetric.isEmpty());
+    EXPECT_EQ(messages(),
+              QStringList({"Записи, фигуры которых не полигоны, загружены без контура: 1 (мультипатч и прочие: 1)."}));
 }
 
 // Polygons beyond the last record add nothing, and the import still ends with the views.

@@ -56,13 +56,6 @@ protected:
         prompts.answerFile(path(name));
         ShpCommands().ReadSHPfExpToin4();
     }
-    // The converter alone, its projects kept.
-    KeptProjects convertKept(const QString& name)
-    {
-        KeptProjects kept;
-        reader().ReadSHPfExpToin4(path(name), kept, false);
-        return kept;
-    }
     QStringList writtenFiles() const
     {
         return QDir(folder.path()).entryList({"*.in4", "*.bak"}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -183,6 +176,20 @@ TEST_F(ShpIn4ConverterTest, RecordsOfOneStemKeepTheirOwnFiles)
                                        "1010000001 → 1010000001_2\n1010000001 → 1010000001_3"}));
 }
 
+// A record without KOATUU code, zone and parcel number, or whose number would hide its file,
+// is named after the shapefile and its record number, and the run says which.
+TEST_F(ShpIn4ConverterTest, RecordsWithoutANumberAreNamedByTheirRecord)
+{
+    writeTable(path("квартал.dbf"), kColumns,
+               {{"", "", "", ""}, {"", "", "", "0001", "", "Перший"}, {"", "   ", "   ", ""}, {"", "", "", ".5"}});
+    writeShapes(path("квартал.shp"), {});
+    convert("квартал.shp");
+    EXPECT_EQ(writtenFiles(),
+              QStringList({"0000001.in4", "квартал_1.in4", "квартал_3.in4", "квартал_4.in4"}));
+    EXPECT_EQ(messages(), QStringList({"Записи без кадастрового номера записаны в файлы по номеру записи (3): "
+                                       "квартал_1.in4, квартал_3.in4, квартал_4.in4."}));
+}
+
 TEST_F(ShpIn4ConverterTest, QuarterAndParcelAreasComeFromDasAndPolygonsOnly)
 {
     writeTable(path("t.dbf"), kColumns,
@@ -190,7 +197,9 @@ TEST_F(ShpIn4ConverterTest, QuarterAndParcelAreasComeFromDasAndPolygonsOnly)
                 {"", "", "", "3"}, {"", "", "", "4"}, {"", "", "", "5"}});
     writeShapes(path("t.shp"), {polygon({square(0, 0, 1)}), polygon({square(2, 0, 1)}), polyline({{0, 0}, {1, 1}}),
                                 polygon({square(6, 0, 1)}), point(9, 9)});
-    const KeptProjects kept = convertKept("t.shp");
+    KeptProjects kept;
+    const LoadingShp::In4Run run = reader().ReadSHPfExpToin4(path("t.shp"), kept, false);
+    EXPECT_EQ(run.notices, QStringList({"Записи, фигуры которых не полигоны, записаны без контура: 2 (точки: 1, линии: 1)."}));
     ASSERT_EQ(kept.projects.size(), 5u);
     const mProj& first = *kept.projects[0];
     EXPECT_DOUBLE_EQ(first.colPolygons.Item(1)->AS_PlosadUch, 12.5);

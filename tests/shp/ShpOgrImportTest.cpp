@@ -5,8 +5,11 @@
 
 #include "OgrFiles.h"
 #include "ShpAppFixture.h"
+#include "app/ReaderOptions.h"
 #include "app/ShpCommands.h"
 #include "app/cProjs.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/mIOfile.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
 #include "support/ExternalReader.h"
@@ -186,6 +189,57 @@ TEST_F(ShpOgrImportTest, HolesAndFurtherPartsAreTheRingsGdalReads)
     EXPECT_EQ(messages().size(), 1);
 }
 
+// A record of three rectangles, 1.3 ha as the table and ogrinfo give it (120 × 80, 50 × 50
+// and 30 × 30 m, 720 m around): whichever command reads it, its parts add up to the
+// record's area and perimeter, the further parts measured, the first the rest.
+TEST_F(ShpOgrImportTest, TheMultipartRecordsPartsAddUpToItsArea)
+{
+    const QString rectangles = QStringLiteral(R"({"type":"MultiPolygon","coordinates":[[%1],[%2],[%3]]})")
+                                   .arg(QStringLiteral("[[0,0],[0,80],[120,80],[120,0],[0,0]]"),
+                                        QStringLiteral("[[200,0],[200,50],[250,50],[250,0],[200,0]]"),
+                                        QStringLiteral("[[300,0],[300,30],[330,30],[330,0],[300,0]]"));
+    const QString features = OgrFiles::featureCollection({OgrFiles::feature(
+        {{"SC", "0001"}, {"AS", "1.3"}, {"DAS", "1,3"}, {"PS", "720"}, {"DIL", "0001"}, {"I", "Коваль"},
+         {"FIO", "x"}, {"AREA", "1.3"}, {"PERIMETER", "720"}},
+        rectangles)});
+    for (const char* command : {"table", "folder", "converter"}) {
+        SCOPED_TRACE(command);
+        QDir(folder.path()).mkdir(command);
+        const QString shp = QStringLiteral("%1/zemdil.shp").arg(command);
+        OgrFiles::fromGeoJson(features, path(shp), {"-lco", "ENCODING=CP1251"});
+        const auto area = OgrFiles::read(path(shp), {"-sql", "SELECT OGR_GEOM_AREA AS AREA FROM zemdil"}).features;
+        ASSERT_EQ(area.size(), 1u);
+        const double recordArea = area[0].fields["AREA"].value.toDouble() / 10000;
+        ASSERT_DOUBLE_EQ(recordArea, 1.3) << "the table's area is the record's";
+
+        prompts.clear();
+        std::shared_ptr<mProj> project;
+        if (command == std::string("table")) {
+            project = importTable(shp);
+        } else if (command == std::string("folder")) {
+            project = std::make_shared<mProj>(&app());
+            app().curProj = project;
+            app().colProjs->Add(project);
+            prompts.answerText(QFileInfo(path(shp)).path());
+            ShpCommands().ImportSHPprojFolder();
+        } else {
+            ASSERT_EQ(convert(shp), QStringList{"0000001.in4"});
+            project = app().ioFiles->LoadingIn4().OpenIn4(path(shp).replace("zemdil.shp", "0000001.in4"),
+                                                         ReaderOptions::in4()).project;
+            ASSERT_TRUE(project);
+            EXPECT_DOUBLE_EQ(project->AB_SQkv, recordArea) << "the quarter is the record";
+        }
+        ASSERT_EQ(project->colPolygons.Count(), 3);
+        const auto parcel = [&](int n) { return project->colPolygons.Item(n); };
+        EXPECT_NEAR(parcel(1)->AS_PlosadUch, 0.96, 1e-12);
+        EXPECT_NEAR(parcel(2)->AS_PlosadUch, 0.25, 1e-12);
+        EXPECT_NEAR(parcel(3)->AS_PlosadUch, 0.09, 1e-12);
+        EXPECT_NEAR(parcel(1)->AS_PlosadUch + parcel(2)->AS_PlosadUch + parcel(3)->AS_PlosadUch, recordArea, 1e-12);
+        EXPECT_NEAR(parcel(1)->PS_PerimetrUch + parcel(2)->PS_PerimetrUch + parcel(3)->PS_PerimetrUch, 720, 1e-9);
+        EXPECT_NEAR(parcel(1)->PS_PerimetrUch, 400, 1e-9);
+    }
+}
+
 // A table whose ".cpg" says UTF-8 reads as UTF-8; the default stays Windows-1251.
 TEST_F(ShpOgrImportTest, TableReadsInTheCodePageItsCpgNames)
 {
@@ -203,6 +257,43 @@ TEST_F(ShpOgrImportTest, TableReadsInTheCodePageItsCpgNames)
         const auto project = importTable(shp);
         EXPECT_EQ(project->colOwners.Item(1)->NM_PibVlasn, theirs[0].fields["NM"].value);
         EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    }
+}
+
+// A ".cpg" left empty names no code page: the texts tell it, and the import says which it
+// took; a table of ASCII texts alone has nothing to tell.
+TEST_F(ShpOgrImportTest, TableWithAnEmptyCpgReadsInTheCodePageItsTextsShow)
+{
+    const struct {
+        const char* encoding;
+        const char* owner;
+        const char* told;  // the code page named, or none
+    } cases[] = {
+        {"UTF-8", "Ґудзь Їжак Євгенович", "UTF-8"},
+        {"CP1251", "Ґудзь Їжак Євгенович", "Windows-1251"},
+        {"CP1251", "Petrenko", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("%1 %2").arg(c.encoding, c.owner);
+        SCOPED_TRACE(name.toStdString());
+        QDir(folder.path()).mkdir(name);
+        const QString shp = name + QStringLiteral("/t.shp");
+        OgrFiles::fromGeoJson(OgrFiles::featureCollection({OgrFiles::feature(
+                                  {{"SC", "0001"}, {"NM", c.owner}}, OgrFiles::polygon({OgrFiles::square(0, 0, 10)}))}),
+                              path(shp), {"-lco", QStringLiteral("ENCODING=%1").arg(c.encoding)});
+        QFile cpg(path(name + QStringLiteral("/t.cpg")));
+        ASSERT_TRUE(cpg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cpg.close();
+        prompts.clear();
+        const auto project = importTable(shp);
+        EXPECT_EQ(project->colOwners.Item(1)->NM_PibVlasn, QString::fromUtf8(c.owner));
+        const QStringList expected =
+            c.told ? QStringList{QStringLiteral("Файл %1 пуст: тексты таблицы %2 прочитаны в кодировке %3, как показывают "
+                                                "сами тексты.")
+                                     .arg(native(cpg.fileName()), native(path(name + QStringLiteral("/t.dbf"))),
+                                          QString::fromUtf8(c.told))}
+                   : QStringList{};
+        EXPECT_EQ(messages(), expected);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ShpTestFiles.h"
+#include "formats/other/DbfCodePage.h"
 #include "formats/other/DbfDriverValue.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/cDBF.h"
@@ -189,8 +190,9 @@ TEST_F(cDBFTest, TheFileNamedIsReadNotItsNamesake)
     EXPECT_EQ(table.GetFieldName("V").toString(), "t");
 }
 
-// The ".cpg" beside the table names its code page in any of the usual spellings; none, or
-// an empty one, is Windows-1251; one that is not known is read as Windows-1251 and told.
+// The ".cpg" beside the table names its code page in any of the usual spellings; none is
+// Windows-1251; an empty one leaves it to the texts, and is told; one that is not known is
+// read as Windows-1251 and told.
 TEST_F(cDBFTest, TextsAreDecodedInTheCodePageTheCpgNames)
 {
     const QString name = QStringLiteral("Гудзь Їжак Євген");  // letters every one of these code pages has
@@ -199,7 +201,8 @@ TEST_F(cDBFTest, TextsAreDecodedInTheCodePageTheCpgNames)
         const char* encoding;
         bool told;
     } cases[] = {
-        {std::nullopt, "windows-1251", false}, {"", "windows-1251", false},     {"CP1251", "windows-1251", false},
+        {std::nullopt, "windows-1251", false}, {"", "windows-1251", true},      {" \r\n", "UTF-8", true},
+        {"CP1251", "windows-1251", false},
         {"ANSI 1251\r\n", "windows-1251", false}, {"1251", "windows-1251", false}, {"UTF-8", "UTF-8", false},
         {"utf8", "UTF-8", false},             {"65001", "UTF-8", false},        {"KOI8-U", "KOI8-U", false},
         {"866", "IBM866", false},             {"Cyrillic-99", "windows-1251", true},
@@ -250,6 +253,31 @@ TEST_F(cDBFTest, FileThatIsNoTableCannotBeRead)
     writeFile(path, "just a few words");
     EXPECT_FALSE(table.InitDBF(path));
     EXPECT_TRUE(table.Eof());
+}
+
+}  // namespace
+
+namespace {
+
+// A table's texts tell UTF-8 from Windows-1251 when its ".cpg" names neither.
+TEST(DbfCodePageTest, TextsReadAsUtf8OnlyWhenAllOfThemDo)
+{
+    const QByteArray utf8 = QStringLiteral("Коваль Ґудзь").toUtf8();
+    const QByteArray cp1251 = Cp1251::encode(QStringLiteral("Коваль Ґудзь"));
+    const QByteArray ukrainianCp1251 = Cp1251::encode(QStringLiteral("Дід Іван їсть"));
+    const struct {
+        const char* what;
+        std::vector<QByteArray> texts;
+        bool utf8;
+    } cases[] = {
+        {"UTF-8", {utf8, "0001"}, true},
+        {"UTF-8 cut inside its last character at the field's width", {utf8.chopped(1)}, true},
+        {"Windows-1251", {cp1251}, false},
+        {"Windows-1251 with і, ї and Д before them", {ukrainianCp1251}, false},
+        {"ASCII alone", {"Petrenko", "0001"}, false},
+        {"one text of the other code page among them", {utf8, cp1251}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DbfCodePage::textsReadAsUtf8(c.texts), c.utf8) << c.what;
 }
 
 }  // namespace

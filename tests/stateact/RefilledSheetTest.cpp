@@ -43,8 +43,9 @@ protected:
         quarter.BC_KvartalCadastr = QStringLiteral("002");
     }
     // A hexagon with a land use, a restriction and an inner contour, and a square apart with
-    // a land use of its own: two documents of two owners, each with a neighbour on part of
-    // its boundary.
+    // a land use of its own: two documents of two owners. The hexagon has four neighbours
+    // around it (five rows of the adjacency description), the square one (two rows), so the
+    // square's act leaves rows of the hexagon's unused.
     void twoParcels()
     {
         addDocument({{0, 0}, {0, 10}, {10, 20}, {20, 10}, {20, 0}, {10, -10}}, QStringLiteral("Коваль Ганна Петрівна"),
@@ -57,6 +58,9 @@ protected:
         addLandUse({{40, 0}, {40, 15}, {55, 15}, {55, 0}}, mUgodie::kLandUse, 2)->CN_KodUgF6Zem = QStringLiteral("37");
         for (int i = 1; i <= 3; ++i) project->colUgodies.Item(i)->AL_PlosadUg = 0.01 * i;
         addAdjacent({{20, 0}, {10, -10}, {0, 0}}, QStringLiteral("землі запасу"));
+        addAdjacent({{0, 0}, {0, 10}}, QStringLiteral("землі Адаменка"));
+        addAdjacent({{0, 10}, {10, 20}}, QStringLiteral("землі Береста"));
+        addAdjacent({{10, 20}, {20, 10}}, QStringLiteral("землі Гая"));
         addAdjacent({{70, 30}, {70, 0}, {40, 0}}, QStringLiteral("дорога"));
     }
     // A template of that kind with a few fields, saved under the name in a folder of its own.
@@ -118,31 +122,50 @@ protected:
     }
 };
 
+// Rows 3 to 5 and the description (27) are used by the hexagon's act and not by the
+// square's: filled again for the square they read as on a fresh sheet, the template's own
+// text on its hidden layer, as ezdxf reads them too.
 TEST_F(RefilledSheetTest, A4AndA3SheetsFilledAgainEqualFreshOnes)
 {
+    const std::initializer_list<TemplateField> fields{{4, 30, 20},  {25, 30, 25}, {101, 30, 30}, {71, 30, 35},
+                                                      {72, 30, 40}, {73, 30, 45}, {74, 30, 50},  {75, 30, 55},
+                                                      {27, 30, 60, "Текст"}, {-351, 30, 65}};
     const struct {
+        const char* what;
         const char* layer;
-        std::initializer_list<TemplateField> fields;
         CadPoint tableCorner;
     } sheets[] = {
         // The table's right border stands at x = 205, beyond the plan area.
-        {"Формат А4(В)", {{4, 30, 20}, {25, 30, 25}, {101, 30, 30}, {71, 30, 35}, {72, 30, 40}, {-351, 30, 45}},
-         {143, 120, 0}},
-        {"Формат А3(Г)", {{4, 30, 20}, {25, 30, 25}, {101, 30, 30}, {71, 30, 35}, {72, 30, 40}, {-37, 30, 45}},
-         {350, 200, 0}},
+        {"A4", "Формат А4(В)", {143, 120, 0}},
+        // The table crosses the sheet's right edge: its right border stands off the sheet.
+        {"A4, the table off the sheet's edge", "Формат А4(В)", {160, 120, 0}},
+        {"A3", "Формат А3(Г)", {350, 200, 0}},
     };
     twoParcels();
+    project->colPolygons.Item(1)->TX_OpisUch = QStringLiteral("опис шестикутника");
     for (const auto& sheet : sheets) {
-        SCOPED_TRACE(sheet.layer);
+        SCOPED_TRACE(sheet.what);
         const QString kind = QString::fromUtf8(sheet.layer);
-        open(templateFile(QStringLiteral("fresh ") + kind, kind, sheet.fields));
+        const QString what = QString::fromUtf8(sheet.what);
+        open(templateFile(QStringLiteral("fresh ") + what, kind, fields));
         fill({2}, sheet.tableCorner);
         const QJsonArray fresh = saved(QStringLiteral("fresh.dxf"));
         expectHolds(fresh, {"CIRCLE/Площадь угодий", "TEXT/Площадь угодий", "TEXT/Номер точек", "TEXT/Таблица координат",
                             "LINE/Таблица координат"});
-        open(templateFile(QStringLiteral("refilled ") + kind, kind, sheet.fields));
-        fill({1, 2}, sheet.tableCorner);
+        open(templateFile(QStringLiteral("refilled ") + what, kind, fields));
+        fill({1}, sheet.tableCorner);
+        EXPECT_EQ(ReadFields(readSheet()).one(75).first, QStringLiteral("Текст")) << "the hexagon uses row 5";
+        // The sheet is saved and opened again, as a surveyor fills the next act another day.
+        saved(QStringLiteral("first parcel.dxf"));
+        open(folder.filePath(QStringLiteral("first parcel.dxf")));
+        fill({2}, sheet.tableCorner);
         expectSame(saved(QStringLiteral("second parcel.dxf")), fresh, "another parcel");
+        const QJsonObject refilledSheet = SheetDxf::read(folder.filePath(QStringLiteral("second parcel.dxf")));
+        EXPECT_TRUE(refilledSheet["errors"].toArray().isEmpty()) << "the kept template texts are sound extended data";
+        const ReadFields refilled(refilledSheet);
+        for (const double unused : {73.0, 74.0, 75.0})
+            EXPECT_EQ(refilled.one(unused), std::make_pair(QStringLiteral("Шаблон"), Placeholder)) << unused;
+        EXPECT_EQ(refilled.one(27), std::make_pair(QStringLiteral("Текст"), Placeholder));
         fill({2}, sheet.tableCorner);
         expectSame(saved(QStringLiteral("same again.dxf")), fresh, "the same parcel again");
     }
@@ -160,8 +183,11 @@ TEST_F(RefilledSheetTest, Template8BatchSheetEqualsTheSheetOfItsProjectAlone)
     addDocument({{100, 0}, {100, 30}, {125, 40}, {130, 0}}, QStringLiteral("Бондар Олег Іванович"),
                 QStringLiteral("0000021"));
     project = first;
+    first->colOwners.Item(2)->KF_INKfizOsobi = QStringLiteral("1234567890");
     app().settings.flagTablKoord = false;
-    const std::initializer_list<TemplateField> fields{{25, 170, 20}, {6, 170, 40}, {10, 170, 70}, {26, 170, 110}};
+    // Row 2 and the tax number (11) are the first project's alone.
+    const std::initializer_list<TemplateField> fields{{25, 170, 20}, {6, 170, 40},  {10, 170, 70},
+                                                      {26, 170, 110}, {72, 170, 130}, {11, 170, 150}};
     const QString batchName = QStringLiteral("3222055100_01_002_0021.dxf");
     QJsonArray sheets[2];
     for (const bool alone : {true, false}) {
@@ -176,6 +202,9 @@ TEST_F(RefilledSheetTest, Template8BatchSheetEqualsTheSheetOfItsProjectAlone)
     app().colProjs.reset();
     expectHolds(sheets[true], {"TEXT/Площадь", "TEXT/Номер точек", "LINE/Контур"});
     expectSame(sheets[false], sheets[true], "template 8");
+    const ReadFields afterAnother(SheetDxf::read(QDir(folder.filePath(QStringLiteral("after another"))).filePath(batchName)));
+    for (const double unused : {72.0, 11.0})
+        EXPECT_EQ(afterAnother.one(unused), std::make_pair(QStringLiteral("Шаблон"), Placeholder)) << unused;
 }
 
 }  // namespace

@@ -133,17 +133,18 @@ TEST_F(SheetFillTest, SheetWithoutA4OrA3LayerIsNotFilled)
     EXPECT_EQ(ReadFields(readSheet()).one(4), std::make_pair(Template, Placeholder));
 }
 
-TEST_F(SheetFillTest, NameWarningsOncePerField)
+// The dative has two surname forms, the genitive one (a male owner in -енко): the owner
+// check asks while declining, code 11 whatever the option, code 5 not at all. The act asks
+// once however many of them decline the name, and the next act asks again.
+TEST_F(SheetFillTest, NameWarningOncePerAct)
 {
     struct Case {
         bool decline;
         int warnings;
     };
-    // The dative has two surname forms, the genitive one: the owner check warns while
-    // declining, code 11 always, code 5 not at all.
     const auto document = squareBesideNeighbour(NeighbourName, OwnerName);
-    openSheet(QStringLiteral("Формат А4(В)"), {{5, 30, 20}, {11, 30, 30}});
-    for (const Case c : {Case{true, 2}, Case{false, 1}}) {
+    openSheet(QStringLiteral("Формат А4(В)"), {{5, 30, 20}, {11, 30, 30}, {11, 30, 40}});
+    for (const Case c : {Case{true, 1}, Case{false, 1}, Case{true, 1}}) {
         prompts.clear();
         app().settings.flagSklFio = c.decline;
         makeActOf(*document);

@@ -15,6 +15,7 @@ void RecordingWaitWindow::hide()
 {
     events << QStringLiteral("hide");
     shown = false;
+    cancelOffered = false;
 }
 
 bool RecordingWindowActivation::activate(const QString& title)

@@ -44,6 +44,13 @@ Prompts::Answer ScriptedPrompts::askYesNo(const QString& text, const QString& ti
     return Answer::No;
 }
 
+Prompts::Answer ScriptedPrompts::askYesNoDefaultNo(const QString& text, const QString& title)
+{
+    const Answer answer = askYesNo(text, title);
+    m_shown.back().preset = Answer::No;
+    return answer;
+}
+
 std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString&)
 {
     m_shown.push_back({Kind::Input, title, prompt, {}});

@@ -18,6 +18,7 @@ public:
         QString text;
         FileRequest file;  // for file prompts
         Icon icon = Icon::Information;  // for messages
+        Answer preset = Answer::Yes;    // for questions: the button a key press gives
     };
     // Scripted answers, taken in order by the prompts that need one.
     struct Reply {
@@ -44,6 +45,8 @@ public:
     void message(const QString& text, const QString& title, Icon icon) override;
     Answer askYesNoCancel(const QString& text, const QString& title) override;
     Answer askYesNo(const QString& text, const QString& title) override;
+    // Recorded as a Yes/No question whose preset answer is No.
+    Answer askYesNoDefaultNo(const QString& text, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<FileChoice> chooseFile(const FileRequest& request) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& initialFolder) override;

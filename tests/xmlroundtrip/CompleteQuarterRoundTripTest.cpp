@@ -3,6 +3,10 @@
 #include "ProjectDigest.h"
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
+#include "app/In4Opening.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/in4/SavingIn4.h"
+#include "formats/mIOfile.h"
 #include "model/mDocument.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
@@ -58,4 +62,31 @@ TEST_F(CompleteQuarterRoundTripTest, ReadingBackGivesTheSameObjects)
     // The coordinate and height systems and the regional heads of this quarter were put
     // into the file's elements only, as their editors keep them; the read fills them in.
     EXPECT_EQ(shown(quarter(*read).mid(0, 4)), shown(quarter(*project).mid(0, 4)));
+}
+
+// Saved as IN4 and read back with the default settings, the parcel with its two co-owners
+// (a person and a legal entity) is one parcel again: its land uses, leases, subleases and
+// restrictions once, and each co-owner with its own code.
+TEST_F(CompleteQuarterRoundTripTest, ThroughIn4TheParcelWithCoOwnersStaysOne)
+{
+    buildCompleteQuarter();
+    const QByteArray direct = saveXml(QStringLiteral("first.xml"));
+    ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+    ASSERT_TRUE(readBack(QStringLiteral("first.xml")));
+    QString in4 = path(QStringLiteral("through.in4"));
+    ASSERT_TRUE(app().ioFiles->SavingIn4().WriteIN4File(app().curProj, in4).ok());
+    project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4);
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->colPolygons.Count(), 1);
+    EXPECT_EQ(project->colOwners.Count(), 2);
+    const QByteArray via = saveXml(QStringLiteral("via.xml"));
+    ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+    for (const char* counted : {"//ParcelInfo", "//LandParcelInfo", "//LeaseInfo", "//SubleaseInfo", "//RestrictionInfo",
+                                "//AdjacentUnitInfo"}) {
+        EXPECT_EQ(countIn(via, QLatin1String(counted)), countIn(direct, QLatin1String(counted))) << counted;
+    }
+    EXPECT_EQ(countIn(via, QStringLiteral("//ParcelInfo")), 1);
+    EXPECT_EQ(textIn(via, QStringLiteral("//ProprietorInfo//NaturalPerson/TaxNumber")), QStringLiteral("1234567890"));
+    EXPECT_EQ(textIn(via, QStringLiteral("//ProprietorInfo//LegalEntity/EDRPOU")), QStringLiteral("12345678"));
+    EXPECT_EQ(textIn(via, QStringLiteral("//ProprietorInfo//LegalEntity/Name")), QStringLiteral("ТОВ \"Агро\""));
 }

@@ -43,7 +43,8 @@ const char* const kIn4Carries[] = {
     "//LeaseAgreement/Rent/MoneyRent", "//Subleasee//FullName", "//Subleasee//TaxNumber", "//SubleaseInfo//Area",
     "//SubleaseInfo//RegistrationNumber", "//SubleaseInfo//RegistrationDate", "//SubleaseInfo//MoneySubrent",
     "//RestrictionInfo/RestrictionCode", "//RestrictionInfo/RegistrationNumber", "//RestrictionInfo/RegistrationDate",
-    "//RestrictionTerm/Permanent", "count(//AdjacentUnitInfo)",
+    "//RestrictionTerm/Permanent", "count(//AdjacentUnitInfo)", "count(//ParcelInfo)", "count(//Leases/LeaseInfo)",
+    "count(//Subleases/SubleaseInfo)", "count(//Restrictions/RestrictionInfo)",
 };
 
 // The schema errors a file that went through IN4 may have beyond the direct save's,
@@ -203,13 +204,11 @@ TEST_F(ExchangeFilesRoundTripTest, ASaveKeepsWhatTheFileHeld)
     }
 }
 
-// A file saved as IN4, opened again and saved as XML keeps every value IN4 carries, and
-// gains schema errors only for what IN4 cannot carry. The IN4 text of a project read
-// from XML has a parcel record per owner: read with repeated parcels merged, as the
-// option for such files has it, they are one parcel again.
+// A file saved as IN4, opened again with the default settings and saved as XML keeps
+// every value IN4 carries, its one parcel with co-owners among them, and gains schema
+// errors only for what IN4 cannot carry.
 TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
 {
-    app().settings.razrIdDubl = true;
     for (const QString& name : exchangeFiles()) {
         SCOPED_TRACE(name.toStdString());
         const QByteArray direct = openAndSave(name, name);

@@ -1,4 +1,7 @@
+#include <QFile>
 #include <QSet>
+#include <utility>
+#include <vector>
 
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
@@ -15,6 +18,7 @@
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mSmejnik.h"
+#include "platform/text/Cp1251.h"
 
 // An IN4 file like the example of the format's published description, opened with the
 // default settings and saved as the XML exchange file, as a surveyor starts the work.
@@ -27,6 +31,22 @@ protected:
         project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(QStringLiteral(SARTOL_TEST_DATA "/in4/example.in4"));
         ASSERT_TRUE(project);
         project->FileGUID = QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9");
+    }
+
+    // The example with each text given replaced, opened as the project: the XML file it
+    // saves as name, empty when it could not be written or read.
+    QByteArray saveVariant(const QString& name, const std::vector<std::pair<QString, QString>>& replaced)
+    {
+        QFile example(QStringLiteral(SARTOL_TEST_DATA "/in4/example.in4"));
+        if (!example.open(QIODevice::ReadOnly)) return {};
+        QByteArray text = example.readAll();
+        for (const auto& [from, to] : replaced) text.replace(Cp1251::encode(from), Cp1251::encode(to));
+        QFile in4(path(name + QStringLiteral(".in4")));
+        if (!in4.open(QIODevice::WriteOnly) || in4.write(text) != text.size()) return {};
+        in4.close();
+        project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4.fileName());
+        if (!project) return {};
+        return saveXml(name + QStringLiteral(".xml"));
     }
 
     QStringList errors(const QString& name)
@@ -86,6 +106,95 @@ TEST_F(In4ExampleToXmlTest, TheXmlFileHoldsWhatTheIn4FileHolds)
     ASSERT_FALSE(app().checkStore().messages().empty());
     for (const CheckMessage& message : app().checkStore().messages())
         EXPECT_EQ(message.msgName, QStringLiteral("Василенко Любов Іванівна")) << message.msgText.toStdString();
+}
+
+// The quarter's systems and regional heads the IN4 file names reach the XML file, not the
+// template's: every coordinate system by its code (the zone of SC63 in either alphabet),
+// every height system, and the two heads' names in their parts.
+TEST_F(In4ExampleToXmlTest, TheQuartersSystemsAndHeadsAreTheFiles)
+{
+    const struct {
+        const char* cs;
+        const char* hs;
+        const char* coordinates;  // the system's path below CoordinateSystem, with its zone
+        const char* heights;
+    } cases[] = {
+        {"0,-", "1", "SC42", "Baltic"},     {"1,-", "0", "SC42_3", "Baltic77"}, {"2,X", "2", "SC63/X", "Other"},
+        {"2,Х", "1", "SC63/X", "Baltic"},   {"2,Т", "1", "SC63/T", "Baltic"},   {"3,-", "1", "Local", "Baltic"},
+        {"4,-", "1", "USC2000", "Baltic"},  {"5,-", "1", "WGS84", "Baltic"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cs) + " " + c.hs);
+        const QString name = QStringLiteral("systems%1").arg(++n);
+        const QByteArray saved = saveVariant(name, {{QStringLiteral("CS=\"0,-\""), QStringLiteral("CS=\"%1\"").arg(QString::fromUtf8(c.cs))},
+                                                    {QStringLiteral("HS=\"1\""), QStringLiteral("HS=\"%1\"").arg(QLatin1String(c.hs))}});
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_EQ(countIn(saved, QStringLiteral("//MetricInfo/CoordinateSystem//*")), QString::fromUtf8(c.coordinates).count(u'/') + 1);
+        EXPECT_EQ(countIn(saved, QStringLiteral("//MetricInfo/CoordinateSystem/") + QString::fromUtf8(c.coordinates)), 1);
+        EXPECT_EQ(countIn(saved, QStringLiteral("//MetricInfo/HeightSystem/*")), 1);
+        EXPECT_EQ(countIn(saved, QStringLiteral("//MetricInfo/HeightSystem/") + QLatin1String(c.heights)), 1);
+        EXPECT_EQ(textIn(saved, QStringLiteral("//RegionalContacts/LocalAuthorityHead/LastName")), QStringLiteral("Прізвище"));
+        EXPECT_EQ(textIn(saved, QStringLiteral("//RegionalContacts/LocalAuthorityHead/FirstName")), QStringLiteral("Ім'я"));
+        EXPECT_EQ(textIn(saved, QStringLiteral("//RegionalContacts/LocalAuthorityHead/MiddleName")), QStringLiteral("По-батькові"));
+        EXPECT_EQ(textIn(saved, QStringLiteral("//RegionalContacts/DKZRHead/LastName")), QStringLiteral("Прізвище"));
+        EXPECT_EQ(textIn(saved, QStringLiteral("//RegionalContacts/DKZRHead/FirstName")), QStringLiteral("І.П."));
+        for (const QString& error : schemaErrors(path(name + QStringLiteral(".xml"))).value_or(QStringList{}))
+            for (const char* element : {"CoordinateSystem", "HeightSystem", "RegionalContacts", "LocalAuthorityHead", "DKZRHead"})
+                EXPECT_FALSE(error.contains(QStringLiteral("'%1'").arg(QLatin1String(element)))) << error.toStdString();
+    }
+}
+
+// The documentation's kind an IN4 file names by a letter of the format's list reaches the
+// XML file as the exchange file's code of that kind; a code of three characters as it is.
+TEST_F(In4ExampleToXmlTest, TheDocumentationKindIsWrittenAsTheExchangeFilesCode)
+{
+    const struct {
+        const char* kind;
+        const char* written;
+    } cases[] = {{"В", "006"}, {"К", "006"}, {"Т", "006"}, {"І", "029"}, {"B", "006"}, {"т", "006"}, {"012", "012"}, {"Щ", ""}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString name = QStringLiteral("kind%1").arg(++n);
+        const QByteArray saved =
+            saveVariant(name, {{QStringLiteral("TD=\"006,"), QStringLiteral("TD=\"%1,").arg(QString::fromUtf8(c.kind))}});
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_EQ(textIn(saved, QStringLiteral("//TechnicalDocumentationInfo/DocumentationType")).toStdString(), c.written);
+        EXPECT_EQ(textIn(saved, QStringLiteral("//TechnicalDocumentationInfo/DraftingDate")), QStringLiteral("2008-03-12"));
+    }
+}
+
+// A land use leased to a person the IN4 record names without a code is written with
+// that one person as its lessee; with an entity's code, with that one entity.
+TEST_F(In4ExampleToXmlTest, ALeaseIsWrittenWithTheOneLesseeItsRecordNames)
+{
+    const QString rest = QStringLiteral(",РА,01.02.2001,15,03.02.2001,16,10,1200.00,га,1.2000,5,-\",\r\nSL=\"-,-,-,-,-,-,-,-,-,-\",\r\n"
+                                        "MO=\"-,-,-,-\",\r\nAL=");
+    const QString none = QStringLiteral("LE=\"-,-,-,-,-,-,-,-,-,-,-,-,-\",\r\nSL=\"-,-,-,-,-,-,-,-,-,-\",\r\nMO=\"-,-,-,-\",\r\nAL=");
+    const struct {
+        const char* lessee;
+        const char* kept;
+        const char* gone;
+        const char* path;
+        const char* value;
+    } cases[] = {
+        {"Петренко Іван Іванович,-", "NaturalPerson", "LegalEntity", "NaturalPerson/FullName/LastName", "Петренко"},
+        {"ТОВ Агроінвест,12345678", "LegalEntity", "NaturalPerson", "LegalEntity/EDRPOU", "12345678"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lessee);
+        const QString name = QStringLiteral("lease%1").arg(++n);
+        const QByteArray saved =
+            saveVariant(name, {{none, QStringLiteral("LE=\"") + QString::fromUtf8(c.lessee) + rest}});
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_EQ(countIn(saved, QStringLiteral("//Leases/LeaseInfo")), 1);
+        EXPECT_EQ(countIn(saved, QStringLiteral("//Leasee/*")), 1);
+        EXPECT_EQ(countIn(saved, QStringLiteral("//Leasee/") + QLatin1String(c.kept)), 1);
+        EXPECT_EQ(countIn(saved, QStringLiteral("//Leasee/") + QLatin1String(c.gone)), 0);
+        EXPECT_EQ(textIn(saved, QStringLiteral("//Leasee/") + QLatin1String(c.path)).toStdString(), c.value);
+    }
 }
 
 // The XML save straight from the project (as the base's save of a project read from XML

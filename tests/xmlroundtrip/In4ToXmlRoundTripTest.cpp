@@ -14,14 +14,17 @@ namespace {
 
 // Of an owner read from IN4 the file carries the name, address, land-owner code, tax
 // numbers and citizenship. A share, passport and grounds take the elements the owner
-// editor makes, which an IN4 owner does not have yet.
+// editor makes, which an IN4 owner does not have yet. The owners of the first parcel's
+// document, the ones its file holds.
 QStringList ownerIdentities(const mProj& project)
 {
     QStringList out;
+    const QString document = project.colPolygons.Item(1)->LinkDoc;
     for (const auto& owner : project.colOwners)
-        out << QStringList{owner->NM_L(), owner->AU_L(), owner->KZ_L(), owner->KF_L(), owner->KU_L(),
-                           owner->PP_Pasport1_KodStrani}
-                   .join(QLatin1Char('\n'));
+        if (owner->LinkDoc == document)
+            out << QStringList{owner->NM_L(), owner->AU_L(), owner->KZ_L(), owner->KF_L(), owner->KU_L(),
+                               owner->PP_Pasport1_KodStrani}
+                       .join(QLatin1Char('\n'));
     return out;
 }
 
@@ -30,7 +33,7 @@ QStringList ownerIdentities(const mProj& project)
 class In4ToXmlRoundTripTest : public XmlRoundTripFixture {};
 
 // An IN4 project saved as XML and read back: the file holds the first parcel with its
-// owners and land uses, the quarter and the document.
+// own owners and land uses, the quarter and the document.
 TEST_F(In4ToXmlRoundTripTest, AnIn4ProjectKeepsWhatTheXmlCarries)
 {
     project =
@@ -41,8 +44,8 @@ TEST_F(In4ToXmlRoundTripTest, AnIn4ProjectKeepsWhatTheXmlCarries)
     const auto read = readBack(QStringLiteral("two_documents.xml"));
     ASSERT_TRUE(read);
 
-    // The save writes no coordinate system, height system or regional heads of its own:
-    // those elements keep what their editors put there, here the template's.
+    // The quarter's coordinate and height systems and regional heads come back as the
+    // IN4 file named them.
     EXPECT_EQ(shown(quarter(*read).mid(0, 4)), shown(quarter(*project).mid(0, 4)));
     EXPECT_EQ(shown(parcels(*read)), shown(parcels(*project).mid(0, 6)));
     // An IN4 file gives the basis to the owners: read back, the first owner's is the

@@ -9,6 +9,7 @@
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
 #include "support/FreshApp.h"
 #include "support/SyntheticQuarter.h"
 
@@ -62,7 +63,8 @@ protected:
 // The quarter read from IN4, written back as IN4 and then as XML, gives the very bytes
 // the writers gave before the XML blocks were made on demand, but for what the schema
 // refuses and the XML file no longer holds (empty optional blocks, a KOATUU in the zone
-// block, a zone number in another form) and the owners' shares now written.
+// block, a zone number in another form), the owners' shares now written, and the one
+// parcel written with its own owner, land uses and neighbours rather than every parcel's.
 TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
 {
     const auto project = read({});
@@ -71,15 +73,15 @@ TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
     const QByteArray xml = write(project, QStringLiteral("Квартал.xml"));
     EXPECT_EQ(in4.size(), 21341823);
     EXPECT_EQ(sha256(in4), "7eac42acad6e7aa16a2690b95d41d0a210f24bfb859ead31879937b510f5e999");
-    EXPECT_EQ(xml.size(), 46066948);
-    EXPECT_EQ(sha256(xml), "9216f57cd182748c997530265684172f30b9178be2aa4f300620ae52d3cc2dce");
+    EXPECT_EQ(xml.size(), 18427035);
+    EXPECT_EQ(sha256(xml), "c445198c14ef4204a18f424d461f10aa06952876a70d0d9e6b76f25b24d1247b");
     // A save over the lists of the last one writes them as it wrote them then.
     EXPECT_EQ(sha256(write(project, QStringLiteral("Квартал.xml"))), sha256(xml));
 }
 
 // Every block of a model object starts as an element the document makes: reading and
-// writing IN4 make none, and the first XML save makes the blocks of every object it
-// writes.
+// writing IN4 make none, and the first XML save makes the blocks of the objects it
+// writes, the first parcel's own.
 TEST_F(SyntheticQuarterExchangeTest, OnlyTheXmlSaveMakesBlocks)
 {
     const auto project = read({.parcelsPerRow = 4, .rows = 3, .adjacentParcels = 5});
@@ -89,11 +91,38 @@ TEST_F(SyntheticQuarterExchangeTest, OnlyTheXmlSaveMakesBlocks)
 
     ASSERT_FALSE(write(project, QStringLiteral("Квартал.xml")).isEmpty());
     EXPECT_GT(project->mDOMDocument.createdElements(), 0u);
-    EXPECT_TRUE(project->colPolygons.Item(1)->builtParcelInfo());
-    for (const auto& owner : project->colOwners) EXPECT_TRUE(owner->builtProprietorInfo());
+    const auto first = project->colPolygons.Item(1);
+    EXPECT_TRUE(first->builtParcelInfo());
+    for (const auto& owner : project->colOwners)
+        EXPECT_EQ(bool(owner->builtProprietorInfo()), owner->LinkDoc == first->LinkDoc) << owner->NM_PibVlasn.toStdString();
     for (const auto& landUse : project->colUgodies) {
         const auto blocks = landUse->builtBlocks();
-        EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [](XmlElem block) { return bool(block); }));
+        EXPECT_EQ(std::any_of(blocks.begin(), blocks.end(), [](XmlElem block) { return bool(block); }),
+                  landUse->LinkPol == first->Pol_ID);
     }
-    for (const auto& adjacent : project->colSmejnik) EXPECT_TRUE(adjacent->builtAdjacentUnitInfo());
+}
+
+// A quarter of three parcels saved as XML gives the first parcel with its own owner,
+// its two land uses and the two neighbours along its side, none of the other parcels'.
+TEST_F(SyntheticQuarterExchangeTest, TheFirstParcelIsWrittenWithItsOwnOwnersLandUsesAndNeighbours)
+{
+    const auto project = read({.parcelsPerRow = 3, .rows = 1, .adjacentParcels = 6});
+    ASSERT_TRUE(project);
+    ASSERT_EQ(project->colPolygons.Count(), 3);
+    ASSERT_EQ(project->colOwners.Count(), 3);
+    ASSERT_EQ(project->colUgodies.Count(), 6);
+    XmlDoc written;
+    ASSERT_TRUE(written.loadBytes(write(project, QStringLiteral("Квартал.xml"))));
+    const auto texts = [&](const char* path) {
+        QStringList found;
+        for (const XmlElem element : XmlOps::selectNodes(written.root(), QLatin1String(path))) found << XmlOps::text(element);
+        return found;
+    };
+    EXPECT_EQ(texts("//ParcelInfo/ParcelMetricInfo/ParcelID"), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(texts("//ProprietorInfo//FullName/FirstName"), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(texts("//ProprietorInfo//TaxNumber"), QStringList{QStringLiteral("1000000001")});
+    // The parcel's two halves, not the others'.
+    EXPECT_EQ(texts("//LandParcelInfo/CadastralCode"), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(texts("//AdjacentUnitInfo/AdditionalInfoBlock/AdditionalInfo"),
+              QStringList({QStringLiteral("Суміжник 1"), QStringLiteral("Суміжник 2")}));
 }

@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "formats/mIOfile.h"
 #include "formats/xml/clsXmlPostProcess.h"
+#include "model/MetricSystems.h"
 #include "platform/xml/XmlOps.h"
 #include "support/XmlSaveFixture.h"
 
@@ -51,6 +52,46 @@ TEST_F(SavingXMLTest, OnlyTheFirstParcelIsWrittenAndTheUserIsAskedFirst)
     EXPECT_TRUE(lastWarnings.isEmpty()) << lastWarnings.join(u'\n').toStdString();
     EXPECT_EQ(countIn(written, QStringLiteral("//ParcelInfo")), 1);
     EXPECT_EQ(textIn(written, QStringLiteral("//ParcelInfo/ParcelMetricInfo/ParcelID")), QStringLiteral("0001"));
+}
+
+// The document's systems stay as the file gave them while the project names the same
+// ones (a local system with its registration number, another height system with its
+// description) or none it knows; a system the project names otherwise replaces them.
+TEST_F(SavingXMLTest, TheSystemsFollowTheProjectAndKeepWhatTheFileSaidOfThem)
+{
+    buildCompleteQuarter();
+    const XmlElem root = project->mDOMDocument.root();
+    const QString coordinates = QStringLiteral("//MetricInfo/CoordinateSystem");
+    const QString heights = QStringLiteral("//MetricInfo/HeightSystem");
+    MetricSystems::replaceFirstChild(XmlOps::selectSingle(root, coordinates), QStringLiteral("Local"));
+    XmlOps::setText(XmlOps::selectSingle(root, coordinates + QStringLiteral("/Local")), QStringLiteral("УКГФ-17"));
+    MetricSystems::replaceFirstChild(XmlOps::selectSingle(root, heights), QStringLiteral("Other"));
+    XmlOps::setText(XmlOps::selectSingle(root, heights + QStringLiteral("/Other")), QStringLiteral("Місцева"));
+    const struct {
+        const char* coordinateCode;
+        const char* heightCode;
+        const char* coordinateSystem;  // what CoordinateSystem holds then, with its text
+        const char* heightSystem;
+    } steps[] = {
+        {"3", "2", "Local УКГФ-17", "Other Місцева"},
+        {"СК-63", "Балтійська", "Local УКГФ-17", "Other Місцева"},
+        {"", "", "Local УКГФ-17", "Other Місцева"},
+        {"4", "0", "USC2000 ", "Baltic77 "},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.coordinateCode) + " " + step.heightCode);
+        project->CS_Systkoord1Kod = QString::fromUtf8(step.coordinateCode);
+        project->HS_SystVisot = QString::fromUtf8(step.heightCode);
+        const QByteArray written = saveXml();
+        ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+        const auto held = [&](const QString& path) {
+            XmlDoc doc;
+            const XmlElem system = doc.loadBytes(written) ? XmlOps::selectSingle(doc.root(), path).first_child() : XmlElem();
+            return XmlOps::name(system) + u' ' + XmlOps::text(system);
+        };
+        EXPECT_EQ(held(coordinates).toStdString(), step.coordinateSystem);
+        EXPECT_EQ(held(heights).toStdString(), step.heightSystem);
+    }
 }
 
 // The point list is printed from the points: their own names and descriptions come back
@@ -125,12 +166,14 @@ private:
 
 }  // namespace
 
+// A pass that fails does not stop the other, nor the rest of the save; the save reports it.
 TEST_F(SavingXMLTest, ThePostProcessorRunsInOrderAndItsQuotesAreUnescapedInTextsOnly)
 {
     QStringList calls;
     writer().makePostProcessor = [&] { return std::make_unique<RecordingPostProcess>(calls); };
     const SavingXML::Outcome outcome = saveDirect();
-    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("постобработка файла не выполнена (первая операция: first pass failed)")))
+        << outcome.error.toStdString();
     const QString file = path(QStringLiteral("Квартал.xml"));
     EXPECT_EQ(calls, (QStringList{QStringLiteral("first ") + file, QStringLiteral("second ") + file}));
     const QByteArray written = readFile(file);

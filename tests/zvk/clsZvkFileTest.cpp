@@ -97,16 +97,26 @@ TEST_F(ZvkFileTest, ContoursOfAnySizeGoThrough)
     EXPECT_EQ(bits(read.X()), bits(x));
 }
 
-TEST_F(ZvkFileTest, AcceptsLfLineEndsAndTrailingEmptyLines)
+// LF alone and CR alone end a line as CR LF does, even mixed in one file.
+TEST_F(ZvkFileTest, AcceptsLfAndCrLineEndsAndTrailingEmptyLines)
 {
-    write("SARTOL-ZVK 1\ntitle\n\n2\n_1\t1\t2\n_2\t3.5\t-4\n\n\r\n");
-    clsZvkFile read;
-    const clsZvkFile::Result result = read.OpenFile(path());
-    ASSERT_TRUE(result.ok()) << result.error.toStdString();
-    EXPECT_EQ(read.PointNames(), QStringList({"_1", "_2"}));
-    EXPECT_EQ(read.X(), QList<double>({1, 3.5}));
-    EXPECT_EQ(read.Y(), QList<double>({2, -4}));
-    EXPECT_EQ(read.Comment(), QString());
+    const QByteArray files[] = {
+        "SARTOL-ZVK 1\ntitle\n\n2\n_1\t1\t2\n_2\t3.5\t-4\n\n\r\n",
+        "SARTOL-ZVK 1\rtitle\r\r2\r_1\t1\t2\r_2\t3.5\t-4\r\r",
+        "SARTOL-ZVK 1\rtitle\n\r\n2\r_1\t1\t2\n_2\t3.5\t-4",
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.toStdString());
+        write(bytes);
+        clsZvkFile read;
+        const clsZvkFile::Result result = read.OpenFile(path());
+        ASSERT_TRUE(result.ok()) << result.error.toStdString();
+        EXPECT_EQ(read.Title(), QStringLiteral("title"));
+        EXPECT_EQ(read.PointNames(), QStringList({"_1", "_2"}));
+        EXPECT_EQ(read.X(), QList<double>({1, 3.5}));
+        EXPECT_EQ(read.Y(), QList<double>({2, -4}));
+        EXPECT_EQ(read.Comment(), QString());
+    }
 }
 
 TEST_F(ZvkFileTest, RefusesMalformedFilesNamingTheLine)
@@ -121,6 +131,8 @@ TEST_F(ZvkFileTest, RefusesMalformedFilesNamingTheLine)
         {"another format", "X,Y\r\n1,2\r\n", "не является каталогом координат"},
         {"an empty file", "", "не является каталогом координат"},
         {"a later version", "SARTOL-ZVK 2\r\nt\r\nc\r\n0\r\n", "версия формата каталога «2»"},
+        // A first line with no end is quoted only as far as a version could reach.
+        {"a long first line", "SARTOL-ZVK 1" + QByteArray(5000, '0'), "«10000000000000000000…» не"},
         {"a count that is no number", head + "два\r\n", "строка 4"},
         {"a negative count", head + "-1\r\n", "строка 4"},
         {"fewer points than counted", head + "2\r\n_1\t1\t2\r\n", "указано точек 2, а в файле их 1"},

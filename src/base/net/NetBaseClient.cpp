@@ -109,7 +109,7 @@ void NetBaseClient::FlushNetQueue()
 // as the socket does not announce it a second time.
 void NetBaseClient::wskClient_DataArrival()
 {
-    m_toBase.setMaxQueuedChars(app().settings.NetQueueMaxBytes);
+    m_toBase.setMaxQueuedBytes(app().settings.NetQueueMaxBytes);
     while (wskClient.bytesAvailable() > 0) m_service.OnSocketData(wskClient.readAll());
 }
 

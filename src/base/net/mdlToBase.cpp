@@ -33,14 +33,14 @@ void mdlToBase::queue(const QString& item)
                                               "или двоичный) и не будет загружен."));
         return;
     }
-    if (m_queuedChars + item.size() > m_maxQueuedChars) {
+    if (m_queuedBytes + bytesOf(item) > m_maxQueuedBytes) {
         tellOnce(m_toldFull, QStringLiteral("Очередь текстов из сетевой базы заполнена: в ней не более %1 байт "
                                             "(настройка NetQueueMaxBytes). Тексты сверх этого отброшены.")
-                                 .arg(m_maxQueuedChars));
+                                 .arg(m_maxQueuedBytes));
         return;
     }
     m_queue.append(item);
-    m_queuedChars += item.size();
+    m_queuedBytes += bytesOf(item);
 }
 
 // Set before telling: while the message is shown, events run and more texts may come.
@@ -59,7 +59,7 @@ void mdlToBase::LoadQueuedIn4()
         return;
     }
     const QString text = m_queue.takeFirst();
-    m_queuedChars -= text.size();
+    m_queuedBytes -= bytesOf(text);
     try {
         m_loader.addData(text);
     } catch (const std::exception&) {

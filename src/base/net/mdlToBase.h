@@ -14,8 +14,8 @@ class NetIn4Loader;
 // comes from a single-shot timer, never from a loop that waits.
 //
 // A text that is not IN4 (empty or binary) is not queued, and the queue holds at most a
-// set number of characters (a character is a byte of the frame); a text beyond that is
-// dropped. Each of the two is told once until the next code 999.
+// set number of bytes of memory (two a character, as the texts are held); a text beyond
+// that is dropped. Each of the two is told once until the next code 999.
 class mdlToBase {
 public:
     static constexpr int busyRetryMs = 100;
@@ -27,9 +27,11 @@ public:
     // Starts loading what is queued; it goes on, text by text, until the queue is empty.
     void LoadQueuedIn4();
 
-    void setMaxQueuedChars(qint64 maxChars) { m_maxQueuedChars = maxChars; }
+    void setMaxQueuedBytes(qint64 maxBytes) { m_maxQueuedBytes = maxBytes; }
     const QStringList& colNetQueue() const { return m_queue; }
-    qint64 queuedChars() const { return m_queuedChars; }
+    qint64 queuedBytes() const { return m_queuedBytes; }
+    // What a text takes in the queue.
+    static qint64 bytesOf(const QString& text) { return text.size() * qint64(sizeof(QChar)); }
 
 private:
     void queue(const QString& item);
@@ -38,8 +40,8 @@ private:
     NetIn4Loader& m_loader;
     Tell m_tell;
     QStringList m_queue;
-    qint64 m_queuedChars = 0;
-    qint64 m_maxQueuedChars = qint64(128) << 20;
+    qint64 m_queuedBytes = 0;
+    qint64 m_maxQueuedBytes = qint64(128) << 20;
     bool m_toldFull = false;
     bool m_toldNotIn4 = false;
     QTimer m_next;

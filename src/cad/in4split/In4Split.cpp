@@ -13,6 +13,7 @@
 #include "formats/in4/In4TextSink.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/ui/WaitWindow.h"
 
 namespace {
@@ -109,8 +110,8 @@ QString In4Split::WriteIN4Doc(mProj& project, int position, SplitFileNames& name
     QString name = SplitFileNames::baseName(project, parcel, owners.namingOwner);
     if (name.isEmpty()) name = document.Doc_ID;
     const QString path = names.freePath(name);
-    const QString error = out.saveTo(path);
-    if (!error.isEmpty()) throw DocumentFailure(error);
+    if (const QString reason = AtomicFile::writeWhole(path, out.bytes()); !reason.isEmpty())
+        throw failureIn(path, reason);
     return path;
 }
 

@@ -4,6 +4,8 @@
 
 #include "model/mPolygon.h"
 #include "model/mProj.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FileNameLimit.h"
 
 namespace {
 
@@ -62,18 +64,27 @@ QString SplitFileNames::baseName(const mProj& project, const mPolygon& parcel, c
     return safeFileName(name);
 }
 
+SplitFileNames::SplitFileNames(const QString& folder) : m_folder(folder), m_nameBytes(FileNameLimit::bytesIn(folder)) {}
+
 QString SplitFileNames::freePath(const QString& name)
 {
-    if (!isTaken(name + kExtension)) return m_folder.filePath(name + kExtension);
+    if (const QString whole = fitted(name, kExtension); !isTaken(whole)) return m_folder.filePath(whole);
     for (int suffix = m_lastSuffix.value(name) + 1;; ++suffix) {
-        const QString fileName = name + u'_' + QString::number(suffix) + kExtension;
+        const QString fileName = fitted(name, u'_' + QString::number(suffix) + kExtension);
         if (isTaken(fileName)) continue;
         m_lastSuffix.insert(name, suffix);
         return m_folder.filePath(fileName);
     }
 }
 
+QString SplitFileNames::fitted(const QString& name, const QString& ending) const
+{
+    return FileNameLimit::cut(name, m_nameBytes - FileNameLimit::bytesOf(ending)) + ending;
+}
+
+// A link counts as taken whether or not it leads anywhere: the split never writes through one.
 bool SplitFileNames::isTaken(const QString& fileName) const
 {
-    return QFileInfo::exists(m_folder.filePath(fileName));
+    const QString path = m_folder.filePath(fileName);
+    return QFileInfo::exists(path) || AtomicFile::isLink(path);
 }

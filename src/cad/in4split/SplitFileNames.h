@@ -11,7 +11,7 @@ class mProj;
 // cadastral number, else the address, else the owner), never over a file already there.
 class SplitFileNames {
 public:
-    explicit SplitFileNames(const QString& folder) : m_folder(folder) {}
+    explicit SplitFileNames(const QString& folder);
 
     // The name without its extension, by the first rule that applies:
     // - the quarter's KOATUU code, zone and quarter number and the last four characters of
@@ -24,16 +24,20 @@ public:
     // Empty when no rule gives a name.
     static QString baseName(const mProj& project, const mPolygon& parcel, const QString& ownerName);
 
-    // The full path of name.in4 in the folder; when that file exists, of the first of
-    // name_1.in4, name_2.in4 … that does not. Suffixes already handed out for a name are
-    // not tried again, so many files of one name cost no more than one each.
+    // The full path of name.in4 in the folder; when that file (or a link) exists, of the
+    // first of name_1.in4, name_2.in4 … that does not. Suffixes already handed out for a
+    // name are not tried again, so many files of one name cost no more than one each. A
+    // name too long for the file system (a long owner's name) is cut, whole characters
+    // only, so that it fits with its ending.
     QString freePath(const QString& name);
 
     QString folder() const { return m_folder.path(); }
 
 private:
+    QString fitted(const QString& name, const QString& ending) const;
     bool isTaken(const QString& fileName) const;
 
     QDir m_folder;
+    int m_nameBytes;
     QHash<QString, int> m_lastSuffix;
 };

@@ -33,12 +33,21 @@ bool ownedEarlier(int document)
 void declineOwner()
 {
     AppState& state = app();
-    state.setFio(clsTextUtil().DeclineDative(ownerOf(state.gakt().gaCurDoc)));
-    if (state.settings.flagSklFio && state.fioFam != state.fioFam2)
-        state.prompts().message(QStringLiteral("Проверьте правильность склонения ФИО владельца"), Init::AppTitle());
+    const QString& owner = ownerOf(state.gakt().gaCurDoc);
+    state.setFio(clsTextUtil().DeclineDative(owner));
+    if (state.settings.flagSklFio) AskToCheckDeclension(owner);
 }
 
 }  // namespace
+
+void AskToCheckDeclension(const QString& owner)
+{
+    AppState& state = app();
+    QString& askedOf = state.gakt().gaDeclensionAskedOf;
+    if (state.fioFam == state.fioFam2 || askedOf == owner) return;
+    askedOf = owner;
+    state.prompts().message(QStringLiteral("Проверьте правильность склонения ФИО владельца"), Init::AppTitle());
+}
 
 std::shared_ptr<mPolygon> FirstParcelOf(int document)
 {

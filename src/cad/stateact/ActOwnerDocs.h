@@ -18,6 +18,9 @@ void FindOwnerUchastki();
 // Starts the lettering and the rows of a new act, makes both lists and, with the name
 // declension option on, warns when the owner's surname has two dative forms.
 void CheckGAktData();
+// When the owner's declined surname has two forms (fioFam and fioFam2 differ), asks the user
+// to check the declension of owner's name: once in an act, however many fields decline it.
+void AskToCheckDeclension(const QString& owner);
 // Starts an act as the fillers do: the lettering from "А", gaDocList of the act's document
 // (filtered when repeats are counted) and the owner's documents.
 void StartAct();

@@ -96,6 +96,7 @@ bool chooseDocument(const mProj& project, int position)
     act.gaPolygon = parcel;
     act.gaOwner = owner;
     act.gaCurDoc = position;
+    act.gaDeclensionAskedOf.clear();
     app().sheet.docCount = project.colDocuments.Count();
     return true;
 }

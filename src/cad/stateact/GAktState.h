@@ -48,6 +48,9 @@ struct State {
     // The documents (positions from 1) the act is made for: the act's document, or none when
     // repeats are counted and its owner has an earlier document.
     std::vector<int> gaDocList;
+    // The owner whose two surname forms the act has already asked the user to check; empty
+    // when it has asked of none. The owner check and the sheet's name fields ask once.
+    QString gaDeclensionAskedOf;
 
     // --- The adjacency determination -------------------------------------------------------
     // The calculator, one for the program's run.

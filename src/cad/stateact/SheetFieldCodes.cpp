@@ -6,16 +6,15 @@
 #include "cad/SheetAdjacencyRows.h"
 #include "cad/SheetTextFields.h"
 #include "cad/stateact/ActFieldTexts.h"
+#include "cad/stateact/ActOwnerDocs.h"
 #include "cad/stateact/GAktState.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "platform/drawing/CadText.h"
-#include "platform/text/InitText.h"
 #include "platform/text/VbNumber.h"
 #include "platform/text/clsTextUtil.h"
-#include "platform/ui/Prompts.h"
 
 namespace mdlGAkt {
 
@@ -53,10 +52,10 @@ const AppState& owner(NameForm form)
     return state;
 }
 
-void warnOnTwoSurnames(const AppState& state)
+void warnOnTwoSurnames()
 {
-    if (state.fioFam != state.fioFam2)
-        app().prompts().message(QStringLiteral("Проверьте правильность склонения ФИО владельца"), Init::AppTitle());
+    AppState& state = app();
+    AskToCheckDeclension(SheetCad::entry(state.sheet.docOwnerName, state.gakt().gaCurDoc));
 }
 
 QString fullName(const AppState& s)
@@ -99,7 +98,7 @@ bool fillA4Name(int code, CadText& text)
     case 4: return set(NameForm::Nominative, fullName);
     case 5:
         return set(NameForm::Genitive, [](const AppState& s) {
-            if (s.settings.flagSklFio) warnOnTwoSurnames(s);
+            if (s.settings.flagSklFio) warnOnTwoSurnames();
             return fullName(s);
         });
     case 6: return set(NameForm::Nominative, [](const AppState& s) { return s.fioFam; });
@@ -108,7 +107,7 @@ bool fillA4Name(int code, CadText& text)
     case 9: return set(NameForm::Nominative, [](const AppState& s) { return s.fioIm + u' ' + s.fioOtch; });
     case 11:
         return set(NameForm::Dative, [](const AppState& s) {
-            warnOnTwoSurnames(s);
+            warnOnTwoSurnames();
             return s.fioFam + u' ' + s.fioIm.left(1) + QStringLiteral(". ") + s.fioOtch.left(1) + u'.';
         });
     default: return false;

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "cad/SheetCad.h"
 #include "cad/SheetClearing.h"
+#include "cad/SheetTemplateFields.h"
 #include "cad/SheetTextFields.h"
 #include "cad/mdlAcadPlanADD.h"
 #include "cad/stateact/ActOwnerDocs.h"
@@ -219,6 +220,7 @@ private:
         if (!text || text->EntityName() != QLatin1String("AcDbText")) return;
         const double z = text->InsertionPoint().z;
         if (z != std::trunc(z) || std::abs(z) > 1e6) return;
+        if (z != 0) SheetTemplateFields::restore(*text);
         (nano() ? app().cad.nanoEnt : app().cad.acadEnt) = entity;
         m_sheet == Sheet::T8 ? FillT8Field(m_form, int(z), *text) : FillA4Field(m_form, int(z), *text);
     }

@@ -56,6 +56,8 @@ CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& o
     std::array<JoinedList, 7> privilege;
     std::array<JoinedList, 3> passport;
     QString category, basis;
+    bool anyTaxNumber = false;
+    bool anyEntityCode = false;
 
     bool first = true;
     for (const std::optional<Owner>& owner : owners) {
@@ -71,10 +73,10 @@ CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& o
             for (size_t i = 0; i < privilege.size(); ++i) privilege[i].append(orDash(owner->privilege[i]), first);
             for (size_t i = 0; i < passport.size(); ++i) passport[i].append(orDash(owner->passport[i]), first);
             category = orDash(owner->category);
-            if (!owner->taxNumber.isEmpty())
-                taxNumbers.append(owner->taxNumber, first);
-            else if (!owner->entityCode.isEmpty())
-                entityCodes.append(owner->entityCode, first);
+            taxNumbers.append(orDash(owner->taxNumber), first);
+            entityCodes.append(orDash(owner->entityCode), first);
+            anyTaxNumber = anyTaxNumber || !owner->taxNumber.isEmpty();
+            anyEntityCode = anyEntityCode || !owner->entityCode.isEmpty();
             if (basis.isEmpty()) basis = owner->basis;
         }
         first = false;
@@ -88,9 +90,7 @@ CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& o
     joined.EV = joinParts(privilege);
     joined.PP = joinParts(passport);
     joined.PZ = basis;
-    if (!taxNumbers.text().isEmpty())
-        joined.KF = taxNumbers.text();
-    else
-        joined.KU = entityCodes.text();
+    if (anyTaxNumber) joined.KF = taxNumbers.text();
+    if (anyEntityCode) joined.KU = entityCodes.text();
     return joined;
 }

@@ -23,9 +23,11 @@ public:
         QString entityCode;                // KU of a legal entity
         QString basis;                     // PZ, the record's text
     };
-    // The record values; KF and KU are never both set, and either may be empty. PZ is
-    // not joined: it is the first basis an owner holds (the reader gives a record's basis
-    // to its first owner), empty when none holds one.
+    // The record values. KF and KU each hold every co-owner's code by position ("-" for
+    // a co-owner without one), so that the reader gives each its own: a tax number, an
+    // entity code or both; either is empty when no co-owner has such a code. PZ is not
+    // joined: it is the first basis an owner holds (the reader gives a record's basis to
+    // its first owner), empty when none holds one.
     struct Joined {
         QString NM, VP, AU, KZ, EV, KF, KU, PP, PZ;
     };

@@ -85,7 +85,7 @@ private:
     void assign(int coOwner, Member member, int part, const QString& value)
     {
         if (coOwner >= m_plan.coOwnerCount)
-            throw In4LineError("a co-owner field has more values than the record has names");
+            throw In4LineError("у совладельцев значений больше, чем имён в NM");
         add(coOwner, member, part, value);
         m_lastHandled = coOwner;
     }

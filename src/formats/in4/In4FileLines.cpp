@@ -2,8 +2,8 @@
 
 #include <QIODevice>
 #include <algorithm>
-#include <stdexcept>
 
+#include "formats/in4/In4ReadError.h"
 #include "platform/text/Cp1251.h"
 
 namespace {
@@ -15,7 +15,7 @@ std::string_view viewOf(const QByteArray& bytes, qsizetype from = 0)
 
 void rewind(QIODevice& file)
 {
-    if (!file.seek(0)) throw std::runtime_error("the file cannot be read");
+    if (!file.seek(0)) throw In4ReadError();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ bool In4FileLines::readMore()
     const qsizetype before = m_buffer.size();
     m_buffer.resize(before + kBlockBytes);
     const qint64 read = m_file.read(m_buffer.data() + before, kBlockBytes);
-    if (read < 0) throw std::runtime_error("the file cannot be read");
+    if (read < 0) throw In4ReadError();
     m_buffer.resize(before + qsizetype(read));
     return read > 0;
 }

@@ -12,7 +12,7 @@ class QIODevice;
 // In4LineSplitter::splitFileText, read and decoded a block of whole lines at a time:
 // neither the file's bytes nor its text sit in memory whole, and each block is read while
 // it is still in the cache. The file must be open for reading and allow seeking; a read
-// that fails throws std::runtime_error.
+// that fails throws In4ReadError.
 class In4FileLines {
 public:
     // A block's nominal size: large enough to make the reads' and the decoder's start-up

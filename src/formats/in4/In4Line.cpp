@@ -116,6 +116,11 @@ void In4Line::appendParts(QStringList& list) const
     for (QStringView part : m_parts) list.append(part.toString());
 }
 
+void In4Line::appendTrimmedParts(QStringList& list) const
+{
+    for (QStringView part : m_parts) list.append(trimBlanks(part).toString());
+}
+
 QStringList In4Line::partList() const
 {
     QStringList list;
@@ -126,12 +131,12 @@ QStringList In4Line::partList() const
 
 In4Line::Point In4Line::point() const
 {
-    if (m_parts.size() < 4) throw In4LineError("a point line needs at least four items");
+    if (m_parts.size() < 4) throw In4LineError("в строке точки меньше четырёх элементов");
     const QStringView keyItem = m_parts.at(1);
     const QStringView northItem = m_parts.at(2);
     const QStringView eastItem = m_parts.at(3);
-    if (keyItem.size() < 5) throw In4LineError("the point key item is too short");
-    if (northItem.size() < 2 || eastItem.size() < 2) throw In4LineError("a coordinate item is too short");
+    if (keyItem.size() < 5) throw In4LineError("номер точки (NP) записан не полностью");
+    if (northItem.size() < 2 || eastItem.size() < 2) throw In4LineError("координата точки записана не полностью");
     Point point{keyItem.sliced(4, keyItem.size() - 5).toString(), numberAfterLabel(northItem),
                 numberAfterLabel(eastItem)};
     for (qsizetype i = 4; i < m_parts.size(); ++i) readNamedMeasure(point, m_parts.at(i));

@@ -41,6 +41,9 @@ public:
     QStringList partList() const;
     // Appends the parts to list, which may keep the room of an earlier line.
     void appendParts(QStringList& list) const;
+    // The same without the blanks around each part: in a value whose parts are fields of
+    // their own, a blank after the "," that parts them belongs to no field.
+    void appendTrimmedParts(QStringList& list) const;
 
     // Reads the line as a point line: item 1 is the key between NP=" and the closing
     // quote, items 2 and 3 the two coordinates after their two-letter labels, whatever

@@ -76,6 +76,7 @@ template <class ReadAll>
 void In4LineParser::run(qsizetype lineCount, ReadAll readAll)
 {
     m_section = In4Section::None;
+    m_sectionSeen = false;
     m_lineIndex = -1;
     const ProgressScope progress(m_progress, static_cast<int>(lineCount) - 1);
     readAll();
@@ -95,9 +96,14 @@ void In4LineParser::readLine(QStringView text)
     const QStringView key = m_line.key();
     if (key.size() <= 5 && opensSection(key)) {
         m_section = sectionOfKey(key);
+        m_sectionSeen = true;
         if (m_section != In4Section::None) m_sink.sectionOpened(m_section);
     }
-    if (m_section == In4Section::None || !m_line.hasParts()) return;
+    if (!m_line.hasParts()) return;
+    if (m_section == In4Section::None) {
+        if (!m_sectionSeen && !key.startsWith(u'#')) m_sink.lineOutsideSections(m_line);
+        return;
+    }
     if (keyIs(key, u"N"))
         m_sink.pointLine(m_section, m_line.point());
     else

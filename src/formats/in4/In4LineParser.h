@@ -10,8 +10,8 @@ class In4FileLines;
 class LoadingIn4Progress;
 
 // The line loop of the IN4 reader: tokenises each line, follows the section keys and
-// hands the lines of the current section to the sink. Lines before the first section
-// key and the lines of a "BR" section are skipped.
+// hands the lines of the current section to the sink. The lines of a "BR" section are
+// skipped; a record before the first section key is told to the sink as outside them.
 class In4LineParser {
 public:
     explicit In4LineParser(In4ParserSink& sink, LoadingIn4Progress* progress = nullptr);
@@ -40,5 +40,6 @@ private:
     LoadingIn4Progress* m_progress;
     In4Line m_line;
     In4Section m_section = In4Section::None;
+    bool m_sectionSeen = false;
     int m_lineIndex = -1;
 };

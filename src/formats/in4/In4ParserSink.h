@@ -20,6 +20,9 @@ public:
     virtual void fieldLine(In4Section section, const In4Line& line) = 0;
     // A point line ("N" with parts) inside a section.
     virtual void pointLine(In4Section section, const In4Line::Point& point) = 0;
+    // A line with parts before the first section key, the header's "#" lines aside: no
+    // object can take it. A sink that does not care lets it pass.
+    virtual void lineOutsideSections(const In4Line& /*line*/) {}
     // After the last line.
     virtual void linesEnded() = 0;
 };

@@ -14,6 +14,7 @@
 #include "formats/in4/In4LineError.h"
 #include "formats/in4/In4LineParser.h"
 #include "formats/in4/In4LineSplitter.h"
+#include "formats/in4/In4ReadError.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
 #include "platform/text/clsTextUtil.h"
@@ -122,7 +123,26 @@ QString* freeValue(mDocument& document, QStringView key)
 
 void openToRead(QFile& file)
 {
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be read");
+    if (!file.open(QIODevice::ReadOnly)) throw In4ReadError();
+}
+
+// Texts that may hold a "," of their own, where the parser cut them: their setters join
+// the pieces again, blanks and all.
+bool isFreeText(In4Section section, QStringView key)
+{
+    return key == u"NM" || (section == In4Section::ParcelRecord && key == u"CM");
+}
+
+QString sectionKey(In4Section section)
+{
+    switch (section) {
+    case In4Section::Quarter: return QStringLiteral("BL");
+    case In4Section::ParcelRecord: return QStringLiteral("SR");
+    case In4Section::LandUse: return QStringLiteral("CL");
+    case In4Section::Adjacent: return QStringLiteral("NB");
+    case In4Section::None: break;
+    }
+    return {};
 }
 
 // The reversed quarter key, which normalising the text puts right; its letters are the
@@ -154,7 +174,8 @@ LoadingIn4::Outcome LoadingIn4::OpenIn4(const QString& fileName, const Options& 
         auto project = newProject(fileName, options);
         ParseIn4File(project, file, outcome);
         QString templateError;
-        if (!project->CreateXMLF(&templateError)) throw std::runtime_error(templateError.toStdString());
+        if (!project->CreateXMLF(&templateError))
+            throw std::runtime_error((QStringLiteral("не загружен шаблон XML: ") + templateError).toStdString());
         outcome.project = project;
     } catch (const std::exception& failure) {
         outcome.error = QString::fromUtf8(failure.what());
@@ -209,7 +230,7 @@ void LoadingIn4::ParseIn4File(const std::shared_ptr<mProj>& project, QIODevice& 
     // Normalising changes only a reversed quarter key; a text without one is read
     // straight from its bytes.
     if (lines.holdsMarker()) {
-        if (!file.seek(0)) throw std::runtime_error("the file cannot be read");
+        if (!file.seek(0)) throw In4ReadError();
         const QString text = clsTextUtil().NormalizeIn4(Cp1251::decode(file.readAll()));
         ParseIn4Lines(project, In4LineSplitter::splitFileText(text), outcome);
         return;
@@ -222,14 +243,19 @@ void LoadingIn4::ParseIn4Lines(const std::shared_ptr<mProj>& project, Lines&& li
 {
     m_project = project;
     In4LineParser parser(*this, m_progress);
+    m_parser = &parser;
     const auto finish = qScopeGuard([&] {
         outcome.line = std::max(parser.lineIndex(), 0);
+        outcome.unplaced = std::exchange(m_unplaced, {});
         resetCurrent();
         m_project.reset();
+        m_parser = nullptr;
     });
     resetCurrent();
+    m_unplaced.clear();
     m_parcelIndexBuilt = false;
     m_parcelsByNumberAndArea.clear();
+    m_records.clear();
     parser.parse(lines);
 }
 
@@ -243,6 +269,7 @@ void LoadingIn4::resetCurrent()
     curUgodie.reset();
     curSmejnik.reset();
     m_recordLandUses.clear();
+    m_unlinkedLandUse.reset();
 }
 
 // --- The line loop's sections -------------------------------------------------------
@@ -250,6 +277,7 @@ void LoadingIn4::resetCurrent()
 void LoadingIn4::sectionOpened(In4Section section)
 {
     endContour();
+    closeLandUse();
     switch (section) {
     case In4Section::ParcelRecord:
         finishParcelRecord();
@@ -277,11 +305,12 @@ void LoadingIn4::beginParcelRecord()
     curDocument->LinkPolygon.Add(curPolygon->Pol_ID, curPolygon->Pol_ID);
     curDocument->LinkOwner.Add(curOwner->Vl_ID, curOwner->Vl_ID);
     m_recordLandUses.clear();
+    m_documentHash = m_ownerHash = m_parcelHash = 0;
 }
 
 void LoadingIn4::beginLandUse()
 {
-    if (!curPolygon) throw In4LineError("a land use before any parcel");
+    if (!curPolygon) throw In4LineError("угодье (CL) раньше первого участка (SR)");
     settleKind();
     curUgodie = m_project->colUgodies.Add();
     curUgodie->StrOpis.clear();
@@ -290,6 +319,22 @@ void LoadingIn4::beginLandUse()
     curUgodie->Linked = true;
     curUgodie->LinkPol = curPolygon->Pol_ID;
     m_recordLandUses.append(curUgodie);
+    m_unlinkedLandUse = curUgodie;
+    m_parcelHash = qHash(QStringView(u"CL"), m_parcelHash);
+}
+
+void LoadingIn4::linkLandUse()
+{
+    if (curPolygon->ColUgodie.Exists(curUgodie->Ug_ID)) throw In4LineError("второй код CI у одного угодья");
+    curPolygon->ColUgodie.Add(curUgodie->Ug_ID, curUgodie->Ug_ID);
+    m_unlinkedLandUse.reset();
+}
+
+// A land use whose section ended without its CI line is still the parcel's, where the
+// file put it: its identifier stays 0, as for a land use never numbered.
+void LoadingIn4::closeLandUse()
+{
+    if (m_unlinkedLandUse) linkLandUse();
 }
 
 void LoadingIn4::fieldLine(In4Section section, const In4Line& line)
@@ -297,15 +342,52 @@ void LoadingIn4::fieldLine(In4Section section, const In4Line& line)
     endContour();
     // One list for every line, which keeps its room from one line to the next.
     m_parts.clear();
-    line.appendParts(m_parts);
+    if (isFreeText(section, line.key()))
+        line.appendParts(m_parts);
+    else
+        line.appendTrimmedParts(m_parts);
     const In4Record::PartList& parts = m_parts;
+    bool placed = false;
     switch (section) {
-    case In4Section::Quarter: ReadSemBL(line.key(), parts); break;
-    case In4Section::ParcelRecord: ReadSemSR(line.key(), parts); break;
-    case In4Section::LandUse: ReadSemCL(line.key(), parts); break;
-    case In4Section::Adjacent: ReadSemNB(line.key(), parts); break;
+    case In4Section::Quarter: placed = ReadSemBL(line.key(), parts); break;
+    case In4Section::ParcelRecord: placed = ReadSemSR(line.key(), parts); break;
+    case In4Section::LandUse: placed = ReadSemCL(line.key(), parts); break;
+    case In4Section::Adjacent: placed = ReadSemNB(line.key(), parts); break;
     case In4Section::None: break;
     }
+    if (placed)
+        hashRecordLine(section, line.key(), parts);
+    else
+        noteUnplaced(section, line.key());
+}
+
+// The hash a line of a parcel record goes into: its owner's, its document's or, for the
+// rest of the record and its land uses, its parcel's; none outside the records.
+size_t* LoadingIn4::recordHashOf(In4Section section, QStringView key)
+{
+    if (section == In4Section::LandUse) return &m_parcelHash;
+    if (section != In4Section::ParcelRecord) return nullptr;
+    if (kOwnerIndex.find(key)) return &m_ownerHash;
+    if (kDocumentIndex.find(key) || key.startsWith(u'V')) return &m_documentHash;
+    return &m_parcelHash;
+}
+
+void LoadingIn4::hashRecordLine(In4Section section, QStringView key, const In4Record::PartList& parts)
+{
+    size_t* hash = recordHashOf(section, key);
+    if (!hash) return;
+    *hash = qHash(key, *hash);
+    for (const QString& part : parts) *hash = qHash(part, *hash);
+}
+
+void LoadingIn4::lineOutsideSections(const In4Line& line)
+{
+    noteUnplaced(In4Section::None, line.key());
+}
+
+void LoadingIn4::noteUnplaced(In4Section section, QStringView key)
+{
+    m_unplaced.append({m_parser->lineIndex(), key.toString(), sectionKey(section)});
 }
 
 void LoadingIn4::pointLine(In4Section section, const In4Line::Point& point)
@@ -328,6 +410,8 @@ void LoadingIn4::pointLine(In4Section section, const In4Line::Point& point)
         endContour();
         m_contourOwner = metric;
     }
+    if (section == In4Section::ParcelRecord || section == In4Section::LandUse)
+        m_parcelHash = qHashMulti(m_parcelHash, key, point.north, point.east, point.height);
     m_contour.append(std::move(key));
 }
 
@@ -342,8 +426,11 @@ void LoadingIn4::endContour()
 void LoadingIn4::linesEnded()
 {
     endContour();
+    closeLandUse();
     settleKind();
     finishParcelRecord();
+    if (!m_options.razrIdDubl)
+        for (const In4PerOwnerRecords::Document& written : m_records.documentsWrittenPerOwner()) rebuildDocument(written);
 }
 
 // Reading the kind of a land use read whole sets it; its lines are all read once the
@@ -355,45 +442,49 @@ void LoadingIn4::settleKind()
 
 // --- Section readers ----------------------------------------------------------------
 
-void LoadingIn4::ReadSemBL(QStringView key, const In4Record::PartList& parts)
+bool LoadingIn4::ReadSemBL(QStringView key, const In4Record::PartList& parts)
 {
-    setRecord(kQuarterIndex, *m_project, key, parts);
+    return setRecord(kQuarterIndex, *m_project, key, parts);
 }
 
-void LoadingIn4::ReadSemSR(QStringView key, const In4Record::PartList& parts)
+bool LoadingIn4::ReadSemSR(QStringView key, const In4Record::PartList& parts)
 {
-    if (setRecord(kParcelIndex, *curPolygon, key, parts)) return;
+    if (setRecord(kParcelIndex, *curPolygon, key, parts)) return true;
     // Co-owners travel in one record with their names joined by "|"; a name holding a ","
     // would be cut there, so such a record keeps its names whole.
     if (key == u"NM" && parts.size() > 1 && parts.join(u',').contains(u'|')) {
         curOwner->setNM_L({parts.join(u',')});
-        return;
+        return true;
     }
-    if (setRecord(kOwnerIndex, *curOwner, key, parts)) return;
-    if (setRecord(kDocumentIndex, *curDocument, key, parts)) return;
-    if (QString* value = freeValue(*curDocument, key)) *value = JoinList(parts);
+    if (setRecord(kOwnerIndex, *curOwner, key, parts)) return true;
+    if (setRecord(kDocumentIndex, *curDocument, key, parts)) return true;
+    QString* value = freeValue(*curDocument, key);
+    if (value) *value = JoinList(parts);
+    return value != nullptr;
 }
 
-void LoadingIn4::ReadSemCL(QStringView key, const In4Record::PartList& parts)
+bool LoadingIn4::ReadSemCL(QStringView key, const In4Record::PartList& parts)
 {
     if (key == u"CI" || key == u"CL,CI") {
         curUgodie->setCI_L(parts);
-        curPolygon->ColUgodie.Add(curUgodie->Ug_ID, curUgodie->Ug_ID);
+        linkLandUse();
         // The combined line may carry the number as its second part: LC=<number>.
-        if (key == u"CI" || parts.size() < 2) return;
-        if (!parts.at(1).contains(u'=')) throw In4LineError("a land-use number without its code");
+        if (key == u"CI" || parts.size() < 2) return true;
+        if (!parts.at(1).contains(u'=')) throw In4LineError("номер угодья в строке CL,CI записан без кода LC=");
         QStringList number = parts.at(1).split(u'=');
         if (number.at(1).startsWith(u'"')) number[1].remove(0, 1);
         number[0] = number.at(1);
         curUgodie->setLC_L(number);
-        return;
+        return true;
     }
-    setRecord(kLandUseIndex, *curUgodie, key, parts);
+    return setRecord(kLandUseIndex, *curUgodie, key, parts);
 }
 
-void LoadingIn4::ReadSemNB(QStringView key, const In4Record::PartList& parts)
+bool LoadingIn4::ReadSemNB(QStringView key, const In4Record::PartList& parts)
 {
-    if (key == u"NM") curSmejnik->setNM_L(parts);
+    if (key != u"NM") return false;
+    curSmejnik->setNM_L(parts);
+    return true;
 }
 
 QString LoadingIn4::JoinList(const In4Record::PartList& parts)
@@ -409,7 +500,10 @@ QString LoadingIn4::JoinList(const In4Record::PartList& parts)
 void LoadingIn4::finishParcelRecord()
 {
     if (!curDocument || !curPolygon || !curOwner) return;
-    if (m_options.razrIdDubl) mergeDuplicateParcel();
+    if (m_options.razrIdDubl)
+        mergeDuplicateParcel();
+    else
+        rememberRecord();
     if (curOwner->NM_PibVlasn.contains(u'|')) SplitCoOwners(curDocument->LinkOwner);
 }
 
@@ -436,12 +530,73 @@ void LoadingIn4::mergeDuplicateParcel()
         rememberFirst(numberAndArea, curPolygon->Pol_ID);
         return;
     }
-    project.colDocuments.Remove(curDocument->Doc_ID);
-    project.colPolygons.Remove(curPolygon->Pol_ID);
+    mergeInto(*survivor, survivingDocument);
+}
+
+// A record of one owner whose parcel can be told by its number or contour may be one of
+// a document written once per owner; any other breaks such a run.
+void LoadingIn4::rememberRecord()
+{
+    if (curOwner->NM_PibVlasn.contains(u'|') || (curPolygon->SC_NomUch.isEmpty() && curPolygon->ColMetric.isEmpty())) {
+        m_records.addBreak();
+        return;
+    }
+    m_records.add({m_documentHash, m_ownerHash, m_parcelHash, curDocument->Doc_ID, curPolygon->Pol_ID, curOwner->Vl_ID});
+}
+
+// A document written once per owner is one document again: the first record's, with the
+// parcels of the first owner's block and the first record of each owner's. The other
+// records' documents, parcels with their land uses and owners were copies.
+void LoadingIn4::rebuildDocument(const In4PerOwnerRecords::Document& written)
+{
+    const auto document = m_project->colDocuments.Item(written.blocks.front().front().documentKey);
+    if (!document) return;
+    for (qsizetype i = 0; i < written.blocks.size(); ++i)
+        for (qsizetype j = 0; j < written.blocks.at(i).size(); ++j)
+            rebuildFrom(*document, written.blocks.at(i).at(j), i == 0, j == 0);
+}
+
+void LoadingIn4::rebuildFrom(mDocument& document, const In4PerOwnerRecords::Record& record, bool firstBlock,
+                             bool firstParcel)
+{
+    mProj& project = *m_project;
+    if (record.documentKey != document.Doc_ID) project.colDocuments.Remove(record.documentKey);
+    if (const auto parcel = project.colPolygons.Item(record.parcelKey); parcel && firstBlock)
+        keepParcel(document, *parcel);
+    else if (parcel)
+        dropParcel(*parcel);
+    if (const auto owner = project.colOwners.Item(record.ownerKey); owner && firstParcel)
+        keepOwner(document, *owner);
+    else if (owner)
+        project.colOwners.Remove(owner->Vl_ID);
+}
+
+void LoadingIn4::keepParcel(mDocument& document, mPolygon& parcel)
+{
+    if (!document.LinkPolygon.Exists(parcel.Pol_ID)) document.LinkPolygon.Add(parcel.Pol_ID, parcel.Pol_ID);
+    parcel.LinkDoc = document.Doc_ID;
+}
+
+void LoadingIn4::dropParcel(mPolygon& parcel)
+{
+    for (const QString& landUse : parcel.ColUgodie) m_project->colUgodies.Remove(landUse);
+    m_project->colPolygons.Remove(parcel.Pol_ID);
+}
+
+void LoadingIn4::keepOwner(mDocument& document, mOwner& owner)
+{
+    if (!document.LinkOwner.Exists(owner.Vl_ID)) document.LinkOwner.Add(owner.Vl_ID, owner.Vl_ID);
+    owner.LinkDoc = document.Doc_ID;
+}
+
+void LoadingIn4::mergeInto(mPolygon& survivor, const std::shared_ptr<mDocument>& survivingDocument)
+{
+    m_project->colDocuments.Remove(curDocument->Doc_ID);
+    m_project->colPolygons.Remove(curPolygon->Pol_ID);
     curDocument = survivingDocument;
     curDocument->LinkOwner.Add(curOwner->Vl_ID, curOwner->Vl_ID);
     curOwner->LinkDoc = curDocument->Doc_ID;
-    moveRecordLandUsesTo(*survivor);
+    moveRecordLandUsesTo(survivor);
 }
 
 // The record's land uses follow its parcel into the survivor. A land use the survivor

@@ -8,8 +8,10 @@
 #include <memory>
 
 #include "formats/in4/In4ParserSink.h"
+#include "formats/in4/In4PerOwnerRecords.h"
 #include "model/In4Record.h"
 
+class In4LineParser;
 class LoadingIn4Progress;
 class QIODevice;
 class ModelContext;
@@ -41,13 +43,23 @@ public:
         ModelContext* context = nullptr;
     };
 
+    // A field line whose record no object took: a code its section does not take, or a
+    // record before the first section.
+    struct Unplaced {
+        int line = 0;     // index from 0, as a failure names its line
+        QString key;      // the line's code
+        QString section;  // the section's key ("BL", "SR", "CL", "NB"); empty before the first
+    };
+
     // What a load gives: the project read (or read into), or null and the reason.
     struct Outcome {
         std::shared_ptr<mProj> project;
-        // Empty on success; otherwise why the load stopped (for the log, not the user).
+        // Empty on success; otherwise why the load stopped, in words for the user.
         QString error;
         // The index (from 0) of the IN4 line read last, which a failure is told with.
         int line = 0;
+        // On success, the records the project could not take; the rest is read.
+        QList<Unplaced> unplaced;
         bool ok() const { return error.isEmpty(); }
     };
 
@@ -88,22 +100,36 @@ private:
     void sectionOpened(In4Section section) override;
     void fieldLine(In4Section section, const In4Line& line) override;
     void pointLine(In4Section section, const In4Line::Point& point) override;
+    void lineOutsideSections(const In4Line& line) override;
     void linesEnded() override;
 
     void endContour();
     void settleKind();
     void beginParcelRecord();
     void beginLandUse();
+    void linkLandUse();
+    void closeLandUse();
+    void noteUnplaced(In4Section section, QStringView key);
     void finishParcelRecord();
     void mergeDuplicateParcel();
+    void mergeInto(mPolygon& survivor, const std::shared_ptr<mDocument>& survivingDocument);
+    size_t* recordHashOf(In4Section section, QStringView key);
+    void hashRecordLine(In4Section section, QStringView key, const In4Record::PartList& parts);
+    void rememberRecord();
+    void rebuildDocument(const In4PerOwnerRecords::Document& written);
+    void rebuildFrom(mDocument& document, const In4PerOwnerRecords::Record& record, bool firstBlock, bool firstParcel);
+    void keepParcel(mDocument& document, mPolygon& parcel);
+    void dropParcel(mPolygon& parcel);
+    void keepOwner(mDocument& document, mOwner& owner);
     void rememberFirst(const QPair<QString, double>& numberAndArea, const QString& parcelKey);
     void moveRecordLandUsesTo(mPolygon& survivor);
     void SplitCoOwners(KeyedList<QString>& ownerList);
 
-    void ReadSemBL(QStringView key, const In4Record::PartList& parts);
-    void ReadSemSR(QStringView key, const In4Record::PartList& parts);
-    void ReadSemCL(QStringView key, const In4Record::PartList& parts);
-    void ReadSemNB(QStringView key, const In4Record::PartList& parts);
+    // Each gives false when its section does not take the key.
+    bool ReadSemBL(QStringView key, const In4Record::PartList& parts);
+    bool ReadSemSR(QStringView key, const In4Record::PartList& parts);
+    bool ReadSemCL(QStringView key, const In4Record::PartList& parts);
+    bool ReadSemNB(QStringView key, const In4Record::PartList& parts);
     static QString JoinList(const In4Record::PartList& parts);
 
     bool m_busy = false;
@@ -128,7 +154,18 @@ private:
     QStringList* m_contourOwner = nullptr;
     // The land uses made since the current parcel record began.
     QList<std::shared_ptr<mUgodie>> m_recordLandUses;
+    // The land use being read until its CI line links it to its parcel.
+    std::shared_ptr<mUgodie> m_unlinkedLandUse;
+    // The parser of the load under way, which knows the line reached.
+    const In4LineParser* m_parser = nullptr;
+    QList<Unplaced> m_unplaced;
     // Parcels a later record may merge into, by number and area: the first of each.
     QHash<QPair<QString, double>, QString> m_parcelsByNumberAndArea;
     bool m_parcelIndexBuilt = false;
+    // Hashes of the current parcel record's lines: its document's, its owner's, and its
+    // parcel's with the land uses and the points; the records of this load so far.
+    size_t m_documentHash = 0;
+    size_t m_ownerHash = 0;
+    size_t m_parcelHash = 0;
+    In4PerOwnerRecords m_records;
 };

@@ -220,8 +220,9 @@ void SavingIn4::writeQuarterRecords(In4TextSink& out, mProj& project, const QStr
 }
 
 // One record per owner and parcel, unless the document's co-owners fit in one joined
-// record per parcel. A project read from XML keeps its owners apart. A document without
-// owners still writes its parcels, with the owner fields empty.
+// record per parcel: the reader gives every record a parcel of its own, so a parcel with
+// co-owners read back is still one, whether the project came from IN4 or from XML. A
+// document without owners still writes its parcels, with the owner fields empty.
 void SavingIn4::writeDocument(In4TextSink& out, mProj& project, mDocument& document)
 {
     const int ownerCount = document.LinkOwner.Count();
@@ -229,7 +230,7 @@ void SavingIn4::writeDocument(In4TextSink& out, mProj& project, mDocument& docum
         writeParcelsOf(out, project, document, OwnerSource{});
         return;
     }
-    if (project.xmlLoad || ownerCount == 1 || ownerCount > project.context().modelSettings().maxSumj) {
+    if (ownerCount == 1 || ownerCount > project.context().modelSettings().maxSumj) {
         for (const QString& key : document.LinkOwner) {
             const std::shared_ptr<mOwner> owner = project.colOwners.Item(key);
             if (owner) writeParcelsOf(out, project, document, OwnerSource{owner.get(), false});
@@ -296,15 +297,15 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
     writeLandUses(out, project, parcel);
 }
 
-// The joined record carries the tax numbers, or else the entity codes, with the other of
-// the two in its empty form; neither line when no co-owner has either.
+// The joined record carries the tax numbers and the entity codes the co-owners have, a
+// kind no co-owner has in its empty form; neither line when no co-owner has either.
 void SavingIn4::writeJoinedIds(In4TextSink& out) const
 {
     constexpr const In4EmptyForms::Record& kf = record(Section::SR, "KF");
     constexpr const In4EmptyForms::Record& ku = record(Section::SR, "KU");
     if (!m_joined.KF.isEmpty()) {
         out.record(kf, m_joined.KF);
-        out.record(ku, QString());
+        out.record(ku, m_joined.KU);
     } else if (!m_joined.KU.isEmpty()) {
         out.record(ku, m_joined.KU);
         out.record(kf, QString());

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "platform/text/Cp1251.h"
 
@@ -38,12 +39,18 @@ QByteArray encodingOfName(const QString& name)
     return encoding;
 }
 
-QString cpgText(const QString& tablePath)
+struct Cpg {
+    QString path;  // empty: no ".cpg"
+    QString name;
+};
+
+Cpg cpgBeside(const QString& tablePath)
 {
     const QString stem = QFileInfo(tablePath).path() + u'/' + QFileInfo(tablePath).completeBaseName();
     for (const char* extension : {".cpg", ".CPG"}) {
         QFile file(stem + QLatin1String(extension));
-        if (file.open(QIODevice::ReadOnly)) return QString::fromLatin1(file.read(kLongestName)).section(u'\n', 0, 0).trimmed();
+        if (file.open(QIODevice::ReadOnly))
+            return {file.fileName(), QString::fromLatin1(file.read(kLongestName)).section(u'\n', 0, 0).trimmed()};
     }
     return {};
 }
@@ -53,13 +60,26 @@ bool isWindows1251(const QByteArray& encoding)
     return encoding.compare("windows-1251", Qt::CaseInsensitive) == 0;
 }
 
+// A decoder that keeps what it has not finished holds a character cut at the end without
+// calling it an error.
+bool readsAsUtf8(const QByteArray& text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = decoder.decode(text);
+    return !decoder.hasError();
+}
+
 }  // namespace
 
 DbfCodePage DbfCodePage::besideTable(const QString& tablePath)
 {
     DbfCodePage page;
-    const QString name = cpgText(tablePath);
-    if (name.isEmpty()) return page;
+    const Cpg cpg = cpgBeside(tablePath);
+    const QString& name = cpg.name;
+    if (name.isEmpty()) {
+        page.m_emptyCpg = cpg.path;
+        return page;
+    }
     const QByteArray encoding = encodingOfName(name);
     if (encoding.isEmpty())
         page.m_unknownName = name;
@@ -73,4 +93,16 @@ QString DbfCodePage::decode(QByteArrayView bytes) const
     if (m_encoding.isEmpty()) return Cp1251::decode(bytes);
     QStringDecoder decoder(m_encoding.constData());
     return decoder.decode(bytes);
+}
+
+bool DbfCodePage::beyondAscii(const std::vector<QByteArray>& texts)
+{
+    return std::any_of(texts.cbegin(), texts.cend(), [](const QByteArray& text) {
+        return std::any_of(text.cbegin(), text.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    });
+}
+
+bool DbfCodePage::textsReadAsUtf8(const std::vector<QByteArray>& texts)
+{
+    return beyondAscii(texts) && std::all_of(texts.cbegin(), texts.cend(), readsAsUtf8);
 }

@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <vector>
 
 // The code page a dBase table's texts are written in, as the ".cpg" file beside it names
-// it ("UTF-8", "CP1251", "1251", "ANSI 1251", "windows-1252", "866" …). Without a ".cpg",
-// or with an empty one, the table is Windows-1251, as the cadastral tables are; a name
-// that is not known is read as Windows-1251 too, and told.
+// it ("UTF-8", "CP1251", "1251", "ANSI 1251", "windows-1252", "866" …). Without a ".cpg"
+// the table is Windows-1251, as the cadastral tables are; a name that is not known is read
+// as Windows-1251 too, and told. A ".cpg" that names nothing leaves the choice to the
+// table's texts (textsReadAsUtf8), and the reader tells which it took.
 class DbfCodePage {
 public:
     // Reads the ".cpg" of the same base name as tablePath (either letter case of the
@@ -17,9 +19,23 @@ public:
     QString decode(QByteArrayView bytes) const;
     // The text of the ".cpg" when it names a code page that is not known; "" otherwise.
     const QString& unknownName() const { return m_unknownName; }
+    // The ".cpg" beside the table when it names nothing (empty, or blanks only); "" when
+    // there is none or it names a code page.
+    const QString& emptyCpg() const { return m_emptyCpg; }
+    // Reads the texts as UTF-8 from now on.
+    void takeUtf8() { m_encoding = "UTF-8"; }
+
+    // Whether texts are UTF-8 rather than Windows-1251: some hold characters beyond ASCII,
+    // and every one of them reads as UTF-8 (a character cut at the end of a text allowed:
+    // a writer cuts a long value at the field's width). Windows-1251 Cyrillic hardly ever
+    // does: its letters would have to fall into UTF-8's lead and trail bytes throughout.
+    static bool textsReadAsUtf8(const std::vector<QByteArray>& texts);
+    // Whether any text holds a byte beyond ASCII.
+    static bool beyondAscii(const std::vector<QByteArray>& texts);
 
 private:
     // Empty: Windows-1251 through its own fast path.
     QByteArray m_encoding;
     QString m_unknownName;
+    QString m_emptyCpg;
 };

@@ -67,6 +67,17 @@ QString missingIndex(const QString& shpPath)
     return stem + QStringLiteral(".shx");
 }
 
+// "Полигоны … (file) не загружены (записи: 2, 5)." for the rows given, the first few named.
+QString refusedRows(const QString& polygons, const QString& file, const std::vector<int>& rows)
+{
+    constexpr std::size_t Named = 10;
+    QStringList numbers;
+    for (std::size_t i = 0; i < std::min(rows.size(), Named); ++i) numbers << QString::number(rows[i]);
+    QString list = numbers.join(QStringLiteral(", "));
+    if (rows.size() > Named) list += QStringLiteral(" и ещё %1").arg(rows.size() - Named);
+    return QStringLiteral("%1%2 не загружены (записи: %3).").arg(polygons, file, list);
+}
+
 }  // namespace
 
 LoadingShp::LoadingShp() = default;
@@ -75,6 +86,25 @@ LoadingShp::~LoadingShp() = default;
 QString LoadingShp::unreadableFile(const QString& path)
 {
     return QStringLiteral("Не удалось прочитать файл ") + QDir::toNativeSeparators(path);
+}
+
+void LoadingShp::NotPolygons::count(int type)
+{
+    if (type == Point || type == MultiPoint)
+        ++points;
+    else if (type == Polyline)
+        ++lines;
+    else if (type != Polygon && type != NullShape)
+        ++others;
+}
+
+QString LoadingShp::NotPolygons::kinds() const
+{
+    QStringList met;
+    if (points > 0) met << QStringLiteral("точки: %1").arg(points);
+    if (lines > 0) met << QStringLiteral("линии: %1").arg(lines);
+    if (others > 0) met << QStringLiteral("мультипатч и прочие: %1").arg(others);
+    return met.join(QStringLiteral(", "));
 }
 
 QStringList LoadingShp::ShapesMade::notices(const QString& shapePath) const
@@ -93,6 +123,17 @@ QStringList LoadingShp::ShapesMade::notices(const QString& shapePath) const
         lines << QStringLiteral("Записи с фигурами, которые не загружаются (мультипатч)%1: %2.").arg(file).arg(otherRows);
     if (unpaired > 0)
         lines << QStringLiteral("Полигонов без записи в таблице DBF%1: %2. Они не загружены.").arg(file).arg(unpaired);
+    if (!withoutVertices.empty()) lines << refusedRows(QStringLiteral("Полигоны без точек"), file, withoutVertices);
+    if (!withoutArea.empty())
+        lines << refusedRows(QStringLiteral("Полигоны без площади (меньше трёх точек или все точки на одной прямой)"),
+                             file, withoutArea);
+    if (!selfIntersecting.empty())
+        lines << refusedRows(QStringLiteral("Полигоны с самопересечением контура"), file, selfIntersecting);
+    if (notPolygons.total() > 0)
+        lines << QStringLiteral("Записи, фигуры которых не полигоны, загружены без контура%1: %2 (%3).")
+                     .arg(file)
+                     .arg(notPolygons.total())
+                     .arg(notPolygons.kinds());
     return lines;
 }
 

@@ -39,6 +39,19 @@ public:
         int type = NullShape;
     };
 
+    // Records of a dBase table whose shape is not a polygon, so that their objects have no
+    // contour, by kind of shape. A null shape is not counted: it has no shape to lose.
+    struct NotPolygons {
+        int points = 0;  // points and multipoints
+        int lines = 0;
+        int others = 0;  // multipatches and types of no form
+        // Counts the shape type when it is neither a polygon nor a null shape.
+        void count(int type);
+        int total() const { return points + lines + others; }
+        // "точки: 1, линии: 2", the kinds met only.
+        QString kinds() const;
+    };
+
     // What turning shapes into objects made beyond one contour per record, and what it
     // could not place, for the user.
     struct ShapesMade {
@@ -47,6 +60,12 @@ public:
         int points = 0;         // vertices of point and multipoint records, put into the point pool
         int otherRows = 0;      // records of a type that makes nothing (multipatch)
         int unpaired = 0;       // polygons without an object of their position
+        NotPolygons notPolygons;  // records whose object got no contour for want of a polygon
+        // Polygon rows (numbered from 1) that made no parcel, by the flaw of their rings
+        // (ShpPolygonFlaws): no vertices, no area, sides that cross.
+        std::vector<int> withoutVertices;
+        std::vector<int> withoutArea;
+        std::vector<int> selfIntersecting;
         // One line for each of these that happened, the unpaired polygons naming their
         // shapefile when given; none for a file of simple shapes.
         QStringList notices(const QString& shapePath = QString()) const;
@@ -106,14 +125,15 @@ public:
     // ones as the point already there. A polygon's holes become inner contours of its
     // parcel; each further outer ring of the record a parcel of its own, named
     // "<row>-2", "<row>-3" …; each further line of a polyline an adjacent parcel of its
-    // own. The vertices of point and multipoint rows join the point pool.
+    // own. The vertices of point and multipoint rows join the point pool. A polygon with a
+    // ring of no points, of no area or whose sides cross makes nothing and is counted.
     ShapesMade ShapesToProj(mProj& project, bool fillPolygons);
 
     // Every polygon row gives its contour to the parcel at the same position of parcels
     // (the parcels made from the dBase records, in record order), its holes as the
-    // parcel's inner contours; other rows are passed over. A polygon without a parcel adds
-    // nothing. Each further outer ring of a record becomes a parcel of its own (see
-    // PairPolygons).
+    // parcel's inner contours; other rows are passed over, and those of a shape with
+    // vertices counted. A polygon without a parcel adds nothing. Each further outer ring of
+    // a record becomes a parcel of its own (see PairPolygons).
     ShapesMade PairPolygonsWithParcels(mProj& project, const std::vector<ShpRecord>& parcels) const;
     // The same for any contour objects: a further outer ring becomes an object of the
     // same kind, shown and filled like the first, a parcel named after the first's

@@ -1,4 +1,5 @@
 // A shapefile converted into IN4 files: one one-parcel project per dBase record.
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
 
@@ -36,11 +37,12 @@ ShpRecord fillProject(mProj& project, const cDBF& table, const QString& shpPath,
     project.setIFullFileName(stemOf(shpPath) + QStringLiteral(".in4"));
     ShpRecord objects = ShpRecord::add(project, fillPolygons);
     for (const ShpColumn& column : ShpColumn::converterFields()) column.read(table, objects);
+    if (shape) made.notPolygons.count(shape->type);
     if (shape && shape->type == LoadingShp::Polygon) {
         const auto parts = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
         ShpContourMaker maker(project, made);
         maker.placeOuter(*objects.parcel, parts.front());
-        maker.placeFurther(*objects.parcel, parts, QString::number(record), false);
+        maker.leaveRecordRest(*objects.parcel, maker.placeFurther(*objects.parcel, parts, QString::number(record), false));
         project.ColMetric = objects.parcel->ColMetric;
     }
     return objects;
@@ -57,7 +59,24 @@ QStringList partNotices(const LoadingShp::ShapesMade& made)
         lines << QStringLiteral("Вторые и следующие части многоконтурных полигонов записаны отдельными участками в "
                                 "файлы своих записей: %1.")
                      .arg(made.furtherParts);
+    if (made.notPolygons.total() > 0)
+        lines << QStringLiteral("Записи, фигуры которых не полигоны, записаны без контура: %1 (%2).")
+                     .arg(made.notPolygons.total())
+                     .arg(made.notPolygons.kinds());
     return lines;
+}
+
+// The records whose KOATUU code, zone and parcel number give no name, the first few named.
+QStringList byRecordNumber(const ShpIn4Names& names)
+{
+    constexpr qsizetype Named = 10;
+    const QStringList& files = names.byRecordNumber();
+    if (files.isEmpty()) return {};
+    QString list = files.first(std::min(files.size(), Named)).join(QStringLiteral(".in4, ")) + QStringLiteral(".in4");
+    if (files.size() > Named) list += QStringLiteral(" и ещё %1").arg(files.size() - Named);
+    return {QStringLiteral("Записи без кадастрового номера записаны в файлы по номеру записи (%1): %2.")
+                .arg(files.size())
+                .arg(list)};
 }
 
 }  // namespace
@@ -84,7 +103,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     if (!table.InitDBF(stemOf(shpPath) + QStringLiteral(".dbf")))
         run.failures << unreadableFile(stemOf(shpPath) + QStringLiteral(".dbf"));
     run.notices << table.notices();
-    ShpIn4Names names;
+    ShpIn4Names names(QFileInfo(stemOf(shpPath)).fileName());
     ShapesMade made;
     EventLoopYield yield;
     for (int record = 1; !table.Eof(); ++record, table.MoveNext()) {
@@ -99,5 +118,5 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         yield();
     }
     run.renamed = names.renamed();
-    run.notices << partNotices(made);
+    run.notices << partNotices(made) << byRecordNumber(names);
 }

@@ -3,6 +3,7 @@
 
 #include "formats/other/ShpColumn.h"
 #include "formats/other/ShpContourMaker.h"
+#include "formats/other/ShpPolygonFlaws.h"
 #include "formats/other/ShpPolygonParts.h"
 #include "formats/other/cDBF.h"
 #include "model/ContourMeasure.h"
@@ -16,11 +17,26 @@ std::vector<ShpPolygonParts::Part> polygonParts(const LoadingShp::Shape& shape)
     return ShpPolygonParts::of(shape.X, shape.Y, shape.parts);
 }
 
-// A parcel without a number is shown under its FileName: here the shape's row number.
+// The row joins the list of its flaw; false for a sound polygon.
+bool refused(const std::vector<ShpPolygonParts::Part>& parts, int rowNumber, LoadingShp::ShapesMade& made)
+{
+    using Flaw = ShpPolygonFlaws::Flaw;
+    switch (ShpPolygonFlaws::of(parts)) {
+    case Flaw::None: return false;
+    case Flaw::NoVertices: made.withoutVertices.push_back(rowNumber); break;
+    case Flaw::NoArea: made.withoutArea.push_back(rowNumber); break;
+    case Flaw::SelfIntersecting: made.selfIntersecting.push_back(rowNumber); break;
+    }
+    return true;
+}
+
+// A parcel without a number is shown under its FileName: here the shape's row number. A
+// polygon whose rings make no sound contour makes no parcel.
 void addParcels(mProj& project, ShpContourMaker& maker, const LoadingShp::Shape& shape, std::size_t rowNumber,
-                bool fillPolygons)
+                bool fillPolygons, LoadingShp::ShapesMade& made)
 {
     const std::vector<ShpPolygonParts::Part> parts = polygonParts(shape);
+    if (refused(parts, int(rowNumber), made)) return;
     const auto parcel = project.colPolygons.Add();
     parcel->mVisible = true;
     parcel->mFilling = fillPolygons;
@@ -57,7 +73,7 @@ LoadingShp::ShapesMade LoadingShp::ShapesToProj(mProj& project, bool fillPolygon
     for (std::size_t row = 0; row < m_shapes.size(); ++row) {
         if (m_shapes[row].type != Polygon) continue;
         yield();
-        addParcels(project, maker, m_shapes[row], row + 1, fillPolygons);
+        addParcels(project, maker, m_shapes[row], row + 1, fillPolygons, made);
     }
     for (const Shape& shape : m_shapes) {
         if (shape.type == Polyline) {
@@ -80,14 +96,18 @@ LoadingShp::ShapesMade LoadingShp::PairPolygonsWithParcels(mProj& project, const
     return PairPolygons(project, objects);
 }
 
-// The record's own object keeps the area and perimeter its table gave it.
+// The record's own object keeps the area and perimeter its table gave it, less those of the
+// record's further parts.
 LoadingShp::ShapesMade LoadingShp::PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const
 {
     ShapesMade made;
     ShpContourMaker maker(project, made);
     for (std::size_t row = 0; row < m_shapes.size(); ++row) {
         const Shape& shape = m_shapes[row];
-        if (shape.type != Polygon) continue;
+        if (shape.type != Polygon) {
+            if (row < objects.size()) made.notPolygons.count(shape.type);
+            continue;
+        }
         if (row >= objects.size()) {
             ++made.unpaired;
             continue;
@@ -97,7 +117,7 @@ LoadingShp::ShapesMade LoadingShp::PairPolygons(mProj& project, const std::vecto
         maker.place(object, parts.front());
         const auto* parcel = dynamic_cast<const mPolygon*>(&object);
         const QString name = parcel && !parcel->FileName.isEmpty() ? parcel->FileName : QString::number(row + 1);
-        maker.placeFurther(object, parts, name);
+        maker.leaveRecordRest(object, maker.placeFurther(object, parts, name));
     }
     return made;
 }

@@ -1,7 +1,11 @@
 #include "formats/other/ShpContourMaker.h"
 
+#include <utility>
+
 #include "model/ContourMeasure.h"
+#include "model/ModelContext.h"
 #include "model/mProj.h"
+#include "platform/text/MaskRound.h"
 
 namespace {
 
@@ -15,6 +19,38 @@ ContourMeasure::InnerContours* innerContoursOf(ContourObject& object)
 void measure(mProj& project, ContourObject& object)
 {
     ContourMeasure::ComputeSq(&project, dynamic_cast<mPolygon*>(&object), dynamic_cast<mUgodie*>(&object));
+}
+
+// The area (hectares) and perimeter (metres) members of a parcel or a land use.
+struct Measures {
+    double* area = nullptr;
+    double* perimeter = nullptr;
+};
+
+Measures measuresOf(ContourObject& object)
+{
+    if (auto* parcel = dynamic_cast<mPolygon*>(&object)) return {&parcel->AS_PlosadUch, &parcel->PS_PerimetrUch};
+    if (auto* landUse = dynamic_cast<mUgodie*>(&object)) return {&landUse->AL_PlosadUg, &landUse->PL_PerimetrUg};
+    return {};
+}
+
+// The area and perimeter of the objects together.
+std::pair<double, double> sumOf(const std::vector<std::shared_ptr<ContourObject>>& objects)
+{
+    std::pair<double, double> sum{0, 0};
+    for (const auto& object : objects) {
+        const Measures part = measuresOf(*object);
+        sum.first += *part.area;
+        sum.second += *part.perimeter;
+    }
+    return sum;
+}
+
+// What the record's value leaves after the further parts' sum, rounded as measures are;
+// the measured value when it leaves nothing.
+void keepRest(double* target, double recordValue, double furtherSum, double measured, const QString& mask)
+{
+    *target = recordValue > furtherSum ? MaskRound::apply(recordValue - furtherSum, mask) : measured;
 }
 
 }  // namespace
@@ -49,16 +85,32 @@ void ShpContourMaker::place(ContourObject& object, const ShpPolygonParts::Part& 
     }
 }
 
-void ShpContourMaker::placeFurther(ContourObject& first, const std::vector<ShpPolygonParts::Part>& parts,
-                                   const QString& baseName, bool withHoles)
+std::vector<std::shared_ptr<ContourObject>> ShpContourMaker::placeFurther(ContourObject& first,
+                                                                          const std::vector<ShpPolygonParts::Part>& parts,
+                                                                          const QString& baseName, bool withHoles)
 {
+    std::vector<std::shared_ptr<ContourObject>> made;
     for (std::size_t k = 1; k < parts.size(); ++k) {
         const auto object = sibling(first, baseName + QStringLiteral("-%1").arg(k + 1));
-        if (!object) return;
+        if (!object) break;
         withHoles ? place(*object, parts[k]) : placeOuter(*object, parts[k]);
         measure(m_project, *object);
         ++m_made.furtherParts;
+        made.push_back(object);
     }
+    return made;
+}
+
+void ShpContourMaker::leaveRecordRest(ContourObject& first, const std::vector<std::shared_ptr<ContourObject>>& further)
+{
+    const Measures target = measuresOf(first);
+    if (!target.area || further.empty()) return;
+    const double recordArea = *target.area;
+    const double recordPerimeter = *target.perimeter;
+    const auto [furtherArea, furtherPerimeter] = sumOf(further);
+    measure(m_project, first);
+    keepRest(target.area, recordArea, furtherArea, *target.area, m_project.context().modelSettings().okrSquare);
+    keepRest(target.perimeter, recordPerimeter, furtherPerimeter, *target.perimeter, QStringLiteral("0.00"));
 }
 
 std::shared_ptr<ContourObject> ShpContourMaker::sibling(ContourObject& first, const QString& name)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpPolygonParts.h"
@@ -29,8 +30,16 @@ public:
     // its area and perimeter. A parcel is named baseName and "-2", "-3" … and belongs to
     // first's document, which lists it (IN4 files hold a parcel only through its
     // document); a land use keeps first's description and LinkedFileName.
-    void placeFurther(ContourObject& first, const std::vector<ShpPolygonParts::Part>& parts, const QString& baseName,
-                      bool withHoles = true);
+    // Gives the objects made, in part order.
+    std::vector<std::shared_ptr<ContourObject>> placeFurther(ContourObject& first,
+                                                             const std::vector<ShpPolygonParts::Part>& parts,
+                                                             const QString& baseName, bool withHoles = true);
+    // first holds the area and perimeter a dBase table gave the whole record, further the
+    // objects of the record's other parts, measured: first keeps what is left of the
+    // record's once theirs are taken, so that the parts add up to the record. A value the
+    // table left 0, or one no greater than the further parts' together, is first's own
+    // measure instead.
+    void leaveRecordRest(ContourObject& first, const std::vector<std::shared_ptr<ContourObject>>& further);
     // The vertices as point keys.
     QStringList keys(const ShpPolygonParts::Ring& ring);
 

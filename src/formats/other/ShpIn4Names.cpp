@@ -12,8 +12,11 @@ QString ShpIn4Names::stemOf(const mProj& project, const mPolygon& parcel)
     return stem.replace(u'/', u'_').replace(u'\\', u'_');
 }
 
-QString ShpIn4Names::take(const QString& stem, int record)
+QString ShpIn4Names::take(const QString& recordStem, int record)
 {
+    const bool unfit = recordStem.isEmpty() || recordStem.startsWith(u'.');
+    const QString stem = unfit ? m_shapeStem + u'_' + QString::number(record) : recordStem;
+    if (unfit) m_byRecordNumber << stem;
     QString name = stem;
     while (m_taken.contains(name)) name += u'_' + QString::number(record);
     if (name != stem) m_renamed << stem + QStringLiteral(" → ") + name;

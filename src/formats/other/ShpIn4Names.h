@@ -11,19 +11,29 @@ class mProj;
 // code without its blanks, its cadastral zone without outer blanks and the first three and
 // the last four characters of its parcel number (the two overlap when the number is
 // shorter than seven).
-// A name never leaves the folder, and a run never overwrites a file it wrote itself.
+// A name never leaves the folder, is never hidden, and a run never overwrites a file it
+// wrote itself.
 class ShpIn4Names {
 public:
+    // shapeStem: the shapefile's name without its folder and ".shp", which names the files
+    // of records that give no stem.
+    explicit ShpIn4Names(QString shapeStem) : m_shapeStem(std::move(shapeStem)) {}
+
     // The name stem of the record's project; "/" and "\" become "_".
     static QString stemOf(const mProj& project, const mPolygon& parcel);
 
     // The stem for record number record: stem itself, or, when the run has already
-    // written a file of that stem, stem + "_" + record.
+    // written a file of that stem, stem + "_" + record. An empty stem, or one that would
+    // hide the file (a leading "."), gives the shapefile's stem + "_" + record instead.
     QString take(const QString& stem, int record);
     // "stem → stem_n" for every stem that take had to change, in record order.
     const QStringList& renamed() const { return m_renamed; }
+    // The names given to records without a stem of their own, in record order.
+    const QStringList& byRecordNumber() const { return m_byRecordNumber; }
 
 private:
+    QString m_shapeStem;
     QSet<QString> m_taken;
     QStringList m_renamed;
+    QStringList m_byRecordNumber;
 };

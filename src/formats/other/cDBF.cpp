@@ -63,6 +63,7 @@ bool cDBF::InitDBF(const QString& name)
                              .arg(m_codePage.unknownName(), QDir::toNativeSeparators(name));
         countRecords();
         readFields();
+        if (!m_codePage.emptyCpg().isEmpty()) settleEmptyCpg();
     }
     MoveFirst();
     return opened;
@@ -104,6 +105,38 @@ void cDBF::readFields()
         m_fields.push_back(field);
     }
     cntField = count - 1;
+}
+
+// A thousand records show the table's code page; reading more would slow a large table.
+std::vector<QByteArray> cDBF::sampledTexts() const
+{
+    constexpr int Sampled = 1000;
+    std::vector<QByteArray> texts;
+    for (int index = 0; index < std::min(m_recordCount, Sampled); ++index) {
+        const char* record = DBFReadTuple(m_table->handle, index);
+        if (!record) break;
+        for (const Field& each : m_fields)
+            if (each.type == 'C' && each.offset + each.length <= m_table->handle->nRecordLength)
+                texts.emplace_back(record + each.offset, each.length);
+    }
+    return texts;
+}
+
+// Texts of ASCII alone read alike in either code page: nothing to choose, nothing to tell.
+void cDBF::settleEmptyCpg()
+{
+    const std::vector<QByteArray> texts = sampledTexts();
+    if (!DbfCodePage::beyondAscii(texts)) return;
+    const bool utf8 = DbfCodePage::textsReadAsUtf8(texts);
+    if (utf8) {
+        m_codePage.takeUtf8();
+        m_fields.clear();
+        m_firstByName.clear();
+        readFields();
+    }
+    m_notices << QStringLiteral("Файл %1 пуст: тексты таблицы %2 прочитаны в кодировке %3, как показывают сами тексты.")
+                     .arg(QDir::toNativeSeparators(m_codePage.emptyCpg()), QDir::toNativeSeparators(m_path),
+                          utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1251"));
 }
 
 void cDBF::MoveFirst()

@@ -20,7 +20,8 @@
 // shapelib opens the file and cuts the records; the values are taken from the raw record
 // bytes by the rules below, not through shapelib's attribute readers (they trim and
 // convert). Texts are in the code page the ".cpg" beside the table names, Windows-1251
-// without one (DbfCodePage).
+// without one; with an empty one, UTF-8 when the texts of the first records all read as
+// UTF-8, else Windows-1251, and told (DbfCodePage).
 //
 // The header's record count is not trusted: the table has the smaller of that count and
 // the number of whole records the file's size holds (a negative count holds nothing back),
@@ -86,6 +87,10 @@ private:
     struct Table;
 
     void readFields();
+    // A ".cpg" that names nothing: the texts of the first records choose the code page.
+    void settleEmptyCpg();
+    // The stored bytes of the text ("C") fields of the first records.
+    std::vector<QByteArray> sampledTexts() const;
     // The header's record count held against the whole records the file holds.
     void countRecords();
     void readRecord();

@@ -38,6 +38,14 @@ bool readNumber(QStringView text, double& value)
     return parsed.ec == std::errc() && parsed.ptr == end && std::isfinite(value);
 }
 
+// A piece of a file as a refusal quotes it: a line that is not what it should be may be
+// the whole of a file that is not a catalogue.
+QString quoted(QStringView text)
+{
+    constexpr qsizetype Longest = 20;
+    return text.size() <= Longest ? text.toString() : text.first(Longest).toString() + u'…';
+}
+
 bool hasLineBreak(const QString& text)
 {
     return text.contains(u'\r') || text.contains(u'\n');
@@ -54,27 +62,36 @@ QString writeRefused(const QString& path, const QString& reason)
     return QStringLiteral("Файл %1 не записан: %2").arg(path, reason);
 }
 
-// The lines of a catalogue text; CR LF and LF both end a line. Empty lines at the end are
-// not counted.
+// The lines of a catalogue text; CR LF, LF and CR alone each end a line (a file saved by an
+// old Macintosh editor has CR alone). Empty lines at the end are not counted.
 class LineReader {
 public:
-    explicit LineReader(QStringView text) : m_lines(text.split(u'\n'))
+    explicit LineReader(QStringView text) : m_lines(splitLines(text))
     {
-        while (!m_lines.isEmpty() && (m_lines.last().isEmpty() || m_lines.last() == u"\r")) m_lines.removeLast();
+        while (!m_lines.isEmpty() && m_lines.last().isEmpty()) m_lines.removeLast();
     }
 
     bool atEnd() const { return m_next >= m_lines.size(); }
     // The next line without its line end; the empty text past the end.
-    QStringView next()
-    {
-        if (atEnd()) return {};
-        QStringView line = m_lines[m_next++];
-        return line.endsWith(u'\r') ? line.chopped(1) : line;
-    }
+    QStringView next() { return atEnd() ? QStringView() : m_lines[m_next++]; }
     // 1-based number of the line next() gave last.
     qsizetype number() const { return m_next; }
 
 private:
+    static QList<QStringView> splitLines(QStringView text)
+    {
+        QList<QStringView> lines;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != u'\r' && text[i] != u'\n') continue;
+            lines.append(text.sliced(start, i - start));
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            start = i + 1;
+        }
+        lines.append(text.sliced(start));
+        return lines;
+    }
+
     QList<QStringView> m_lines;
     qsizetype m_next = 0;
 };
@@ -113,7 +130,7 @@ private:
                 .arg(kVersion);
         const QStringView version = line.mid(kSignature.size() + 1);
         if (version != QString::number(kVersion))
-            return QStringLiteral("Файл %1: версия формата каталога «%2» не поддерживается.").arg(m_path, version.toString());
+            return QStringLiteral("Файл %1: версия формата каталога «%2» не поддерживается.").arg(m_path, quoted(version));
         return {};
     }
 

@@ -66,11 +66,11 @@ void writeNeighbour(const mSmejnik& adjacent, XmlElem block)
 
 }  // namespace
 
-void CreateXMLinfo(mProj& project, XmlElem adjacentUnits)
+void CreateXMLinfo(mProj& project, const std::vector<mSmejnik*>& adjacentParcels, XmlElem adjacentUnits)
 {
     if (!adjacentUnits)
         return;
-    for (const auto& adjacent : project.colSmejnik) {
+    for (mSmejnik* adjacent : adjacentParcels) {
         const XmlElem block = adjacent->AdjacentUnitInfo();
         if (!block)
             continue;

@@ -1,5 +1,6 @@
 #include "formats/xml/ExchangeFieldsSave.h"
 
+#include "model/MetricSystems.h"
 #include "model/ModelContext.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"
@@ -89,6 +90,13 @@ QString zoneNumber(const mProj& project)
     return parts.join(QLatin1Char(':'));
 }
 
+// A head the project names is written in its parts; a head it does not name keeps what
+// the document holds (the quarter editor empties the parts when a name is cleared).
+void writeRegionalHead(const XmlDoc& doc, const QString& path, const QString& name)
+{
+    if (!name.trimmed().isEmpty()) XmlNameParts::write(find(doc, path), name);
+}
+
 QString areaUnit(const QString& unitOfArea)
 {
     if (unitOfArea.contains(QStringLiteral("га")))
@@ -130,6 +138,13 @@ void writeZoneAndQuarter(XmlDoc& doc, const mProj& project)
     write(doc, QStringLiteral("//CadastralZoneInfo/CadastralZoneNumber"), zoneNumber(project));
     write(doc, QStringLiteral("//CadastralZoneInfo/CadastralUnit/CadastralZone"), project.SD_ZonaCadastr);
     write(doc, QStringLiteral("//CadastralQuarterInfo/CadastralQuarterNumber"), project.BC_KvartalCadastr);
+}
+
+void writeQuarterDescription(XmlDoc& doc, const mProj& project)
+{
+    MetricSystems::writeProjectSystems(doc, project);
+    writeRegionalHead(doc, QStringLiteral("//RegionalContacts/LocalAuthorityHead"), project.GL_PIBnachVikVlad);
+    writeRegionalHead(doc, QStringLiteral("//RegionalContacts/DKZRHead"), project.ZM_PIBzemResurs);
 }
 
 void writeUnits(XmlDoc& doc, mProj& project)

@@ -25,6 +25,12 @@ void writeExecutor(XmlDoc& doc, const mProj& project);
 // flag1051. With flag1051 the quarter's boundary is replaced by a copy of the parcel's.
 void writeZoneAndQuarter(XmlDoc& doc, const mProj& project);
 
+// The coordinate and height systems the quarter's codes name, where the document names
+// another one, and the two regional heads' names the project holds, where their parts
+// give another name: what the project holds reaches the file whether or not an editor
+// wrote it there.
+void writeQuarterDescription(XmlDoc& doc, const mProj& project);
+
 // Length in metres ("M", created when missing) and every area's unit from the
 // quarter's unit of area, which becomes "га" when empty.
 void writeUnits(XmlDoc& doc, mProj& project);

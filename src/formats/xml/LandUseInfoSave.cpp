@@ -48,9 +48,9 @@ Sections sectionsOf(XmlElem parcelInfo)
     return sections;
 }
 
-void CreateXMLinfo(mProj& project, const Sections& sections)
+void CreateXMLinfo(mProj& project, const std::vector<mUgodie*>& landUses, const Sections& sections)
 {
-    for (const auto& landUse : project.colUgodies) {
+    for (mUgodie* landUse : landUses) {
         refreshFromRecords(*landUse);
         // Four independent tests, each of which may settle the kind.
         if (landUse->bLandParcelInfo()) place(project, *landUse, landUse->LandParcelInfo(), sections.landsParcel);

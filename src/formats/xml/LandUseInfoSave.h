@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/xml/XmlDoc.h"
 
 class mProj;
+class mUgodie;
 
-// Places the blocks of every land use of the project into the parcel block: each land
+// Places the blocks of the land uses given into the parcel block: each land
 // use goes under "LandsParcel", "Restrictions", "Leases" and "Subleases" as its kind
 // tests decide, each placed block with its own boundary in its "Externals".
 namespace LandUseInfoSave {
@@ -20,6 +23,6 @@ struct Sections {
 // "Subleases" keep what they hold.
 Sections sectionsOf(XmlElem parcelInfo);
 
-void CreateXMLinfo(mProj& project, const Sections& sections);
+void CreateXMLinfo(mProj& project, const std::vector<mUgodie*>& landUses, const Sections& sections);
 
 }  // namespace LandUseInfoSave

@@ -2,6 +2,7 @@
 
 #include "formats/xml/AdjacentUnitInfoSave.h"
 #include "formats/xml/LandUseInfoSave.h"
+#include "formats/xml/ParcelMembers.h"
 #include "formats/xml/ProprietorInfoSave.h"
 #include "model/mDocument.h"
 #include "model/mPolygon.h"
@@ -61,12 +62,26 @@ void refreshFromRecords(mProj& project, mPolygon& parcel)
     project.DS_L();
 }
 
-// The schema's documentation type is a code of three characters; an IN4 file may name
-// the type by a code of its own, which has no place in the exchange file.
+// The schema's documentation type is a code of three characters. An IN4 file names the
+// type by a letter of the format's published list instead: the technical documentation
+// for a state act of ownership (В) or of permanent use (К) and the report on marking the
+// boundary out (Т) establish the parcel's boundary, "006" of the exchange file's list;
+// a lease's registration file (І) is none of its kinds of documentation, "029" (other
+// documents). A letter may come in its Latin look-alike. Any other code has no place in
+// the exchange file.
 QString documentationType(const mDocument& document)
 {
     const QString type = document.TD_TipTechDok1_Tip.trimmed();
-    return type.size() == 3 ? type : QString();
+    if (type.size() == 3) return type;
+    static const struct {
+        char16_t cyrillic;
+        char16_t latin;
+        const char* code;
+    } kKinds[] = {{u'В', u'B', "006"}, {u'К', u'K', "006"}, {u'Т', u'T', "006"}, {u'І', u'I', "029"}};
+    const QString letter = type.toUpper();
+    for (const auto& kind : kKinds)
+        if (letter == QChar(kind.cyrillic) || letter == QChar(kind.latin)) return QLatin1String(kind.code);
+    return {};
 }
 
 // What the parcel's IN4 fields say that the block has no value for yet (a block the
@@ -112,9 +127,10 @@ void CreateXMLinfo(mProj& project, XmlElem parcels)
     const LandUseInfoSave::Sections sections = LandUseInfoSave::sectionsOf(block);
     const XmlElem adjacentUnits = emptied(find(block, QStringLiteral("AdjacentUnits")));
     writeApproval(project, block);
-    ProprietorInfoSave::CreateXMLinfo(project, proprietors);
-    LandUseInfoSave::CreateXMLinfo(project, sections);
-    AdjacentUnitInfoSave::CreateXMLinfo(project, adjacentUnits);
+    const ParcelMembers members = ParcelMembers::of(project, *parcel);
+    ProprietorInfoSave::CreateXMLinfo(members.owners, proprietors);
+    LandUseInfoSave::CreateXMLinfo(project, members.landUses, sections);
+    AdjacentUnitInfoSave::CreateXMLinfo(project, members.adjacentParcels, adjacentUnits);
     XmlOps::appendChild(parcels, block);
 }
 

@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "model/mOwner.h"
-#include "model/mProj.h"
 #include "platform/text/InitText.h"
 #include "platform/xml/XmlOps.h"
 
@@ -68,11 +67,11 @@ void writeOwner(mOwner& owner, XmlElem proprietors)
 
 }  // namespace
 
-void CreateXMLinfo(mProj& project, XmlElem proprietors)
+void CreateXMLinfo(const std::vector<mOwner*>& owners, XmlElem proprietors)
 {
     if (!proprietors)
         return;
-    for (const auto& owner : project.colOwners)
+    for (mOwner* owner : owners)
         writeOwner(*owner, proprietors);
 }
 

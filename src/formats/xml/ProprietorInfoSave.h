@@ -1,14 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/xml/XmlDoc.h"
 
-class mProj;
+class mOwner;
 
-// Writes every owner of the project into the parcel's emptied "Proprietors": one copy of the
+// Writes the owners given into the parcel's emptied "Proprietors": one copy of the
 // owner's "ProprietorInfo" per acquisition document, each copy holding that document
 // alone; an owner without documents is written once, as its own block.
 namespace ProprietorInfoSave {
 
-void CreateXMLinfo(mProj& project, XmlElem proprietors);
+void CreateXMLinfo(const std::vector<mOwner*>& owners, XmlElem proprietors);
 
 }  // namespace ProprietorInfoSave

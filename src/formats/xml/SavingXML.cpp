@@ -279,22 +279,25 @@ std::unique_ptr<SavingXmlMetric> SavingXML::completeDocument(mProj& project)
         SaveStage::report(progress, QStringLiteral("Участок, владельцы, угодья, смежники"));
         writeParcel(project);
         ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
+        ExchangeFieldsSave::writeQuarterDescription(doc, project);
         ExchangeFieldsSave::writeExecutor(doc, project);
         ExchangeFieldsSave::writeUnits(doc, project);
     }
     return metric;
 }
 
-// The save goes on whatever the post-processor does.
-bool SavingXML::runPostProcessor(const QString& xmlFile) const
+// The save goes on whatever the post-processor does; its failure is the save's error.
+bool SavingXML::runPostProcessor(const QString& xmlFile, QString& error) const
 {
+    std::unique_ptr<clsXmlPostProcess> processor;
     try {
-        const std::unique_ptr<clsXmlPostProcess> processor = makePostProcessor ? makePostProcessor() : nullptr;
-        if (!processor)
-            return false;
-        processor->runOn(xmlFile);
-    } catch (...) {
+        processor = makePostProcessor ? makePostProcessor() : nullptr;
+    } catch (const std::exception& failure) {
+        error = writeError(xmlFile, QStringLiteral("постобработка файла не выполнена (%1)").arg(QString::fromUtf8(failure.what())));
+        return false;
     }
+    if (!processor) return false;
+    if (const QString failed = processor->runOn(xmlFile); !failed.isEmpty()) error = writeError(xmlFile, failed);
     return true;
 }
 
@@ -324,7 +327,7 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     }
     if (sameFile(xmlFile, project.xmlSourceFile))
         project.xmlSourceParcels = 1;
-    if (runPostProcessor(xmlFile))
+    if (runPostProcessor(xmlFile, outcome.error))
         unescapeQuotesAfterPostProcessor(xmlFile, outcome.error);
     return outcome;
 }

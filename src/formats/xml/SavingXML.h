@@ -14,8 +14,8 @@ class clsXmlPostProcess;
 class mProj;
 
 // Saves a project as the state XML exchange file. The project's document is completed
-// from the model (service data, metric, the first parcel's block with every owner, land
-// use and adjacent parcel, zone, quarter, executor, units; the blocks are built where
+// from the model (service data, metric, the first parcel's block with its owners, land
+// uses and adjacent parcels, zone, quarter and its systems, executor, units; the blocks are built where
 // they were not yet), and its object blocks are detached again. It is printed straight
 // into the file, its empty optional elements left out meanwhile and its point list and
 // polylines printed from the model, so the file's bytes are never held whole in memory; the file then goes through the post-processor, and gets its
@@ -60,6 +60,6 @@ private:
     // as they are (a file's stand-in metric).
     std::unique_ptr<SavingXmlMetric> completeDocument(mProj& project);
     Outcome writeFile(mProj& project, const QString& xmlFile);
-    // True when a post-processor ran on the file.
-    bool runPostProcessor(const QString& xmlFile) const;
+    // True when a post-processor ran on the file; why it failed goes to error.
+    bool runPostProcessor(const QString& xmlFile, QString& error) const;
 };

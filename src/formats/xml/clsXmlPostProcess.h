@@ -18,6 +18,6 @@ public:
     virtual qint32 secondPass(const QString& fullPath);
 
     // Both operations, in their order; what they return is ignored and a failure of one
-    // does not stop the other.
-    void runOn(const QString& fullPath);
+    // does not stop the other. Why they failed (what they threw), or empty.
+    QString runOn(const QString& fullPath);
 };

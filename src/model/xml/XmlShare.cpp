@@ -40,6 +40,7 @@ void write(XmlElem parcelPart, const QString& share)
     // Three pieces or more are no share the file can hold: the part stays as it was.
     if (!parcelPart || share.count(u'/') > 1) return;
     XmlElementHelpers::clearXMLchild(parcelPart);
+    if (share.trimmed().isEmpty()) return;
     const qsizetype slash = share.indexOf(u'/');
     if (slash < 0) {
         appendNamed(parcelPart, "Percent", percentText(share));

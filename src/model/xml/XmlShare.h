@@ -16,8 +16,8 @@ QString read(XmlElem parcelPart);
 bool holds(XmlElem parcelPart, const QString& share);
 
 // Replaces what the element holds by share: a text with "/" as a part, any other as a
-// percentage without its "%" and with "." for a decimal comma. A text of three pieces or
-// more leaves the element as it was.
+// percentage without its "%" and with "." for a decimal comma; an empty text leaves the
+// element empty. A text of three pieces or more leaves the element as it was.
 void write(XmlElem parcelPart, const QString& share);
 
 }  // namespace XmlShare

@@ -2,19 +2,25 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+#include "platform/io/ChosenLinks.h"
+#include "platform/io/FileNameLimit.h"
 
 namespace {
+
+// "." before the name and "." with six random characters after it.
+constexpr int kTemporaryNameBytes = 8;
+constexpr int kTemporaryAttempts = 100;
 
 AtomicFile::FaultHook& faultHook()
 {
@@ -27,42 +33,72 @@ std::filesystem::path nativePath(const QString& path)
     return std::filesystem::path(path.toStdU16String());
 }
 
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
 QString systemReason(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-// A new file is as readable as the user's other files; a replaced one keeps its rights.
-QFileDevice::Permissions permissionsFor(const QString& target)
+const QString& linkRefusal()
 {
-    const QFileInfo info(target);
-    if (info.exists()) return info.permissions();
-    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
-           | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    static const QString text = QStringLiteral("это символическая ссылка, запись через неё не выполняется");
+    return text;
 }
 
-bool syncToDisk(QFile& file)
+// A new file is as readable as the user's other files; a replaced one keeps its rights.
+mode_t modeFor(const QString& path)
 {
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    Q_UNUSED(file);
+    struct stat info {};
+    if (::stat(encoded(path).constData(), &info) == 0) return info.st_mode & 07777;
+    return 0644;
+}
+
+QString randomSuffix()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i) suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return suffix;
+}
+
+// A hidden name beside the path, the path's own name cut so that the whole fits the
+// folder's limit on a name.
+QString temporaryNameFor(const QString& path)
+{
+    const QFileInfo info(path);
+    const int room = FileNameLimit::bytesIn(info.absolutePath()) - kTemporaryNameBytes;
+    return info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + FileNameLimit::cut(info.fileName(), room)
+           + QLatin1Char('.') + randomSuffix();
+}
+
+// Every byte, or false with errno set by the write that failed.
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
     return true;
-#endif
 }
 
 // The rename itself lives in the folder's entry; syncing the folder keeps it over a crash.
-void syncFolder(const QString& target)
+void syncFolder(const QString& path)
 {
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(encoded(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
-#else
-    Q_UNUSED(target);
-#endif
 }
 
 }  // namespace
@@ -98,12 +134,44 @@ bool AtomicFile::fail(const QString& reason)
     return false;
 }
 
+bool AtomicFile::failWith(int code)
+{
+    return fail(systemReason(code));
+}
+
 void AtomicFile::discard()
 {
-    if (!m_file) return;
-    m_file->close();
-    m_file->remove();
-    m_file.reset();
+    m_device.reset();
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty()) ::unlink(encoded(m_temporary).constData());
+    m_temporary.clear();
+}
+
+QIODevice* AtomicFile::device()
+{
+    if (m_fd < 0) return nullptr;
+    if (!m_device) {
+        m_device = std::make_unique<QFile>();
+        m_device->open(m_fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    }
+    return m_device.get();
+}
+
+QString AtomicFile::refusal()
+{
+    m_path = m_target;
+    if (m_target.isEmpty()) return QStringLiteral("не задано имя файла");
+    if (isLink(m_target)) {
+        if (!ChosenLinks::holds(m_target)) return linkRefusal();
+        m_path = ChosenLinks::resolved(m_target);
+        if (m_path.isEmpty()) return systemReason(ELOOP);
+    }
+    const QFileInfo info(m_path);
+    if (info.isDir()) return QStringLiteral("это папка");
+    if (info.exists() && ::faccessat(AT_FDCWD, encoded(m_path).constData(), W_OK, AT_EACCESS) != 0)
+        return systemReason(errno);
+    return {};
 }
 
 bool AtomicFile::open()
@@ -112,53 +180,68 @@ bool AtomicFile::open()
     m_error.clear();
     m_backupError.clear();
     m_written = 0;
-    if (m_target.isEmpty()) return fail(QStringLiteral("не задано имя файла"));
-    if (isLink(m_target)) return fail(QStringLiteral("это символическая ссылка, запись через неё не выполняется"));
-    if (QFileInfo(m_target).isDir()) return fail(QStringLiteral("это папка"));
-    if (injected(Stage::Open)) return fail(systemReason(EACCES));
-    const QFileInfo info(m_target);
-    auto file = std::make_unique<QTemporaryFile>(info.absolutePath() + QLatin1Char('/') + QLatin1Char('.')
-                                                 + info.fileName() + QStringLiteral(".XXXXXX"));
-    file->setAutoRemove(false);
-    if (!file->open()) {
-        m_error = file->errorString();
-        return false;
+    if (const QString refused = refusal(); !refused.isEmpty()) return fail(refused);
+    if (injected(Stage::Open)) return failWith(EACCES);
+    return createTemporary();
+}
+
+bool AtomicFile::createTemporary()
+{
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        const QString name = temporaryNameFor(m_path);
+        m_fd = ::open(encoded(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (m_fd >= 0) {
+            m_temporary = name;
+            return true;
+        }
+        if (errno != EEXIST) return failWith(errno);
     }
-    m_file = std::move(file);
-    return true;
+    return failWith(EEXIST);
 }
 
 bool AtomicFile::write(const char* data, qint64 size)
 {
-    if (!m_file) return false;
-    if (injected(Stage::Write)) return fail(systemReason(ENOSPC));
-    if (m_file->write(data, size) != size) return fail(m_file->errorString());
+    if (m_fd < 0) return false;
+    if (injected(Stage::Write)) return failWith(ENOSPC);
+    if (!writeAll(m_fd, data, size)) return failWith(errno);
     m_written += size;
     return true;
 }
 
 bool AtomicFile::commit()
 {
-    if (!m_file) {
+    if (m_fd < 0) {
         if (m_error.isEmpty()) m_error = QStringLiteral("файл не открыт для записи");
         return false;
     }
-    if (injected(Stage::Flush)) return fail(systemReason(ENOSPC));
-    if (!m_file->flush() || m_file->error() != QFileDevice::NoError) return fail(m_file->errorString());
-    if (injected(Stage::Sync)) return fail(systemReason(EIO));
-    if (m_sync && !syncToDisk(*m_file)) return fail(systemReason(errno));
-    m_file->setPermissions(permissionsFor(m_target));
-    m_file->close();
-    if (m_file->error() != QFileDevice::NoError) return fail(m_file->errorString());
+    if (injected(Stage::Flush)) return failWith(ENOSPC);
+    if (m_device && m_device->error() != QFileDevice::NoError) return fail(m_device->errorString());
+    if (injected(Stage::Sync)) return failWith(EIO);
+    if (m_sync && ::fsync(m_fd) != 0) return failWith(errno);
+    if (!closeTemporary()) return false;
     // The target may have turned into a link while we wrote.
-    if (isLink(m_target)) return fail(QStringLiteral("это символическая ссылка, запись через неё не выполняется"));
-    if (injected(Stage::Rename)) return fail(systemReason(EACCES));
+    if (isLink(m_path)) return fail(linkRefusal());
+    if (injected(Stage::Rename)) return failWith(EACCES);
+    return moveIntoPlace();
+}
+
+bool AtomicFile::closeTemporary()
+{
+    m_device.reset();
+    if (::fchmod(m_fd, modeFor(m_path)) != 0) return failWith(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    // Some file systems (NFS) report a failed write only here.
+    if (::close(fd) != 0) return failWith(errno);
+    return true;
+}
+
+bool AtomicFile::moveIntoPlace()
+{
     backUpTarget();
-    std::error_code error;
-    std::filesystem::rename(nativePath(m_file->fileName()), nativePath(m_target), error);
-    if (error) return fail(QString::fromStdString(error.message()));
-    m_file.reset();
-    if (m_sync) syncFolder(m_target);
+    if (::rename(encoded(m_temporary).constData(), encoded(m_path).constData()) != 0) return failWith(errno);
+    m_temporary.clear();
+    if (m_sync) syncFolder(m_path);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
@@ -10,12 +11,18 @@
 // The one way the program writes a file. The bytes go to a temporary file beside the
 // target; only when every write, the flush, the sync to the disk and the close have
 // succeeded is the temporary file renamed over the target. Until then the target (and a
-// backup beside it) stays as it was, and every failure comes back with its reason.
-// QSaveFile is not enough: with Qt 6.4 its commit() reports success when the buffered data
-// could not be flushed (a full disk), and leaves an empty target behind.
+// backup beside it) stays as it was, no temporary file is left after a failure, and every
+// failure comes back with its reason: the system's words for the first call that failed
+// ("No space left on device"), not for a later one. QSaveFile is not enough: with Qt 6.4
+// its commit() reports success when the buffered data could not be flushed (a full disk),
+// and leaves an empty target behind.
 //
-// A target that exists as a symbolic link, dangling or not, is refused rather than
-// written through, so a planted link cannot redirect a write into another folder.
+// A target the user may not write (its rights, a read-only disk) is refused with the
+// reason, as a text editor does, and never replaced. A target that exists as a symbolic
+// link, dangling or not, is refused rather than written through, so a planted link cannot
+// redirect a write into another folder; only a link the user chose (ChosenLinks) is
+// followed: the file it leads to is replaced, and the link stays. The temporary name fits
+// the file system's limit on a name for every target name that fits it.
 //
 // Usage: open(), write() as often as needed (a large file streams through), commit().
 // Destroying an uncommitted writer discards the temporary file.
@@ -53,12 +60,17 @@ public:
     bool commit();
     // The open temporary file, for writers that stream into a device (image encoders);
     // null unless open. What they write is committed or discarded like the rest.
-    QIODevice* device() const { return m_file.get(); }
+    QIODevice* device();
+    // The open temporary file's name, for a writer that opens a file by its name itself
+    // (dxflib); empty unless open. The file is committed or discarded like the rest.
+    const QString& temporaryPath() const { return m_temporary; }
     // Drops what was written; the target is untouched.
     void discard();
 
     qint64 bytesWritten() const { return m_written; }
     const QString& target() const { return m_target; }
+    // The file that replaces: the target, or the file the user's link at it leads to.
+    const QString& writtenPath() const { return m_path; }
     // Why the last step failed, in words for the user; empty when nothing failed.
     const QString& errorString() const { return m_error; }
     // Why the backup was not made, naming it; empty when it was or none was asked for.
@@ -77,15 +89,24 @@ public:
 
 private:
     bool fail(const QString& reason);
+    bool failWith(int code);
     bool injected(Stage stage);
+    // The reason the target cannot be replaced, or empty; sets the path written.
+    QString refusal();
+    bool createTemporary();
+    bool closeTemporary();
+    bool moveIntoPlace();
     void backUpTarget();
 
     QString m_target;
+    QString m_path;
+    QString m_temporary;
     QString m_backupSource;
     QString m_backup;
     QString m_error;
     QString m_backupError;
-    std::unique_ptr<QFile> m_file;
+    int m_fd = -1;
+    std::unique_ptr<QFile> m_device;
     qint64 m_written = 0;
     bool m_sync = true;
 };

@@ -12,6 +12,8 @@ namespace {
 constexpr qint64 kPieceBytes = 64 * 1024;
 // What Qt itself may hold of an answer not yet read.
 constexpr qint64 kReadBufferBytes = 1 << 20;
+// How often the wish to stop is asked for.
+constexpr int kStopCheckMs = 50;
 
 bool isSuccess(int status)
 {
@@ -66,12 +68,18 @@ BoundedGet::Result BoundedGet::run(const QUrl& url, const Sink& sink)
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&] { stop(Outcome::TimedOut); });
+    QTimer stopCheck;
+    QObject::connect(&stopCheck, &QTimer::timeout, reply.get(), [&] {
+        if (m_stop()) stop(Outcome::Cancelled);
+    });
+    if (m_stop) stopCheck.start(kStopCheckMs);
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), headers);
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), drain);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     deadline.start(m_timeoutMs);
     if (!reply->isFinished()) loop.exec(m_flags);
     deadline.stop();
+    stopCheck.stop();
     if (result.status == 0) result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     drain();
 

@@ -23,6 +23,7 @@ public:
         TimedOut,     // the deadline passed first
         TooLarge,     // announced or received more than the cap
         SinkFailed,   // the sink refused a piece (a write that failed)
+        Cancelled,    // the user asked to stop
     };
     struct Result {
         Outcome outcome = Outcome::Unreachable;
@@ -38,6 +39,8 @@ public:
     BoundedGet(QNetworkAccessManager& network, int timeoutMs, qint64 maxBytes);
     // The local event loop runs with these flags while the answer is awaited.
     void setLoopFlags(QEventLoop::ProcessEventsFlags flags) { m_flags = flags; }
+    // Asked a few times a second while the answer is awaited; true ends the transfer.
+    void setStopRequested(std::function<bool()> stop) { m_stop = std::move(stop); }
 
     Result run(const QUrl& url, const Sink& sink);
 
@@ -46,4 +49,5 @@ private:
     int m_timeoutMs;
     qint64 m_maxBytes;
     QEventLoop::ProcessEventsFlags m_flags = QEventLoop::AllEvents;
+    std::function<bool()> m_stop;
 };

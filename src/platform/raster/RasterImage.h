@@ -24,7 +24,7 @@ public:
 
     struct Limits {
         qint64 maxSide = 40000;
-        qint64 maxMegapixels = 400;
+        qint64 maxMegapixels = 25;
         // Where the user changes them, named in a refusal when not empty.
         QString settings;
         // When set, the room the image must fit in (a tile pasted into a raster): a larger

@@ -12,6 +12,7 @@
 #include "platform/sheet/SheetXml.h"
 #include "platform/sheet/Worksheet.h"
 #include "platform/sheet/WorksheetWriter.h"
+#include "platform/sheet/XmlPartBudget.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error, co
     book->m_package = std::move(*package);
     book->m_limits = limits;
     QString reason;
-    if (book->loadParts(limits, &reason)) return book;
+    if (book->loadParts(&reason)) return book;
     refuse(error, QStringLiteral("%1: %2").arg(path, reason));
     return nullptr;
 }
@@ -164,25 +165,49 @@ Worksheet* Workbook::addSheet(const QString& name)
 
 // --- Reading ---------------------------------------------------------------------------------
 
-bool Workbook::loadParts(const WorkbookLimits& limits, QString* error)
+// Each part is unpacked within the limits and parsed only when it stayed within them.
+bool Workbook::loadParts(QString* error)
 {
-    if (m_package.contains(ContentTypes::kPartName) && !m_types->load(m_package.part(ContentTypes::kPartName), error)) return false;
-    if (!m_packageRelations->load(m_package.part(m_packageRelations->partName()), error)) return false;
+    const auto types = [&](const QByteArray& xml) { return m_types->load(xml, error); };
+    const auto packageRelations = [&](const QByteArray& xml) { return m_packageRelations->load(xml, error); };
+    if (!loadPart(ContentTypes::kPartName, types, error)) return false;
+    if (!loadPart(m_packageRelations->partName(), packageRelations, error)) return false;
     m_workbookPart = m_packageRelations->targetOfKind(QStringLiteral("officeDocument"));
     if (!m_package.contains(m_workbookPart)) return refuse(error, QStringLiteral("это не книга Excel"));
-    if (!SheetXml::parse(*m_workbook, m_package.part(m_workbookPart), m_workbookPart, error)) return false;
+    const auto workbook = [&](const QByteArray& xml) {
+        return SheetXml::parse(*m_workbook, xml, m_workbookPart, error);
+    };
+    if (!loadPart(m_workbookPart, workbook, error)) return false;
     m_relations = std::make_unique<PackageRelations>(m_workbookPart);
-    if (m_package.contains(m_relations->partName()) && !m_relations->load(m_package.part(m_relations->partName()), error))
-        return false;
-    return loadStrings(limits, error) && loadSheets(error);
+    const auto relations = [&](const QByteArray& xml) { return m_relations->load(xml, error); };
+    return loadPart(m_relations->partName(), relations, error) && loadStrings(error) && loadSheets(error);
 }
 
-bool Workbook::loadStrings(const WorkbookLimits& limits, QString* error)
+bool Workbook::loadStrings(QString* error)
 {
-    const QString strings = m_relations->targetOfKind(QStringLiteral("sharedStrings"));
-    if (m_package.contains(strings) && !m_strings->load(m_package.part(strings), limits.maxSharedStrings, error)) return false;
-    const QString styles = m_relations->targetOfKind(QStringLiteral("styles"));
-    return !m_package.contains(styles) || m_styles->load(m_package.part(styles), error);
+    const int maxTexts = m_limits.maxSharedStrings;
+    const Counted texts{"si", maxTexts, QStringLiteral("sharedStrings.xml: слишком много текстов")};
+    const auto strings = [&](const QByteArray& xml) { return m_strings->load(xml, maxTexts, error); };
+    if (!loadPart(m_relations->targetOfKind(QStringLiteral("sharedStrings")), strings, error, texts)) return false;
+    const auto styles = [&](const QByteArray& xml) { return m_styles->load(xml, error); };
+    return loadPart(m_relations->targetOfKind(QStringLiteral("styles")), styles, error);
+}
+
+bool Workbook::loadPart(const QString& name, const PartLoad& load, QString* error, const Counted& counted) const
+{
+    if (!m_package.contains(name)) return true;
+    XmlPartBudget budget(counted.element, {counted.limit, m_limits.maxPartMemory});
+    const QByteArray bytes =
+        m_package.part(name, [&budget](const char* data, qsizetype size) { return budget.take(data, size); });
+    switch (budget.passed()) {
+    case XmlPartBudget::Passed::Count: return refuse(error, counted.refusal);
+    case XmlPartBudget::Passed::Memory:
+        return refuse(error, QStringLiteral("часть %1 слишком велика: её чтение заняло бы больше %2 МБ памяти")
+                                 .arg(name)
+                                 .arg(m_limits.maxPartMemory >> 20));
+    case XmlPartBudget::Passed::Nothing: break;
+    }
+    return load(bytes);
 }
 
 // The sheets are listed; of the worksheets only the active one is read now, the others when
@@ -209,9 +234,13 @@ bool Workbook::loadSheet(Sheet& sheet, QString* error) const
     sheet.read = true;
     if (!m_package.contains(sheet.part)) return refuse(error, QStringLiteral("нет листа «%1»").arg(sheet.name));
     auto document = std::make_unique<pugi::xml_document>();
-    if (!SheetXml::parse(*document, m_package.part(sheet.part), sheet.part, error)) return false;
     auto worksheet = std::make_unique<Worksheet>(sheet.name, *m_styles, dates1904());
-    if (!WorksheetReader::read(*document, *worksheet, *m_strings, error, m_limits.sheet)) return false;
+    const Counted cells{"c", m_limits.sheet.maxCells, QStringLiteral("Лист «%1»: слишком много ячеек").arg(sheet.name)};
+    const auto read = [&](const QByteArray& xml) {
+        return SheetXml::parse(*document, xml, sheet.part, error) &&
+               WorksheetReader::read(*document, *worksheet, *m_strings, error, m_limits.sheet);
+    };
+    if (!loadPart(sheet.part, read, error, cells)) return false;
     sheet.document = std::move(document);
     sheet.worksheet = std::move(worksheet);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct WorkbookLimits {
     PackageLimits package;
     WorksheetReader::Limits sheet;
     int maxSharedStrings = 4'000'000;
+    // The memory reading one part may take: its bytes, its parsed tree and the values read
+    // from it, tallied as it is unpacked (XmlPartBudget), so a part is refused before it is
+    // parsed.
+    qint64 maxPartMemory = qint64(1) << 30;
 };
 
 // A workbook read from or written to an .xlsx file: its sheets in order, the active one,
@@ -62,8 +67,20 @@ private:
     struct Sheet;
     Workbook();
 
-    bool loadParts(const WorkbookLimits& limits, QString* error);
-    bool loadStrings(const WorkbookLimits& limits, QString* error);
+    // Elements of a part that are counted while it is unpacked: their local name, how many
+    // may come and what is said when more do.
+    struct Counted {
+        QByteArray element;
+        qint64 limit;
+        QString refusal;
+    };
+    using PartLoad = std::function<bool(const QByteArray& xml)>;
+
+    bool loadParts(QString* error);
+    bool loadStrings(QString* error);
+    // Unpacks the part within the limits and hands its bytes to `load`; false, with the
+    // reason, as soon as a limit is passed. True without a call when there is no such part.
+    bool loadPart(const QString& name, const PartLoad& load, QString* error, const Counted& counted = {}) const;
     bool loadSheets(QString* error);
     bool loadSheet(Sheet& sheet, QString* error) const;
     void writeSheets();

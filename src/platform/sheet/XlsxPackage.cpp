@@ -29,7 +29,7 @@ std::nullopt_t nothing(QString* error, const QString& text)
 }
 
 // The whole entry, read no further than its stated size (libzip checks that size and
-// the checksum as it inflates).
+// the checksum as it inflates); nothing when it cannot be read.
 std::optional<QByteArray> readEntry(zip_t* archive, zip_uint64_t index)
 {
     zip_stat_t stat;
@@ -44,6 +44,23 @@ std::optional<QByteArray> readEntry(zip_t* archive, zip_uint64_t index)
         done += got;
     }
     return bytes;
+}
+
+// The entry unpacked a stretch at a time into one small buffer, each stretch handed to
+// `check`; false as soon as the check refuses one, or when the entry cannot be read. Nothing
+// of it is kept, so a refused entry costs no more memory than the buffer.
+bool checkEntry(zip_t* archive, zip_uint64_t index, const XlsxPackage::StretchCheck& check)
+{
+    constexpr zip_uint64_t kStretch = 1 << 20;
+    Entry entry(zip_fopen_index(archive, index, 0));
+    if (!entry) return false;
+    QByteArray stretch(qsizetype(kStretch), Qt::Uninitialized);
+    for (;;) {
+        const zip_int64_t got = zip_fread(entry.get(), stretch.data(), kStretch);
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (!check(stretch.constData(), qsizetype(got))) return false;
+    }
 }
 
 }  // namespace
@@ -104,12 +121,15 @@ bool XlsxPackage::takeEntries(Source& source, const PackageLimits& limits, QStri
     return true;
 }
 
-QByteArray XlsxPackage::part(const QString& name) const
+QByteArray XlsxPackage::part(const QString& name, const StretchCheck& check) const
 {
-    if (const auto set = m_parts.constFind(name); set != m_parts.constEnd()) return *set;
+    if (const auto set = m_parts.constFind(name); set != m_parts.constEnd())
+        return !check || check(set->constData(), set->size()) ? *set : QByteArray();
     const auto stored = m_stored.constFind(name);
     if (stored == m_stored.constEnd() || !m_source) return {};
-    return readEntry(m_source->archive.get(), *stored).value_or(QByteArray());
+    zip_t* archive = m_source->archive.get();
+    if (check && !checkEntry(archive, *stored, check)) return {};
+    return readEntry(archive, *stored).value_or(QByteArray());
 }
 
 void XlsxPackage::setPart(const QString& name, QByteArray bytes)

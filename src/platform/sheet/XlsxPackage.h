@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,9 +37,16 @@ public:
     static std::optional<XlsxPackage> read(const QString& path, QString* error, const PackageLimits& limits = {});
 
     bool contains(const QString& name) const { return m_parts.contains(name) || m_stored.contains(name); }
+    // Told each stretch of a part as it is unpacked; false refuses the part.
+    using StretchCheck = std::function<bool(const char* data, qsizetype size)>;
+
     // The part's bytes, unpacked anew from the file each time for a part not set since; empty
-    // when there is no such part or it does not unpack to the size its header states.
-    QByteArray part(const QString& name) const;
+    // when there is no such part, it does not unpack to the size its header states, or
+    // `check` refused a stretch of it. With a check the part is first unpacked a stretch at
+    // a time and nothing kept (a part set is one stretch), so a part refused costs neither
+    // the memory of its bytes nor the time of unpacking the rest; it is unpacked again to
+    // be kept only when every stretch passed.
+    QByteArray part(const QString& name, const StretchCheck& check = {}) const;
     void setPart(const QString& name, QByteArray bytes);
     void removePart(const QString& name);
     const QStringList& names() const { return m_order; }

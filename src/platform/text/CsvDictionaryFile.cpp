@@ -1,6 +1,7 @@
 #include "platform/text/CsvDictionaryFile.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "platform/text/Cp1251.h"
 
@@ -42,10 +43,20 @@ bool CsvDictionaryFile::load(const QString& path)
 
 int CsvDictionaryFile::column(QStringView name) const
 {
+    return std::max(lastPosition(name), 0);
+}
+
+bool CsvDictionaryFile::hasColumn(QStringView name) const
+{
+    return lastPosition(name) >= 0;
+}
+
+int CsvDictionaryFile::lastPosition(QStringView name) const
+{
     const int compared = std::min<int>(static_cast<int>(m_header.size()), kSelectableColumns);
     for (int position = compared - 1; position >= 0; --position)
         if (m_header.at(position) == name) return position;
-    return 0;
+    return -1;
 }
 
 qsizetype CsvDictionaryFile::nextLine(qsizetype at, Cells& cells) const

@@ -24,6 +24,8 @@ public:
     // case counts, the header cell is not trimmed); 0, the first column, when none is.
     // Positions are bytes in the dictionaries' format: only the first 256 cells count.
     int column(QStringView name) const;
+    // Whether a header cell among those counted is the name.
+    bool hasColumn(QStringView name) const;
 
     // Calls visit(cells) for every row after the header, in file order, while it returns
     // true. A line break at the very end of the file does not make an empty last row.
@@ -38,6 +40,8 @@ public:
     }
 
 private:
+    // The position of the last counted header cell equal to the name; -1 when none is.
+    int lastPosition(QStringView name) const;
     // Splits the line that starts at `at` into cells; returns where the next line starts.
     qsizetype nextLine(qsizetype at, Cells& cells) const;
 

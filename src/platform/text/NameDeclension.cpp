@@ -12,7 +12,8 @@ enum GenderBit { Male = 1, Female = 2, AnyGender = 3 };
 
 // One rule: a word of the parts and genders given whose nominative ends in `ending` loses
 // `cut` letters and takes the endings of the cases. An ending beginning with "^" is a whole
-// word; "+" an ending that may be the whole word too; "*" stands for any consonant. A null
+// word; "+" an ending that may be the whole word too; "*" stands for any consonant ("й"
+// included). A null
 // second dative means the rule knows one form. The letters put in take the letter case of
 // the letters cut ("Кіт" gives "Кота").
 struct Rule {
@@ -37,15 +38,26 @@ const Rule kRules[] = {
     {FirstName, Male, u"^лазар", 0, u"я", u"ю", nullptr},
     {FirstName, Female, u"^любов", 0, u"і", u"і", nullptr},
     {FirstName, Male, u"ів", 2, u"ова", u"ову", nullptr},  // Яків
+    // Names whose "і" of the last syllable is "о" once the word grows: Федір, Антін, Прокіп.
+    {FirstName, Male, u"^федір", 2, u"ора", u"ору", nullptr},
+    {FirstName, Male, u"^хведір", 2, u"ора", u"ору", nullptr},
+    {FirstName, Male, u"^сидір", 2, u"ора", u"ору", nullptr},
+    {FirstName, Male, u"^нестір", 2, u"ора", u"ору", nullptr},
+    {FirstName, Male, u"^тодір", 2, u"ора", u"ору", nullptr},
+    {FirstName, Male, u"^антін", 2, u"она", u"ону", nullptr},
+    {FirstName, Male, u"^прокіп", 2, u"опа", u"опу", nullptr},
     {Surname, Male, u"^швець", 5, u"шевця", u"шевцю", u"шевцеві"},
     {Surname, Male, u"^бондар", 0, u"я", u"ю", u"еві"},
     {Surname, Male, u"^кобзар", 0, u"я", u"ю", u"еві"},
     {Surname, Male, u"^писар", 0, u"я", u"ю", u"еві"},
     {Surname, Male, u"^шинкар", 0, u"я", u"ю", u"еві"},
     {Surname, Male, u"^лихвар", 0, u"я", u"ю", u"еві"},
+    {Surname, Male, u"^корній", 1, u"я", u"ю", u"єві"},
 
-    // Adjectival surnames: Ковальський, Ковальська, Білий, Толстой, Петрова, Толстая.
+    // Adjectival surnames: Ковальський, Ковальська, Білий, Толстой, Задорожній, Петрова,
+    // Толстая.
     {Surname, Male, u"ий", 2, u"ого", u"ому", nullptr},
+    {Surname, Male, u"*ній", 2, u"ього", u"ьому", nullptr},
     {Surname, Male, u"ой", 2, u"ого", u"ому", nullptr},
     {Surname, Female, u"ська", 1, u"ої", u"ій", nullptr},
     {Surname, Female, u"цька", 1, u"ої", u"ій", nullptr},
@@ -74,7 +86,13 @@ const Rule kRules[] = {
     {Surname, Male, u"+ніс", 3, u"носа", u"носу", u"носові"},
     {Surname, Male, u"+ріг", 3, u"рога", u"рогу", u"рогові"},
     {Surname, Male, u"+хміль", 5, u"хмеля", u"хмелю", u"хмелеві"},
+    {Surname, Male, u"+джміль", 6, u"джмеля", u"джмелю", u"джмелеві"},
+    {Surname, Male, u"+кисіль", 6, u"киселя", u"киселю", u"киселеві"},
     {Surname, Male, u"+кріль", 5, u"кроля", u"кролю", u"кролеві"},
+    {Surname, Male, u"ідь", 3, u"едя", u"едю", u"едеві"},  // Лебідь, Медвідь
+    {Surname, Male, u"+журавель", 8, u"журавля", u"журавлю", u"журавлеві"},
+    {Surname, Male, u"^орел", 4, u"орла", u"орлу", u"орлові"},
+    {Surname, Male, u"^козел", 5, u"козла", u"козлу", u"козлові"},
     {Surname, Male, u"інь", 3, u"еня", u"еню", u"еневі"},
     {Surname, Male, u"овей", 2, u"'я", u"'ю", u"'єві"},
     {Surname, Male, u"авей", 2, u"'я", u"'ю", u"'єві"},
@@ -94,9 +112,14 @@ const Rule kRules[] = {
     {Surname, Male, u"о", 1, u"а", u"у", u"ові"},
 
     // Names and surnames in "-а" and "-я" of either gender: Марія, Ілля, Лука, Ольга,
-    // Саша, Олена, Дзюба, Сорока.
+    // Саша, Олена, Дзюба, Сорока; a vowel before "-я" makes it "-ї": Зоя, Майя, Рая.
     {FirstName | Surname, AnyGender, u"ія", 1, u"ї", u"ї", nullptr},
     {FirstName | Surname, AnyGender, u"'я", 1, u"ї", u"ї", nullptr},  // Дар'я
+    {FirstName | Surname, AnyGender, u"оя", 1, u"ї", u"ї", nullptr},
+    {FirstName | Surname, AnyGender, u"ея", 1, u"ї", u"ї", nullptr},
+    {FirstName | Surname, AnyGender, u"уя", 1, u"ї", u"ї", nullptr},
+    {FirstName | Surname, AnyGender, u"йя", 1, u"ї", u"ї", nullptr},
+    {FirstName, AnyGender, u"ая", 1, u"ї", u"ї", nullptr},
     {FirstName | Surname, AnyGender, u"*я", 1, u"і", u"і", nullptr},
     {FirstName | Surname, AnyGender, u"ка", 2, u"ки", u"ці", nullptr},
     {FirstName | Surname, AnyGender, u"га", 2, u"ги", u"зі", nullptr},
@@ -118,26 +141,40 @@ const Rule kRules[] = {
 
 // Women's surnames that are adjectives, beside those of the rules ("-ська", "-ова", ...):
 // a consonant or a soft sign before "-на" (Заболотна, Чорна, Вільна) but for these nouns, and
-// the adjectives of this list (Сіра, Довга, Біла).
+// the adjectives of this list (Сіра, Довга, Біла, Весела, Суха).
 const Rule kFeminineAdjective{Surname, Female, u"а", 1, u"ої", u"ій", nullptr};
-const std::array<const char16_t*, 8> kNounsInNa = {u"весна", u"сосна", u"струна", u"копна",
-                                                   u"труна", u"казна", u"мошна", u"стерна"};
-const std::array<const char16_t*, 34> kFeminineAdjectives = {
-    u"біла",  u"сіра",  u"довга", u"руда",  u"крива",  u"гладка", u"нова",   u"стара",  u"мала",
-    u"велика", u"тиха", u"сива",  u"лиса",  u"глуха",  u"сліпа",  u"кругла", u"гостра", u"худа",
-    u"жовта", u"рижа",  u"хижа",  u"люта",  u"дика",   u"ряба",   u"гола",   u"товста", u"бура",
-    u"прудка", u"швидка", u"мудра", u"добра", u"щедра", u"хитра", u"багата"};
+const auto kNounsInNa = std::to_array<const char16_t*>(
+    {u"весна", u"сосна", u"струна", u"копна", u"труна", u"казна", u"мошна", u"стерна"});
+const auto kFeminineAdjectives = std::to_array<const char16_t*>(
+    {u"біла",   u"сіра",   u"довга",  u"руда",  u"крива",  u"гладка", u"нова",   u"стара",   u"мала",
+     u"велика", u"тиха",   u"сива",   u"лиса",  u"глуха",  u"сліпа",  u"кругла", u"гостра",  u"худа",
+     u"жовта",  u"рижа",   u"хижа",   u"люта",  u"дика",   u"ряба",   u"гола",   u"товста",  u"бура",
+     u"прудка", u"швидка", u"мудра",  u"добра", u"щедра",  u"хитра",  u"багата", u"весела",  u"суха",
+     u"мокра",  u"чиста",  u"тверда", u"жива",  u"пряма",  u"тонка",  u"легка",  u"золота",  u"молода",
+     u"горда",  u"груба",  u"бліда",  u"люба",  u"мила",   u"тепла",  u"коротка", u"висока", u"широка",
+     u"глибока", u"смілива", u"щаслива", u"красива", u"кучерява", u"русява", u"куца", u"німа", u"кирпата",
+     u"вусата", u"чубата", u"горбата", u"носата", u"бородата", u"рогата", u"пузата", u"лукава"});
+// A consonant before "-ня" makes a woman's surname a soft adjective (Задорожня, Крайня,
+// Горішня), but for these nouns.
+const Rule kSoftFeminineAdjective{Surname, Female, u"ня", 2, u"ньої", u"ній", nullptr};
+const auto kNounsInNya = std::to_array<const char16_t*>(
+    {u"вишня", u"черешня", u"пісня", u"кухня", u"сотня", u"бавовня", u"кошня", u"стайня", u"пекарня", u"броварня"});
+// Women's surnames in "-ова" that are nouns, not the feminine of "-ов" (Петрова).
+const Rule kFeminineNoun{Surname, Female, u"а", 1, u"и", u"і", nullptr};
+const auto kFeminineNouns = std::to_array<const char16_t*>(
+    {u"підкова", u"діброва", u"дуброва", u"корова", u"основа", u"полова", u"обнова", u"розмова", u"сова",
+     u"голова", u"брова", u"вдова", u"удова"});
 
 // Men's first names in "-а" or "-я", and women's that end in a consonant.
-const std::array<const char16_t*, 12> kMaleNamesInA = {u"микола", u"микита", u"ілля",   u"лука",   u"кузьма", u"фома",
-                                                       u"хома",   u"сава",   u"савва", u"данила", u"гаврила", u"ілія"};
-const std::array<const char16_t*, 3> kFemaleNamesInConsonant = {u"любов", u"нінель", u"рахіль"};
-const std::array<const char16_t*, 9> kFemaleSurnameEndings = {u"ська", u"цька", u"зька", u"ова", u"ева",
-                                                              u"єва",  u"іна",  u"їна",  u"ая"};
+const auto kMaleNamesInA = std::to_array<const char16_t*>({u"микола", u"микита", u"ілля", u"лука", u"кузьма", u"фома",
+                                                           u"хома", u"сава", u"савва", u"данила", u"гаврила", u"ілія"});
+const auto kFemaleNamesInConsonant = std::to_array<const char16_t*>({u"любов", u"нінель", u"рахіль"});
+const auto kFemaleSurnameEndings =
+    std::to_array<const char16_t*>({u"ська", u"цька", u"зька", u"ова", u"ева", u"єва", u"іна", u"їна", u"ая"});
 
 bool isConsonant(QChar c)
 {
-    return QStringView(u"бвгґджзклмнпрстфхцчшщ").contains(c);
+    return QStringView(u"бвгґджзйклмнпрстфхцчшщ").contains(c);
 }
 
 bool endsWith(const QString& word, QStringView ending)
@@ -174,6 +211,12 @@ bool isFeminineAdjective(const QString& lowerWord)
     const bool softOrHardBeforeNa = size > 3 && lowerWord.endsWith(u"на") &&
                                     (isConsonant(lowerWord.at(size - 3)) || lowerWord.at(size - 3) == u'ь');
     return softOrHardBeforeNa && !isOneOf(lowerWord, kNounsInNa);
+}
+
+bool isSoftFeminineAdjective(const QString& lowerWord)
+{
+    const qsizetype size = lowerWord.size();
+    return size > 3 && lowerWord.endsWith(u"ня") && isConsonant(lowerWord.at(size - 3)) && !isOneOf(lowerWord, kNounsInNya);
 }
 
 bool isDeclinable(const QString& word)
@@ -223,7 +266,11 @@ QString forMatching(const QString& word)
 
 const Rule* ruleFor(const QString& lowerWord, int part, int gender)
 {
-    if (part == Surname && gender == Female && isFeminineAdjective(lowerWord)) return &kFeminineAdjective;
+    if (part == Surname && gender == Female) {
+        if (isOneOf(lowerWord, kFeminineNouns)) return &kFeminineNoun;
+        if (isFeminineAdjective(lowerWord)) return &kFeminineAdjective;
+        if (isSoftFeminineAdjective(lowerWord)) return &kSoftFeminineAdjective;
+    }
     for (const Rule& rule : kRules)
         if ((rule.parts & part) && (rule.genders & gender) && endsWith(lowerWord, rule.ending)) return &rule;
     return nullptr;

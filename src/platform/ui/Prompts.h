@@ -33,8 +33,11 @@ public:
 
     virtual void message(const QString& text, const QString& title, Icon icon = Icon::Information) = 0;
     virtual Answer askYesNoCancel(const QString& text, const QString& title) = 0;
-    // Yes or No only.
+    // Yes or No only, Yes the button a key press gives.
     virtual Answer askYesNo(const QString& text, const QString& title) = 0;
+    // Yes or No only, No the button a key press gives: for a question whose Yes loses
+    // data. A seam with no buttons to preset answers it as askYesNo.
+    virtual Answer askYesNoDefaultNo(const QString& text, const QString& title) { return askYesNo(text, title); }
     // Empty when cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
     virtual std::optional<FileChoice> chooseFile(const FileRequest& request) = 0;

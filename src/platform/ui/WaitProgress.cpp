@@ -10,9 +10,12 @@ int s_running = 0;
 
 }  // namespace
 
-WaitProgress::WaitProgress(WaitWindow& window, const QString& line1) : m_window(window)
+WaitProgress::WaitProgress(WaitWindow& window, const QString& line1, Cancel cancel)
+    : m_window(window)
+    , m_repaint(cancel == Cancel::Offered ? EventLoopYield::Input::Handled : EventLoopYield::Input::Held)
 {
     ++s_running;
+    m_window.allowCancel(cancel == Cancel::Offered);
     m_window.show(line1, QStringLiteral("Пожалуйста, подождите..."));
     m_repaint();
 }
@@ -35,6 +38,11 @@ void WaitProgress::tell(const QString& line2)
         m_window.setLine2(line2);
     }
     m_repaint();
+}
+
+bool WaitProgress::cancelled() const
+{
+    return m_window.cancelRequested();
 }
 
 ProgressReport WaitProgress::report()

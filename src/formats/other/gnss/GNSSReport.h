@@ -20,9 +20,10 @@ struct Outcome {
     bool ok() const { return error.isEmpty(); }
 };
 
-// cmdGNSSToWord. Numbers take the locale's decimal separator. Without a point list the
-// largest RMS of the setups becomes the reading's maxRMS. Progress is told the points of
-// the table written so far, now and then, and lets the window breathe.
+// cmdGNSSToWord. Numbers take the locale's decimal separator, those copied from the file
+// as written included. Without a point list the largest RMS of the setups becomes the
+// reading's maxRMS. Progress is told the points of the table written so far, now and then,
+// and lets the window breathe.
 Outcome cmdGNSSToWord(GNSSReceiverData& data, const QString& programFolder, const QLocale& locale = QLocale(),
                       const GNSSReportTables::Progress& progress = {});
 

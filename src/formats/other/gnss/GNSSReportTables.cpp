@@ -1,5 +1,7 @@
 #include "formats/other/gnss/GNSSReportTables.h"
 
+#include <QRegularExpression>
+
 #include "formats/other/gnss/GNSSReceiverData.h"
 #include "platform/text/VbNumber.h"
 #include "platform/text/clsTextUtil.h"
@@ -43,21 +45,33 @@ QString tenThousandths(const QString& value, double offset, const QLocale& local
     return VbNumber::GeneralNumberLocale(result, locale);
 }
 
+// A value the file writes as a decimal number ("25.0", "-9214.69", "1.5e-6") keeps its
+// digits and takes the locale's separator, so the report writes every number alike; any
+// other text stays as it is.
+QString inLocale(const QString& value, const QLocale& locale)
+{
+    static const QRegularExpression decimal(QStringLiteral(R"(^\s*[-+]?\d*\.\d+([eE][-+]?\d+)?\s*$)"));
+    if (!decimal.match(value).hasMatch()) return value;
+    return QString(value).replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
 void fillTransformation(DocxTable table, const std::vector<GNSSProperty>& properties, const QLocale& locale)
 {
     for (std::size_t i = 0; i + 1 < properties.size(); ++i)
         for (const TransformationRow& row : kTransformationRows) {
             if (properties[i].label != row.label) continue;
             const QString& value = properties[i].value;
-            table.setCellText(row.row, 2, row.tenThousandths ? tenThousandths(value, row.offset, locale) : value);
+            table.setCellText(row.row, 2,
+                              row.tenThousandths ? tenThousandths(value, row.offset, locale) : inLocale(value, locale));
         }
 }
 
 // Rows first, first..first+count-1 of the list, by position; rows past the list's end stay.
-void fillValues(DocxTable table, const std::vector<GNSSProperty>& properties, std::size_t first, int count)
+void fillValues(DocxTable table, const std::vector<GNSSProperty>& properties, std::size_t first, int count,
+                const QLocale& locale)
 {
     for (int row = 1; row <= count && first + std::size_t(row - 1) < properties.size(); ++row)
-        table.setCellText(row, 2, properties[first + std::size_t(row - 1)].value);
+        table.setCellText(row, 2, inLocale(properties[first + std::size_t(row - 1)].value, locale));
 }
 
 // Points written between two reports of progress.
@@ -104,8 +118,8 @@ void fill(DocxDocument& document, const GNSSReceiverData& data, const QLocale& l
     const int shift = data.flagRotation ? 1 : 0;
     if (data.flagRotation)
         if (auto table = document.table(1)) fillTransformation(*table, record.datumTransformation, locale);
-    if (auto table = document.table(1 + shift)) fillValues(*table, record.projection, 2, 6);
-    if (auto table = document.table(2 + shift)) fillValues(*table, record.ellipsoid, 1, 2);
+    if (auto table = document.table(1 + shift)) fillValues(*table, record.projection, 2, 6, locale);
+    if (auto table = document.table(2 + shift)) fillValues(*table, record.ellipsoid, 1, 2, locale);
     if (auto table = document.table(4 + shift)) fillPoints(*table, data, locale, progress);
 }
 

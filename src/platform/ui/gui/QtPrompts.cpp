@@ -57,6 +57,11 @@ Prompts::Answer QtPrompts::askYesNo(const QString& text, const QString& title)
     return toAnswer(QMessageBox::question(m_parent, title, text, QMessageBox::Yes | QMessageBox::No));
 }
 
+Prompts::Answer QtPrompts::askYesNoDefaultNo(const QString& text, const QString& title)
+{
+    return toAnswer(QMessageBox::question(m_parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
+}
+
 std::optional<QString> QtPrompts::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
     bool ok = false;

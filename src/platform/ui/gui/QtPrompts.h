@@ -13,6 +13,7 @@ public:
     void message(const QString& text, const QString& title, Icon icon) override;
     Answer askYesNoCancel(const QString& text, const QString& title) override;
     Answer askYesNo(const QString& text, const QString& title) override;
+    Answer askYesNoDefaultNo(const QString& text, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<FileChoice> chooseFile(const FileRequest& request) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& initialFolder) override;

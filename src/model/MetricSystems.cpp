@@ -1,0 +1,77 @@
+#include "model/MetricSystems.h"
+
+#include <array>
+#include <utility>
+
+#include "model/HeightSystem.h"
+#include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
+
+namespace MetricSystems {
+
+namespace {
+
+XmlElem firstElementChild(XmlElem holder)
+{
+    for (XmlElem child = holder.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element) return child;
+    return {};
+}
+
+// Whether the holder names the system already: its first element is the system's, and
+// for a zone given, that element's first element is the zone's.
+bool names(XmlElem holder, const QString& element, const QString& zone)
+{
+    const XmlElem held = firstElementChild(holder);
+    if (XmlOps::name(held) != element) return false;
+    return zone.isEmpty() || XmlOps::name(firstElementChild(held)) == zone;
+}
+
+void putSystem(const XmlDoc& doc, const QString& holderPath, const QString& element, const QString& zone = {})
+{
+    const XmlElem holder = doc.root() ? XmlOps::selectSingle(doc.root(), holderPath) : XmlElem();
+    if (!holder || element.isEmpty() || names(holder, element, zone)) return;
+    replaceFirstChild(holder, element, zone);
+}
+
+}  // namespace
+
+QString coordinateElementOf(const QString& code)
+{
+    static const std::array<std::pair<const char*, const char*>, 6> kSystems{{
+        {"0", "SC42"}, {"1", "SC42_3"}, {"2", "SC63"}, {"3", "Local"}, {"4", "USC2000"}, {"5", "WGS84"},
+    }};
+    for (const auto& [systemCode, element] : kSystems)
+        if (code == QLatin1String(systemCode)) return QLatin1String(element);
+    return {};
+}
+
+QString zoneLetterOf(const QString& parameter)
+{
+    static const std::array<std::pair<char16_t, char16_t>, 4> kLetters{{
+        {u'X', u'Х'}, {u'C', u'С'}, {u'P', u'Р'}, {u'T', u'Т'},
+    }};
+    for (const auto& [latin, cyrillic] : kLetters)
+        if (parameter == QChar(latin) || parameter == QChar(cyrillic)) return QString(QChar(latin));
+    return {};
+}
+
+void replaceFirstChild(XmlElem holder, const QString& name, const QString& childName)
+{
+    if (!holder) return;
+    if (const XmlElem first = firstElementChild(holder)) XmlOps::remove(first);
+    if (name.isEmpty() || !XmlOps::isValidName(name)) return;
+    const XmlElem made = XmlOps::appendChild(holder, XmlOps::createElementBeside(holder, name));
+    if (!childName.isEmpty()) XmlOps::appendChild(made, XmlOps::createElementBeside(made, childName));
+}
+
+void writeProjectSystems(const XmlDoc& doc, const mProj& project)
+{
+    const QString coordinates = coordinateElementOf(project.CS_Systkoord1Kod);
+    const QString zone = coordinates == QLatin1String("SC63") ? zoneLetterOf(project.CS_Systkoord2Param) : QString();
+    putSystem(doc, QStringLiteral("//InfoPart/MetricInfo/CoordinateSystem"), coordinates, zone);
+    if (HeightSystem::isKnown(project.HS_SystVisot))
+        putSystem(doc, QStringLiteral("//InfoPart/MetricInfo/HeightSystem"), HeightSystem::elementOf(project.HS_SystVisot));
+}
+
+}  // namespace MetricSystems

@@ -1,0 +1,47 @@
+#include "platform/io/FileNameLimit.h"
+
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace FileNameLimit {
+
+namespace {
+constexpr int kUsualLimit = 255;
+}  // namespace
+
+int bytesIn(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (limit > 0 && limit < kUsualLimit * 16) return int(limit);
+#else
+    Q_UNUSED(folder);
+#endif
+    return kUsualLimit;
+}
+
+int bytesOf(const QString& name)
+{
+    return int(QFile::encodeName(name).size());
+}
+
+QString cut(const QString& name, int maxBytes)
+{
+    QString kept;
+    int bytes = 0;
+    for (qsizetype i = 0; i < name.size();) {
+        // A surrogate pair is one character: it is kept or dropped whole.
+        const qsizetype width = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QString character = name.mid(i, width);
+        bytes += bytesOf(character);
+        if (bytes > maxBytes) break;
+        kept += character;
+        i += width;
+    }
+    return kept;
+}
+
+}  // namespace FileNameLimit
