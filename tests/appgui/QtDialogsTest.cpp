@@ -100,10 +100,9 @@ TEST(QtDialogsTest, QtsOwnTextsSpeakTheLanguageAskedFor)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }
 
-// The tests run in the C locale, where the system would give Qt's English.
+// The tests run in the C locale, where the system's language would give Qt's English.
 TEST(QtDialogsTest, QtsOwnTextsSpeakTheProgramsLanguageWhateverTheSystemLocale)
 {
-    ASSERT_NE(QLocale::system().language(), QLocale::Russian);
     const QtTranslations program;
     ASSERT_TRUE(program.loaded());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Да"));

@@ -9,30 +9,41 @@ FrozenColumns::FrozenColumns(QTableView& table, int count) : QTableView(&table),
     setObjectName(QStringLiteral("frozenColumns"));
     setModel(table.model());
     setSelectionModel(table.selectionModel());
+    takeLook();
+    followTable();
+    follow();
+}
+
+// The table's rows and headers, without scroll bars, frame, focus or editing of its own.
+void FrozenColumns::takeLook()
+{
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(table.selectionBehavior());
-    setSelectionMode(table.selectionMode());
+    setSelectionBehavior(m_table.selectionBehavior());
+    setSelectionMode(m_table.selectionMode());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
-    verticalHeader()->setVisible(table.verticalHeader()->isVisible());
-    verticalHeader()->setDefaultSectionSize(table.verticalHeader()->defaultSectionSize());
+    verticalHeader()->setVisible(m_table.verticalHeader()->isVisible());
+    verticalHeader()->setDefaultSectionSize(m_table.verticalHeader()->defaultSectionSize());
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    connect(table.verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, table.verticalScrollBar(), &QScrollBar::setValue);
-    connect(table.horizontalScrollBar(), &QScrollBar::valueChanged, this, &FrozenColumns::follow);
-    connect(table.horizontalScrollBar(), &QScrollBar::rangeChanged, this, &FrozenColumns::follow);
-    connect(table.horizontalHeader(), &QHeaderView::sectionResized, this, &FrozenColumns::follow);
-    connect(table.model(), &QAbstractItemModel::modelReset, this, &FrozenColumns::follow);
+}
+
+void FrozenColumns::followTable()
+{
+    connect(m_table.verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_table.verticalScrollBar(), &QScrollBar::setValue);
+    connect(m_table.horizontalScrollBar(), &QScrollBar::valueChanged, this, &FrozenColumns::follow);
+    connect(m_table.horizontalScrollBar(), &QScrollBar::rangeChanged, this, &FrozenColumns::follow);
+    connect(m_table.horizontalHeader(), &QHeaderView::sectionResized, this, &FrozenColumns::follow);
+    connect(m_table.model(), &QAbstractItemModel::modelReset, this, &FrozenColumns::follow);
     // A kept column made current, by a click here or by a key in the table, is shown by the
     // table itself, where it is edited.
-    connect(table.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    connect(m_table.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (current.isValid() && current.column() < m_count) m_table.horizontalScrollBar()->setValue(0);
     });
-    table.viewport()->installEventFilter(this);
-    follow();
+    m_table.viewport()->installEventFilter(this);
 }
 
 void FrozenColumns::takeWidths()
