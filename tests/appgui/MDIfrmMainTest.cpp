@@ -296,7 +296,8 @@ TEST_F(MainWindowTest, EdgeSplitterKeepsTheToolPaneAtLeast3300Wide)
 {
     auto window = loadWindow();
     SplitterBar* bar = window->edgeSplitter();
-    drag(bar, {4, 10}, {4 - Twips::toPixels(2000), 10});
+    // Further left than the pane is wide, whatever width the screen gave it.
+    drag(bar, {4, 10}, {4 - Twips::toPixels(window->toolPaneWidth()), 10});
     EXPECT_EQ(window->toolPaneWidth(), 3300);
     drag(bar, {4, 10}, {4 + Twips::toPixels(6000), 10});
     EXPECT_EQ(window->toolPaneWidth(), 9300);
