@@ -1,8 +1,10 @@
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -139,6 +141,45 @@ TEST(QtDialogsTest, TheFileDialogNamesTypesInTheProgramsLanguage)
     QtPrompts prompts;
     EXPECT_FALSE(prompts.chooseFile(request).has_value());
     EXPECT_EQ(shownType, QStringLiteral("Папка"));
+}
+
+// The size and date a file dialog shows for a file, in the program's language whatever the
+// system's: the tests run in the C locale, where Qt would write "2.00" and "Dec".
+TEST(QtDialogsTest, TheFileDialogGivesSizesAndDatesInTheProgramsLanguage)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kv.in4"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'x'));
+    }
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(10, 30)), QFileDevice::FileModificationTime));
+    }
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        QAbstractProxyModel* proxy = dialog->proxyModel();
+        if (files && proxy) {
+            const auto row = [&] { return proxy->mapFromSource(files->index(path)); };
+            const bool listed = QTest::qWaitFor([&] { return row().isValid(); }, 5000);
+            if (listed) shown = QStringList{row().siblingAtColumn(1).data().toString(), row().siblingAtColumn(3).data().toString()};
+        }
+        dialog->reject();
+    });
+    Prompts::FileRequest request;
+    request.filter = QStringLiteral("Файлы IN4 (*.in4)|*.in4");
+    request.initialFolder = folder.path();
+    QtPrompts prompts;
+    EXPECT_FALSE(prompts.chooseFile(request).has_value());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("2,00 "))) << shown[0].toStdString();
+    EXPECT_EQ(shown[1], QStringLiteral("14.12.2026 10:30"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "platform/ui/gui/ProgramFileDetails.h"
 #include "platform/ui/gui/ProgramFileTypes.h"
 
 namespace {
@@ -36,6 +37,13 @@ QString captionWithoutPatterns(const QString& caption)
     const qsizetype open = trimmed.lastIndexOf(u'(');
     if (!trimmed.endsWith(u')') || open < 0 || !trimmed.mid(open).contains(u'*')) return caption;
     return trimmed.left(open);
+}
+
+// The type, size and date columns in the program's language, whatever the system's.
+void speakTheProgramsLanguage(QFileDialog& dialog)
+{
+    dialog.setIconProvider(&ProgramFileTypes::shared());
+    dialog.setProxyModel(new ProgramFileDetails(&dialog));
 }
 
 }  // namespace
@@ -86,7 +94,7 @@ QStringList QtPrompts::qtFilters(const QString& filter)
 std::optional<Prompts::FileChoice> QtPrompts::chooseFile(const FileRequest& request)
 {
     QFileDialog dialog(m_parent, request.title, request.initialFolder);
-    dialog.setIconProvider(&ProgramFileTypes::shared());
+    speakTheProgramsLanguage(dialog);
     const QStringList filters = qtFilters(request.filter);
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
@@ -108,7 +116,7 @@ std::optional<Prompts::FileChoice> QtPrompts::chooseFile(const FileRequest& requ
 std::optional<QString> QtPrompts::chooseFolder(const QString& title, const QString& initialFolder)
 {
     QFileDialog dialog(m_parent, title, initialFolder);
-    dialog.setIconProvider(&ProgramFileTypes::shared());
+    speakTheProgramsLanguage(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
