@@ -119,6 +119,29 @@ TEST_F(MetricsEditorTest, ANarrowWindowKeepsTheNumberAndNameColumnsInView)
     EXPECT_FALSE(kept->isVisible());
 }
 
+// In a grid too narrow for its columns, the cursor moved to any column, right to left or
+// left to right, shows that column whole beside the kept number and name.
+TEST_F(MetricsEditorTest, EveryColumnTheCursorReachesIsShownBesideTheKeptOnes)
+{
+    show(squareParcel());
+    MetricsGrid* grid = editor->mGrid();
+    editor->subWindow()->resize(300, Twips::toPixels(7005));
+    QCoreApplication::processEvents();
+    ASSERT_GT(grid->horizontalScrollBar()->maximum(), 0);
+    const int kept = grid->columnWidth(Column::Number) + grid->columnWidth(Column::Name);
+    std::vector<int> columns;
+    for (int column = Column::ColumnCount - 1; column > Column::Name; --column) columns.push_back(column);
+    for (int column = Column::Name + 1; column < Column::ColumnCount; ++column) columns.push_back(column);
+    for (const int column : columns) {
+        SCOPED_TRACE(column);
+        grid->setCursor(2, column);
+        QCoreApplication::processEvents();
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        EXPECT_GE(cell.left(), grid->horizontalScrollBar()->value() > 0 ? kept : 0);
+        EXPECT_LE(cell.right(), grid->viewport()->width());
+    }
+}
+
 TEST_F(MetricsEditorTest, RefillShowsTheContourAndClearAllKeepsItForLater)
 {
     auto parcel = squareParcel();

@@ -1,6 +1,7 @@
 #include "geometry/gui/MetricsGrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "platform/ui/gui/FittedColumns.h"
 #include "platform/ui/gui/FrozenColumns.h"
@@ -21,6 +22,9 @@ MetricsGrid::MetricsGrid(QWidget* parent)
                     QAbstractItemView::AnyKeyPressed);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
+    // By pixels: by whole columns, the kept number and name would cover part of the column
+    // scrolled to, and a column between them and the last could not be brought into view.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
 void MetricsGrid::setModel(QAbstractItemModel* model)
@@ -28,6 +32,16 @@ void MetricsGrid::setModel(QAbstractItemModel* model)
     QTableView::setModel(model);
     delete m_frozen;
     m_frozen = model ? new FrozenColumns(*this, kFrozenColumns) : nullptr;
+}
+
+void MetricsGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || index.column() < kFrozenColumns) return;
+    int kept = 0;
+    for (int column = 0; column < kFrozenColumns; ++column) kept += columnWidth(column);
+    const int covered = kept - visualRect(index).left();
+    if (covered > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - covered);
 }
 
 void MetricsGrid::setDesignedWidths(std::vector<int> widths)

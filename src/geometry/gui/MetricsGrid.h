@@ -17,6 +17,8 @@ public:
     explicit MetricsGrid(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    // A cell right of the kept columns is brought into view beside them, not under them.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
     // The designed widths of the columns, in pixels.
     void setDesignedWidths(std::vector<int> widths);
