@@ -69,6 +69,8 @@ public:
         // One line for each of these that happened, the unpaired polygons naming their
         // shapefile when given; none for a file of simple shapes.
         QStringList notices(const QString& shapePath = QString()) const;
+        // Only the lines of the rows refused for the flaw of their rings.
+        QStringList flawNotices(const QString& file) const;
     };
 
     // The records read into one project from a dBase table, in record order.
