@@ -1,9 +1,11 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
+#include "SchemaErrorsHeld.h"
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
 #include "app/In4Opening.h"
@@ -47,23 +49,37 @@ const char* const kIn4Carries[] = {
     "count(//Subleases/SubleaseInfo)", "count(//Restrictions/RestrictionInfo)",
 };
 
-// The schema errors a file that went through IN4 may have beyond the direct save's,
-// each for what IN4 cannot carry: the element xmllint names and a part of its message.
+// The schema errors a file that went through IN4 may have beyond the file's own, each
+// for what IN4 cannot carry: the element xmllint names and a part of its message. The
+// save leaves out the blocks it has no values for, so what is missing shows in the
+// parent that needs it.
 const std::pair<const char*, const char*> kIn4CannotCarry[] = {
-    {"Chief", "EDRPOU, TaxNumber"},                    // the executor's code
-    {"ParcelLocation", "Urban, Rural"},                // the relation to a settlement
-    {"StreetType", "minLength"},                       // the type of the parcel's street
-    {"PassportIssuedDate", "xs:date"},                 // a passport's date and authority
-    {"TechnicalDocumentationInfo", "DocumentList"},    // the list of documents
-    {"LeaseAgreement", "LeaseTerm"},                   // the lease term
-    {"Externals", "SubleaseTerm"},                     // the sublease term
-    {"RestrictionEntitlement", "DocumentName"},        // the restriction's document
-    {"Payment", "Beneficiaries"},                      // its beneficiaries
-    {"Proprietor", "NaturalPerson, LegalEntity"},      // whether a neighbour is a person
-    {"Proprietor", "AdjacentBoundary"},                // a neighbour's line on placeholder points
-    {"PointInfo", "Point"},                            // placeholder points
+    // The executor's identification code, and its chief: the firm's register holds them.
+    {"Chief", "EDRPOU, TaxNumber"},
+    {"Executor", "EDRPOU, TaxNumber"},
+    {"Executor", "Chief"},
+    // Whether the parcel lies in a settlement.
+    {"ParcelLocationInfo", "ParcelLocation"},
+    // The list of the documentation's documents.
+    {"TechnicalDocumentationInfo", "DocumentList"},
+    // A passport's date and authority.
+    {"Passport", "PassportIssuedDate"},
+    {"Passport", "IssuanceAuthority"},
+    // The lease's and the sublease's terms, and a lessee's address.
+    {"LeaseAgreement", "LeaseTerm"},
+    {"LeaseAgreement", "Leasees"},
+    {"SubleaseInfo", "SubleaseTerm"},
+    {"Externals", "SubleaseTerm"},
+    // A restriction's document and beneficiaries.
+    {"RestrictionEntitlement", "DocumentName"},
+    {"RestrictionEntitlement", "NaturalPerson"},
+    {"Payment", "Beneficiaries"},
+    // Whether a neighbour is a person, and its line where the file had placeholder points.
+    {"AdjacentUnitInfo", "Proprietor"},
+    {"Proprietor", "AdjacentBoundary"},
+    {"PointInfo", "Point"},
     {"Polyline", "PL"},
-    {"ControlPoint", "P"},
+    {"MetricInfo", "ControlPoint"},
     {"Externals", "Boundary"},
 };
 
@@ -96,21 +112,50 @@ protected:
         return QDir(kExchangeFiles).entryList({QStringLiteral("*.xml")}, QDir::Files);
     }
 
-    static QString fixture(const QString& name) { return QDir(kExchangeFiles).filePath(name); }
-
-    static QSet<QString> errorSet(const QString& file)
+    // Every exchange file of the tests: those written by other programs and those the
+    // reader's, editors' and checks' tests read, by their path.
+    static QStringList everyExchangeFile()
     {
-        const auto errors = schemaErrors(file);
-        EXPECT_TRUE(errors) << "xmllint or the schema is missing";
-        QSet<QString> set;
-        for (const QString& error : errors.value_or(QStringList{QStringLiteral("no xmllint")})) set.insert(withoutPlace(error));
-        return set;
+        QStringList files;
+        QDirIterator found(QStringLiteral(SARTOL_TEST_DATA), {QStringLiteral("*.xml")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString file = found.next();
+            if (readFile(file).contains("<UkrainianCadastralExchangeFile")) files << file;
+        }
+        files.sort();
+        return files;
     }
 
-    // Opens the fixture and saves it as name; the saved bytes.
-    QByteArray openAndSave(const QString& fixtureName, const QString& name)
+    // The errors a file holds, those xmllint shows only once the save has set its
+    // sections in order included (SchemaErrorsHeld).
+    QSet<QString> errorsTheFileHolds(const QString& file)
     {
-        const auto read = reader.OpenXml(fixture(fixtureName), &outcome);
+        return SchemaErrorsHeld::of(readFile(file), [this](const QByteArray& bytes) { return errorsOfBytes(bytes); });
+    }
+
+    QStringList errorsOfBytes(const QByteArray& bytes)
+    {
+        const QString copy = path(QStringLiteral("unmasked.xml"));
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly)) return {QStringLiteral("not written")};
+        out.write(bytes);
+        out.close();
+        return schemaErrors(copy).value_or(QStringList{QStringLiteral("no xmllint")});
+    }
+
+    // A name for the saved copy of a test file: its folder and name.
+    static QString savedName(const QString& file)
+    {
+        return QFileInfo(file).dir().dirName() + u'_' + QFileInfo(file).fileName();
+    }
+
+    static QString fixture(const QString& name) { return QDir(kExchangeFiles).filePath(name); }
+
+    // Opens the file and saves it as name; the saved bytes.
+    QByteArray openAndSave(const QString& file, const QString& name)
+    {
+        const auto read = reader.OpenXml(QFileInfo(file).isAbsolute() ? file : fixture(file), &outcome);
         EXPECT_TRUE(read) << outcome.error.toStdString();
         if (!read) return {};
         const QByteArray saved = saveXml(name);
@@ -118,10 +163,10 @@ protected:
         return saved;
     }
 
-    // Opens the fixture, saves it as IN4, opens that and saves it as name; the bytes.
-    QByteArray throughIn4(const QString& fixtureName, const QString& name)
+    // Opens the file, saves it as IN4, opens that and saves it as name; the bytes.
+    QByteArray throughIn4(const QString& file, const QString& name)
     {
-        if (!reader.OpenXml(fixture(fixtureName), &outcome)) return {};
+        if (!reader.OpenXml(QFileInfo(file).isAbsolute() ? file : fixture(file), &outcome)) return {};
         QString in4 = path(name + QStringLiteral(".in4"));
         const SavingIn4::Outcome written = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, in4);
         EXPECT_TRUE(written.ok()) << written.error.toStdString();
@@ -137,18 +182,24 @@ protected:
     }
 };
 
-// Files written by other programs, valid or not: saving what was read adds no error that
-// the file did not have already (the same message for the same element).
+// Every exchange file of the tests, valid or not, opened and saved with the zone
+// numbered as the program starts: the save adds no schema error the file did not hold
+// already (the same message for the same element).
 TEST_F(ExchangeFilesRoundTripTest, OpenAndSaveAddsNoSchemaError)
 {
-    const QStringList names = exchangeFiles();
-    ASSERT_GE(names.size(), 4);
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const QSet<QString> before = errorSet(fixture(name));
-        openAndSave(name, name);
-        for (const QString& error : errorSet(path(name)))
-            EXPECT_TRUE(before.contains(error)) << error.toStdString();
+    app().settings.flag1051 = ModelSettings().flag1051;
+    const QStringList files = everyExchangeFile();
+    ASSERT_GE(files.size(), 10);
+    QStringList saved;
+    for (const QString& file : files) {
+        openAndSave(file, savedName(file));
+        saved << path(savedName(file));
+    }
+    const QHash<QString, QSet<QString>> errors = schemaErrorsOfEach(saved);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QSet<QString> held = errorsTheFileHolds(file);
+        for (const QString& error : errors.value(path(savedName(file)))) EXPECT_TRUE(held.contains(error)) << error.toStdString();
     }
 }
 
@@ -219,8 +270,24 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
             EXPECT_EQ(valueAt(via, QLatin1String(carried)).toStdString(), valueAt(direct, QLatin1String(carried)).toStdString())
                 << carried;
         }
-        const QSet<QString> directErrors = errorSet(path(name));
-        for (const QString& error : errorSet(path(QStringLiteral("via_") + name)))
-            EXPECT_TRUE(directErrors.contains(error) || in4CannotCarry(error)) << error.toStdString();
+    }
+}
+
+// Every exchange file of the tests saved as IN4, opened again and saved as XML gains
+// schema errors only for what IN4 cannot carry.
+TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileGainsErrorsOnlyForWhatIn4CannotCarry)
+{
+    const QStringList files = everyExchangeFile();
+    QStringList saved;
+    for (const QString& file : files) {
+        throughIn4(file, savedName(file));
+        saved << path(savedName(file));
+    }
+    const QHash<QString, QSet<QString>> errors = schemaErrorsOfEach(saved);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QSet<QString> held = errorsTheFileHolds(file);
+        for (const QString& error : errors.value(path(savedName(file))))
+            EXPECT_TRUE(held.contains(error) || in4CannotCarry(error)) << error.toStdString();
     }
 }
