@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "In4CannotCarry.h"
 #include "SchemaErrorsHeld.h"
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
@@ -49,39 +50,6 @@ const char* const kIn4Carries[] = {
     "count(//Subleases/SubleaseInfo)", "count(//Restrictions/RestrictionInfo)",
 };
 
-// The schema errors a file that went through IN4 may have beyond the file's own, each
-// for what IN4 cannot carry: the element xmllint names and a part of its message. The
-// save leaves out the blocks it has no values for, so what is missing shows in the
-// parent that needs it.
-const std::pair<const char*, const char*> kIn4CannotCarry[] = {
-    // The executor's identification code, and its chief: the firm's register holds them.
-    {"Chief", "EDRPOU, TaxNumber"},
-    {"Executor", "EDRPOU, TaxNumber"},
-    {"Executor", "Chief"},
-    // Whether the parcel lies in a settlement.
-    {"ParcelLocationInfo", "ParcelLocation"},
-    // The list of the documentation's documents.
-    {"TechnicalDocumentationInfo", "DocumentList"},
-    // A passport's date and authority.
-    {"Passport", "PassportIssuedDate"},
-    {"Passport", "IssuanceAuthority"},
-    // The lease's and the sublease's terms, and a lessee's address.
-    {"LeaseAgreement", "LeaseTerm"},
-    {"LeaseAgreement", "Leasees"},
-    {"SubleaseInfo", "SubleaseTerm"},
-    {"Externals", "SubleaseTerm"},
-    // A restriction's document and beneficiaries.
-    {"RestrictionEntitlement", "DocumentName"},
-    {"RestrictionEntitlement", "NaturalPerson"},
-    {"Payment", "Beneficiaries"},
-    // Whether a neighbour is a person, and its line where the file had placeholder points.
-    {"AdjacentUnitInfo", "Proprietor"},
-    {"Proprietor", "AdjacentBoundary"},
-    {"PointInfo", "Point"},
-    {"Polyline", "PL"},
-    {"MetricInfo", "ControlPoint"},
-    {"Externals", "Boundary"},
-};
 
 // Placeholder points that no contour names: the IN4 text has no point to carry them.
 const char* const kPlaceholderMetric[] = {"count(//Point)", "//Point[2]/X", "//Point[2]/Y"};
@@ -93,14 +61,37 @@ bool placeholderMetric(const QString& file, const char* carried)
                           [&](const char* metric) { return qstrcmp(metric, carried) == 0; });
 }
 
-bool in4CannotCarry(const QString& error)
+// The names of the children xmllint says an element lacks or expects instead.
+QSet<QString> expectedNames(const QString& error)
 {
-    for (const auto& [element, message] : kIn4CannotCarry) {
-        if (error.contains(QStringLiteral("Element '%1'").arg(QLatin1String(element)))
-            && error.contains(QLatin1String(message)))
-            return true;
-    }
-    return false;
+    const qsizetype at = error.indexOf(QLatin1String("Expected is"));
+    const qsizetype open = at < 0 ? -1 : error.indexOf(u'(', at);
+    if (open < 0) return {};
+    static const QRegularExpression name(QStringLiteral("[A-Za-z_]+"));
+    QSet<QString> names;
+    for (const QRegularExpressionMatch& match : name.globalMatch(error.mid(open))) names.insert(match.captured());
+    return names;
+}
+
+// Whether the error is one the file holds: the same message, or a lack of required
+// children the file had already: told on another element (the one that follows it in
+// the file, the parent once the save has left out what followed) or with fewer names,
+// of a child the file gave invalid (the save leaves an empty one out), or of children
+// the file has nowhere (shown once the template filled a lack before it).
+bool heldAlready(const QSet<QString>& held, const QByteArray& file, const QString& error)
+{
+    if (held.contains(error)) return true;
+    const QSet<QString> lack = expectedNames(error);
+    if (lack.isEmpty()) return false;
+    const bool told = std::any_of(held.begin(), held.end(), [&](const QString& h) {
+        const QSet<QString> heldLack = expectedNames(h);
+        const bool wrongItself = lack.size() == 1 && h.startsWith(QStringLiteral("element %1:").arg(*lack.begin()));
+        return wrongItself || (!heldLack.isEmpty() && heldLack.contains(lack));
+    });
+    return told || std::none_of(lack.begin(), lack.end(), [&](const QString& name) {
+        const QByteArray open = '<' + name.toUtf8();
+        return file.contains(open + '>') || file.contains(open + ' ') || file.contains(open + "/>");
+    });
 }
 
 }  // namespace
@@ -173,6 +164,15 @@ protected:
         project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4);
         EXPECT_TRUE(project);
         return project ? saveXml(name) : QByteArray();
+    }
+
+    // A value as the IN4 text carries it: a coordinate with the two decimals the program
+    // writes there.
+    static QString carriedValue(const QByteArray& file, const char* path)
+    {
+        const QString value = valueAt(file, QLatin1String(path));
+        if (!QLatin1String(path).startsWith(QLatin1String("//Point[")) || value.isEmpty()) return value;
+        return QString::number(value.toDouble(), 'f', 2);
     }
 
     static QString valueAt(const QByteArray& xml, const QString& path)
@@ -267,8 +267,7 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
         ASSERT_FALSE(via.isEmpty());
         for (const char* carried : kIn4Carries) {
             if (placeholderMetric(name, carried)) continue;
-            EXPECT_EQ(valueAt(via, QLatin1String(carried)).toStdString(), valueAt(direct, QLatin1String(carried)).toStdString())
-                << carried;
+            EXPECT_EQ(carriedValue(via, carried).toStdString(), carriedValue(direct, carried).toStdString()) << carried;
         }
     }
 }
@@ -288,6 +287,6 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileGainsErrorsOnlyForWhatIn4Canno
         SCOPED_TRACE(file.toStdString());
         const QSet<QString> held = errorsTheFileHolds(file);
         for (const QString& error : errors.value(path(savedName(file))))
-            EXPECT_TRUE(held.contains(error) || in4CannotCarry(error)) << error.toStdString();
+            EXPECT_TRUE(heldAlready(held, readFile(file), error) || In4CannotCarry::why(error)) << error.toStdString();
     }
 }
