@@ -238,6 +238,29 @@ TEST_F(ExchangeFilesRoundTripTest, ASaveKeepsWhatTheFileHeld)
         {"leases_and_restrictions.xml", "//RestrictionTerm/Permanent", "безстроково"},
         {"leases_and_restrictions.xml", "//InfoLandWork/Executor/Executor/ExecutorName/FirstName", "Ім'я Друге"},
         {"leases_and_restrictions.xml", "//LeaseAgreement/Rent/OtherRent", "зерном"},
+        // Values of one blank, as valid as any other, and the digits the coordinates had.
+        {"blank_values.xml", "//InfoLandWork/Executor/CompanyName", " "},
+        {"blank_values.xml", "//ProprietorInfo[1]//FullName/LastName", " "},
+        {"blank_values.xml", "//Leasee//FullName/LastName", " "},
+        {"blank_values.xml", "//Leasee//FullName/FirstName", " "},
+        {"blank_values.xml", "//Leasee//Passport/IssuanceAuthority", " "},
+        {"blank_values.xml", "//LeaseAgreement/Rent/OtherRent", " "},
+        {"blank_values.xml", "//RestrictionTerm/Permanent", " "},
+        {"blank_values.xml", "//Point[2]/X", "5520100.127"},
+        {"blank_values.xml", "//Point[2]/Y", "4254050.004"},
+        {"blank_values.xml", "//Point[3]/X", "5520150.5"},
+        // An empty parcel number stays empty; a beneficiary without a name keeps its code.
+        {"blank_values.xml", "//ParcelMetricInfo/ParcelID", ""},
+        {"blank_values.xml", "count(//Beneficiaries/Beneficiary/LegalEntity)", "1"},
+        {"blank_values.xml", "//Beneficiaries//EDRPOU", "00000002"},
+        {"blank_values.xml", "//Beneficiaries//Address/Country", "804"},
+        // What the file held is never pruned: a lease's term and registration, and the
+        // lines of neighbours the file drew without points.
+        {"blank_values.xml", "//LeaseAgreement/LeaseTerm/StartDate", "2020-01-01"},
+        {"blank_values.xml", "//LeaseAgreement/RegistrationNumber", "101"},
+        {"neighbours_without_points.xml", "count(//LeaseAgreement/LeaseTerm)", "1"},
+        {"neighbours_without_points.xml", "count(//LeaseAgreement/RegistrationNumber)", "1"},
+        {"neighbours_without_points.xml", "count(//AdjacentUnitInfo/AdjacentBoundary)", "2"},
     };
     QString opened;
     QByteArray saved;
@@ -256,8 +279,7 @@ TEST_F(ExchangeFilesRoundTripTest, ASaveKeepsWhatTheFileHeld)
 }
 
 // A file saved as IN4, opened again with the default settings and saved as XML keeps
-// every value IN4 carries, its one parcel with co-owners among them, and gains schema
-// errors only for what IN4 cannot carry.
+// every value IN4 carries, its one parcel with co-owners among them.
 TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
 {
     for (const QString& name : exchangeFiles()) {
