@@ -124,6 +124,20 @@ void dropLayoutTexts(XmlElem root)
     }
 }
 
+// Gathers the elements of the subtree without text below them; whether the element
+// itself has text below it.
+bool gatherEmpty(XmlElem element, QSet<const void*>& empty)
+{
+    bool text = false;
+    for (XmlElem child = element.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_element) text = gatherEmpty(child, empty) || text;
+        else if ((type == pugi::node_pcdata || type == pugi::node_cdata) && *child.value()) text = true;
+    }
+    if (!text) empty.insert(element.internal_object());
+    return text;
+}
+
 class ByteArrayWriter : public pugi::xml_writer {
 public:
     explicit ByteArrayWriter(QByteArray& target) : m_target(target) {}
@@ -251,6 +265,7 @@ void XmlDoc::adopt(pugi::xml_document& parsed, QByteArray&& text)
 {
     m_placeholders.clear();
     m_treeIsFile = false;
+    m_emptyInFile.clear();
     if (!holder().first_child()) {
         m_doc = std::move(parsed);
         m_doc.append_child(XmlHolder::holderName);
@@ -293,6 +308,18 @@ XmlElem XmlDoc::createElement(const QString& name)
 {
     ++m_createdElements;
     return XmlOps::createElementBeside(m_doc, name);
+}
+
+void XmlDoc::takeTreeAsFile()
+{
+    m_treeIsFile = true;
+    m_emptyInFile.clear();
+    if (const XmlElem top = root()) gatherEmpty(top, m_emptyInFile);
+}
+
+bool XmlDoc::keepsWhatFileHeld(XmlElem element) const
+{
+    return heldByFile(element) && (XmlOps::holdsText(element) || m_emptyInFile.contains(element.internal_object()));
 }
 
 // The parser names an element by a pointer into the text, and a copy made in the same

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <pugixml.hpp>
 #include <vector>
@@ -63,9 +64,13 @@ public:
     // The tree just loaded is an exchange file the user opened: its elements, and the
     // copies made of them, are the file's (heldByFile). Every other tree (the template,
     // one built or loaded otherwise) and every element made later is the program's.
-    void takeTreeAsFile() { m_treeIsFile = true; }
+    void takeTreeAsFile();
     // The element stood in the file the tree was taken from (or is a copy of one that did).
     bool heldByFile(XmlElem element) const;
+    // The element stood in that file and holds what it held there, as far as emptiness
+    // tells: some text below it, or none as in the file. One the program emptied since is
+    // the program's to leave out.
+    bool keepsWhatFileHeld(XmlElem element) const;
 
     // Placeholders: elements a reader adds, empty, where the file has none, so that an
     // editor has a place to write into. While a placeholder holds no text it stands for
@@ -90,6 +95,8 @@ private:
     // into them, so each lives as long as a node parsed from it may.
     std::vector<QByteArray> m_texts;
     bool m_treeIsFile = false;
+    // The file's elements without text below them, as the file gave them.
+    QSet<const void*> m_emptyInFile;
     Encoding m_encoding = Encoding::Utf8;
     quint64 m_createdElements = 0;
     // Each placeholder with its name, so that an element made later in a freed one's

@@ -19,7 +19,7 @@ bool XmlRemovalLog::remove(XmlElem element)
     const XmlElem parent = element.parent();
     if (element.type() != pugi::node_element || !parent || XmlHolder::isHolder(element) || XmlHolder::isSlot(parent))
         return false;
-    if (m_keepingFileOf && m_keepingFileOf->heldByFile(element)) return false;
+    if (m_keepingFileOf && m_keepingFileOf->keepsWhatFileHeld(element)) return false;
     if (!m_waiting) m_waiting = XmlHolder::newSlot(element);
     const XmlElem next = element.next_sibling();
     if (!m_waiting || !m_waiting.append_move(element)) return false;

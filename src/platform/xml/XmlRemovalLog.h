@@ -10,8 +10,8 @@
 // move in the tree meanwhile.
 class XmlRemovalLog {
 public:
-    // With a document given, an element its file held (XmlDoc::heldByFile) is never
-    // taken out: what a file held is written back.
+    // With a document given, an element its file held is never taken out while it holds
+    // what it held there (XmlDoc::keepsWhatFileHeld): what a file held is written back.
     explicit XmlRemovalLog(const XmlDoc* keepingFileOf = nullptr) : m_keepingFileOf(keepingFileOf) {}
     ~XmlRemovalLog();
     XmlRemovalLog(const XmlRemovalLog&) = delete;
