@@ -136,6 +136,30 @@ TEST(XmlDocParsing, DropsLayoutButKeepsBlankValues)
     EXPECT_FALSE(doc.root().first_child().next_sibling());
 }
 
+// The elements of a file the user opened are the file's; those the program makes, and
+// those of another tree, are not. One the program emptied is no longer as the file held it.
+TEST(XmlDocFile, TellsTheFilesElementsFromTheProgramsOwn)
+{
+    XmlDoc doc;
+    ASSERT_TRUE(doc.loadBytes("<R><A>1</A><B/><C><D/></C></R>"));
+    const XmlElem a = XmlOps::selectSingle(doc.root(), "A");
+    EXPECT_FALSE(doc.heldByFile(a));
+    doc.takeTreeAsFile();
+    const XmlElem b = XmlOps::selectSingle(doc.root(), "B");
+    const XmlElem made = doc.root().append_child("E");
+    EXPECT_TRUE(doc.heldByFile(a));
+    EXPECT_TRUE(doc.heldByFile(XmlOps::selectSingle(doc.root(), "C/D")));
+    EXPECT_FALSE(doc.heldByFile(made));
+    EXPECT_TRUE(doc.keepsWhatFileHeld(b));
+    EXPECT_TRUE(doc.keepsWhatFileHeld(a));
+    XmlOps::setText(a, QString());
+    EXPECT_FALSE(doc.keepsWhatFileHeld(a));
+    XmlOps::setText(b, QStringLiteral("2"));
+    EXPECT_TRUE(doc.keepsWhatFileHeld(b));
+    ASSERT_TRUE(doc.loadBytes("<R><A>1</A></R>"));
+    EXPECT_FALSE(doc.heldByFile(XmlOps::selectSingle(doc.root(), "A")));
+}
+
 TEST(XmlDocLoad, BrokenOrMissingFileLeavesTheDocumentAsItWas)
 {
     XmlDoc doc;
