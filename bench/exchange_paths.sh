@@ -5,7 +5,10 @@
 # Usage: bench/exchange_paths.sh [build directory, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin="${1:-build}/bin"
+build="${1:-build}"
+bin="$build/bin"
+# A plain build leaves the benchmarks out.
+cmake --build "$build" --target benchmarks -j "${SARTOL_BUILD_JOBS:-4}" >/dev/null
 
 # The value of a user counter in a benchmark's CSV output: the row whose name starts
 # with $2, the column headed $3. Lines a benchmark prints itself may come before the header.
