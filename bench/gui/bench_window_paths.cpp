@@ -19,6 +19,7 @@
 #include "app/gui/MessWaitWindow.h"
 #include "app/gui/ThemeIcons.h"
 #include "model/mProj.h"
+#include "platform/HeapPages.h"
 #include "platform/ui/WaitWindow.h"
 #include "platform/ui/gui/QtWindowActivation.h"
 #include "support/BenchChild.h"
@@ -69,6 +70,7 @@ class ProgramUp {
 public:
     ProgramUp()
     {
+        HeapPages::reserve();
         ThemeIcons::useProgramTheme();
         auto state = std::make_unique<AppState>();
         state->setUserDataFolder(m_userFolder.path());
