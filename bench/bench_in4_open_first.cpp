@@ -1,12 +1,9 @@
-#include <QFile>
-#include <QStringView>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sys/resource.h>
 #include <vector>
 
 #include "app/AppState.h"
@@ -14,10 +11,9 @@
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
-#include "platform/text/Cp1251.h"
 #include "support/BenchChild.h"
-#include "support/BenchTiming.h"
 #include "support/CountingPrompts.h"
+#include "support/ExchangeFloors.h"
 #include "support/SyntheticQuarter.h"
 
 // The first open of the synthetic quarter's IN4 file in a fresh process, against a floor
@@ -28,73 +24,9 @@
 
 namespace {
 
-using BenchTiming::Clock;
-using BenchTiming::secondsSince;
+using Cost = ProcessCost;
 
 constexpr double kGoal = 4.0;
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-// What a child measured: the seconds on the clock, the processor seconds (its own and the
-// system's on its behalf) and the pages it touched first; seconds are negative when the
-// work failed.
-struct Cost {
-    double seconds = -1;
-    double cpuSeconds = 0;
-    long pageFaults = 0;
-};
-
-class CostMeter {
-public:
-    CostMeter() : m_start(Clock::now()), m_usage(usage()) {}
-    Cost cost() const
-    {
-        const rusage now = usage();
-        return {secondsSince(m_start), cpuSecondsOf(now) - cpuSecondsOf(m_usage), now.ru_minflt - m_usage.ru_minflt};
-    }
-
-private:
-    static rusage usage()
-    {
-        rusage current{};
-        getrusage(RUSAGE_SELF, &current);
-        return current;
-    }
-    static double cpuSecondsOf(const rusage& u)
-    {
-        const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-        return seconds(u.ru_utime) + seconds(u.ru_stime);
-    }
-
-    Clock::time_point m_start;
-    rusage m_usage;
-};
-
-// The floor: the file's bytes decoded from Windows-1251 into one text and cut into lines,
-// each a view into that text, held in one vector reserved before.
-Cost floorCost(const QString& path)
-{
-    const CostMeter meter;
-    const QByteArray bytes = readBytes(path);
-    const QString text = Cp1251::decode(bytes);
-    std::vector<QStringView> lines;
-    lines.reserve(size_t(bytes.count('\n')) + 1);
-    const QStringView rest(text);
-    qsizetype from = 0;
-    for (qsizetype end = rest.indexOf(u"\r\n"); end >= 0; end = rest.indexOf(u"\r\n", from)) {
-        lines.push_back(rest.sliced(from, end - from));
-        from = end + 2;
-    }
-    lines.push_back(rest.sliced(from));
-    Cost cost = meter.cost();
-    if (lines.size() < 2) cost.seconds = -1;
-    return cost;
-}
 
 // The user's File > Open of an IN4 file as the program runs it without its windows: the
 // state the program sets up at its start (the readers, the list of open projects), then
@@ -108,7 +40,7 @@ Cost openCost(const QString& path)
     app().setPrompts(&prompts);
     app().ioFiles = std::make_unique<mIOfile>();
     app().colProjs = std::make_unique<cProjs>();
-    const CostMeter meter;
+    const ProcessCostMeter meter;
     FileCommands().OpenCommandLine(path);
     Cost cost = meter.cost();
     if (!app().curProj || app().curProj->colPolygons.Count() == 0) cost.seconds = -1;
@@ -125,7 +57,7 @@ Cost openCost(const QString& path)
 }
 
 const bool childrenKnown =
-    BenchChild::add("in4-floor", [](const QStringList& arguments) -> int { report("floor", floorCost(arguments.value(0))); })
+    BenchChild::add("in4-floor", [](const QStringList& arguments) -> int { report("floor", ExchangeFloors::in4DecodeAndSplit(arguments.value(0))); })
     && BenchChild::add("in4-open", [](const QStringList& arguments) -> int { report("open", openCost(arguments.value(0))); });
 
 Cost measureInChild(const char* name, const QString& path)
@@ -142,10 +74,7 @@ void BM_In4OpenFirst(benchmark::State& state)
     constexpr int kPairs = 3;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("synthetic.in4"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(makeSyntheticIn4()) < 0) state.SkipWithError("no file");
-    }
+    if (!writeSyntheticIn4(path)) state.SkipWithError("no file");
     for (auto _ : state) {
         double worst = 0;
         for (int pair = 1; pair <= kPairs; ++pair) {

@@ -4,16 +4,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <pugixml.hpp>
 
 #include "shell/FileCommands.h"
 #include "app/cProjs.h"
 #include "model/mProj.h"
-#include "platform/text/Cp1251.h"
 #include "support/BenchChild.h"
 #include "support/BenchTiming.h"
 #include "support/CountingPrompts.h"
+#include "support/ExchangeFloors.h"
 #include "support/QuietAppState.h"
 #include "support/ResidentMemory.h"
 #include "support/StageClock.h"
@@ -68,38 +66,13 @@ int saveAsXml(const QStringList& arguments)
     return 0;
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!out) return false;
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size());
-    return std::fclose(out) == 0 && written;
-}
-
-// Child: the floor of the same save. The written XML file is parsed and the ".tmp" text
-// decoded beforehand; measured are a plain pugixml save of that document to a file and the
-// IN4 text encoded in Windows-1251 and written. Prints the seconds and the processor seconds.
+// Child: the floor of the same save (ExchangeFloors::plainXmlSave). Prints the seconds and
+// the processor seconds.
 int plainSave(const QStringList& arguments)
 {
-    const QString xmlFile = arguments.value(0);
-    const QString tmpFile = arguments.value(1);
-    const QString folder = QFileInfo(xmlFile).absolutePath();
-    pugi::xml_document document;
-    if (!document.load_file(QFile::encodeName(xmlFile).constData())) return 1;
-    QFile text(tmpFile);
-    if (!text.open(QIODevice::ReadOnly)) return 1;
-    const QString in4Text = Cp1251::decode(text.readAll());
-    text.close();
-
-    const double startCpu = BenchTiming::cpuSeconds();
-    const auto start = Clock::now();
-    const bool saved = document.save_file(QFile::encodeName(folder + QStringLiteral("/plain.xml")).constData(), "\t",
-                                          pugi::format_default, pugi::encoding_utf8);
-    const bool written = writeBytes(folder + QStringLiteral("/plain.tmp"), Cp1251::encode(in4Text));
-    const double seconds = secondsSince(start);
-    const double cpu = BenchTiming::cpuSeconds() - startCpu;
-    if (!saved || !written) return 1;
-    BenchChild::print({seconds, cpu});
+    const ProcessCost cost = ExchangeFloors::plainXmlSave(arguments.value(0), arguments.value(1));
+    if (cost.seconds < 0) return 1;
+    BenchChild::print({cost.seconds, cost.cpuSeconds});
     return 0;
 }
 
@@ -127,7 +100,7 @@ void BM_XmlSaveFirst(benchmark::State& state)
     const QString in4File = folder.filePath(QStringLiteral("Квартал.in4"));
     const QString xmlFile = folder.filePath(QStringLiteral("Квартал.xml"));
     const QString tmpFile = folder.filePath(QStringLiteral("Квартал.tmp"));
-    if (!writeBytes(in4File, makeSyntheticIn4())) {
+    if (!writeSyntheticIn4(in4File)) {
         state.SkipWithError("the quarter was not written");
         return;
     }

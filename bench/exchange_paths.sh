@@ -5,7 +5,10 @@
 # Usage: bench/exchange_paths.sh [build directory, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin="${1:-build}/bin"
+build="${1:-build}"
+bin="$build/bin"
+# A plain build leaves the benchmarks out.
+cmake --build "$build" --target benchmarks -j "${SARTOL_BUILD_JOBS:-4}" >/dev/null
 
 # The value of a user counter in a benchmark's CSV output: the row whose name starts
 # with $2, the column headed $3. Lines a benchmark prints itself may come before the header.
@@ -17,7 +20,7 @@ counter() {
 
 run() { "$bin/$1" --benchmark_format=csv "${@:2}" 2>/dev/null; }
 
-report() { printf '%-12s %-28s goal %s\n' "$1" "$2" "$3"; }
+report() { printf '%-12s %-52s goal %s\n' "$1" "$2" "$3"; }
 
 read_csv=$(run bench_in4_read)
 report "IN4 read" "ratio $(counter "$read_csv" BM_In4Read ratio_to_floor)" "<= 4"
@@ -55,3 +58,24 @@ report "IN4 open" "first, ratio $(counter "$open_csv" BM_In4OpenFirst ratio) (wo
 unpack_csv=$(run bench_unpack)
 report "unpack" "ratio $(counter "$unpack_csv" BM_UnpackSmallFiles ratio_to_unzip)" "<= 5"
 report "" "$(counter "$unpack_csv" BM_UnpackSmallFiles ours_s) s against $(counter "$unpack_csv" BM_UnpackSmallFiles unzip_s) s" "(10,000 small files, against unzip)"
+
+# The same paths as the user meets them in the window (offscreen): the program up with its
+# main window, then File > Open, or File > Save As XML with the check that runs before it by
+# default. Each is the first action of a fresh process against its floor in a fresh process,
+# three pairs: the highest ratio, and the seconds of that pair.
+window() { QT_QPA_PLATFORM=offscreen run bench_window_paths --benchmark_filter="$1"; }
+pair_seconds() {
+  awk -v a="$(counter "$1" "$2" seconds)" -v b="$(counter "$1" "$2" floor_seconds)" \
+    'BEGIN { printf "%.2f s against the floor'"'"'s %.2f s", a, b }'
+}
+window_open_csv=$(window BM_WindowOpenIn4)
+report "window open" "IN4, ratio $(counter "$window_open_csv" BM_WindowOpenIn4 ratio) (worst of 3), processor $(counter "$window_open_csv" BM_WindowOpenIn4 cpu_ratio)" "<= 4"
+report "" "$(pair_seconds "$window_open_csv" BM_WindowOpenIn4)" "(decode and split into lines)"
+window_save_csv=$(window BM_WindowSaveAsXml)
+report "window save" "ratio $(counter "$window_save_csv" BM_WindowSaveAsXml ratio) (worst of 3), processor $(counter "$window_save_csv" BM_WindowSaveAsXml cpu_ratio)" "<= 3 (Save As XML, check included)"
+report "" "$(pair_seconds "$window_save_csv" BM_WindowSaveAsXml)" "(plain pugixml save and .tmp write)"
+report "" "peak $(counter "$window_save_csv" BM_WindowSaveAsXml peak_to_file) x file" "<= 6 (the process's VmHWM, no trim)"
+report "" "$(counter "$window_save_csv" BM_WindowSaveAsXml peak_MiB) MiB, $(counter "$window_save_csv" BM_WindowSaveAsXml start_MiB) MiB before the open" "(XML file $(counter "$window_save_csv" BM_WindowSaveAsXml file_MB) MB)"
+window_xml_csv=$(window BM_WindowOpenXml)
+report "window open" "XML, ratio $(counter "$window_xml_csv" BM_WindowOpenXml ratio) (worst of 3), processor $(counter "$window_xml_csv" BM_WindowOpenXml cpu_ratio)" "<= 3"
+report "" "$(pair_seconds "$window_xml_csv" BM_WindowOpenXml)" "(pugixml's load)"

@@ -5,12 +5,14 @@
 #include "app/gui/MessWaitWindow.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/ThemeIcons.h"
+#include "platform/HeapPages.h"
 #include "platform/ui/gui/QtPrompts.h"
 #include "platform/ui/gui/QtTranslations.h"
 #include "platform/ui/gui/QtWindowActivation.h"
 
 int main(int argc, char* argv[])
 {
+    HeapPages::reserve();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("sartol"));
     QCoreApplication::setApplicationName(QStringLiteral("sartol"));

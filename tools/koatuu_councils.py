@@ -12,9 +12,16 @@ is taken, in this order, from what the KOATUU itself says of it:
    ЛАДАН" for "ПРИЛУКИ"): all but the last two letters of the name begin the district's;
 4. a village council seated in a place of the same name ("БАХМАЦЬКА/С.БАХМАЧ");
 5. the name itself when it is an adjective already ("АЕРОФЛОТСЬКИЙ", "ЛУЦЬК");
-6. a name of two words joined into one ("НОВА КАХОВКА" gives "НОВОКАХОВСЬКА");
-7. else by analogy with the names that end alike among the pairs of 1, 2 and 4; a name
+6. a name of two words joined into one ("НОВА КАХОВКА" gives "НОВОКАХОВСЬКА", "ЧАСІВ ЯР"
+   "ЧАСОВОЯРСЬКА"), its second word made as a name of one word;
+7. the endings whose adjective the KOATUU's own pairs give by a wide majority (ENDINGS:
+   "КОРОЛЕВО" "КОРОЛІВСЬКА", "ГРИШКІВЦІ" "ГРИШКОВЕЦЬКА", "ДНІПРОРУДНЕ" "ДНІПРОРУДНЕНСЬКА");
+8. else by analogy with the names that end alike among the pairs of 1, 2 and 4; a name
    that is a masculine adjective in "-ИЙ" as its neuter form ("МИРНИЙ" as "МИРНЕ").
+
+The analogy follows the longest ending it knows, so a single pair of a rare ending can
+outvote the rule ("ЗОЛОТЕ" after "БІЛЬЧЕ-ЗОЛОТЕЦЬКА"): the names no rule fits stand in
+EXCEPTIONS, with the adjective their councils use.
 """
 
 import collections
@@ -26,15 +33,37 @@ SEAT_KINDS = {"С.": "СІЛЬСЬКА", "С-ЩЕ ": "СЕЛИЩНА", "СМТ "
 PLACE_KINDS = {"М": "МІСЬКА", "Т": "СЕЛИЩНА"}
 CITY_DISTRICT = "Р"
 
-# Adjectives of cities that the list does not give and the analogy misses.
-NOT_IN_THE_LIST = {"КЕРЧ": "КЕРЧЕНСЬКА", "ВИННИКИ": "ВИННИКІВСЬКА"}
+# Adjectives that neither the list nor a rule gives, of whole names and of the second word
+# of a name of two ("СТАРИЙ КРИМ").
+EXCEPTIONS = {
+    "КЕРЧ": "КЕРЧЕНСЬКА", "ВИННИКИ": "ВИННИКІВСЬКА", "ЗОЛОТЕ": "ЗОЛОТІВСЬКА", "КРИМ": "КРИМСЬКА",
+    "ГОЛОБИ": "ГОЛОБСЬКА", "ЗАЛІЗЦІ": "ЗАЛОЗЕЦЬКА", "ДЕСНА": "ДЕСНЯНСЬКА", "ЯЛТА": "ЯЛТИНСЬКА",
+    "КАЧА": "КАЧИНСЬКА", "МЕРЕФА": "МЕРЕФ'ЯНСЬКА", "ФОРОС": "ФОРОСЬКА", "ТЕРЕСВА": "ТЕРЕСВЯНСЬКА",
+    "ЖЕЛАННЕ": "ЖЕЛАННЕНСЬКА",
+}
+
+# Endings and the adjectives they give, as most of the KOATUU's village councils seated in
+# places of such an ending make them: "-ОВЕ", "-ЕВЕ", "-ЬОВО" give "-ІВСЬКА" (Ь dropped), "-ЄВЕ",
+# "-ЙОВО" give "-ЇВСЬКА"; "-ІВЦІ" gives "-ОВЕЦЬКА", "-ИНЦІ" "-ИНЕЦЬКА"; "-АНИ", "-ЯНИ" lose
+# the "-И"; an adjectival "-НЕ" gives "-НЕНСЬКА" ("-ИНЕ", "-ІНЕ" and "-ННЕ" go their own ways).
+ENDINGS = [
+    (re.compile(r"(?:Є|ЙО)В[ЕО]$"), "ЇВСЬКА"),
+    (re.compile(r"Ь?[ОЕ]В[ЕО]$"), "ІВСЬКА"),
+    (re.compile(r"ІВЦІ$"), "ОВЕЦЬКА"),
+    (re.compile(r"ИНЦІ$"), "ИНЕЦЬКА"),
+    (re.compile(r"(?<=[АЯ]Н)И$"), "СЬКА"),
+    (re.compile(r"(?<=[^ИІН]НЕ)$"), "НСЬКА"),
+]
 
 SUFFIX = r"(?:С|Ц|З)ЬК"
 GOVERNED_BY = re.compile(r"ПІДП\w+ ([\w'’-]+?%s)ІЙ (?:МІСЬКРАДІ|МІСЬКІЙ РАДІ|СЕЛИЩНІЙ РАДІ|СЕЛИЩРАДІ)" % SUFFIX)
 UNIT_SEAT = re.compile(r"^([\w'’ -]+?%s)(?:ИЙ|А) (?:РАЙОН|ОБЛАСТЬ)/(?:М\.|СМТ )(.+)$" % SUFFIX)
 ADJECTIVE = re.compile(r"^(.*%s)(?:ИЙ|Е|А)?$" % SUFFIX)
-# The endings of a first word that is an adjective ("НОВА", "КРИВИЙ", "НИЖНІ").
-FIRST_WORD = re.compile(r"^(.+?)(ИЙ|ІЙ|А|Я|Е|Є|І)$")
+# The endings of a first word that is an adjective ("НОВА", "КРИВИЙ", "НИЖНІ") or a
+# possessive ("ЧАСІВ").
+FIRST_WORD = re.compile(r"^(.+?)(ИЙ|ІЙ|А|Я|Е|Є|І|ІВ|ЇВ)$")
+# What the first word's ending becomes when the two words are joined.
+JOINING = {"ІЙ": "ЬО", "Я": "ЬО", "Є": "ЬО", "ІВ": "ОВО", "ЇВ": "ЄВО"}
 
 
 def is_city_of_region(code):
@@ -88,13 +117,17 @@ class Adjectives:
 
     def of(self, code, name):
         place = name.strip()
-        if place in NOT_IN_THE_LIST:
-            return NOT_IN_THE_LIST[place]
+        if place in EXCEPTIONS:
+            return EXCEPTIONS[place]
         governed = self.governed.get(code[:5]) if code[5:] == "00000" else None
         for known in (governed, self.seats.get(place), self.namesake(code, place), self.villages.get(place)):
             if known:
                 return known
-        return as_adjective(place) or self.joined(place) or self.analogy.adjective(re.sub("ИЙ$", "Е", place))
+        return as_adjective(place) or self.joined(place) or self.made(place)
+
+    def made(self, word):
+        """The adjective of a name no source gives: its ending's, else by analogy."""
+        return by_ending(word) or self.analogy.adjective(re.sub("ИЙ$", "Е", word))
 
     def namesake(self, code, place):
         shared = max(4, len(place) - 2)
@@ -109,9 +142,18 @@ class Adjectives:
         if len(words) != 2 or not first:
             return None
         stem, ending = first.groups()
-        soft = ending in ("ІЙ", "Я", "Є") or (ending == "І" and stem.endswith("Н"))
-        second = as_adjective(words[1]) or self.villages.get(words[1]) or self.analogy.adjective(words[1])
-        return stem + ("ЬО" if soft else "О") + second
+        soft = ending == "І" and stem.endswith("Н")
+        joining = "ЬО" if soft else JOINING.get(ending, "О")
+        second = EXCEPTIONS.get(words[1]) or as_adjective(words[1]) or self.villages.get(words[1])
+        return stem + joining + (second or self.made(words[1]))
+
+
+def by_ending(name):
+    """The adjective ENDINGS give the name; None when none fits."""
+    for ending, adjective in ENDINGS:
+        if ending.search(name):
+            return ending.sub(adjective, name, count=1)
+    return None
 
 
 def as_adjective(name):

@@ -157,14 +157,19 @@ QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec)
     return Cp1251::encode(w.text);
 }
 
+bool writeSyntheticIn4(const QString& path, const SyntheticQuarterSpec& spec)
+{
+    QFile file(path);
+    const QByteArray bytes = makeSyntheticIn4(spec);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 std::shared_ptr<mProj> readSyntheticQuarter(const SyntheticQuarterSpec& spec)
 {
     const QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("quarter.in4")));
-    if (!file.open(QIODevice::WriteOnly)) return nullptr;
-    file.write(makeSyntheticIn4(spec));
-    file.close();
-    return LoadingIn4().OpenIn4(file.fileName(), ReaderOptions::in4()).project;
+    const QString path = folder.filePath(QStringLiteral("quarter.in4"));
+    if (!writeSyntheticIn4(path, spec)) return nullptr;
+    return LoadingIn4().OpenIn4(path, ReaderOptions::in4()).project;
 }
 
 std::shared_ptr<mProj> syntheticQuarterOf(int parcels)

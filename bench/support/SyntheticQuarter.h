@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <memory>
 
 class mProj;
@@ -19,6 +20,9 @@ struct SyntheticQuarterSpec {
 };
 
 QByteArray makeSyntheticIn4(const SyntheticQuarterSpec& spec = {});
+
+// The quarter written to a file; false when it could not be written whole.
+bool writeSyntheticIn4(const QString& path, const SyntheticQuarterSpec& spec = {});
 
 // The quarter written to a temporary file and read back as the program opens an IN4 file
 // (with the reader options of the application state in force); null when it does not load.

@@ -12,6 +12,17 @@ qsizetype lastSeparator(const QString& path)
     return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
 }
 
+// Whether the name ends as one of the "*.ext" patterns (joined by ";") has it.
+bool endsWithPattern(const QString& name, const QString& patterns)
+{
+    const QString lowered = name.toLower();
+    for (const QString& pattern : patterns.split(';')) {
+        const QString trimmed = pattern.trimmed();
+        if (trimmed.startsWith(QLatin1String("*.")) && lowered.endsWith(trimmed.mid(1).toLower())) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void CdlgEx::ShowOpen()
@@ -42,17 +53,37 @@ void CdlgEx::show(bool save)
     FilterIndex = choice->filterIndex;
     FileName = choice->paths.first();
     FileTitle = FileName.mid(lastSeparator(FileName) + 1);
-    if (save) {
-        const QString ext = filterExtension(Filter, FilterIndex);
-        if (!ext.isEmpty() && !FileTitle.toLower().endsWith(ext)) {
-            FileTitle += ext;
-            FileName += ext;
-        }
-    }
+    if (save) settleExtension();
     if (!FileName.isEmpty()) FilePath = FileName.left(lastSeparator(FileName) + 1);
     const QFileInfo info(FileName);
     FileExist = info.isFile() && info.isReadable();
     CancelError = false;
+}
+
+void CdlgEx::settleExtension()
+{
+    if (const int typed = filterOfEnding(Filter, FileTitle, FilterIndex)) {
+        FilterIndex = typed;
+        return;
+    }
+    const QString ext = filterExtension(Filter, FilterIndex);
+    if (!ext.isEmpty() && !FileTitle.toLower().endsWith(ext)) {
+        FileTitle += ext;
+        FileName += ext;
+    }
+}
+
+int CdlgEx::filterOfEnding(const QString& filter, const QString& name, int preferred)
+{
+    const QStringList parts = filter.split('|');
+    int found = 0;
+    for (int i = 1; i < parts.size(); i += 2) {
+        const int index = i / 2 + 1;
+        if (!endsWithPattern(name, parts[i])) continue;
+        if (index == preferred) return index;
+        if (!found) found = index;
+    }
+    return found;
 }
 
 QString CdlgEx::filterExtension(const QString& filter, int index)

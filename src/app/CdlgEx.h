@@ -26,12 +26,18 @@ public:
     bool CancelError = false;
 
     void ShowOpen();
-    // As ShowOpen; a name that does not end with the chosen filter's extension gets it.
+    // As ShowOpen. A name typed with the ending of one of the filters keeps it, and that
+    // filter becomes the chosen one (the ending says what the user wants written, whatever
+    // the filter showed); any other name gets the chosen filter's extension.
     void ShowSave();
 
     // The extension (".xml") of the pattern at the 1-based index among the "*." patterns.
     static QString filterExtension(const QString& filter, int index);
+    // The 1-based filter whose patterns the name's ending matches (compared in lower case),
+    // preferring the preferred one; 0 when none does.
+    static int filterOfEnding(const QString& filter, const QString& name, int preferred);
 
 private:
     void show(bool save);
+    void settleExtension();
 };

@@ -56,7 +56,7 @@ bool In4Opening::OpenIn4Add(const QString& fileName)
     return outcome.ok();
 }
 
-std::shared_ptr<mProj> In4Opening::addData(const QString& text)
+In4Opening::BaseText In4Opening::addData(const QString& text)
 {
     Init::SetBusy(true);
     const auto idle = qScopeGuard([] { Init::SetBusy(false); });
@@ -64,19 +64,18 @@ std::shared_ptr<mProj> In4Opening::addData(const QString& text)
         load([&](const LoadingIn4::Options& options) { return m_reader.addData(text, options); });
     if (!outcome.ok()) {
         app().prompts().message(QStringLiteral("Ошибка открытия файла") + u'\n' + outcome.error, Init::AppTitle());
-        return nullptr;
+        return {};
     }
-    tellUnplaced(QStringLiteral("Данные_Базы.in4"), outcome.unplaced);
-    std::shared_ptr<mProj> project = outcome.project;
-    if (app().colProjs) mdluchIdentify::IdentifyUch(project, *app().colProjs);
-    if (!project) {
+    BaseText read{outcome.project, unplacedLines(outcome.unplaced)};
+    if (app().colProjs) mdluchIdentify::IdentifyUch(read.project, *app().colProjs);
+    if (!read.project) {
         ProjectViews::zoomPlanAll();
-        return nullptr;
+        return read;
     }
-    app().curProj = project;
-    if (app().colProjs) app().colProjs->Add(project);
+    app().curProj = read.project;
+    if (app().colProjs) app().colProjs->Add(read.project);
     ProjectViews::showNewProject();
-    return project;
+    return read;
 }
 
 void In4Opening::tellOutcome(const QString& fileName, const LoadingIn4::Outcome& outcome) const
@@ -94,13 +93,19 @@ void In4Opening::tellFailure(const QString& fileName, const QString& reason) con
                             Init::AppTitle());
 }
 
-void In4Opening::tellUnplaced(const QString& fileName, const QList<LoadingIn4::Unplaced>& unplaced) const
+QStringList In4Opening::unplacedLines(const QList<LoadingIn4::Unplaced>& unplaced)
 {
-    if (unplaced.isEmpty()) return;
-    QStringList lines{QStringLiteral("Не все записи файла размещены: "), fileName};
+    QStringList lines;
     for (const LoadingIn4::Unplaced& record : unplaced.first(std::min<qsizetype>(unplaced.size(), kListedUnplaced)))
         lines << unplacedLine(record);
     if (unplaced.size() > kListedUnplaced)
         lines << QStringLiteral("и ещё строк: %1").arg(unplaced.size() - kListedUnplaced);
-    app().prompts().message(lines.join(u'\n'), Init::AppTitle(), Prompts::Icon::Warning);
+    return lines;
+}
+
+void In4Opening::tellUnplaced(const QString& fileName, const QList<LoadingIn4::Unplaced>& unplaced) const
+{
+    if (unplaced.isEmpty()) return;
+    const QStringList lines{QStringLiteral("Не все записи файла размещены: "), fileName};
+    app().prompts().message((lines + unplacedLines(unplaced)).join(u'\n'), Init::AppTitle(), Prompts::Icon::Warning);
 }

@@ -61,6 +61,7 @@ void cProjs::Remove(const Project& project)
     project->iList = nullptr;
     m_projects.Remove(position);
     m_selected = nullptr;
+    forgetSelection();
     // The row that took the closed one's place, or the last row when the closed one was last.
     ActivProj(m_projects.Item(std::min(position, Count())));
     m_busy = false;
@@ -73,6 +74,7 @@ void cProjs::Clear()
     m_projects.Clear();
     m_lastProj = nullptr;
     m_selected = nullptr;
+    forgetSelection();
     refrList();
 }
 
@@ -115,6 +117,13 @@ void cProjs::makeCurrent(const Project& project)
     select(project);
     ProjectViews::rebuildForCurrent();
     if (project) project->refrState();
+}
+
+// The selection is of the project on show, the one a close takes away: it would keep that
+// project alive.
+void cProjs::forgetSelection()
+{
+    app().colSelected.clear();
 }
 
 bool cProjs::isSelected(const mProj& project) const

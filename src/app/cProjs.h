@@ -67,6 +67,7 @@ private:
     void showCount();
     void showBaseState();
     void makeCurrent(const Project& project);
+    void forgetSelection();
     void refrList();
 
     KeyedList<Project> m_projects;

@@ -4,18 +4,6 @@
 
 namespace {
 
-QString sectionKey(In4Section section)
-{
-    switch (section) {
-    case In4Section::Quarter: return QStringLiteral("BL");
-    case In4Section::ParcelRecord: return QStringLiteral("SR");
-    case In4Section::LandUse: return QStringLiteral("CL");
-    case In4Section::Adjacent: return QStringLiteral("NB");
-    case In4Section::None: break;
-    }
-    return {};
-}
-
 // "SR,SC" carries the section's first field: the code is the part after the comma.
 QString fieldCode(QStringView key)
 {
@@ -27,7 +15,7 @@ QString fieldCode(QStringView key)
 void In4RecordSink::sectionOpened(In4Section section)
 {
     closeOutline();
-    m_record.m_content.addSection(sectionKey(section));
+    m_record.m_content.addSection(In4SectionKey(section));
 }
 
 void In4RecordSink::fieldLine(In4Section, const In4Line& line)

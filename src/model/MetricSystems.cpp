@@ -11,6 +11,11 @@ namespace MetricSystems {
 
 namespace {
 
+// The IN4 code of each coordinate system with its element in the exchange file.
+constexpr std::array<std::pair<const char*, const char*>, 6> kCoordinateSystems{{
+    {"0", "SC42"}, {"1", "SC42_3"}, {"2", "SC63"}, {"3", "Local"}, {"4", "USC2000"}, {"5", "WGS84"},
+}};
+
 XmlElem firstElementChild(XmlElem holder)
 {
     for (XmlElem child = holder.first_child(); child; child = child.next_sibling())
@@ -38,11 +43,15 @@ void putSystem(const XmlDoc& doc, const QString& holderPath, const QString& elem
 
 QString coordinateElementOf(const QString& code)
 {
-    static const std::array<std::pair<const char*, const char*>, 6> kSystems{{
-        {"0", "SC42"}, {"1", "SC42_3"}, {"2", "SC63"}, {"3", "Local"}, {"4", "USC2000"}, {"5", "WGS84"},
-    }};
-    for (const auto& [systemCode, element] : kSystems)
+    for (const auto& [systemCode, element] : kCoordinateSystems)
         if (code == QLatin1String(systemCode)) return QLatin1String(element);
+    return {};
+}
+
+QString coordinateCodeOf(const QString& element)
+{
+    for (const auto& [systemCode, systemElement] : kCoordinateSystems)
+        if (element == QLatin1String(systemElement)) return QLatin1String(systemCode);
     return {};
 }
 

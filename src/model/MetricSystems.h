@@ -14,6 +14,8 @@ namespace MetricSystems {
 // "SC42", "SC42_3", "SC63", "Local", "USC2000" or "WGS84" for the codes "0" to "5";
 // empty for any other code.
 QString coordinateElementOf(const QString& code);
+// The code of the system an element below "CoordinateSystem" names; empty for any other name.
+QString coordinateCodeOf(const QString& element);
 
 // The Latin letter of the SC63 zone a parameter names: "X", "C", "P" or "T", written in
 // Latin or Cyrillic; empty for any other text (compared as it stands).

@@ -52,6 +52,9 @@ public:
     double My = 0;  // mean error of Y_Full
     double MH = 0;  // mean error of the height
     qint32 xml_ID = 0;
+    // The decimals of the coordinates an exchange file gave the point (the more of its X
+    // and Y); the file's point list keeps at least as many, so that no digit it had is lost.
+    int xmlDecimals = 0;
     QString xml_Desc;
     QString xml_NM;
     // The point's neighbours along every contour that uses it; valid only right after

@@ -16,10 +16,11 @@ namespace {
 constexpr qsizetype kParcelIdLength = 4;
 
 // A region or district the dictionaries have no name for leaves the text the element
-// holds, that of a file read; an empty element takes the word alone, as it always did.
+// holds, that of a file read, blanks included; an empty element takes the word alone,
+// as it always did.
 void writeLocationName(XmlElem info, const QString& path, const QString& name, const QString& word)
 {
-    if (name.isEmpty() && !XmlOps::text(XmlOps::selectSingle(info, path)).trimmed().isEmpty()) return;
+    if (name.isEmpty() && !XmlOps::text(XmlOps::selectSingle(info, path)).isEmpty()) return;
     writeXml(info, path, name + word);
 }
 

@@ -1,7 +1,6 @@
 #include "office/CardAreaSums.h"
 
 #include <QStringList>
-#include <utility>
 
 #include "app/AppState.h"
 #include "editors/LandUseLists.h"
@@ -12,18 +11,18 @@ namespace mdlRegCard {
 
 namespace {
 
-constexpr int kOtherGroup = 5;
-
-const std::pair<const char16_t*, int> kFixedGroups[] = {
-    {u"05", 2}, {u"5", 2}, {u"07", 3}, {u"08", 3}, {u"09", 3}, {u"7", 3},
-    {u"8", 3},  {u"9", 3}, {u"10", 3}, {u"12", 4}, {u"13", 4},
-};
-
-int fixedGroup(const QString& code)
+// The entry of the card's group a land use counts in: the class the land-use editor and the
+// quarter's summary give its code, so the card says what they say.
+std::size_t groupEntryOf(const mUgodie& landUse)
 {
-    for (const auto& [listed, group] : kFixedGroups)
-        if (code == QStringView(listed)) return group;
-    return kOtherGroup;
+    using LandUseLists::LandClass;
+    switch (LandUseLists::classOf(LandUseLists::codeOf(landUse))) {
+    case LandClass::Arable: return 1;
+    case LandClass::Perennial: return 2;
+    case LandClass::Pasture: return 3;
+    case LandClass::Buildings: break;
+    }
+    return 4;
 }
 
 // The trimmed codes of each group setting; none for a blank one.
@@ -51,7 +50,7 @@ void CardUgodSum(AreaSums& sums)
 {
     sums.fill(0.0);
     for (const auto& landUse : landUsesProper())
-        sums[static_cast<std::size_t>(fixedGroup(landUse->CN_KodUgF6Zem) - 1)] += landUse->AL_PlosadUg;
+        sums[groupEntryOf(*landUse)] += landUse->AL_PlosadUg;
     sums[0] = sums[1] + sums[2] + sums[3];
 }
 

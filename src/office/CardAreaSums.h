@@ -12,9 +12,10 @@ namespace mdlRegCard {
 
 using AreaSums = std::array<double, 5>;
 
-// The card's fixed groups by the form 6-zem code as stored: "05" and "5" in group 2; "07",
-// "08", "09", "7", "8", "9" and "10" in group 3; "12" and "13" in group 4; every other code,
-// the empty one and " 05" included, in group 5. Group 1 is the total of groups 2 to 4.
+// The card's fixed groups by the class of the land use's code (LandUseLists::classOf, the
+// classing of the land-use editor and the quarter's summary): arable land in group 2,
+// perennial plantings in group 3, pastures in group 4, every other code, the empty one and
+// " 05" included, in group 5. Group 1 is the total of groups 2 to 4.
 void CardUgodSum(AreaSums& sums);
 
 // The groups the settings DefUgod1 to DefUgod5 define ("01, 02:Рілля": the codes before the

@@ -1,6 +1,8 @@
 #include "plan/PlanZoom.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/AppState.h"
 #include "app/cProjs.h"
@@ -23,6 +25,38 @@ double paddedSide(double spanX, double spanY)
     return extent;
 }
 
+// The extremes of the boxes of a project's parcels that have points; nothing without one.
+std::optional<Extremes> projectExtremes(mProj& project)
+{
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (const auto& parcel : project.colPolygons) {
+        if (parcel->ColMetric.isEmpty()) continue;
+        const BoundingBox box = PlanExtents::GetBoundingBox(*parcel);
+        xs.insert(xs.end(), {box[0], box[2]});
+        ys.insert(ys.end(), {box[1], box[3]});
+    }
+    return MinMaxXY(xs, ys);
+}
+
+// A box the zoom to all would not show as more than a point (its longer side rounds to no
+// whole metre).
+bool degenerate(const Extremes& box)
+{
+    return paddedSide(box.maxX - box.minX, box.maxY - box.minY) == 0;
+}
+
+Extremes joined(const std::vector<Extremes>& boxes)
+{
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (const Extremes& box : boxes) {
+        xs.insert(xs.end(), {box.minX, box.maxX});
+        ys.insert(ys.end(), {box.maxY, box.minY});
+    }
+    return MinMaxXY(xs, ys).value_or(Extremes{});
+}
+
 }  // namespace
 
 std::optional<Extremes> MinMaxXY(const std::vector<double>& xs, const std::vector<double>& ys)
@@ -40,18 +74,13 @@ std::optional<Extremes> MinMaxXY(const std::vector<double>& xs, const std::vecto
 
 Extremes parcelExtremes()
 {
-    std::vector<double> xs;
-    std::vector<double> ys;
-    if (app().colProjs) {
-        for (const auto& project : *app().colProjs) {
-            for (const auto& parcel : project->colPolygons) {
-                const BoundingBox box = PlanExtents::GetBoundingBox(*parcel);
-                xs.insert(xs.end(), {box[0], box[2]});
-                ys.insert(ys.end(), {box[1], box[3]});
-            }
-        }
-    }
-    return MinMaxXY(xs, ys).value_or(Extremes{});
+    std::vector<Extremes> projects;
+    if (app().colProjs)
+        for (const auto& project : *app().colProjs)
+            if (const auto box = projectExtremes(*project)) projects.push_back(*box);
+    std::vector<Extremes> shown;
+    std::copy_if(projects.begin(), projects.end(), std::back_inserter(shown), [](const Extremes& box) { return !degenerate(box); });
+    return joined(shown.empty() ? projects : shown);
 }
 
 double allExtent(const Extremes& box)

@@ -30,7 +30,11 @@ struct Extremes {
 // The least and greatest of each list (of equal length): the first elements start, later
 // ones replace them only when strictly smaller or greater. Nothing for empty lists.
 std::optional<Extremes> MinMaxXY(const std::vector<double>& xs, const std::vector<double>& ys);
-// The extremes of the boxes of all parcels of all open projects; all 0 without parcels.
+// The extremes of the boxes of the parcels of all open projects. A parcel without points
+// does not count, nor does a project whose parcels span less than a whole metre (its
+// points near one place, as placeholders at 0 are) while another project shows more:
+// either would stretch the view until every real parcel is lost in it. All 0 without
+// parcels.
 Extremes parcelExtremes();
 
 // The longer side of the box plus a tenth, rounded: at least 0.1 for the zoom to all, at

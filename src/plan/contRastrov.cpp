@@ -41,10 +41,11 @@ std::shared_ptr<mGeoRastr> contRastrov::adopt(std::shared_ptr<mGeoRastr> raster)
     return raster;
 }
 
-std::shared_ptr<mGeoRastr> contRastrov::rastrAddMemory(const QString& /*nameTxt*/)
+std::shared_ptr<mGeoRastr> contRastrov::rastrAddMemory(const QString& nameTxt)
 {
     auto raster = std::make_shared<mGeoRastr>();
     raster->SetObjectID(NewKey());
+    raster->memoryName = nameTxt;
     return adopt(std::move(raster));
 }
 

@@ -31,6 +31,9 @@ public:
     RasterImage vntBmp;
     // Full path of the image file; empty for a raster made in memory until it is saved.
     QString vntFileName;
+    // The name a raster made in memory was given ("Google", "Ortho2"): what the raster
+    // manager shows for it and proposes to save it as until it has a file.
+    QString memoryName;
     // World X and Y of the upper-left corner (world-file lines 5 and 6).
     double Xkoord = 0;
     double Ykoord = 0;

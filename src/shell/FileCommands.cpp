@@ -22,6 +22,7 @@
 #include "formats/mIOfile.h"
 #include "formats/xml/SavingXML.h"
 #include "model/mProj.h"
+#include "platform/HeapPages.h"
 #include "platform/io/ChosenLinks.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitProgress.h"
@@ -528,6 +529,12 @@ FileCommands::SaveAnswer FileCommands::askToSave(const mProj& project, bool with
 
 void FileCommands::CloseCurrentProj()
 {
+    closeCurrentProject();
+    HeapPages::releaseFree();
+}
+
+void FileCommands::closeCurrentProject()
+{
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
     try {
@@ -575,6 +582,7 @@ void FileCommands::CloseAllProj()
     xmlSet().Clear();
     ProjectViews::rebuildForCurrent();
     ProjectViews::zoomPlanAll();
+    HeapPages::releaseFree();
 }
 
 bool FileCommands::Exit()

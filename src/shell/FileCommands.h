@@ -39,6 +39,8 @@ public:
     void OpenRecent(int index);
     void Save();
     void SaveAs();
+    // Closes the current project (asking to save it first); the memory it held goes back
+    // to the system.
     void CloseCurrentProj();
     // Asks about every modified project in list order. Cancel, or a save that wrote
     // nothing, stops the pass and sets flagExitCancel; only projects that were written or
@@ -66,6 +68,8 @@ public:
 
 private:
     enum class SaveAnswer { Saved, Discarded, Cancelled };
+
+    void closeCurrentProject();
 
     std::shared_ptr<mProj> readExchangeFile(const QString& path);
     // Reads the file as a new project, listed and current; on failure the project that was

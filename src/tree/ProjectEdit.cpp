@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/Init.h"
+#include "app/ProjectViews.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
 #include "tree/EditRefresh.h"
@@ -297,12 +298,16 @@ void DelAllDocs()
     EditRefresh::changed(EditRefresh::Tree);
 }
 
+// The pane's pending edits go into their object first; the object on show is then read
+// again, so its editor shows the new measures rather than the ones it read before.
 void RecomputeAreas()
 {
     mProj* current = project();
     if (!current) return;
+    ProjectViews::writeBack();
     for (const auto& parcel : current->colPolygons) ContourMeasure::ComputeSq(current, parcel.get(), nullptr);
     for (const auto& landUse : current->colUgodies) ContourMeasure::ComputeSq(current, nullptr, landUse.get());
+    ProjectViews::writeBack();
     EditRefresh::changed(EditRefresh::Plan);
 }
 

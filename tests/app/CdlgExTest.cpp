@@ -15,12 +15,17 @@ protected:
     CdlgEx& dlg = app().dlgFiles;
 };
 
-TEST_F(CdlgExTest, SaveGivesTheChosenFiltersExtension)
+// A name without an ending of the list gets the chosen filter's extension; a name typed with
+// one keeps it (in any case) and its filter becomes the chosen one.
+TEST_F(CdlgExTest, SaveGivesTheChosenFiltersExtensionUnlessAnotherWasTyped)
 {
     const struct {
         const char* typed;
         const char* title;
-    } cases[] = {{"kv", "kv.in4"}, {"kv.IN4", "kv.IN4"}, {"kv.xml", "kv.xml.in4"}, {"kv.in4", "kv.in4"}};
+        int filterAfter;
+    } cases[] = {{"kv", "kv.in4", 2},         {"kv.IN4", "kv.IN4", 2},      {"kv.xml", "kv.xml", 1},
+                 {"kv.XML", "kv.XML", 1},     {"kv.in4", "kv.in4", 2},      {"kv.zvk", "kv.zvk.in4", 2},
+                 {"kv.xml.bak", "kv.xml.bak.in4", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         dlg.Filter = xmlThenIn4;
@@ -31,7 +36,19 @@ TEST_F(CdlgExTest, SaveGivesTheChosenFiltersExtension)
         EXPECT_EQ(dlg.FileTitle, QString::fromUtf8(c.title));
         EXPECT_EQ(dlg.FileName, folder() + QString::fromUtf8(c.title));
         EXPECT_EQ(dlg.FilePath, folder());
+        EXPECT_EQ(dlg.FilterIndex, c.filterAfter);
     }
+}
+
+TEST_F(CdlgExTest, AnEndingFoundInSeveralFiltersKeepsTheChosenOne)
+{
+    const QString filter = "Все обменные файлы (*.in4, *.xml)|*.in4;*.xml|Обменные файлы IN4 (*.in4)|*.in4|"
+                           "Обменные Файлы XML  (*.xml)|*.xml";
+    EXPECT_EQ(CdlgEx::filterOfEnding(filter, "kv.xml", 1), 1);
+    EXPECT_EQ(CdlgEx::filterOfEnding(filter, "kv.xml", 3), 3);
+    EXPECT_EQ(CdlgEx::filterOfEnding(filter, "kv.xml", 2), 1);
+    EXPECT_EQ(CdlgEx::filterOfEnding(filter, "kv.dxf", 2), 0);
+    EXPECT_EQ(CdlgEx::filterOfEnding("Все файлы|*|Растр (*.tif)|*.tif", "a.TIF", 1), 2);
 }
 
 TEST_F(CdlgExTest, TheDialogGetsTitleFilterIndexFolderAndProposedName)

@@ -122,6 +122,7 @@ TEST_F(MainWindowTest, FirstLayoutFillsTheAvailableScreen)
     EXPECT_TRUE(window->frameGeometry().contains(available)) << window->frameGeometry().width() << "x"
                                                               << window->frameGeometry().height();
     EXPECT_EQ(window->toolPaneWidth(), std::max(4185, Twips::fromPixels(available.width()) / 4));
+    EXPECT_NEAR(window->attributePanelWidth(), std::max(4185, Twips::fromPixels(available.width()) / 4), Twips::perPixel());
     EXPECT_EQ(window->navigatorHeight(), std::max(3000, Twips::fromPixels(available.height()) / 3));
     EXPECT_EQ(calls, QStringList({"arrange 0", "tools 1", "add 0"}));
 }
@@ -176,6 +177,28 @@ TEST_F(MainWindowTest, LayoutRoundTripsThroughTheFile)
     EXPECT_EQ(window->toolPaneWidth(), 5100);
     EXPECT_EQ(window->navigatorHeight(), 3600);
     EXPECT_EQ(calls, QStringList({"arrange 0", "tools 0", "add 5"}));
+}
+
+// The attribute panel keeps the width it was given as the window grows, and from one
+// start to the next; the client area takes the difference.
+TEST_F(MainWindowTest, TheAttributePanelKeepsItsWidth)
+{
+    app().settings.flagSaveForms = true;
+    {
+        auto window = loadWindow();
+        window->showNormal();
+        window->resize(Twips::toPixels(20000), Twips::toPixels(10000));
+        QCoreApplication::processEvents();
+        window->setAttributePanelWidth(6000);
+        window->resize(Twips::toPixels(28000), Twips::toPixels(10000));
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(window->attributePanelWidth(), 6000, Twips::perPixel());
+        EXPECT_TRUE(window->close());
+    }
+    ASSERT_TRUE(Init::LoadOptionsXml());
+    auto window = loadWindow();
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(window->attributePanelWidth(), 6000, Twips::perPixel());
 }
 
 TEST_F(MainWindowTest, MinimisedOrWithoutLayoutKeepingNothingIsStored)
@@ -273,7 +296,8 @@ TEST_F(MainWindowTest, EdgeSplitterKeepsTheToolPaneAtLeast3300Wide)
 {
     auto window = loadWindow();
     SplitterBar* bar = window->edgeSplitter();
-    drag(bar, {4, 10}, {4 - Twips::toPixels(2000), 10});
+    // Further left than the pane is wide, whatever width the screen gave it.
+    drag(bar, {4, 10}, {4 - Twips::toPixels(window->toolPaneWidth()), 10});
     EXPECT_EQ(window->toolPaneWidth(), 3300);
     drag(bar, {4, 10}, {4 + Twips::toPixels(6000), 10});
     EXPECT_EQ(window->toolPaneWidth(), 9300);

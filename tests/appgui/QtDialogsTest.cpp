@@ -1,9 +1,14 @@
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/ui/gui/ProgramFileTypes.h"
 #include "platform/ui/gui/QtPrompts.h"
 #include "platform/ui/gui/QtTranslations.h"
 
@@ -43,7 +48,50 @@ TEST(QtDialogsTest, TheSaveDialogKeepsTheChosenFilter)
     }
 }
 
-TEST(QtDialogsTest, QtsOwnTextsSpeakTheUsersLanguage)
+// Each caption shows its patterns once, in the dialog's form; a bracket that names no
+// pattern stays part of the caption.
+TEST(QtDialogsTest, EveryFilterIsCaptionedOnce)
+{
+    const struct {
+        const char* filter;
+        QStringList shown;
+    } cases[] = {
+        {"Все обменные файлы (*.in4, *.xml)|*.in4;*.xml|Обменные файлы IN4 (*.in4)|*.in4|Обменные Файлы XML  (*.xml)|*.xml",
+         {"Все обменные файлы (*.in4 *.xml)", "Обменные файлы IN4 (*.in4)", "Обменные Файлы XML (*.xml)"}},
+        {"Файлы TIFF (*.tif)|*.tif|Файлы jpg  (*.jpg)|*.jpg", {"Файлы TIFF (*.tif)", "Файлы jpg (*.jpg)"}},
+        {"Файлы ZVK|*.zvk|Растры (геопривязка)|*.tif", {"Файлы ZVK (*.zvk)", "Растры (геопривязка) (*.tif)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(QtPrompts::qtFilters(QString::fromUtf8(c.filter)), c.shown);
+    }
+}
+
+TEST(QtDialogsTest, TheDialogShowsTheCaptionsAndFindsTheFilterChosen)
+{
+    QTemporaryDir folder;
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = dialog->nameFilters();
+        dialog->selectNameFilter(shown.value(2));
+        dialog->selectFile(folder.filePath(QStringLiteral("kv.xml")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    Prompts::FileRequest request;
+    request.save = true;
+    request.filter = QStringLiteral("Все обменные файлы (*.in4, *.xml)|*.in4;*.xml|Обменные файлы IN4 (*.in4)|*.in4|"
+                                    "Обменные Файлы XML  (*.xml)|*.xml");
+    request.initialFolder = folder.path();
+    QtPrompts prompts;
+    const auto choice = prompts.chooseFile(request);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(shown, QtPrompts::qtFilters(request.filter));
+    EXPECT_EQ(choice->filterIndex, 3);
+}
+
+TEST(QtDialogsTest, QtsOwnTextsSpeakTheLanguageAskedFor)
 {
     {
         const QtTranslations ukrainian(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
@@ -52,6 +100,86 @@ TEST(QtDialogsTest, QtsOwnTextsSpeakTheUsersLanguage)
         EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     }
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+}
+
+// The tests run in the C locale, where the system's language would give Qt's English.
+TEST(QtDialogsTest, QtsOwnTextsSpeakTheProgramsLanguageWhateverTheSystemLocale)
+{
+    const QtTranslations program;
+    ASSERT_TRUE(program.loaded());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Да"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Перейти к:"));
+}
+
+// What the file dialog's type column shows, in the program's language.
+TEST(QtDialogsTest, TheFileDialogNamesTypesInTheProgramsLanguage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("проект")));
+    const struct {
+        const char* name;
+        const char* type;
+    } cases[] = {{"проект", "Папка"}, {"kv.in4", "Файл IN4"}, {"kv.XML", "Файл XML"}, {"README", "Файл"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        if (!QFileInfo(path).isDir()) QFile(path).open(QIODevice::WriteOnly);
+        EXPECT_EQ(ProgramFileTypes::shared().type(QFileInfo(path)), QString::fromUtf8(c.type));
+    }
+    QString shownType;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        if (model) shownType = model->type(model->index(folder.filePath(QStringLiteral("проект"))));
+        dialog->reject();
+    });
+    Prompts::FileRequest request;
+    request.filter = QStringLiteral("Файлы IN4 (*.in4)|*.in4");
+    request.initialFolder = folder.path();
+    QtPrompts prompts;
+    EXPECT_FALSE(prompts.chooseFile(request).has_value());
+    EXPECT_EQ(shownType, QStringLiteral("Папка"));
+}
+
+// The size and date a file dialog shows for a file, in the program's language whatever the
+// system's: the tests run in the C locale, where Qt would write "2.00" and "Dec".
+TEST(QtDialogsTest, TheFileDialogGivesSizesAndDatesInTheProgramsLanguage)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kv.in4"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'x'));
+    }
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(10, 30)), QFileDevice::FileModificationTime));
+    }
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        QAbstractProxyModel* proxy = dialog->proxyModel();
+        if (files && proxy) {
+            const auto row = [&] { return proxy->mapFromSource(files->index(path)); };
+            const bool listed = QTest::qWaitFor([&] { return row().isValid(); }, 5000);
+            if (listed) shown = QStringList{row().siblingAtColumn(1).data().toString(), row().siblingAtColumn(3).data().toString()};
+        }
+        dialog->reject();
+    });
+    Prompts::FileRequest request;
+    request.filter = QStringLiteral("Файлы IN4 (*.in4)|*.in4");
+    request.initialFolder = folder.path();
+    QtPrompts prompts;
+    EXPECT_FALSE(prompts.chooseFile(request).has_value());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("2,00 "))) << shown[0].toStdString();
+    EXPECT_EQ(shown[1], QStringLiteral("14.12.2026 10:30"));
 }
 
 }  // namespace

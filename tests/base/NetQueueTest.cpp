@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QMap>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -14,14 +15,16 @@ namespace {
 class RecordingLoader : public NetIn4Loader {
 public:
     bool Busy() const override { return busy; }
-    void addData(const QString& text) override
+    QStringList addData(const QString& text) override
     {
         loaded << text;
         if (text == failingText) throw std::runtime_error("unreadable");
+        return unplaced.value(text);
     }
 
     bool busy = false;
     QString failingText;
+    QMap<QString, QStringList> unplaced;  // what a text leaves unplaced
     QStringList loaded;
 };
 
@@ -90,6 +93,36 @@ TEST_F(NetQueueTest, ABusyLoaderIsWaitedForWithoutBlocking)
     loader.busy = false;
     ASSERT_TRUE(allLoaded(1));
     EXPECT_EQ(loader.loaded, in4s({"waiting"}));
+}
+
+// The records no object took are told once the queue is empty, in one warning for the whole
+// load under the numbers of their texts; a load that placed everything tells nothing, and
+// the next load numbers its texts afresh.
+TEST_F(NetQueueTest, UnplacedRecordsOfALoadAreToldOnceUnderTheirTexts)
+{
+    loader.unplaced[in4("first")] = QStringList{"строка - 1: запись DS стоит до первого раздела"};
+    loader.unplaced[in4("third")] = QStringList{"строка - 4: код NM не относится к разделу BL", "и ещё строк: 2"};
+    for (const char* text : {"first", "second", "third"}) toBase.OnBaseMessage(10, in4(text));
+    toBase.OnBaseMessage(999, "");
+    ASSERT_TRUE(allLoaded(3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 3000));
+    EXPECT_EQ(told, QStringList({"Не все записи текстов из сетевой базы размещены:\n"
+                                 "текст 1:\n"
+                                 "строка - 1: запись DS стоит до первого раздела\n"
+                                 "текст 3:\n"
+                                 "строка - 4: код NM не относится к разделу BL\n"
+                                 "и ещё строк: 2"}));
+
+    for (const char* text : {"second", "third"}) toBase.OnBaseMessage(10, in4(text));
+    toBase.OnBaseMessage(999, "");
+    ASSERT_TRUE(allLoaded(5));
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[1].contains("текст 2:\nстрока - 4")) << told[1].toStdString();
+
+    toBase.OnBaseMessage(10, in4("second"));
+    toBase.OnBaseMessage(999, "");
+    ASSERT_TRUE(allLoaded(6));
+    EXPECT_EQ(told.size(), 2);
 }
 
 // Texts that would load as empty projects are not queued; the user hears of them once a

@@ -13,8 +13,10 @@
 #include "base/net/NetFrame.h"
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
+#include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
+#include "platform/ui/Prompts.h"
 #include "support/FreshApp.h"
 #include "support/PeakMemory.h"
 
@@ -176,6 +178,26 @@ TEST_F(NetBaseClientTest, AReceivedQuarterIsLoaded)
         EXPECT_EQ(app().curProj->colPolygons.Count(), 1);
         EXPECT_TRUE(prompts.shown().empty());
     }
+}
+
+// A received text with records no object takes loads as any other; the base names them in
+// its own warning once the queue is empty, not in the message of a file the user opens.
+TEST_F(NetBaseClientTest, UnplacedRecordsOfAReceivedTextAreTheBasesWarning)
+{
+    QTcpSocket* peer = connectPeer();
+    ASSERT_TRUE(peer);
+    const QByteArray text = "DS=\"3221286400\",\r\nBL,\r\nBC=\"005\",\r\nNM=\"Сусід\",\r\nSR,\r\nSC=\"0023\",\r\n";
+    peer->write(NetFrame::build(10, Cp1251::encode(QString::fromUtf8(text))) + NetFrame::build(999, {}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !prompts.shown().empty(); }, kWaitMs));
+    ASSERT_TRUE(app().curProj);
+    EXPECT_EQ(app().curProj->BC_KvartalCadastr, "005");
+    EXPECT_EQ(app().curProj->colPolygons.Item(1)->SC_NomUch, "0023");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text, "Не все записи текстов из сетевой базы размещены:\n"
+                                       "текст 1:\n"
+                                       "строка - 0: запись DS стоит до первого раздела\n"
+                                       "строка - 3: код NM не относится к разделу BL");
+    EXPECT_EQ(prompts.shown()[0].icon, Prompts::Icon::Warning);
 }
 
 // A frame cut short by the peer's close is forgotten: the first frame of the next

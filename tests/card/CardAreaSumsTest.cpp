@@ -52,6 +52,24 @@ TEST_F(CardAreaSumsTest, FixedGroupsGoByTheCodeAsStored)
     }
 }
 
+// The card groups a land use as the land-use editor titles it and the quarter's summary
+// counts it: the land-code classifier's codes too, whether an IN4 file stores them as the
+// code or an XML file as the KVZU code alone.
+TEST_F(CardAreaSumsTest, FixedGroupsKnowTheClassifiersCodes)
+{
+    addLandUses({{"001.01", 1}, {"002.03", 2}, {"002.02", 4}, {"006.04", 8}, {"001.01 ", 16}});
+    const auto fromXml = [this](const char* kvzu, double area) {
+        addLandUse(QString(), area)->CN_KodUgKVZU = QString::fromUtf8(kvzu);
+    };
+    fromXml("001.01", 32);
+    fromXml("002.03", 64);
+    fromXml("002.02", 128);
+    fromXml("003.01", 256);
+    mdlRegCard::AreaSums sums{};
+    mdlRegCard::CardUgodSum(sums);
+    expectSums(sums, {231, 33, 66, 132, 280});
+}
+
 TEST_F(CardAreaSumsTest, AKeyWithoutALandUseIsPassedOver)
 {
     addLandUse("05", 1);

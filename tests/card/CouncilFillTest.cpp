@@ -1,6 +1,5 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include "card/CardFixture.h"
 #include "model/mDocument.h"
@@ -8,8 +7,6 @@
 #include "office/RegCardState.h"
 #include "office/TemplPlaceholders.h"
 #include "platform/wordproc/DocxDocument.h"
-#include "platform/wordproc/DocxText.h"
-#include "platform/wordproc/ZipPackage.h"
 #include "support/LibreOffice.h"
 #include "support/WordPackage.h"
 
@@ -49,19 +46,6 @@ protected:
         const QString saved = folder.filePath(QStringLiteral("%1.docx").arg(QString::fromLatin1(koatuu)));
         EXPECT_TRUE(document.saveAs(saved));
         return saved;
-    }
-
-    static QStringList paragraphsOf(const QString& docx)
-    {
-        ZipPackage package;
-        EXPECT_TRUE(package.load(docx));
-        pugi::xml_document xml;
-        const QByteArray* main = package.data(QStringLiteral("word/document.xml"));
-        EXPECT_TRUE(main && xml.load_buffer(main->constData(), std::size_t(main->size())));
-        QStringList texts;
-        DocxText::forEachParagraph(xml.document_element().child("w:body"),
-                                   [&](pugi::xml_node paragraph) { texts << DocxText::plainText(paragraph); });
-        return texts;
     }
 
     QTemporaryDir folder;
@@ -157,7 +141,7 @@ TEST_F(CouncilFillTest, EveryKindOfCouncilIsNamedWithItsAdjectiveAndKind)
         SCOPED_TRACE(place.koatuu);
         const QStringList expected{QString::fromUtf8(place.decision), QString::fromUtf8(place.order),
                                    QString::fromUtf8(place.withKinds), QString::fromUtf8(place.forms)};
-        EXPECT_EQ(paragraphsOf(filledFor(place.koatuu)).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+        EXPECT_EQ(WordPackage::paragraphTexts(filledFor(place.koatuu)).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     }
 }
 
@@ -179,9 +163,9 @@ TEST_F(CouncilFillTest, LibreOfficeReadsTheNamesTheFillWrote)
 // typed, so the missing code shows.
 TEST_F(CouncilFillTest, AnUnknownCodeLeavesTheCouncilsPlaceholders)
 {
-    EXPECT_EQ(paragraphsOf(filledFor("7420399900")).first().toStdString(),
+    EXPECT_EQ(WordPackage::paragraphTexts(filledFor("7420399900")).first().toStdString(),
               "рішення sovet_r ради Бахмацького району Чернігівської області №7");
-    EXPECT_EQ(paragraphsOf(filledFor("")).first().toStdString(), "рішення sovet_r ради raion_r району oblast_r області №7");
+    EXPECT_EQ(WordPackage::paragraphTexts(filledFor("")).first().toStdString(), "рішення sovet_r ради raion_r району oblast_r області №7");
 }
 
 }  // namespace

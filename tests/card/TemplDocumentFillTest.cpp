@@ -1,6 +1,5 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include "card/CardFixture.h"
 #include "model/mDocument.h"
@@ -9,8 +8,6 @@
 #include "office/RegCardState.h"
 #include "office/TemplPlaceholders.h"
 #include "platform/wordproc/DocxDocument.h"
-#include "platform/wordproc/DocxText.h"
-#include "platform/wordproc/ZipPackage.h"
 #include "support/WordPackage.h"
 
 namespace {
@@ -57,15 +54,7 @@ protected:
         mdlRegCard::ReplacePlaceholders(document, mdlRegCard::TemplPlaceholders(flavour));
         const QString saved = folder.filePath(QStringLiteral("заповнений.docx"));
         EXPECT_TRUE(document.saveAs(saved));
-        ZipPackage package;
-        EXPECT_TRUE(package.load(saved));
-        pugi::xml_document xml;
-        const QByteArray* main = package.data(QStringLiteral("word/document.xml"));
-        EXPECT_TRUE(main && xml.load_buffer(main->constData(), std::size_t(main->size())));
-        QStringList texts;
-        DocxText::forEachParagraph(xml.document_element().child("w:body"),
-                                   [&](pugi::xml_node paragraph) { texts << DocxText::plainText(paragraph); });
-        return texts;
+        return WordPackage::paragraphTexts(saved);
     }
 
     static QString filledRow(int n, mdlRegCard::TemplFlavour flavour)

@@ -105,6 +105,36 @@ TEST_F(FindingsWindowTest, TheWindowShowsItsCaptionColumnsButtonsAndPanels)
     EXPECT_EQ(header->sectionSize(2), Twips::toPixels(2400));
 }
 
+// In a window narrower than designed every column gives way, down to its header, so that
+// nothing lies beyond the list's right edge and the description keeps the most room; the
+// columns come back to their widths once the window is wide again.
+TEST_F(FindingsWindowTest, ANarrowWindowKeepsEveryColumnWithinIt)
+{
+    reportMixed();
+    checkStore().addMessage(parcel->Pol_ID, QStringLiteral("Участок"), 15, QStringLiteral("Петренко"),
+                                  QStringLiteral("Не заповнено поле: дата державної реєстрації договору оренди"), 1);
+    window->listAll();
+    QMdiSubWindow* sub = area.subWindowList().front();
+    QHeaderView* header = window->list()->header();
+    for (const int width : {460, 360}) {
+        SCOPED_TRACE(width);
+        sub->resize(width, sub->height());
+        QCoreApplication::processEvents();
+        const int room = window->list()->viewport()->width();
+        int total = 0;
+        for (int column = 0; column < 4; ++column) {
+            total += header->sectionSize(column);
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+        }
+        EXPECT_LE(total, room);
+        EXPECT_GT(header->sectionSize(3), header->sectionSize(2));
+    }
+    sub->resize(900, sub->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(1), Twips::toPixels(1400));
+    EXPECT_EQ(header->sectionSize(2), Twips::toPixels(2400));
+}
+
 TEST_F(FindingsWindowTest, TheButtonsFilterAndSortTheListAndThePanelsCountTheWholeStore)
 {
     window->listAll();

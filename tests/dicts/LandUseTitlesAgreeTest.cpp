@@ -6,6 +6,8 @@
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "model/mUgodie.h"
+#include "office/CardAreaSums.h"
+#include "office/RegCardState.h"
 #include "office/UgodListRows.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/sheet/Worksheet.h"
@@ -102,6 +104,22 @@ TEST_F(LandUseTitlesAgreeTest, TheEditorTheListAndTheSummaryAgreeOnEachCode)
     for (auto it = expectedClasses.cbegin(); it != expectedClasses.cend(); ++it)
         EXPECT_NEAR(classes.value(it.key()), it.value(), 1e-9) << it.key().toStdString();
     EXPECT_NEAR(classes.value(QStringLiteral("Всего")), parcel->AS_PlosadUch, 1e-9);
+}
+
+// The registration card's area groups are the summary's classes: arable land, perennial
+// plantings, pastures and the rest, the codes of the form and of the classifier alike.
+TEST_F(LandUseTitlesAgreeTest, TheCardGroupsAsTheSummaryClasses)
+{
+    const QuarterStats::Summary summary = QuarterStats::summary(*project, QStringLiteral("0.0000"), QLocale::c());
+    QMap<QString, double> classes;
+    for (const QuarterStats::Row& row : summary.classes) classes[row.label.trimmed()] = row.value.toDouble();
+    regCard().cardPolygon = parcel;
+    mdlRegCard::AreaSums sums{};
+    mdlRegCard::CardUgodSum(sums);
+    const char* const groups[] = {"Пашня", "Многолетние насажд.", "Пастбище", "Постройки"};
+    for (std::size_t group = 0; group < std::size(groups); ++group)
+        EXPECT_NEAR(sums[group + 1], classes.value(QString::fromUtf8(groups[group])), 1e-9) << groups[group];
+    EXPECT_NEAR(sums[1], 0.08, 1e-9) << "001.01 and 05 are both arable land";
 }
 
 // The lease and the restriction were read as such, and the summary counts them apart.

@@ -207,4 +207,41 @@ TEST_F(ShippedLookupsTest, EveryUnitOfTheListHasACouncilInTheGenitive)
     EXPECT_EQ(GetCouncil(c, "0100000000").name, "");
 }
 
+// Towns and settlements whose council the KOATUU does not name are named by rule: names of
+// two words, names in -е, -є and -о, names with an apostrophe, the endings -ів, -івці and
+// -ани, and the names no rule fits, as their councils call themselves.
+TEST_F(ShippedLookupsTest, CouncilsMadeByRuleAreUkrainianAdjectives)
+{
+    app().programFolder = QCoreApplication::applicationDirPath();
+    LoadDictionaries(app());
+    const struct {
+        const char* koatuu;
+        const char* place;
+        const char* council;
+    } cases[] = {
+        {"1420911000", "Часів Яр", "Часовоярська міська"},
+        {"0121610400", "Старий Крим", "Старокримська міська"},
+        {"1413566200", "Велике Оріхове", "Великооріхівська селищна"},
+        {"4624555300", "Верхнє Синьовидне", "Верхньосиньовидненська селищна"},
+        {"4423810800", "Золоте", "Золотівська міська"},
+        {"2320910400", "Дніпрорудне", "Дніпрорудненська міська"},
+        {"3221055900", "Немішаєве", "Немішаївська селищна"},
+        {"2121255600", "Королево", "Королівська селищна"},
+        {"2120455400", "Батьово", "Батівська селищна"},
+        {"2122755500", "Чинадійово", "Чинадіївська селищна"},
+        {"6325110700", "Мерефа", "Мереф'янська міська"},
+        {"6321255400", "Ков'яги", "Ков'язька селищна"},
+        {"1413569800", "П'ятипілля", "П'ятипільська селищна"},
+        {"0722155300", "Голоби", "Голобська селищна"},
+        {"1820855300", "Гришківці", "Гришковецька селищна"},
+        {"6122655300", "Залізці", "Залозецька селищна"},
+        {"7322555400", "Лужани", "Лужанська селищна"},
+    };
+    for (const auto& c : cases) {
+        const QString koatuu = QString::fromLatin1(c.koatuu);
+        EXPECT_EQ(GetKoatuName(app(), koatuu), QString::fromUtf8(c.place)) << c.koatuu;
+        EXPECT_EQ(GetCouncil(app(), koatuu).name, QString::fromUtf8(c.council)) << c.place;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QGroupBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -45,6 +46,36 @@ TEST_F(PanelLayoutTest, EditorsFillThePaneAndScrollWhereTheyNeedMore)
         showIn(editor, QSize(200, 260));
         EXPECT_GE(form->height(), form->minimumSizeHint().height());
         EXPECT_TRUE(scroll()->verticalScrollBar()->isVisible() || scroll()->horizontalScrollBar()->isVisible());
+    }
+}
+
+// The adjacent-parcel editor in the attribute pane of a 1024-pixel-wide window 520, 640 and
+// 768 pixels high: no control lies over another, no caption is cut, and where the pane is
+// too short the editor scrolls as the others do.
+TEST_F(PanelLayoutTest, TheAdjacentParcelEditorScrollsInAShortPane)
+{
+    start();
+    const struct {
+        QSize pane;
+        bool scrolls;
+    } cases[] = {{QSize(279, 430), true}, {QSize(279, 550), true}, {QSize(279, 680), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pane.height());
+        showIn(Editor::Smejnik, c.pane);
+        auto* frame = smejnik()->findChild<QGroupBox*>(QStringLiteral("FraSmejnik"));
+        ASSERT_NE(frame, nullptr);
+        std::vector<QWidget*> shown;
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) shown.push_back(child);
+        ASSERT_GT(shown.size(), 20u);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " over " << shown[j]->objectName().toStdString();
+            if (auto* label = qobject_cast<QLabel*>(shown[i]))
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+        if (c.scrolls) EXPECT_TRUE(scroll()->verticalScrollBar()->isVisible());
     }
 }
 

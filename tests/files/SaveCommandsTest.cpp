@@ -138,6 +138,34 @@ TEST_F(SaveCommandsTest, SaveAsWithAnExtensionInCapitalsKeepsTheFormat)
     EXPECT_TRUE(QFileInfo::exists(path("Копія.in4")));
 }
 
+// The ending typed decides the format whatever filter the dialog showed, and the next Save
+// As shows the filter of that ending.
+TEST_F(SaveCommandsTest, SaveAsWritesTheFormatOfTheTypedEnding)
+{
+    const struct {
+        const char* typed;
+        int filterShown;
+        bool xml;
+        int filterAfter;
+    } cases[] = {{"typed4.xml", 2, true, 1}, {"typed1.in4", 1, false, 2}, {"typed2.Xml", 2, true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        app().colProjs->Clear();
+        const auto project = open(copy("two_documents.in4", "Квартал.in4"));
+        prompts.clear();
+        prompts.answerFile(path(typed), c.filterShown);
+        if (c.xml) prompts.answer(Answer::Yes);  // to writing the first of the two parcels
+        commands.SaveAs();
+        const QString written = path(c.xml ? typed.left(typed.size() - 3) + "xml" : typed);
+        EXPECT_EQ(project->iFullFileName(), written);
+        EXPECT_EQ(bytesOf(written).startsWith("<?xml"), c.xml);
+        EXPECT_FALSE(QFileInfo::exists(path(typed) + ".in4"));
+        EXPECT_FALSE(QFileInfo::exists(path(typed) + ".xml"));
+        EXPECT_EQ(app().dlgFiles.FilterIndex, c.filterAfter);
+    }
+}
+
 TEST_F(SaveCommandsTest, SaveAsStartsInTheFilesFolderWithItsType)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("проект")));

@@ -42,7 +42,7 @@ protected:
         MetricsEditorBinder::bind(window.get());
         editor = window->findChild<frmMetrics*>();
         editor->setOutlets(fakeOutlets());
-        window->resize(1200, 800);
+        window->resize(1800, 900);  // a client area wider than the editor's default
         window->show();
         editorItem()->trigger();
         app().hooks.redrawPlan = [this] { ++redraws; };

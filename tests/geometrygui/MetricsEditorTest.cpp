@@ -1,5 +1,8 @@
 #include <QFile>
+#include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -18,8 +21,9 @@ TEST_F(MetricsEditorTest, ToggleOpensAndClosesTheWindowAtItsDefaultSize)
     EXPECT_TRUE(app().flagMetrVisible);
     EXPECT_TRUE(editorButton()->isEnabled() && editorButton()->isChecked());
     EXPECT_EQ(editor->subWindow()->size(), QSize(Twips::toPixels(11400), Twips::toPixels(7005)));
-    editor->subWindow()->resize(100, 100);
-    EXPECT_GE(editor->subWindow()->width(), Twips::toPixels(10900));
+    // As narrow as a laptop's client area, not as short as nothing.
+    editor->subWindow()->resize(300, 100);
+    EXPECT_LE(editor->subWindow()->width(), 300);
     EXPECT_GE(editor->subWindow()->height(), Twips::toPixels(4000));
 
     editor->subWindow()->close();
@@ -64,6 +68,77 @@ TEST_F(MetricsEditorTest, KeptPlaceIsUsedAndTheMissingMarkKeepsTheDefault)
         if (QString::fromLatin1(c.top) != "777") {
             EXPECT_EQ(editor->subWindow()->pos(), c.expected.topLeft());
         }
+    }
+}
+
+// Narrower than its designed width, the window lays out to the width it has: the grid
+// takes the whole width with the inner contours below it, and every column keeps what its
+// header and values need. Narrower still, the grid scrolls, and the point's number and name
+// stay in view however far it is scrolled.
+TEST_F(MetricsEditorTest, ANarrowWindowKeepsTheNumberAndNameColumnsInView)
+{
+    show(squareParcel());
+    MetricsGrid* grid = editor->mGrid();
+    QScrollBar* across = grid->horizontalScrollBar();
+    auto* kept = grid->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+    ASSERT_NE(kept, nullptr);
+    for (const int width : {1100, 460, 300}) {
+        SCOPED_TRACE(width);
+        editor->subWindow()->resize(width, Twips::toPixels(7005));
+        QCoreApplication::processEvents();
+        const QPoint list = editor->lstKont()->mapTo(editor, QPoint(0, 0));
+        EXPECT_EQ(list.x() >= grid->geometry().right(), width == 1100);
+        EXPECT_EQ(list.y() >= grid->geometry().bottom(), width != 1100);
+        for (int column = 0; column < MetricsGridModel::ColumnCount; ++column) {
+            const int least = std::max(grid->horizontalHeader()->sectionSizeHint(column),
+                                       static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(column));
+            EXPECT_GE(grid->columnWidth(column), least) << column;
+        }
+        across->setValue(across->maximum());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kept->isVisible(), across->maximum() > 0);
+        if (kept->isVisible()) {
+            for (int column : {Column::Number, Column::Name}) EXPECT_EQ(kept->columnWidth(column), grid->columnWidth(column));
+            EXPECT_EQ(kept->mapTo(grid, QPoint(0, 0)).x(), grid->viewport()->x());
+            EXPECT_TRUE(kept->isColumnHidden(Column::North));
+        }
+        across->setValue(0);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(kept->isVisible());
+    }
+    EXPECT_GT(across->maximum(), 0);
+
+    // A click on the kept columns makes that cell current and brings the grid's own back.
+    across->setValue(across->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(kept->isVisible());
+    QTest::mouseClick(kept->viewport(), Qt::LeftButton, {}, kept->visualRect(kept->model()->index(2, Column::Name)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cursor(), qMakePair(3, int(Column::Name)));
+    EXPECT_EQ(across->value(), 0);
+    EXPECT_FALSE(kept->isVisible());
+}
+
+// In a grid too narrow for its columns, the cursor moved to any column, right to left or
+// left to right, shows that column whole beside the kept number and name.
+TEST_F(MetricsEditorTest, EveryColumnTheCursorReachesIsShownBesideTheKeptOnes)
+{
+    show(squareParcel());
+    MetricsGrid* grid = editor->mGrid();
+    editor->subWindow()->resize(300, Twips::toPixels(7005));
+    QCoreApplication::processEvents();
+    ASSERT_GT(grid->horizontalScrollBar()->maximum(), 0);
+    const int kept = grid->columnWidth(Column::Number) + grid->columnWidth(Column::Name);
+    std::vector<int> columns;
+    for (int column = Column::ColumnCount - 1; column > Column::Name; --column) columns.push_back(column);
+    for (int column = Column::Name + 1; column < Column::ColumnCount; ++column) columns.push_back(column);
+    for (const int column : columns) {
+        SCOPED_TRACE(column);
+        grid->setCursor(2, column);
+        QCoreApplication::processEvents();
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        EXPECT_GE(cell.left(), grid->horizontalScrollBar()->value() > 0 ? kept : 0);
+        EXPECT_LE(cell.right(), grid->viewport()->width());
     }
 }
 

@@ -471,7 +471,7 @@ TEST_F(LoadingIn4Test, BaseTextBecomesANewCurrentProject)
 {
     const auto previous = std::make_shared<mProj>(&app());
     app().curProj = previous;
-    const auto project = reader.addData("BL,\r\nBC=\"021\",\r\nSR,\r\nSC=\"1\",\r\n");
+    const auto project = reader.addData("BL,\r\nBC=\"021\",\r\nSR,\r\nSC=\"1\",\r\n").project;
     ASSERT_TRUE(project);
     EXPECT_EQ(app().curProj, project);
     EXPECT_EQ(project->iFullFileName(), "Данные_Базы.in4");
@@ -481,16 +481,20 @@ TEST_F(LoadingIn4Test, BaseTextBecomesANewCurrentProject)
     EXPECT_FALSE(reader.Busy());
 
     // Only CR LF ends a line here: an LF text is one line, before any section.
-    const auto oneLine = reader.addData("BL,\nBC=\"022\",\n");
-    ASSERT_TRUE(oneLine);
-    EXPECT_EQ(oneLine->BC_KvartalCadastr, "");
+    const In4Opening::BaseText oneLine = reader.addData("BL,\nBC=\"022\",\n");
+    ASSERT_TRUE(oneLine.project);
+    EXPECT_EQ(oneLine.project->BC_KvartalCadastr, "");
+    // What could not be placed goes to the base's report, not to a message of its own.
+    ASSERT_EQ(oneLine.unplaced.size(), 1);
+    EXPECT_TRUE(oneLine.unplaced[0].endsWith("стоит до первого раздела")) << oneLine.unplaced[0].toStdString();
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 TEST_F(LoadingIn4Test, AFailedBaseTextRestoresTheCurrentProject)
 {
     const auto previous = std::make_shared<mProj>(&app());
     app().curProj = previous;
-    EXPECT_FALSE(reader.addData("BL,\r\nCL,\r\n"));
+    EXPECT_FALSE(reader.addData("BL,\r\nCL,\r\n").project);
     EXPECT_EQ(app().curProj, previous);
     EXPECT_FALSE(reader.Busy());
     EXPECT_EQ(lastMessage(), QStringLiteral("Ошибка открытия файла\nугодье (CL) раньше первого участка (SR)"));

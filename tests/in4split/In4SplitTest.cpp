@@ -92,6 +92,26 @@ TEST_F(In4SplitTest, EachDocumentIsDeterminedByItsPosition)
     EXPECT_EQ(neighboursIn(outcome.written[1]), (QStringList{"землі гр.Коваль Г.П.", ""}));
 }
 
+// Parcels left with two points each: their adjacency cannot be determined. The split says
+// so once, with the reason and the documents, rather than a message box per document, and
+// still writes every file.
+TEST_F(In4SplitTest, AnAdjacencyThatFailsForSeveralDocumentsIsReportedOnce)
+{
+    addDocument({{0, 0}, {0, 10}}, "Іваненко Іван Іванович");
+    addDocument({{10, 0}, {10, 10}, {20, 10}, {20, 0}}, "Коваль Ганна Петрівна");
+    addDocument({{20, 0}, {20, 10}}, "Шевченко Тарас Григорович");
+    prompts.clear();
+    const In4Split::Outcome outcome = split();
+    EXPECT_TRUE(prompts.texts().filter(QStringLiteral("DefineSmeg")).isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(outcome.written.size(), 3);
+    ASSERT_EQ(outcome.adjacencyFailures.size(), 1u);
+    EXPECT_EQ(outcome.adjacencyFailures[0].first, QStringLiteral("у контура участка меньше трёх точек"));
+    EXPECT_EQ(outcome.adjacencyFailures[0].second, (QStringList{"D_00001", "D_00003"}));
+    EXPECT_EQ(outcome.report().count(QStringLiteral("DefineSmeg")), 1);
+    EXPECT_TRUE(outcome.report().contains(
+        QStringLiteral("Ошибка в модуле DefineSmeg: у контура участка меньше трёх точек (документы: D_00001, D_00003)")));
+}
+
 TEST_F(In4SplitTest, TheProjectKeepsItsNameAndModifiedStateAndGetsNoSideFiles)
 {
     threeInARow();

@@ -142,9 +142,12 @@ TEST(In4TextSinkSaveTest, WritesTheBytesAndReplacesAnOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old content that is longer than the new one\r\n");
     }
-    In4TextSink sink;
-    sink.line(QStringLiteral("BL,"));
-    EXPECT_EQ(sink.saveTo(path), QString());
+    {
+        AtomicFile file(path);
+        In4TextSink sink(file);
+        sink.line(QStringLiteral("BL,"));
+        EXPECT_EQ(sink.finish(), QString());
+    }
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("BL,\r\n"));
@@ -159,27 +162,24 @@ void fillWithPoints(In4TextSink& sink, int lines)
                    QStringLiteral("0.00"), i == lines);
 }
 
-// A sink streaming into a file writes what a sink that keeps its bytes would save, and the
-// file takes the target's place only when the sink finishes.
+// A sink streaming into a file writes what a sink that keeps its bytes holds, and the file
+// takes the target's place only when the sink finishes.
 TEST(In4TextSinkSaveTest, AStreamingSinkWritesTheSameBytesOnlyWhenItFinishes)
 {
     for (const int lines : {3, 20000}) {
         QTemporaryDir dir;
-        const QString kept = dir.filePath(QStringLiteral("kept.in4"));
         const QString streamed = dir.filePath(QStringLiteral("streamed.in4"));
         In4TextSink keeping;
         fillWithPoints(keeping, lines);
-        ASSERT_EQ(keeping.saveTo(kept), QString());
 
         AtomicFile file(streamed);
         In4TextSink streaming(file);
         fillWithPoints(streaming, lines);
         EXPECT_FALSE(QFile::exists(streamed));
         EXPECT_EQ(streaming.finish(), QString());
-        QFile keptFile(kept);
         QFile streamedFile(streamed);
-        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly) && streamedFile.open(QIODevice::ReadOnly));
-        EXPECT_EQ(streamedFile.readAll(), keptFile.readAll()) << lines << " lines";
+        ASSERT_TRUE(streamedFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(streamedFile.readAll(), keeping.bytes()) << lines << " lines";
     }
 }
 
@@ -211,10 +211,11 @@ TEST(In4TextSinkSaveTest, AFailedWriteNamesTheFileAndKeepsWhatWasThere)
     const QString missingFolder = dir.filePath(QStringLiteral("нет/Квартал.in4"));
     const QString folderInTheWay = dir.filePath(QStringLiteral("Папка.in4"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Папка.in4")));
-    In4TextSink sink;
-    sink.line(QStringLiteral("BL,"));
     for (const QString& path : {missingFolder, folderInTheWay}) {
-        const QString error = sink.saveTo(path);
+        AtomicFile file(path);
+        In4TextSink sink(file);
+        sink.line(QStringLiteral("BL,"));
+        const QString error = sink.finish();
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
     }
     EXPECT_TRUE(QFileInfo(folderInTheWay).isDir());

@@ -55,6 +55,27 @@ TEST_F(ZoomTest, ZoomToAllFitsTheParcelsOfAllProjects)
     EXPECT_NEAR(centre.y(), 150, 1e-9);
 }
 
+// Beside a real parcel: a parcel without points yet, and a project of placeholder
+// coordinates near 0 spanning less than a metre. The view fits the real parcel; alone,
+// the placeholder project is still shown.
+TEST_F(ZoomTest, ZoomToAllLeavesOutParcelsWithoutPointsAndProjectsThatSpanNoMetre)
+{
+    addParcel(*project, {{5540000, 4254000}, {5540050, 4254000}, {5540050, 4254050}, {5540000, 4254050}});
+    project->colPolygons.Add();
+    const auto placeholder = open();
+    addParcel(*placeholder, {{-0.005, -0.008}, {0.005, -0.008}, {0.005, 0.008}, {-0.005, 0.008}});
+    canvas.cmndViewZoomAll();
+    EXPECT_EQ(canvas.WinExtX, 55);
+    EXPECT_NEAR(viewCentre().x(), 5540025, 1);
+    EXPECT_NEAR(viewCentre().y(), 4254025, 1);
+
+    project->colPolygons.Clear();
+    canvas.cmndViewZoomAll();
+    EXPECT_EQ(canvas.WinExtX, 0.1);
+    EXPECT_NEAR(viewCentre().x(), 0, 0.1);
+    EXPECT_NEAR(viewCentre().y(), 0, 0.1);
+}
+
 TEST_F(ZoomTest, ZoomInAndOutStayWithinTheirLimits)
 {
     const struct {

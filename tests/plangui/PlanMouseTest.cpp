@@ -125,6 +125,11 @@ TEST_F(PlanMouseTest, ReadOutShowsTheCursorOrTheHoveredPoint)
     EXPECT_EQ(state().lPoint, point);
     moveTo(onPicture(100.25, 30.5) + QPoint(1, 0));
     EXPECT_EQ(plan->statusPanel()->text(), decimals("30.500 : 100.250 назв. опора"));
+    // Without a description, the name the grid and the labels show: the point's number.
+    point->xml_Desc.clear();
+    point->xml_NM = "17";
+    moveTo(onPicture(100.25, 30.5));
+    EXPECT_EQ(plan->statusPanel()->text(), decimals("30.500 : 100.250 назв. 17"));
     moveTo(onPicture(80, 150));
     moveTo(onPicture(80, 150));
     EXPECT_EQ(state().lPoint, nullptr);

@@ -160,10 +160,19 @@ TEST_F(PlanTransformCommandsTest, AlignLandsTheSourcesOnTheTargetLine)
     EXPECT_FALSE(other->iPrModify());
 }
 
+// The hint window guides the picks and closes when the measurement is over; the distance
+// stays in the status bar.
 TEST_F(PlanTransformCommandsTest, MeasureShowsTheDistanceWithTheCoordinateFormat)
 {
     app().settings.okrCoord = QStringLiteral("0.00");
-    run("izmerRast", {clickAt(20, 120), clickAt(50, 160)});
+    bool hintShownWhilePicking = false;
+    const Step secondPick = [&, pick = clickAt(50, 160)] {
+        hintShownWhilePicking = hint() && hint()->isVisible();
+        pick();
+    };
+    run("izmerRast", {clickAt(20, 120), secondPick});
+    EXPECT_TRUE(hintShownWhilePicking);
+    EXPECT_FALSE(hint()->isVisible());
     EXPECT_EQ(hint()->commandText(), QStringLiteral("Измерение расстояния"));
     EXPECT_EQ(hintText(), lines({"Укажите исходную точку:", "X1 = 20,00 : Y1 = 120,00",
                                  "Укажите конечную точку:", "X2 = 50,00 : Y2 = 160,00", "Расстояние = 50,00 м"}));
@@ -176,6 +185,7 @@ TEST_F(PlanTransformCommandsTest, MeasureShowsTheDistanceWithTheCoordinateFormat
         run("izmerRast", steps);
         EXPECT_TRUE(hintText().endsWith(QStringLiteral("\r\nОтмена операции")));
         EXPECT_TRUE(plan->distancePanel()->text().isEmpty());
+        EXPECT_FALSE(hint()->isVisible());
     }
 }
 

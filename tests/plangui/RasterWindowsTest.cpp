@@ -137,7 +137,7 @@ TEST_F(RasterManagerTest, RowsFollowTheContainer)
     ASSERT_EQ(manager.RastrGrid->rowCount(), 2);
     EXPECT_EQ(manager.RastrGrid->item(0, 0)->data(Qt::UserRole).toString(), "UNCHECK");
     EXPECT_EQ(text(manager, 0, 3), "Не Отображается");
-    EXPECT_EQ(text(manager, 1, 2), "");
+    EXPECT_EQ(text(manager, 1, 2), "Google (в памяти)");  // the tile raster, not saved yet
 
     manager.RastrGridSelect(0, 2);
     EXPECT_EQ(contRastr().ActiveRastrGuid(), "r1");
@@ -165,6 +165,7 @@ TEST_F(RasterManagerTest, SaveNeedsAChosenRowAndShowsTheNewPath)
     prompts.answerFile(target, 3);
     button(manager, "save")->trigger();
     EXPECT_EQ(prompts.shown().back().title, "Сохранить растр с привязкой");
+    EXPECT_EQ(prompts.shown().back().file.proposedName, "Google");
     EXPECT_EQ(prompts.shown().back().file.filter,
               "Файлы tiff (*.tif)|*.tif|Файлы jpg  (*.jpg)|*.jpg|Файлы png  (*.png)|*.png");
     EXPECT_EQ(text(manager, 0, 2), target + ".png");

@@ -108,6 +108,31 @@ TEST_F(ShpImportTest, PolygonsMeetRecordsByPositionOnly)
               QStringList({"Записи, фигуры которых не полигоны, загружены без контура: 1 (мультипатч и прочие: 1)."}));
 }
 
+// A polygon whose rings make no sound contour is not given to its record's parcel: the parcel
+// keeps the table's area and no contour, and the import names the records by their flaw.
+TEST_F(ShpImportTest, FlawedPolygonsAreToldByRecordAndLeaveTheirParcelsAsTheTableSays)
+{
+    const Ring twoPoints = {{0, 0}, {10, 0}, {0, 0}};
+    const Ring bowTie = {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}};
+    writeTable(path("t.dbf"), {{"SC"}, {"AS"}}, {{"1", "0.01"}, {"2", "0.5"}, {"3", "0.6"}, {"4", "0.7"}, {"5", "0.8"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 10)}), polygon({}), polygon({twoPoints}), polygon({bowTie}),
+                                polygon({square(40, 0, 10), bowTie})});
+    const auto project = importTable("t.dbf");
+    ASSERT_EQ(project->colPolygons.Count(), 5);
+    EXPECT_EQ(parcel(1).ColMetric.size(), 5);
+    const double tableAreas[] = {0.5, 0.6, 0.7, 0.8};
+    for (int record = 2; record <= 5; ++record) {
+        EXPECT_TRUE(parcel(record).ColMetric.isEmpty()) << record;
+        EXPECT_DOUBLE_EQ(parcel(record).AS_PlosadUch, tableAreas[record - 2]) << record;
+    }
+    EXPECT_EQ(project->colPoints.Count(), 4);
+    EXPECT_EQ(messages(),
+              QStringList({"Полигоны без точек не загружены (записи: 2).\n"
+                           "Полигоны без площади (меньше трёх точек или все точки на одной прямой) не загружены "
+                           "(записи: 3).\n"
+                           "Полигоны с самопересечением контура не загружены (записи: 4, 5)."}));
+}
+
 // Polygons beyond the last record add nothing, and the import still ends with the views.
 TEST_F(ShpImportTest, PolygonsWithoutARecordAreSkippedAndCounted)
 {

@@ -216,6 +216,25 @@ TEST_F(ShpIn4ConverterTest, QuarterAndParcelAreasComeFromDasAndPolygonsOnly)
     }
 }
 
+// A record whose rings make no sound contour is written without one, told by its row.
+TEST_F(ShpIn4ConverterTest, FlawedPolygonsAreWrittenWithoutAContourAndTold)
+{
+    const Ring twoPoints = {{0, 0}, {10, 0}, {0, 0}};
+    const Ring bowTie = {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}};
+    writeTable(path("t.dbf"), kColumns, {{"", "", "", "1"}, {"", "", "", "2"}, {"", "", "", "3"}, {"", "", "", "4"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 1)}), polygon({}), polygon({twoPoints}), polygon({bowTie})});
+    KeptProjects kept;
+    const LoadingShp::In4Run run = reader().ReadSHPfExpToin4(path("t.shp"), kept, false);
+    ASSERT_EQ(kept.projects.size(), 4u);
+    EXPECT_EQ(kept.projects[0]->colPolygons.Item(1)->ColMetric.size(), 5);
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(kept.projects[i]->colPolygons.Item(1)->ColMetric.isEmpty()) << i;
+    EXPECT_EQ(run.notices,
+              QStringList({"Полигоны без точек не загружены (записи: 2).",
+                           "Полигоны без площади (меньше трёх точек или все точки на одной прямой) не загружены "
+                           "(записи: 3).",
+                           "Полигоны с самопересечением контура не загружены (записи: 4)."}));
+}
+
 // IN4 has no inner contours: the contour is the outer ring alone, and the run says so; a
 // further outer ring is a parcel of its own in the record's file.
 TEST_F(ShpIn4ConverterTest, HolesAreToldAndFurtherPartsBecomeParcelsOfTheRecordsFile)

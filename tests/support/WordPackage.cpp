@@ -1,5 +1,8 @@
 #include "support/WordPackage.h"
 
+#include <pugixml.hpp>
+
+#include "platform/wordproc/DocxText.h"
 #include "platform/wordproc/ZipPackage.h"
 
 namespace WordPackage {
@@ -44,6 +47,19 @@ QByteArray paragraphs(const QStringList& texts)
     QByteArray xml;
     for (const QString& text : texts) xml += R"(<w:p><w:r><w:t xml:space="preserve">)" + escaped(text) + "</w:t></w:r></w:p>";
     return xml;
+}
+
+QStringList paragraphTexts(const QString& docx)
+{
+    ZipPackage package;
+    pugi::xml_document xml;
+    if (!package.load(docx)) return {};
+    const QByteArray* main = package.data(QStringLiteral("word/document.xml"));
+    if (!main || !xml.load_buffer(main->constData(), std::size_t(main->size()))) return {};
+    QStringList texts;
+    DocxText::forEachParagraph(xml.document_element().child("w:body"),
+                               [&](pugi::xml_node paragraph) { texts << DocxText::plainText(paragraph); });
+    return texts;
 }
 
 }  // namespace WordPackage

@@ -15,4 +15,8 @@ bool write(const QString& path, const QByteArray& bodyXml);
 // One paragraph of one run per text.
 QByteArray paragraphs(const QStringList& texts);
 
+// The texts of the main part's paragraphs of a saved document, as they read; empty when the
+// package or its main part cannot be read.
+QStringList paragraphTexts(const QString& docx);
+
 }  // namespace WordPackage

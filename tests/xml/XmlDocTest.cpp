@@ -1,6 +1,12 @@
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/text/Cp1251.h"
 #include "platform/xml/XmlDoc.h"
@@ -111,13 +117,47 @@ TEST(XmlDocParsing, NeverLoadsDtdsOrEntities)
     EXPECT_FALSE(doc.saveBytes().contains("DOCTYPE"));
 }
 
-TEST(XmlDocParsing, DropsWhitespaceOnlyText)
+// Blanks that lay the markup out go; blanks on one line that are an element's only text
+// are its value, as a file written elsewhere may give a name of one blank.
+TEST(XmlDocParsing, DropsLayoutButKeepsBlankValues)
 {
     XmlDoc doc;
-    ASSERT_TRUE(doc.loadBytes("<R>\n  <A>   </A>\n  <B> x </B>\n</R>"));
+    ASSERT_TRUE(doc.loadBytes("<R>\n  <A>   </A>\n  <B> x </B>\n  <C>\n  </C>\n  <D> <E/> </D>\n  <F>\t</F>\n"
+                              "  <G>two\nlines</G>\n</R>"));
     EXPECT_EQ(XmlOps::name(doc.root().first_child()), "A");
-    EXPECT_FALSE(XmlOps::selectSingle(doc.root(), "A").first_child());
+    EXPECT_EQ(textAt(doc, "A"), "   ");
     EXPECT_EQ(textAt(doc, "B"), " x ");
+    EXPECT_FALSE(XmlOps::selectSingle(doc.root(), "C").first_child());
+    EXPECT_EQ(XmlOps::name(XmlOps::selectSingle(doc.root(), "D").first_child()), "E");
+    EXPECT_FALSE(XmlOps::selectSingle(doc.root(), "D").first_child().next_sibling());
+    EXPECT_EQ(textAt(doc, "F"), "\t");
+    EXPECT_EQ(textAt(doc, "G"), "two\nlines");
+    ASSERT_TRUE(doc.loadBytes("<R>\n  <A/>\n</R>"));
+    EXPECT_FALSE(doc.root().first_child().next_sibling());
+}
+
+// The elements of a file the user opened are the file's; those the program makes, and
+// those of another tree, are not. One the program emptied is no longer as the file held it.
+TEST(XmlDocFile, TellsTheFilesElementsFromTheProgramsOwn)
+{
+    XmlDoc doc;
+    ASSERT_TRUE(doc.loadBytes("<R><A>1</A><B/><C><D/></C></R>"));
+    const XmlElem a = XmlOps::selectSingle(doc.root(), "A");
+    EXPECT_FALSE(doc.heldByFile(a));
+    doc.takeTreeAsFile();
+    const XmlElem b = XmlOps::selectSingle(doc.root(), "B");
+    const XmlElem made = doc.root().append_child("E");
+    EXPECT_TRUE(doc.heldByFile(a));
+    EXPECT_TRUE(doc.heldByFile(XmlOps::selectSingle(doc.root(), "C/D")));
+    EXPECT_FALSE(doc.heldByFile(made));
+    EXPECT_TRUE(doc.keepsWhatFileHeld(b));
+    EXPECT_TRUE(doc.keepsWhatFileHeld(a));
+    XmlOps::setText(a, QString());
+    EXPECT_FALSE(doc.keepsWhatFileHeld(a));
+    XmlOps::setText(b, QStringLiteral("2"));
+    EXPECT_TRUE(doc.keepsWhatFileHeld(b));
+    ASSERT_TRUE(doc.loadBytes("<R><A>1</A></R>"));
+    EXPECT_FALSE(doc.heldByFile(XmlOps::selectSingle(doc.root(), "A")));
 }
 
 TEST(XmlDocLoad, BrokenOrMissingFileLeavesTheDocumentAsItWas)
@@ -143,13 +183,13 @@ struct StrictCase {
     int offset;
 };
 
-// What the parser alone would let through: each refused with its reason and the byte of
-// the file where it stands, and the document keeps what it held.
-TEST(XmlDocLoad, RefusesWhatIsNotWellFormed)
+// What the parser alone would let through: each with its reason and the byte of the file
+// where it stands.
+std::vector<StrictCase> notWellFormed()
 {
     const QByteArray utf8Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     const QByteArray cp1251Declaration = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
-    const StrictCase cases[] = {
+    return {
         {"invalid UTF-8 at the start", "\xC0<R/>", "UTF-8", 0},
         {"invalid UTF-8 in a text", "<R>Ж\xD0</R>", "UTF-8", 5},
         {"invalid UTF-8 at the end", "<R/>\xE2\x82", "UTF-8", 4},
@@ -188,8 +228,21 @@ TEST(XmlDocLoad, RefusesWhatIsNotWellFormed)
         {"entity the document type declares", "<!DOCTYPE R [<!ENTITY x \"abc\">]><R>&x;</R>", "неизвестная сущность &x;",
          35},
         {"unclosed root", "<R><A/>", "документ не завершён", 7},
+        {"attribute without a value on the root", "<R a/>", "атрибут a без значения", 3},
+        {"attribute without a value before another", "<R a b='1'/>", "атрибут a без значения", 3},
+        {"standalone neither yes nor no", "<?xml version=\"1.0\" standalone=\"maybe\"?><R/>",
+         "standalone может быть только yes или no", 0},
+        {"declaration in capitals", "<?XML version=\"1.0\"?><R/>", "объявление XML пишется строчными", 0},
     };
-    for (const StrictCase& c : cases) {
+}
+
+// Each refused with its reason in the program's words, never the words of Qt's reader,
+// and the document keeps what it held.
+void expectRefusals()
+{
+    static const QRegularExpression readersWords(
+        QStringLiteral("Expected|Unexpected|expected|invalid|Invalid|not |Premature|accepts|must|Ожидал|ожидал|Неверн|неверн"));
+    for (const StrictCase& c : notWellFormed()) {
         XmlDoc doc;
         ASSERT_TRUE(doc.loadBytes("<Old/>"));
         QString error;
@@ -197,8 +250,26 @@ TEST(XmlDocLoad, RefusesWhatIsNotWellFormed)
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << c.label << ": " << error.toStdString();
         EXPECT_TRUE(error.contains(QStringLiteral("смещение %1 байт").arg(c.offset))) << c.label << ": "
                                                                                        << error.toStdString();
+        EXPECT_FALSE(error.contains(readersWords)) << c.label << ": " << error.toStdString();
         EXPECT_EQ(XmlOps::name(doc.root()), "Old") << c.label;
     }
+}
+
+TEST(XmlDocLoad, RefusesWhatIsNotWellFormed)
+{
+    expectRefusals();
+}
+
+// The program installs Qt's own Russian texts: the reader then words its faults in
+// Russian, and the reasons stay the program's all the same.
+TEST(XmlDocLoad, RefusesWhatIsNotWellFormedWithQtsRussianTexts)
+{
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&russian));
+    expectRefusals();
+    QCoreApplication::removeTranslator(&russian);
 }
 
 TEST(XmlDocLoad, AcceptsWellFormedMarkupAroundTheRoot)

@@ -102,7 +102,8 @@ TEST(XmlNodeEmptyTest, EmptyUnlessSomeChildHoldsText)
         {"<R><A/><B><C/></B></R>", true},
         {"<R><A><B>0</B></A></R>", false},
         {"<R>x</R>", false},
-        {"<R><A/><B> </B></R>", true},  // whitespace-only text is dropped when read
+        {"<R><A/><B>\n  </B></R>", true},  // blanks with a line end lay the markup out
+        {"<R><A/><B> </B></R>", false},     // a blank on one line is a value
     };
     for (const auto& [xml, empty] : cases) {
         XmlDoc doc;

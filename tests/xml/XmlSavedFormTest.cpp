@@ -40,6 +40,10 @@ void fill(XmlDoc& doc)
     text(joined, pugi::node_pcdata, "a\r");
     text(joined, pugi::node_pcdata, "\nb\rc");
     text(root.append_child("Blank"), pugi::node_pcdata, " \t\r\n");
+    text(root.append_child("OneBlank"), pugi::node_pcdata, " ");
+    XmlElem blankBeside = root.append_child("BlankBeside");
+    text(blankBeside, pugi::node_pcdata, " ");
+    blankBeside.append_child("Inner");
     text(root.append_child("Empty"), pugi::node_pcdata, "");
     XmlElem mixed = root.append_child("Mixed");
     text(mixed, pugi::node_pcdata, "x");

@@ -79,8 +79,9 @@ TEST_F(MetricReferencesTest, EveryReferenceNamesAWrittenPointOrPolyline)
         ASSERT_EQ(polylines.size(), ulids.size());
         for (const QString& ulid : texts(file, "Blocks//Line/ULID")) EXPECT_TRUE(polylines.contains(ulid)) << ulid.toStdString();
 
-        // The marked point on a contour is named; the one off every contour is not.
-        EXPECT_EQ(texts(file, "MetricInfo/ControlPoint/P"), QStringList{"3"});
+        // The marked point on a contour is named; the one off every contour is not. The
+        // file names at least two: the first other point of the list joins it.
+        EXPECT_EQ(texts(file, "MetricInfo/ControlPoint/P"), (QStringList{"3", "1"}));
     }
 }
 

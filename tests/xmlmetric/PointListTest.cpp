@@ -111,7 +111,9 @@ TEST_F(PointListTest, ControlPointsNameOnlyWrittenPoints)
         {"two points", 2, {}, false, {"1", "2"}},
         {"many points", 5, {}, false, {"1", "2", "3"}},
         {"marked points in pool order", 5, {3, 1}, false, {"2", "4"}},
-        {"a marked point off every contour", 5, {4}, true, {"5"}},
+        {"a marked point off every contour", 5, {4}, true, {"5", "1"}},
+        {"one marked point, joined by the first other", 5, {0}, false, {"1", "2"}},
+        {"one marked point of two", 2, {1}, false, {"2", "1"}},
         {"only a marked point off every contour", 2, {}, true, {"1", "2"}},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,12 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
+#include "In4CannotCarry.h"
+#include "SchemaErrorsHeld.h"
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
 #include "app/In4Opening.h"
@@ -47,25 +50,6 @@ const char* const kIn4Carries[] = {
     "count(//Subleases/SubleaseInfo)", "count(//Restrictions/RestrictionInfo)",
 };
 
-// The schema errors a file that went through IN4 may have beyond the direct save's,
-// each for what IN4 cannot carry: the element xmllint names and a part of its message.
-const std::pair<const char*, const char*> kIn4CannotCarry[] = {
-    {"Chief", "EDRPOU, TaxNumber"},                    // the executor's code
-    {"ParcelLocation", "Urban, Rural"},                // the relation to a settlement
-    {"StreetType", "minLength"},                       // the type of the parcel's street
-    {"PassportIssuedDate", "xs:date"},                 // a passport's date and authority
-    {"TechnicalDocumentationInfo", "DocumentList"},    // the list of documents
-    {"LeaseAgreement", "LeaseTerm"},                   // the lease term
-    {"Externals", "SubleaseTerm"},                     // the sublease term
-    {"RestrictionEntitlement", "DocumentName"},        // the restriction's document
-    {"Payment", "Beneficiaries"},                      // its beneficiaries
-    {"Proprietor", "NaturalPerson, LegalEntity"},      // whether a neighbour is a person
-    {"Proprietor", "AdjacentBoundary"},                // a neighbour's line on placeholder points
-    {"PointInfo", "Point"},                            // placeholder points
-    {"Polyline", "PL"},
-    {"ControlPoint", "P"},
-    {"Externals", "Boundary"},
-};
 
 // Placeholder points that no contour names: the IN4 text has no point to carry them.
 const char* const kPlaceholderMetric[] = {"count(//Point)", "//Point[2]/X", "//Point[2]/Y"};
@@ -77,14 +61,37 @@ bool placeholderMetric(const QString& file, const char* carried)
                           [&](const char* metric) { return qstrcmp(metric, carried) == 0; });
 }
 
-bool in4CannotCarry(const QString& error)
+// The names of the children xmllint says an element lacks or expects instead.
+QSet<QString> expectedNames(const QString& error)
 {
-    for (const auto& [element, message] : kIn4CannotCarry) {
-        if (error.contains(QStringLiteral("Element '%1'").arg(QLatin1String(element)))
-            && error.contains(QLatin1String(message)))
-            return true;
-    }
-    return false;
+    const qsizetype at = error.indexOf(QLatin1String("Expected is"));
+    const qsizetype open = at < 0 ? -1 : error.indexOf(u'(', at);
+    if (open < 0) return {};
+    static const QRegularExpression name(QStringLiteral("[A-Za-z_]+"));
+    QSet<QString> names;
+    for (const QRegularExpressionMatch& match : name.globalMatch(error.mid(open))) names.insert(match.captured());
+    return names;
+}
+
+// Whether the error is one the file holds: the same message, or a lack of required
+// children the file had already: told on another element (the one that follows it in
+// the file, the parent once the save has left out what followed) or with fewer names,
+// of a child the file gave invalid (the save leaves an empty one out), or of children
+// the file has nowhere (shown once the template filled a lack before it).
+bool heldAlready(const QSet<QString>& held, const QByteArray& file, const QString& error)
+{
+    if (held.contains(error)) return true;
+    const QSet<QString> lack = expectedNames(error);
+    if (lack.isEmpty()) return false;
+    const bool told = std::any_of(held.begin(), held.end(), [&](const QString& h) {
+        const QSet<QString> heldLack = expectedNames(h);
+        const bool wrongItself = lack.size() == 1 && h.startsWith(QStringLiteral("element %1:").arg(*lack.begin()));
+        return wrongItself || (!heldLack.isEmpty() && heldLack.contains(lack));
+    });
+    return told || std::none_of(lack.begin(), lack.end(), [&](const QString& name) {
+        const QByteArray open = '<' + name.toUtf8();
+        return file.contains(open + '>') || file.contains(open + ' ') || file.contains(open + "/>");
+    });
 }
 
 }  // namespace
@@ -96,21 +103,50 @@ protected:
         return QDir(kExchangeFiles).entryList({QStringLiteral("*.xml")}, QDir::Files);
     }
 
-    static QString fixture(const QString& name) { return QDir(kExchangeFiles).filePath(name); }
-
-    static QSet<QString> errorSet(const QString& file)
+    // Every exchange file of the tests: those written by other programs and those the
+    // reader's, editors' and checks' tests read, by their path.
+    static QStringList everyExchangeFile()
     {
-        const auto errors = schemaErrors(file);
-        EXPECT_TRUE(errors) << "xmllint or the schema is missing";
-        QSet<QString> set;
-        for (const QString& error : errors.value_or(QStringList{QStringLiteral("no xmllint")})) set.insert(withoutPlace(error));
-        return set;
+        QStringList files;
+        QDirIterator found(QStringLiteral(SARTOL_TEST_DATA), {QStringLiteral("*.xml")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString file = found.next();
+            if (readFile(file).contains("<UkrainianCadastralExchangeFile")) files << file;
+        }
+        files.sort();
+        return files;
     }
 
-    // Opens the fixture and saves it as name; the saved bytes.
-    QByteArray openAndSave(const QString& fixtureName, const QString& name)
+    // The errors a file holds, those xmllint shows only once the save has set its
+    // sections in order included (SchemaErrorsHeld).
+    QSet<QString> errorsTheFileHolds(const QString& file)
     {
-        const auto read = reader.OpenXml(fixture(fixtureName), &outcome);
+        return SchemaErrorsHeld::of(readFile(file), [this](const QByteArray& bytes) { return errorsOfBytes(bytes); });
+    }
+
+    QStringList errorsOfBytes(const QByteArray& bytes)
+    {
+        const QString copy = path(QStringLiteral("unmasked.xml"));
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly)) return {QStringLiteral("not written")};
+        out.write(bytes);
+        out.close();
+        return schemaErrors(copy).value_or(QStringList{QStringLiteral("no xmllint")});
+    }
+
+    // A name for the saved copy of a test file: its folder and name.
+    static QString savedName(const QString& file)
+    {
+        return QFileInfo(file).dir().dirName() + u'_' + QFileInfo(file).fileName();
+    }
+
+    static QString fixture(const QString& name) { return QDir(kExchangeFiles).filePath(name); }
+
+    // Opens the file and saves it as name; the saved bytes.
+    QByteArray openAndSave(const QString& file, const QString& name)
+    {
+        const auto read = reader.OpenXml(QFileInfo(file).isAbsolute() ? file : fixture(file), &outcome);
         EXPECT_TRUE(read) << outcome.error.toStdString();
         if (!read) return {};
         const QByteArray saved = saveXml(name);
@@ -118,16 +154,25 @@ protected:
         return saved;
     }
 
-    // Opens the fixture, saves it as IN4, opens that and saves it as name; the bytes.
-    QByteArray throughIn4(const QString& fixtureName, const QString& name)
+    // Opens the file, saves it as IN4, opens that and saves it as name; the bytes.
+    QByteArray throughIn4(const QString& file, const QString& name)
     {
-        if (!reader.OpenXml(fixture(fixtureName), &outcome)) return {};
+        if (!reader.OpenXml(QFileInfo(file).isAbsolute() ? file : fixture(file), &outcome)) return {};
         QString in4 = path(name + QStringLiteral(".in4"));
         const SavingIn4::Outcome written = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, in4);
         EXPECT_TRUE(written.ok()) << written.error.toStdString();
         project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4);
         EXPECT_TRUE(project);
         return project ? saveXml(name) : QByteArray();
+    }
+
+    // A value as the IN4 text carries it: a coordinate with the two decimals the program
+    // writes there.
+    static QString carriedValue(const QByteArray& file, const char* path)
+    {
+        const QString value = valueAt(file, QLatin1String(path));
+        if (!QLatin1String(path).startsWith(QLatin1String("//Point[")) || value.isEmpty()) return value;
+        return QString::number(value.toDouble(), 'f', 2);
     }
 
     static QString valueAt(const QByteArray& xml, const QString& path)
@@ -137,18 +182,24 @@ protected:
     }
 };
 
-// Files written by other programs, valid or not: saving what was read adds no error that
-// the file did not have already (the same message for the same element).
+// Every exchange file of the tests, valid or not, opened and saved with the zone
+// numbered as the program starts: the save adds no schema error the file did not hold
+// already (the same message for the same element).
 TEST_F(ExchangeFilesRoundTripTest, OpenAndSaveAddsNoSchemaError)
 {
-    const QStringList names = exchangeFiles();
-    ASSERT_GE(names.size(), 4);
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const QSet<QString> before = errorSet(fixture(name));
-        openAndSave(name, name);
-        for (const QString& error : errorSet(path(name)))
-            EXPECT_TRUE(before.contains(error)) << error.toStdString();
+    app().settings.flag1051 = ModelSettings().flag1051;
+    const QStringList files = everyExchangeFile();
+    ASSERT_GE(files.size(), 10);
+    QStringList saved;
+    for (const QString& file : files) {
+        openAndSave(file, savedName(file));
+        saved << path(savedName(file));
+    }
+    const QHash<QString, QSet<QString>> errors = schemaErrorsOfEach(saved);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QSet<QString> held = errorsTheFileHolds(file);
+        for (const QString& error : errors.value(path(savedName(file)))) EXPECT_TRUE(held.contains(error)) << error.toStdString();
     }
 }
 
@@ -187,6 +238,29 @@ TEST_F(ExchangeFilesRoundTripTest, ASaveKeepsWhatTheFileHeld)
         {"leases_and_restrictions.xml", "//RestrictionTerm/Permanent", "безстроково"},
         {"leases_and_restrictions.xml", "//InfoLandWork/Executor/Executor/ExecutorName/FirstName", "Ім'я Друге"},
         {"leases_and_restrictions.xml", "//LeaseAgreement/Rent/OtherRent", "зерном"},
+        // Values of one blank, as valid as any other, and the digits the coordinates had.
+        {"blank_values.xml", "//InfoLandWork/Executor/CompanyName", " "},
+        {"blank_values.xml", "//ProprietorInfo[1]//FullName/LastName", " "},
+        {"blank_values.xml", "//Leasee//FullName/LastName", " "},
+        {"blank_values.xml", "//Leasee//FullName/FirstName", " "},
+        {"blank_values.xml", "//Leasee//Passport/IssuanceAuthority", " "},
+        {"blank_values.xml", "//LeaseAgreement/Rent/OtherRent", " "},
+        {"blank_values.xml", "//RestrictionTerm/Permanent", " "},
+        {"blank_values.xml", "//Point[2]/X", "5520100.127"},
+        {"blank_values.xml", "//Point[2]/Y", "4254050.004"},
+        {"blank_values.xml", "//Point[3]/X", "5520150.5"},
+        // An empty parcel number stays empty; a beneficiary without a name keeps its code.
+        {"blank_values.xml", "//ParcelMetricInfo/ParcelID", ""},
+        {"blank_values.xml", "count(//Beneficiaries/Beneficiary/LegalEntity)", "1"},
+        {"blank_values.xml", "//Beneficiaries//EDRPOU", "00000002"},
+        {"blank_values.xml", "//Beneficiaries//Address/Country", "804"},
+        // What the file held is never pruned: a lease's term and registration, and the
+        // lines of neighbours the file drew without points.
+        {"blank_values.xml", "//LeaseAgreement/LeaseTerm/StartDate", "2020-01-01"},
+        {"blank_values.xml", "//LeaseAgreement/RegistrationNumber", "101"},
+        {"neighbours_without_points.xml", "count(//LeaseAgreement/LeaseTerm)", "1"},
+        {"neighbours_without_points.xml", "count(//LeaseAgreement/RegistrationNumber)", "1"},
+        {"neighbours_without_points.xml", "count(//AdjacentUnitInfo/AdjacentBoundary)", "2"},
     };
     QString opened;
     QByteArray saved;
@@ -205,8 +279,7 @@ TEST_F(ExchangeFilesRoundTripTest, ASaveKeepsWhatTheFileHeld)
 }
 
 // A file saved as IN4, opened again with the default settings and saved as XML keeps
-// every value IN4 carries, its one parcel with co-owners among them, and gains schema
-// errors only for what IN4 cannot carry.
+// every value IN4 carries, its one parcel with co-owners among them.
 TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
 {
     for (const QString& name : exchangeFiles()) {
@@ -216,11 +289,26 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
         ASSERT_FALSE(via.isEmpty());
         for (const char* carried : kIn4Carries) {
             if (placeholderMetric(name, carried)) continue;
-            EXPECT_EQ(valueAt(via, QLatin1String(carried)).toStdString(), valueAt(direct, QLatin1String(carried)).toStdString())
-                << carried;
+            EXPECT_EQ(carriedValue(via, carried).toStdString(), carriedValue(direct, carried).toStdString()) << carried;
         }
-        const QSet<QString> directErrors = errorSet(path(name));
-        for (const QString& error : errorSet(path(QStringLiteral("via_") + name)))
-            EXPECT_TRUE(directErrors.contains(error) || in4CannotCarry(error)) << error.toStdString();
+    }
+}
+
+// Every exchange file of the tests saved as IN4, opened again and saved as XML gains
+// schema errors only for what IN4 cannot carry.
+TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileGainsErrorsOnlyForWhatIn4CannotCarry)
+{
+    const QStringList files = everyExchangeFile();
+    QStringList saved;
+    for (const QString& file : files) {
+        throughIn4(file, savedName(file));
+        saved << path(savedName(file));
+    }
+    const QHash<QString, QSet<QString>> errors = schemaErrorsOfEach(saved);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QSet<QString> held = errorsTheFileHolds(file);
+        for (const QString& error : errors.value(path(savedName(file))))
+            EXPECT_TRUE(heldAlready(held, readFile(file), error) || In4CannotCarry::why(error)) << error.toStdString();
     }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "In4CannotCarry.h"
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
 #include "app/In4Opening.h"
@@ -235,17 +236,7 @@ TEST_F(In4ExampleToXmlTest, APointNumberNamingTwoPlacesIsWrittenBackAsTheFileHad
 TEST_F(In4ExampleToXmlTest, WhatIn4CannotCarryIsFilledInTheEditorsAndTheFileValidates)
 {
     const QStringList before = errors(QStringLiteral("example.xml"));
-    const char* const cannotCarry[] = {"Element 'Chief': This element is not expected. Expected is one of ( EDRPOU, TaxNumber )",
-                                       "Element 'ParcelLocation': Missing child element(s)",
-                                       "Element 'StreetType'",
-                                       "Element 'PassportIssuedDate'",
-                                       "Element 'TechnicalDocumentationInfo': Missing child element(s)",
-                                       "Element 'Proprietor': Missing child element(s)"};
-    for (const QString& error : before) {
-        bool known = false;
-        for (const char* kind : cannotCarry) known = known || error.contains(QString::fromUtf8(kind));
-        EXPECT_TRUE(known) << error.toStdString();
-    }
+    for (const QString& error : before) EXPECT_TRUE(In4CannotCarry::why(error)) << error.toStdString();
     ASSERT_FALSE(before.isEmpty());
 
     XmlDoc& doc = project->mDOMDocument;

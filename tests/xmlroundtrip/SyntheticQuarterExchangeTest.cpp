@@ -62,9 +62,10 @@ protected:
 
 // The quarter read from IN4, written back as IN4 and then as XML, gives the very bytes
 // the writers gave before the XML blocks were made on demand, but for what the schema
-// refuses and the XML file no longer holds (empty optional blocks, a KOATUU in the zone
-// block, a zone number in another form), the owners' shares now written, and the one
-// parcel written with its own owner, land uses and neighbours rather than every parcel's.
+// refuses and the XML file no longer holds (empty optional blocks, blocks of the template
+// that lack a part the schema requires, a KOATUU in the zone block, a zone number in
+// another form), the owners' shares now written, and the one parcel written with its own
+// owner, land uses and neighbours rather than every parcel's.
 TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
 {
     const auto project = read({});
@@ -73,8 +74,8 @@ TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
     const QByteArray xml = write(project, QStringLiteral("Квартал.xml"));
     EXPECT_EQ(in4.size(), 21341823);
     EXPECT_EQ(sha256(in4), "7eac42acad6e7aa16a2690b95d41d0a210f24bfb859ead31879937b510f5e999");
-    EXPECT_EQ(xml.size(), 18427035);
-    EXPECT_EQ(sha256(xml), "c445198c14ef4204a18f424d461f10aa06952876a70d0d9e6b76f25b24d1247b");
+    EXPECT_EQ(xml.size(), 18425495);
+    EXPECT_EQ(sha256(xml), "ecdfd959cf40c6229abdf494b503664cd3e20c32f6e521039f315e79b643f6f4");
     // A save over the lists of the last one writes them as it wrote them then.
     EXPECT_EQ(sha256(write(project, QStringLiteral("Квартал.xml"))), sha256(xml));
 }

@@ -37,21 +37,26 @@ TEST_F(SavingXMLGoldenTest, ACompleteQuarterValidatesAgainstTheSchema)
 }
 
 // Data the user left out makes the file invalid exactly where it is missing, and
-// nowhere else.
+// nowhere else: a value the schema wants that nobody gave is not written empty, and the
+// schema names it as missing.
 TEST_F(SavingXMLGoldenTest, MissingRequiredDataFailsOnlyOnThoseElements)
 {
     buildCompleteQuarter();
     put(parcel->ParcelInfo(), QStringLiteral("TechnicalDocumentationInfo/DocumentationType"), QString());
     project->SD_ZonaCadastr.clear();
-    saveXml();
+    const QByteArray written = saveXml();
+    EXPECT_EQ(countIn(written, QStringLiteral("//DocumentationType")), 0);
     const auto errors = schemaErrors(path(QStringLiteral("Квартал.xml")));
     if (!errors) GTEST_SKIP() << "schema or xmllint not available";
-    QStringList elements;
-    static const QRegularExpression named(QStringLiteral("element (\\w+):"));
-    for (const QString& error : *errors) elements << named.match(error).captured(1);
-    elements.removeDuplicates();
-    elements.sort();
-    EXPECT_EQ(elements, (QStringList{QStringLiteral("CadastralZoneNumber"), QStringLiteral("DocumentationType")}))
+    QStringList named;
+    static const QRegularExpression faulty(QStringLiteral("element (\\w+):.*?(?:Expected is \\( (\\w+) \\))?\\.?$"));
+    for (const QString& error : *errors) {
+        const QRegularExpressionMatch match = faulty.match(error);
+        named << (match.captured(2).isEmpty() ? match.captured(1) : match.captured(2));
+    }
+    named.removeDuplicates();
+    named.sort();
+    EXPECT_EQ(named, (QStringList{QStringLiteral("CadastralZoneNumber"), QStringLiteral("DocumentationType")}))
         << errors->join(QLatin1Char('\n')).toStdString();
 }
 

@@ -110,7 +110,7 @@ TEST_F(SavingXMLTest, PointTextsComeBackAsTypedWithoutForbiddenCharacters)
     const QByteArray written = saveXml();
     ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
     EXPECT_EQ(textIn(written, QStringLiteral("//Point[UIDP=1]/PN")), QStringLiteral("A&B <> \"q\""));
-    EXPECT_EQ(textIn(written, QStringLiteral("//Point[UIDP=2]/PN")), QString());
+    EXPECT_EQ(textIn(written, QStringLiteral("//Point[UIDP=2]/PN")), QStringLiteral("   "));
     EXPECT_EQ(textIn(written, QStringLiteral("//Point[UIDP=2]/Description")), QStringLiteral("межа\nзнак"));
     ASSERT_EQ(lastWarnings.size(), 1) << lastWarnings.join(u'\n').toStdString();
     EXPECT_TRUE(lastWarnings.front().contains(QStringLiteral("Point/PN, Point/Description, FullName/LastName")))

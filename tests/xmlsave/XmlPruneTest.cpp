@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "</TechnicalDocumentationInfo>",
                   "<Executor><CompanyName>Ф</CompanyName><Chief><ChiefName><LastName>Б</LastName><FirstName>І</FirstName>"
                   "</ChiefName></Chief><Executor><Qualification><QualificationNumber/></Qualification></Executor></Executor>"
-                  "<ParcelLocationInfo><Region>Р</Region><ParcelLocation/></ParcelLocationInfo><ParcelMetricInfo/>"
+                  "<ParcelLocationInfo><Region>Р</Region><Settlement> </Settlement><ParcelLocation/></ParcelLocationInfo>"
+                  "<ParcelMetricInfo/>"
                   "<ProprietorInfo><Authentication><NaturalPerson><FullName><LastName>К</LastName></FullName>"
                   "<Passport><DocumentType/></Passport><Address><Region/></Address></NaturalPerson></Authentication>"
                   "</ProprietorInfo><LeaseInfo><Externals>1</Externals></LeaseInfo><TechnicalDocumentationInfo>"

@@ -19,6 +19,7 @@
 #include "app/AppState.h"
 #include "app/InitShell.h"
 #include "app/ProjectViews.h"
+#include "app/gui/ClientAreaFit.h"
 #include "app/gui/SplitterBar.h"
 #include "app/gui/StatusProgress.h"
 #include "app/gui/Twips.h"
@@ -154,10 +155,11 @@ MDIfrmMain::MDIfrmMain(QWidget* parent) : QMainWindow(parent)
     static_cast<QFrame*>(m_attributePanel)->setFrameShape(QFrame::StyledPanel);
     m_clientArea = new QMdiArea(m_attributeSplitter);
     m_clientArea->setObjectName(QStringLiteral("clientArea"));
-    // A child window larger than the area is scrolled to, so no child window widens the
-    // main window beyond a small screen.
+    // No child window widens the main window beyond a small screen: each is kept within
+    // the area, and one the user makes larger is scrolled to.
     m_clientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_clientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    new ClientAreaFit(*m_clientArea);
     m_attributeSplitter->addWidget(m_attributePanel);
     m_attributeSplitter->addWidget(m_clientArea);
     m_attributeSplitter->setStretchFactor(1, 1);
@@ -318,9 +320,11 @@ void MDIfrmMain::restoreLayout()
     }
 }
 
-// The first start fills the screen: the tool pane takes a quarter of the width, as the
-// designed window gives it (never less than its designed width, which its toolbars need),
-// and the file navigator a third of the height above the tree.
+// The first start fills the screen: the tool pane and the attribute panel each take a
+// quarter of the width, as the designed window gives them (never less than their designed
+// width, which their toolbars and editors need), and the file navigator a third of the
+// height above the tree. The panel keeps its width as the window changes size; the client
+// area takes the difference.
 void MDIfrmMain::makeFirstLayout()
 {
     const ShellHooks& hooks = app().hooks;
@@ -328,7 +332,9 @@ void MDIfrmMain::makeFirstLayout()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     setGeometry(available);
-    setToolPaneWidth(std::max(firstToolPaneWidth, Twips::fromPixels(available.width()) / 4));
+    const int quarter = std::max(firstToolPaneWidth, Twips::fromPixels(available.width()) / 4);
+    setToolPaneWidth(quarter);
+    setAttributePanelWidth(quarter);
     setNavigatorHeight(std::max(minimumNavigatorHeight, Twips::fromPixels(available.height()) / 3));
     placeSplitters();
     setWindowState(Qt::WindowMaximized);

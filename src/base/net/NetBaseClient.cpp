@@ -25,7 +25,10 @@ constexpr qint64 kSocketReadAheadBytes = 1 << 20;
 class ProgramIn4Loader : public NetIn4Loader {
 public:
     bool Busy() const override { return app().ioFiles->LoadingIn4().Busy(); }
-    void addData(const QString& text) override { In4Opening(app().ioFiles->LoadingIn4()).addData(text); }
+    QStringList addData(const QString& text) override
+    {
+        return In4Opening(app().ioFiles->LoadingIn4()).addData(text).unplaced;
+    }
 };
 
 void refreshStatus()

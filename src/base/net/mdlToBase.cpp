@@ -1,6 +1,7 @@
 #include "base/net/mdlToBase.h"
 
 #include <exception>
+#include <utility>
 
 #include "base/net/NetIn4Loader.h"
 #include "base/net/NetIn4Text.h"
@@ -58,12 +59,31 @@ void mdlToBase::LoadQueuedIn4()
         m_next.start(busyRetryMs);
         return;
     }
+    loadNext();
+    if (!m_queue.isEmpty())
+        m_next.start(0);
+    else
+        tellUnplaced();
+}
+
+void mdlToBase::loadNext()
+{
     const QString text = m_queue.takeFirst();
     m_queuedBytes -= bytesOf(text);
+    ++m_textsLoaded;
     try {
-        m_loader.addData(text);
+        if (const QStringList unplaced = m_loader.addData(text); !unplaced.isEmpty())
+            m_unplaced << QStringLiteral("текст %1:").arg(m_textsLoaded) << unplaced;
     } catch (const std::exception&) {
         // The loader tells its own failures; the queue goes on with the next text.
     }
-    if (!m_queue.isEmpty()) m_next.start(0);
+}
+
+// Cleared before telling: while the message is shown, events run and another load may start.
+void mdlToBase::tellUnplaced()
+{
+    const QStringList unplaced = std::exchange(m_unplaced, {});
+    m_textsLoaded = 0;
+    if (unplaced.isEmpty() || !m_tell) return;
+    m_tell(QStringLiteral("Не все записи текстов из сетевой базы размещены:\n") + unplaced.join(u'\n'));
 }

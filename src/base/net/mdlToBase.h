@@ -16,6 +16,9 @@ class NetIn4Loader;
 // A text that is not IN4 (empty or binary) is not queued, and the queue holds at most a
 // set number of bytes of memory (two a character, as the texts are held); a text beyond
 // that is dropped. Each of the two is told once until the next code 999.
+//
+// Records of a text that no object took are not told text by text: once the queue is
+// empty, one warning lists them under the number of their text in the load.
 class mdlToBase {
 public:
     static constexpr int busyRetryMs = 100;
@@ -36,6 +39,8 @@ public:
 private:
     void queue(const QString& item);
     void tellOnce(bool& told, const QString& text);
+    void loadNext();
+    void tellUnplaced();
 
     NetIn4Loader& m_loader;
     Tell m_tell;
@@ -44,5 +49,7 @@ private:
     qint64 m_maxQueuedBytes = qint64(128) << 20;
     bool m_toldFull = false;
     bool m_toldNotIn4 = false;
+    int m_textsLoaded = 0;    // in the load under way
+    QStringList m_unplaced;   // its texts' records no object took, under their text's number
     QTimer m_next;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/AppState.h"
@@ -46,6 +47,8 @@ QString progressText(int position, int count)
 QString In4Split::Outcome::report() const
 {
     QStringList parts = failures;
+    for (const auto& [reason, documents] : adjacencyFailures)
+        parts << QStringLiteral("Ошибка в модуле DefineSmeg: %1 (документы: %2)").arg(reason, documents.join(QStringLiteral(", ")));
     if (!gathering.complete()) parts << QStringLiteral("Смежники не определены полностью.\n") + gathering.report();
     return parts.join(QStringLiteral("\n"));
 }
@@ -64,7 +67,7 @@ In4Split::Outcome In4Split::WriteIN4Razdel(mProj& project)
         wait.setLine2(progressText(position, count));
         yield();
         try {
-            outcome.written << WriteIN4Doc(project, position, names, blocks, outcome.gathering);
+            outcome.written << WriteIN4Doc(project, position, names, blocks, outcome);
         } catch (const DocumentFailure& failure) {
             outcome.failures << QString::fromStdString(failure.what());
         } catch (const std::exception& failure) {
@@ -82,8 +85,7 @@ mdlGAkt::GatherOutcome In4Split::LoadFioAutomat_Razdel(mProj& project)
     return mdlGAkt::GatherContours(project, mdlGAkt::GatherScope::Split);
 }
 
-QString In4Split::WriteIN4Doc(mProj& project, int position, SplitFileNames& names, AdjacentBlocks& blocks,
-                              const mdlGAkt::GatherOutcome& gathering)
+QString In4Split::WriteIN4Doc(mProj& project, int position, SplitFileNames& names, AdjacentBlocks& blocks, Outcome& outcome)
 {
     mDocument& document = *project.colDocuments.Item(position);
     const auto parcels = parcelsOf(project, document);
@@ -100,9 +102,8 @@ QString In4Split::WriteIN4Doc(mProj& project, int position, SplitFileNames& name
     for (const SavingIn4::OwnerSource& source : owners.sources) writeParcels(out, project, document, parcels, source);
     // A document whose first parcel the gathering could not take has no contour to
     // determine; the gathering's report names it.
-    if (!gathering.withoutParcel.contains(document.Doc_ID)) {
-        gakt().gaCurDoc = position;
-        mdlGAkt::DefineSmegNoDraw();
+    if (!outcome.gathering.withoutParcel.contains(document.Doc_ID)) {
+        determineAdjacency(position, document.Doc_ID, outcome);
         blocks.write(out, parcel);
     }
 
@@ -112,6 +113,19 @@ QString In4Split::WriteIN4Doc(mProj& project, int position, SplitFileNames& name
     if (const QString reason = AtomicFile::writeWhole(path, out.bytes()); !reason.isEmpty())
         throw failureIn(path, reason);
     return path;
+}
+
+void In4Split::determineAdjacency(int position, const QString& document, Outcome& outcome)
+{
+    gakt().gaCurDoc = position;
+    const QString reason = mdlGAkt::DefineSmegNoDraw(false);
+    if (reason.isEmpty()) return;
+    auto& failures = outcome.adjacencyFailures;
+    const auto same = std::find_if(failures.begin(), failures.end(), [&](const auto& known) { return known.first == reason; });
+    if (same == failures.end())
+        failures.push_back({reason, {document}});
+    else
+        same->second << document;
 }
 
 // Per-owner records when the document has one owner or more than maxSumj, else the

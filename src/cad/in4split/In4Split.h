@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cad/stateact/ActGathering.h"
@@ -27,7 +28,7 @@ class mProj;
 // Each file is built whole and then put in its place, so a document that fails leaves no
 // file. The project keeps its name and modified state; its contours lose repeated point
 // keys (the gathering's cleaning). The adjacency determination may tell the user, per
-// document, that no neighbour was found.
+// document, that no neighbour was found; its failures are kept for the one report.
 class In4Split {
 public:
     struct Outcome {
@@ -37,6 +38,9 @@ public:
         QStringList failures;
         // The documents whose parcel or owner the adjacency could not take.
         mdlGAkt::GatherOutcome gathering;
+        // Why the adjacency determination failed, with the documents it failed for: one
+        // line of the report per reason, however many documents share it.
+        std::vector<std::pair<QString, QStringList>> adjacencyFailures;
 
         // The failures and the gathering's report, for one message; empty when all went well.
         QString report() const;
@@ -59,9 +63,10 @@ private:
     mdlGAkt::GatherOutcome LoadFioAutomat_Razdel(mProj& project);
     // The document at the position (from 1): its file's path. Throws what stops it, the
     // file not written.
-    QString WriteIN4Doc(mProj& project, int position, SplitFileNames& names, AdjacentBlocks& blocks,
-                        const mdlGAkt::GatherOutcome& gathering);
+    QString WriteIN4Doc(mProj& project, int position, SplitFileNames& names, AdjacentBlocks& blocks, Outcome& outcome);
     static Owners ownersOf(const mProj& project, const mDocument& document);
+    // The adjacency of the document at the position; a failure joins the outcome's others.
+    void determineAdjacency(int position, const QString& document, Outcome& outcome);
     // The records of every parcel of the document with the owner fields of the source.
     void writeParcels(In4TextSink& out, mProj& project, mDocument& document,
                       const std::vector<std::shared_ptr<mPolygon>>& parcels, const SavingIn4::OwnerSource& source) const;

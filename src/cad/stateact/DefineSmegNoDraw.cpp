@@ -73,7 +73,7 @@ void writeRows(const State& state, SheetState& sheet, const std::vector<int>& ro
 
 }  // namespace
 
-void DefineSmegNoDraw()
+QString DefineSmegNoDraw(bool tellFailure)
 {
     State& state = gakt();
     SheetState& sheet = app().sheet;
@@ -87,10 +87,14 @@ void DefineSmegNoDraw()
         if (state.smegTable.size() == 1)
             tell(QStringLiteral("Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную"));
         writeRows(state, sheet, rows);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         sheet.smegRowsLast = 0;
-        tell(QStringLiteral("Ошибка в модуле DefineSmeg"));
+        const QString failed = QStringLiteral("Ошибка в модуле DefineSmeg");
+        if (tellFailure) tell(failed);
+        const QString reason = QString::fromUtf8(failure.what());
+        return reason.isEmpty() ? failed : reason;
     }
+    return {};
 }
 
 }  // namespace mdlGAkt

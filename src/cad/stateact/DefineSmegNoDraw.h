@@ -1,6 +1,8 @@
 #include "cad/stateact/GAktState.h"
 #pragma once
 
+#include <QString>
+
 // The adjacency determination without drawing: what the split per document writes as its
 // adjacent-parcel records and what the parcel plan letters.
 namespace mdlGAkt {
@@ -15,7 +17,9 @@ namespace mdlGAkt {
 // "землі " and an empty name as they stand, else "землі гр." with the surname in the genitive and the
 // initials; a stretch without a neighbour takes app().UnSmeg. The user is told when no
 // neighbour was found at all, when a stretch has none while UnSmeg is empty (UnSmeg then
-// becomes "-"), and when the determination failed ("Ошибка в модуле DefineSmeg", no rows).
-void DefineSmegNoDraw();
+// becomes "-"), and when the determination failed ("Ошибка в модуле DefineSmeg", no rows)
+// unless tellFailure is off: a caller that runs it for many documents tells once.
+// Gives why the determination failed, empty when it ran.
+QString DefineSmegNoDraw(bool tellFailure = true);
 
 }  // namespace mdlGAkt

@@ -102,15 +102,15 @@ void clsAdjacency::SetKontur(std::shared_ptr<const ContourTable> table)
 void clsAdjacency::Calculate()
 {
     clearResults();
-    if (!m_index) throw Failure("no contour table");
+    if (!m_index) throw Failure("контуры участков не собраны");
     const auto& columns = m_index->table()->columns;
-    if (m_subject < 1 || m_subject > static_cast<int>(columns.size())) throw Failure("the subject is not in the table");
+    if (m_subject < 1 || m_subject > static_cast<int>(columns.size())) throw Failure("участка нет среди собранных контуров");
     const ContourColumn& subject = columns[static_cast<size_t>(m_subject - 1)];
-    if (subject.x.size() < 3 || subject.x.size() != subject.y.size()) throw Failure("the subject has no boundary");
+    if (subject.x.size() < 3 || subject.x.size() != subject.y.size()) throw Failure("у контура участка меньше трёх точек");
     traceBoundary(subject);
     if (m_boundary.x.size() >= kIndexLimit) {
         clearResults();
-        throw Failure("the boundary has too many vertices");
+        throw Failure("у границы участка слишком много вершин");
     }
     divideStretches();
 }

@@ -35,7 +35,7 @@ public:
     };
 
     // Why Calculate gave no result: no table, a subject outside it or with fewer than three
-    // vertices, a boundary too long to be indexed below 9999.
+    // vertices, a boundary too long to be indexed below 9999; the text tells the user.
     class Failure : public std::runtime_error {
         using std::runtime_error::runtime_error;
     };

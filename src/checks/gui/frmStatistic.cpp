@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <numeric>
+#include <vector>
 
 #include "app/AppState.h"
 #include "app/gui/FormPlace.h"
@@ -19,12 +21,18 @@
 #include "checks/FindingOpening.h"
 #include "checks/gui/FindingsModel.h"
 #include "checks/gui/StatusPictures.h"
+#include "platform/ui/gui/FittedColumns.h"
 
 namespace {
 
 const QString kFormName = QStringLiteral("frmStatistic");
 const char* const kTips[] = {"Критические ошибки", "Возможные ошибки", "Рекомендации", "Сортировать"};
+constexpr int kWindowTwips[] = {9000, 4000};
 constexpr int kColumnTwips[] = {700, 1400, 2400};
+// The description's share of the designed window: what the first three columns leave of
+// it, less the frames and a scroll bar.
+constexpr int kDescriptionTwips = 4000;
+enum Column { kNumber, kObject, kName, kDescription };
 
 QPointer<frmStatistic> s_window;
 
@@ -61,7 +69,7 @@ frmStatistic* frmStatistic::showIn(QMdiArea& clientArea)
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(StatusPictures::picture(1));
         s_window->m_sub = sub;
-        if (!FormPlace::restore(kFormName, *sub)) sub->resize(Twips::toPixels(9000), Twips::toPixels(4000));
+        if (!FormPlace::restore(kFormName, *sub)) sub->resize(Twips::toPixels(kWindowTwips[0]), Twips::toPixels(kWindowTwips[1]));
     }
     s_window->m_sub->show();
     clientArea.setActiveSubWindow(s_window->m_sub);
@@ -130,6 +138,36 @@ void frmStatistic::buildList()
     header->setStretchLastSection(true);
     for (int column = 0; column < 3; ++column) header->resizeSection(column, Twips::toPixels(kColumnTwips[column]));
     connect(m_list, &QTreeView::clicked, this, &frmStatistic::openRow);
+    m_list->viewport()->installEventFilter(this);
+}
+
+bool frmStatistic::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize) fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmStatistic::fitColumns()
+{
+    const std::vector<int> designed = {Twips::toPixels(kColumnTwips[kNumber]), Twips::toPixels(kColumnTwips[kObject]),
+                                       Twips::toPixels(kColumnTwips[kName]), Twips::toPixels(kDescriptionTwips)};
+    const int room = m_list->viewport()->width();
+    const bool narrow = std::accumulate(designed.begin(), designed.end(), 0) > room;
+    if (!narrow && !m_columnsFitted) return;
+    const std::vector<int> widths = narrow ? fittedWidths(designed, room) : designed;
+    for (int column : {kNumber, kObject, kName}) m_list->header()->resizeSection(column, widths[std::size_t(column)]);
+    m_columnsFitted = narrow;
+}
+
+// Names and descriptions can be long: they are elided rather than scrolled to, so they need
+// only their headers; the number and the object word need their values too.
+std::vector<int> frmStatistic::fittedWidths(const std::vector<int>& designed, int room) const
+{
+    const QHeaderView& header = *m_list->header();
+    std::vector<int> least = FittedColumns::leastWidths(header, int(designed.size()));
+    for (int column : {kName, kDescription}) least[std::size_t(column)] = header.sectionSizeHint(column);
+    for (std::size_t column = 0; column < least.size(); ++column) least[column] = std::min(least[column], designed[column]);
+    return FittedColumns::widths(designed, least, room);
 }
 
 void frmStatistic::buildStatusBar()
@@ -156,6 +194,7 @@ void frmStatistic::Fill_lstRep(bool flagRed, bool flagYellow, bool flagGreen, bo
     m_panels[3]->setText(QString::number(store.msgCountGreen()));
     m_model->Fill_lstRep(flagRed, flagYellow, flagGreen, flagSort);
     m_panels[0]->setText(CheckStore::totalText(m_model->rowCount()));
+    fitColumns();
 }
 
 void frmStatistic::listAll()

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -16,6 +17,11 @@ class FindingsModel;
 // The findings window, a child of the main window's client area: the status filters and
 // the sort button (Toolrep), the list of findings (lstRep) and the counts (StatusBar1).
 // While it is loaded the checks report (flagStatLoaded); closing it unloads it.
+//
+// The description column takes what the first three leave. In a window narrower than the
+// designed one, all four give way (FittedColumns) down to what their headers need, so that
+// nothing lies beyond the window's edge; otherwise the first three keep the widths the
+// user gives them.
 class frmStatistic : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +49,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     frmStatistic();
@@ -51,6 +58,8 @@ private:
     void buildStatusBar();
     void refill();
     void openRow(const QModelIndex& index);
+    void fitColumns();
+    std::vector<int> fittedWidths(const std::vector<int>& designed, int room) const;
 
     QToolBar* m_toolbar = nullptr;
     QTreeView* m_list = nullptr;
@@ -59,4 +68,6 @@ private:
     std::array<QAction*, 4> m_buttons{};
     std::array<QLabel*, 4> m_panels{};
     QPointer<QMdiSubWindow> m_sub;
+    // The first three columns have the widths the last fit gave them.
+    bool m_columnsFitted = false;
 };

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "app/AppState.h"
 #include "app/gui/Twips.h"
@@ -62,6 +63,24 @@ QSize SemForm::minimumSizeHint() const
     QSize least(0, 0);
     for (const QPointer<QWidget>& child : m_filling)
         if (child) least = least.expandedTo(child->minimumSizeHint());
+    return least;
+}
+
+bool SemForm::hasHeightForWidth() const
+{
+    for (const QPointer<QWidget>& child : m_filling)
+        if (child && child->hasHeightForWidth()) return true;
+    return false;
+}
+
+int SemForm::heightForWidth(int width) const
+{
+    int least = 0;
+    for (const QPointer<QWidget>& child : m_filling) {
+        if (!child) continue;
+        const int needed = child->hasHeightForWidth() ? child->heightForWidth(width) : child->minimumSizeHint().height();
+        least = std::max({least, needed, child->minimumSizeHint().height()});
+    }
     return least;
 }
 

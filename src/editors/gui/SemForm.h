@@ -66,6 +66,11 @@ public:
     // The largest least size of the children that fill the form.
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+    // A child whose captions wrap needs more height as the pane narrows: the form asks for
+    // the tallest child's height at the width given, so the pane scrolls rather than
+    // squeezing the controls over each other.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     // The child covers the whole form and follows its size; several such children lie on

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "formats/in4/In4Line.h"
-
-// The sections of an IN4 text: the quarter (BL), a parcel record (SR), a land use (CL)
-// and an adjacent parcel (NB). "BR" and the lines before the first section belong to none.
-enum class In4Section { None, Quarter, ParcelRecord, LandUse, Adjacent };
+#include "formats/in4/In4Section.h"
 
 // What the line parser finds, in the order of the lines. Every call may throw; the
 // parse stops there.

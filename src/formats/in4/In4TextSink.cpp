@@ -174,13 +174,6 @@ QString In4TextSink::text() const
     return Cp1251::decode(QByteArrayView(m_buffer.data(), qsizetype(m_used)));
 }
 
-QString In4TextSink::saveTo(const QString& path) const
-{
-    AtomicFile file(path);
-    if (file.open() && file.write(m_buffer.data(), qint64(m_used)) && file.commit()) return {};
-    return failureOf(file);
-}
-
 QString In4TextSink::finish()
 {
     if (m_file->write(m_buffer.data(), qint64(m_used)) && m_file->commit()) return {};

@@ -21,7 +21,7 @@ class AtomicFile;
 // large project's text is never held whole.
 class In4TextSink {
 public:
-    // Keeps the bytes for text(), bytes() and saveTo().
+    // Keeps the bytes for text() and bytes().
     In4TextSink() = default;
     // Opens the file and writes the bytes into it as they come; finish() puts it in place.
     // Should the file not open, the lines go nowhere and finish() tells why.
@@ -53,12 +53,9 @@ public:
     QByteArray bytes() const { return QByteArray(m_buffer.data(), qsizetype(m_used)); }
     QString text() const;
 
-    // Writes the bytes kept through the write helper: an old file is replaced only by a
-    // complete new one, and a link at the target is refused. Empty on success, else the
-    // reason with the file name.
-    QString saveTo(const QString& path) const;
     // For a sink streaming into a file: the last block written and the file committed
-    // (the helper's backup made), with the answer of saveTo.
+    // (the helper's backup made). Empty on success, else the reason with the file name; an
+    // old file is replaced only by a complete new one.
     QString finish();
 
 private:

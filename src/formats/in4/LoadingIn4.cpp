@@ -133,18 +133,6 @@ bool isFreeText(In4Section section, QStringView key)
     return key == u"NM" || (section == In4Section::ParcelRecord && key == u"CM");
 }
 
-QString sectionKey(In4Section section)
-{
-    switch (section) {
-    case In4Section::Quarter: return QStringLiteral("BL");
-    case In4Section::ParcelRecord: return QStringLiteral("SR");
-    case In4Section::LandUse: return QStringLiteral("CL");
-    case In4Section::Adjacent: return QStringLiteral("NB");
-    case In4Section::None: break;
-    }
-    return {};
-}
-
 // The reversed quarter key, which normalising the text puts right; its letters are the
 // same bytes in Windows-1251, where they are quicker to look for than in the text.
 constexpr std::string_view kReversedQuarterKey = "BC,BL";
@@ -387,7 +375,7 @@ void LoadingIn4::lineOutsideSections(const In4Line& line)
 
 void LoadingIn4::noteUnplaced(In4Section section, QStringView key)
 {
-    m_unplaced.append({m_parser->lineIndex(), key.toString(), sectionKey(section)});
+    m_unplaced.append({m_parser->lineIndex(), key.toString(), In4SectionKey(section)});
 }
 
 void LoadingIn4::pointLine(In4Section section, const In4Line::Point& point)

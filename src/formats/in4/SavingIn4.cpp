@@ -65,6 +65,8 @@ SavingXML::Outcome handToXmlWriter(SavingXML* writer, const SaveProgress& progre
     writer->lProj = project;
     writer->progress = progress;
     const SavingXML::Outcome outcome = writer->SaveXmlGis6(xmlFile);
+    // The writer outlives the save: holding the project would keep it after it is closed.
+    writer->lProj = nullptr;
     writer->progress = nullptr;
     return outcome;
 }

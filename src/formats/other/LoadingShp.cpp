@@ -123,17 +123,24 @@ QStringList LoadingShp::ShapesMade::notices(const QString& shapePath) const
         lines << QStringLiteral("Записи с фигурами, которые не загружаются (мультипатч)%1: %2.").arg(file).arg(otherRows);
     if (unpaired > 0)
         lines << QStringLiteral("Полигонов без записи в таблице DBF%1: %2. Они не загружены.").arg(file).arg(unpaired);
+    lines << flawNotices(file);
+    if (notPolygons.total() > 0)
+        lines << QStringLiteral("Записи, фигуры которых не полигоны, загружены без контура%1: %2 (%3).")
+                     .arg(file)
+                     .arg(notPolygons.total())
+                     .arg(notPolygons.kinds());
+    return lines;
+}
+
+QStringList LoadingShp::ShapesMade::flawNotices(const QString& file) const
+{
+    QStringList lines;
     if (!withoutVertices.empty()) lines << refusedRows(QStringLiteral("Полигоны без точек"), file, withoutVertices);
     if (!withoutArea.empty())
         lines << refusedRows(QStringLiteral("Полигоны без площади (меньше трёх точек или все точки на одной прямой)"),
                              file, withoutArea);
     if (!selfIntersecting.empty())
         lines << refusedRows(QStringLiteral("Полигоны с самопересечением контура"), file, selfIntersecting);
-    if (notPolygons.total() > 0)
-        lines << QStringLiteral("Записи, фигуры которых не полигоны, загружены без контура%1: %2 (%3).")
-                     .arg(file)
-                     .arg(notPolygons.total())
-                     .arg(notPolygons.kinds());
     return lines;
 }
 

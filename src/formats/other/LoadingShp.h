@@ -69,6 +69,8 @@ public:
         // One line for each of these that happened, the unpaired polygons naming their
         // shapefile when given; none for a file of simple shapes.
         QStringList notices(const QString& shapePath = QString()) const;
+        // Only the lines of the rows refused for the flaw of their rings.
+        QStringList flawNotices(const QString& file) const;
     };
 
     // The records read into one project from a dBase table, in record order.
@@ -132,8 +134,10 @@ public:
     // Every polygon row gives its contour to the parcel at the same position of parcels
     // (the parcels made from the dBase records, in record order), its holes as the
     // parcel's inner contours; other rows are passed over, and those of a shape with
-    // vertices counted. A polygon without a parcel adds nothing. Each further outer ring of
-    // a record becomes a parcel of its own (see PairPolygons).
+    // vertices counted. A polygon without a parcel adds nothing. A polygon with a ring of no
+    // points, of no area or whose sides cross gives nothing, its parcel keeps what the table
+    // gave it, and its row is counted by its flaw as in ShapesToProj. Each further outer
+    // ring of a record becomes a parcel of its own (see PairPolygons).
     ShapesMade PairPolygonsWithParcels(mProj& project, const std::vector<ShpRecord>& parcels) const;
     // The same for any contour objects: a further outer ring becomes an object of the
     // same kind, shown and filled like the first, a parcel named after the first's

@@ -30,7 +30,8 @@ QString folderOf(const QString& path)
 
 // The record's fields, and its shape when that is a polygon: the first outer ring as the
 // parcel's contour and the quarter's outline, each further one a parcel of its own in the
-// same file. IN4 has no inner contours, so holes are only counted.
+// same file. IN4 has no inner contours, so holes are only counted. A record whose rings make
+// no sound contour is written without one, and its row is counted by its flaw.
 ShpRecord fillProject(mProj& project, const cDBF& table, const QString& shpPath, const LoadingShp::Shape* shape,
                       int record, bool fillPolygons, LoadingShp::ShapesMade& made)
 {
@@ -41,6 +42,7 @@ ShpRecord fillProject(mProj& project, const cDBF& table, const QString& shpPath,
     if (shape && shape->type == LoadingShp::Polygon) {
         const auto parts = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
         ShpContourMaker maker(project, made);
+        if (maker.refuses(parts, record)) return objects;
         maker.placeOuter(*objects.parcel, parts.front());
         maker.leaveRecordRest(*objects.parcel, maker.placeFurther(*objects.parcel, parts, QString::number(record), false));
         project.ColMetric = objects.parcel->ColMetric;
@@ -48,10 +50,10 @@ ShpRecord fillProject(mProj& project, const cDBF& table, const QString& shpPath,
     return objects;
 }
 
-// Holes and further parts, told once for the run.
+// Holes, further parts and refused rings, told once for the run.
 QStringList partNotices(const LoadingShp::ShapesMade& made)
 {
-    QStringList lines;
+    QStringList lines = made.flawNotices(QString());
     if (made.innerContours > 0)
         lines << QStringLiteral("Дыры полигонов (%1) не записаны: формат IN4 не содержит внутренних контуров.")
                      .arg(made.innerContours);

@@ -3,7 +3,6 @@
 
 #include "formats/other/ShpColumn.h"
 #include "formats/other/ShpContourMaker.h"
-#include "formats/other/ShpPolygonFlaws.h"
 #include "formats/other/ShpPolygonParts.h"
 #include "formats/other/cDBF.h"
 #include "model/ContourMeasure.h"
@@ -17,26 +16,13 @@ std::vector<ShpPolygonParts::Part> polygonParts(const LoadingShp::Shape& shape)
     return ShpPolygonParts::of(shape.X, shape.Y, shape.parts);
 }
 
-// The row joins the list of its flaw; false for a sound polygon.
-bool refused(const std::vector<ShpPolygonParts::Part>& parts, int rowNumber, LoadingShp::ShapesMade& made)
-{
-    using Flaw = ShpPolygonFlaws::Flaw;
-    switch (ShpPolygonFlaws::of(parts)) {
-    case Flaw::None: return false;
-    case Flaw::NoVertices: made.withoutVertices.push_back(rowNumber); break;
-    case Flaw::NoArea: made.withoutArea.push_back(rowNumber); break;
-    case Flaw::SelfIntersecting: made.selfIntersecting.push_back(rowNumber); break;
-    }
-    return true;
-}
-
 // A parcel without a number is shown under its FileName: here the shape's row number. A
 // polygon whose rings make no sound contour makes no parcel.
 void addParcels(mProj& project, ShpContourMaker& maker, const LoadingShp::Shape& shape, std::size_t rowNumber,
-                bool fillPolygons, LoadingShp::ShapesMade& made)
+                bool fillPolygons)
 {
     const std::vector<ShpPolygonParts::Part> parts = polygonParts(shape);
-    if (refused(parts, int(rowNumber), made)) return;
+    if (maker.refuses(parts, int(rowNumber))) return;
     const auto parcel = project.colPolygons.Add();
     parcel->mVisible = true;
     parcel->mFilling = fillPolygons;
@@ -73,7 +59,7 @@ LoadingShp::ShapesMade LoadingShp::ShapesToProj(mProj& project, bool fillPolygon
     for (std::size_t row = 0; row < m_shapes.size(); ++row) {
         if (m_shapes[row].type != Polygon) continue;
         yield();
-        addParcels(project, maker, m_shapes[row], row + 1, fillPolygons, made);
+        addParcels(project, maker, m_shapes[row], row + 1, fillPolygons);
     }
     for (const Shape& shape : m_shapes) {
         if (shape.type == Polyline) {
@@ -113,6 +99,7 @@ LoadingShp::ShapesMade LoadingShp::PairPolygons(mProj& project, const std::vecto
             continue;
         }
         const std::vector<ShpPolygonParts::Part> parts = polygonParts(shape);
+        if (maker.refuses(parts, int(row) + 1)) continue;
         ContourObject& object = *objects[row];
         maker.place(object, parts.front());
         const auto* parcel = dynamic_cast<const mPolygon*>(&object);

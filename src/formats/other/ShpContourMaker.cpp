@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "formats/other/ShpPolygonFlaws.h"
 #include "model/ContourMeasure.h"
 #include "model/ModelContext.h"
 #include "model/mProj.h"
@@ -54,6 +55,18 @@ void keepRest(double* target, double recordValue, double furtherSum, double meas
 }
 
 }  // namespace
+
+bool ShpContourMaker::refuses(const std::vector<ShpPolygonParts::Part>& parts, int rowNumber)
+{
+    using Flaw = ShpPolygonFlaws::Flaw;
+    switch (ShpPolygonFlaws::of(parts)) {
+    case Flaw::None: return false;
+    case Flaw::NoVertices: m_made.withoutVertices.push_back(rowNumber); break;
+    case Flaw::NoArea: m_made.withoutArea.push_back(rowNumber); break;
+    case Flaw::SelfIntersecting: m_made.selfIntersecting.push_back(rowNumber); break;
+    }
+    return true;
+}
 
 ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made) : m_project(project), m_made(made) {}
 

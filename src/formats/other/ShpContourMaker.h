@@ -19,6 +19,10 @@ class ShpContourMaker {
 public:
     ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made);
 
+    // True when the record's rings make no sound contour (ShpPolygonFlaws): the record's
+    // row number (from 1) then joins made's list of its flaw, for the user to be told. Every
+    // import of polygons asks this before it places a record's parts.
+    bool refuses(const std::vector<ShpPolygonParts::Part>& parts, int rowNumber);
     // The part's outer ring becomes the object's contour and its holes the object's inner
     // contours (a parcel's or a land use's; other objects take none), measured.
     void place(ContourObject& object, const ShpPolygonParts::Part& part);

@@ -37,6 +37,8 @@ LoadingXML::Outcome LoadingXML::LoadXml(const std::shared_ptr<mProj>& project, c
         outcome.error = QStringLiteral("Ошибка открытия файла: %1\n%2").arg(putKFile, reason);
         return outcome;
     }
+    // What the file holds is written back as it is; what the reader adds is the program's.
+    project->mDOMDocument.takeTreeAsFile();
     XmlReadContext ctx(project, putKFile, options, m_colPolylines);
     readProject(ctx);
     project->xmlLoad = true;

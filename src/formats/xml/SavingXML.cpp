@@ -310,7 +310,7 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
         const std::unique_ptr<SavingXmlMetric> metric = completeDocument(project);
         const XmlSplices printed = metric ? metric->splices() : XmlSplices();
         SaveStage::report(progress, QStringLiteral("Подготовка файла XML"));
-        XmlPruneCandidates candidates = XmlPrune::candidates();
+        XmlPruneCandidates candidates = XmlPrune::candidates(project.mDOMDocument);
         bringToSavedForm(project.mDOMDocument, printed, candidates, outcome.warnings);
         SaveStage::report(progress, QStringLiteral("Запись файла ") + QFileInfo(xmlFile).fileName());
         if (!printPruned(project.mDOMDocument, candidates, printed, file)) {

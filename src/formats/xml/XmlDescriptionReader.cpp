@@ -5,6 +5,7 @@
 
 #include "formats/xml/XmlReadContext.h"
 #include "model/HeightSystem.h"
+#include "model/MetricSystems.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "platform/text/MaskRound.h"
@@ -121,10 +122,12 @@ void readZone(mProj& project, XmlElem root)
     }
 }
 
+// A file without the parcel's number leaves the parcel without one: the quarter's number
+// alone is none.
 void readParcelNumber(XmlReadContext& ctx)
 {
-    const XmlElem parcelId = selectSingle(ctx.parcelInfo(), QStringLiteral("//ParcelMetricInfo/ParcelID"));
-    if (ctx.polygon && parcelId) ctx.polygon->SC_NomUch = ctx.project().BC_KvartalCadastr + XmlOps::text(parcelId);
+    const QString parcelId = XmlOps::text(selectSingle(ctx.parcelInfo(), QStringLiteral("//ParcelMetricInfo/ParcelID")));
+    if (ctx.polygon && !parcelId.isEmpty()) ctx.polygon->SC_NomUch = ctx.project().BC_KvartalCadastr + parcelId;
 }
 
 void readRegionalHeads(XmlReadContext& ctx)
@@ -157,30 +160,15 @@ void removeQuarterExternals(XmlReadContext& ctx)
         XmlOps::remove(externals);
 }
 
-// The zone letter of SC63, Latin or Cyrillic in the file, always Latin in the model.
-QString zoneLetter(const QString& name)
-{
-    static const std::array<std::pair<const char16_t*, const char16_t*>, 4> letters{{
-        {u"X", u"\u0425"}, {u"C", u"\u0421"}, {u"P", u"\u0420"}, {u"T", u"\u0422"},
-    }};
-    for (const auto& [latin, cyrillic] : letters) {
-        if (name == QStringView(latin) || name == QStringView(cyrillic)) return QString::fromUtf16(latin);
-    }
-    return {};
-}
-
+// The zone letter of SC63, Latin or Cyrillic in the file, is always Latin in the model.
 void readCoordinateSystem(mProj& project, XmlElem root)
 {
-    static const std::array<std::pair<const char*, const char*>, 6> systems{{
-        {"SC42", "0"}, {"SC42_3", "1"}, {"SC63", "2"}, {"Local", "3"}, {"USC2000", "4"}, {"WGS84", "5"},
-    }};
     const XmlElem system = selectSingle(root, QStringLiteral("//MetricInfo/CoordinateSystem")).first_child();
     const QString name = XmlOps::name(system);
-    for (const auto& [element, code] : systems) {
-        if (name == QLatin1String(element)) project.CS_Systkoord1Kod = QLatin1String(code);
-    }
+    const QString code = MetricSystems::coordinateCodeOf(name);
+    if (!code.isEmpty()) project.CS_Systkoord1Kod = code;
     if (name != QLatin1String("SC63")) return;
-    const QString letter = zoneLetter(XmlOps::name(system.first_child()));
+    const QString letter = MetricSystems::zoneLetterOf(XmlOps::name(system.first_child()));
     if (!letter.isEmpty()) project.CS_Systkoord2Param = letter;
 }
 

@@ -1,5 +1,7 @@
 #include "formats/xml/XmlMetricReader.h"
 
+#include <algorithm>
+
 #include "formats/xml/XmlBoundaryLines.h"
 #include "formats/xml/XmlReadContext.h"
 #include "model/ContourMeasure.h"
@@ -17,6 +19,17 @@ void readNumber(XmlElem element, const char* child, double& value)
     if (const XmlElem found = element.child(child)) value = XmlReadContext::number(XmlOps::text(found));
 }
 
+// The decimals the named child's number is written with.
+int decimalsOf(XmlElem element, const char* child)
+{
+    const QString text = XmlOps::text(element.child(child)).trimmed();
+    const qsizetype separator = std::max(text.indexOf(u'.'), text.indexOf(u','));
+    if (separator < 0) return 0;
+    qsizetype digits = 0;
+    while (separator + 1 + digits < text.size() && text.at(separator + 1 + digits).isDigit()) ++digits;
+    return int(digits);
+}
+
 void readPoint(XmlReadContext& ctx, XmlElem element)
 {
     const XmlElem uidpElement = element.child("UIDP");
@@ -31,6 +44,7 @@ void readPoint(XmlReadContext& ctx, XmlElem element)
     readNumber(element, "Y", easting);
     readNumber(element, "X", northing);
     point->setPosition(easting, northing);
+    point->xmlDecimals = std::max(decimalsOf(element, "X"), decimalsOf(element, "Y"));
     readNumber(element, "H", point->H);
     readNumber(element, "MY", point->Mx);
     readNumber(element, "MX", point->My);

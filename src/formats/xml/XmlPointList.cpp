@@ -1,8 +1,10 @@
 #include "formats/xml/XmlPointList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "model/ModelContext.h"
 #include "model/mPoint.h"
 #include "model/mProj.h"
 #include "model/xml/XmlContourPoints.h"
@@ -17,6 +19,8 @@ namespace {
 // The plan accuracy the file claims for a point whose accuracy is not known.
 constexpr std::string_view kAccuracy = "0.05";
 constexpr int kDefaultControlPoints = 3;
+// The schema wants at least this many.
+constexpr int kFewestControlPoints = 2;
 
 // Gathers the list: a point keeps the place, and the number, of its first appearance.
 class PointCollector {
@@ -59,7 +63,23 @@ void printOwnText(XmlPrintBuffer& out, unsigned depth, std::string_view name, co
     out.leaf(depth, name, scratch);
 }
 
-void printPoint(XmlPrintBuffer& out, unsigned depth, const mPoint& point, int number, std::string& scratch)
+// The decimals a coordinate rounding mask ("0.00") keeps.
+int decimalsOf(const QString& mask)
+{
+    const qsizetype point = mask.indexOf(u'.');
+    return point < 0 ? 0 : int(mask.size() - point - 1);
+}
+
+// A coordinate as written: rounded as the setting asks, or, for a point an exchange file
+// gave more decimals, to those (halves away from zero).
+double written(double full, double rounded, int fileDecimals, int settingDecimals)
+{
+    if (fileDecimals <= settingDecimals) return rounded;
+    const double scale = std::pow(10.0, fileDecimals);
+    return std::round(full * scale) / scale;
+}
+
+void printPoint(XmlPrintBuffer& out, unsigned depth, const mPoint& point, int number, int decimals, std::string& scratch)
 {
     out.open(depth, "Point");
     const unsigned inner = depth + 1;
@@ -73,8 +93,8 @@ void printPoint(XmlPrintBuffer& out, unsigned depth, const mPoint& point, int nu
     out.close(inner, "DeterminationMethod");
     // The file's "X" is the northing and its "Y" the easting.
     VbNumber::NumberBuffer buffer;
-    out.leaf(inner, "X", VbNumber::GeneralNumber(point.Y_Short(), buffer));
-    out.leaf(inner, "Y", VbNumber::GeneralNumber(point.X_Short(), buffer));
+    out.leaf(inner, "X", VbNumber::GeneralNumber(written(point.Y_Full(), point.Y_Short(), point.xmlDecimals, decimals), buffer));
+    out.leaf(inner, "Y", VbNumber::GeneralNumber(written(point.X_Full(), point.X_Short(), point.xmlDecimals, decimals), buffer));
     // The heights and accuracies the point holds (read from a file that had them); a zero
     // accuracy is an unknown one.
     const auto accuracy = [&buffer](double value) {
@@ -91,6 +111,7 @@ void printPoint(XmlPrintBuffer& out, unsigned depth, const mPoint& point, int nu
 }  // namespace
 
 XmlPointList::XmlPointList(mProj& project, const XmlContourPoints& contours)
+    : m_decimals(decimalsOf(project.context().modelSettings().okrCoord))
 {
     PointCollector collector(contours, m_points, m_numbers);
     for (const auto& parcel : project.colPolygons) {
@@ -113,7 +134,7 @@ void XmlPointList::print(pugi::xml_writer& out, unsigned depth) const
 {
     XmlPrintBuffer buffer(out);
     std::string scratch;
-    for (std::size_t k = 0; k < m_points.size(); ++k) printPoint(buffer, depth, *m_points[k], int(k) + 1, scratch);
+    for (std::size_t k = 0; k < m_points.size(); ++k) printPoint(buffer, depth, *m_points[k], int(k) + 1, m_decimals, scratch);
 }
 
 QStringList XmlPointList::lostFields() const
@@ -130,23 +151,25 @@ QStringList XmlPointList::lostFields() const
 
 void XmlPointList::writeControlPoints(mProj& project, XmlElem controlPoint) const
 {
-    if (!controlPoint || appendMarkedControlPoints(project, controlPoint)) return;
+    if (!controlPoint) return;
     XmlDoc& doc = project.mDOMDocument;
-    // Without marked control points the first points of the list stand for them.
-    const int count = std::min(kDefaultControlPoints, static_cast<int>(m_points.size()));
-    for (int number = 1; number <= count; ++number) XmlTextChild::append(doc, controlPoint, "P", QString::number(number));
+    std::vector<qint32> named = markedControlPoints(project);
+    // Without marked control points the first points of the list stand for them; the file
+    // names at least two, so fewer marked ones are joined by the first others.
+    const int wanted = named.empty() ? kDefaultControlPoints : kFewestControlPoints;
+    for (qint32 number = 1; int(named.size()) < wanted && number <= qint32(m_points.size()); ++number)
+        if (std::find(named.begin(), named.end(), number) == named.end()) named.push_back(number);
+    for (const qint32 number : named) XmlTextChild::append(doc, controlPoint, "P", QString::number(number));
 }
 
-// The marked control points among those listed; false when none was.
-bool XmlPointList::appendMarkedControlPoints(mProj& project, XmlElem controlPoint) const
+// The numbers of the marked control points among those listed.
+std::vector<qint32> XmlPointList::markedControlPoints(const mProj& project) const
 {
-    bool any = false;
+    std::vector<qint32> named;
     std::size_t position = 0;
     for (const auto& point : project.colPoints) {
         ++position;
-        if (!point->PrznCntrlPoint || position >= m_numbers.size() || m_numbers[position] == 0) continue;
-        XmlTextChild::append(project.mDOMDocument, controlPoint, "P", QString::number(point->xml_ID));
-        any = true;
+        if (point->PrznCntrlPoint && position < m_numbers.size() && m_numbers[position] != 0) named.push_back(point->xml_ID);
     }
-    return any;
+    return named;
 }

@@ -30,20 +30,24 @@ public:
     const std::vector<qint32>& numbers() const { return m_numbers; }
 
     // One "Point" per point (UIDP, PN, DeterminationMethod, X, Y, H, MX, MY, MH,
-    // Description): PN is the point's name, or its number where it has none; H and MH are
-    // the point's; MX and MY the point's, or 0.05 where it holds none.
+    // Description): PN is the point's name, or its number where it has none; X and Y
+    // rounded as the setting okrCoord asks, or to the more decimals an exchange file gave
+    // the point (mPoint::xmlDecimals); H and MH are the point's; MX and MY the point's, or
+    // 0.05 where it holds none.
     bool empty() const override { return m_points.empty(); }
     void print(pugi::xml_writer& out, unsigned depth) const override;
     QStringList lostFields() const override;
 
     // Appends to controlPoint one "P" per control point of the pool (pool order) that the
-    // list holds; with none, "P" 1, 2, 3 for as many of the first three points as exist.
-    // Never names a point the list does not hold.
+    // list holds; with none, "P" 1, 2, 3 for as many of the first three points as exist;
+    // with one, the first other point joins it (the file names at least two). Never names
+    // a point the list does not hold.
     void writeControlPoints(mProj& project, XmlElem controlPoint) const;
 
 private:
-    bool appendMarkedControlPoints(mProj& project, XmlElem controlPoint) const;
+    std::vector<qint32> markedControlPoints(const mProj& project) const;
 
+    int m_decimals;  // of the coordinates, as the setting okrCoord rounds them
     std::vector<const mPoint*> m_points;
     std::vector<qint32> m_numbers;
 };

@@ -7,6 +7,7 @@
 #include "formats/xml/XmlPruneBlocks.h"
 #include "formats/xml/XmlPruneCandidates.h"
 #include "formats/xml/XmlPruneRules.h"
+#include "formats/xml/XmlPruneUnfilled.h"
 #include "platform/xml/XmlOps.h"
 #include "platform/xml/XmlWalk.h"
 
@@ -165,13 +166,14 @@ void pruneTree(const XmlPruneCandidates& found, XmlRemovalLog& log)
     }
     if (const XmlElem legalMode = firstLeft(found.legalModes()))
         XmlPruneBlocks::pruneLegalMode(log, legalMode);
+    XmlPruneUnfilled::prune(log, found.doc(), found.programMade());
 }
 
 }  // namespace
 
-XmlPruneCandidates candidates()
+XmlPruneCandidates candidates(const XmlDoc& doc)
 {
-    return XmlPruneCandidates(kPassNames);
+    return XmlPruneCandidates(kPassNames, doc);
 }
 
 QByteArray prunedBytes(XmlDoc& finished)
@@ -183,14 +185,14 @@ QByteArray prunedBytes(XmlDoc& finished)
 
 void whilePruned(XmlDoc& finished, const std::function<void()>& use)
 {
-    XmlPruneCandidates gathered = candidates();
+    XmlPruneCandidates gathered = candidates(finished);
     gathered.gather(finished.root());
     whilePruned(gathered, use);
 }
 
 void whilePruned(const XmlPruneCandidates& gathered, const std::function<void()>& use)
 {
-    XmlRemovalLog log;
+    XmlRemovalLog log(&gathered.doc());
     pruneTree(gathered, log);
     use();
 }

@@ -140,10 +140,9 @@ void pruneSublease(XmlRemovalLog& log, XmlElem sublease)
 
 void pruneRestriction(XmlRemovalLog& log, XmlElem restriction)
 {
+    // A beneficiary known by its code and address alone is one all the same.
     const XmlElem beneficiaries = XmlOps::selectSingle(restriction, QStringLiteral("Beneficiaries"));
-    const bool unnamed = emptyText(first(beneficiaries, QStringLiteral("NaturalPerson/FullName/LastName")))
-                         && emptyText(first(beneficiaries, QStringLiteral("LegalEntity/Name")));
-    if (!removeWhen(log, beneficiaries, unnamed) && beneficiaries) {
+    if (!removeWhen(log, beneficiaries, emptyText(beneficiaries)) && beneficiaries) {
         removeEmptyForms(log, beneficiaries, QStringLiteral("Beneficiary/LegalEntity"));
         removeEmptyForms(log, beneficiaries, QStringLiteral("Beneficiary/NaturalPerson"));
     }

@@ -16,7 +16,7 @@ void pruneStateAct(XmlRemovalLog& log, XmlElem stateAct);
 void pruneLease(XmlRemovalLog& log, XmlElem lease);
 void pruneSublease(XmlRemovalLog& log, XmlElem sublease);
 
-// Unnamed beneficiaries, empty persons of the entitlement and unfilled dates, numbers
+// Beneficiaries without any value, empty persons of the entitlement and unfilled dates, numbers
 // and terms go; the block goes when nothing is left in it. Each restriction keeps only
 // the persons written into it.
 void pruneRestriction(XmlRemovalLog& log, XmlElem restriction);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "formats/xml/XmlSchemaRule.h"
 #include "platform/xml/XmlWalk.h"
 
 namespace {
@@ -35,10 +36,17 @@ bool holdsMetricOnly(XmlElem element, const char* name)
            && std::strcmp(element.parent().name(), "MetricInfo") == 0;
 }
 
+// An element whose text is its own can never be unfilled.
+bool holdsOwnText(XmlElem element)
+{
+    const XmlElem first = element.first_child();
+    return first.type() == pugi::node_pcdata && *first.value() && !first.next_sibling();
+}
+
 }  // namespace
 
-XmlPruneCandidates::XmlPruneCandidates(std::span<const char* const> passNames)
-    : m_passNames(passNames), m_elements(passNames.size())
+XmlPruneCandidates::XmlPruneCandidates(std::span<const char* const> passNames, const XmlDoc& doc)
+    : m_passNames(passNames), m_elements(passNames.size()), m_doc(doc)
 {
     for (std::size_t pass = 0; pass < passNames.size(); ++pass)
         m_passesByInitial[static_cast<unsigned char>(passNames[pass][0])].push_back(pass);
@@ -63,7 +71,24 @@ bool XmlPruneCandidates::take(XmlElem element)
         m_elements[pass].push_back(element);
     else if (name[0] == 'L' && std::strcmp(name, "LegalModeInfo") == 0)
         m_legalModes.push_back(element);
-    return !holdsMetricOnly(element, name);
+    // The lists' children are printed from the model: the tree holds none of them.
+    if (holdsMetricOnly(element, name)) return false;
+    const XmlSchemaRule* rule = ruleOf(element, name);
+    if (rule && !m_doc.heldByFile(element) && !holdsOwnText(element)) m_programMade.push_back({element, rule});
+    return true;
+}
+
+const XmlSchemaRule* XmlPruneCandidates::ruleOf(XmlElem element, const char* name)
+{
+    const XmlElem parent = element.parent();
+    while (!m_path.empty() && m_path.back().first != parent) m_path.pop_back();
+    const XmlSchemaRule* rule = nullptr;
+    if (!m_path.empty())
+        rule = m_path.back().second ? m_path.back().second->child(name) : nullptr;
+    else if (XmlSchemaRule::root().name() == name)
+        rule = &XmlSchemaRule::root();
+    m_path.emplace_back(element, rule);
+    return rule;
 }
 
 // The pass that judges elements of this name; as many as there are passes for none.

@@ -27,10 +27,7 @@ bool childless(XmlElem element)
 
 bool removeWhen(XmlRemovalLog& log, XmlElem element, bool condition)
 {
-    if (!element || !condition)
-        return false;
-    log.remove(element);
-    return true;
+    return element && condition && log.remove(element);
 }
 
 void removeFirstWithEmptyText(XmlRemovalLog& log, XmlElem block, const QString& path)

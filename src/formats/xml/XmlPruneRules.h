@@ -21,7 +21,7 @@ bool emptyText(XmlElem element);
 bool childless(XmlElem element);
 
 // Takes the element out of the tree through the log when it is set and the condition
-// holds; true then.
+// holds; true when it went (a file's element stays, XmlRemovalLog).
 bool removeWhen(XmlRemovalLog& log, XmlElem element, bool condition);
 // The first match of path inside block, removed when its text is empty.
 void removeFirstWithEmptyText(XmlRemovalLog& log, XmlElem block, const QString& path);

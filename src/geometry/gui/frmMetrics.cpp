@@ -1,11 +1,12 @@
 #include "geometry/gui/frmMetrics.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -30,9 +31,12 @@ namespace {
 const QString kFormName = QStringLiteral("frmMetrics");
 constexpr int kMetricsColumnWidths[] = {700, 1000, 1300, 1300, 1300, 1500, 1500};  // twips
 constexpr int kGridWidth = 8655;
+// The inner contours' list beside the grid needs this much; a narrower window puts the
+// list below the grid, which then takes the window's width.
+constexpr int kContourPaneWidth = 2200;
+constexpr int kContourPaneHeight = 1500;
 constexpr int kDefaultWidth = 11400;
 constexpr int kDefaultHeight = 7005;
-constexpr int kMinimumWidth = 10900;
 constexpr int kMinimumHeight = 4000;
 constexpr int kStatusHeight = 390;
 
@@ -78,7 +82,7 @@ frmMetrics::frmMetrics(MDIfrmMain& main, std::function<void()> closeByFrame)
                                         setShown(false);
                                 });
     m_sub = frame->subWindow();
-    m_sub->setMinimumSize(Twips::toPixels(kMinimumWidth), Twips::toPixels(kMinimumHeight));
+    m_sub->setMinimumHeight(Twips::toPixels(kMinimumHeight));
 }
 
 frmMetrics::~frmMetrics() = default;
@@ -92,22 +96,23 @@ void frmMetrics::buildControls()
     layout->setSpacing(0);
     buildToolbar();
     layout->addWidget(m_toolbar);
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(0);
+    m_middle = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_middle->setSpacing(0);
     m_model = new MetricsGridModel(this);
     m_grid = new MetricsGrid(this);
     m_grid->setModel(m_model);
-    for (int column = 0; column < MetricsGridModel::ColumnCount; ++column)
-        m_grid->setColumnWidth(column, Twips::toPixels(kMetricsColumnWidths[column]));
-    // The grid keeps its width; the list takes what the window gains.
-    m_grid->setFixedWidth(Twips::toPixels(kGridWidth));
-    middle->addWidget(m_grid);
-    auto* separator = new QFrame(this);
-    separator->setFrameShape(QFrame::VLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    middle->addWidget(separator);
-    middle->addWidget(buildContourPane(), 1);
-    layout->addLayout(middle, 1);
+    std::vector<int> designed;
+    for (int twips : kMetricsColumnWidths) designed.push_back(Twips::toPixels(twips));
+    m_grid->setDesignedWidths(std::move(designed));
+    connect(m_model, &QAbstractItemModel::modelReset, m_grid, &MetricsGrid::fitColumns);
+    m_middle->addWidget(m_grid);
+    m_separator = new QFrame(this);
+    m_separator->setFrameShadow(QFrame::Sunken);
+    m_middle->addWidget(m_separator);
+    m_contourPane = buildContourPane();
+    m_middle->addWidget(m_contourPane);
+    layout->addLayout(m_middle, 1);
+    arrangeForWidth(Twips::toPixels(kDefaultWidth));
     buildStatusBar();
     layout->addWidget(m_statusBar);
     connect(m_model, &MetricsGridModel::cellEdited, this, &frmMetrics::cellEdited);
@@ -134,6 +139,33 @@ void frmMetrics::buildToolbar()
     enableOutletButtons();
 }
 
+// Wide enough: the grid keeps its designed width and the list beside it takes what the
+// window gains. Narrower: the grid takes the window's width with the list below it.
+void frmMetrics::arrangeForWidth(int width)
+{
+    const bool beside = width >= Twips::toPixels(kGridWidth + kContourPaneWidth);
+    if (m_beside == beside) return;
+    m_beside = beside;
+    m_middle->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_separator->setFrameShape(beside ? QFrame::VLine : QFrame::HLine);
+    if (beside) {
+        m_grid->setFixedWidth(Twips::toPixels(kGridWidth));
+        m_contourPane->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        m_grid->setMinimumWidth(0);
+        m_grid->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_contourPane->setMaximumHeight(Twips::toPixels(kContourPaneHeight));
+    }
+    m_middle->setStretchFactor(m_grid, beside ? 0 : 1);
+    m_middle->setStretchFactor(m_contourPane, beside ? 1 : 0);
+}
+
+void frmMetrics::resizeEvent(QResizeEvent* event)
+{
+    arrangeForWidth(event->size().width());
+    QWidget::resizeEvent(event);
+}
+
 QWidget* frmMetrics::buildContourPane()
 {
     auto* pane = new QWidget(this);
@@ -156,6 +188,7 @@ QWidget* frmMetrics::buildContourPane()
     m_list->setRootIsDecorated(false);
     m_list->setColumnCount(3);
     m_list->setHeaderLabels({QStringLiteral("Внутрение контура"), QString(), QString()});
+    m_list->header()->resizeSection(0, m_list->header()->sectionSizeHint(0));
     column->addWidget(m_list, 1);
     connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { listItemClicked(item); });
     return pane;

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "geometry/gui/MetricsOutlets.h"
 #include "tree/MetricsEditor.h"
@@ -13,6 +14,8 @@ class MDIfrmMain;
 class MetricsGrid;
 class MetricsGridModel;
 class QAction;
+class QBoxLayout;
+class QFrame;
 class QLabel;
 class QMdiSubWindow;
 class QStatusBar;
@@ -26,8 +29,9 @@ class KeyedList;
 // The metrics editor, "Редактор метрики": a child window of the main window's client area
 // showing one contour of the current project as a grid of its points, edited in place.
 // It works on the contour's own key list (colKoord) and on the pool's points, so a moved
-// point moves in every contour using it. The list on the right holds the inner contours
-// of the parcel or land use shown (objOwner); the toolbar's commands change the contour.
+// point moves in every contour using it. The list of inner contours holds those
+// of the parcel or land use shown (objOwner), beside the grid or, in a window too narrow
+// for both, below it; the toolbar's commands change the contour.
 // The object outlives its closing; closing forgets the contour.
 class frmMetrics : public QWidget, public MetricsEditor {
     Q_OBJECT
@@ -83,8 +87,12 @@ public:
     QAction* button(const QString& key) const { return m_buttons.value(key); }
     QMdiSubWindow* subWindow() const { return m_sub; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildControls();
+    void arrangeForWidth(int width);
     void buildToolbar();
     QWidget* buildContourPane();
     void buildStatusBar();
@@ -119,6 +127,10 @@ private:
     QHash<QString, QAction*> m_buttons;
     MetricsGridModel* m_model = nullptr;
     MetricsGrid* m_grid = nullptr;
+    QBoxLayout* m_middle = nullptr;
+    QFrame* m_separator = nullptr;
+    QWidget* m_contourPane = nullptr;
+    std::optional<bool> m_beside;
     QTreeWidget* m_list = nullptr;
     QStatusBar* m_statusBar = nullptr;
     std::array<QLabel*, 3> m_panels{};

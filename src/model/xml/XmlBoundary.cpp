@@ -78,6 +78,11 @@ bool keepsFileMetric(const mProj& project)
     return project.keepsFileMetric();
 }
 
+bool keepsFileBoundary(const mProj& project, const QStringList& keys, XmlElem boundary)
+{
+    return project.mDOMDocument.heldByFile(boundary) && !XmlPolylines::drawn(project, keys);
+}
+
 void CreateXMLBoundary(mProj& project, const mPolygon& parcel, XmlElem refParent)
 {
     appendOutlineWithHoles(project, parcel, parcel.ColVn, refParent);

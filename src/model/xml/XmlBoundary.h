@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "platform/xml/XmlDoc.h"
 #include "platform/xml/XmlElementHelpers.h"
 
@@ -23,14 +25,19 @@ void CreateXMLBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refPare
 
 // mProj::keepsFileMetric of the project.
 bool keepsFileMetric(const mProj& project);
+// Whether a boundary the file the project was read from holds (XmlDoc::heldByFile) stays
+// as it is: the contour of keys has no point to write one from.
+bool keepsFileBoundary(const mProj& project, const QStringList& keys, XmlElem boundary);
 
 // A save rebuilds a block's boundary: refParent is emptied and written anew; nothing
-// when the block has no such element, or while the project writes a file's stand-in
-// metric back (mProj::keepsFileMetric), whose lines the boundary names.
+// when the block has no such element, while the project writes a file's stand-in
+// metric back (mProj::keepsFileMetric), whose lines the boundary names, or where the
+// file's boundary stays (keepsFileBoundary).
 template <class Contour>
 void ReplaceBoundary(mProj& project, const Contour& object, XmlElem refParent)
 {
     if (!refParent || keepsFileMetric(project)) return;
+    if (keepsFileBoundary(project, object.ColMetric, refParent)) return;
     XmlElementHelpers::clearXMLchild(refParent);
     CreateXMLBoundary(project, object, refParent);
 }

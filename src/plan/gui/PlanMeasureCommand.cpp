@@ -1,6 +1,7 @@
 #include "plan/gui/PlanMeasureCommand.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <cmath>
 
 #include "app/AppState.h"
@@ -11,9 +12,12 @@
 #include "plan/gui/frmPodsk.h"
 #include "platform/text/VbNumber.h"
 
+// The hint window closes once the measurement is over, measured or cancelled: the distance
+// stays in the plan's status bar, and the window would cover the plan's buttons.
 void PlanMeasureCommand::cmndIzmer()
 {
     PlanWindowState& s = m_kit.state();
+    const auto closeHint = qScopeGuard([this] { m_kit.hint().hide(); });
     m_kit.showHint();
     m_kit.hint().addCommand(QStringLiteral("Измерение расстояния"));
     m_kit.say(QStringLiteral("Укажите исходную точку:"));

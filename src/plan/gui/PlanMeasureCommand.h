@@ -6,7 +6,7 @@ class PlanCommandKit;
 class QLabel;
 
 // Measures the distance between two points picked on the plan (existing points or clicks
-// on the plan), shown in the hint window and in the plan's status bar.
+// on the plan): the hint window guides the picks, the plan's status bar keeps the distance.
 class PlanMeasureCommand {
 public:
     PlanMeasureCommand(PlanCommandKit& kit, QLabel& panel) : m_kit(kit), m_panel(panel) {}

@@ -7,6 +7,7 @@
 #include "app/cProjs.h"
 #include "geometry/mdlGeomKv.h"
 #include "model/ContourObject.h"
+#include "model/PointName.h"
 #include "model/mPoint.h"
 #include "model/mProj.h"
 #include "plan/ObjectHitTests.h"
@@ -168,7 +169,7 @@ QString PlanMouse::readOut(const memObj& canvas, QPoint bitmap) const
 {
     if (const auto& point = m_state.lPoint)
         return VbNumber::FormatLocale(point->Y_Full(), QStringLiteral("0.000")) + QStringLiteral(" : ") +
-               VbNumber::FormatLocale(point->X_Full(), QStringLiteral("0.000")) + QStringLiteral(" назв. ") + point->xml_Desc;
+               VbNumber::FormatLocale(point->X_Full(), QStringLiteral("0.000")) + QStringLiteral(" назв. ") + shownPointName(*point);
     double easting = 0;
     double northing = 0;
     canvas.RealKoord(bitmap.x(), bitmap.y(), easting, northing);

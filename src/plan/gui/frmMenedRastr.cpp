@@ -52,6 +52,13 @@ QIcon checkIcon(bool on)
     return PlanArtwork::picture(on ? QStringLiteral("onchk") : QStringLiteral("offchk"));
 }
 
+// The file of the raster, or for a raster made in memory and not saved yet, its name.
+QString shownPath(const mGeoRastr& raster)
+{
+    if (!raster.vntFileName.isEmpty() || raster.memoryName.isEmpty()) return raster.vntFileName;
+    return raster.memoryName + QStringLiteral(" (в памяти)");
+}
+
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
 {
     auto* item = new QTableWidgetItem(text);
@@ -138,7 +145,7 @@ void frmMenedRastr::fillRow(int row, const mGeoRastr& raster)
     check->setData(Qt::UserRole, raster.Visible() ? QStringLiteral("CHECK") : QStringLiteral("UNCHECK"));
     RastrGrid->setItem(row, kSelect, check);
     RastrGrid->setItem(row, kKey, cell(raster.ObjectID(), kGridColumns[kKey].alignment));
-    RastrGrid->setItem(row, kPath, cell(raster.vntFileName, kGridColumns[kPath].alignment));
+    RastrGrid->setItem(row, kPath, cell(shownPath(raster), kGridColumns[kPath].alignment));
     RastrGrid->setItem(row, kShown, cell(raster.Visible() ? QStringLiteral("Отображается") : QStringLiteral("Не Отображается"),
                                          kGridColumns[kShown].alignment));
 }
@@ -171,7 +178,7 @@ void frmMenedRastr::saveActive()
     dialog.DialogTitle = QStringLiteral("Сохранить растр с привязкой");
     dialog.Filter = QStringLiteral("Файлы tiff (*.tif)|*.tif|Файлы jpg  (*.jpg)|*.jpg|Файлы png  (*.png)|*.png");
     dialog.InitDir = app().settings.pathFolder;
-    dialog.FileName = raster->vntFileName;
+    dialog.FileName = raster->vntFileName.isEmpty() ? raster->memoryName : raster->vntFileName;
     dialog.ShowSave();
     if (dialog.CancelError) return;
     raster->vntFileName = dialog.FileName;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <cstring>
+#include <functional>
 #include <utility>
 
 #include "platform/io/AtomicFile.h"
@@ -10,6 +12,7 @@
 #include "platform/xml/XmlOps.h"
 #include "platform/xml/XmlPageMemory.h"
 #include "platform/xml/XmlSplicedPrinter.h"
+#include "platform/xml/XmlWalk.h"
 #include "platform/xml/XmlWellFormedness.h"
 
 namespace {
@@ -91,6 +94,50 @@ QByteArray toWindows1251(const QString& text)
     return out;
 }
 
+// Whether some element's only text may be blanks on one line ("<a> </a>"): a value the
+// parser would drop unless asked to keep it.
+bool mayHoldBlankValue(QByteArrayView text)
+{
+    for (qsizetype end = text.indexOf("</"); end > 0; end = text.indexOf("</", end + 2)) {
+        qsizetype start = end;
+        while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t')) --start;
+        if (start < end && start > 0 && text[start - 1] == '>') return true;
+    }
+    return false;
+}
+
+// Blanks with a line end: they lay the markup out.
+bool isLayout(const char* text)
+{
+    return text[std::strspn(text, " \t\r\n")] == '\0' && std::strpbrk(text, "\r\n") != nullptr;
+}
+
+// The parser keeps the blank only texts of elements without other children; those with
+// a line end go.
+void dropLayoutTexts(XmlElem root)
+{
+    for (XmlElem node = root; node; node = XmlWalk::nextInSubtree(node, root)) {
+        const XmlElem only = node.first_child();
+        if (node.type() == pugi::node_element && only.type() == pugi::node_pcdata && !only.next_sibling()
+            && isLayout(only.value()))
+            node.remove_child(only);
+    }
+}
+
+// Gathers the elements of the subtree without text below them; whether the element
+// itself has text below it.
+bool gatherEmpty(XmlElem element, QSet<const void*>& empty)
+{
+    bool text = false;
+    for (XmlElem child = element.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_element) text = gatherEmpty(child, empty) || text;
+        else if ((type == pugi::node_pcdata || type == pugi::node_cdata) && *child.value()) text = true;
+    }
+    if (!text) empty.insert(element.internal_object());
+    return text;
+}
+
 class ByteArrayWriter : public pugi::xml_writer {
 public:
     explicit ByteArrayWriter(QByteArray& target) : m_target(target) {}
@@ -137,11 +184,15 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
             *error = decoded.failure(fault->reason, fault->offset);
         return false;
     }
-    // Parsed apart, so that a broken file leaves the document as it was. The default
-    // options skip the DOCTYPE and expand no entity but the predefined ones.
+    // Parsed apart, so that a broken file leaves the document as it was, and in place, so
+    // that its nodes point into the text (heldByFile). The default options skip the
+    // DOCTYPE and expand no entity but the predefined ones.
+    // A copy of its own: the reasons count the bytes of the text as decoded.
+    QByteArray text = decoded.utf8;
+    const bool blankValues = mayHoldBlankValue(text);
     pugi::xml_document parsed;
-    const pugi::xml_parse_result result = parsed.load_buffer(
-        decoded.utf8.constData(), size_t(decoded.utf8.size()), pugi::parse_default,
+    const pugi::xml_parse_result result = parsed.load_buffer_inplace(
+        text.data(), size_t(text.size()), pugi::parse_default | (blankValues ? pugi::parse_ws_pcdata_single : 0),
         pugi::encoding_utf8);
     if (!result || !parsed.document_element()) {
         if (error) {
@@ -150,7 +201,8 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
         }
         return false;
     }
-    adopt(parsed);
+    if (blankValues) dropLayoutTexts(parsed.document_element());
+    adopt(parsed, std::move(text));
     m_encoding = decoded.encoding;
     return true;
 }
@@ -206,17 +258,25 @@ void XmlDoc::printTree(pugi::xml_writer& writer, const XmlSplices& splices) cons
 
 // The parsed tree replaces the exchange tree. With no detached element to keep, the
 // parsed document itself becomes the document: its tree stays in the order it was
-// parsed in, which a walk over a large file reads much faster than a copy.
-void XmlDoc::adopt(pugi::xml_document& parsed)
+// parsed in, which a walk over a large file reads much faster than a copy, and no
+// earlier text is pointed into any more. A copy takes its texts along, and the detached
+// elements still point into the earlier texts.
+void XmlDoc::adopt(pugi::xml_document& parsed, QByteArray&& text)
 {
     m_placeholders.clear();
+    m_treeIsFile = false;
+    m_emptyInFile.clear();
     if (!holder().first_child()) {
         m_doc = std::move(parsed);
         m_doc.append_child(XmlHolder::holderName);
+        m_texts.clear();
+        m_texts.push_back(std::move(text));
         return;
     }
     clearTree();
     m_doc.insert_copy_before(parsed.document_element(), holder());
+    // The copied tree points into no text.
+    m_texts.emplace_back();
 }
 
 XmlElem XmlDoc::root() const
@@ -250,6 +310,30 @@ XmlElem XmlDoc::createElement(const QString& name)
     return XmlOps::createElementBeside(m_doc, name);
 }
 
+void XmlDoc::takeTreeAsFile()
+{
+    m_treeIsFile = true;
+    m_emptyInFile.clear();
+    if (const XmlElem top = root()) gatherEmpty(top, m_emptyInFile);
+}
+
+bool XmlDoc::keepsWhatFileHeld(XmlElem element) const
+{
+    return heldByFile(element) && (XmlOps::holdsText(element) || m_emptyInFile.contains(element.internal_object()));
+}
+
+// The parser names an element by a pointer into the text, and a copy made in the same
+// document shares it; an element made or renamed since has a name of its own. Only
+// the last text parsed in place can hold the current tree.
+bool XmlDoc::heldByFile(XmlElem element) const
+{
+    if (!m_treeIsFile || m_texts.empty() || element.type() != pugi::node_element) return false;
+    const QByteArray& text = m_texts.back();
+    const char* name = element.name();
+    return std::less_equal<const char*>()(text.constData(), name)
+           && std::less<const char*>()(name, text.constData() + text.size());
+}
+
 void XmlDoc::markPlaceholder(XmlElem element)
 {
     if (element) m_placeholders.insert(element.internal_object(), QByteArray(element.name()));
@@ -257,12 +341,18 @@ void XmlDoc::markPlaceholder(XmlElem element)
 
 bool XmlDoc::standsForMissing(XmlElem element) const
 {
-    if (m_placeholders.isEmpty()) return false;
+    const XmlElem placeholder = nearestPlaceholder(element);
+    return placeholder && XmlOps::text(placeholder).isEmpty();
+}
+
+XmlElem XmlDoc::nearestPlaceholder(XmlElem element) const
+{
+    if (m_placeholders.isEmpty()) return {};
     for (XmlElem at = element; at && at.type() == pugi::node_element; at = at.parent()) {
         const auto marked = m_placeholders.constFind(at.internal_object());
-        if (marked != m_placeholders.cend() && *marked == at.name()) return XmlOps::text(at).isEmpty();
+        if (marked != m_placeholders.cend() && *marked == at.name()) return at;
     }
-    return false;
+    return {};
 }
 
 XmlElem XmlDoc::holder() const

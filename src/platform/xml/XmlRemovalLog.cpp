@@ -14,12 +14,15 @@ XmlRemovalLog::~XmlRemovalLog()
     if (m_waiting) m_waiting.parent().remove_child(m_waiting);
 }
 
-void XmlRemovalLog::remove(XmlElem element)
+bool XmlRemovalLog::remove(XmlElem element)
 {
     const XmlElem parent = element.parent();
     if (element.type() != pugi::node_element || !parent || XmlHolder::isHolder(element) || XmlHolder::isSlot(parent))
-        return;
+        return false;
+    if (m_keepingFileOf && m_keepingFileOf->keepsWhatFileHeld(element)) return false;
     if (!m_waiting) m_waiting = XmlHolder::newSlot(element);
     const XmlElem next = element.next_sibling();
-    if (m_waiting && m_waiting.append_move(element)) m_places.push_back({element, parent, next});
+    if (!m_waiting || !m_waiting.append_move(element)) return false;
+    m_places.push_back({element, parent, next});
+    return true;
 }

@@ -10,13 +10,15 @@
 // move in the tree meanwhile.
 class XmlRemovalLog {
 public:
-    XmlRemovalLog() = default;
+    // With a document given, an element its file held is never taken out while it holds
+    // what it held there (XmlDoc::keepsWhatFileHeld): what a file held is written back.
+    explicit XmlRemovalLog(const XmlDoc* keepingFileOf = nullptr) : m_keepingFileOf(keepingFileOf) {}
     ~XmlRemovalLog();
     XmlRemovalLog(const XmlRemovalLog&) = delete;
     XmlRemovalLog& operator=(const XmlRemovalLog&) = delete;
 
-    // Takes an attached element out, remembering its place.
-    void remove(XmlElem element);
+    // Takes an attached element out, remembering its place; false when it stays.
+    bool remove(XmlElem element);
 
 private:
     struct Place {
@@ -24,6 +26,7 @@ private:
         XmlElem parent;
         XmlElem next;
     };
+    const XmlDoc* m_keepingFileOf;
     std::vector<Place> m_places;
     // Where the removed elements wait; made with the first.
     XmlElem m_waiting;

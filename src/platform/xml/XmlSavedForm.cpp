@@ -29,6 +29,13 @@ bool isBlank(const char* text)
     return text[std::strspn(text, " \t\r\n")] == '\0';
 }
 
+// Blanks that lay the markup out (with a line end, or beside other children), or no text
+// at all. Blanks on one line that are an element's only text are a value (XmlDoc).
+bool isLayout(const char* text, bool alone)
+{
+    return isBlank(text) && (!*text || !alone || std::strpbrk(text, "\r\n"));
+}
+
 // Line ends as takeLineEnds leaves them; "&", "<" and ">" as the printer escapes them in a
 // text (it leaves tab and line ends, and the other control characters are forbidden).
 void appendEscaped(std::string_view text, std::string& printed)
@@ -85,6 +92,14 @@ XmlElem splitSection(XmlElem section)
     return section;
 }
 
+// Whether the node is its parent's only child once markup is gone.
+bool aloneAmongKept(XmlElem node)
+{
+    for (XmlElem other = node.parent().first_child(); other; other = other.next_sibling())
+        if (other != node && !isMarkupOnly(other.type())) return false;
+    return true;
+}
+
 // Markup ends a text as a reader meets it, so the texts on either side of it stay apart.
 void normalizeChildren(XmlElem element)
 {
@@ -94,7 +109,7 @@ void normalizeChildren(XmlElem element)
             joinTexts(child);
             next = child.next_sibling();
             takeLineEnds(child);
-            if (isBlank(child.value())) element.remove_child(child);
+            if (isLayout(child.value(), aloneAmongKept(child))) element.remove_child(child);
         } else if (isMarkupOnly(child.type())) {
             next = child.next_sibling();
             element.remove_child(child);
@@ -117,7 +132,8 @@ bool changesInSavedForm(XmlElem node, pugi::xml_node_type type)
     case pugi::node_element: return false;
     case pugi::node_pcdata: {
         const char* value = node.value();
-        return std::strchr(value, '\r') || isBlank(value) || isText(node.next_sibling());
+        return std::strchr(value, '\r') || isLayout(value, !node.previous_sibling() && !node.next_sibling())
+               || isText(node.next_sibling());
     }
     case pugi::node_cdata: {
         const char* value = node.value();
@@ -201,7 +217,7 @@ bool printedText(const QString& text, std::string& printed)
     const char* value = utf8.view().data();
     const std::optional<std::string> kept = XmlChars::withoutForbidden(value);
     const char* saved = kept ? kept->c_str() : value;
-    if (!isBlank(saved)) appendEscaped(saved, printed);
+    if (!isLayout(saved, true)) appendEscaped(saved, printed);
     return kept.has_value();
 }
 

@@ -8,9 +8,10 @@
 #include "platform/xml/XmlDoc.h"
 
 // What writing a tree out and reading the bytes back does to it, done in place: text
-// that follows text becomes one text, line ends become LF, text of blanks and line ends
-// only goes, a CDATA section holding "]]>" becomes two, and comments and processing
-// instructions go. Everything else (names, attributes, other text, the order) comes back
+// that follows text becomes one text, line ends become LF, text of blanks that spans a
+// line or stands beside other children goes (blanks on one line that are an element's
+// only text stay, as XmlDoc reads them), a CDATA section holding "]]>" becomes two, and
+// comments and processing instructions go. Everything else (names, attributes, other text, the order) comes back
 // as it was, so a tree in this form gives the bytes the written tree gives.
 namespace XmlSavedForm {
 
@@ -27,8 +28,8 @@ std::vector<XmlElem> normalize(XmlElem root, const std::vector<XmlElem>& printed
 
 // An element's only text as the printer prints it into printed, in this form: what an
 // element of the tree holding the text would come back as (up to a null character,
-// without forbidden characters, line ends as LF, nothing for blanks only), escaped as
-// the printer escapes it. True when the text lost a forbidden character.
+// without forbidden characters, line ends as LF, nothing for blanks with a line end),
+// escaped as the printer escapes it. True when the text lost a forbidden character.
 bool printedText(const QString& text, std::string& printed);
 // Whether printedText would drop a forbidden character of the text; scratch is its room.
 bool losesCharacters(const QString& text, std::string& scratch);

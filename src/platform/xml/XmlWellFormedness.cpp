@@ -1,11 +1,14 @@
 #include "platform/xml/XmlWellFormedness.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QStringView>
 #include <QXmlStreamReader>
 #include <array>
 
 #include "platform/xml/XmlChars.h"
+#include "platform/xml/XmlMarkupPlace.h"
 
 namespace XmlWellFormedness {
 
@@ -35,40 +38,53 @@ std::optional<Fault> firstBadCharacter(QByteArrayView text)
     return std::nullopt;
 }
 
-// Qt's words for the faults whose reason is worded here, with where the fault stands:
-// the reader stops after it.
-enum class Spot { Ampersand, Before, ThreeBefore, EndTagName, Declaration, StartTag, End };
+// The faults whose reason is worded here, by the message Qt's reader gives for them (its
+// source text; the reader gives it in the language of the translation installed), with
+// where the fault stands: the reader stops after it. The others are told from the markup
+// open where the reader stopped (XmlMarkupPlace).
+enum class Spot { Ampersand, ThreeBefore, EndTagName, Declaration, StartTag, End };
 
-// What a reason names: nothing, the name Qt's message quotes, or the reference's text.
-enum class Named { Nothing, Quoted, Reference };
+// What a reason names: nothing, the first argument of Qt's message, or the reference's text.
+enum class Named { Nothing, Argument, Reference };
 
 struct KnownFault {
-    const char* message;  // part of QXmlStreamReader's message
+    const char* message;  // QXmlStreamReader's source text
     const char* reason;   // %1: what it names
     Spot spot;
     Named named;
 };
 
-constexpr std::array<KnownFault, 11> kKnownFaults{{
-    {"not declared", "неизвестная сущность &%1;", Spot::Ampersand, Named::Quoted},
-    {"Invalid character reference", "ссылка на недопустимый в XML символ %1", Spot::Ampersand, Named::Reference},
-    {"Expected '#' or '[a-zA-Z]'", "знак \"&\" не начинает ссылку", Spot::Ampersand, Named::Nothing},
-    {"Expected ';', '[a-zA-Z]', or '[0-9]'", "ошибка в ссылке %1", Spot::Ampersand, Named::Reference},
-    {"Unexpected '<'", "знак \"<\" в значении атрибута", Spot::Before, Named::Nothing},
-    {"']]>' not allowed", "последовательность \"]]>\" в тексте", Spot::ThreeBefore, Named::Nothing},
-    {"tag mismatch", "закрывающий тег не совпадает с открывающим", Spot::EndTagName, Named::Nothing},
-    {"declaration not at start", "объявление XML не в начале документа", Spot::Declaration, Named::Nothing},
-    {"Unsupported XML version", "неподдерживаемая версия XML", Spot::Declaration, Named::Nothing},
-    {"redefined", "повторяющийся атрибут %1", Spot::StartTag, Named::Quoted},
-    {"Premature end", "документ не завершён: не закрыт элемент", Spot::End, Named::Nothing},
+constexpr std::array<KnownFault, 14> kKnownFaults{{
+    {"Entity '%1' not declared.", "неизвестная сущность &%1;", Spot::Ampersand, Named::Argument},
+    {"Reference to external entity '%1' in attribute value.", "неизвестная сущность &%1;", Spot::Ampersand,
+     Named::Argument},
+    {"Reference to unparsed entity '%1'.", "неизвестная сущность &%1;", Spot::Ampersand, Named::Argument},
+    {"Invalid character reference.", "ссылка на недопустимый в XML символ %1", Spot::Ampersand, Named::Reference},
+    {"Sequence ']]>' not allowed in content.", "последовательность \"]]>\" в тексте", Spot::ThreeBefore, Named::Nothing},
+    {"Opening and ending tag mismatch.", "закрывающий тег не совпадает с открывающим", Spot::EndTagName, Named::Nothing},
+    {"XML declaration not at start of document.", "объявление XML не в начале документа", Spot::Declaration,
+     Named::Nothing},
+    {"Unsupported XML version.", "неподдерживаемая версия XML", Spot::Declaration, Named::Nothing},
+    {"Invalid XML version string.", "ошибка в версии XML", Spot::Declaration, Named::Nothing},
+    {"%1 is an invalid encoding name.", "недопустимое имя кодировки «%1»", Spot::Declaration, Named::Argument},
+    {"Standalone accepts only yes or no.", "в объявлении XML standalone может быть только yes или no",
+     Spot::Declaration, Named::Nothing},
+    {"The standalone pseudo attribute must appear after the encoding.",
+     "в объявлении XML standalone должен стоять после encoding", Spot::Declaration, Named::Nothing},
+    {"Invalid attribute in XML declaration.", "недопустимый атрибут в объявлении XML", Spot::Declaration,
+     Named::Nothing},
+    {"Attribute '%1' redefined.", "повторяющийся атрибут %1", Spot::StartTag, Named::Argument},
 }};
 
-// The text between the first pair of single quotes of a message ("Entity 'nbsp' ...").
-QString quotedIn(const QString& message)
+// Whether the reader's message is the one of this source text, in whatever language it
+// was given; the arguments it holds then.
+std::optional<QStringList> saidByReader(const char* source, const QString& message)
 {
-    const qsizetype open = message.indexOf(u'\'');
-    const qsizetype close = open < 0 ? -1 : message.indexOf(u'\'', open + 1);
-    return close < 0 ? QString() : message.mid(open + 1, close - open - 1);
+    QString pattern = QRegularExpression::escape(QCoreApplication::translate("QXmlStream", source));
+    for (const char* place : {"\\%1", "\\%2"}) pattern.replace(QLatin1String(place), QStringLiteral("(.*)"));
+    const QRegularExpressionMatch match = QRegularExpression(u'^' + pattern + u'$').match(message);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.capturedTexts().mid(1);
 }
 
 // One pass of the conforming reader over the document, and the fault where it stopped.
@@ -141,62 +157,79 @@ private:
         if (m_rootSeen && m_depth == 0) return outsideRoot(nextMarkup());
         const QString message = m_reader.errorString();
         for (const KnownFault& known : kKnownFaults) {
-            if (!message.contains(QLatin1String(known.message))) continue;
-            if (known.spot == Spot::End && !m_rootSeen) return fault(QStringLiteral("нет корневого элемента"), at);
-            const qsizetype position = spotOf(known.spot, at);
-            QString reason = QString::fromUtf8(known.reason);
-            if (known.named != Named::Nothing) reason = reason.arg(argumentOf(known, message, position));
-            return fault(reason, position);
+            if (const auto arguments = saidByReader(known.message, message)) return knownFault(known, *arguments, at);
         }
-        if (const qsizetype comment = openedBefore("<!--", "-->", at); comment >= 0)
-            return fault(QStringLiteral("ошибка в комментарии"), comment);
-        if (const qsizetype declaration = openedBefore("<?", "?>", at); declaration >= 0)
-            return fault(QStringLiteral("ошибка в объявлении XML или в инструкции обработки"), declaration);
+        // At the end of the text the reader stopped on no character of its own.
+        const bool premature = saidByReader("Premature end of document.", message).has_value();
+        if (const auto open = XmlMarkupPlace::openAt(m_text, premature ? m_text.size() + 1 : at))
+            return fault(open->text, open->position);
+        if (premature)
+            return fault(m_rootSeen ? QStringLiteral("документ не завершён: не закрыт элемент")
+                                    : QStringLiteral("нет корневого элемента"),
+                         at);
         if (!m_rootSeen) return outsideRoot(nextMarkup());
-        return fault(QStringLiteral("ошибка разметки XML (%1)").arg(message), at);
+        return fault(QStringLiteral("ошибка разметки XML"), at);
+    }
+
+    Fault knownFault(const KnownFault& known, const QStringList& arguments, qsizetype at) const
+    {
+        if (known.spot == Spot::Declaration) return declarationFault(known, arguments);
+        const qsizetype position = spotOf(known.spot, at);
+        QString reason = QString::fromUtf8(known.reason);
+        if (known.named == Named::Argument) reason = reason.arg(arguments.value(0));
+        if (known.named == Named::Reference) reason = reason.arg(referenceAt(position));
+        return fault(reason, position);
+    }
+
+    // A fault of the declaration, which stands at the start; one written in capitals is
+    // no declaration but a reserved name.
+    Fault declarationFault(const KnownFault& known, const QStringList& arguments) const
+    {
+        const qsizetype at = m_reader.characterOffset();
+        const qsizetype declaration = m_text.lastIndexOf(QStringLiteral("<?xml"), at - 1, Qt::CaseInsensitive);
+        const QString target = m_text.mid(declaration + 2, 3);
+        QString reason = QString::fromUtf8(known.reason);
+        if (known.named == Named::Argument) reason = reason.arg(arguments.value(0));
+        if (declaration >= 0 && target != u"xml")
+            reason = QStringLiteral("имя «%1» зарезервировано: объявление XML пишется строчными буквами").arg(target);
+        return fault(reason, qMax<qsizetype>(0, declaration));
+    }
+
+    // The reference written at position: up to its ";", or its first character.
+    QString referenceAt(qsizetype position) const
+    {
+        const qsizetype semicolon = m_text.indexOf(u';', position);
+        return semicolon < 0 ? m_text.mid(position, 1) : m_text.mid(position, semicolon - position + 1);
     }
 
     qsizetype spotOf(Spot spot, qsizetype at) const
     {
         switch (spot) {
         case Spot::Ampersand: return m_text.lastIndexOf(u'&', at - 1);
-        case Spot::Before: return at - 1;
         case Spot::ThreeBefore: return at - 3;
         case Spot::EndTagName: return m_text.lastIndexOf(QStringLiteral("</"), at - 1) + 2;
-        case Spot::Declaration: return m_text.lastIndexOf(QStringLiteral("<?xml"), at - 1);
         case Spot::StartTag: return m_text.lastIndexOf(u'<', at - 1);
+        case Spot::Declaration:
         case Spot::End: return at;
         }
         return at;
     }
 
-    QString argumentOf(const KnownFault& known, const QString& message, qsizetype position) const
-    {
-        switch (known.named) {
-        case Named::Nothing: return {};
-        case Named::Quoted: return quotedIn(message);
-        case Named::Reference: break;
-        }
-        const qsizetype semicolon = m_text.indexOf(u';', position);
-        return semicolon < 0 ? m_text.mid(position, 1) : m_text.mid(position, semicolon - position + 1);
-    }
-
-    // Where a construct opened by opening before at, and not closed by closing since,
-    // starts; -1 when none is open there.
-    qsizetype openedBefore(const QString& opening, const QString& closing, qsizetype at) const
-    {
-        const qsizetype start = m_text.lastIndexOf(opening, at - 1);
-        if (start < m_afterLastToken) return -1;
-        const qsizetype end = m_text.indexOf(closing, start + opening.size());
-        return end < 0 || end + closing.size() > at ? start : -1;
-    }
-
-    // The first character after the last token read that is not a blank.
+    // The first character after the last token read (or after the declaration) that is
+    // not a blank.
     qsizetype nextMarkup() const
     {
-        qsizetype position = m_afterLastToken;
+        qsizetype position = qMax(m_afterLastToken, afterDeclaration());
         while (position < m_text.size() && isBlank(m_text.at(position).toLatin1())) ++position;
         return position;
+    }
+
+    // Where the declaration at the start of the text ends; 0 without one.
+    qsizetype afterDeclaration() const
+    {
+        if (!m_text.startsWith(QStringLiteral("<?xml")) || m_text.size() < 6 || !m_text.at(5).isSpace()) return 0;
+        const qsizetype end = m_text.indexOf(QStringLiteral("?>"));
+        return end < 0 ? 0 : end + 2;
     }
 
     // Before or after the root element: another element, a misplaced declaration or text.

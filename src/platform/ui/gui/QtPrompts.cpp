@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "platform/ui/gui/ProgramFileDetails.h"
+#include "platform/ui/gui/ProgramFileTypes.h"
+
 namespace {
 
 QMessageBox::Icon toQtIcon(Prompts::Icon icon)
@@ -24,6 +27,23 @@ Prompts::Answer toAnswer(int button)
     if (button == QMessageBox::Yes) return Prompts::Answer::Yes;
     if (button == QMessageBox::No) return Prompts::Answer::No;
     return Prompts::Answer::Cancel;
+}
+
+// A caption that names its patterns in brackets already ("Файлы TIFF (*.tif)") loses them:
+// the dialog shows the patterns after the caption in its own form, once.
+QString captionWithoutPatterns(const QString& caption)
+{
+    const QString trimmed = caption.trimmed();
+    const qsizetype open = trimmed.lastIndexOf(u'(');
+    if (!trimmed.endsWith(u')') || open < 0 || !trimmed.mid(open).contains(u'*')) return caption;
+    return trimmed.left(open);
+}
+
+// The type, size and date columns in the program's language, whatever the system's.
+void speakTheProgramsLanguage(QFileDialog& dialog)
+{
+    dialog.setIconProvider(&ProgramFileTypes::shared());
+    dialog.setProxyModel(new ProgramFileDetails(&dialog));
 }
 
 }  // namespace
@@ -66,7 +86,7 @@ QStringList QtPrompts::qtFilters(const QString& filter)
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
         // As the dialog keeps it (blanks simplified), so the filter chosen is found again.
-        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns).simplified();
+        result << QStringLiteral("%1 (%2)").arg(captionWithoutPatterns(parts[i]), patterns).simplified();
     }
     return result;
 }
@@ -74,6 +94,7 @@ QStringList QtPrompts::qtFilters(const QString& filter)
 std::optional<Prompts::FileChoice> QtPrompts::chooseFile(const FileRequest& request)
 {
     QFileDialog dialog(m_parent, request.title, request.initialFolder);
+    speakTheProgramsLanguage(dialog);
     const QStringList filters = qtFilters(request.filter);
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
@@ -94,9 +115,12 @@ std::optional<Prompts::FileChoice> QtPrompts::chooseFile(const FileRequest& requ
 
 std::optional<QString> QtPrompts::chooseFolder(const QString& title, const QString& initialFolder)
 {
-    QString folder = QFileDialog::getExistingDirectory(m_parent, title, initialFolder);
-    if (folder.isEmpty()) return std::nullopt;
-    return folder;
+    QFileDialog dialog(m_parent, title, initialFolder);
+    speakTheProgramsLanguage(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 bool QtPrompts::askOkCancel(const QString& text, const QString& title)

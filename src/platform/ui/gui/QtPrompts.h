@@ -20,7 +20,8 @@ public:
     bool askOkCancel(const QString& text, const QString& title) override;
     void showDocument(const QString& path) override;
 
-    // "Caption|*.a;*.b|Other|*.c" into Qt's "Caption (*.a *.b);;Other (*.c)".
+    // "Caption|*.a;*.b|Other (*.c)|*.c" into Qt's "Caption (*.a *.b)", "Other (*.c)": the
+    // patterns once, after the caption.
     static QStringList qtFilters(const QString& filter);
 
 private:

@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+QLocale QtTranslations::programLocale()
+{
+    return QLocale(QLocale::Russian, QLocale::Ukraine);
+}
+
 QtTranslations::QtTranslations(const QLocale& locale)
 {
     m_loaded = m_translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

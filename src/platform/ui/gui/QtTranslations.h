@@ -8,7 +8,11 @@
 // used; a locale they do not cover leaves Qt's English.
 class QtTranslations {
 public:
-    explicit QtTranslations(const QLocale& locale = QLocale());
+    // The language of the program's own captions and messages, which its dialogs' buttons
+    // and labels must share whatever language the system is set to.
+    static QLocale programLocale();
+
+    explicit QtTranslations(const QLocale& locale = programLocale());
     ~QtTranslations();
     QtTranslations(const QtTranslations&) = delete;
     QtTranslations& operator=(const QtTranslations&) = delete;

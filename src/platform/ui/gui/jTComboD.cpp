@@ -58,7 +58,7 @@ QString jTComboD::Code() const
 
 void jTComboD::setCode(const QString& code)
 {
-    const int found = findData(code);
+    const int found = itemOfCode(code);
     if (found >= 0) {
         keep({}, {});
         setCurrentIndex(found);
@@ -133,6 +133,26 @@ void jTComboD::keyPressEvent(QKeyEvent* event)
 {
     emit keyPressed(m_index, event->key());
     QComboBox::keyPressEvent(event);
+}
+
+// A code written in another form than the list's (a full stop after it, other letter case,
+// blanks) still names its row: "га." is the row "га".
+int jTComboD::itemOfCode(const QString& code) const
+{
+    const int exact = findData(code);
+    if (exact >= 0 || code.isEmpty()) return exact;
+    const QString form = codeForm(code);
+    for (int i = 0; i < count(); ++i)
+        if (codeForm(itemData(i).toString()) == form) return i;
+    return -1;
+}
+
+QString jTComboD::codeForm(const QString& code)
+{
+    QString form = code.toLower();
+    form.remove(u' ');
+    while (form.endsWith(u'.')) form.chop(1);
+    return form;
 }
 
 int jTComboD::itemShowing(const QString& text) const

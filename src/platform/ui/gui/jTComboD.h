@@ -29,6 +29,8 @@ public:
 
     // The chosen item's code, or the kept code.
     QString Code() const;
+    // Chooses the item of the code, or of a code that differs from it only in form
+    // (letter case, blanks, full stops at its end); otherwise the code is kept.
     void setCode(const QString& code);
     // The shown text; an indented item's text without its leading blanks.
     QString Text() const;
@@ -59,6 +61,8 @@ protected:
 
 private:
     int itemShowing(const QString& text) const;
+    int itemOfCode(const QString& code) const;
+    static QString codeForm(const QString& code);
     bool itemShown() const;
     void keep(const QString& code, const QString& shown);
     QString shownWhenKept() const;

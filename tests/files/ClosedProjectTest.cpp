@@ -1,0 +1,102 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/AppState.h"
+#include "app/cProjs.h"
+#include "shell/gui/InitMain.h"
+#include "app/gui/MDIfrmMain.h"
+#include "app/gui/MainCommands.h"
+#include "model/mProj.h"
+#include "plan/memObj.h"
+#include "support/FreshApp.h"
+
+namespace {
+
+// The program as a user starts it: a project opened, saved as XML and closed from the menus
+// leaves nothing behind, and no view shows it any more.
+class ClosedProjectTest : public FreshApp {
+protected:
+    void SetUp() override
+    {
+        FreshApp::SetUp();
+        app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
+        window = Init::Main({"sartol"});
+        app().settings.autoUpdate = false;
+        commands = window->findChild<MainCommands*>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app().colProjs.reset();
+        app().curProj.reset();
+        FreshApp::TearDown();
+    }
+
+    void click(QAction* item)
+    {
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        QCoreApplication::processEvents();
+    }
+    QAction* menuItem(const char* name) const { return commands->commands().action(QLatin1String(name)); }
+    QString fixture(const char* name)
+    {
+        const QString path = work.filePath(QLatin1String(name));
+        QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/in4/") + QLatin1String(name), path);
+        return path;
+    }
+    // The texts the attribute panel's boxes show.
+    QStringList panelTexts() const
+    {
+        QStringList texts;
+        for (const QLineEdit* box : window->attributePanel()->findChildren<QLineEdit*>())
+            if (!box->text().isEmpty()) texts << box->text();
+        return texts;
+    }
+    // The plan's picture points in another colour than its background.
+    static qint64 drawnPixels()
+    {
+        const QImage& picture = memPlan().backBuffer();
+        const QRgb back = app().planColors.back.rgb();
+        qint64 drawn = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x) drawn += (line[x] | 0xFF000000) != (back | 0xFF000000);
+        }
+        return drawn;
+    }
+
+    std::unique_ptr<MDIfrmMain> window;
+    MainCommands* commands = nullptr;
+    QTemporaryDir work;
+};
+
+TEST_F(ClosedProjectTest, AProjectClosedAfterSaveAsXmlIsDestroyedAndNoViewShowsIt)
+{
+    prompts.answerFile(fixture("example.in4"));
+    click(menuItem("mnuFileOpen"));
+    std::weak_ptr<mProj> opened = app().curProj;
+    ASSERT_FALSE(opened.expired());
+    ASSERT_TRUE(app().flagPlanVisible);
+    EXPECT_GT(drawnPixels(), 0);
+    EXPECT_TRUE(panelTexts().contains(QStringLiteral("005"))) << panelTexts().join(u'|').toStdString();
+
+    prompts.answerFile(work.filePath("example.xml"));
+    click(menuItem("mnuFileSaveAs"));
+    ASSERT_TRUE(QFile::exists(work.filePath("example.xml")));
+    ASSERT_EQ(app().curProj->iFullFileName(), work.filePath("example.xml"));
+
+    // The file navigator's "Удалить".
+    click(commands->commands().button(QStringLiteral("ToolProj"), QStringLiteral("del")));
+    EXPECT_EQ(app().colProjs->Count(), 0);
+    EXPECT_TRUE(opened.expired()) << "something still holds the closed project: " << opened.use_count();
+    EXPECT_EQ(drawnPixels(), 0);
+    EXPECT_FALSE(panelTexts().contains(QStringLiteral("005"))) << panelTexts().join(u'|').toStdString();
+}
+
+}  // namespace
