@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/ui/gui/ProgramFileTypes.h"
@@ -13,6 +14,23 @@
 #include "platform/ui/gui/QtTranslations.h"
 
 namespace {
+
+// Opens the program's file dialog on an IN4 filter in the folder and lets look see it as
+// the user would before the dialog is cancelled.
+void lookAtTheFileDialog(const QString& folder, const std::function<void(QFileDialog&)>& look)
+{
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        look(*dialog);
+        dialog->reject();
+    });
+    Prompts::FileRequest request;
+    request.filter = QStringLiteral("Файлы IN4 (*.in4)|*.in4");
+    request.initialFolder = folder;
+    QtPrompts prompts;
+    EXPECT_FALSE(prompts.chooseFile(request).has_value());
+}
 
 // The save dialog starts with the filter asked for and gives back the one the user left
 // selected, also for a caption with two blanks, which the dialog keeps simplified.
@@ -128,18 +146,10 @@ TEST(QtDialogsTest, TheFileDialogNamesTypesInTheProgramsLanguage)
         EXPECT_EQ(ProgramFileTypes::shared().type(QFileInfo(path)), QString::fromUtf8(c.type));
     }
     QString shownType;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        auto* model = dialog->findChild<QFileSystemModel*>();
+    lookAtTheFileDialog(folder.path(), [&](QFileDialog& dialog) {
+        auto* model = dialog.findChild<QFileSystemModel*>();
         if (model) shownType = model->type(model->index(folder.filePath(QStringLiteral("проект"))));
-        dialog->reject();
     });
-    Prompts::FileRequest request;
-    request.filter = QStringLiteral("Файлы IN4 (*.in4)|*.in4");
-    request.initialFolder = folder.path();
-    QtPrompts prompts;
-    EXPECT_FALSE(prompts.chooseFile(request).has_value());
     EXPECT_EQ(shownType, QStringLiteral("Папка"));
 }
 
@@ -160,23 +170,14 @@ TEST(QtDialogsTest, TheFileDialogGivesSizesAndDatesInTheProgramsLanguage)
         ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(10, 30)), QFileDevice::FileModificationTime));
     }
     QStringList shown;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        auto* files = dialog->findChild<QFileSystemModel*>();
-        QAbstractProxyModel* proxy = dialog->proxyModel();
-        if (files && proxy) {
-            const auto row = [&] { return proxy->mapFromSource(files->index(path)); };
-            const bool listed = QTest::qWaitFor([&] { return row().isValid(); }, 5000);
-            if (listed) shown = QStringList{row().siblingAtColumn(1).data().toString(), row().siblingAtColumn(3).data().toString()};
-        }
-        dialog->reject();
+    lookAtTheFileDialog(folder.path(), [&](QFileDialog& dialog) {
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        QAbstractProxyModel* proxy = dialog.proxyModel();
+        if (!files || !proxy) return;
+        const auto row = [&] { return proxy->mapFromSource(files->index(path)); };
+        const bool listed = QTest::qWaitFor([&] { return row().isValid(); }, 5000);
+        if (listed) shown = QStringList{row().siblingAtColumn(1).data().toString(), row().siblingAtColumn(3).data().toString()};
     });
-    Prompts::FileRequest request;
-    request.filter = QStringLiteral("Файлы IN4 (*.in4)|*.in4");
-    request.initialFolder = folder.path();
-    QtPrompts prompts;
-    EXPECT_FALSE(prompts.chooseFile(request).has_value());
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("2,00 "))) << shown[0].toStdString();
     EXPECT_EQ(shown[1], QStringLiteral("14.12.2026 10:30"));
