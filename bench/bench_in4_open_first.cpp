@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/AppState.h"
-#include "shell/FileCommands.h"
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
+#include "shell/FileCommands.h"
 #include "support/BenchChild.h"
 #include "support/CountingPrompts.h"
 #include "support/ExchangeFloors.h"

@@ -9,10 +9,10 @@
 #include <shapefil.h>
 
 #include "app/AppState.h"
-#include "shell/ShpCommands.h"
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
+#include "shell/ShpCommands.h"
 #include "support/SyntheticShapefile.h"
 
 // "Импортировать SHP" of a table and shapefile made from the synthetic quarter's parcels,

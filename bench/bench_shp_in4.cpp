@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/AppState.h"
-#include "shell/ShpCommands.h"
+#include "app/cProjs.h"
 #include "formats/in4/SavingIn4.h"
+#include "formats/mIOfile.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpIn4Writer.h"
-#include "app/cProjs.h"
-#include "formats/mIOfile.h"
 #include "model/mProj.h"
+#include "shell/ShpCommands.h"
 #include "support/SyntheticShapefile.h"
 
 // "SHP в IN4" of a shapefile made from the synthetic quarter's parcels, at 1,000 and 10,000

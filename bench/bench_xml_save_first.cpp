@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "shell/FileCommands.h"
 #include "app/cProjs.h"
 #include "model/mProj.h"
+#include "shell/FileCommands.h"
 #include "support/BenchChild.h"
 #include "support/BenchTiming.h"
 #include "support/CountingPrompts.h"

@@ -1,14 +1,14 @@
 #include <QApplication>
 
 #include "app/AppState.h"
-#include "shell/gui/InitMain.h"
-#include "app/gui/MessWaitWindow.h"
 #include "app/gui/MDIfrmMain.h"
+#include "app/gui/MessWaitWindow.h"
 #include "app/gui/ThemeIcons.h"
 #include "platform/HeapPages.h"
 #include "platform/ui/gui/QtPrompts.h"
 #include "platform/ui/gui/QtTranslations.h"
 #include "platform/ui/gui/QtWindowActivation.h"
+#include "shell/gui/InitMain.h"
 
 int main(int argc, char* argv[])
 {

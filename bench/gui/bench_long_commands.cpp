@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/AppState.h"
-#include "shell/FileCommands.h"
 #include "app/ReaderOptions.h"
 #include "app/cProjs.h"
 #include "cad/AcadExport.h"
@@ -19,6 +18,7 @@
 #include "formats/xml/SavingXML.h"
 #include "model/mProj.h"
 #include "platform/drawing/CadApplication.h"
+#include "shell/FileCommands.h"
 #include "support/BenchTiming.h"
 #include "support/CountingPrompts.h"
 #include "support/QuietAppState.h"

@@ -13,7 +13,6 @@
 
 #include "app/AppState.h"
 #include "app/cProjs.h"
-#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "app/gui/MessWaitWindow.h"
@@ -22,6 +21,7 @@
 #include "platform/HeapPages.h"
 #include "platform/ui/WaitWindow.h"
 #include "platform/ui/gui/QtWindowActivation.h"
+#include "shell/gui/InitMain.h"
 #include "support/BenchChild.h"
 #include "support/BenchTiming.h"
 #include "support/CountingPrompts.h"

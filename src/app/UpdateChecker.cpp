@@ -268,10 +268,7 @@ bool UpdateChecker::tellIncomplete(const BoundedGet::Result& result)
 // The host first, as the message has always begun, then what the answer was.
 void UpdateChecker::tellUnreachable(const BoundedGet::Result& result)
 {
-    if (result.status != 0)
-        tellUnreachableBecause(QStringLiteral("сервер ответил кодом HTTP %1").arg(result.status));
-    else
-        tellUnreachableBecause(result.error);
+    tellUnreachableBecause(result.unreachableReason());
 }
 
 void UpdateChecker::tellUnreachableBecause(const QString& reason)

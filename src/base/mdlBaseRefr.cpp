@@ -183,12 +183,6 @@ QString deletedFolder()
     return {};
 }
 
-// Whether anything has the name: a file, a folder, or a link, whether or not it leads anywhere.
-bool occupied(const QString& path)
-{
-    return QFileInfo::exists(path) || AtomicFile::isLink(path);
-}
-
 // The name itself when free, else the first free "name_1.ext", "name_2.ext"...: a file
 // deleted earlier under the same name is kept.
 QString freeTarget(const QString& folder, const QString& fileName)
@@ -197,7 +191,7 @@ QString freeTarget(const QString& folder, const QString& fileName)
     const QFileInfo name(fileName);
     const QString suffix = name.suffix().isEmpty() ? QString() : u'.' + name.suffix();
     QString target = dir.filePath(fileName);
-    for (int n = 1; occupied(target); ++n)
+    for (int n = 1; AtomicFile::nameTaken(target); ++n)
         target = dir.filePath(name.completeBaseName() + u'_' + QString::number(n) + suffix);
     return target;
 }

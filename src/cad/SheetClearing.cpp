@@ -86,12 +86,6 @@ QString objectName(const Pair& pair)
 // Far below a tenth of a millimetre of the sheet: the table's lines meet end to end.
 constexpr double Touching = 1e-6;
 
-bool overlaps(const CadBox& a, const CadBox& b)
-{
-    return a.min.x <= b.max.x + Touching && b.min.x <= a.max.x + Touching && a.min.y <= b.max.y + Touching &&
-           b.min.y <= a.max.y + Touching;
-}
-
 bool onTableLayer(const CadEntity& entity)
 {
     return entity.layerRecord().isVisible() &&
@@ -110,7 +104,8 @@ std::vector<CadBox> tableParts(const Clearing& clearing)
 // Moves the parts that overlap the window into the table; false when none does.
 bool takeOverlapping(std::vector<CadBox>& parts, const CadBox& window, CadBox& table)
 {
-    const auto taken = std::partition(parts.begin(), parts.end(), [&](const CadBox& part) { return !overlaps(part, window); });
+    const CadBox reach = window.grown(Touching);
+    const auto taken = std::partition(parts.begin(), parts.end(), [&](const CadBox& part) { return !part.overlaps2d(reach); });
     for (auto part = taken; part != parts.end(); ++part) table.add(*part);
     const bool any = taken != parts.end();
     parts.erase(taken, parts.end());
@@ -137,8 +132,8 @@ void selectTable(CadSelectionSet& set, const Clearing& clearing, const std::vect
 {
     const std::optional<CadBox> window = tableWindow(clearing);
     if (!window) return;
-    set.Select(1, {window->min.x - Touching, window->min.y - Touching, 0},
-               {window->max.x + Touching, window->max.y + Touching, 0}, codes, values);
+    const CadBox reach = window->grown(Touching);
+    set.Select(1, {reach.min.x, reach.min.y, 0}, {reach.max.x, reach.max.y, 0}, codes, values);
 }
 
 void select(CadSelectionSet& set, const Clearing& clearing, const Pair& pair, const std::vector<int>& codes,

@@ -192,7 +192,7 @@ void writeName(const XmlDoc& document, const QString& holder, const QString& nam
 // nothing.
 void replaceFirstChild(const XmlDoc& document, const QString& holderPath, const QString& name, const QString& childName = {})
 {
-    MetricSystems::replaceFirstChild(find(document, holderPath), name, childName);
+    XmlOps::replaceFirstChild(find(document, holderPath), name, childName);
 }
 
 // A code no system has names an element of its own.

@@ -16,27 +16,20 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kCoordinateSystems{
     {"0", "SC42"}, {"1", "SC42_3"}, {"2", "SC63"}, {"3", "Local"}, {"4", "USC2000"}, {"5", "WGS84"},
 }};
 
-XmlElem firstElementChild(XmlElem holder)
-{
-    for (XmlElem child = holder.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element) return child;
-    return {};
-}
-
 // Whether the holder names the system already: its first element is the system's, and
 // for a zone given, that element's first element is the zone's.
 bool names(XmlElem holder, const QString& element, const QString& zone)
 {
-    const XmlElem held = firstElementChild(holder);
+    const XmlElem held = XmlOps::firstElementChild(holder);
     if (XmlOps::name(held) != element) return false;
-    return zone.isEmpty() || XmlOps::name(firstElementChild(held)) == zone;
+    return zone.isEmpty() || XmlOps::name(XmlOps::firstElementChild(held)) == zone;
 }
 
 void putSystem(const XmlDoc& doc, const QString& holderPath, const QString& element, const QString& zone = {})
 {
     const XmlElem holder = doc.root() ? XmlOps::selectSingle(doc.root(), holderPath) : XmlElem();
     if (!holder || element.isEmpty() || names(holder, element, zone)) return;
-    replaceFirstChild(holder, element, zone);
+    XmlOps::replaceFirstChild(holder, element, zone);
 }
 
 }  // namespace
@@ -63,15 +56,6 @@ QString zoneLetterOf(const QString& parameter)
     for (const auto& [latin, cyrillic] : kLetters)
         if (parameter == QChar(latin) || parameter == QChar(cyrillic)) return QString(QChar(latin));
     return {};
-}
-
-void replaceFirstChild(XmlElem holder, const QString& name, const QString& childName)
-{
-    if (!holder) return;
-    if (const XmlElem first = firstElementChild(holder)) XmlOps::remove(first);
-    if (name.isEmpty() || !XmlOps::isValidName(name)) return;
-    const XmlElem made = XmlOps::appendChild(holder, XmlOps::createElementBeside(holder, name));
-    if (!childName.isEmpty()) XmlOps::appendChild(made, XmlOps::createElementBeside(made, childName));
 }
 
 void writeProjectSystems(const XmlDoc& doc, const mProj& project)

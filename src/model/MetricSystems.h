@@ -21,10 +21,6 @@ QString coordinateCodeOf(const QString& element);
 // Latin or Cyrillic; empty for any other text (compared as it stands).
 QString zoneLetterOf(const QString& parameter);
 
-// The holder's first element child goes and an element named name comes last, with an
-// empty child childName when one is given; an empty or invalid name adds nothing.
-void replaceFirstChild(XmlElem holder, const QString& name, const QString& childName = {});
-
 // The systems the project's codes name go into the document wherever it names another
 // one (or none): a code no system has leaves the document's system, and a system the
 // document names already stays as it is, with the registration number of a local

@@ -43,8 +43,7 @@ std::optional<QByteArray> NetworkTileFetcher::get(const QString& url)
         return failed(QStringLiteral("сервер не ответил за %1 мс (настройка TileTimeoutMs)").arg(m_timeoutMs));
     case BoundedGet::Outcome::Cancelled: return failed(QStringLiteral("загрузка прервана пользователем"));
     case BoundedGet::Outcome::Unreachable:
-        if (result.status != 0) return failed(QStringLiteral("сервер ответил кодом HTTP %1").arg(result.status));
-        return failed(result.error);
+        return failed(result.unreachableReason());
     case BoundedGet::Outcome::BrokenOff:
     case BoundedGet::Outcome::SinkFailed: break;
     }

@@ -142,7 +142,7 @@ private:
     {
         const QFileInfo info(path);
         if (info.isDir()) return true;
-        if (info.exists() || AtomicFile::isLink(path)) return false;
+        if (AtomicFile::nameTaken(path)) return false;
         const QString parent = info.absolutePath();
         if (parent != path && !ensureFolder(parent)) return false;
         if (!QDir().mkdir(path)) return false;

@@ -3,17 +3,17 @@
 #include <exception>
 
 #include "app/AppState.h"
-#include "shell/FileCommands.h"
 #include "app/Init.h"
 #include "app/ServiceDialogs.h"
 #include "app/ShpIn4AppWriter.h"
 #include "cad/CadShpDrawing.h"
+#include "formats/mIOfile.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpColumn.h"
-#include "formats/mIOfile.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
 #include "platform/ui/Prompts.h"
+#include "shell/FileCommands.h"
 #include "tree/EditRefresh.h"
 #include "tree/ProjectEdit.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "model/ParcelLandUses.h"
 #include "model/mProj.h"
 #include "platform/ui/Prompts.h"
 #include "tree/TreeNodeText.h"
@@ -48,25 +49,11 @@ QStringList presentKeys(const Collection& collection, const QStringList& keys)
 
 }  // namespace
 
-QStringList landUsesOf(const mProj& project, const QStringList& parcelKeys)
-{
-    const QSet<QString> parcels = keySet(parcelKeys);
-    QSet<QString> listed;
-    for (const QString& key : parcelKeys)
-        if (const auto parcel = project.colPolygons.Item(key))
-            for (const QString& landUse : parcel->ColUgodie.keys()) listed.insert(landUse);
-
-    QStringList result;
-    for (const auto& landUse : project.colUgodies)
-        if (listed.contains(landUse->Ug_ID) || parcels.contains(landUse->LinkPol)) result.append(landUse->Ug_ID);
-    return result;
-}
-
 void removeParcels(mProj& project, const QStringList& parcelKeys)
 {
     const QStringList keys = presentKeys(project.colPolygons, parcelKeys);
     if (keys.isEmpty()) return;
-    removeLandUses(project, landUsesOf(project, keys));
+    removeLandUses(project, ParcelLandUses::of(project, keys));
     const QSet<QString> gone = keySet(keys);
     for (const auto& document : project.colDocuments) dropKeys(document->LinkPolygon, gone);
     for (const QString& key : keys) {
@@ -79,7 +66,7 @@ void removeParcels(mProj& project, const QStringList& parcelKeys)
 bool confirmParcelRemoval(const mProj& project, const QStringList& parcelKeys)
 {
     const QStringList keys = presentKeys(project.colPolygons, parcelKeys);
-    if (landUsesOf(project, keys).isEmpty()) return true;
+    if (ParcelLandUses::of(project, keys).isEmpty()) return true;
     const QString text = keys.size() == 1
         ? QStringLiteral("Удалить участок %1 вместе с его угодьями?")
               .arg(TreeNodeText::parcel(*project.colPolygons.Item(keys.first())))

@@ -11,11 +11,8 @@ class mProj;
 // Keys that find no object are skipped. Nothing is asked and nothing is refreshed here.
 namespace ObjectRemoval {
 
-// The land uses that belong to the parcels: those their lists name and those that name
-// one of them as their parcel; in the order of the project's land uses.
-QStringList landUsesOf(const mProj& project, const QStringList& parcelKeys);
 
-// Removes the parcels together with their land uses (landUsesOf).
+// Removes the parcels together with their land uses (ParcelLandUses::of).
 void removeParcels(mProj& project, const QStringList& parcelKeys);
 
 // Asks before parcels that have land uses are removed with them; true when the removal may

@@ -5,9 +5,9 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
-#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/frmAbout.h"
+#include "shell/gui/InitMain.h"
 #include "support/FreshApp.h"
 
 namespace {

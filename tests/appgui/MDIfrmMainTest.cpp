@@ -12,12 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "app/InitShell.h"
-#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "app/gui/SplitterBar.h"
 #include "app/gui/Twips.h"
 #include "platform/ui/WaitProgress.h"
+#include "shell/gui/InitMain.h"
 #include "support/FreshApp.h"
 #include "support/RecordingDesktop.h"
 

@@ -3,16 +3,16 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "support/BaseFixture.h"
-#include "base/BaseShared.h"
-#include "shell/FileCommands.h"
 #include "app/cProjs.h"
+#include "base/BaseShared.h"
 #include "base/clsIn4Set.h"
 #include "base/clsMenBase.h"
 #include "base/clsXmlSet.h"
 #include "base/mdlBaseRefr.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
+#include "shell/FileCommands.h"
+#include "support/BaseFixture.h"
 #include "support/ExternalReader.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "shell/FileCommands.h"
 #include "app/cProjs.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
@@ -19,6 +18,7 @@
 #include "base/gui/frmBaseLoad.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
+#include "shell/FileCommands.h"
 #include "support/ExternalReader.h"
 #include "support/FreshApp.h"
 

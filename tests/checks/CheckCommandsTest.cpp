@@ -7,11 +7,10 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "shell/FileCommands.h"
 #include "app/In4Opening.h"
 #include "app/Init.h"
-#include "app/XmlOpening.h"
 #include "app/InitShell.h"
+#include "app/XmlOpening.h"
 #include "app/cProjs.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
@@ -19,11 +18,12 @@
 #include "checks/CheckStore.h"
 #include "checks/gui/CheckCommands.h"
 #include "checks/gui/frmStatistic.h"
+#include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
-#include "formats/in4/SavingIn4.h"
+#include "shell/FileCommands.h"
 #include "support/FreshApp.h"
 #include "support/RecordingDesktop.h"
 #include "support/SyntheticQuarter.h"

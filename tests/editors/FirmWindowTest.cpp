@@ -11,18 +11,18 @@
 #include "FirmRegisterFixture.h"
 
 #include "app/AppState.h"
+#include "app/cProjs.h"
 #include "app/gui/CommandBinder.h"
-#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
-#include "app/cProjs.h"
-#include "model/mProj.h"
 #include "editors/FirmRegister.h"
 #include "editors/gui/frmFirm.h"
 #include "formats/mIOfile.h"
-#include "support/FullFilesystem.h"
+#include "model/mProj.h"
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/jTComboD.h"
+#include "shell/gui/InitMain.h"
+#include "support/FullFilesystem.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "shell/FileCommands.h"
 #include "app/XmlOpening.h"
-#include "formats/xml/LoadingXML.h"
 #include "app/cProjs.h"
 #include "editors/gui/SemForm.h"
 #include "editors/gui/mdlSemantics.h"
+#include "formats/xml/LoadingXML.h"
+#include "shell/FileCommands.h"
 #include "support/XmlSaveFixture.h"
 #include "tree/mTreManipulate.h"
 

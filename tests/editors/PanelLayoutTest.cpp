@@ -72,10 +72,13 @@ TEST_F(PanelLayoutTest, TheAdjacentParcelEditorScrollsInAShortPane)
             for (std::size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
                     << shown[i]->objectName().toStdString() << " over " << shown[j]->objectName().toStdString();
-            if (auto* label = qobject_cast<QLabel*>(shown[i]))
+            if (auto* label = qobject_cast<QLabel*>(shown[i])) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+            }
         }
-        if (c.scrolls) EXPECT_TRUE(scroll()->verticalScrollBar()->isVisible());
+        if (c.scrolls) {
+            EXPECT_TRUE(scroll()->verticalScrollBar()->isVisible());
+        }
     }
 }
 

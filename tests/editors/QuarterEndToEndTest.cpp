@@ -2,17 +2,17 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "shell/FileCommands.h"
+#include "PanelEndToEndFixture.h"
 #include "app/XmlOpening.h"
 #include "app/cProjs.h"
-#include "platform/xml/XmlOps.h"
 #include "editors/gui/SemForm.h"
 #include "editors/gui/mdlSemantics.h"
 #include "formats/xml/LoadingXML.h"
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/MultiLineBox.h"
 #include "platform/ui/gui/jTComboD.h"
-#include "PanelEndToEndFixture.h"
+#include "platform/xml/XmlOps.h"
+#include "shell/FileCommands.h"
 #include "support/XmlSaveFixture.h"
 #include "tree/mTreManipulate.h"
 

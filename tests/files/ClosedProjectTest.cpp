@@ -8,33 +8,23 @@
 
 #include "app/AppState.h"
 #include "app/cProjs.h"
-#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "model/mProj.h"
 #include "plan/memObj.h"
-#include "support/FreshApp.h"
+#include "shell/gui/InitMain.h"
+#include "support/StartedProgram.h"
 
 namespace {
 
 // The program as a user starts it: a project opened, saved as XML and closed from the menus
 // leaves nothing behind, and no view shows it any more.
-class ClosedProjectTest : public FreshApp {
+class ClosedProjectTest : public StartedProgram {
 protected:
     void SetUp() override
     {
-        FreshApp::SetUp();
-        app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
-        window = Init::Main({"sartol"});
-        app().settings.autoUpdate = false;
+        StartedProgram::SetUp();
         commands = window->findChild<MainCommands*>();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        app().colProjs.reset();
-        app().curProj.reset();
-        FreshApp::TearDown();
     }
 
     void click(QAction* item)
@@ -71,7 +61,6 @@ protected:
         return drawn;
     }
 
-    std::unique_ptr<MDIfrmMain> window;
     MainCommands* commands = nullptr;
     QTemporaryDir work;
 };

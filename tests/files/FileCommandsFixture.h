@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "shell/FileCommands.h"
 #include "model/mProj.h"
+#include "shell/FileCommands.h"
 #include "support/FreshApp.h"
 
 // A fresh application with the readers and writers, an empty list of open projects, a

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "FileCommandsFixture.h"
-#include "shell/gui/FileCommandsBinder.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
+#include "shell/gui/FileCommandsBinder.h"
 
 // The file commands as the user reaches them: the main window with its menus and the file
 // commands bound to them, shown, with settings in the test's own folder.

@@ -10,33 +10,23 @@
 #include "GnssFixtures.h"
 #include "app/cProjs.h"
 #include "app/gui/CommandBinder.h"
-#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "formats/other/gnss/gui/frmGNSS.h"
-#include "support/FreshApp.h"
+#include "shell/gui/InitMain.h"
 #include "support/RecordingDesktop.h"
+#include "support/StartedProgram.h"
 
 namespace {
 
 // The program started as a user starts it; the GNSS window opened from the File menu.
-class GNSSWindowTest : public FreshApp {
+class GNSSWindowTest : public StartedProgram {
 protected:
-    void SetUp() override
-    {
-        FreshApp::SetUp();
-        app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
-        window = Init::Main({"sartol"});
-        app().settings.autoUpdate = false;
-    }
     void TearDown() override
     {
         for (QWidget* open : QApplication::topLevelWidgets())
             if (qobject_cast<frmGNSS*>(open)) delete open;
-        window.reset();
-        app().colProjs.reset();
-        app().curProj.reset();
-        FreshApp::TearDown();
+        StartedProgram::TearDown();
     }
     frmGNSS* openFromMenu()
     {
@@ -59,7 +49,6 @@ protected:
         EXPECT_TRUE(QFile::copy(GnssFixtures::path(name), path));
         return path;
     }
-    std::unique_ptr<MDIfrmMain> window;
     QTemporaryDir work;
 };
 

@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "app/cProjs.h"
-#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "office/gui/CardAutomatCommands.h"
 #include "office/gui/frmCardAutomat.h"
 #include "office/gui/frmSpor.h"
+#include "shell/gui/InitMain.h"
 #include "support/ModelFixture.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "support/ExternalReader.h"
-#include "support/ModelFixture.h"
 #include "ShpTestFiles.h"
-#include "shell/ShpCommands.h"
-#include "formats/other/LoadingShp.h"
 #include "formats/mIOfile.h"
+#include "formats/other/LoadingShp.h"
 #include "platform/drawing/CadApplication.h"
 #include "platform/drawing/CadDocument.h"
+#include "shell/ShpCommands.h"
+#include "support/ExternalReader.h"
+#include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
 

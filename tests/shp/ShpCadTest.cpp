@@ -1,12 +1,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "support/ModelFixture.h"
 #include "ShpTestFiles.h"
-#include "shell/ShpCommands.h"
+#include "formats/mIOfile.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpCadDrawing.h"
-#include "formats/mIOfile.h"
+#include "shell/ShpCommands.h"
+#include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
 

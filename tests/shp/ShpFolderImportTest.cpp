@@ -2,13 +2,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "support/ModelFixture.h"
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
-#include "shell/ShpCommands.h"
-#include "formats/other/LoadingShp.h"
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
+#include "formats/other/LoadingShp.h"
+#include "shell/ShpCommands.h"
+#include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
 

@@ -2,12 +2,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "support/ModelFixture.h"
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
-#include "shell/ShpCommands.h"
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
+#include "shell/ShpCommands.h"
+#include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
 

@@ -3,19 +3,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/ReaderOptions.h"
-#include "support/ModelFixture.h"
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
-#include "shell/ShpCommands.h"
+#include "app/ReaderOptions.h"
+#include "app/cProjs.h"
 #include "formats/in4/LoadingIn4.h"
+#include "formats/mIOfile.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpIn4Names.h"
 #include "formats/other/ShpIn4Writer.h"
-#include "app/cProjs.h"
-#include "formats/mIOfile.h"
 #include "platform/text/Cp1251.h"
+#include "shell/ShpCommands.h"
 #include "support/FullFilesystem.h"
+#include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
 

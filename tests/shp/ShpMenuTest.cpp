@@ -11,17 +11,17 @@
 #include <gtest/gtest.h>
 
 #include "ShpTestFiles.h"
+#include "app/cProjs.h"
 #include "app/gui/CommandBinder.h"
 #include "app/gui/FileNavigatorRow.h"
-#include "shell/gui/InitMain.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
-#include "shell/gui/frmShp.h"
-#include "formats/other/LoadingShp.h"
 #include "formats/mIOfile.h"
-#include "app/cProjs.h"
+#include "formats/other/LoadingShp.h"
 #include "model/mProj.h"
-#include "support/FreshApp.h"
+#include "shell/gui/InitMain.h"
+#include "shell/gui/frmShp.h"
+#include "support/StartedProgram.h"
 #include "tree/gui/frmPolygons.h"
 
 using namespace ShpTestFiles;
@@ -30,22 +30,12 @@ namespace {
 
 // The program started as a user starts it, its menu items chosen with the file dialogs
 // answered by the script.
-class ShpMenuTest : public FreshApp {
+class ShpMenuTest : public StartedProgram {
 protected:
     void SetUp() override
     {
-        FreshApp::SetUp();
-        app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
-        window = Init::Main({"sartol"});
-        app().settings.autoUpdate = false;
+        StartedProgram::SetUp();
         app().settings.pathFolder = folder.path() + QLatin1Char('/');
-    }
-    void TearDown() override
-    {
-        window.reset();
-        app().colProjs.reset();
-        app().curProj.reset();
-        FreshApp::TearDown();
     }
     QString path(const QString& name) const { return folder.filePath(name); }
     QAction* item(const char* name) const { return window->findChild<MainCommands*>()->commands().action(name); }
@@ -80,7 +70,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<MDIfrmMain> window;
 };
 
 TEST_F(ShpMenuTest, TwoImportItemsAreOfferedAndTheGisItemStaysHidden)

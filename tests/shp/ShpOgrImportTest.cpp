@@ -6,12 +6,12 @@
 #include "OgrFiles.h"
 #include "ShpAppFixture.h"
 #include "app/ReaderOptions.h"
-#include "shell/ShpCommands.h"
 #include "app/cProjs.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/mIOfile.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
+#include "shell/ShpCommands.h"
 #include "support/ExternalReader.h"
 
 // Shapefiles as GDAL writes them (ogr2ogr), some of them altered byte by byte afterwards,

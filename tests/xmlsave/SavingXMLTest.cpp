@@ -4,7 +4,6 @@
 #include "app/AppState.h"
 #include "formats/mIOfile.h"
 #include "formats/xml/clsXmlPostProcess.h"
-#include "model/MetricSystems.h"
 #include "platform/xml/XmlOps.h"
 #include "support/XmlSaveFixture.h"
 
@@ -63,9 +62,9 @@ TEST_F(SavingXMLTest, TheSystemsFollowTheProjectAndKeepWhatTheFileSaidOfThem)
     const XmlElem root = project->mDOMDocument.root();
     const QString coordinates = QStringLiteral("//MetricInfo/CoordinateSystem");
     const QString heights = QStringLiteral("//MetricInfo/HeightSystem");
-    MetricSystems::replaceFirstChild(XmlOps::selectSingle(root, coordinates), QStringLiteral("Local"));
+    XmlOps::replaceFirstChild(XmlOps::selectSingle(root, coordinates), QStringLiteral("Local"));
     XmlOps::setText(XmlOps::selectSingle(root, coordinates + QStringLiteral("/Local")), QStringLiteral("УКГФ-17"));
-    MetricSystems::replaceFirstChild(XmlOps::selectSingle(root, heights), QStringLiteral("Other"));
+    XmlOps::replaceFirstChild(XmlOps::selectSingle(root, heights), QStringLiteral("Other"));
     XmlOps::setText(XmlOps::selectSingle(root, heights + QStringLiteral("/Other")), QStringLiteral("Місцева"));
     const struct {
         const char* coordinateCode;

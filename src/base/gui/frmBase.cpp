@@ -16,13 +16,12 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
-#include "base/BaseShared.h"
-#include "shell/FileCommands.h"
 #include "app/ProjectViews.h"
 #include "app/gui/SplitterBar.h"
 #include "app/gui/StatusProgress.h"
 #include "app/gui/Twips.h"
 #include "base/BaseListRow.h"
+#include "base/BaseShared.h"
 #include "base/StoredName.h"
 #include "base/clsIn4Set.h"
 #include "base/clsMenBase.h"
@@ -30,6 +29,7 @@
 #include "base/mdlBaseRefr.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
+#include "shell/FileCommands.h"
 
 namespace {
 

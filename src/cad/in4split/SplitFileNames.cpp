@@ -85,6 +85,5 @@ QString SplitFileNames::fitted(const QString& name, const QString& ending) const
 // A link counts as taken whether or not it leads anywhere: the split never writes through one.
 bool SplitFileNames::isTaken(const QString& fileName) const
 {
-    const QString path = m_folder.filePath(fileName);
-    return QFileInfo::exists(path) || AtomicFile::isLink(path);
+    return AtomicFile::nameTaken(m_folder.filePath(fileName));
 }

@@ -582,8 +582,7 @@ void LoadingIn4::mergeInto(mPolygon& survivor, const std::shared_ptr<mDocument>&
     m_project->colDocuments.Remove(curDocument->Doc_ID);
     m_project->colPolygons.Remove(curPolygon->Pol_ID);
     curDocument = survivingDocument;
-    curDocument->LinkOwner.Add(curOwner->Vl_ID, curOwner->Vl_ID);
-    curOwner->LinkDoc = curDocument->Doc_ID;
+    keepOwner(*curDocument, *curOwner);
     moveRecordLandUsesTo(survivor);
 }
 

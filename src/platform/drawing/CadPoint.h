@@ -31,6 +31,14 @@ struct CadBox {
         add(other.min);
         add(other.max);
     }
+    // The box with by more on every side in the plane; its heights as they are.
+    CadBox grown(double by) const
+    {
+        CadBox out = *this;
+        out.add(CadPoint{min.x - by, min.y - by, min.z});
+        out.add(CadPoint{max.x + by, max.y + by, max.z});
+        return out;
+    }
     bool overlaps2d(const CadBox& other) const
     {
         return !isEmpty() && !other.isEmpty() && min.x <= other.max.x && other.min.x <= max.x

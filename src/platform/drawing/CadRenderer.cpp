@@ -36,14 +36,6 @@ double lineweightPixels(const CadEntity& entity)
     return std::max(1.0, weight * PixelsPerHundredth);
 }
 
-CadBox grown(const CadBox& box, double by)
-{
-    CadBox out = box;
-    out.add(CadPoint{box.min.x - by, box.min.y - by, box.min.z});
-    out.add(CadPoint{box.max.x + by, box.max.y + by, box.max.z});
-    return out;
-}
-
 }  // namespace
 
 CadRenderer::CadRenderer(const QColor& foreground) : m_foreground(foreground) {}
@@ -51,7 +43,7 @@ CadRenderer::CadRenderer(const QColor& foreground) : m_foreground(foreground) {}
 void CadRenderer::render(const CadDocument& drawing, const CadViewport& viewport, QPainter& painter)
 {
     refreshBoxes(drawing);
-    const CadBox window = grown(viewport.visibleBox(), PenReach / viewport.scale());
+    const CadBox window = viewport.visibleBox().grown(PenReach / viewport.scale());
     m_penWidth = -1.0;
     m_painted = 0;
     painter.setBrush(Qt::NoBrush);

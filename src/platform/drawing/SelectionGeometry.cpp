@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/plane/PlaneDistance.h"
+
 namespace {
 
 constexpr double Tolerance = 1e-9;
@@ -37,15 +39,6 @@ bool meet(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d
 bool crossProperly(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d)
 {
     return side(c, d, a) * side(c, d, b) < 0 && side(a, b, c) * side(a, b, d) < 0;
-}
-
-double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    const QPointF nearest = a + t * ab;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
 
 // Even-odd rule over the closed chains of a shape.
@@ -145,7 +138,7 @@ double SelectionArea::distanceToBorder(const QPointF& p) const
 {
     double nearest = INFINITY;
     const size_t n = m_polygon.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++) nearest = std::min(nearest, distanceToSegment(p, m_polygon[j], m_polygon[i]));
+    for (size_t i = 0, j = n - 1; i < n; j = i++) nearest = std::min(nearest, PlaneDistance::toSegment(p, m_polygon[j], m_polygon[i]));
     return nearest;
 }
 
@@ -157,7 +150,7 @@ bool SelectionArea::circleMeetsBorder(const SelectionShape& circle) const
     const size_t n = m_polygon.size();
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const double far = std::max(distance(m_polygon[i]), distance(m_polygon[j]));
-        if (distanceToSegment(circle.centre, m_polygon[j], m_polygon[i]) <= circle.radius + Tolerance
+        if (PlaneDistance::toSegment(circle.centre, m_polygon[j], m_polygon[i]) <= circle.radius + Tolerance
             && far >= circle.radius - Tolerance)
             return true;
     }

@@ -127,6 +127,11 @@ bool AtomicFile::isLink(const QString& path)
     return std::filesystem::is_symlink(std::filesystem::symlink_status(nativePath(path), error));
 }
 
+bool AtomicFile::nameTaken(const QString& path)
+{
+    return QFileInfo::exists(path) || isLink(path);
+}
+
 bool AtomicFile::fail(const QString& reason)
 {
     m_error = reason;

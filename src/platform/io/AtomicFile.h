@@ -83,6 +83,9 @@ public:
     static QString copyWhole(const QString& source, const QString& target);
     // True when path exists as a symbolic link, whether or not it points anywhere.
     static bool isLink(const QString& path);
+    // True when anything has the name: a file, a folder, or a link, whether or not it leads
+    // anywhere. A free name for a new file is one no such thing has.
+    static bool nameTaken(const QString& path);
 
     // Test seam: a hook that returns true makes that stage fail as a full disk would.
     static void setFaultHook(FaultHook hook);

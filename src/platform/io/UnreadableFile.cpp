@@ -12,17 +12,12 @@ namespace UnreadableFile {
 
 namespace {
 
-bool taken(const QString& path)
-{
-    return QFileInfo::exists(path) || AtomicFile::isLink(path);
-}
-
 QString freeName(const QString& path, const QDate& day)
 {
     const QString stem = path + u'.' + day.toString(QStringLiteral("yyyy-MM-dd"));
     const QString ending = QStringLiteral(".unreadable");
     QString name = stem + ending;
-    for (int n = 2; taken(name); ++n) name = stem + u'-' + QString::number(n) + ending;
+    for (int n = 2; AtomicFile::nameTaken(name); ++n) name = stem + u'-' + QString::number(n) + ending;
     return name;
 }
 

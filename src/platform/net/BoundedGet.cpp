@@ -22,6 +22,12 @@ bool isSuccess(int status)
 
 }  // namespace
 
+QString BoundedGet::Result::unreachableReason() const
+{
+    if (status != 0) return QStringLiteral("сервер ответил кодом HTTP %1").arg(status);
+    return error;
+}
+
 BoundedGet::BoundedGet(QNetworkAccessManager& network, int timeoutMs, qint64 maxBytes)
     : m_network(network), m_timeoutMs(timeoutMs), m_maxBytes(maxBytes)
 {

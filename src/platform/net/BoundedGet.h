@@ -32,6 +32,8 @@ public:
         qint64 received = 0;
         // Qt's words for a failed transfer.
         QString error;
+        // Why the server could not be used: the HTTP status it answered with, else error.
+        QString unreachableReason() const;
     };
     // Takes each piece of the body; false stops the transfer.
     using Sink = std::function<bool(const char* data, qint64 size)>;

@@ -1,6 +1,7 @@
 #include "platform/sheet/XlsxPackage.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "platform/ZipHandles.h"
 #include "platform/io/AtomicFile.h"
@@ -29,9 +30,12 @@ std::nullopt_t nothing(QString* error, const QString& text)
 }
 
 // The whole entry, read no further than its stated size (libzip checks that size and
-// the checksum as it inflates); nothing when it cannot be read.
-std::optional<QByteArray> readEntry(zip_t* archive, zip_uint64_t index)
+// the checksum as it inflates), a stretch at a time, each stretch handed to `check` when
+// there is one; nothing when it cannot be read or the check refuses a stretch. The buffer
+// is taken uninitialised, so a part refused early costs only the stretches unpacked.
+std::optional<QByteArray> readEntry(zip_t* archive, zip_uint64_t index, const XlsxPackage::StretchCheck& check)
 {
+    constexpr zip_uint64_t kStretch = 1 << 20;
     zip_stat_t stat;
     if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return std::nullopt;
     Entry entry(zip_fopen_index(archive, index, 0));
@@ -39,28 +43,13 @@ std::optional<QByteArray> readEntry(zip_t* archive, zip_uint64_t index)
     QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
     qint64 done = 0;
     while (done < qint64(stat.size)) {
-        const zip_int64_t got = zip_fread(entry.get(), bytes.data() + done, stat.size - zip_uint64_t(done));
+        const zip_uint64_t wanted = std::min(kStretch, stat.size - zip_uint64_t(done));
+        const zip_int64_t got = zip_fread(entry.get(), bytes.data() + done, wanted);
         if (got <= 0) return std::nullopt;
+        if (check && !check(bytes.constData() + done, qsizetype(got))) return std::nullopt;
         done += got;
     }
     return bytes;
-}
-
-// The entry unpacked a stretch at a time into one small buffer, each stretch handed to
-// `check`; false as soon as the check refuses one, or when the entry cannot be read. Nothing
-// of it is kept, so a refused entry costs no more memory than the buffer.
-bool checkEntry(zip_t* archive, zip_uint64_t index, const XlsxPackage::StretchCheck& check)
-{
-    constexpr zip_uint64_t kStretch = 1 << 20;
-    Entry entry(zip_fopen_index(archive, index, 0));
-    if (!entry) return false;
-    QByteArray stretch(qsizetype(kStretch), Qt::Uninitialized);
-    for (;;) {
-        const zip_int64_t got = zip_fread(entry.get(), stretch.data(), kStretch);
-        if (got < 0) return false;
-        if (got == 0) return true;
-        if (!check(stretch.constData(), qsizetype(got))) return false;
-    }
 }
 
 }  // namespace
@@ -128,8 +117,7 @@ QByteArray XlsxPackage::part(const QString& name, const StretchCheck& check) con
     const auto stored = m_stored.constFind(name);
     if (stored == m_stored.constEnd() || !m_source) return {};
     zip_t* archive = m_source->archive.get();
-    if (check && !checkEntry(archive, *stored, check)) return {};
-    return readEntry(archive, *stored).value_or(QByteArray());
+    return readEntry(archive, *stored, check).value_or(QByteArray());
 }
 
 void XlsxPackage::setPart(const QString& name, QByteArray bytes)

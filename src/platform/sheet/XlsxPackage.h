@@ -42,10 +42,9 @@ public:
 
     // The part's bytes, unpacked anew from the file each time for a part not set since; empty
     // when there is no such part, it does not unpack to the size its header states, or
-    // `check` refused a stretch of it. With a check the part is first unpacked a stretch at
-    // a time and nothing kept (a part set is one stretch), so a part refused costs neither
-    // the memory of its bytes nor the time of unpacking the rest; it is unpacked again to
-    // be kept only when every stretch passed.
+    // `check` refused a stretch of it. Each stretch is told to the check as it is unpacked
+    // (a part set is one stretch), so a part refused costs neither the memory of the rest of
+    // its bytes nor the time of unpacking them.
     QByteArray part(const QString& name, const StretchCheck& check = {}) const;
     void setPart(const QString& name, QByteArray bytes);
     void removePart(const QString& name);

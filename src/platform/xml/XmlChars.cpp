@@ -1,6 +1,7 @@
 #include "platform/xml/XmlChars.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -96,6 +97,11 @@ Utf8Char decodeAt(QByteArrayView utf8, qsizetype position)
         code = (code << 6) | (next & 0x3F);
     }
     return {code, length};
+}
+
+bool isLayout(const char* text, bool alone)
+{
+    return text[std::strspn(text, " \t\r\n")] == '\0' && (!*text || !alone || std::strpbrk(text, "\r\n"));
 }
 
 }  // namespace XmlChars

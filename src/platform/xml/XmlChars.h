@@ -38,4 +38,8 @@ std::optional<std::string> withoutForbidden(const char* utf8);
 // true when it lost any.
 bool dropForbiddenAt(XmlElem node);
 
+// Blanks that lay the markup out (with a line end, or beside other children), or no text
+// at all. Blanks on one line that are an element's only text are a value.
+bool isLayout(const char* text, bool alone);
+
 }  // namespace XmlChars

@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <cstring>
 #include <functional>
 #include <utility>
 
 #include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
+#include "platform/xml/XmlChars.h"
 #include "platform/xml/XmlHolder.h"
 #include "platform/xml/XmlOps.h"
 #include "platform/xml/XmlPageMemory.h"
@@ -106,12 +106,6 @@ bool mayHoldBlankValue(QByteArrayView text)
     return false;
 }
 
-// Blanks with a line end: they lay the markup out.
-bool isLayout(const char* text)
-{
-    return text[std::strspn(text, " \t\r\n")] == '\0' && std::strpbrk(text, "\r\n") != nullptr;
-}
-
 // The parser keeps the blank only texts of elements without other children; those with
 // a line end go.
 void dropLayoutTexts(XmlElem root)
@@ -119,7 +113,7 @@ void dropLayoutTexts(XmlElem root)
     for (XmlElem node = root; node; node = XmlWalk::nextInSubtree(node, root)) {
         const XmlElem only = node.first_child();
         if (node.type() == pugi::node_element && only.type() == pugi::node_pcdata && !only.next_sibling()
-            && isLayout(only.value()))
+            && XmlChars::isLayout(only.value(), true))
             node.remove_child(only);
     }
 }

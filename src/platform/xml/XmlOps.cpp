@@ -323,4 +323,20 @@ bool isValidName(const QString& name)
            && std::all_of(name.begin(), name.end(), isNameChar);
 }
 
+XmlElem firstElementChild(XmlElem parent)
+{
+    for (XmlElem child = parent.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element) return child;
+    return {};
+}
+
+void replaceFirstChild(XmlElem holder, const QString& name, const QString& childName)
+{
+    if (!holder) return;
+    if (const XmlElem first = firstElementChild(holder)) remove(first);
+    if (name.isEmpty() || !isValidName(name)) return;
+    const XmlElem made = appendChild(holder, createElementBeside(holder, name));
+    if (!childName.isEmpty()) appendChild(made, createElementBeside(made, childName));
+}
+
 }  // namespace XmlOps

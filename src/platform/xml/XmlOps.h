@@ -53,4 +53,10 @@ XmlElem createElementBeside(XmlElem anyNode, const QString& name);
 
 bool isValidName(const QString& name);
 
+// The first child that is an element; no element when there is none.
+XmlElem firstElementChild(XmlElem parent);
+// The holder's first element child goes and an element named name comes last, with an
+// empty child childName when one is given; an empty or invalid name adds nothing.
+void replaceFirstChild(XmlElem holder, const QString& name, const QString& childName = {});
+
 }  // namespace XmlOps

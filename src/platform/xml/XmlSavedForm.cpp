@@ -24,18 +24,6 @@ bool isText(XmlElem node)
     return node.type() == pugi::node_pcdata;
 }
 
-bool isBlank(const char* text)
-{
-    return text[std::strspn(text, " \t\r\n")] == '\0';
-}
-
-// Blanks that lay the markup out (with a line end, or beside other children), or no text
-// at all. Blanks on one line that are an element's only text are a value (XmlDoc).
-bool isLayout(const char* text, bool alone)
-{
-    return isBlank(text) && (!*text || !alone || std::strpbrk(text, "\r\n"));
-}
-
 // Line ends as takeLineEnds leaves them; "&", "<" and ">" as the printer escapes them in a
 // text (it leaves tab and line ends, and the other control characters are forbidden).
 void appendEscaped(std::string_view text, std::string& printed)
@@ -109,7 +97,7 @@ void normalizeChildren(XmlElem element)
             joinTexts(child);
             next = child.next_sibling();
             takeLineEnds(child);
-            if (isLayout(child.value(), aloneAmongKept(child))) element.remove_child(child);
+            if (XmlChars::isLayout(child.value(), aloneAmongKept(child))) element.remove_child(child);
         } else if (isMarkupOnly(child.type())) {
             next = child.next_sibling();
             element.remove_child(child);
@@ -132,7 +120,7 @@ bool changesInSavedForm(XmlElem node, pugi::xml_node_type type)
     case pugi::node_element: return false;
     case pugi::node_pcdata: {
         const char* value = node.value();
-        return std::strchr(value, '\r') || isLayout(value, !node.previous_sibling() && !node.next_sibling())
+        return std::strchr(value, '\r') || XmlChars::isLayout(value, !node.previous_sibling() && !node.next_sibling())
                || isText(node.next_sibling());
     }
     case pugi::node_cdata: {
@@ -217,7 +205,7 @@ bool printedText(const QString& text, std::string& printed)
     const char* value = utf8.view().data();
     const std::optional<std::string> kept = XmlChars::withoutForbidden(value);
     const char* saved = kept ? kept->c_str() : value;
-    if (!isLayout(saved, true)) appendEscaped(saved, printed);
+    if (!XmlChars::isLayout(saved, true)) appendEscaped(saved, printed);
     return kept.has_value();
 }
 

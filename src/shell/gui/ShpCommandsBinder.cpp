@@ -1,8 +1,8 @@
 #include "shell/gui/ShpCommandsBinder.h"
 
 #include "app/AppState.h"
-#include "shell/ShpCommands.h"
 #include "app/gui/MainCommands.h"
+#include "shell/ShpCommands.h"
 #include "shell/gui/frmShp.h"
 
 namespace ShpCommandsBinder {

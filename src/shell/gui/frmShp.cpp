@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "app/AppState.h"
-#include "shell/ShpCommands.h"
 #include "app/gui/Twips.h"
-#include "formats/other/LoadingShp.h"
 #include "formats/mIOfile.h"
+#include "formats/other/LoadingShp.h"
 #include "platform/ui/gui/SingleWindow.h"
+#include "shell/ShpCommands.h"
 
 namespace {
 constexpr int kTickMs = 1000;

@@ -12,6 +12,7 @@
 #include "app/gui/ThemeIcons.h"
 #include "app/gui/Twips.h"
 #include "model/ContourMeasure.h"
+#include "model/ParcelLandUses.h"
 #include "model/mProj.h"
 #include "tree/EditRefresh.h"
 #include "tree/Linking.h"
@@ -284,7 +285,7 @@ void frmPolygons::DelPol()
     for (const QString& key : candidates)
         if (key != kRoot && current->colPolygons.Item(key)) parcels.append(key);
     if (parcels.isEmpty() || !ObjectRemoval::confirmParcelRemoval(*current, parcels)) return;
-    const QStringList landUses = ObjectRemoval::landUsesOf(*current, parcels);
+    const QStringList landUses = ParcelLandUses::of(*current, parcels);
     ObjectRemoval::removeParcels(*current, parcels);
     for (const QString& key : parcels + landUses) removeNode(key);
     releaseGroup();
