@@ -2,11 +2,11 @@
 
 #include <QPointF>
 #include <QSet>
-#include <algorithm>
-#include <cmath>
 
+#include "model/ParcelLandUses.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"
+#include "platform/plane/PlaneDistance.h"
 
 namespace {
 
@@ -41,20 +41,14 @@ std::vector<QPointF> pointsOf(const mProj& project, const QStringList& keys)
     return points;
 }
 
-double distanceToSide(const QPointF& point, const QPointF& from, const QPointF& to)
-{
-    const QPointF side = to - from;
-    const double length2 = QPointF::dotProduct(side, side);
-    const double along = length2 > 0 ? std::clamp(QPointF::dotProduct(point - from, side) / length2, 0.0, 1.0) : 0.0;
-    const QPointF foot = from + along * side;
-    return std::hypot(point.x() - foot.x(), point.y() - foot.y());
-}
-
+// The side from the last vertex back to the first is one of the boundary's: a contour lists
+// its vertices once. A boundary of one point is that point.
 bool onBoundary(const QPointF& point, const std::vector<QPointF>& boundary)
 {
-    for (size_t i = 0; i + 1 < boundary.size(); ++i)
-        if (distanceToSide(point, boundary[i], boundary[i + 1]) <= kOnBoundary) return true;
-    return boundary.size() == 1 && distanceToSide(point, boundary.front(), boundary.front()) <= kOnBoundary;
+    for (size_t i = 0; i < boundary.size(); ++i)
+        if (PlaneDistance::toSegment(point, boundary[i], boundary[(i + 1) % boundary.size()]) <= kOnBoundary)
+            return true;
+    return false;
 }
 
 bool runsAlong(const mProj& project, const mSmejnik& adjacent, const std::vector<QPointF>& boundary)
@@ -75,9 +69,8 @@ ParcelMembers ParcelMembers::of(const mProj& project, const mPolygon& parcel)
     const QSet<QString> ownerKeys = ownerKeysOf(project, parcel);
     for (const auto& owner : project.colOwners)
         if (ownerKeys.contains(owner->Vl_ID)) members.owners.push_back(owner.get());
-    for (const auto& landUse : project.colUgodies)
-        if (landUse->LinkPol == parcel.Pol_ID || parcel.ColUgodie.Exists(landUse->Ug_ID))
-            members.landUses.push_back(landUse.get());
+    for (const QString& key : ParcelLandUses::of(project, {parcel.Pol_ID}))
+        members.landUses.push_back(project.colUgodies.Item(key).get());
     const std::vector<QPointF> boundary = pointsOf(project, parcel.ColMetric);
     for (const auto& adjacent : project.colSmejnik)
         if (runsAlong(project, *adjacent, boundary)) members.adjacentParcels.push_back(adjacent.get());
