@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editors/PersonBlock.h"
+#include "formats/xml/XmlMetricAside.h"
 #include "model/HeightSystem.h"
 #include "model/MetricSystems.h"
 #include "model/ModelContext.h"
@@ -252,8 +253,11 @@ void writeNames(const XmlDoc& document, QuarterHeaderValues& values, const Chang
 
 }  // namespace
 
+// Every field is found by a search of the whole file, which the point and line lists
+// stay out of.
 void read(const XmlDoc& document, const ModelContext& context, QuarterHeaderValues& values)
 {
+    const XmlMetricAside aside(document.root());
     readService(document, context, values);
     if (const XmlElem chief = find(document, kChiefName)) PersonBlock::readFullName(chief, values.executor.chiefName);
     readTexts(document, values);
@@ -263,6 +267,7 @@ void read(const XmlDoc& document, const ModelContext& context, QuarterHeaderValu
 
 void write(XmlDoc& document, QuarterHeaderValues& values, std::optional<QuarterHeaderValues> shown)
 {
+    const XmlMetricAside aside(document.root());
     const Changes changed(values, shown);
     writeMetricSystems(document, values, changed);
     writeService(document, values, changed);

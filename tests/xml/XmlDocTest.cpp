@@ -272,6 +272,59 @@ TEST(XmlDocLoad, RefusesWhatIsNotWellFormedWithQtsRussianTexts)
     QCoreApplication::removeTranslator(&russian);
 }
 
+namespace {
+
+// A file of about 1.3 MB whose root holds, at byte "at", the markup given; Cyrillic texts
+// around it, so that characters and bytes are counted apart.
+QByteArray largeFileWith(const QByteArray& markup, qsizetype at)
+{
+    const QByteArray filler = QStringLiteral("<P><X>Житомир</X></P>\n").toUtf8();
+    QByteArray bytes = "<R>";
+    bytes += filler.repeated((at - bytes.size()) / filler.size());
+    bytes += QByteArray(at - bytes.size(), ' ');
+    return bytes + markup + filler.repeated(1300000 / filler.size()) + "</R>";
+}
+
+}  // namespace
+
+// A large file is checked a part at a time beside its parse: a fault far into it, and one
+// at every place against the end of the first part (64 KiB), has the same reason and
+// byte as in a small file.
+TEST(XmlDocLoad, RefusesAFaultInALargeFileAtItsByte)
+{
+    const StrictCase faults[] = {
+        {"bare ampersand", "<A>a & b</A>", "&", 5},
+        {"]]> in text", "<A>a]]>b</A>", "]]>", 4},
+        {"unclosed element", "<A><B></A>", "закрывающий тег", 8},
+        {"undefined entity", "<A>&nbsp;</A>", "&nbsp;", 3},
+        {"attribute twice", "<A a='1' a='2'/>", "повторяющийся атрибут a", 0},
+        {"attribute without a value", "<A a/>", "атрибут a без значения", 3},
+        {"control character", "<A>a\x1A</A>", "U+001A", 4},
+        {"invalid UTF-8", "<A>Ж\xD0</A>", "UTF-8", 5},
+    };
+    constexpr qsizetype kFirstPartEnd = 64 * 1024;
+    for (const StrictCase& c : faults) {
+        std::vector<qsizetype> places{700001};
+        for (qsizetype before = 0; before <= c.bytes.size(); ++before) places.push_back(kFirstPartEnd - before);
+        for (const qsizetype at : places) {
+            XmlDoc doc;
+            QString error;
+            EXPECT_FALSE(doc.loadBytes(largeFileWith(c.bytes, at), &error)) << c.label << " at " << at;
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << c.label << ": " << error.toStdString();
+            EXPECT_TRUE(error.contains(QStringLiteral("смещение %1 байт").arg(at + c.offset)))
+                << c.label << " at " << at << ": " << error.toStdString();
+        }
+    }
+    XmlDoc doc;
+    QString error;
+    ASSERT_TRUE(doc.loadBytes(largeFileWith("<A>Ж</A>", kFirstPartEnd - 4), &error)) << error.toStdString();
+    EXPECT_EQ(textAt(doc, "//A"), QStringLiteral("Ж"));
+    const QByteArray unclosed = largeFileWith({}, 700001).chopped(4);
+    EXPECT_FALSE(doc.loadBytes(unclosed, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("документ не завершён"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("смещение %1 байт").arg(unclosed.size()))) << error.toStdString();
+}
+
 TEST(XmlDocLoad, AcceptsWellFormedMarkupAroundTheRoot)
 {
     const QByteArray bytes = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"

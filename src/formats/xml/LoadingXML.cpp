@@ -6,6 +6,7 @@
 #include "formats/xml/XmlDescriptionReader.h"
 #include "formats/xml/XmlDocumentationReader.h"
 #include "formats/xml/XmlExecutorCompletion.h"
+#include "formats/xml/XmlMetricAside.h"
 #include "formats/xml/XmlMetricReader.h"
 #include "formats/xml/XmlReadContext.h"
 #include "formats/xml/XmlReadParts.h"
@@ -49,7 +50,8 @@ LoadingXML::Outcome LoadingXML::LoadXml(const std::shared_ptr<mProj>& project, c
 void LoadingXML::readProject(XmlReadContext& ctx) const
 {
     // The stages in order; the progress is told after each.
-    const std::function<void(XmlReadContext&)> stages[] = {
+    using Stage = std::function<void(XmlReadContext&)>;
+    const Stage metricStages[] = {
         XmlExecutorCompletion::Complete,
         XmlMetricReader::ReadPoints,
         XmlMetricReader::MarkControlPoints,
@@ -58,6 +60,10 @@ void LoadingXML::readProject(XmlReadContext& ctx) const
             makeDocumentAndParcel(c);
             XmlMetricReader::ReadParcelContours(c);
         },
+    };
+    // These look elements up by names the point and line lists never hold, and reach the
+    // lines they need through the index of polylines: they run with the lists set aside.
+    const Stage otherStages[] = {
         XmlDescriptionReader::ReadParcel,
         XmlDocumentationReader::ReadExecutorAndStateAct,
         XmlDescriptionReader::ReadQuarter,
@@ -70,10 +76,16 @@ void LoadingXML::readProject(XmlReadContext& ctx) const
         XmlDocumentationReader::ReadTechnicalDocumentation,
         XmlReadParts::ReadAdjacentUnits,
     };
-    const qint64 count = qint64(std::size(stages));
-    for (qint64 done = 0; done < count; ++done) {
-        stages[done](ctx);
-        if (ctx.options().progress) ctx.options().progress(done + 1, count);
+    const qint64 count = qint64(std::size(metricStages) + std::size(otherStages));
+    qint64 done = 0;
+    const auto run = [&](const Stage& stage) {
+        stage(ctx);
+        if (ctx.options().progress) ctx.options().progress(++done, count);
+    };
+    for (const Stage& stage : metricStages) run(stage);
+    {
+        const XmlMetricAside aside(ctx.root());
+        for (const Stage& stage : otherStages) run(stage);
     }
     if (const XmlElem parcelInfo = ctx.parcelInfo()) XmlOps::detach(parcelInfo);
     mProj& project = ctx.project();

@@ -12,6 +12,7 @@
 #include "formats/xml/ParcelInfoSave.h"
 #include "formats/xml/SavingXmlMetric.h"
 #include "formats/xml/XmlFileStream.h"
+#include "formats/xml/XmlMetricAside.h"
 #include "formats/xml/XmlPrune.h"
 #include "formats/xml/XmlQuoteUnescape.h"
 #include "formats/xml/clsXmlPostProcess.h"
@@ -19,11 +20,9 @@
 #include "model/xml/XmlContourPoints.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/xml/XmlElementHelpers.h"
-#include "platform/xml/XmlChildrenAside.h"
 #include "platform/xml/XmlOps.h"
 #include "platform/xml/XmlPrintedChildren.h"
 #include "platform/xml/XmlSavedForm.h"
-#include "platform/xml/XmlWalk.h"
 
 namespace {
 
@@ -92,50 +91,9 @@ XmlElem find(const XmlDoc& doc, const QString& path)
     return XmlOps::selectSingle(doc.root(), path);
 }
 
-struct MetricLists {
-    XmlElem points;
-    XmlElem lines;
-    XmlElem controlPoints;
-};
-
-// The first "//MetricInfo/PointInfo", "//MetricInfo/Polyline" and "//MetricInfo/ControlPoint"
-// of the tree, found in one walk that never enters a list it finds: a walk for each, or
-// through the lists, would cross the points of the last save again.
-class MetricListsFinder {
-public:
-    explicit MetricListsFinder(XmlElem root)
-    {
-        for (XmlElem node = root; node && !allFound();) {
-            const bool list = node.type() == pugi::node_element && std::strcmp(node.parent().name(), "MetricInfo") == 0
-                              && takeFirst(node);
-            node = list ? XmlWalk::nextAfterSubtree(node, root) : XmlWalk::nextInSubtree(node, root);
-        }
-    }
-
-    const MetricLists& found() const { return m_found; }
-
-private:
-    bool allFound() const { return m_found.points && m_found.lines && m_found.controlPoints; }
-
-    // True when the node is one of the lists.
-    bool takeFirst(XmlElem node)
-    {
-        for (const auto& [name, first] : {std::pair<const char*, XmlElem*>{"PointInfo", &m_found.points},
-                                          {"Polyline", &m_found.lines},
-                                          {"ControlPoint", &m_found.controlPoints}}) {
-            if (std::strcmp(node.name(), name) != 0) continue;
-            if (!*first) *first = node;
-            return true;
-        }
-        return false;
-    }
-
-    MetricLists m_found;
-};
-
 // The metric of the save, none where a file's stand-in metric, which the project cannot
 // write, stays as the file had it.
-std::unique_ptr<SavingXmlMetric> writeMetric(mProj& project, const MetricLists& lists,
+std::unique_ptr<SavingXmlMetric> writeMetric(mProj& project, const XmlMetricLists& lists,
                                              std::unique_ptr<XmlContourPoints> contours)
 {
     if (project.keepsFileMetric())
@@ -270,12 +228,12 @@ std::unique_ptr<SavingXmlMetric> SavingXML::completeDocument(mProj& project)
     if (project.colPoints.Garbej(contours->positionsInUse()))
         contours = std::make_unique<XmlContourPoints>(project);
     ExchangeFieldsSave::writeServiceInfo(doc, project);
-    const MetricLists lists = MetricListsFinder(doc.root()).found();
+    const XmlMetricLists lists = XmlMetricLists::of(doc.root());
     std::unique_ptr<SavingXmlMetric> metric = writeMetric(project, lists, std::move(contours));
     {
         // What follows looks elements up by names the point and line lists never hold;
         // without a file's lists each search walks a small part of the tree.
-        const XmlChildrenAside aside{lists.points, lists.lines};
+        const XmlMetricAside aside(lists);
         SaveStage::report(progress, QStringLiteral("Участок, владельцы, угодья, смежники"));
         writeParcel(project);
         ExchangeFieldsSave::writeZoneAndQuarter(doc, project);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <functional>
+#include <future>
 #include <utility>
 
 #include "platform/io/AtomicFile.h"
@@ -16,6 +17,10 @@
 #include "platform/xml/XmlWellFormedness.h"
 
 namespace {
+
+// From about this size the well-formedness check has its own thread: below it a thread
+// costs more than it saves.
+constexpr qsizetype kCheckedBesideFrom = 1 << 20;
 
 struct DecodedText {
     QByteArray utf8;
@@ -172,22 +177,27 @@ bool XmlDoc::loadBytes(const QByteArray& bytes, QString* error)
             *error = decoded.error;
         return false;
     }
-    // The parser is lenient where XML is not; what it would let through is refused first.
-    if (const auto fault = XmlWellFormedness::check(decoded.utf8)) {
-        if (error)
-            *error = decoded.failure(fault->reason, fault->offset);
-        return false;
-    }
+    // The parser is lenient where XML is not; what it would let through is refused. A
+    // large text is checked beside the parse, which it takes about as long as.
+    std::future<std::optional<XmlWellFormedness::Fault>> check = std::async(
+        decoded.utf8.size() >= kCheckedBesideFrom ? std::launch::async : std::launch::deferred,
+        [&utf8 = decoded.utf8] { return XmlWellFormedness::check(utf8); });
     // Parsed apart, so that a broken file leaves the document as it was, and in place, so
     // that its nodes point into the text (heldByFile). The default options skip the
     // DOCTYPE and expand no entity but the predefined ones.
-    // A copy of its own: the reasons count the bytes of the text as decoded.
-    QByteArray text = decoded.utf8;
+    // A copy of its own: the reasons count the bytes of the text as decoded, and the
+    // check reads them meanwhile.
+    QByteArray text(decoded.utf8.constData(), decoded.utf8.size());
     const bool blankValues = mayHoldBlankValue(text);
     pugi::xml_document parsed;
     const pugi::xml_parse_result result = parsed.load_buffer_inplace(
         text.data(), size_t(text.size()), pugi::parse_default | (blankValues ? pugi::parse_ws_pcdata_single : 0),
         pugi::encoding_utf8);
+    if (const auto fault = check.get()) {
+        if (error)
+            *error = decoded.failure(fault->reason, fault->offset);
+        return false;
+    }
     if (!result || !parsed.document_element()) {
         if (error) {
             *error = result ? QStringLiteral("нет корневого элемента")

@@ -88,20 +88,28 @@ std::optional<QStringList> saidByReader(const char* source, const QString& messa
 }
 
 // One pass of the conforming reader over the document, and the fault where it stopped.
-// Positions are in characters of the text until a fault is reported.
+// Positions are in characters of the text until a fault is reported. The reader is given
+// the text a part at a time and the text is made a string only to word a fault: a large
+// file is then checked in about the memory of its bytes, not four times more.
 class MarkupCheck {
 public:
     // XML 1.0, as the parser after it reads it: names are not split at their colons.
-    explicit MarkupCheck(QByteArrayView utf8) : m_text(QString::fromUtf8(utf8)), m_reader(m_text)
+    explicit MarkupCheck(QByteArrayView utf8) : m_utf8(utf8)
     {
         m_reader.setNamespaceProcessing(false);
+        // An empty string first fixes the reader's decoding at UTF-8, which the text is
+        // whatever its declaration names.
+        m_reader.addData(QString());
     }
 
     std::optional<Fault> run()
     {
-        while (!m_reader.atEnd()) {
+        while (!m_reader.atEnd() || (waitsForMore() && giveNextPart())) {
             const QXmlStreamReader::TokenType token = m_reader.readNext();
-            if (token == QXmlStreamReader::Invalid) break;
+            if (token == QXmlStreamReader::Invalid) {
+                if (waitsForMore()) continue;
+                break;
+            }
             if (auto found = ownFault(token)) return found;
             // The start of the document is no markup: the reader may have looked past it.
             if (token != QXmlStreamReader::StartDocument) m_afterLastToken = m_reader.characterOffset();
@@ -133,7 +141,7 @@ private:
             break;
         case QXmlStreamReader::EntityReference:
             return fault(QStringLiteral("неизвестная сущность &%1;").arg(m_reader.name()),
-                         m_text.lastIndexOf(u'&', m_reader.characterOffset() - 1));
+                         text().lastIndexOf(u'&', m_reader.characterOffset() - 1));
         default: break;
         }
         return std::nullopt;
@@ -143,7 +151,8 @@ private:
     // word: a reference to one in the markup just read (a tag's attributes, a text).
     std::optional<Fault> useOfDeclaredEntity() const
     {
-        const QStringView read = QStringView(m_text).sliced(m_afterLastToken, m_reader.characterOffset() - m_afterLastToken);
+        if (m_declaredEntities.isEmpty()) return std::nullopt;
+        const QStringView read = QStringView(text()).sliced(m_afterLastToken, m_reader.characterOffset() - m_afterLastToken);
         for (const QString& reference : m_declaredEntities) {
             if (const qsizetype at = read.indexOf(reference); at >= 0)
                 return fault(QStringLiteral("неизвестная сущность %1").arg(reference), m_afterLastToken + at);
@@ -161,7 +170,7 @@ private:
         }
         // At the end of the text the reader stopped on no character of its own.
         const bool premature = saidByReader("Premature end of document.", message).has_value();
-        if (const auto open = XmlMarkupPlace::openAt(m_text, premature ? m_text.size() + 1 : at))
+        if (const auto open = XmlMarkupPlace::openAt(text(), premature ? text().size() + 1 : at))
             return fault(open->text, open->position);
         if (premature)
             return fault(m_rootSeen ? QStringLiteral("документ не завершён: не закрыт элемент")
@@ -186,8 +195,8 @@ private:
     Fault declarationFault(const KnownFault& known, const QStringList& arguments) const
     {
         const qsizetype at = m_reader.characterOffset();
-        const qsizetype declaration = m_text.lastIndexOf(QStringLiteral("<?xml"), at - 1, Qt::CaseInsensitive);
-        const QString target = m_text.mid(declaration + 2, 3);
+        const qsizetype declaration = text().lastIndexOf(QStringLiteral("<?xml"), at - 1, Qt::CaseInsensitive);
+        const QString target = text().mid(declaration + 2, 3);
         QString reason = QString::fromUtf8(known.reason);
         if (known.named == Named::Argument) reason = reason.arg(arguments.value(0));
         if (declaration >= 0 && target != u"xml")
@@ -198,17 +207,17 @@ private:
     // The reference written at position: up to its ";", or its first character.
     QString referenceAt(qsizetype position) const
     {
-        const qsizetype semicolon = m_text.indexOf(u';', position);
-        return semicolon < 0 ? m_text.mid(position, 1) : m_text.mid(position, semicolon - position + 1);
+        const qsizetype semicolon = text().indexOf(u';', position);
+        return semicolon < 0 ? text().mid(position, 1) : text().mid(position, semicolon - position + 1);
     }
 
     qsizetype spotOf(Spot spot, qsizetype at) const
     {
         switch (spot) {
-        case Spot::Ampersand: return m_text.lastIndexOf(u'&', at - 1);
+        case Spot::Ampersand: return text().lastIndexOf(u'&', at - 1);
         case Spot::ThreeBefore: return at - 3;
-        case Spot::EndTagName: return m_text.lastIndexOf(QStringLiteral("</"), at - 1) + 2;
-        case Spot::StartTag: return m_text.lastIndexOf(u'<', at - 1);
+        case Spot::EndTagName: return text().lastIndexOf(QStringLiteral("</"), at - 1) + 2;
+        case Spot::StartTag: return text().lastIndexOf(u'<', at - 1);
         case Spot::Declaration:
         case Spot::End: return at;
         }
@@ -220,22 +229,22 @@ private:
     qsizetype nextMarkup() const
     {
         qsizetype position = qMax(m_afterLastToken, afterDeclaration());
-        while (position < m_text.size() && isBlank(m_text.at(position).toLatin1())) ++position;
+        while (position < text().size() && isBlank(text().at(position).toLatin1())) ++position;
         return position;
     }
 
     // Where the declaration at the start of the text ends; 0 without one.
     qsizetype afterDeclaration() const
     {
-        if (!m_text.startsWith(QStringLiteral("<?xml")) || m_text.size() < 6 || !m_text.at(5).isSpace()) return 0;
-        const qsizetype end = m_text.indexOf(QStringLiteral("?>"));
+        if (!text().startsWith(QStringLiteral("<?xml")) || text().size() < 6 || !text().at(5).isSpace()) return 0;
+        const qsizetype end = text().indexOf(QStringLiteral("?>"));
         return end < 0 ? 0 : end + 2;
     }
 
     // Before or after the root element: another element, a misplaced declaration or text.
     Fault outsideRoot(qsizetype position) const
     {
-        const QStringView rest = QStringView(m_text).sliced(position);
+        const QStringView rest = QStringView(text()).sliced(position);
         if (rest.startsWith(u"<?xml")) return fault(QStringLiteral("объявление XML не в начале документа"), position);
         if (rest.startsWith(u"<!DOCTYPE")) return fault(QStringLiteral("объявление типа документа не на месте"), position);
         const bool element = rest.size() > 1 && rest.front() == u'<' && (rest.at(1).isLetter() || rest.at(1) == u'_');
@@ -246,11 +255,35 @@ private:
     // The fault at a character position, with the position in UTF-8 bytes.
     Fault fault(const QString& reason, qsizetype position) const
     {
-        const qsizetype characters = qBound<qsizetype>(0, position, m_text.size());
-        return {reason, QStringView(m_text).left(characters).toUtf8().size()};
+        const qsizetype characters = qBound<qsizetype>(0, position, text().size());
+        return {reason, QStringView(text()).left(characters).toUtf8().size()};
     }
 
-    QString m_text;
+    // The reader stopped at the end of the parts given so far.
+    bool waitsForMore() const { return m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError; }
+
+    // False when the whole text was given. Each part ends after a ">": the reader misses
+    // a "]]>" that parts split.
+    bool giveNextPart()
+    {
+        if (m_given >= m_utf8.size()) return false;
+        const qsizetype close = m_utf8.indexOf('>', qMin(m_given + kPart, m_utf8.size()) - 1);
+        const qsizetype end = close < 0 ? m_utf8.size() : close + 1;
+        m_reader.addData(QByteArray(m_utf8.data() + m_given, end - m_given));
+        m_given = end;
+        return true;
+    }
+
+    const QString& text() const
+    {
+        if (!m_text) m_text = QString::fromUtf8(m_utf8);
+        return *m_text;
+    }
+
+    static constexpr qsizetype kPart = 64 * 1024;
+    QByteArrayView m_utf8;
+    qsizetype m_given = 0;
+    mutable std::optional<QString> m_text;
     QXmlStreamReader m_reader;
     qsizetype m_afterLastToken = 0;
     int m_depth = 0;
