@@ -59,11 +59,14 @@ unpack_csv=$(run bench_unpack)
 report "unpack" "ratio $(counter "$unpack_csv" BM_UnpackSmallFiles ratio_to_unzip)" "<= 5"
 report "" "$(counter "$unpack_csv" BM_UnpackSmallFiles ours_s) s against $(counter "$unpack_csv" BM_UnpackSmallFiles unzip_s) s" "(10,000 small files, against unzip)"
 
-# The same paths as the user meets them in the window (offscreen): the program up with its
-# main window, then File > Open, or File > Save As XML with the check that runs before it by
-# default. Each is the first action of a fresh process against its floor in a fresh process,
-# three pairs: the highest ratio, and the seconds of that pair.
-window() { QT_QPA_PLATFORM=offscreen run bench_window_paths --benchmark_filter="$1"; }
+# The same paths as the user meets them in the window (offscreen, on a laptop's screen): the
+# program up with its main window, then File > Open, or File > Save As XML with the check that
+# runs before it by default. Each is the first action of a fresh process against its floor in
+# a fresh process, three pairs: the highest ratio, and the seconds of that pair.
+window() {
+  QT_QPA_PLATFORM="offscreen:configfile=$PWD/bench/gui/screen-1366x768.json" \
+    run bench_window_paths --benchmark_filter="$1"
+}
 pair_seconds() {
   awk -v a="$(counter "$1" "$2" seconds)" -v b="$(counter "$1" "$2" floor_seconds)" \
     'BEGIN { printf "%.2f s against the floor'"'"'s %.2f s", a, b }'
