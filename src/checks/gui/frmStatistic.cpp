@@ -164,8 +164,8 @@ void frmStatistic::fitColumns()
 std::vector<int> frmStatistic::fittedWidths(const std::vector<int>& designed, int room) const
 {
     const QHeaderView& header = *m_list->header();
-    std::vector<int> least = FittedColumns::leastWidths(header, int(designed.size()));
-    for (int column : {kName, kDescription}) least[std::size_t(column)] = header.sectionSizeHint(column);
+    std::vector<int> least = FittedColumns::leastWidths(header, kName);
+    for (int column : {kName, kDescription}) least.push_back(header.sectionSizeHint(column));
     for (std::size_t column = 0; column < least.size(); ++column) least[column] = std::min(least[column], designed[column]);
     return FittedColumns::widths(designed, least, room);
 }
