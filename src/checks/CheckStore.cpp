@@ -1,7 +1,5 @@
 #include "checks/CheckStore.h"
 
-#include <QStringBuilder>
-
 #include "app/AppState.h"
 
 CheckStore& checkStore()
@@ -20,12 +18,12 @@ void CheckStore::addMessage(const QString& msg_id, const QString& msgObj, qint32
     if (msgStatus >= 1 && msgStatus <= 3) ++m_counts[msgStatus - 1];
     CheckMessage message;
     message.msgNum = msgCount() + 1;
-    message.msgObj = msgObj;
+    message.msgObj = *m_sharedTexts.insert(msgObj);
     message.msgName = msgName;
     message.msgStatus = msgStatus;
-    message.msgText = msgText;
-    message.msgKey = msg_id % QLatin1Char(';') % QString::number(err_id) % QLatin1Char(';') % QString::number(msgStatus)
-                     % QLatin1Char(';') % msgObj;
+    message.msgText = *m_sharedTexts.insert(msgText);
+    message.msgId = msg_id;
+    message.msgErr = err_id;
     m_messages.push_back(std::move(message));
     m_statuses.push_back(qint8(msgStatus >= 1 && msgStatus <= 3 ? msgStatus : 0));
 }
@@ -34,6 +32,7 @@ void CheckStore::clear()
 {
     m_messages.clear();
     m_statuses.clear();
+    m_sharedTexts.clear();
     m_counts[0] = m_counts[1] = m_counts[2] = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -37,6 +38,9 @@ private:
     // The statuses again, side by side, so that a filter over many findings reads little.
     std::vector<qint8> m_statuses;
     qint32 m_counts[3] = {0, 0, 0};
+    // The same few descriptions and kind words come back for thousands of objects: each
+    // is held once, and the findings share it.
+    QSet<QString> m_sharedTexts;
 };
 
 // The findings of the check runs, made on first use; kept while the application state lives.

@@ -121,7 +121,7 @@ TEST_F(CheckCommandsTest, TheIn4RunListsTheFixturesFindingsOnceAndTheTreeMarksTh
     binder().action("mnuEditTestSemXML")->trigger();
     const QStringList xml = listedTexts();
     EXPECT_FALSE(xml.contains(QStringLiteral("Отсутствует целевое использование")));
-    EXPECT_TRUE(checkStore().messages().front().msgKey.startsWith(QStringLiteral("Root;")));
+    EXPECT_TRUE(checkStore().messages().front().msgKey().startsWith(QStringLiteral("Root;")));
     EXPECT_EQ(xml.size(), checkStore().msgCount());
     EXPECT_FALSE(parcel->ErrObj);
 }

@@ -27,7 +27,7 @@ protected:
     static QStringList findings()
     {
         QStringList lines;
-        for (const CheckMessage& m : checkStore().messages()) lines << m.msgKey + '|' + m.msgName + '|' + m.msgText;
+        for (const CheckMessage& m : checkStore().messages()) lines << m.msgKey() + '|' + m.msgName + '|' + m.msgText;
         return lines;
     }
 

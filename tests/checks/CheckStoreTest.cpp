@@ -35,7 +35,27 @@ TEST(CheckStoreTest, AFindingKeepsItsFieldsAndItsKeyNamesObjectErrorStatusAndKin
     EXPECT_EQ(message.msgName, QStringLiteral("7"));
     EXPECT_EQ(message.msgText, QStringLiteral("Отсутствует целевое использование"));
     EXPECT_EQ(message.msgStatus, 1);
-    EXPECT_EQ(message.msgKey, QStringLiteral("P_00003;15;1;Участок"));
+    EXPECT_EQ(message.msgKey(), QStringLiteral("P_00003;15;1;Участок"));
+}
+
+// A large check reports the same description and kind word for thousands of objects: the
+// findings share one copy of each, however the reporting check made its text.
+TEST(CheckStoreTest, FindingsShareTheTextsTheyHaveInCommon)
+{
+    CheckStore store;
+    for (const char* key : {"P_00001", "P_00002", "P_00001"})
+        store.addMessage(QString::fromUtf8(key), QString::fromUtf8("Участок"), 15, {},
+                         QString::fromUtf8("Отсутствует целевое использование"), 1);
+    const std::vector<CheckMessage>& messages = store.messages();
+    for (std::size_t i = 1; i < messages.size(); ++i) {
+        EXPECT_EQ(messages[i].msgText.constData(), messages[0].msgText.constData());
+        EXPECT_EQ(messages[i].msgObj.constData(), messages[0].msgObj.constData());
+    }
+    EXPECT_EQ(messages[1].msgKey(), QStringLiteral("P_00002;15;1;Участок"));
+    store.clear();
+    store.addMessage(QStringLiteral("P_00004"), QStringLiteral("Угодье"), 3, {}, QStringLiteral("другой текст"), 2);
+    EXPECT_EQ(store.messages()[0].msgText, QStringLiteral("другой текст"));
+    EXPECT_EQ(store.messages()[0].msgKey(), QStringLiteral("P_00004;3;2;Угодье"));
 }
 
 TEST(CheckStoreTest, CountersCountEachStatusAndAnOtherStatusOnlyInTheTotal)

@@ -113,7 +113,7 @@ TEST_F(In4ChecksTest, AnEmptyOwnerReportsEveryFieldInOrder)
     auto owner = project->colOwners.Add();
     owner->SemantikTest();
     QStringList numbers;
-    for (const CheckMessage& m : checkStore().messages()) numbers << m.msgKey.section(';', 1, 1);
+    for (const CheckMessage& m : checkStore().messages()) numbers << m.msgKey().section(';', 1, 1);
     EXPECT_EQ(numbers, (QStringList{"1", "3", "5", "6", "7", "12", "22", "23", "24", "20"}));
     EXPECT_EQ(findings()[7], owner->Vl_ID + ";23;1;Владелец||Отсутствует тип паспорта");
     EXPECT_TRUE(owner->ErrFlags[22]);

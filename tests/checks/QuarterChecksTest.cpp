@@ -62,8 +62,8 @@ protected:
     {
         QStringList lines;
         for (const CheckMessage& m : checkStore().messages()) {
-            EXPECT_TRUE(m.msgKey.startsWith("Root;") && m.msgKey.endsWith(";Квартал")) << m.msgKey.toStdString();
-            lines << m.msgKey.section(';', 1, 2) + '|' + m.msgName + '|' + m.msgText;
+            EXPECT_TRUE(m.msgKey().startsWith("Root;") && m.msgKey().endsWith(";Квартал")) << m.msgKey().toStdString();
+            lines << m.msgKey().section(';', 1, 2) + '|' + m.msgName + '|' + m.msgText;
         }
         checkStore().clear();
         return lines;

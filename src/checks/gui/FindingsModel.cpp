@@ -40,7 +40,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const
     const std::size_t row = std::size_t(index.row());
     if (!index.isValid() || row >= m_rows.size() || std::size_t(m_rows[row]) >= m_store.messages().size()) return {};
     const CheckMessage& message = m_store.messages()[std::size_t(m_rows[row])];
-    if (role == Qt::UserRole) return message.msgKey;
+    if (role == Qt::UserRole) return message.msgKey();
     if (role == Qt::DecorationRole && index.column() == 3) return StatusPictures::picture(message.msgStatus);
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
