@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/AppState.h"
+#include "platform/io/ChosenLinks.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
@@ -53,7 +54,10 @@ void CdlgEx::show(bool save)
     FilterIndex = choice->filterIndex;
     FileName = choice->paths.first();
     FileTitle = FileName.mid(lastSeparator(FileName) + 1);
-    if (save) settleExtension();
+    if (save) {
+        settleExtension();
+        ChosenLinks::pickedInSaveDialog({FileName});
+    }
     if (!FileName.isEmpty()) FilePath = FileName.left(lastSeparator(FileName) + 1);
     const QFileInfo info(FileName);
     FileExist = info.isFile() && info.isReadable();

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/Init.h"
 #include "model/mProj.h"
+#include "platform/io/ChosenLinks.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/ui/Prompts.h"
 
@@ -39,6 +40,7 @@ std::optional<QString> askForWorkbook(ExcelApp::Access access)
     if (!choice || choice->paths.isEmpty()) return std::nullopt;
     QString path = choice->paths.front();
     if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
+    if (request.save) ChosenLinks::pickedInSaveDialog({path});
     return path;
 }
 

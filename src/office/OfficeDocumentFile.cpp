@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/Init.h"
+#include "platform/io/ChosenLinks.h"
 #include "platform/ui/Prompts.h"
 #include "platform/wordproc/PackageDocument.h"
 
@@ -21,6 +22,7 @@ QString choose(const QString& title, const QString& filter, bool save, QString& 
     const auto choice = app().prompts().chooseFile(request);
     if (!choice || choice->paths.isEmpty() || choice->paths.first().isEmpty()) return {};
     lastPath = choice->paths.first();
+    if (save) ChosenLinks::pickedInSaveDialog({lastPath});
     return lastPath;
 }
 

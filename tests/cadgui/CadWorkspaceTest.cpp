@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -202,6 +204,25 @@ TEST_F(CadWorkspaceTest, SavesTheDrawingAndAsksBeforeClosingAChangedOne)
     workspace->closeDrawing();  // unchanged: no question
     EXPECT_EQ(host->documentCount(), 0);
     EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+// A drawing saved under a link picked in the dialog, one that leads nowhere yet, is written
+// where the link leads, and so is every later save under its name; the link stays.
+TEST_F(CadWorkspaceTest, ADrawingSavedUnderALinkIsWrittenWhereItLeads)
+{
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("план.dxf");
+    const QString link = folder.filePath("план.dxf");
+    ASSERT_TRUE(QFile::link(target, link));
+    prompts.answerFile(link);
+    ASSERT_TRUE(workspace->saveDrawingAs());
+    ASSERT_TRUE(QFile::exists(target));
+    const qint64 firstSize = QFileInfo(target).size();
+    drawing->ModelSpace().AddLine({0, 0, 0}, {5, 5, 0});
+    ASSERT_TRUE(workspace->saveDrawing());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_GT(QFileInfo(target).size(), firstSize);
 }
 
 TEST_F(CadWorkspaceTest, AFileThatCannotBeReadIsTold)

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "office/ExcelApp.h"
 #include "office/ExcelFixture.h"
@@ -69,6 +70,34 @@ TEST_F(ExcelAppTest, NothingIsWrittenWhileAnotherProgramHoldsTheWorkbook)
         file.open(QIODevice::ReadOnly);
         EXPECT_EQ(file.readAll(), before);
         lock.remove();
+    }
+}
+
+// A workbook picked in the dialog under a link, one that leads nowhere yet or to a workbook,
+// is the user's own: it is written where the link leads and the link stays.
+TEST_F(ExcelAppTest, AWorkbookPickedUnderALinkIsWrittenWhereItLeads)
+{
+    QTemporaryDir elsewhere;
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling);
+        prompts.clear();
+        const QString name = dangling ? QStringLiteral("нова.xlsx") : QStringLiteral("наявна.xlsx");
+        const QString target = elsewhere.filePath(name);
+        if (!dangling) {
+            const auto existing = Workbook::create(QStringLiteral("Лист1"));
+            ASSERT_TRUE(existing->save(target, nullptr));
+        }
+        ASSERT_TRUE(QFile::link(target, folder.filePath(name)));
+
+        const auto excel = attachForWriting(name);
+        ASSERT_TRUE(excel);
+        excel->activeSheet()->setValue({1, 1}, CellValue::number(7));
+        EXPECT_TRUE(excel->saveAndShow()) << messages().join('\n').toStdString();
+
+        EXPECT_TRUE(QFileInfo(folder.filePath(name)).isSymLink());
+        const auto written = Workbook::open(target, nullptr);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->activeSheet()->value({1, 1}), CellValue::number(7));
     }
 }
 

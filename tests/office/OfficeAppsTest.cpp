@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/AppState.h"
@@ -77,6 +79,28 @@ TEST_F(OfficeAppsTest, WriterDocumentIsAnExistingFileOrANewOne)
 
     prompts.answerCancel();  // no Writer
     EXPECT_FALSE(WriterApp::currentDocument());
+}
+
+// A Writer document picked under a link that leads nowhere yet is the user's own: it is
+// saved where the link leads, the link stays, and the next pick opens what was saved.
+TEST_F(OfficeAppsTest, AWriterDocumentPickedUnderALinkIsSavedWhereItLeads)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("новий.odt"));
+    const QString link = userFolder.filePath(QStringLiteral("новий.odt"));
+    ASSERT_TRUE(QFile::link(target, link));
+    prompts.answerFile(link);
+    const auto created = WriterApp::currentDocument();
+    ASSERT_TRUE(created);
+    created->addTable(1, 1, QStringLiteral("numb0"));
+    EXPECT_TRUE(created->saveAs(created->fullName())) << created->lastError().toStdString();
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(target).isFile());
+    prompts.answerFile(link);
+    const auto reopened = WriterApp::currentDocument();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->tableCount(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,11 +62,11 @@ TEST_F(SavingZvkFailureTest, ARefusingDiskKeepsTheCataloguesAndNamesThem)
     }
 }
 
-// A link planted at a catalogue's name, dangling or not, is not written through; the
-// message names the file.
-TEST_F(SavingZvkFailureTest, ALinkAtTheTargetIsRefusedByName)
+// A link planted at a catalogue's name, dangling or not, is not written through by the
+// folder export, which names its files from the parcels; the message names the file.
+TEST_F(SavingZvkFailureTest, ALinkAtAnExportedNameIsRefusedByName)
 {
-    const auto parcel = addParcel("1", kSquare);
+    addParcel("1", kSquare);
     QTemporaryDir elsewhere;
     const QString victim = elsewhere.filePath("victim.zvk");
     for (const bool dangling : {true, false}) {
@@ -79,7 +80,6 @@ TEST_F(SavingZvkFailureTest, ALinkAtTheTargetIsRefusedByName)
         ASSERT_TRUE(QFile::link(victim, path("d1.zvk")));
 
         exportInto(folder.path());
-        saveChosen(parcel, path("d1.zvk"));
 
         EXPECT_EQ(QFile::exists(victim), !dangling);
         if (!dangling) {
@@ -87,8 +87,34 @@ TEST_F(SavingZvkFailureTest, ALinkAtTheTargetIsRefusedByName)
             ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
             EXPECT_EQ(theirs.readAll(), "theirs");
         }
-        ASSERT_EQ(messages().size(), 2);
-        for (const QString& message : messages()) EXPECT_TRUE(message.contains("d1.zvk")) << message.toStdString();
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages()[0].contains("d1.zvk")) << messages()[0].toStdString();
+    }
+}
+
+// A link the user picks in the save dialog is the user's own: the catalogue is written
+// where it leads, dangling or not, and the link stays a link.
+TEST_F(SavingZvkFailureTest, ALinkPickedInTheSaveDialogIsWrittenThrough)
+{
+    const auto parcel = addParcel("1", kSquare);
+    QTemporaryDir elsewhere;
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling);
+        prompts.clear();
+        const QString target = elsewhere.filePath(dangling ? "new.zvk" : "theirs.zvk");
+        const QString picked = path(dangling ? "picked-new.zvk" : "picked.zvk");
+        if (!dangling) {
+            ASSERT_TRUE(AtomicFile::writeWhole(target, "theirs").isEmpty());
+        }
+        ASSERT_TRUE(QFile::link(target, picked));
+
+        saveChosen(parcel, picked);
+
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+        EXPECT_TRUE(QFileInfo(picked).isSymLink());
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_NE(written.readAll(), "theirs");
     }
 }
 

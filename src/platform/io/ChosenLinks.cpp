@@ -23,17 +23,30 @@ QStringList& chosen()
     return names;
 }
 
+// The names picked in the last save dialog.
+QStringList& picked()
+{
+    static QStringList names;
+    return names;
+}
+
 QString normalised(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+QStringList normalisedEach(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        if (!path.isEmpty()) names << normalised(path);
+    return names;
+}
+
 }  // namespace
 
-ChosenLinks::ChosenLinks(const QStringList& paths)
+ChosenLinks::ChosenLinks(const QStringList& paths) : m_paths(normalisedEach(paths))
 {
-    for (const QString& path : paths)
-        if (!path.isEmpty()) m_paths << normalised(path);
     const QMutexLocker lock(&guard());
     chosen() << m_paths;
 }
@@ -44,11 +57,18 @@ ChosenLinks::~ChosenLinks()
     for (const QString& path : m_paths) chosen().removeOne(path);
 }
 
+void ChosenLinks::pickedInSaveDialog(const QStringList& paths)
+{
+    const QStringList names = normalisedEach(paths);
+    const QMutexLocker lock(&guard());
+    picked() = names;
+}
+
 bool ChosenLinks::holds(const QString& path)
 {
     const QString name = normalised(path);
     const QMutexLocker lock(&guard());
-    return chosen().contains(name);
+    return chosen().contains(name) || picked().contains(name);
 }
 
 QString ChosenLinks::resolved(const QString& path)

@@ -14,6 +14,7 @@
 #include "platform/drawing/CadUtility.h"
 #include "platform/drawing/gui/CadCanvas.h"
 #include "platform/drawing/gui/CadCommandLine.h"
+#include "platform/io/ChosenLinks.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
@@ -288,8 +289,11 @@ bool CadWorkspace::saveDrawingAs()
     return choice && !choice->paths.isEmpty() && saveTo(*drawing, choice->paths.front());
 }
 
+// The drawing's name, as it was opened or picked in the save dialog, is the user's own:
+// when it is a link, the file it leads to is written and the link stays.
 bool CadWorkspace::saveTo(CadDocument& drawing, const QString& path)
 {
+    const ChosenLinks usersOwn({path});
     try {
         drawing.SaveAs(path);
     } catch (const CadError& error) {
