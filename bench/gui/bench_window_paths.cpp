@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/AppState.h"
@@ -228,20 +229,31 @@ private:
     double m_worstCpu = 0;
 };
 
+// File > Open of the file in fresh processes, each against the floor child on the same
+// file; nothing when a child failed (the benchmark is then marked skipped).
+std::optional<PairsSeen> openPairs(benchmark::State& state, const QString& file, const char* floor)
+{
+    PairsSeen seen;
+    for (auto _ : state) {
+        for (int i = 0; i < kPairs; ++i) {
+            const Pair pair{BenchChild::run("open", {file}), BenchChild::run(floor, {file})};
+            if (!pair.ok()) {
+                state.SkipWithError("a child failed");
+                return std::nullopt;
+            }
+            seen.add(pair);
+        }
+    }
+    return seen;
+}
+
 // File > Open of the quarter's IN4 file with the window up, against the file decoded and
 // cut into lines.
 void BM_WindowOpenIn4(benchmark::State& state)
 {
     const QuarterFiles files;
-    PairsSeen seen;
-    for (auto _ : state) {
-        for (int i = 0; i < kPairs; ++i) {
-            const Pair pair{BenchChild::run("open", {files.in4()}), BenchChild::run("in4-floor", {files.in4()})};
-            if (!pair.ok()) return state.SkipWithError("a child failed");
-            seen.add(pair);
-        }
-    }
-    seen.report(state, "Window, File > Open of the IN4 quarter", kOpenGoal);
+    if (const auto seen = openPairs(state, files.in4(), "in4-floor"))
+        seen->report(state, "Window, File > Open of the IN4 quarter", kOpenGoal);
 }
 BENCHMARK(BM_WindowOpenIn4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -287,15 +299,9 @@ void BM_WindowOpenXml(benchmark::State& state)
 {
     const QuarterFiles files;
     if (BenchChild::run("save-as", {files.in4(), files.xml()}).empty()) return state.SkipWithError("no XML file");
-    PairsSeen seen;
-    for (auto _ : state) {
-        for (int i = 0; i < kPairs; ++i) {
-            const Pair pair{BenchChild::run("open", {files.xml()}), BenchChild::run("pugixml-load", {files.xml()})};
-            if (!pair.ok()) return state.SkipWithError("a child failed");
-            seen.add(pair);
-        }
-    }
-    seen.report(state, "Window, File > Open of the quarter's XML", kXmlOpenGoal);
+    const auto seen = openPairs(state, files.xml(), "pugixml-load");
+    if (!seen) return;
+    seen->report(state, "Window, File > Open of the quarter's XML", kXmlOpenGoal);
     state.counters["file_MB"] = double(QFileInfo(files.xml()).size()) / 1e6;
 }
 BENCHMARK(BM_WindowOpenXml)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -26,6 +26,15 @@ bool endsWithPattern(const QString& name, const QString& patterns)
 
 }  // namespace
 
+void CdlgEx::prepare(const QString& title, const QString& filter, const QString& folder)
+{
+    DialogTitle = title;
+    Filter = filter;
+    FilterIndex = 1;
+    InitDir = folder;
+    FileName.clear();
+}
+
 void CdlgEx::ShowOpen()
 {
     show(false);

@@ -25,6 +25,10 @@ public:
     bool FileExist = false;
     bool CancelError = false;
 
+    // A dialog with nothing proposed: the title, the filter (its first one chosen) and the
+    // folder it starts in.
+    void prepare(const QString& title, const QString& filter, const QString& folder);
+
     void ShowOpen();
     // As ShowOpen. A name typed with the ending of one of the filters keeps it, and that
     // filter becomes the chosen one (the ending says what the user wants written, whatever

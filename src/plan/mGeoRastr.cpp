@@ -43,11 +43,8 @@ void mGeoRastr::setVisible(bool visible)
 bool mGeoRastr::chooseFile(QString& path, const QString& startFolder) const
 {
     CdlgEx& dialog = app().dlgFiles;
-    dialog.DialogTitle = QStringLiteral("Укажите растр");
-    dialog.Filter = QStringLiteral("Файлы TIFF (*.tif)|*.tif|Файлы PNG (*.png)|*.png|Файлы JPG (*.jpg)|*.jpg");
-    dialog.FilterIndex = 1;
-    dialog.InitDir = startFolder;
-    dialog.FileName.clear();
+    dialog.prepare(QStringLiteral("Укажите растр"),
+                   QStringLiteral("Файлы TIFF (*.tif)|*.tif|Файлы PNG (*.png)|*.png|Файлы JPG (*.jpg)|*.jpg"), startFolder);
     dialog.ShowOpen();
     if (dialog.CancelError) return false;
     path = dialog.FileName;

@@ -264,11 +264,7 @@ void FileCommands::OpenFileGroup()
 void FileCommands::AddFileToProj()
 {
     CdlgEx& dialog = app().dlgFiles;
-    dialog.DialogTitle = QStringLiteral("Загрузить IN4");
-    dialog.Filter = QStringLiteral("Файлы IN4 (*.in4)|*.in4");
-    dialog.FilterIndex = 1;
-    dialog.InitDir = app().settings.pathFolder;
-    dialog.FileName.clear();
+    dialog.prepare(QStringLiteral("Загрузить IN4"), QStringLiteral("Файлы IN4 (*.in4)|*.in4"), app().settings.pathFolder);
     dialog.ShowOpen();
     if (dialog.CancelError) return;
     app().settings.pathFolder = dialog.FilePath;
@@ -436,7 +432,13 @@ void FileCommands::takeWrittenName(const QString& fullFilename)
 
 bool FileCommands::WriteIN4()
 {
-    QString target = app().settings.FullFilename;
+    return writeUnder(app().settings.FullFilename);
+}
+
+// The project written under the name, once a save that loses parcels is accepted; the
+// name the writer gave becomes the project's.
+bool FileCommands::writeUnder(QString target)
+{
     if (!xmlLossAccepted(*app().curProj, target)) return false;
     const SavingIn4::Outcome outcome = write(target);
     if (!outcome.ok()) {
@@ -475,16 +477,7 @@ bool FileCommands::WriteAsIN4()
             }
             if (answer != AnswerYes) return false;
         }
-        if (!xmlLossAccepted(*app().curProj, target)) return false;
-        QString written = target;
-        const SavingIn4::Outcome outcome = write(written);
-        if (!outcome.ok()) {
-            reportSaveFailure(outcome.error);
-            return false;
-        }
-        takeWrittenName(written);
-        showWarnings(outcome);
-        return true;
+        return writeUnder(target);
     }
 }
 

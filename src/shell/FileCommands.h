@@ -86,6 +86,7 @@ private:
     SaveAnswer askToSave(const mProj& project, bool withEditor);
     bool WriteIN4();
     bool WriteAsIN4();
+    bool writeUnder(QString target);
     SavingIn4::Outcome write(QString& fullFilename);
     void takeWrittenName(const QString& fullFilename);
 };

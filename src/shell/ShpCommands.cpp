@@ -122,11 +122,7 @@ void ShpCommands::AcadexpShp()
 std::optional<QString> ShpCommands::chooseExistingFile(const QString& title, const QString& filter)
 {
     CdlgEx& dialog = app().dlgFiles;
-    dialog.DialogTitle = title;
-    dialog.Filter = filter;
-    dialog.FilterIndex = 1;
-    dialog.InitDir = app().settings.pathFolder;
-    dialog.FileName.clear();
+    dialog.prepare(title, filter, app().settings.pathFolder);
     dialog.ShowOpen();
     if (dialog.CancelError) return std::nullopt;
     app().settings.FullFilename = dialog.FileName;

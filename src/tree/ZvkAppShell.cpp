@@ -14,11 +14,7 @@ const QString kFilter = QStringLiteral("Файлы ZVK (*.zvk)|*.zvk");
 std::optional<QString> ZvkAppShell::show(const QString& title, bool save)
 {
     CdlgEx& dialog = app().dlgFiles;
-    dialog.DialogTitle = title;
-    dialog.Filter = kFilter;
-    dialog.FilterIndex = 1;
-    dialog.InitDir = app().settings.pathFolder;
-    dialog.FileName.clear();
+    dialog.prepare(title, kFilter, app().settings.pathFolder);
     if (save)
         dialog.ShowSave();
     else

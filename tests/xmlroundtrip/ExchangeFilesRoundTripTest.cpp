@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 
 #include "In4CannotCarry.h"
 #include "SchemaErrorsHeld.h"
@@ -143,6 +144,17 @@ protected:
 
     static QString fixture(const QString& name) { return QDir(kExchangeFiles).filePath(name); }
 
+    // Each file saved by save under its own name (savedName); the saved files, in order.
+    QStringList savedEach(const QStringList& files, const std::function<void(const QString&, const QString&)>& save)
+    {
+        QStringList saved;
+        for (const QString& file : files) {
+            save(file, savedName(file));
+            saved << path(savedName(file));
+        }
+        return saved;
+    }
+
     // Opens the file and saves it as name; the saved bytes.
     QByteArray openAndSave(const QString& file, const QString& name)
     {
@@ -190,11 +202,8 @@ TEST_F(ExchangeFilesRoundTripTest, OpenAndSaveAddsNoSchemaError)
     app().settings.flag1051 = ModelSettings().flag1051;
     const QStringList files = everyExchangeFile();
     ASSERT_GE(files.size(), 10);
-    QStringList saved;
-    for (const QString& file : files) {
-        openAndSave(file, savedName(file));
-        saved << path(savedName(file));
-    }
+    const QStringList saved =
+        savedEach(files, [this](const QString& file, const QString& name) { openAndSave(file, name); });
     const QHash<QString, QSet<QString>> errors = schemaErrorsOfEach(saved);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
@@ -299,11 +308,8 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
 TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileGainsErrorsOnlyForWhatIn4CannotCarry)
 {
     const QStringList files = everyExchangeFile();
-    QStringList saved;
-    for (const QString& file : files) {
-        throughIn4(file, savedName(file));
-        saved << path(savedName(file));
-    }
+    const QStringList saved =
+        savedEach(files, [this](const QString& file, const QString& name) { throughIn4(file, name); });
     const QHash<QString, QSet<QString>> errors = schemaErrorsOfEach(saved);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
