@@ -5,6 +5,7 @@
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
 #include "app/cProjs.h"
+#include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "shell/ShpCommands.h"
 #include "support/ModelFixture.h"
@@ -145,6 +146,34 @@ TEST_F(ShpImportTest, PolygonsWithoutARecordAreSkippedAndCounted)
     EXPECT_EQ(messages(), QStringList({"Полигонов без записи в таблице DBF: 1. Они не загружены."}));
     EXPECT_TRUE(views.contains("parcels"));
     EXPECT_TRUE(project->iPrModify());
+}
+
+// The parts of a table's addresses lose the blank after the comma that parts them, as the
+// fields of an IN4 record do: the saved XML holds the street and the building without it.
+TEST_F(ShpImportTest, AddressPartsLoseTheBlankAfterTheirCommaAsIn4FieldsDo)
+{
+    writeTable(path("t.dbf"), {{"SC"}, {"AD"}, {"AU"}},
+               {{"0001", "м. Київ, вул. Січових Стрільців, 1", "804, 01001, м. Київ"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 10)})});
+    const auto project = importTable("t.dbf");
+    EXPECT_EQ(parcel(1).AD_AdressUch2_NasNaz, "м. Київ");
+    EXPECT_EQ(parcel(1).AD_AdressUch4_PrNazva, "вул. Січових Стрільців");
+    EXPECT_EQ(parcel(1).AD_AdressUch5_NomBud, "1");
+    EXPECT_EQ(owner(1).AU_AdressVlasn1_KodStrani, "804");
+    EXPECT_EQ(owner(1).AU_AdressVlasn2_Index, "01001");
+    QString target = path("t.xml");
+    ASSERT_TRUE(app().ioFiles->SavingIn4().WriteIN4File(project, target).ok());
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(saved.readAll());
+    EXPECT_TRUE(xml.contains("<StreetName>вул. Січових Стрільців</StreetName>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<Building>1</Building>")) << xml.toStdString();
+
+    writeTable(path("gis.dbf"), {{"NAME"}, {"FAMILY"}}, {{"с. Гатне, вул. Польова, 5", "Коваль"}});
+    writeShapes(path("gis.shp"), {polygon({square(0, 0, 10)})});
+    importTable("gis.dbf", true);
+    EXPECT_EQ(parcel(1).AD_AdressUch4_PrNazva, "вул. Польова");
+    EXPECT_EQ(parcel(1).AD_AdressUch5_NomBud, "5");
 }
 
 TEST_F(ShpImportTest, OwnerColumnsOfGisTables)
