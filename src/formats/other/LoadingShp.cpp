@@ -138,6 +138,14 @@ ShpRecordsWithoutContour::Reason LoadingShp::beyondShapes() const
 
 std::optional<ShpRecordsWithoutContour::Reason> LoadingShp::withoutPolygon(const Shape& shape)
 {
-    if (shape.unreadable) return ShpRecordsWithoutContour::Reason::Unreadable;
-    return ShpRecordsWithoutContour::ofShapeType(shape.type);
+    using Reason = ShpRecordsWithoutContour::Reason;
+    if (shape.unreadable) return Reason::Unreadable;
+    switch (shape.type) {
+    case Polygon: return std::nullopt;
+    case NullShape: return Reason::NullShape;
+    case Point:
+    case MultiPoint: return Reason::Points;
+    case Polyline: return Reason::Lines;
+    default: return Reason::OtherKind;
+    }
 }

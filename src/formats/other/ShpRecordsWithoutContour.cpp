@@ -2,8 +2,6 @@
 
 #include <QDir>
 
-#include "formats/other/LoadingShp.h"
-
 namespace {
 
 using Reason = ShpRecordsWithoutContour::Reason;
@@ -60,18 +58,6 @@ QStringList numbered(const std::vector<int>& records)
 void ShpRecordsWithoutContour::add(Reason reason, int record)
 {
     m_records[reason].push_back(record);
-}
-
-std::optional<ShpRecordsWithoutContour::Reason> ShpRecordsWithoutContour::ofShapeType(int type)
-{
-    switch (type) {
-    case LoadingShp::Polygon: return std::nullopt;
-    case LoadingShp::NullShape: return Reason::NullShape;
-    case LoadingShp::Point:
-    case LoadingShp::MultiPoint: return Reason::Points;
-    case LoadingShp::Polyline: return Reason::Lines;
-    default: return Reason::OtherKind;
-    }
 }
 
 std::vector<int> ShpRecordsWithoutContour::records(Reason reason) const

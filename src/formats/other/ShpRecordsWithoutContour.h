@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <map>
-#include <optional>
 #include <vector>
 
 // The records (numbered from 1) of one shapefile reading that got no contour, each with
@@ -29,8 +28,6 @@ public:
     explicit ShpRecordsWithoutContour(Fate fate = Fate::LoadedWithoutContour) : m_fate(fate) {}
 
     void add(Reason reason, int record);
-    // Why a shape of that type (the plain form) gives no contour; nothing for a polygon.
-    static std::optional<Reason> ofShapeType(int type);
     bool empty() const { return m_records.empty(); }
     // The records told for that reason, in the order they were added.
     std::vector<int> records(Reason reason) const;
