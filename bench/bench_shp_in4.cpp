@@ -27,10 +27,11 @@ namespace {
 class KeptProjects : public ShpIn4Writer {
 public:
     std::shared_ptr<mProj> newProject() override { return std::make_shared<mProj>(&app()); }
-    void write(const std::shared_ptr<mProj>& project, const QString& path) override
+    QString write(const std::shared_ptr<mProj>& project, const QString& path) override
     {
         projects.push_back(project);
         names << QFileInfo(path).fileName();
+        return {};
     }
     std::vector<std::shared_ptr<mProj>> projects;
     QStringList names;

@@ -1,12 +1,42 @@
 #include "app/ShpIn4AppWriter.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/AppState.h"
 #include "app/Init.h"
 #include "app/InitShell.h"
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
-#include "platform/ui/Prompts.h"
+
+namespace {
+
+// The writer's failure names the file and gives the system's own (English) words last; the
+// usual refusals are told in the program's words instead, anything else as it came.
+QString reasonOf(const QString& failure)
+{
+    static const struct {
+        int code;
+        const char* words;
+    } known[] = {
+        {ENAMETOOLONG, "имя файла длиннее, чем допускает файловая система"},
+        {EACCES, "нет права записи в папку"},
+        {EPERM, "нет права записи в папку"},
+        {ENOSPC, "на диске нет места"},
+        {EDQUOT, "исчерпана квота диска"},
+        {EROFS, "диск только для чтения"},
+        {ENOENT, "папка не найдена"},
+        {EISDIR, "на месте файла папка"},
+        {EIO, "ошибка ввода-вывода диска"},
+    };
+    for (const auto& reason : known)
+        if (failure.contains(QString::fromLocal8Bit(std::strerror(reason.code)))) return QString::fromUtf8(reason.words);
+    if (failure.endsWith(QStringLiteral("это папка"))) return QStringLiteral("на месте файла папка");
+    return failure;
+}
+
+}  // namespace
 
 ShpIn4AppWriter::ShpIn4AppWriter()
 {
@@ -23,11 +53,9 @@ std::shared_ptr<mProj> ShpIn4AppWriter::newProject()
     return std::make_shared<mProj>(&app());
 }
 
-void ShpIn4AppWriter::write(const std::shared_ptr<mProj>& project, const QString& path)
+QString ShpIn4AppWriter::write(const std::shared_ptr<mProj>& project, const QString& path)
 {
     QString target = path;
     const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(project, target);
-    if (!outcome.ok())
-        app().prompts().message(QStringLiteral("Ошибка сохранения!\n") + outcome.error, Init::AppTitle(),
-                                Prompts::Icon::Critical);
+    return outcome.ok() ? QString() : reasonOf(outcome.error);
 }

@@ -7,9 +7,10 @@
 
 // The shapefile converter's writer in the program: each record's project is made in the
 // program's context and written with the IN4 writer of app().ioFiles, never becoming the
-// current project; a file it cannot write is told with "Ошибка сохранения!" and the run
-// goes on. For the writer's lifetime the program is busy (the hourglass, the main window's
-// lists and panes disabled).
+// current project; a file it cannot write gives the reason in the program's words (the
+// system's usual refusals: a name too long, no right to write, a full or read-only disk …),
+// and the run goes on. For the writer's lifetime the program is busy (the hourglass, the
+// main window's lists and panes disabled).
 class ShpIn4AppWriter : public ShpIn4Writer {
 public:
     ShpIn4AppWriter();
@@ -18,7 +19,7 @@ public:
     ShpIn4AppWriter& operator=(const ShpIn4AppWriter&) = delete;
 
     std::shared_ptr<mProj> newProject() override;
-    void write(const std::shared_ptr<mProj>& project, const QString& path) override;
+    QString write(const std::shared_ptr<mProj>& project, const QString& path) override;
 
 private:
     ProjectViews::WaitPointer m_wait;

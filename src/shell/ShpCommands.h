@@ -31,14 +31,15 @@ public:
 
     // Asks for a ".shp" file and adds its polygons as parcels and its polylines as
     // adjacent parcels to the current project (LoadingShp::ShapesToProj). What could not be
-    // read and what went beyond one contour per record is told in one message.
+    // read, what went beyond one contour per record and the records that made nothing are
+    // told in one message.
     void ReadSHPf();
     // Asks for a dBase table whose columns carry IN4 field codes; every record becomes a
     // document, a parcel and an owner of the current project, and every polygon of the
     // shapefile of the same name the contour of the parcel of the same position. The
     // project takes the table's name with ".in4". What the table's reader noticed, what
-    // could not be read and what the polygons made beyond one contour each is told in one
-    // message.
+    // could not be read, what the polygons made beyond one contour each and every record
+    // left without a contour (with why) is told in one message.
     void ReadProjSHP();
     // The same for a table with the owner columns of GIS tables.
     void ReadProjSHPnew();
@@ -49,9 +50,9 @@ public:
     // Asks for a ".shp" file and writes one IN4 file per record of the dBase table beside
     // it (LoadingShp::ReadSHPfExpToin4). The program is busy meanwhile; afterwards the
     // project that was current is current again and FullFilename names its file again.
-    // Files that could not be read, what the table's reader noticed and what became of
-    // holes and further parts are told in one message at the end, records whose file took
-    // another name in another.
+    // Files that could not be read or written, what the table's reader noticed, what became
+    // of holes and further parts and the records written without a contour are told in one
+    // message at the end, records whose file took another name in another.
     void ReadSHPfExpToin4();
 
 private:

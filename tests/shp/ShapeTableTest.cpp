@@ -117,6 +117,28 @@ TEST_F(ShapeTableTest, FurtherOuterRingsBecomeParcelsOfTheirOwn)
     EXPECT_EQ(made.innerContours, 1);
 }
 
+// Where a record's rings run both ways, the direction tells them apart as the format says:
+// a clockwise ring inside another is an outer ring of its own with the counterclockwise hole
+// inside it, and a counterclockwise ring that lies in no clockwise ring is no hole but a
+// part of its own.
+TEST_F(ShapeTableTest, RingsOfBothDirectionsAreOuterRingsAndHolesByDirection)
+{
+    const Ring outside = square(300, 0, 10);
+    const Ring hole = square(20, 20, 10);
+    read({polygon({square(0, 0, 100), square(10, 10, 50), {hole.rbegin(), hole.rend()},
+                   {outside.rbegin(), outside.rend()}})});
+    reader.ShapesToProj(*project, false);
+    EXPECT_EQ(parcelNames(), QStringList({"1", "1-2", "1-3"}));
+    const auto parcel = [&](int n) { return project->colPolygons.Item(n); };
+    EXPECT_EQ(parcel(1)->ColVn.Count(), 0);
+    ASSERT_EQ(parcel(2)->ColVn.Count(), 1);
+    EXPECT_EQ(coordinates(parcel(2)->ColVn.Item(1)->ColMetric).first(), "20 20");
+    EXPECT_EQ(coordinates(parcel(3)->ColMetric).first(), "300 0");
+    EXPECT_DOUBLE_EQ(parcel(1)->AS_PlosadUch, 1.0);
+    EXPECT_DOUBLE_EQ(parcel(2)->AS_PlosadUch, 0.24);
+    EXPECT_DOUBLE_EQ(parcel(3)->AS_PlosadUch, 0.01);
+}
+
 TEST_F(ShapeTableTest, PolygonsBecomeParcelsFirstThenPolylinesAdjacentParcels)
 {
     const Ring line1 = {{0, 0}, {5, 5}};
@@ -163,16 +185,18 @@ TEST_F(ShapeTableTest, MultipatchKeepsOnlyItsTypeAndIsTold)
     EXPECT_TRUE(reader.shapes()[0].X.empty());
     const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
     EXPECT_EQ(project->colPoints.Count(), 0);
-    EXPECT_EQ(made.otherRows, 1);
+    EXPECT_EQ(made.notices(), QStringList({"Записи не загружены: 1 — мультипатч или фигура другого типа."}));
 }
 
+// The null record is named: it made nothing.
 TEST_F(ShapeTableTest, NullRecordKeepsItsRowSoLaterRowsKeepTheirNumbers)
 {
     read({polygon({square(0, 0, 10)}), nullShape(), polygon({square(20, 0, 10)})});
     EXPECT_EQ(types(), std::vector<int>({5, 0, 5}));
     EXPECT_TRUE(reader.shapes()[1].X.empty());
-    reader.ShapesToProj(*project, false);
+    const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
     EXPECT_EQ(parcelNames(), QStringList({"1", "3"}));
+    EXPECT_EQ(made.notices(), QStringList({"Записи не загружены: 2 — пустая фигура."}));
 }
 
 TEST_F(ShapeTableTest, VerticesOnPoolPointsReuseTheirKeys)
@@ -229,10 +253,8 @@ TEST_F(ShapeTableTest, PolygonsWithoutPointsAreaOrWithCrossingSidesAreRefusedByR
     EXPECT_EQ(parcelNames(), QStringList({"2", "7"}));
     EXPECT_DOUBLE_EQ(project->colPolygons.Item(2)->AS_PlosadUch, 0.005);
     EXPECT_EQ(made.notices(),
-              QStringList({"Полигоны без точек не загружены (записи: 1).",
-                           "Полигоны без площади (меньше трёх точек или все точки на одной прямой) не загружены "
-                           "(записи: 3, 4, 6).",
-                           "Полигоны с самопересечением контура не загружены (записи: 5, 8, 9)."}));
+              QStringList({"Записи не загружены: 1 — полигон без точек; 3, 4, 6 — полигон без площади (меньше трёх "
+                           "точек или все точки на одной прямой); 5, 8, 9 — самопересечение контура."}));
 }
 
 // The sides of a long ring are held only against those that reach them: a ring of
@@ -248,7 +270,7 @@ TEST_F(ShapeTableTest, LongRingsAreCheckedWhole)
     read({polygon({circle}), polygon({crossed})});
     const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
     EXPECT_EQ(parcelNames(), QStringList({"1"}));
-    EXPECT_EQ(made.selfIntersecting, std::vector<int>({2}));
+    EXPECT_EQ(made.withoutContour.records(ShpRecordsWithoutContour::Reason::SelfIntersecting), std::vector<int>({2}));
 }
 
 TEST_F(ShapeTableTest, NoPointsAreAddedWithoutAProject)

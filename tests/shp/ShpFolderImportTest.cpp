@@ -104,8 +104,8 @@ TEST_F(ShpFolderImportTest, ParcelTableAndLandUseTableFillTheProjectAndLandUsesL
     EXPECT_EQ(reader().LandUseLayerName, "ugod");
     EXPECT_TRUE(project->iPrModify());
     EXPECT_TRUE(views.contains("parcels") && views.contains("zoom"));
-    EXPECT_EQ(messages(), QStringList({QStringLiteral("Записи, фигуры которых не полигоны, загружены без контура (%1): 1 "
-                                                      "(линии: 1).")
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Записи загружены без контура (%1): 2 — линия вместо полигона; "
+                                                      "4 — нет фигуры в файле SHP.")
                                            .arg(QDir::toNativeSeparators(path("ugod.shp")))}));
 }
 
@@ -178,7 +178,9 @@ TEST_F(ShpFolderImportTest, UnreadableTableIsToldAndTheOthersAreRead)
     writeTable(path("ugod.dbf"), {{"DIL"}}, {{"1"}});
     importFolder(folder.path());
     EXPECT_EQ(project->colUgodies.Count(), 1);
-    EXPECT_EQ(messages(), QStringList({LoadingShp::unreadableFile(path("broken.dbf"))}));
+    EXPECT_EQ(messages(), QStringList({LoadingShp::unreadableFile(path("broken.dbf")) + '\n' +
+                                       QStringLiteral("Записи загружены без контура (%1): 1 — нет файла SHP.")
+                                           .arg(QDir::toNativeSeparators(path("ugod.shp")))}));
 }
 
 TEST_F(ShpFolderImportTest, CancelledDialogMakesNothingButTheProjectIsStillMarkedAndShown)

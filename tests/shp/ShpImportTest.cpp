@@ -5,6 +5,7 @@
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
 #include "app/cProjs.h"
+#include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "shell/ShpCommands.h"
 #include "support/ModelFixture.h"
@@ -84,8 +85,8 @@ TEST_F(ShpImportTest, RecordsBecomeLinkedDocumentsParcelsAndOwnersWithTheirConto
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
-// A record whose shape is no polygon keeps its parcel without a contour, and the import says
-// how many and of which kinds; a null shape has nothing to lose and is not told.
+// A record whose shape is no polygon keeps its parcel without a contour, and the import names
+// it with its kind; a null shape too.
 TEST_F(ShpImportTest, PolygonsMeetRecordsByPositionOnly)
 {
     writeTable(path("t.dbf"), {{"SC"}}, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}});
@@ -96,16 +97,15 @@ TEST_F(ShpImportTest, PolygonsMeetRecordsByPositionOnly)
     EXPECT_EQ(parcel(3).ColMetric.size(), 5);
     for (const int without : {2, 4, 5, 6}) EXPECT_TRUE(parcel(without).ColMetric.isEmpty()) << without;
     EXPECT_EQ(app().curProj->colSmejnik.Count(), 0);
-    EXPECT_EQ(messages(), QStringList({"Записи, фигуры которых не полигоны, загружены без контура: 3 "
-                                       "(точки: 1, линии: 2)."}));
+    EXPECT_EQ(messages(), QStringList({"Записи загружены без контура: 5 — пустая фигура; 4 — точки вместо полигона; "
+                                       "2, 6 — линия вместо полигона."}));
 
     prompts.clear();
     writeTable(path("m.dbf"), {{"SC"}}, {{"1"}});
     writeShapes(path("m.shp"), {{31, {{{1, 2}, {3, 4}, {5, 2}, {1, 2}}}}});
     importTable("m.dbf");
     EXPECT_TRUE(parcel(1).ColMetric.isEmpty());
-    EXPECT_EQ(messages(),
-              QStringList({"Записи, фигуры которых не полигоны, загружены без контура: 1 (мультипатч и прочие: 1)."}));
+    EXPECT_EQ(messages(), QStringList({"Записи загружены без контура: 1 — мультипатч или фигура другого типа."}));
 }
 
 // A polygon whose rings make no sound contour is not given to its record's parcel: the parcel
@@ -127,10 +127,8 @@ TEST_F(ShpImportTest, FlawedPolygonsAreToldByRecordAndLeaveTheirParcelsAsTheTabl
     }
     EXPECT_EQ(project->colPoints.Count(), 4);
     EXPECT_EQ(messages(),
-              QStringList({"Полигоны без точек не загружены (записи: 2).\n"
-                           "Полигоны без площади (меньше трёх точек или все точки на одной прямой) не загружены "
-                           "(записи: 3).\n"
-                           "Полигоны с самопересечением контура не загружены (записи: 4, 5)."}));
+              QStringList({"Записи загружены без контура: 2 — полигон без точек; 3 — полигон без площади (меньше трёх "
+                           "точек или все точки на одной прямой); 4, 5 — самопересечение контура."}));
 }
 
 // Polygons beyond the last record add nothing, and the import still ends with the views.
@@ -145,6 +143,34 @@ TEST_F(ShpImportTest, PolygonsWithoutARecordAreSkippedAndCounted)
     EXPECT_EQ(messages(), QStringList({"Полигонов без записи в таблице DBF: 1. Они не загружены."}));
     EXPECT_TRUE(views.contains("parcels"));
     EXPECT_TRUE(project->iPrModify());
+}
+
+// The parts of a table's addresses lose the blank after the comma that parts them, as the
+// fields of an IN4 record do: the saved XML holds the street and the building without it.
+TEST_F(ShpImportTest, AddressPartsLoseTheBlankAfterTheirCommaAsIn4FieldsDo)
+{
+    writeTable(path("t.dbf"), {{"SC"}, {"AD"}, {"AU"}},
+               {{"0001", "м. Київ, вул. Січових Стрільців, 1", "804, 01001, м. Київ"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 10)})});
+    const auto project = importTable("t.dbf");
+    EXPECT_EQ(parcel(1).AD_AdressUch2_NasNaz, "м. Київ");
+    EXPECT_EQ(parcel(1).AD_AdressUch4_PrNazva, "вул. Січових Стрільців");
+    EXPECT_EQ(parcel(1).AD_AdressUch5_NomBud, "1");
+    EXPECT_EQ(owner(1).AU_AdressVlasn1_KodStrani, "804");
+    EXPECT_EQ(owner(1).AU_AdressVlasn2_Index, "01001");
+    QString target = path("t.xml");
+    ASSERT_TRUE(app().ioFiles->SavingIn4().WriteIN4File(project, target).ok());
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(saved.readAll());
+    EXPECT_TRUE(xml.contains("<StreetName>вул. Січових Стрільців</StreetName>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<Building>1</Building>")) << xml.toStdString();
+
+    writeTable(path("gis.dbf"), {{"NAME"}, {"FAMILY"}}, {{"с. Гатне, вул. Польова, 5", "Коваль"}});
+    writeShapes(path("gis.shp"), {polygon({square(0, 0, 10)})});
+    importTable("gis.dbf", true);
+    EXPECT_EQ(parcel(1).AD_AdressUch4_PrNazva, "вул. Польова");
+    EXPECT_EQ(parcel(1).AD_AdressUch5_NomBud, "5");
 }
 
 TEST_F(ShpImportTest, OwnerColumnsOfGisTables)
@@ -174,7 +200,7 @@ TEST_F(ShpImportTest, TableWithoutTheOwnerColumnsStillLinksEmptyObjects)
     EXPECT_EQ(document(2).TD_TipTechDok4_PIBVikonav, "");
     EXPECT_EQ(owner(2).NM_PibVlasn, "");
     EXPECT_TRUE(parcel(2).ColMetric.isEmpty());
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(messages(), QStringList({"Записи загружены без контура: 1, 2 — нет файла SHP."}));
 }
 
 TEST_F(ShpImportTest, ProjectTakesTheTableNameLessFourCharacters)
@@ -225,12 +251,13 @@ TEST_F(ShpImportTest, UnreadableTableIsToldByName)
     EXPECT_TRUE(messages().first().contains("broken.dbf"));
 }
 
+// The parcels are named by their records, and no shapefile is made.
 TEST_F(ShpImportTest, MissingShapefileLeavesParcelsWithoutContours)
 {
     writeTable(path("t.dbf"), {{"SC"}}, {{"1"}});
     importTable("t.dbf");
     EXPECT_TRUE(parcel(1).ColMetric.isEmpty());
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(messages(), QStringList({"Записи загружены без контура: 1 — нет файла SHP."}));
     EXPECT_FALSE(QFile::exists(path("t.shp")));
 }
 

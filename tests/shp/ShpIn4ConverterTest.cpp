@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,10 +29,11 @@ const std::vector<Column> kColumns = {{"BC"}, {"SD"}, {"DS"}, {"SC"}, {"AD"}, {"
 class KeptProjects : public ShpIn4Writer {
 public:
     std::shared_ptr<mProj> newProject() override { return std::make_shared<mProj>(&app()); }
-    void write(const std::shared_ptr<mProj>& project, const QString& path) override
+    QString write(const std::shared_ptr<mProj>& project, const QString& path) override
     {
         projects.push_back(project);
         paths << path;
+        return {};
     }
     std::vector<std::shared_ptr<mProj>> projects;
     QStringList paths;
@@ -172,7 +174,8 @@ TEST_F(ShpIn4ConverterTest, RecordsOfOneStemKeepTheirOwnFiles)
     convert("t.shp");
     EXPECT_EQ(writtenFiles(), QStringList({"1010000001.in4", "1010000001_2.in4", "1010000001_3.in4", "1019_99_9.in4"}));
     EXPECT_TRUE(Cp1251::decode(written("1010000001_3.in4")).contains("Третій"));
-    EXPECT_EQ(messages(), QStringList({"Записи с одинаковым кадастровым номером записаны в файлы с другими именами:\n"
+    EXPECT_EQ(messages(), QStringList({"Записи записаны без контура: 1–4 — нет фигуры в файле SHP.",
+                                       "Записи с одинаковым кадастровым номером записаны в файлы с другими именами:\n"
                                        "1010000001 → 1010000001_2\n1010000001 → 1010000001_3"}));
 }
 
@@ -186,7 +189,8 @@ TEST_F(ShpIn4ConverterTest, RecordsWithoutANumberAreNamedByTheirRecord)
     convert("квартал.shp");
     EXPECT_EQ(writtenFiles(),
               QStringList({"0000001.in4", "квартал_1.in4", "квартал_3.in4", "квартал_4.in4"}));
-    EXPECT_EQ(messages(), QStringList({"Записи без кадастрового номера записаны в файлы по номеру записи (3): "
+    EXPECT_EQ(messages(), QStringList({"Записи записаны без контура: 1–4 — нет фигуры в файле SHP.\n"
+                                       "Записи без кадастрового номера записаны в файлы по номеру записи (3): "
                                        "квартал_1.in4, квартал_3.in4, квартал_4.in4."}));
 }
 
@@ -199,7 +203,7 @@ TEST_F(ShpIn4ConverterTest, QuarterAndParcelAreasComeFromDasAndPolygonsOnly)
                                 polygon({square(6, 0, 1)}), point(9, 9)});
     KeptProjects kept;
     const LoadingShp::In4Run run = reader().ReadSHPfExpToin4(path("t.shp"), kept, false);
-    EXPECT_EQ(run.notices, QStringList({"Записи, фигуры которых не полигоны, записаны без контура: 2 (точки: 1, линии: 1)."}));
+    EXPECT_EQ(run.notices, QStringList({"Записи записаны без контура: 5 — точки вместо полигона; 3 — линия вместо полигона."}));
     ASSERT_EQ(kept.projects.size(), 5u);
     const mProj& first = *kept.projects[0];
     EXPECT_DOUBLE_EQ(first.colPolygons.Item(1)->AS_PlosadUch, 12.5);
@@ -229,10 +233,8 @@ TEST_F(ShpIn4ConverterTest, FlawedPolygonsAreWrittenWithoutAContourAndTold)
     EXPECT_EQ(kept.projects[0]->colPolygons.Item(1)->ColMetric.size(), 5);
     for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(kept.projects[i]->colPolygons.Item(1)->ColMetric.isEmpty()) << i;
     EXPECT_EQ(run.notices,
-              QStringList({"Полигоны без точек не загружены (записи: 2).",
-                           "Полигоны без площади (меньше трёх точек или все точки на одной прямой) не загружены "
-                           "(записи: 3).",
-                           "Полигоны с самопересечением контура не загружены (записи: 4)."}));
+              QStringList({"Записи записаны без контура: 2 — полигон без точек; 3 — полигон без площади (меньше трёх "
+                           "точек или все точки на одной прямой); 4 — самопересечение контура."}));
 }
 
 // IN4 has no inner contours: the contour is the outer ring alone, and the run says so; a
@@ -267,16 +269,41 @@ TEST_F(ShpIn4ConverterTest, HolesAreToldAndFurtherPartsBecomeParcelsOfTheRecords
     EXPECT_EQ(messages(), QStringList({run.notices.join('\n')}));
 }
 
-TEST_F(ShpIn4ConverterTest, FileThatCannotBeWrittenIsToldAndTheRunGoesOn)
+// Files that cannot be written are told once for the run, by record and in the program's
+// words, and the run goes on: a folder in the place of a record's file, and names longer
+// than the file system takes.
+TEST_F(ShpIn4ConverterTest, FilesThatCannotBeWrittenAreToldOnceAndTheRunGoesOn)
 {
-    writeTable(path("t.dbf"), kColumns, {{"", "", "", "1"}, {"", "", "", "2"}});
-    writeShapes(path("t.shp"), {});
+    const QString longCode(254, u'1');
+    writeTable(path("t.dbf"), {{"DS", 'C', 254}, {"SC"}},
+               {{"", "1"}, {longCode, "2"}, {longCode.left(250), "3"}, {"", "4"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 1)}), polygon({square(2, 0, 1)}), polygon({square(4, 0, 1)}),
+                                polygon({square(6, 0, 1)})});
     QDir(folder.path()).mkdir("11.in4");
     convert("t.shp");
-    EXPECT_EQ(writtenFiles(), QStringList({"22.in4"}));
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().front().startsWith("Ошибка сохранения!")) << messages().front().toStdString();
+    EXPECT_EQ(writtenFiles(), QStringList({"44.in4"}));
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Не удалось записать файлы IN4 в папку %1, записи: 2, 3 — имя "
+                                                      "файла длиннее, чем допускает файловая система; 1 — на месте "
+                                                      "файла папка.")
+                                           .arg(QDir::toNativeSeparators(folder.path()))}));
     EXPECT_EQ(app().curProj, former);
+}
+
+// A Windows-1251 table with an empty ".cpg" whose only letters beyond ASCII are one-letter
+// codes filling their one-character fields: read as UTF-8 they would be lost, so the table
+// is Windows-1251 and the letters reach the files.
+TEST_F(ShpIn4ConverterTest, OneLetterCodesOfAWindows1251TableWithAnEmptyCpgKeepTheirLetters)
+{
+    writeTable(path("t.dbf"), {{"SC", 'C', 4}, {"TM", 'C', 1}}, {{"0001", "Н"}, {"0002", "Н"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 1)}), polygon({square(2, 0, 1)})});
+    writeFile(path("t.cpg"), "");
+    convert("t.shp");
+    for (const char* file : {"0000001.in4", "0000002.in4"})
+        EXPECT_TRUE(Cp1251::decode(written(file)).contains(QStringLiteral("TM=\"Н"))) << file;
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Файл %1 пуст: тексты таблицы %2 прочитаны в кодировке "
+                                                      "Windows-1251, как показывают сами тексты.")
+                                           .arg(QDir::toNativeSeparators(path("t.cpg")),
+                                                QDir::toNativeSeparators(path("t.dbf")))}));
 }
 
 TEST_F(ShpIn4ConverterTest, ShapefileWithoutItsTableWritesNothingAndSaysSo)
@@ -299,7 +326,7 @@ TEST_F(ShpIn4ConverterTest, CancelledDialogLeavesEverythingAsItWas)
 }
 
 // On a full or read-only disk a conversion over earlier files leaves them (and their
-// "bak") byte for byte and tells each file it could not write.
+// "bak") byte for byte and tells the records it could not write, once.
 TEST_F(ShpIn4ConverterTest, ARefusingDiskKeepsTheEarlierFilesAndTellsEach)
 {
     for (const auto refusal : {FullFilesystem::Refusal::Full, FullFilesystem::Refusal::ReadOnly}) {
@@ -322,8 +349,11 @@ TEST_F(ShpIn4ConverterTest, ARefusingDiskKeepsTheEarlierFilesAndTellsEach)
 
         EXPECT_EQ(disk.changesSince(before), "");
         const QString told = messages().join(u'\n');
-        for (const char* file : {"1111.in4", "2222.in4"})
-            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(disk.filePath(file)))) << told.toStdString();
+        const QString lead = QStringLiteral("Не удалось записать файлы IN4 в папку %1, записи: 1, 2 — ")
+                                 .arg(QDir::toNativeSeparators(disk.path()));
+        ASSERT_TRUE(told.startsWith(lead)) << told.toStdString();
+        EXPECT_FALSE(told.sliced(lead.size()).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            << "the system's words are told in ours: " << told.toStdString();
         prompts.clear();
     }
 }

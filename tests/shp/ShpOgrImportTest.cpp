@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "OgrFiles.h"
 #include "ShpAppFixture.h"
+#include "ShpTestFiles.h"
 #include "app/ReaderOptions.h"
 #include "app/cProjs.h"
 #include "formats/in4/LoadingIn4.h"
@@ -46,6 +48,26 @@ protected:
         prompts.answerFile(path(name));
         ShpCommands().ReadSHPfExpToin4();
         return QDir(QFileInfo(path(name)).path()).entryList({"*.in4"}, QDir::Files);
+    }
+    // "Импортировать SHP" ("table"), the project folder import into a new current project
+    // ("folder"), "SHP в IN4" with its one file read back ("converter"), or the coordinates
+    // import ("coordinates") of the shapefile at name; the project it made.
+    std::shared_ptr<mProj> importBy(const std::string& command, const QString& name)
+    {
+        if (command == "table") return importTable(name);
+        if (command == "coordinates") return importCoordinates(name);
+        if (command == "converter") {
+            const QStringList files = convert(name);
+            if (files.size() != 1) return nullptr;
+            return app().ioFiles->LoadingIn4().OpenIn4(QFileInfo(path(name)).dir().filePath(files.front()),
+                                                       ReaderOptions::in4()).project;
+        }
+        const auto project = std::make_shared<mProj>(&app());
+        app().curProj = project;
+        app().colProjs->Add(project);
+        prompts.answerText(QFileInfo(path(name)).path());
+        ShpCommands().ImportSHPprojFolder();
+        return project;
     }
     // The vertices of the points named by keys, as the project holds them.
     static Ring vertices(const mProj& project, const QStringList& keys)
@@ -213,20 +235,9 @@ TEST_F(ShpOgrImportTest, TheMultipartRecordsPartsAddUpToItsArea)
         ASSERT_DOUBLE_EQ(recordArea, 1.3) << "the table's area is the record's";
 
         prompts.clear();
-        std::shared_ptr<mProj> project;
-        if (command == std::string("table")) {
-            project = importTable(shp);
-        } else if (command == std::string("folder")) {
-            project = std::make_shared<mProj>(&app());
-            app().curProj = project;
-            app().colProjs->Add(project);
-            prompts.answerText(QFileInfo(path(shp)).path());
-            ShpCommands().ImportSHPprojFolder();
-        } else {
-            ASSERT_EQ(convert(shp), QStringList{"0000001.in4"});
-            project = app().ioFiles->LoadingIn4().OpenIn4(path(shp).replace("zemdil.shp", "0000001.in4"),
-                                                         ReaderOptions::in4()).project;
-            ASSERT_TRUE(project);
+        const std::shared_ptr<mProj> project = importBy(command, shp);
+        ASSERT_TRUE(project);
+        if (command == std::string("converter")) {
             EXPECT_DOUBLE_EQ(project->AB_SQkv, recordArea) << "the quarter is the record";
         }
         ASSERT_EQ(project->colPolygons.Count(), 3);
@@ -356,7 +367,7 @@ TEST_F(ShpOgrImportTest, MainFileWithoutItsIndexNamesTheIndex)
     prompts.clear();
     const auto project = importTable("t.shp");
     EXPECT_EQ(project->colPolygons.Count(), 6);
-    EXPECT_EQ(messages(), QStringList({told}));
+    EXPECT_EQ(messages(), QStringList({told + "\nЗаписи загружены без контура: 1–6 — файл SHP не прочитан."}));
 }
 
 // GDAL pads the text fields to 80 characters, and reads a field of blanks only as null; so
@@ -390,6 +401,148 @@ TEST_F(ShpOgrImportTest, BlankTextFieldsArriveEmpty)
         EXPECT_EQ(theirs[0].fields[name].value, "(null)") << name.toStdString();
     }
     EXPECT_EQ(project->colOwners.Item(1)->NM_PibVlasn, theirs[0].fields["FAMILY"].value);
+}
+
+// The polygons GDAL makes of the record of a shapefile with one record, as SpatiaLite
+// measures them through ogrinfo: each with the first vertex of its outer ring, its area,
+// its perimeter (every ring's length) and its outer ring's length.
+struct OgrPart {
+    OgrFiles::Vertex start;
+    double area = 0;
+    double perimeter = 0;
+    double outerLength = 0;
+};
+
+std::vector<OgrPart> ogrParts(const QString& shp, std::size_t mostParts)
+{
+    const QString layer = QFileInfo(shp).completeBaseName();
+    QStringList selects;
+    for (std::size_t n = 1; n <= mostParts; ++n)
+        selects << QStringLiteral("SELECT ST_X(ST_PointN(ST_ExteriorRing(P), 1)) AS X, "
+                                  "ST_Y(ST_PointN(ST_ExteriorRing(P), 1)) AS Y, ST_Area(P) AS AREA, "
+                                  "ST_Perimeter(P) AS PERIMETER, ST_Length(ST_ExteriorRing(P)) AS OUTER "
+                                  "FROM (SELECT ST_GeometryN(geometry, %1) AS P FROM %2) WHERE P IS NOT NULL")
+                       .arg(n)
+                       .arg(layer);
+    std::vector<OgrPart> parts;
+    for (auto& part : OgrFiles::read(shp, {"-dialect", "SQLite", "-sql", selects.join(" UNION ALL ")}).features)
+        parts.push_back({{part.fields["X"].value.toDouble(), part.fields["Y"].value.toDouble()},
+                         part.fields["AREA"].value.toDouble(),
+                         part.fields["PERIMETER"].value.toDouble(),
+                         part.fields["OUTER"].value.toDouble()});
+    return parts;
+}
+
+// A hole as the format has it: counterclockwise, the square's vertices the other way round.
+Ring hole(double x, double y, double size)
+{
+    const Ring square = ShpTestFiles::square(x, y, size);
+    return {square.rbegin(), square.rend()};
+}
+
+// Multipart records written by shapelib as the format has them (clockwise outer rings,
+// counterclockwise holes), their table giving the record's area and perimeter as ogrinfo
+// measures them: in every command each part has ogrinfo's area, and its perimeter where the
+// table's perimeter is shared out; the coordinates import, which has no table, measures
+// every part by its outer ring alone.
+TEST_F(ShpOgrImportTest, EachPartOfAMultipartRecordIsMeasuredOnItsOwnRings)
+{
+    using ShpTestFiles::square;
+    const Ring triangle = {{0, 0}, {0, 12}, {9, 0}, {0, 0}};
+    const struct {
+        const char* name;
+        std::vector<Ring> rings;
+    } cases[] = {
+        {"a hole in the first part", {square(0, 0, 100), hole(20, 20, 30), square(200, 0, 50)}},
+        {"a hole in a later part", {triangle, square(200, 0, 100), hole(220, 20, 30)}},
+        {"holes in every part, after the outer rings",
+         {square(0, 0, 100), square(200, 0, 100), hole(210, 10, 20), hole(10, 10, 20)}},
+        {"a small part first", {square(0, 0, 10), square(100, 0, 100), hole(120, 20, 40)}},
+    };
+    int folderNumber = 0;
+    for (const auto& c : cases) {
+        const QString measured = QString::number(++folderNumber);
+        QDir(folder.path()).mkdir(measured);
+        ShpTestFiles::writeShapes(path(measured + "/zemdil.shp"), {ShpTestFiles::polygon(c.rings)});
+        ShpTestFiles::writeTable(path(measured + "/zemdil.dbf"), {{"SC"}}, {{"0001"}});
+        const std::vector<OgrPart> theirs = ogrParts(path(measured + "/zemdil.shp"), c.rings.size());
+        double area = 0, perimeter = 0;
+        for (const OgrPart& part : theirs) {
+            area += part.area / 10000;
+            perimeter += part.perimeter;
+        }
+        const QString ha = QString::number(area, 'f', 6), m = QString::number(perimeter, 'f', 4);
+        for (const char* command : {"table", "folder", "converter", "coordinates"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + command);
+            const QString here = QString::number(++folderNumber);
+            QDir(folder.path()).mkdir(here);
+            const QString shp = here + QStringLiteral("/zemdil.shp");
+            ShpTestFiles::writeShapes(path(shp), {ShpTestFiles::polygon(c.rings)});
+            ShpTestFiles::writeTable(path(here + "/zemdil.dbf"),
+                                     {{"SC"}, {"AS"}, {"DAS"}, {"PS"}, {"DIL"}, {"FIO"}, {"AREA"}, {"PERIMETER"}},
+                                     {{"0001", ha, ha, m, "0001", "x", ha, m}});
+
+            prompts.clear();
+            const std::shared_ptr<mProj> project = importBy(command, shp);
+            ASSERT_TRUE(project);
+            ASSERT_EQ(std::size_t(project->colPolygons.Count()), theirs.size());
+            const bool tableShares = command != std::string("coordinates");
+            for (const auto& parcel : project->colPolygons) {
+                SCOPED_TRACE(parcel->FileName.toStdString());
+                const OgrFiles::Vertex start = vertices(*project, parcel->ColMetric).at(0);
+                const auto part = std::find_if(theirs.begin(), theirs.end(),
+                                               [&](const OgrPart& their) { return their.start == start; });
+                ASSERT_NE(part, theirs.end());
+                EXPECT_NEAR(parcel->AS_PlosadUch, part->area / 10000, 0.0001);
+                EXPECT_NEAR(parcel->PS_PerimetrUch, tableShares ? part->perimeter : part->outerLength, 0.01);
+            }
+        }
+    }
+}
+
+// A table of five records beside three shapes, the second of them null, and a table without
+// a shapefile: every record that gets no contour is named with why, in one message of each
+// command. GDAL reads the null shape as a feature without geometry and leaves the records
+// beyond the shapes out altogether.
+TEST_F(ShpOgrImportTest, EveryRecordWithoutAContourIsNamedWithWhy)
+{
+    using ShpTestFiles::square;
+    const std::vector<QStringList> records = {{"0001"}, {"0002"}, {"0003"}, {"0004"}, {"0005"}};
+    QDir(folder.path()).mkpath("long");
+    QDir(folder.path()).mkpath("lone");
+    ShpTestFiles::writeShapes(path("long/ugod.shp"), {ShpTestFiles::polygon({square(0, 0, 10)}),
+                                                      ShpTestFiles::nullShape(),
+                                                      ShpTestFiles::polygon({square(20, 0, 10)})});
+    ShpTestFiles::writeTable(path("long/ugod.dbf"), {{"SC"}, {"DIL"}}, records);
+    ShpTestFiles::writeTable(path("lone/ugod.dbf"), {{"SC"}, {"DIL"}}, records);
+    const std::vector<OgrFiles::Feature> theirs = OgrFiles::read(path("long/ugod.shp")).features;
+    ASSERT_EQ(theirs.size(), 3u);
+    EXPECT_TRUE(theirs[1].polygons.empty());
+
+    const QString longShp = native(path("long/ugod.shp"));
+    const QString loneShp = native(path("lone/ugod.shp"));
+    const struct {
+        const char* command;
+        const char* file;
+        QString told;
+    } cases[] = {
+        {"table", "long/ugod.shp", "Записи загружены без контура: 2 — пустая фигура; 4, 5 — нет фигуры в файле SHP."},
+        {"folder", "long/ugod.shp",
+         QStringLiteral("Записи загружены без контура (%1): 2 — пустая фигура; 4, 5 — нет фигуры в файле SHP.").arg(longShp)},
+        {"converter", "long/ugod.shp",
+         "Записи записаны без контура: 2 — пустая фигура; 4, 5 — нет фигуры в файле SHP."},
+        {"coordinates", "long/ugod.shp", "Записи не загружены: 2 — пустая фигура."},
+        {"table", "lone/ugod.shp", "Записи загружены без контура: 1–5 — нет файла SHP."},
+        {"folder", "lone/ugod.shp",
+         QStringLiteral("Записи загружены без контура (%1): 1–5 — нет файла SHP.").arg(loneShp)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.file);
+        for (const QString& in4 : QDir(path("long")).entryList({"*.in4", "*.bak"})) QFile::remove(path("long/" + in4));
+        prompts.clear();
+        importBy(c.command, c.file);
+        EXPECT_EQ(messages(), QStringList({c.told}));
+    }
 }
 
 }  // namespace

@@ -276,6 +276,8 @@ TEST(DbfCodePageTest, TextsReadAsUtf8OnlyWhenAllOfThemDo)
         {"Windows-1251 with і, ї and Д before them", {ukrainianCp1251}, false},
         {"ASCII alone", {"Petrenko", "0001"}, false},
         {"one text of the other code page among them", {utf8, cp1251}, false},
+        {"Windows-1251 one-letter codes filling their fields", {Cp1251::encode(QStringLiteral("Н")), "0001"}, false},
+        {"Windows-1251 whose only letter ends its field", {Cp1251::encode(QStringLiteral("0001 Н"))}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(DbfCodePage::textsReadAsUtf8(c.texts), c.utf8) << c.what;
 }

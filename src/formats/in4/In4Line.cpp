@@ -121,6 +121,16 @@ void In4Line::appendTrimmedParts(QStringList& list) const
     for (QStringView part : m_parts) list.append(trimBlanks(part).toString());
 }
 
+QStringList In4Line::trimmedParts(QStringView value)
+{
+    QStringList list;
+    if (value.isEmpty()) return list;
+    In4Line line;
+    line.splitValue(value, false);
+    line.appendTrimmedParts(list);
+    return list;
+}
+
 QStringList In4Line::partList() const
 {
     QStringList list;

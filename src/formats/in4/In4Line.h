@@ -44,6 +44,8 @@ public:
     // The same without the blanks around each part: in a value whose parts are fields of
     // their own, a blank after the "," that parts them belongs to no field.
     void appendTrimmedParts(QStringList& list) const;
+    // A value alone (no key, no quotes) cut into its trimmed parts as above; none when empty.
+    static QStringList trimmedParts(QStringView value);
 
     // Reads the line as a point line: item 1 is the key between NP=" and the closing
     // quote, items 2 and 3 the two coordinates after their two-letter labels, whatever

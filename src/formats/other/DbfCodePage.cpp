@@ -60,13 +60,25 @@ bool isWindows1251(const QByteArray& encoding)
     return encoding.compare("windows-1251", Qt::CaseInsensitive) == 0;
 }
 
-// A decoder that keeps what it has not finished holds a character cut at the end without
-// calling it an error.
+bool beyondAsciiIn(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+}
+
+// Every byte decodes, but for a character a writer cut at the field's width; such a cut
+// counts only after a whole character beyond ASCII, which shows the text is UTF-8. A text
+// whose only such byte is its last would lose it: a one-letter Windows-1251 code ("Н") fills
+// its field with what is also a UTF-8 lead byte.
 bool readsAsUtf8(const QByteArray& text)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString decoded = decoder.decode(text);
-    return !decoder.hasError();
+    QStringDecoder whole(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    [[maybe_unused]] const QString complete = whole.decode(text);
+    if (!whole.hasError()) return true;
+    // A decoder that keeps what it has not finished holds the cut character without
+    // calling it an error.
+    QStringDecoder cut(QStringDecoder::Utf8);
+    const QString decoded = cut.decode(text);
+    return !cut.hasError() && beyondAsciiIn(decoded);
 }
 
 }  // namespace

@@ -26,9 +26,12 @@ public:
     void takeUtf8() { m_encoding = "UTF-8"; }
 
     // Whether texts are UTF-8 rather than Windows-1251: some hold characters beyond ASCII,
-    // and every one of them reads as UTF-8 (a character cut at the end of a text allowed:
-    // a writer cuts a long value at the field's width). Windows-1251 Cyrillic hardly ever
-    // does: its letters would have to fall into UTF-8's lead and trail bytes throughout.
+    // and every one of them reads as UTF-8 without losing a letter. A character cut at the
+    // end of a text after a whole one beyond ASCII is allowed (a writer cuts a long value at
+    // the field's width); a text whose only byte beyond ASCII is its last, as a one-letter
+    // Windows-1251 field's, would lose it and reads as Windows-1251. Windows-1251 Cyrillic
+    // hardly ever reads as UTF-8: its letters would have to fall into UTF-8's lead and trail
+    // bytes throughout.
     static bool textsReadAsUtf8(const std::vector<QByteArray>& texts);
     // Whether any text holds a byte beyond ASCII.
     static bool beyondAscii(const std::vector<QByteArray>& texts);

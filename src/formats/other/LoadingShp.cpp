@@ -40,6 +40,7 @@ LoadingShp::Shape readShape(SHPHandle file, int index, int& unreadable)
     SHPObject* object = SHPReadObject(file, index);
     if (!object) {
         ++unreadable;
+        shape.unreadable = true;
         return shape;
     }
     shape.type = planType(object->nSHPType);
@@ -67,17 +68,6 @@ QString missingIndex(const QString& shpPath)
     return stem + QStringLiteral(".shx");
 }
 
-// "Полигоны … (file) не загружены (записи: 2, 5)." for the rows given, the first few named.
-QString refusedRows(const QString& polygons, const QString& file, const std::vector<int>& rows)
-{
-    constexpr std::size_t Named = 10;
-    QStringList numbers;
-    for (std::size_t i = 0; i < std::min(rows.size(), Named); ++i) numbers << QString::number(rows[i]);
-    QString list = numbers.join(QStringLiteral(", "));
-    if (rows.size() > Named) list += QStringLiteral(" и ещё %1").arg(rows.size() - Named);
-    return QStringLiteral("%1%2 не загружены (записи: %3).").arg(polygons, file, list);
-}
-
 }  // namespace
 
 LoadingShp::LoadingShp() = default;
@@ -86,25 +76,6 @@ LoadingShp::~LoadingShp() = default;
 QString LoadingShp::unreadableFile(const QString& path)
 {
     return QStringLiteral("Не удалось прочитать файл ") + QDir::toNativeSeparators(path);
-}
-
-void LoadingShp::NotPolygons::count(int type)
-{
-    if (type == Point || type == MultiPoint)
-        ++points;
-    else if (type == Polyline)
-        ++lines;
-    else if (type != Polygon && type != NullShape)
-        ++others;
-}
-
-QString LoadingShp::NotPolygons::kinds() const
-{
-    QStringList met;
-    if (points > 0) met << QStringLiteral("точки: %1").arg(points);
-    if (lines > 0) met << QStringLiteral("линии: %1").arg(lines);
-    if (others > 0) met << QStringLiteral("мультипатч и прочие: %1").arg(others);
-    return met.join(QStringLiteral(", "));
 }
 
 QStringList LoadingShp::ShapesMade::notices(const QString& shapePath) const
@@ -119,36 +90,19 @@ QStringList LoadingShp::ShapesMade::notices(const QString& shapePath) const
                      .arg(file)
                      .arg(furtherParts);
     if (points > 0) lines << QStringLiteral("Точки загружены в список точек проекта%1: %2.").arg(file).arg(points);
-    if (otherRows > 0)
-        lines << QStringLiteral("Записи с фигурами, которые не загружаются (мультипатч)%1: %2.").arg(file).arg(otherRows);
     if (unpaired > 0)
         lines << QStringLiteral("Полигонов без записи в таблице DBF%1: %2. Они не загружены.").arg(file).arg(unpaired);
-    lines << flawNotices(file);
-    if (notPolygons.total() > 0)
-        lines << QStringLiteral("Записи, фигуры которых не полигоны, загружены без контура%1: %2 (%3).")
-                     .arg(file)
-                     .arg(notPolygons.total())
-                     .arg(notPolygons.kinds());
-    return lines;
-}
-
-QStringList LoadingShp::ShapesMade::flawNotices(const QString& file) const
-{
-    QStringList lines;
-    if (!withoutVertices.empty()) lines << refusedRows(QStringLiteral("Полигоны без точек"), file, withoutVertices);
-    if (!withoutArea.empty())
-        lines << refusedRows(QStringLiteral("Полигоны без площади (меньше трёх точек или все точки на одной прямой)"),
-                             file, withoutArea);
-    if (!selfIntersecting.empty())
-        lines << refusedRows(QStringLiteral("Полигоны с самопересечением контура"), file, selfIntersecting);
+    if (!withoutContour.empty()) lines << withoutContour.notice(shapePath);
     return lines;
 }
 
 bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
 {
     m_shapes.clear();
+    m_shapeFile = ShapeFile::Missing;
     if (!path.endsWith(QLatin1String(".shp"))) return false;
     if (!QFileInfo(path).isFile()) return true;
+    m_shapeFile = ShapeFile::Unread;
     if (const QString index = missingIndex(path); !index.isEmpty()) {
         tell(failure, QStringLiteral("Не найден индексный файл %1: без него фигуры файла %2 не прочитать.")
                           .arg(QDir::toNativeSeparators(index), QDir::toNativeSeparators(path)));
@@ -159,6 +113,7 @@ bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
         tell(failure, unreadableFile(path));
         return true;
     }
+    m_shapeFile = ShapeFile::Read;
     int count = 0;
     SHPGetInfo(file.handle, &count, nullptr, nullptr, nullptr);
     m_shapes.reserve(static_cast<std::size_t>(std::max(count, 0)));
@@ -169,4 +124,28 @@ bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
                           .arg(QDir::toNativeSeparators(path))
                           .arg(unreadable));
     return true;
+}
+
+ShpRecordsWithoutContour::Reason LoadingShp::beyondShapes() const
+{
+    switch (m_shapeFile) {
+    case ShapeFile::Missing: return ShpRecordsWithoutContour::Reason::NoShapeFile;
+    case ShapeFile::Unread: return ShpRecordsWithoutContour::Reason::ShapeFileUnread;
+    case ShapeFile::Read: break;
+    }
+    return ShpRecordsWithoutContour::Reason::NoShape;
+}
+
+std::optional<ShpRecordsWithoutContour::Reason> LoadingShp::withoutPolygon(const Shape& shape)
+{
+    using Reason = ShpRecordsWithoutContour::Reason;
+    if (shape.unreadable) return Reason::Unreadable;
+    switch (shape.type) {
+    case Polygon: return std::nullopt;
+    case NullShape: return Reason::NullShape;
+    case Point:
+    case MultiPoint: return Reason::Points;
+    case Polyline: return Reason::Lines;
+    default: return Reason::OtherKind;
+    }
 }

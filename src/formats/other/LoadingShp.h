@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/other/ShpRecord.h"
+#include "formats/other/ShpRecordsWithoutContour.h"
 
 class ContourObject;
 class ShpCadDrawing;
@@ -37,19 +38,7 @@ public:
         std::vector<double> Y;
         std::vector<int> parts;
         int type = NullShape;
-    };
-
-    // Records of a dBase table whose shape is not a polygon, so that their objects have no
-    // contour, by kind of shape. A null shape is not counted: it has no shape to lose.
-    struct NotPolygons {
-        int points = 0;  // points and multipoints
-        int lines = 0;
-        int others = 0;  // multipatches and types of no form
-        // Counts the shape type when it is neither a polygon nor a null shape.
-        void count(int type);
-        int total() const { return points + lines + others; }
-        // "точки: 1, линии: 2", the kinds met only.
-        QString kinds() const;
+        bool unreadable = false;  // the record could not be read: a null shape in its place
     };
 
     // What turning shapes into objects made beyond one contour per record, and what it
@@ -58,19 +47,13 @@ public:
         int innerContours = 0;  // holes, made inner contours of the object around them
         int furtherParts = 0;   // outer rings and lines after a record's first, objects of their own
         int points = 0;         // vertices of point and multipoint records, put into the point pool
-        int otherRows = 0;      // records of a type that makes nothing (multipatch)
         int unpaired = 0;       // polygons without an object of their position
-        NotPolygons notPolygons;  // records whose object got no contour for want of a polygon
-        // Polygon rows (numbered from 1) that made no parcel, by the flaw of their rings
-        // (ShpPolygonFlaws): no vertices, no area, sides that cross.
-        std::vector<int> withoutVertices;
-        std::vector<int> withoutArea;
-        std::vector<int> selfIntersecting;
-        // One line for each of these that happened, the unpaired polygons naming their
-        // shapefile when given; none for a file of simple shapes.
+        // Records whose object got no contour (or, importing coordinates alone, that made
+        // nothing), each with why.
+        ShpRecordsWithoutContour withoutContour;
+        // One line for each of these that happened, naming the shapefile when given; none
+        // for a file of simple shapes.
         QStringList notices(const QString& shapePath = QString()) const;
-        // Only the lines of the rows refused for the flaw of their rings.
-        QStringList flawNotices(const QString& file) const;
     };
 
     // The records read into one project from a dBase table, in record order.
@@ -100,8 +83,9 @@ public:
     struct In4Run {
         // Records whose name stem an earlier record of the run had taken: "stem → stem_n".
         QStringList renamed;
-        QStringList failures;  // files that could not be read
-        // What the table's reader told and what became of holes and further parts.
+        QStringList failures;  // files that could not be read or written
+        // What the table's reader told, what became of holes and further parts, and the
+        // records written without a contour.
         QStringList notices;
     };
 
@@ -122,28 +106,34 @@ public:
     bool ReadShpGeometry(const QString& path, QString* failure = nullptr);
 
     // Every polygon row becomes a parcel of project (shown, filled as fillPolygons says,
-    // named by its row number in FileName, area and perimeter computed), then every
-    // polyline row an adjacent parcel; vertices join the project's point pool, coinciding
-    // ones as the point already there. A polygon's holes become inner contours of its
-    // parcel; each further outer ring of the record a parcel of its own, named
-    // "<row>-2", "<row>-3" …; each further line of a polyline an adjacent parcel of its
-    // own. The vertices of point and multipoint rows join the point pool. A polygon with a
-    // ring of no points, of no area or whose sides cross makes nothing and is counted.
+    // named by its row number in FileName), then every polyline row an adjacent parcel;
+    // vertices join the project's point pool, coinciding ones as the point already there.
+    // Each part of a polygon (ShpPolygonParts) is a parcel with its holes as inner contours,
+    // the first named by the row, the further ones "<row>-2", "<row>-3" …, each with its own
+    // area (less its holes) and perimeter (its outer ring's); each further line of a
+    // polyline an adjacent parcel of its own. The vertices of point and multipoint rows join
+    // the point pool. A null or unreadable shape, one of another kind (a multipatch) and a
+    // polygon with a ring of no points, of no area or whose sides cross make nothing and are
+    // named by row in made.withoutContour.
     ShapesMade ShapesToProj(mProj& project, bool fillPolygons);
 
-    // Every polygon row gives its contour to the parcel at the same position of parcels
-    // (the parcels made from the dBase records, in record order), its holes as the
-    // parcel's inner contours; other rows are passed over, and those of a shape with
-    // vertices counted. A polygon without a parcel adds nothing. A polygon with a ring of no
-    // points, of no area or whose sides cross gives nothing, its parcel keeps what the table
-    // gave it, and its row is counted by its flaw as in ShapesToProj. Each further outer
-    // ring of a record becomes a parcel of its own (see PairPolygons).
+    // Every polygon row gives its parts to the parcel at the same position of parcels (the
+    // parcels made from the dBase records, in record order): see PairPolygons.
     ShapesMade PairPolygonsWithParcels(mProj& project, const std::vector<ShpRecord>& parcels) const;
-    // The same for any contour objects: a further outer ring becomes an object of the
-    // same kind, shown and filled like the first, a parcel named after the first's
-    // FileName (or the row number) with "-2", "-3" … and listed by the first's document,
-    // a land use with the first's description and LinkedFileName, so that it goes to the
-    // same parcel; their areas and perimeters are computed.
+    // The same for any contour objects. The first part of row n becomes the contour of
+    // object n and its holes the object's inner contours; each further part an object of
+    // the same kind, shown and filled like the first, a parcel named after the first's
+    // FileName (or the row number) with "-2", "-3" … and listed by the first's document, a
+    // land use with the first's description and LinkedFileName, so that it goes to the
+    // same parcel. The further parts are measured, each on its own rings: the area less its
+    // holes, the perimeter with its holes' lengths when the table gave the record one (the
+    // table's measure takes in every ring), the outer ring's alone otherwise; the first
+    // keeps what is left of the record's area and perimeter once theirs are taken.
+    // A polygon without an object adds nothing and is counted. Every object that gets no
+    // contour is named by its record in made.withoutContour with why: a shape that is not a
+    // polygon (or null, or unreadable), a polygon with a ring of no points, of no area or
+    // whose sides cross (its object keeps what the table gave it), or no shape at all for
+    // its record (the ".shp" ends before it, could not be read, or is not there).
     ShapesMade PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const;
 
     // --- Project folders ---
@@ -176,7 +166,10 @@ public:
     // Reads the shapefile at shpPath into the shape table, then writes one IN4 file per
     // record of the dBase table beside it: record n with shape n (its contour and the
     // quarter outline when it is a polygon) as a one-parcel project, named after its
-    // KOATUU code, cadastral zone and parcel number in the shapefile's folder.
+    // KOATUU code, cadastral zone and parcel number in the shapefile's folder. A record's
+    // further parts are parcels of its file, measured as PairPolygons measures them (IN4
+    // holds no holes, so each area is still less its holes'). The files the writer could
+    // not write are told in one failure, by reason.
     In4Run ReadSHPfExpToin4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons);
 
     // --- Drawing into CAD ---
@@ -212,9 +205,19 @@ public:
     static QString unreadableFile(const QString& path);
 
 private:
+    // How the last ReadShpGeometry went: no file at the path, a file that could not be read
+    // (no index, not a shapefile), or read.
+    enum class ShapeFile { Missing, Unread, Read };
+
     void ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons, In4Run& run);
     void drawShape(const Shape& shape) const;
+    // Why a record after the shape table's last row has no contour.
+    ShpRecordsWithoutContour::Reason beyondShapes() const;
+    // Why the record of that shape has no contour when it is not a polygon; nothing for a
+    // polygon.
+    static std::optional<ShpRecordsWithoutContour::Reason> withoutPolygon(const Shape& shape);
 
     std::vector<Shape> m_shapes;
+    ShapeFile m_shapeFile = ShapeFile::Missing;
     std::unique_ptr<ShpCadDrawing> m_cad;
 };

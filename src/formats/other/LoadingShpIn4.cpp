@@ -1,5 +1,7 @@
 // A shapefile converted into IN4 files: one one-parcel project per dBase record.
+#include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QScopeGuard>
 #include <algorithm>
 
@@ -28,32 +30,30 @@ QString folderOf(const QString& path)
     return path.left(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
 }
 
-// The record's fields, and its shape when that is a polygon: the first outer ring as the
-// parcel's contour and the quarter's outline, each further one a parcel of its own in the
-// same file. IN4 has no inner contours, so holes are only counted. A record whose rings make
-// no sound contour is written without one, and its row is counted by its flaw.
+// The record's fields, and its polygon when it has one: the first part's outer ring as the
+// parcel's contour and the quarter's outline, each further part a parcel of its own in the
+// same file. IN4 has no inner contours, so holes are only counted. A polygon whose rings
+// make no sound contour is written without one, and named with its flaw.
 ShpRecord fillProject(mProj& project, const cDBF& table, const QString& shpPath, const LoadingShp::Shape* shape,
                       int record, bool fillPolygons, LoadingShp::ShapesMade& made)
 {
     project.setIFullFileName(stemOf(shpPath) + QStringLiteral(".in4"));
     ShpRecord objects = ShpRecord::add(project, fillPolygons);
     for (const ShpColumn& column : ShpColumn::converterFields()) column.read(table, objects);
-    if (shape) made.notPolygons.count(shape->type);
-    if (shape && shape->type == LoadingShp::Polygon) {
-        const auto parts = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
-        ShpContourMaker maker(project, made);
-        if (maker.refuses(parts, record)) return objects;
-        maker.placeOuter(*objects.parcel, parts.front());
-        maker.leaveRecordRest(*objects.parcel, maker.placeFurther(*objects.parcel, parts, QString::number(record), false));
-        project.ColMetric = objects.parcel->ColMetric;
-    }
+    if (!shape) return objects;
+    const auto parts = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
+    ShpContourMaker maker(project, made);
+    if (maker.refuses(parts, record)) return objects;
+    maker.placeRecord(*objects.parcel, parts, QString::number(record), ShpContourMaker::Holes::Counted,
+                      ShpContourMaker::Measures::RecordRest);
+    project.ColMetric = objects.parcel->ColMetric;
     return objects;
 }
 
-// Holes, further parts and refused rings, told once for the run.
+// Holes, further parts and records without a contour, told once for the run.
 QStringList partNotices(const LoadingShp::ShapesMade& made)
 {
-    QStringList lines = made.flawNotices(QString());
+    QStringList lines;
     if (made.innerContours > 0)
         lines << QStringLiteral("Дыры полигонов (%1) не записаны: формат IN4 не содержит внутренних контуров.")
                      .arg(made.innerContours);
@@ -61,25 +61,39 @@ QStringList partNotices(const LoadingShp::ShapesMade& made)
         lines << QStringLiteral("Вторые и следующие части многоконтурных полигонов записаны отдельными участками в "
                                 "файлы своих записей: %1.")
                      .arg(made.furtherParts);
-    if (made.notPolygons.total() > 0)
-        lines << QStringLiteral("Записи, фигуры которых не полигоны, записаны без контура: %1 (%2).")
-                     .arg(made.notPolygons.total())
-                     .arg(made.notPolygons.kinds());
+    if (!made.withoutContour.empty()) lines << made.withoutContour.notice();
     return lines;
 }
 
-// The records whose KOATUU code, zone and parcel number give no name, the first few named.
+// The records whose KOATUU code, zone and parcel number give no name.
 QStringList byRecordNumber(const ShpIn4Names& names)
 {
-    constexpr qsizetype Named = 10;
-    const QStringList& files = names.byRecordNumber();
+    QStringList files = names.byRecordNumber();
     if (files.isEmpty()) return {};
-    QString list = files.first(std::min(files.size(), Named)).join(QStringLiteral(".in4, ")) + QStringLiteral(".in4");
-    if (files.size() > Named) list += QStringLiteral(" и ещё %1").arg(files.size() - Named);
+    for (QString& file : files) file += QStringLiteral(".in4");
     return {QStringLiteral("Записи без кадастрового номера записаны в файлы по номеру записи (%1): %2.")
                 .arg(files.size())
-                .arg(list)};
+                .arg(ShpRecordsWithoutContour::listed(files))};
 }
+
+// The records whose files a run could not write, by reason, told in one text; "" when it
+// wrote them all.
+class Unwritten {
+public:
+    void add(int record, const QString& reason) { m_records[reason].push_back(record); }
+    QString told(const QString& folder) const
+    {
+        if (m_records.isEmpty()) return {};
+        QStringList reasons;
+        for (auto it = m_records.cbegin(); it != m_records.cend(); ++it)
+            reasons << QStringLiteral("%1 — %2").arg(ShpRecordsWithoutContour::listedRecords(it.value()), it.key());
+        return QStringLiteral("Не удалось записать файлы IN4 в папку %1, записи: %2.")
+            .arg(QDir::toNativeSeparators(folder), reasons.join(QStringLiteral("; ")));
+    }
+
+private:
+    QMap<QString, std::vector<int>> m_records;
+};
 
 }  // namespace
 
@@ -107,18 +121,25 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     run.notices << table.notices();
     ShpIn4Names names(QFileInfo(stemOf(shpPath)).fileName());
     ShapesMade made;
+    made.withoutContour = ShpRecordsWithoutContour(ShpRecordsWithoutContour::Fate::WrittenWithoutContour);
     EventLoopYield yield;
+    Unwritten unwritten;
     for (int record = 1; !table.Eof(); ++record, table.MoveNext()) {
         const auto project = writer.newProject();
         const auto row = static_cast<std::size_t>(record - 1);
         const Shape* shape = row < m_shapes.size() ? &m_shapes[row] : nullptr;
-        const ShpRecord objects = fillProject(*project, table, shpPath, shape, record, fillPolygons, made);
+        const auto reason = shape ? withoutPolygon(*shape) : beyondShapes();
+        if (reason) made.withoutContour.add(*reason, record);
+        const ShpRecord objects =
+            fillProject(*project, table, shpPath, reason ? nullptr : shape, record, fillPolygons, made);
         curKadNom = names.take(ShpIn4Names::stemOf(*project, *objects.parcel), record);
-        writer.write(project, folderOf(shpPath) + curKadNom + QStringLiteral(".in4"));
+        const QString target = folderOf(shpPath) + curKadNom + QStringLiteral(".in4");
+        if (const QString failure = writer.write(project, target); !failure.isEmpty()) unwritten.add(record, failure);
         curNom = record;
         curNm = objects.owner->NM_PibVlasn;
         yield();
     }
     run.renamed = names.renamed();
+    if (const QString told = unwritten.told(QFileInfo(shpPath).absolutePath()); !told.isEmpty()) run.failures << told;
     run.notices << partNotices(made) << byRecordNumber(names);
 }

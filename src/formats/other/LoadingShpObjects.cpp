@@ -5,11 +5,12 @@
 #include "formats/other/ShpContourMaker.h"
 #include "formats/other/ShpPolygonParts.h"
 #include "formats/other/cDBF.h"
-#include "model/ContourMeasure.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
 
 namespace {
+
+using Reason = ShpRecordsWithoutContour::Reason;
 
 std::vector<ShpPolygonParts::Part> polygonParts(const LoadingShp::Shape& shape)
 {
@@ -18,18 +19,17 @@ std::vector<ShpPolygonParts::Part> polygonParts(const LoadingShp::Shape& shape)
 
 // A parcel without a number is shown under its FileName: here the shape's row number. A
 // polygon whose rings make no sound contour makes no parcel.
-void addParcels(mProj& project, ShpContourMaker& maker, const LoadingShp::Shape& shape, std::size_t rowNumber,
+void addParcels(mProj& project, ShpContourMaker& maker, const LoadingShp::Shape& shape, int rowNumber,
                 bool fillPolygons)
 {
     const std::vector<ShpPolygonParts::Part> parts = polygonParts(shape);
-    if (maker.refuses(parts, int(rowNumber))) return;
+    if (maker.refuses(parts, rowNumber)) return;
     const auto parcel = project.colPolygons.Add();
     parcel->mVisible = true;
     parcel->mFilling = fillPolygons;
     parcel->FileName = QString::number(rowNumber);
-    maker.place(*parcel, parts.front());
-    ContourMeasure::ComputeSq(&project, parcel.get(), nullptr);
-    maker.placeFurther(*parcel, parts, parcel->FileName);
+    maker.placeRecord(*parcel, parts, parcel->FileName, ShpContourMaker::Holes::InnerContours,
+                      ShpContourMaker::Measures::EachPart);
 }
 
 void addAdjacentParcels(mProj& project, ShpContourMaker& maker, const LoadingShp::Shape& shape,
@@ -43,10 +43,12 @@ void addAdjacentParcels(mProj& project, ShpContourMaker& maker, const LoadingShp
     }
 }
 
-bool makesNothing(int type)
+// Points and lines make points and adjacent parcels; everything else but a polygon makes
+// nothing.
+bool makesNothing(const LoadingShp::Shape& shape)
 {
-    return type != LoadingShp::NullShape && type != LoadingShp::Point && type != LoadingShp::Polyline &&
-           type != LoadingShp::Polygon && type != LoadingShp::MultiPoint;
+    return shape.unreadable || (shape.type != LoadingShp::Point && shape.type != LoadingShp::Polyline &&
+                                shape.type != LoadingShp::Polygon && shape.type != LoadingShp::MultiPoint);
 }
 
 }  // namespace
@@ -54,21 +56,23 @@ bool makesNothing(int type)
 LoadingShp::ShapesMade LoadingShp::ShapesToProj(mProj& project, bool fillPolygons)
 {
     ShapesMade made;
+    made.withoutContour = ShpRecordsWithoutContour(ShpRecordsWithoutContour::Fate::NotLoaded);
     ShpContourMaker maker(project, made);
     EventLoopYield yield;
     for (std::size_t row = 0; row < m_shapes.size(); ++row) {
         if (m_shapes[row].type != Polygon) continue;
         yield();
-        addParcels(project, maker, m_shapes[row], row + 1, fillPolygons);
+        addParcels(project, maker, m_shapes[row], int(row) + 1, fillPolygons);
     }
-    for (const Shape& shape : m_shapes) {
-        if (shape.type == Polyline) {
+    for (std::size_t row = 0; row < m_shapes.size(); ++row) {
+        const Shape& shape = m_shapes[row];
+        if (makesNothing(shape)) {
+            made.withoutContour.add(*withoutPolygon(shape), int(row) + 1);
+        } else if (shape.type == Polyline) {
             yield();
             addAdjacentParcels(project, maker, shape, made);
         } else if (shape.type == Point || shape.type == MultiPoint) {
             made.points += static_cast<int>(maker.keys({shape.X, shape.Y}).size());
-        } else if (makesNothing(shape.type)) {
-            ++made.otherRows;
         }
     }
     return made;
@@ -82,16 +86,19 @@ LoadingShp::ShapesMade LoadingShp::PairPolygonsWithParcels(mProj& project, const
     return PairPolygons(project, objects);
 }
 
-// The record's own object keeps the area and perimeter its table gave it, less those of the
-// record's further parts.
 LoadingShp::ShapesMade LoadingShp::PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const
 {
     ShapesMade made;
     ShpContourMaker maker(project, made);
-    for (std::size_t row = 0; row < m_shapes.size(); ++row) {
+    for (std::size_t row = 0; row < std::max(m_shapes.size(), objects.size()); ++row) {
+        const int record = int(row) + 1;
+        if (row >= m_shapes.size()) {
+            made.withoutContour.add(beyondShapes(), record);
+            continue;
+        }
         const Shape& shape = m_shapes[row];
-        if (shape.type != Polygon) {
-            if (row < objects.size()) made.notPolygons.count(shape.type);
+        if (const auto reason = withoutPolygon(shape)) {
+            if (row < objects.size()) made.withoutContour.add(*reason, record);
             continue;
         }
         if (row >= objects.size()) {
@@ -99,12 +106,12 @@ LoadingShp::ShapesMade LoadingShp::PairPolygons(mProj& project, const std::vecto
             continue;
         }
         const std::vector<ShpPolygonParts::Part> parts = polygonParts(shape);
-        if (maker.refuses(parts, int(row) + 1)) continue;
+        if (maker.refuses(parts, record)) continue;
         ContourObject& object = *objects[row];
-        maker.place(object, parts.front());
         const auto* parcel = dynamic_cast<const mPolygon*>(&object);
-        const QString name = parcel && !parcel->FileName.isEmpty() ? parcel->FileName : QString::number(row + 1);
-        maker.leaveRecordRest(object, maker.placeFurther(object, parts, name));
+        const QString name = parcel && !parcel->FileName.isEmpty() ? parcel->FileName : QString::number(record);
+        maker.placeRecord(object, parts, name, ShpContourMaker::Holes::InnerContours,
+                          ShpContourMaker::Measures::RecordRest);
     }
     return made;
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "formats/in4/In4Line.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpRecord.h"
 #include "formats/other/cDBF.h"
@@ -47,12 +48,12 @@ void documentText(ShpRecord& record, const Parts& parts)
 
 constexpr ShpColumn kParcelFields[] = {
     {u"SC", Conversion::List, toParcel<&mPolygon::setSC_L>},
-    {u"AD", Conversion::List, toParcel<&mPolygon::setAD_L>},
+    {u"AD", Conversion::Fields, toParcel<&mPolygon::setAD_L>},
     {u"NM", Conversion::List, toOwner<&mOwner::setNM_L>},
     {u"TX", Conversion::List, toParcel<&mPolygon::setTX_L>},
     {u"PF", Conversion::List, toParcel<&mPolygon::setPF_L>},
     {u"VP", Conversion::List, toOwner<&mOwner::setVP_L>},
-    {u"AU", Conversion::List, toOwner<&mOwner::setAU_L>},
+    {u"AU", Conversion::Fields, toOwner<&mOwner::setAU_L>},
     {u"KZ", Conversion::List, toOwner<&mOwner::setKZ_L>},
     {u"FL", Conversion::List, toDocument<&mDocument::setFL_L>},
     {u"CM", Conversion::List, toParcel<&mPolygon::setCM_L>},
@@ -77,9 +78,9 @@ constexpr ShpColumn kParcelFields[] = {
 };
 
 constexpr ShpColumn kOwnerFields[] = {
-    {u"NAME", Conversion::List, toParcel<&mPolygon::setAD_L>},
+    {u"NAME", Conversion::Fields, toParcel<&mPolygon::setAD_L>},
     {u"FAMILY", Conversion::List, toOwner<&mOwner::setNM_L>},
-    {u"HOUSE", Conversion::List, toOwner<&mOwner::setAU_L>},
+    {u"HOUSE", Conversion::Fields, toOwner<&mOwner::setAU_L>},
     {u"NUMBER", Conversion::List, toParcel<&mPolygon::setCM_L>},
     {u"IDCODE", Conversion::List, toOwner<&mOwner::setKF_L>},
     {u"DECNUM", Conversion::Text, documentText<&mDocument::PZ_PidstNad3_NomRih>},
@@ -136,6 +137,8 @@ QStringList ShpColumn::parts(const QString& value) const
         return LoadingShp::DbfList(QString(value).replace(u',', u'.'));
     case Conversion::Text:
         return {LoadingShp::DbfText(value)};
+    case Conversion::Fields:
+        return In4Line::trimmedParts(LoadingShp::DbfText(value));
     case Conversion::List:
         break;
     }

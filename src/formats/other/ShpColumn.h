@@ -18,6 +18,7 @@ struct ShpColumn {
         List,         // LoadingShp::DbfList
         DecimalList,  // every "," made "." (a number's decimal comma), then DbfList
         Text,         // LoadingShp::DbfText, unsplit, as the only part
+        Fields,       // LoadingShp::DbfText split as an IN4 record's fields: the blanks around each part dropped
     };
     QStringView name;
     Conversion conversion;

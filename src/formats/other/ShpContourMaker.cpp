@@ -1,7 +1,5 @@
 #include "formats/other/ShpContourMaker.h"
 
-#include <utility>
-
 #include "formats/other/ShpPolygonFlaws.h"
 #include "model/ContourMeasure.h"
 #include "model/ModelContext.h"
@@ -10,6 +8,10 @@
 
 namespace {
 
+using Reason = ShpRecordsWithoutContour::Reason;
+
+constexpr double SquareMetresPerHectare = 10000;
+
 ContourMeasure::InnerContours* innerContoursOf(ContourObject& object)
 {
     if (auto* parcel = dynamic_cast<mPolygon*>(&object)) return &parcel->ColVn;
@@ -17,76 +19,85 @@ ContourMeasure::InnerContours* innerContoursOf(ContourObject& object)
     return nullptr;
 }
 
-void measure(mProj& project, ContourObject& object)
-{
-    ContourMeasure::ComputeSq(&project, dynamic_cast<mPolygon*>(&object), dynamic_cast<mUgodie*>(&object));
-}
-
 // The area (hectares) and perimeter (metres) members of a parcel or a land use.
-struct Measures {
+struct MeasureMembers {
     double* area = nullptr;
     double* perimeter = nullptr;
 };
 
-Measures measuresOf(ContourObject& object)
+MeasureMembers membersOf(ContourObject& object)
 {
     if (auto* parcel = dynamic_cast<mPolygon*>(&object)) return {&parcel->AS_PlosadUch, &parcel->PS_PerimetrUch};
     if (auto* landUse = dynamic_cast<mUgodie*>(&object)) return {&landUse->AL_PlosadUg, &landUse->PL_PerimetrUg};
     return {};
 }
 
-// The area and perimeter of the objects together.
-std::pair<double, double> sumOf(const std::vector<std::shared_ptr<ContourObject>>& objects)
+// What the record's value leaves after the further parts' sum; the part's own measure when
+// it leaves nothing.
+double rest(double recordValue, double furtherSum, double own)
 {
-    std::pair<double, double> sum{0, 0};
-    for (const auto& object : objects) {
-        const Measures part = measuresOf(*object);
-        sum.first += *part.area;
-        sum.second += *part.perimeter;
-    }
-    return sum;
-}
-
-// What the record's value leaves after the further parts' sum, rounded as measures are;
-// the measured value when it leaves nothing.
-void keepRest(double* target, double recordValue, double furtherSum, double measured, const QString& mask)
-{
-    *target = recordValue > furtherSum ? MaskRound::apply(recordValue - furtherSum, mask) : measured;
+    return recordValue > furtherSum ? recordValue - furtherSum : own;
 }
 
 }  // namespace
 
-bool ShpContourMaker::refuses(const std::vector<ShpPolygonParts::Part>& parts, int rowNumber)
+ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made) : m_project(project), m_made(made) {}
+
+bool ShpContourMaker::refuses(const std::vector<ShpPolygonParts::Part>& parts, int record)
 {
     using Flaw = ShpPolygonFlaws::Flaw;
     switch (ShpPolygonFlaws::of(parts)) {
     case Flaw::None: return false;
-    case Flaw::NoVertices: m_made.withoutVertices.push_back(rowNumber); break;
-    case Flaw::NoArea: m_made.withoutArea.push_back(rowNumber); break;
-    case Flaw::SelfIntersecting: m_made.selfIntersecting.push_back(rowNumber); break;
+    case Flaw::NoVertices: m_made.withoutContour.add(Reason::NoVertices, record); break;
+    case Flaw::NoArea: m_made.withoutContour.add(Reason::NoArea, record); break;
+    case Flaw::SelfIntersecting: m_made.withoutContour.add(Reason::SelfIntersecting, record); break;
     }
     return true;
 }
-
-ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made) : m_project(project), m_made(made) {}
 
 QStringList ShpContourMaker::keys(const ShpPolygonParts::Ring& ring)
 {
     return *LoadingShp::AddShpPoints(&m_project, ring.X, ring.Y);
 }
 
-void ShpContourMaker::placeOuter(ContourObject& object, const ShpPolygonParts::Part& part)
+void ShpContourMaker::placeRecord(ContourObject& first, const std::vector<ShpPolygonParts::Part>& parts,
+                                  const QString& baseName, Holes holes, Measures measures)
 {
-    object.ColMetric = keys(part.outer);
-    m_made.innerContours += static_cast<int>(part.holes.size());
+    const MeasureMembers members = membersOf(first);
+    const Share record = members.area ? Share{*members.area, *members.perimeter} : Share{};
+    const bool holeLengths = measures == Measures::RecordRest && record.perimeter > 0;
+    const auto shareOf = [holeLengths](const ShpPolygonParts::Part& part) {
+        return Share{part.area() / SquareMetresPerHectare, part.perimeter(holeLengths)};
+    };
+    place(first, parts.front(), holes);
+    Share further;
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        const auto object = sibling(first, baseName + QStringLiteral("-%1").arg(k + 1));
+        if (!object) break;
+        place(*object, parts[k], holes);
+        const Share share = shareOf(parts[k]);
+        setMeasures(*object, share);
+        further.area += share.area;
+        further.perimeter += share.perimeter;
+        ++m_made.furtherParts;
+    }
+    const Share own = shareOf(parts.front());
+    if (measures == Measures::EachPart)
+        setMeasures(first, own);
+    else if (parts.size() > 1)
+        setMeasures(first, {rest(record.area, further.area, own.area),
+                            rest(record.perimeter, further.perimeter, own.perimeter)});
 }
 
 // Inner contours are keyed "c" and their object number, as the editors key them.
-void ShpContourMaker::place(ContourObject& object, const ShpPolygonParts::Part& part)
+void ShpContourMaker::place(ContourObject& object, const ShpPolygonParts::Part& part, Holes holes)
 {
     object.ColMetric = keys(part.outer);
     ContourMeasure::InnerContours* inner = innerContoursOf(object);
-    if (!inner) return;
+    if (holes == Holes::Counted || !inner) {
+        m_made.innerContours += static_cast<int>(part.holes.size());
+        return;
+    }
     for (const ShpPolygonParts::Ring& hole : part.holes) {
         auto contour = std::make_shared<mVnutrKontur>();
         contour->ColMetric = keys(hole);
@@ -98,32 +109,12 @@ void ShpContourMaker::place(ContourObject& object, const ShpPolygonParts::Part& 
     }
 }
 
-std::vector<std::shared_ptr<ContourObject>> ShpContourMaker::placeFurther(ContourObject& first,
-                                                                          const std::vector<ShpPolygonParts::Part>& parts,
-                                                                          const QString& baseName, bool withHoles)
+void ShpContourMaker::setMeasures(ContourObject& object, const Share& share) const
 {
-    std::vector<std::shared_ptr<ContourObject>> made;
-    for (std::size_t k = 1; k < parts.size(); ++k) {
-        const auto object = sibling(first, baseName + QStringLiteral("-%1").arg(k + 1));
-        if (!object) break;
-        withHoles ? place(*object, parts[k]) : placeOuter(*object, parts[k]);
-        measure(m_project, *object);
-        ++m_made.furtherParts;
-        made.push_back(object);
-    }
-    return made;
-}
-
-void ShpContourMaker::leaveRecordRest(ContourObject& first, const std::vector<std::shared_ptr<ContourObject>>& further)
-{
-    const Measures target = measuresOf(first);
-    if (!target.area || further.empty()) return;
-    const double recordArea = *target.area;
-    const double recordPerimeter = *target.perimeter;
-    const auto [furtherArea, furtherPerimeter] = sumOf(further);
-    measure(m_project, first);
-    keepRest(target.area, recordArea, furtherArea, *target.area, m_project.context().modelSettings().okrSquare);
-    keepRest(target.perimeter, recordPerimeter, furtherPerimeter, *target.perimeter, QStringLiteral("0.00"));
+    const MeasureMembers members = membersOf(object);
+    if (!members.area) return;
+    *members.area = MaskRound::apply(share.area, m_project.context().modelSettings().okrSquare);
+    *members.perimeter = MaskRound::apply(share.perimeter, QStringLiteral("0.00"));
 }
 
 std::shared_ptr<ContourObject> ShpContourMaker::sibling(ContourObject& first, const QString& name)

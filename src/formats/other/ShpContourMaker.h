@@ -17,37 +17,47 @@ class mProj;
 // collections link what they add to it.
 class ShpContourMaker {
 public:
+    // Where a part's holes go: inner contours of its object (a parcel's or a land use's;
+    // other objects take none), or nowhere, only counted (for the callers that tell the
+    // user they could not be kept).
+    enum class Holes { InnerContours, Counted };
+    // How the record's objects get their areas and perimeters:
+    // EachPart: every part measured on its own rings, the area less its holes, the
+    // perimeter its outer ring's.
+    // RecordRest: the first object holds the area and perimeter a dBase table gave the whole
+    // record; the further parts are measured (the perimeter with the holes' lengths when the
+    // table gave one, as the table's takes in every ring) and the first keeps the rest, so
+    // that the parts add up to the record. A table value left 0, or one no greater than the
+    // further parts' together, is the first part's own measure instead. A record of one
+    // part keeps the table's values.
+    enum class Measures { EachPart, RecordRest };
+
     ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made);
 
-    // True when the record's rings make no sound contour (ShpPolygonFlaws): the record's
-    // row number (from 1) then joins made's list of its flaw, for the user to be told. Every
-    // import of polygons asks this before it places a record's parts.
-    bool refuses(const std::vector<ShpPolygonParts::Part>& parts, int rowNumber);
-    // The part's outer ring becomes the object's contour and its holes the object's inner
-    // contours (a parcel's or a land use's; other objects take none), measured.
-    void place(ContourObject& object, const ShpPolygonParts::Part& part);
-    // Only the outer ring; the holes are counted as made all the same (for the callers
-    // that tell the user they could not be kept).
-    void placeOuter(ContourObject& object, const ShpPolygonParts::Part& part);
-    // The parts after the first of a record whose first part went to first: each an object
-    // of first's kind (parcel or land use; none for others), shown and filled like it, with
-    // its area and perimeter. A parcel is named baseName and "-2", "-3" … and belongs to
-    // first's document, which lists it (IN4 files hold a parcel only through its
-    // document); a land use keeps first's description and LinkedFileName.
-    // Gives the objects made, in part order.
-    std::vector<std::shared_ptr<ContourObject>> placeFurther(ContourObject& first,
-                                                             const std::vector<ShpPolygonParts::Part>& parts,
-                                                             const QString& baseName, bool withHoles = true);
-    // first holds the area and perimeter a dBase table gave the whole record, further the
-    // objects of the record's other parts, measured: first keeps what is left of the
-    // record's once theirs are taken, so that the parts add up to the record. A value the
-    // table left 0, or one no greater than the further parts' together, is first's own
-    // measure instead.
-    void leaveRecordRest(ContourObject& first, const std::vector<std::shared_ptr<ContourObject>>& further);
+    // True when the record's rings make no sound contour (ShpPolygonFlaws): the record
+    // (numbered from 1) then joins made.withoutContour with its flaw. Every import of
+    // polygons asks this before it places a record's parts.
+    bool refuses(const std::vector<ShpPolygonParts::Part>& parts, int record);
+    // The record's first part into first, each further part into an object of first's
+    // kind (parcel or land use; none for others), shown and filled like it. A further
+    // parcel is named baseName and "-2", "-3" … and belongs to first's document, which lists
+    // it (IN4 files hold a parcel only through its document); a further land use keeps
+    // first's description and LinkedFileName. Each part's outer ring becomes its object's
+    // contour.
+    void placeRecord(ContourObject& first, const std::vector<ShpPolygonParts::Part>& parts, const QString& baseName,
+                     Holes holes, Measures measures);
     // The vertices as point keys.
     QStringList keys(const ShpPolygonParts::Ring& ring);
 
 private:
+    // Area in hectares and perimeter in metres, not rounded.
+    struct Share {
+        double area = 0;
+        double perimeter = 0;
+    };
+    void place(ContourObject& object, const ShpPolygonParts::Part& part, Holes holes);
+    // Sets the object's area and perimeter, rounded as measures are.
+    void setMeasures(ContourObject& object, const Share& share) const;
     std::shared_ptr<ContourObject> sibling(ContourObject& first, const QString& name);
 
     mProj& m_project;

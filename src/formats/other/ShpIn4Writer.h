@@ -6,8 +6,8 @@
 class mProj;
 
 // Where the shapefile converter hands the one-parcel project of each record: the program
-// writes it with its IN4 writer and tells the user of a file it could not write. The
-// converter itself neither knows the application nor shows anything.
+// writes it with its IN4 writer. The converter itself neither knows the application nor
+// shows anything: it tells the files that could not be written once, at the end.
 class ShpIn4Writer {
 public:
     virtual ~ShpIn4Writer() = default;
@@ -15,7 +15,7 @@ public:
     // A new empty project for the next record, made in the program's context (its
     // rounding and options); it never becomes the current project.
     virtual std::shared_ptr<mProj> newProject() = 0;
-    // Writes the project as an IN4 file to path; a failure is told by the writer and the
-    // run goes on with the next record.
-    virtual void write(const std::shared_ptr<mProj>& project, const QString& path) = 0;
+    // Writes the project as an IN4 file to path. Empty when written; otherwise why not, in
+    // the program's words, without the file's name (the run goes on with the next record).
+    virtual QString write(const std::shared_ptr<mProj>& project, const QString& path) = 0;
 };
