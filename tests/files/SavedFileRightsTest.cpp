@@ -130,6 +130,7 @@ TEST_F(SavedFileRightsTest, AnXmlFileTheUserMayNotWriteLeavesTheTextBesideIt)
         text = bytesOf(path("Квартал.tmp"));
         xml = bytesOf(file);
         ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        project->setBC_L({QStringLiteral("002")});  // a text that would differ
         saveModified(*project);
     }
     ASSERT_EQ(prompts.shown().size(), 1u);
