@@ -4,11 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStorageInfo>
 #include <QTemporaryDir>
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -145,13 +144,33 @@ QString writtenFolder(const QString& path)
     return QFileInfo(written.isEmpty() ? path : written).absolutePath();
 }
 
-// QSettings does not say why it could not write; a full disk is told by its own words.
 QString notComposed(const QString& folder, const QString& reason)
 {
-    const bool full = QStorageInfo(folder).bytesAvailable() == 0;
-    const QString why = full ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : reason;
     return QStringLiteral("текст настроек не составлен в папке %1%2")
-        .arg(QDir::toNativeSeparators(folder), why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+        .arg(QDir::toNativeSeparators(folder), reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
+}
+
+// QSettings does not say why it could not write its text. Whatever kept the text from the
+// disk keeps as many bytes from it too: writing as many as the text can have brings the
+// system's own words ("No space left on device", however little room was left). Empty
+// when even that went through; nothing of it stays.
+QString reasonOfDisk(const QString& folder, qint64 textBytes)
+{
+    AtomicFile probe(QDir(folder).filePath(QStringLiteral(".settings-room")));
+    probe.setSyncToDisk(false);
+    if (probe.open()) probe.write(QByteArray(textBytes, ' '));
+    const QString reason = probe.errorString();
+    probe.discard();
+    return reason;
+}
+
+// Whether the settings file at path holds every value expected and nothing else.
+bool holdsEvery(const QString& path, const std::map<QString, QVariant>& expected)
+{
+    const QSettings text(path, QSettings::IniFormat);
+    if (text.status() != QSettings::NoError || text.allKeys().size() != qsizetype(expected.size())) return false;
+    return std::all_of(expected.begin(), expected.end(),
+                       [&](const auto& each) { return text.value(each.first) == each.second; });
 }
 
 // The name after the last folder separator.
@@ -367,28 +386,43 @@ QString SettingsStore::write(const Values& values)
     return reason.isEmpty() ? reason : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-// QSettings writes its own file through QSaveFile, which can leave it empty on a full disk;
-// the text is made in a scratch file of the same format instead, and checked to read back
-// whole, so that the write helper puts it in place. The scratch file lies where the
-// settings are written, so nothing needs room elsewhere (a full temporary folder). The
-// reason it could not be made, or empty.
+// QSettings writes its own file through QSaveFile, which can leave it short on a full disk
+// and say nothing; the text is made in a scratch file of the same format instead, and
+// checked to read back whole, so that the write helper puts it in place. The scratch file
+// lies where the settings are written, so nothing needs room elsewhere (a full temporary
+// folder). The reason it could not be made, or empty.
 QString SettingsStore::fileBytes(const Values& values, const QString& folder, QByteArray& bytes) const
 {
     const QTemporaryDir scratch(QDir(folder).filePath(QStringLiteral(".settings-XXXXXX")));
     if (!scratch.isValid()) return notComposed(folder, scratch.errorString());
+    const auto failed = [&] { return notComposed(folder, reasonOfDisk(folder, greatestTextBytes(values))); };
+    std::map<QString, QVariant> expected;
+    for (const QString& key : m_backend.allKeys()) expected[key] = m_backend.value(key);
+    for (const auto& [key, value] : values) expected[fullKey(key)] = value;
     const QString path = scratch.filePath(QStringLiteral("settings.ini"));
-    qsizetype keys = 0;
     {
         QSettings text(path, QSettings::IniFormat);
-        for (const QString& key : m_backend.allKeys()) text.setValue(key, m_backend.value(key));
-        for (const auto& [key, value] : values) text.setValue(fullKey(key), value);
+        for (const auto& [key, value] : expected) text.setValue(key, value);
         text.sync();
-        if (text.status() != QSettings::NoError) return notComposed(folder, {});
-        keys = text.allKeys().size();
+        if (text.status() != QSettings::NoError) return failed();
     }
-    if (QSettings(path, QSettings::IniFormat).allKeys().size() != keys) return notComposed(folder, {});
-    QFile file(path);
+    // QSettings remembers what it wrote under the file's name: the text is read back from
+    // the disk under another one.
+    const QString readBack = scratch.filePath(QStringLiteral("read-back.ini"));
+    if (!QFile::rename(path, readBack) || !holdsEvery(readBack, expected)) return failed();
+    QFile file(readBack);
     if (!file.open(QIODevice::ReadOnly)) return notComposed(folder, file.errorString());
     bytes = file.readAll();
     return {};
+}
+
+// The stored text as it is, and each value set with its key as if every character took
+// the six bytes of its escaped form, and the page QSettings' lock file takes.
+qint64 SettingsStore::greatestTextBytes(const Values& values) const
+{
+    constexpr qint64 kEscapedCharacter = 6;
+    constexpr qint64 kLockFile = 4096;
+    qint64 bytes = QFileInfo(m_backend.fileName()).size() + kLockFile;
+    for (const auto& [key, value] : values) bytes += kEscapedCharacter * (fullKey(key).size() + value.size() + 2);
+    return bytes;
 }

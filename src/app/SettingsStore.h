@@ -52,6 +52,8 @@ private:
     QString text(const QString& key) const;
     QString write(const Values& values);
     QString fileBytes(const Values& values, const QString& folder, QByteArray& bytes) const;
+    // The most bytes the settings text with these values can take.
+    qint64 greatestTextBytes(const Values& values) const;
     void applyCorrections(Settings& settings) const;
 
     QSettings& m_backend;

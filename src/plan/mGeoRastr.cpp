@@ -192,9 +192,15 @@ void mGeoRastr::Draw(QPainter& painter, const memObj& canvas)
 bool mGeoRastr::SaveRastr(const QString& path)
 {
     if (!path.isEmpty()) vntFileName = path;
-    m_saveError = vntBmp.save(vntFileName);
-    if (!m_saveError.isEmpty()) return false;
     const QString worldPath = WorldFile::pathToWrite(vntFileName);
+    // Neither file is touched unless both can be written.
+    m_saveError = AtomicFile::refusalOf(vntFileName);
+    if (m_saveError.isEmpty() && !worldPath.isEmpty()) {
+        if (const QString refused = AtomicFile::refusalOf(worldPath); !refused.isEmpty())
+            m_saveError = QStringLiteral("файл привязки %1 не записывается: %2").arg(QDir::toNativeSeparators(worldPath), refused);
+    }
+    if (m_saveError.isEmpty()) m_saveError = vntBmp.save(vntFileName);
+    if (!m_saveError.isEmpty()) return false;
     if (worldPath.isEmpty()) return true;
     m_saveError = WriteWorldFile(worldPath);
     return m_saveError.isEmpty();
@@ -202,7 +208,11 @@ bool mGeoRastr::SaveRastr(const QString& path)
 
 QString mGeoRastr::WriteWorldFile(const QString& worldPath) const
 {
-    return AtomicFile::writeWhole(worldPath, WorldFile::text({scX, alfaX, alfaY, scY, Xkoord, Ykoord}));
+    AtomicFile file(worldPath);
+    file.setRightsFrom(vntFileName);
+    const QByteArray text = WorldFile::text({scX, alfaX, alfaY, scY, Xkoord, Ykoord});
+    if (file.open() && file.write(text) && file.commit()) return {};
+    return QStringLiteral("файл привязки %1 не записан: %2").arg(QDir::toNativeSeparators(worldPath), file.errorString());
 }
 
 void mGeoRastr::ClearMe()

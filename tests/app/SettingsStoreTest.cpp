@@ -336,7 +336,7 @@ TEST_F(SettingsStoreTest, SettingsAndLayoutKeptAsLinksAreSavedThroughThem)
 }
 
 // The settings need room only where they are kept: a full temporary folder does not stop
-// them; a full disk where they are kept is told in the disk's own words.
+// them.
 TEST_F(SettingsStoreTest, SettingsNeedRoomOnlyWhereTheyAreKept)
 {
     start();
@@ -351,21 +351,33 @@ TEST_F(SettingsStoreTest, SettingsNeedRoomOnlyWhereTheyAreKept)
     qputenv("TMPDIR", before);
     EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join(" | ").toStdString();
     EXPECT_EQ(stored("Sostavil"), "Петренко П.П.");
+}
 
-    FullFilesystem kept;
-    ASSERT_TRUE(kept.mounted());
-    const QString keptPath = kept.filePath("sartol.conf");
-    ASSERT_TRUE(QFile::copy(iniPath, keptPath));
-    app().setSettingsBackend(std::make_unique<QSettings>(keptPath, QSettings::IniFormat));
-    start();
-    const FullFilesystem::Files unchanged = kept.files();
-    kept.fill();
-    app().settings.Sostavil = "Іваненко І.І.";
-    prompts.clear();
-    Init::SaveSettings();
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.shown()[0].text.contains("No space left on device")) << prompts.shown()[0].text.toStdString();
-    EXPECT_EQ(kept.changesSince(unchanged), "");
+// A disk where the settings are kept, full or with a few pages left (too few for a text of
+// some 12 KB and what writing it takes), is told in the disk's own words, and the settings
+// stay.
+TEST_F(SettingsStoreTest, ADiskWithTooLittleRoomIsToldInItsOwnWords)
+{
+    const QString longName(12000, u'x');
+    for (const qint64 left : {qint64(0), qint64(4096), qint64(12288)}) {
+        SCOPED_TRACE(left);
+        FullFilesystem kept;
+        SKIP_UNLESS_MOUNTED(kept);
+        const QString keptPath = kept.filePath("sartol.conf");
+        app().setSettingsBackend(std::make_unique<QSettings>(keptPath, QSettings::IniFormat));
+        start();
+        app().settings.Sostavil = longName;
+        Init::SaveSettings();
+        const FullFilesystem::Files unchanged = kept.files();
+        kept.fillLeaving(left);
+        app().settings.Sostavil = QString(longName).replace(u'x', u'y');
+        prompts.clear();
+        Init::SaveSettings();
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_TRUE(prompts.shown()[0].text.contains("No space left on device")) << prompts.shown()[0].text.toStdString();
+        EXPECT_EQ(kept.changesSince(unchanged), "");
+        app().setSettingsBackend(std::make_unique<QSettings>(iniPath, QSettings::IniFormat));
+    }
 }
 
 }  // namespace

@@ -87,8 +87,10 @@ TEST_F(SaveWaitWindowTest, SaveAsIn4ShowsTheWindowAndAFailedSaveHidesIt)
     EXPECT_TRUE(wait.events.contains(QStringLiteral("line2: Запись файла Другий.in4")));
     EXPECT_EQ(wait.events.back(), QStringLiteral("hide"));
 
+    // Refused before anything is written: the IN4 text beside it is not begun.
     saveAs(path(QStringLiteral("нема/Квартал.xml")));
-    EXPECT_TRUE(wait.events.contains(QStringLiteral("line2: Запись файла Квартал.tmp")));
+    EXPECT_EQ(wait.events.front(), QStringLiteral("show: Сохранение файла Квартал.xml | Пожалуйста, подождите..."));
+    EXPECT_FALSE(wait.events.contains(QStringLiteral("line2: Запись файла Квартал.tmp")));
     EXPECT_EQ(wait.events.back(), QStringLiteral("hide"));
     EXPECT_FALSE(wait.shown);
 }

@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(FullAndReadOnly, AtomicFileOnARefusingDiskTest,
 
 // A file the user may not write, or one in a folder he may not write, is refused with the
 // system's reason and left as it was, rights included, as a text editor leaves it; one he
-// may write is replaced as ever.
+// may write is replaced as ever. The refusal is known before anything is written.
 TEST_F(AtomicFileTest, ATargetTheUserMayNotWriteIsRefusedWithTheReason)
 {
     const struct {
@@ -204,10 +204,13 @@ TEST_F(AtomicFileTest, ATargetTheUserMayNotWriteIsRefusedWithTheReason)
         ASSERT_TRUE(QFile::setPermissions(target, c.file));
         if (!c.folderWritable) QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         QString error;
+        QString refusal;
         {
             const OrdinaryUser user;
+            refusal = AtomicFile::refusalOf(target);
             error = AtomicFile::writeWhole(target, "new");
         }
+        EXPECT_EQ(refusal, QString::fromUtf8(c.reason));
         OrdinaryUser::shareFolder(m_dir.path());
         EXPECT_EQ(error, QString::fromUtf8(c.reason));
         EXPECT_EQ(contentOf(target), error.isEmpty() ? "new" : "old");

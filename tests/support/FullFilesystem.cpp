@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFiller = QStringLiteral(".filler");
@@ -68,6 +70,14 @@ void FullFilesystem::fill()
     while (filler.write(block) == block.size()) {}
     // A page can be left with less than a block free: take it byte by byte.
     while (filler.write("x", 1) == 1) {}
+}
+
+void FullFilesystem::fillLeaving(qint64 bytes)
+{
+    constexpr qint64 kPage = 4096;
+    fill();
+    QFile filler(filePath(kFiller));
+    filler.resize(std::max<qint64>(0, filler.size() - (bytes + kPage - 1) / kPage * kPage));
 }
 
 void FullFilesystem::makeReadOnly()

@@ -31,6 +31,8 @@ public:
     void refuse(Refusal how);
     // Takes every free block with a filler file, so that the next write fails.
     void fill();
+    // Takes every free block but room for bytes (in whole pages): a disk nearly full.
+    void fillLeaving(qint64 bytes);
     // Remounts the file system read-only.
     void makeReadOnly();
     // Writable again, the filler gone.

@@ -2,8 +2,11 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <pwd.h>
 #include <sys/fsuid.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -22,13 +25,30 @@ gid_t nobodysGroup()
     return entry ? entry->pw_gid : kNobodyFallback;
 }
 
+// The C library's setgroups changes every thread; the call itself, only the calling one.
+void setThreadGroups(const std::vector<gid_t>& groups)
+{
+    ::syscall(SYS_setgroups, groups.size(), groups.data());
+}
+
+std::vector<gid_t> threadGroups()
+{
+    std::vector<gid_t> groups(size_t(std::max(0, ::getgroups(0, nullptr))));
+    groups.resize(size_t(std::max(0, ::getgroups(int(groups.size()), groups.data()))));
+    return groups;
+}
+
 }  // namespace
 
-OrdinaryUser::OrdinaryUser()
+OrdinaryUser::OrdinaryUser() : OrdinaryUser(nobody(), nobodysGroup()) {}
+
+OrdinaryUser::OrdinaryUser(uid_t user, gid_t group, const std::vector<gid_t>& memberOf)
 {
-    if (::geteuid() != 0) return;
-    ::setfsgid(nobodysGroup());
-    ::setfsuid(nobody());
+    if (!canBeAnyone()) return;
+    m_groups = threadGroups();
+    setThreadGroups(memberOf);
+    ::setfsgid(group);
+    ::setfsuid(user);
     m_switched = true;
 }
 
@@ -37,6 +57,12 @@ OrdinaryUser::~OrdinaryUser()
     if (!m_switched) return;
     ::setfsuid(0);
     ::setfsgid(0);
+    setThreadGroups(m_groups);
+}
+
+bool OrdinaryUser::canBeAnyone()
+{
+    return ::geteuid() == 0;
 }
 
 void OrdinaryUser::shareFolder(const QString& folder)

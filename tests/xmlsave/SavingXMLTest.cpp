@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/AppState.h"
 #include "formats/mIOfile.h"
@@ -137,13 +138,14 @@ TEST_F(SavingXMLTest, TheProjectKeepsItsFullBlocksDetachedAfterTheSave)
 
 namespace {
 
-// Records the calls and leaves escaped quotes in a text and in an attribute.
+// Records the calls and leaves escaped quotes in a text and in an attribute; its first
+// pass fails when told to.
 class RecordingPostProcess : public clsXmlPostProcess {
 public:
-    explicit RecordingPostProcess(QStringList& calls) : m_calls(calls) {}
+    RecordingPostProcess(QStringList& calls, bool firstFails) : m_calls(calls), m_firstFails(firstFails) {}
     qint32 firstPass(const QString& fullPath) override
     {
-        m_calls << QStringLiteral("first ") + fullPath;
+        m_calls << fullPath;
         QFile file(fullPath);
         file.open(QIODevice::ReadOnly);
         QByteArray content = file.readAll();
@@ -151,33 +153,55 @@ public:
         content.replace("<ReceiverName />", "<ReceiverName n=\"&quot;\">&quot;Кадастр&quot;</ReceiverName>");
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(content);
-        throw std::runtime_error("first pass failed");
+        if (m_firstFails) throw std::runtime_error("first pass failed");
+        return 0;
     }
     qint32 secondPass(const QString& fullPath) override
     {
-        m_calls << QStringLiteral("second ") + fullPath;
+        m_calls << fullPath;
         return 1;
     }
 
 private:
     QStringList& m_calls;
+    bool m_firstFails;
 };
 
 }  // namespace
 
-// A pass that fails does not stop the other, nor the rest of the save; the save reports it.
+// Both passes run in order on the finished file, before it replaces the earlier one; the
+// quotes they escape are unescaped in texts only.
 TEST_F(SavingXMLTest, ThePostProcessorRunsInOrderAndItsQuotesAreUnescapedInTextsOnly)
 {
     QStringList calls;
-    writer().makePostProcessor = [&] { return std::make_unique<RecordingPostProcess>(calls); };
+    writer().makePostProcessor = [&] { return std::make_unique<RecordingPostProcess>(calls, false); };
     const SavingXML::Outcome outcome = saveDirect();
-    EXPECT_TRUE(outcome.error.contains(QStringLiteral("постобработка файла не выполнена (первая операция: first pass failed)")))
-        << outcome.error.toStdString();
-    const QString file = path(QStringLiteral("Квартал.xml"));
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("first ") + file, QStringLiteral("second ") + file}));
-    const QByteArray written = readFile(file);
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0], calls[1]);
+    EXPECT_EQ(QFileInfo(calls[0]).absolutePath(), folder.path());
+    const QByteArray written = readFile(path(QStringLiteral("Квартал.xml")));
     EXPECT_TRUE(written.contains("<ReceiverName n=\"&quot;\">\"Кадастр\"</ReceiverName>")) << written.constData();
     EXPECT_TRUE(written.endsWith(">\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Квартал.xml")});
+}
+
+// A pass that fails does not stop the other, but the save: the earlier file stays byte for
+// byte (the project, still unsaved, matches it), and the user is told it was the
+// post-processing.
+TEST_F(SavingXMLTest, AFailedPostProcessingLeavesTheEarlierFile)
+{
+    ASSERT_TRUE(saveDirect().ok());
+    const QByteArray earlier = readFile(path(QStringLiteral("Квартал.xml")));
+    QStringList calls;
+    writer().makePostProcessor = [&] { return std::make_unique<RecordingPostProcess>(calls, true); };
+    const SavingXML::Outcome outcome = saveDirect();
+    EXPECT_EQ(calls.size(), 2);
+    EXPECT_EQ(outcome.error, QStringLiteral("Файл %1 не сохранён: постобработка файла не выполнена (первая операция: first "
+                                            "pass failed). Прежний файл оставлен без изменений.")
+                                 .arg(QDir::toNativeSeparators(path(QStringLiteral("Квартал.xml")))));
+    EXPECT_EQ(readFile(path(QStringLiteral("Квартал.xml"))), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Квартал.xml")});
 }
 
 struct AreaUnitCase {

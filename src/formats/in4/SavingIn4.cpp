@@ -99,6 +99,11 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
     const QString textFile = withEnding(fullFilename, m_xmlMode ? QStringLiteral("tmp") : QStringLiteral("in4"));
     const QString finalName = withEnding(fullFilename, m_xmlMode ? QStringLiteral("xml") : QStringLiteral("in4"));
 
+    // A file that cannot be written is known before the text beside it is touched.
+    if (const QString refused = m_xmlMode ? AtomicFile::refusalOf(finalName) : QString(); !refused.isEmpty()) {
+        outcome.error = QStringLiteral("Ошибка записи файла %1: %2").arg(shown(finalName), refused);
+        return outcome;
+    }
     outcome.error = writeTextFile(*project, textFile, fullFilename, outcome);
     if (!outcome.ok()) return outcome;
 
@@ -118,13 +123,23 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
 
 QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome)
 {
+    const QString xmlFile = withEnding(fullFilename, QStringLiteral("xml"));
+    // A failure is named by the file the user saved: the IN4 file, or the XML file the
+    // text lies beside.
+    const auto failed = [&](const QString& reason) {
+        if (!m_xmlMode) return QStringLiteral("Ошибка записи файла %1: %2").arg(shown(textFile), reason);
+        return QStringLiteral("Ошибка записи файла %1: текст IN4 рядом с ним (%2) не записан: %3")
+            .arg(shown(xmlFile), shown(textFile), reason);
+    };
     AtomicFile file(textFile);
-    if (!m_xmlMode) backUpTo(file, fullFilename);
+    if (m_xmlMode)
+        file.setRightsFrom(xmlFile);
+    else
+        backUpTo(file, fullFilename);
     In4TextSink out(file);
-    if (const QString failure = tryWriteText(out, project); !failure.isEmpty())
-        return QStringLiteral("Ошибка записи файла %1: %2").arg(shown(textFile), failure);
+    if (const QString failure = tryWriteText(out, project); !failure.isEmpty()) return failed(failure);
     SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
-    if (const QString failure = out.finish(); !failure.isEmpty()) return failure;
+    if (!out.finish().isEmpty()) return failed(file.errorString());
     if (!file.backupError().isEmpty())
         outcome.warnings << QStringLiteral("Файл %1 записан, но %2.").arg(shown(textFile), file.backupError());
     return {};

@@ -94,8 +94,8 @@ private:
     void writeAdjacentParcels(In4TextSink& out, mProj& project) const;
 
     // The IN4 text written to textFile as it is built (an IN4 file about to be overwritten
-    // backed up first). Empty on success, else why not; a backup that failed is a warning
-    // of the outcome.
+    // backed up first; the text beside an XML file takes that file's rights). Empty on
+    // success, else why not; a backup that failed is a warning of the outcome.
     QString writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome);
 
     SavingXML* m_xmlWriter = nullptr;

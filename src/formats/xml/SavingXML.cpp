@@ -129,21 +129,23 @@ bool printPruned(XmlDoc& doc, const XmlPruneCandidates& candidates, const XmlSpl
 }
 
 // The post-processor may have changed the file; its quotes are then unescaped from what
-// it left there (what the save printed has none to undo).
-bool unescapeQuotesAfterPostProcessor(const QString& path, QString& error)
+// it left there (what the save printed has none to undo). Why that failed, or empty.
+QString unescapeQuotesAfterPostProcessor(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = writeError(path, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
     const QByteArray content = file.readAll();
     file.close();
     const QByteArray unescaped = XmlQuoteUnescape::unescapeTextQuotes(content);
-    if (unescaped == content) return true;
-    const QString reason = AtomicFile::writeWhole(path, unescaped);
-    if (!reason.isEmpty()) error = writeError(path, reason);
-    return reason.isEmpty();
+    if (unescaped == content) return {};
+    return AtomicFile::writeWhole(path, unescaped);
+}
+
+// A post-processing failure is what it is: the file the user saved was not replaced.
+QString notPostProcessed(const QString& path, const QString& reason)
+{
+    const QString kept = QFileInfo::exists(path) ? QStringLiteral(" Прежний файл оставлен без изменений.") : QString();
+    return QStringLiteral("Файл %1 не сохранён: %2.%3").arg(shown(path), reason, kept);
 }
 
 // An element as the user finds it named in the warning: with its parent.
@@ -244,25 +246,32 @@ std::unique_ptr<SavingXmlMetric> SavingXML::completeDocument(mProj& project)
     return metric;
 }
 
-// The save goes on whatever the post-processor does; its failure is the save's error.
-bool SavingXML::runPostProcessor(const QString& xmlFile, QString& error) const
+// The post-processor runs on the finished file before it replaces the earlier one, so that
+// a failure leaves that file as it was. Why it failed, or empty; ran tells whether there
+// was one.
+QString SavingXML::runPostProcessor(const QString& finished, bool& ran) const
 {
     std::unique_ptr<clsXmlPostProcess> processor;
     try {
         processor = makePostProcessor ? makePostProcessor() : nullptr;
     } catch (const std::exception& failure) {
-        error = writeError(xmlFile, QStringLiteral("постобработка файла не выполнена (%1)").arg(QString::fromUtf8(failure.what())));
-        return false;
+        return QStringLiteral("постобработка файла не выполнена (%1)").arg(QString::fromUtf8(failure.what()));
     }
-    if (!processor) return false;
-    if (const QString failed = processor->runOn(xmlFile); !failed.isEmpty()) error = writeError(xmlFile, failed);
-    return true;
+    ran = processor != nullptr;
+    return processor ? processor->runOn(finished) : QString();
 }
 
 SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
 {
     Outcome outcome;
     AtomicFile file(xmlFile);
+    QString postProcessing;
+    file.setLastStep([&](const QString& finished) {
+        bool ran = false;
+        postProcessing = runPostProcessor(finished, ran);
+        if (!postProcessing.isEmpty()) return postProcessing;
+        return ran ? unescapeQuotesAfterPostProcessor(finished) : QString();
+    });
     try {
         const BlocksDetacher detacher(project);
         const std::unique_ptr<SavingXmlMetric> metric = completeDocument(project);
@@ -280,12 +289,11 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
         return outcome;
     }
     if (!file.commit()) {
-        outcome.error = writeError(xmlFile, file.errorString());
+        outcome.error = postProcessing.isEmpty() ? writeError(xmlFile, file.errorString())
+                                                 : notPostProcessed(xmlFile, postProcessing);
         return outcome;
     }
     if (sameFile(xmlFile, project.xmlSourceFile))
         project.xmlSourceParcels = 1;
-    if (runPostProcessor(xmlFile, outcome.error))
-        unescapeQuotesAfterPostProcessor(xmlFile, outcome.error);
     return outcome;
 }

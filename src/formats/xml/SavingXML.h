@@ -19,8 +19,9 @@ class mProj;
 // they were not yet), and its object blocks are detached again. It is printed straight
 // into the file, its empty optional elements left out meanwhile and its point list and
 // polylines printed from the model, so the file's bytes are never held whole in memory; the file then goes through the post-processor, and gets its
-// quotes back if that changed it. The file replaces the target only once complete, so a
-// failed save leaves the earlier file as it was.
+// quotes back if that changed it. The file replaces the target only once complete and
+// post-processed, so a failed save, a failed post-processing included, leaves the earlier
+// file as it was.
 class SavingXML {
 public:
     struct Outcome {
@@ -60,6 +61,7 @@ private:
     // as they are (a file's stand-in metric).
     std::unique_ptr<SavingXmlMetric> completeDocument(mProj& project);
     Outcome writeFile(mProj& project, const QString& xmlFile);
-    // True when a post-processor ran on the file; why it failed goes to error.
-    bool runPostProcessor(const QString& xmlFile, QString& error) const;
+    // Runs the post-processor on the finished file; why it failed, or empty. ran tells
+    // whether there was one.
+    QString runPostProcessor(const QString& finished, bool& ran) const;
 };

@@ -4,7 +4,8 @@
 #include <QtGlobal>
 
 // The post-processor every saved XML file of the program goes through: two operations,
-// always run in this order on the finished file, each given its full path. Callers rely
+// always run in this order on the finished file, each given its full path (for an
+// exchange file, the finished file beside the one it replaces once both have run). Callers rely
 // on nothing they return or change. This default leaves the file as it is; a site that
 // needs its own treatment of the files derives from it.
 class clsXmlPostProcess {

@@ -15,6 +15,7 @@
 
 #include "platform/io/ChosenLinks.h"
 #include "platform/io/FileNameLimit.h"
+#include "platform/io/FileRights.h"
 
 namespace {
 
@@ -47,14 +48,6 @@ const QString& linkRefusal()
 {
     static const QString text = QStringLiteral("это символическая ссылка, запись через неё не выполняется");
     return text;
-}
-
-// A new file is as readable as the user's other files; a replaced one keeps its rights.
-mode_t modeFor(const QString& path)
-{
-    struct stat info {};
-    if (::stat(encoded(path).constData(), &info) == 0) return info.st_mode & 07777;
-    return 0644;
 }
 
 QString randomSuffix()
@@ -90,6 +83,62 @@ bool writeAll(int fd, const char* data, qint64 size)
         size -= written;
     }
     return true;
+}
+
+bool mayWrite(const QString& path, int how = W_OK)
+{
+    return ::faccessat(AT_FDCWD, encoded(path).constData(), how, AT_EACCESS) == 0;
+}
+
+// The reason target cannot be written, or empty; path becomes the file written: the
+// target, or where the user's link at it leads.
+QString refusalFor(const QString& target, QString& path)
+{
+    path = target;
+    if (target.isEmpty()) return QStringLiteral("не задано имя файла");
+    if (AtomicFile::isLink(target)) {
+        if (!ChosenLinks::holds(target)) return linkRefusal();
+        path = ChosenLinks::resolved(target);
+        if (path.isEmpty()) return systemReason(ELOOP);
+    }
+    const QFileInfo info(path);
+    if (info.isDir()) return QStringLiteral("это папка");
+    if (info.exists() && !mayWrite(path)) return systemReason(errno);
+    // The new content is made beside the file.
+    if (!mayWrite(info.absolutePath(), W_OK | X_OK)) return systemReason(errno);
+    return {};
+}
+
+// Every byte from in to out, counted in total; errno of the call that failed, or 0.
+int copyAll(int in, int out, off_t& total)
+{
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(in, chunk.data(), size_t(chunk.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) return 0;
+        if (!writeAll(out, chunk.constData(), got)) return errno;
+        total += got;
+    }
+}
+
+// The content of the file at from written over the file at to, which stays the same file
+// (its owner, group, mode and other names) and only changes its bytes. The reason of a
+// failure, or empty.
+QString overwrite(const QString& from, const QString& to)
+{
+    const int in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return systemReason(errno);
+    const int out = ::open(encoded(to).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    int code = out < 0 ? errno : 0;
+    off_t total = 0;
+    if (code == 0) code = copyAll(in, out, total);
+    if (code == 0 && ::ftruncate(out, total) != 0) code = errno;
+    if (code == 0 && ::fsync(out) != 0) code = errno;
+    if (out >= 0 && ::close(out) != 0 && code == 0) code = errno;
+    ::close(in);
+    return code == 0 ? QString() : systemReason(code);
 }
 
 // The rename itself lives in the folder's entry; syncing the folder keeps it over a crash.
@@ -153,7 +202,7 @@ void AtomicFile::discard()
     m_temporary.clear();
 }
 
-QIODevice* AtomicFile::device()
+QFileDevice* AtomicFile::device()
 {
     if (m_fd < 0) return nullptr;
     if (!m_device) {
@@ -163,20 +212,10 @@ QIODevice* AtomicFile::device()
     return m_device.get();
 }
 
-QString AtomicFile::refusal()
+QString AtomicFile::refusalOf(const QString& target)
 {
-    m_path = m_target;
-    if (m_target.isEmpty()) return QStringLiteral("не задано имя файла");
-    if (isLink(m_target)) {
-        if (!ChosenLinks::holds(m_target)) return linkRefusal();
-        m_path = ChosenLinks::resolved(m_target);
-        if (m_path.isEmpty()) return systemReason(ELOOP);
-    }
-    const QFileInfo info(m_path);
-    if (info.isDir()) return QStringLiteral("это папка");
-    if (info.exists() && ::faccessat(AT_FDCWD, encoded(m_path).constData(), W_OK, AT_EACCESS) != 0)
-        return systemReason(errno);
-    return {};
+    QString path;
+    return refusalFor(target, path);
 }
 
 bool AtomicFile::open()
@@ -185,16 +224,19 @@ bool AtomicFile::open()
     m_error.clear();
     m_backupError.clear();
     m_written = 0;
-    if (const QString refused = refusal(); !refused.isEmpty()) return fail(refused);
+    m_inPlace = false;
+    if (const QString refused = refusalFor(m_target, m_path); !refused.isEmpty()) return fail(refused);
     if (injected(Stage::Open)) return failWith(EACCES);
-    return createTemporary();
+    m_like = FileRights::of(m_rightsFrom.isEmpty() ? m_path : m_rightsFrom);
+    return createTemporary() && takeRights();
 }
 
 bool AtomicFile::createTemporary()
 {
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
         const QString name = temporaryNameFor(m_path);
-        m_fd = ::open(encoded(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        m_fd = ::open(encoded(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                      FileRights::creationMode(m_like));
         if (m_fd >= 0) {
             m_temporary = name;
             return true;
@@ -202,6 +244,16 @@ bool AtomicFile::createTemporary()
         if (errno != EEXIST) return failWith(errno);
     }
     return failWith(EEXIST);
+}
+
+bool AtomicFile::takeRights()
+{
+    if (!m_like) return true;
+    if (!m_rightsFrom.isEmpty()) return FileRights::takeAsCompanion(m_fd, *m_like) || failWith(errno);
+    // Someone else's file cannot be given back to him: it is written in place, and the
+    // temporary file stays private meanwhile.
+    m_inPlace = !FileRights::takeOwnerAndGroup(m_fd, *m_like);
+    return m_inPlace || FileRights::takeMode(m_fd, m_like->st_mode) || failWith(errno);
 }
 
 bool AtomicFile::write(const char* data, qint64 size)
@@ -224,16 +276,18 @@ bool AtomicFile::commit()
     if (injected(Stage::Sync)) return failWith(EIO);
     if (m_sync && ::fsync(m_fd) != 0) return failWith(errno);
     if (!closeTemporary()) return false;
+    if (m_lastStep) {
+        if (const QString reason = m_lastStep(m_temporary); !reason.isEmpty()) return fail(reason);
+    }
     // The target may have turned into a link while we wrote.
     if (isLink(m_path)) return fail(linkRefusal());
     if (injected(Stage::Rename)) return failWith(EACCES);
-    return moveIntoPlace();
+    return m_inPlace ? writeInPlace() : moveIntoPlace();
 }
 
 bool AtomicFile::closeTemporary()
 {
     m_device.reset();
-    if (::fchmod(m_fd, modeFor(m_path)) != 0) return failWith(errno);
     const int fd = m_fd;
     m_fd = -1;
     // Some file systems (NFS) report a failed write only here.
@@ -250,11 +304,46 @@ bool AtomicFile::moveIntoPlace()
     return true;
 }
 
+bool AtomicFile::writeInPlace()
+{
+    bool transient = false;
+    const QString aside = oldContentAside(transient);
+    if (aside.isEmpty()) return false;
+    if (const QString reason = overwrite(m_temporary, m_path); !reason.isEmpty())
+        return fail(QStringLiteral("%1; прежнее содержимое файла сохранено в %2").arg(reason, QDir::toNativeSeparators(aside)));
+    if (transient) ::unlink(encoded(aside).constData());
+    discard();
+    return true;
+}
+
+QString AtomicFile::oldContentAside(bool& transient)
+{
+    const QString own = QFileInfo(m_path).canonicalFilePath();
+    const bool backupHoldsIt = !m_backup.isEmpty() && QFileInfo(m_backupSource).canonicalFilePath() == own;
+    if (!backupHoldsIt) backUpTarget();
+    transient = !backupHoldsIt;
+    const QString aside = backupHoldsIt ? m_backup : temporaryNameFor(m_path);
+    if (const QString reason = backUp(m_path, aside); !reason.isEmpty()) {
+        fail(QStringLiteral("копия прежнего содержимого %1 не создана: %2; файл оставлен как был")
+                 .arg(QDir::toNativeSeparators(aside), reason));
+        return {};
+    }
+    return aside;
+}
+
 void AtomicFile::backUpTarget()
 {
     if (m_backup.isEmpty() || !QFileInfo(m_backupSource).isFile()) return;
-    if (const QString reason = copyWhole(m_backupSource, m_backup); !reason.isEmpty())
+    if (const QString reason = backUp(m_backupSource, m_backup); !reason.isEmpty())
         m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(QDir::toNativeSeparators(m_backup), reason);
+}
+
+// A backup takes the rights of the file it copies, whatever an older one had.
+QString AtomicFile::backUp(const QString& source, const QString& backup)
+{
+    AtomicFile out(backup);
+    out.setRightsFrom(source);
+    return copyInto(source, out);
 }
 
 QString AtomicFile::writeWhole(const QString& path, const QByteArray& bytes, bool syncToDisk)
@@ -267,9 +356,14 @@ QString AtomicFile::writeWhole(const QString& path, const QByteArray& bytes, boo
 
 QString AtomicFile::copyWhole(const QString& source, const QString& target)
 {
+    AtomicFile out(target);
+    return copyInto(source, out);
+}
+
+QString AtomicFile::copyInto(const QString& source, AtomicFile& out)
+{
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-    AtomicFile out(target);
     if (!out.open()) return out.errorString();
     QByteArray chunk;
     while (!in.atEnd()) {

@@ -7,6 +7,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <sys/stat.h>
 
 // The one way the program writes a file. The bytes go to a temporary file beside the
 // target; only when every write, the flush, the sync to the disk and the close have
@@ -23,6 +26,14 @@
 // redirect a write into another folder; only a link the user chose (ChosenLinks) is
 // followed: the file it leads to is replaced, and the link stays. The temporary name fits
 // the file system's limit on a name for every target name that fits it.
+//
+// What is written is never more readable than what it replaces (FileRights): a new file
+// gets what the user's umask gives, a replaced one keeps its mode, owner and group, a
+// companion (setRightsFrom) takes those of the file it belongs to. A file that is someone
+// else's (a colleague's in a group folder) cannot be given away to him again, so it is
+// written in place instead, and stays his: the new content is complete on the disk and
+// the old one copied aside (the backup, or a hidden copy beside it) before its first byte
+// is overwritten; a failure then names the copy that holds the old content.
 //
 // Usage: open(), write() as often as needed (a large file streams through), commit().
 // Destroying an uncommitted writer discards the temporary file.
@@ -48,6 +59,17 @@ public:
         m_backup = std::move(backup);
     }
 
+    // The file this one belongs to (a backup's original, the XML file beside its IN4 text,
+    // the image beside its world file): its owner, group and mode are taken, never wider
+    // than its own. While it is not there yet, the new file gets what the umask gives.
+    void setRightsFrom(QString principal) { m_rightsFrom = std::move(principal); }
+
+    // A last step on the complete temporary file (its full name given) before it replaces
+    // the target: a post-processor. A reason it returns fails the commit, and the target
+    // stays as it was.
+    using LastStep = std::function<QString(const QString& temporaryPath)>;
+    void setLastStep(LastStep step) { m_lastStep = std::move(step); }
+
     // Whether the file is synced to the disk before it replaces the target (it is unless
     // told otherwise). A writer of a folder of many small files at once (a catalogue
     // export) would crawl with a sync per file and may skip it: each file is still complete
@@ -59,8 +81,9 @@ public:
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
     bool commit();
     // The open temporary file, for writers that stream into a device (image encoders);
-    // null unless open. What they write is committed or discarded like the rest.
-    QIODevice* device();
+    // null unless open. What they write is committed or discarded like the rest, and why
+    // a write failed is its error.
+    QFileDevice* device();
     // The open temporary file's name, for a writer that opens a file by its name itself
     // (dxflib); empty unless open. The file is committed or discarded like the rest.
     const QString& temporaryPath() const { return m_temporary; }
@@ -81,6 +104,10 @@ public:
     // Copies source to target the same way (a backup replaces an older one only when it
     // is complete). The reason of a failure, or empty.
     static QString copyWhole(const QString& source, const QString& target);
+    // Why target cannot be written (a link not chosen, a folder, a file or a folder the
+    // user may not write, a read-only disk), or empty: what open() would refuse, for a
+    // writer of several files to check every one before it writes the first.
+    static QString refusalOf(const QString& target);
     // True when path exists as a symbolic link, whether or not it points anywhere.
     static bool isLink(const QString& path);
     // True when anything has the name: a file, a folder, or a link, whether or not it leads
@@ -94,22 +121,34 @@ private:
     bool fail(const QString& reason);
     bool failWith(int code);
     bool injected(Stage stage);
-    // The reason the target cannot be replaced, or empty; sets the path written.
-    QString refusal();
     bool createTemporary();
+    bool takeRights();
     bool closeTemporary();
     bool moveIntoPlace();
+    bool writeInPlace();
+    // The copy of the old content an in-place write keeps until it is done: the backup
+    // asked for, or a hidden one beside the target. Empty (and the error set) when none
+    // could be made; transient tells which.
+    QString oldContentAside(bool& transient);
     void backUpTarget();
+    static QString backUp(const QString& source, const QString& backup);
+    static QString copyInto(const QString& source, AtomicFile& out);
 
     QString m_target;
     QString m_path;
     QString m_temporary;
     QString m_backupSource;
     QString m_backup;
+    QString m_rightsFrom;
+    LastStep m_lastStep;
     QString m_error;
     QString m_backupError;
     int m_fd = -1;
     std::unique_ptr<QFile> m_device;
     qint64 m_written = 0;
     bool m_sync = true;
+    // The rights the file takes: of the target it replaces or the file it belongs to.
+    std::optional<struct stat> m_like;
+    // The target is someone else's: its content is written in place, not replaced.
+    bool m_inPlace = false;
 };

@@ -236,7 +236,9 @@ QString RasterImage::save(const QString& path) const
     AtomicFile file(path);
     if (!file.open()) return file.errorString();
     QImageWriter writer(file.device(), format);
-    if (!writer.write(m_image)) return writer.errorString();
+    // An encoder that could not write says only "Unknown error"; the file knows why.
+    if (!writer.write(m_image))
+        return file.device()->error() != QFileDevice::NoError ? file.device()->errorString() : writer.errorString();
     if (!file.commit()) return file.errorString();
     return {};
 }

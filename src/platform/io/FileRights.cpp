@@ -1,0 +1,66 @@
+#include "platform/io/FileRights.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+namespace FileRights {
+
+namespace {
+
+constexpr mode_t kRightsBits = 07777;
+constexpr mode_t kPrivate = 0600;
+constexpr mode_t kForEveryReader = 0666;
+
+std::optional<struct stat> openFile(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::nullopt;
+    return info;
+}
+
+// A change of group alone, for a file the user owns.
+bool takeGroup(int fd, gid_t group)
+{
+    const std::optional<struct stat> own = openFile(fd);
+    if (own && own->st_gid == group) return true;
+    return ::fchown(fd, uid_t(-1), group) == 0;
+}
+
+}  // namespace
+
+std::optional<struct stat> of(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return info;
+}
+
+mode_t creationMode(const std::optional<struct stat>& like)
+{
+    return like ? kPrivate : kForEveryReader;
+}
+
+bool takeOwnerAndGroup(int fd, const struct stat& like)
+{
+    const std::optional<struct stat> own = openFile(fd);
+    if (own && own->st_uid == like.st_uid && own->st_gid == like.st_gid) return true;
+    return ::fchown(fd, like.st_uid, like.st_gid) == 0;
+}
+
+bool takeAsCompanion(int fd, const struct stat& like)
+{
+    mode_t mode = like.st_mode & kRightsBits;
+    if (!takeOwnerAndGroup(fd, like) && !takeGroup(fd, like.st_gid)) mode &= ~mode_t(S_IRWXG);
+    return takeMode(fd, mode);
+}
+
+bool takeMode(int fd, mode_t mode)
+{
+    mode &= kRightsBits;
+    const std::optional<struct stat> own = openFile(fd);
+    if (own && (own->st_mode & kRightsBits) == mode) return true;
+    return ::fchmod(fd, mode) == 0;
+}
+
+}  // namespace FileRights

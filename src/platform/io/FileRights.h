@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include <sys/stat.h>
+
+// The owner, group and mode a written file takes, so that a save never makes a file more
+// readable than what it replaces. A file that replaces another keeps the other's owner,
+// group and mode; a file that belongs to another (a backup, the IN4 text beside an XML
+// file, a world file beside its image) takes that file's, never wider; a new file is
+// created for every reader (0666) and the user's umask takes away what he keeps private,
+// as with every other program's new files.
+namespace FileRights {
+
+// The rights of the file at path; none when nothing is there.
+std::optional<struct stat> of(const QString& path);
+
+// The mode a file is created with before it takes the rights of like: private until
+// then, or, with nothing to take them from, what the umask leaves of 0666.
+mode_t creationMode(const std::optional<struct stat>& like);
+
+// Gives the open file the owner and group of like. An ordinary user may give a file he
+// owns any group he belongs to, but never give it away: false (errno set) when like is
+// someone else's or of a group he is not in, and the file keeps its own.
+bool takeOwnerAndGroup(int fd, const struct stat& like);
+
+// For a file that belongs to like: its owner and group as far as the user may give them,
+// and its mode; where the group cannot be given, the group's rights are left out, so that
+// no group reads what like's group alone could. False (errno set) when the mode could not
+// be set.
+bool takeAsCompanion(int fd, const struct stat& like);
+
+// Gives the open file the mode (after its owner and group: a change of owner clears the
+// set-id bits). False (errno set) when it could not be set.
+bool takeMode(int fd, mode_t mode);
+
+}  // namespace FileRights

@@ -1,0 +1,204 @@
+#include "platform/io/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "support/FileOwnership.h"
+#include "support/FullFilesystem.h"
+#include "support/OrdinaryUser.h"
+#include "support/Umask.h"
+
+namespace {
+
+using namespace TestAccounts;
+
+QByteArray bytesAt(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void give(const QString& path, uid_t owner, gid_t group, mode_t mode)
+{
+    ASSERT_TRUE(FileOwnership::give(path, owner, group, mode)) << path.toStdString();
+}
+
+bool written(const QString& target, const QByteArray& bytes, const QString& backup, QString& error)
+{
+    AtomicFile file(target);
+    if (!backup.isEmpty()) file.setBackup(target, backup);
+    const bool done = file.open() && file.write(bytes) && file.commit();
+    error = file.errorString();
+    return done;
+}
+
+// Every file in the folder, hidden ones too.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+class AtomicFileRightsTest : public ::testing::Test {
+protected:
+    void SetUp() override { OrdinaryUser::shareFolder(m_dir.path()); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+// A new file gets what the user's umask leaves of the rights for every reader, as every
+// program's new files do: a user who keeps his files private gets a private file.
+TEST_F(AtomicFileRightsTest, ANewFileTakesWhatTheUmaskGives)
+{
+    const struct {
+        mode_t umask;
+        mode_t mode;
+    } cases[] = {{077, 0600}, {027, 0640}, {022, 0644}, {002, 0664}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.umask);
+        const QString target = path("new.in4");
+        QFile::remove(target);
+        QString error;
+        {
+            const Umask mask(c.umask);
+            const OrdinaryUser user;
+            ASSERT_TRUE(written(target, "new", {}, error)) << error.toStdString();
+        }
+        EXPECT_EQ(FileOwnership::of(target).mode, c.mode);
+    }
+}
+
+// A replaced file keeps its mode whatever the umask; its backup and a file that belongs to
+// it take that mode too, however readable an older one was.
+TEST_F(AtomicFileRightsTest, AReplacedFileKeepsItsModeAndWhatBelongsToItTakesIt)
+{
+    const Umask mask(022);
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664)}) {
+        SCOPED_TRACE(mode);
+        const OrdinaryUser user;
+        for (const char* name : {"a.in4", "a.bak", "a.tmp"}) {
+            QFile::remove(path(name));
+            ASSERT_TRUE(AtomicFile::writeWhole(path(name), "old").isEmpty());
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(path("a.in4")).constData(), mode), 0);
+        QString error;
+        ASSERT_TRUE(written(path("a.in4"), "new", path("a.bak"), error)) << error.toStdString();
+        AtomicFile companion(path("a.tmp"));
+        companion.setRightsFrom(path("a.in4"));
+        ASSERT_TRUE(companion.open() && companion.write("text") && companion.commit());
+
+        EXPECT_EQ(FileOwnership::of(path("a.in4")).mode, mode);
+        EXPECT_EQ(FileOwnership::of(path("a.bak")).mode, mode);
+        EXPECT_EQ(FileOwnership::of(path("a.tmp")).mode, mode);
+        EXPECT_EQ(bytesAt(path("a.bak")), "old");
+    }
+}
+
+// Files shared in a group folder (no set-group-id on it), saved by a member of the group:
+// a colleague's file stays his, in his group, the same file; the saver's own file keeps
+// the shared group rather than taking the saver's. The backup is readable by the same group.
+TEST_F(AtomicFileRightsTest, AFileInAGroupFolderKeepsItsOwnerAndGroup)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    const QString folder = path("group");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    give(folder, colleague, sharedGroup, 0775);
+    const struct {
+        const char* whose;
+        uid_t owner;
+        mode_t mode;
+        bool sameFile;
+    } cases[] = {{"a colleague's", colleague, 0664, true}, {"the saver's own", member, 0660, false}};
+    for (const auto& c : cases) {
+        for (const bool withBackup : {true, false}) {
+            SCOPED_TRACE(std::string(c.whose) + (withBackup ? ", with a backup" : ", without one"));
+            const QString target = folder + "/a.in4";
+            const QString backup = withBackup ? folder + "/a.bak" : QString();
+            for (const QString& old : {target, folder + "/a.bak"}) QFile::remove(old);
+            ASSERT_TRUE(AtomicFile::writeWhole(target, "old").isEmpty());
+            give(target, c.owner, sharedGroup, c.mode);
+            const FileOwnership before = FileOwnership::of(target);
+            QString error;
+            {
+                const OrdinaryUser saver(member, membersOwnGroup, {sharedGroup});
+                ASSERT_TRUE(written(target, "new", backup, error)) << error.toStdString();
+            }
+            const FileOwnership after = FileOwnership::of(target);
+            EXPECT_EQ(bytesAt(target), "new");
+            EXPECT_EQ(after.owner, c.owner);
+            EXPECT_EQ(after.group, sharedGroup);
+            EXPECT_EQ(after.mode, c.mode);
+            EXPECT_EQ(after.inode == before.inode, c.sameFile);
+            if (withBackup) {
+                EXPECT_EQ(bytesAt(backup), "old");
+                EXPECT_EQ(FileOwnership::of(backup).group, sharedGroup);
+                EXPECT_EQ(FileOwnership::of(backup).mode, c.mode);
+            }
+            EXPECT_EQ(entries(folder), withBackup ? QStringList({"a.bak", "a.in4"}) : QStringList{"a.in4"});
+        }
+    }
+}
+
+// A colleague's file written in place on a disk that fills during that write: the message
+// says why and names the copy holding the old content, which is whole.
+TEST(AtomicFileInPlaceTest, AFailedWriteInPlaceNamesTheCopyOfTheOldContent)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    const QByteArray old(4096, 'o');
+    const QByteArray fresh(48 * 1024, 'n');
+    for (const bool withBackup : {true, false}) {
+        SCOPED_TRACE(withBackup ? "with a backup" : "without one");
+        FullFilesystem disk(QStringLiteral("256k"));
+        SKIP_UNLESS_MOUNTED(disk);
+        const QString folder = disk.filePath("group");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        give(folder, colleague, sharedGroup, 0775);
+        const QString target = folder + "/a.in4";
+        ASSERT_TRUE(AtomicFile::writeWhole(target, old).isEmpty());
+        give(target, colleague, sharedGroup, 0664);
+        // Room for the new content beside the file and the copy of the old, and a little more.
+        disk.fillLeaving(fresh.size() + old.size() + 4 * 4096);
+        QString error;
+        {
+            const OrdinaryUser saver(member, membersOwnGroup, {sharedGroup});
+            EXPECT_FALSE(written(target, fresh, withBackup ? folder + "/a.bak" : QString(), error));
+        }
+        EXPECT_TRUE(error.startsWith("No space left on device")) << error.toStdString();
+        QStringList copies = entries(folder);
+        copies.removeOne("a.in4");
+        ASSERT_EQ(copies.size(), 1) << copies.join(", ").toStdString();
+        const QString copy = folder + "/" + copies.first();
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(copy))) << error.toStdString();
+        EXPECT_EQ(bytesAt(copy), old);
+        EXPECT_EQ(FileOwnership::of(target).owner, colleague);
+    }
+}
+
+// A last step on the finished temporary file (a post-processor) sees the whole content;
+// what it changes is what replaces the target, and when it fails the target stays as it was.
+TEST_F(AtomicFileRightsTest, ALastStepRunsBeforeTheTargetIsReplaced)
+{
+    const QString target = path("a.xml");
+    ASSERT_TRUE(AtomicFile::writeWhole(target, "old").isEmpty());
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails);
+        AtomicFile file(target);
+        QByteArray seen;
+        file.setLastStep([&](const QString& temporary) {
+            seen = bytesAt(temporary);
+            if (fails) return QStringLiteral("the step failed");
+            return AtomicFile::writeWhole(temporary, seen + " processed");
+        });
+        const bool done = file.open() && file.write("new") && file.commit();
+        EXPECT_EQ(done, !fails);
+        EXPECT_EQ(seen, "new");
+        EXPECT_EQ(file.errorString(), fails ? "the step failed" : "");
+        EXPECT_EQ(bytesAt(target), fails ? "old" : "new processed");
+        EXPECT_EQ(entries(m_dir.path()), QStringList{"a.xml"});
+    }
+}
+
+}  // namespace
