@@ -86,6 +86,62 @@ bool writeLargeWorkbook(const QString& path, int sheets, qint64 rows, const QByt
     return writeWorkbook(path, large);
 }
 
+// The attributes of an element, named a0, a1, ... each with a value of one digit.
+QByteArray attributes(int count)
+{
+    QByteArray list;
+    for (int i = 0; i < count; ++i) list += " a" + QByteArray::number(i) + "=\"1\"";
+    return list;
+}
+
+// A row of `cells` numbers from the last column to the first.
+QByteArray backwardsRow(int cells)
+{
+    QByteArray row = "<row>";
+    for (int column = cells; column >= 1; --column)
+        row += "<c r=\"" + CellRef{1, column}.text().toLatin1() + "\"><v>" + QByteArray::number(column) + "</v></c>";
+    return row + "</row>";
+}
+
+struct Opening {
+    bool opened = false;
+    QString error;
+    double seconds = 0;  // processor time
+    double rise = 0;     // resident memory at the peak over that before, in bytes
+};
+
+Opening openMeasured(const QString& file, const WorkbookLimits& limits = {})
+{
+    Opening opening;
+    const double before = ResidentMemory::startPeak();
+    const double start = BenchTiming::cpuSeconds();
+    opening.opened = Workbook::open(file, &opening.error, limits) != nullptr;
+    opening.seconds = BenchTiming::cpuSeconds() - start;
+    opening.rise = ResidentMemory::peak() - before;
+    return opening;
+}
+
+// The file is read (no refusal given) or refused for that reason, within two seconds of
+// processor time and 200 MB.
+void expectReadOrRefusedQuickly(const QString& file, const char* refusal, const WorkbookLimits& limits = {})
+{
+    const Opening opening = openMeasured(file, limits);
+    EXPECT_EQ(opening.opened, !refusal) << opening.error.toStdString();
+    EXPECT_TRUE(!refusal || opening.error.contains(QString::fromUtf8(refusal))) << opening.error.toStdString();
+    EXPECT_LT(opening.seconds, 2.0);
+    EXPECT_LT(opening.rise, 200 << 20) << opening.rise / 1e6 << " MB";
+}
+
+// The memory the budget of a sheet tallies for the sheet.
+qint64 tallied(const LargeSheet& sheet)
+{
+    const qint64 unbounded = std::numeric_limits<qint64>::max();
+    XmlPartBudget budget("c", {unbounded, unbounded}, WorksheetReader::keptElements());
+    const QByteArray part = sheet.head + sheet.unit.repeated(sheet.repeat) + sheet.tail;
+    budget.take(part.constData(), part.size());
+    return budget.memory();
+}
+
 double firstCell(const Worksheet* sheet)
 {
     return sheet ? sheet->value({1, 1}).toNumber() : -1;
@@ -139,11 +195,8 @@ TEST_F(HostileWorkbooks, TheSheetsReadShareTheWorkbooksBudget)
 {
     const LargeSheet large = rowsOf(kFourNumbers, 10000);
     ASSERT_TRUE(writeWorkbook(path(QStringLiteral("four.xlsx")), {large, large, large, large}));
-    XmlPartBudget budget("c", {qint64(1) << 40, qint64(1) << 40}, WorksheetReader::keptElements());
-    const QByteArray part = large.head + large.unit.repeated(large.repeat) + large.tail;
-    budget.take(part.constData(), part.size());
     WorkbookLimits limits;
-    limits.maxMemory = budget.memory() * 5 / 2;
+    limits.maxMemory = tallied(large) * 5 / 2;
     QString error;
     const std::unique_ptr<Workbook> book = Workbook::open(path(QStringLiteral("four.xlsx")), &error, limits);
     ASSERT_TRUE(book) << error.toStdString();
@@ -166,41 +219,6 @@ TEST_F(HostileWorkbooks, StatedSizesAreCheckedBeforeAnythingIsUnpacked)
     EXPECT_TRUE(error.contains(QStringLiteral("слишком велика"))) << error.toStdString();
     EXPECT_LT(ResidentMemory::peak() - before, 16 << 20);
     EXPECT_LT(clock.elapsed(), 1000);
-}
-
-// The attributes of an element, named a0, a1, ... each with a value of one digit.
-QByteArray attributes(int count)
-{
-    QByteArray list;
-    for (int i = 0; i < count; ++i) list += " a" + QByteArray::number(i) + "=\"1\"";
-    return list;
-}
-
-// A row of `cells` numbers from the last column to the first.
-QByteArray backwardsRow(int cells)
-{
-    QByteArray row = "<row>";
-    for (int column = cells; column >= 1; --column)
-        row += "<c r=\"" + CellRef{1, column}.text().toLatin1() + "\"><v>" + QByteArray::number(column) + "</v></c>";
-    return row + "</row>";
-}
-
-struct Opening {
-    bool opened = false;
-    QString error;
-    double seconds = 0;  // processor time
-    double rise = 0;     // resident memory at the peak over that before, in bytes
-};
-
-Opening openMeasured(const QString& file, const WorkbookLimits& limits = {})
-{
-    Opening opening;
-    const double before = ResidentMemory::startPeak();
-    const double start = BenchTiming::cpuSeconds();
-    opening.opened = Workbook::open(file, &opening.error, limits) != nullptr;
-    opening.seconds = BenchTiming::cpuSeconds() - start;
-    opening.rise = ResidentMemory::peak() - before;
-    return opening;
 }
 
 // Workbooks of a few hundred kilobytes whose sheet unfolds to millions of cells are refused
@@ -227,11 +245,7 @@ TEST_F(HostileWorkbooks, MillionsOfCellsAreRefusedWhileTheSheetIsUnpacked)
         EXPECT_LT(QFileInfo(file).size(), 1 << 20);
         WorkbookLimits limits;
         if (c.maxMemory) limits.maxMemory = c.maxMemory;
-        const Opening opening = openMeasured(file, limits);
-        EXPECT_FALSE(opening.opened);
-        EXPECT_TRUE(opening.error.contains(QString::fromUtf8(c.reason))) << opening.error.toStdString();
-        EXPECT_LT(opening.seconds, 2.0);
-        EXPECT_LT(opening.rise, 200 << 20) << opening.rise / 1e6 << " MB";
+        expectReadOrRefusedQuickly(file, c.reason, limits);
     }
 }
 
@@ -258,11 +272,7 @@ TEST_F(HostileWorkbooks, ColumnSpansAndAttributeHeavyRowsAreReadOrRefusedQuickly
         const QString file = path(QString::fromLatin1(c.name));
         ASSERT_TRUE(writeWorkbook(file, {c.sheet}));
         EXPECT_LT(QFileInfo(file).size(), c.maxFileBytes);
-        const Opening opening = openMeasured(file);
-        EXPECT_EQ(opening.opened, !c.refusal) << opening.error.toStdString();
-        EXPECT_TRUE(!c.refusal || opening.error.contains(QString::fromUtf8(c.refusal))) << opening.error.toStdString();
-        EXPECT_LT(opening.seconds, 2.0);
-        EXPECT_LT(opening.rise, 200 << 20) << opening.rise / 1e6 << " MB";
+        expectReadOrRefusedQuickly(file, c.refusal);
     }
 }
 
@@ -293,14 +303,11 @@ TEST_F(HostileWorkbooks, TheBudgetErrsHighForEveryKindOfContent)
         SCOPED_TRACE(c.name);
         const QString file = path(QStringLiteral("budget.xlsx"));
         ASSERT_TRUE(writeWorkbook(file, {c.sheet}));
-        XmlPartBudget budget("c", {wide.maxMemory, wide.maxMemory}, WorksheetReader::keptElements());
-        const QByteArray part = c.sheet.head + c.sheet.unit.repeated(c.sheet.repeat) + c.sheet.tail;
-        budget.take(part.constData(), part.size());
+        const qint64 tally = tallied(c.sheet);
         const Opening opening = openMeasured(file, wide);
         EXPECT_TRUE(opening.opened) << opening.error.toStdString();
-        EXPECT_LT(opening.rise, budget.memory()) << opening.rise / 1e6 << " MB of " << budget.memory() / 1e6;
-        EXPECT_LT(opening.seconds * double(limit) / double(budget.memory()), 8.0)
-            << opening.seconds << " s for " << budget.memory() / 1e6 << " MB";
+        EXPECT_LT(opening.rise, tally) << opening.rise / 1e6 << " MB of " << tally / 1e6;
+        EXPECT_LT(opening.seconds * double(limit) / double(tally), 8.0) << opening.seconds << " s for " << tally / 1e6 << " MB";
     }
 }
 
