@@ -57,11 +57,11 @@ struct Opened {
 };
 
 // The wait window shows how far the reading got and takes Esc; it is gone before the user
-// is told anything.
+// is told anything. The workbook is the one just chosen, so its name, which would not fit
+// the window, is not repeated.
 Opened openWithProgress(const QString& path)
 {
-    WaitProgress progress(app().waitWindow(), QStringLiteral("Чтение книги ") + QFileInfo(path).fileName(),
-                          WaitProgress::Cancel::Offered);
+    WaitProgress progress(app().waitWindow(), QStringLiteral("Чтение книги Excel"), WaitProgress::Cancel::Offered);
     Opened opened;
     opened.workbook = Workbook::open(path, &opened.error, {}, {progress.report(), [&progress] { return progress.cancelled(); }});
     opened.cancelled = !opened.workbook && progress.cancelled();

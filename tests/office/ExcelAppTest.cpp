@@ -150,7 +150,7 @@ TEST_F(ExcelAppTest, AReadShowsItsProgressAndEscStopsIt)
         const ExcelApp::Attached attached = ExcelApp::attach(ExcelApp::Access::Read);
         app().setWaitWindow(nullptr);
 
-        EXPECT_EQ(wait.events.value(0), QStringLiteral("show: Чтение книги large.xlsx | Пожалуйста, подождите..."));
+        EXPECT_EQ(wait.events.value(0), QStringLiteral("show: Чтение книги Excel | Пожалуйста, подождите..."));
         EXPECT_EQ(wait.events.value(wait.events.size() - 1), QStringLiteral("hide"));
         const QList<int> percents = wait.percents();
         EXPECT_GT(percents.size(), 3) << wait.events.join(u'\n').toStdString();
