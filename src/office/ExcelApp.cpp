@@ -9,6 +9,7 @@
 #include "platform/io/ChosenLinks.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitProgress.h"
 
 namespace {
 
@@ -49,17 +50,34 @@ void tell(const QString& text)
     app().prompts().message(text, Init::AppTitle(), Prompts::Icon::Warning);
 }
 
-std::unique_ptr<Workbook> load(const QString& path, ExcelApp::Access access)
+struct Opened {
+    std::unique_ptr<Workbook> workbook;
+    bool cancelled = false;  // the user stopped the reading
+    QString error;
+};
+
+// The wait window shows how far the reading got and takes Esc; it is gone before the user
+// is told anything. The workbook is the one just chosen, so its name, which would not fit
+// the window, is not repeated.
+Opened openWithProgress(const QString& path)
+{
+    WaitProgress progress(app().waitWindow(), QStringLiteral("Чтение книги Excel"), WaitProgress::Cancel::Offered);
+    Opened opened;
+    opened.workbook = Workbook::open(path, &opened.error, {}, {progress.report(), [&progress] { return progress.cancelled(); }});
+    opened.cancelled = !opened.workbook && progress.cancelled();
+    return opened;
+}
+
+Opened load(const QString& path, ExcelApp::Access access)
 {
     if (!QFileInfo::exists(path)) {
-        if (access == ExcelApp::Access::Write) return Workbook::create(QStringLiteral("Лист1"));
+        if (access == ExcelApp::Access::Write) return {Workbook::create(QStringLiteral("Лист1")), false, {}};
         tell(QStringLiteral("Этот файл не существует\n") + path);
-        return nullptr;
+        return {};
     }
-    QString error;
-    std::unique_ptr<Workbook> workbook = Workbook::open(path, &error);
-    if (!workbook) tell(QStringLiteral("Книга Excel не читается:\n") + error);
-    return workbook;
+    Opened opened = openWithProgress(path);
+    if (!opened.workbook && !opened.cancelled) tell(QStringLiteral("Книга Excel не читается:\n") + opened.error);
+    return opened;
 }
 
 }  // namespace
@@ -76,10 +94,10 @@ ExcelApp::Attached ExcelApp::attach(Access access)
 {
     const std::optional<QString> path = askForWorkbook(access);
     if (!path) return {nullptr, true};
-    std::unique_ptr<Workbook> workbook = load(*path, access);
-    if (!workbook) return {nullptr, false};
+    Opened opened = load(*path, access);
+    if (!opened.workbook) return {nullptr, opened.cancelled};
     app().lastWorkbook = *path;
-    return {std::shared_ptr<ExcelApp>(new ExcelApp(*path, std::move(workbook))), false};
+    return {std::shared_ptr<ExcelApp>(new ExcelApp(*path, std::move(opened.workbook))), false};
 }
 
 ExcelApp::AttachedSheet ExcelApp::attachSheet(Access access)

@@ -18,11 +18,12 @@ public:
 
     struct Attached {
         std::shared_ptr<ExcelApp> app;  // null when not attached
-        bool cancelled = false;         // the user cancelled the file dialog
+        bool cancelled = false;         // the user cancelled the file dialog or the reading
     };
 
-    // Asks for the workbook ("Книга Excel (*.xlsx)", the last one proposed). A file that
-    // cannot be read is reported to the user, with its reason.
+    // Asks for the workbook ("Книга Excel (*.xlsx)", the last one proposed) and reads it;
+    // the wait window shows how far the reading got and Esc in it stops the reading. A file
+    // that cannot be read is reported to the user, with its reason.
     static Attached attach(Access access);
 
     struct AttachedSheet {
@@ -30,7 +31,7 @@ public:
         Worksheet* sheet = nullptr;     // its active sheet
     };
     // As attach, with the workbook's active sheet. Nothing when there is none: the user
-    // cancelled (nothing is shown), or the active sheet is no worksheet ("Excel не найден"
+    // cancelled the choice or the reading (nothing is shown), or the active sheet is no worksheet ("Excel не найден"
     // is shown), or the file cannot be read (its reason has been shown).
     static AttachedSheet attachSheet(Access access);
 

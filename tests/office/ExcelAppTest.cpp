@@ -1,12 +1,15 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "office/ExcelApp.h"
 #include "office/ExcelFixture.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/sheet/Worksheet.h"
 #include "support/LibreOffice.h"
+#include "support/RecordingDesktop.h"
 
 namespace {
 
@@ -98,6 +101,69 @@ TEST_F(ExcelAppTest, AWorkbookPickedUnderALinkIsWrittenWhereItLeads)
         const auto written = Workbook::open(target, nullptr);
         ASSERT_TRUE(written);
         EXPECT_EQ(written->activeSheet()->value({1, 1}), CellValue::number(7));
+    }
+}
+
+// The user who presses Esc in the wait window once it shows `percent` or more done.
+class EscAt : public RecordingWaitWindow {
+public:
+    explicit EscAt(int percent) : m_percent(percent) {}
+    void setLine2(const QString& line2) override
+    {
+        RecordingWaitWindow::setLine2(line2);
+        if (shownPercent(line2) >= m_percent) cancel = true;
+    }
+    static int shownPercent(const QString& line2)
+    {
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(\\d+)%")).match(line2);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+    // The shares shown, in order.
+    QList<int> percents() const
+    {
+        QList<int> shown;
+        for (const QString& event : events)
+            if (event.startsWith(QStringLiteral("line2: "))) shown << shownPercent(event);
+        return shown;
+    }
+
+private:
+    int m_percent;
+};
+
+// Reading a workbook shows how far it got in the wait window, up to the whole; Esc stops it
+// part way, and the command then goes on as after a cancelled choice, saying nothing.
+TEST_F(ExcelAppTest, AReadShowsItsProgressAndEscStopsIt)
+{
+    {
+        const auto book = Workbook::create(QStringLiteral("Лист1"));
+        for (int row = 1; row <= 5000; ++row)
+            for (int column = 1; column <= 10; ++column) book->activeSheet()->setValue({row, column}, CellValue::number(row));
+        ASSERT_TRUE(book->save(folder.filePath(QStringLiteral("large.xlsx")), nullptr));
+    }
+    for (const int escAt : {101, 60}) {
+        SCOPED_TRACE(escAt);
+        EscAt wait(escAt);
+        app().setWaitWindow(&wait);
+        prompts.clear();
+        prompts.answerFile(folder.filePath(QStringLiteral("large.xlsx")));
+        const ExcelApp::Attached attached = ExcelApp::attach(ExcelApp::Access::Read);
+        app().setWaitWindow(nullptr);
+
+        EXPECT_EQ(wait.events.value(0), QStringLiteral("show: Чтение книги Excel | Пожалуйста, подождите..."));
+        EXPECT_EQ(wait.events.value(wait.events.size() - 1), QStringLiteral("hide"));
+        const QList<int> percents = wait.percents();
+        EXPECT_GT(percents.size(), 3) << wait.events.join(u'\n').toStdString();
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end())) << wait.events.join(u'\n').toStdString();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        if (escAt > 100) {
+            EXPECT_TRUE(attached.app);
+            EXPECT_EQ(percents.value(percents.size() - 1), 100);
+        } else {
+            EXPECT_FALSE(attached.app);
+            EXPECT_TRUE(attached.cancelled);
+            EXPECT_LT(percents.value(percents.size() - 1), 100);
+        }
     }
 }
 

@@ -65,8 +65,9 @@ QString page(const Worksheet& sheet)
 QString sizes(const Worksheet& sheet)
 {
     QStringList widths;
-    for (const auto& [column, data] : sheet.data().columns)
-        if (const auto width = sheet.columnWidth(column)) widths << CellAddress::columnName(column) + u'=' + number(*width);
+    for (const auto& [first, span] : sheet.data().columns.spans())
+        for (int column = first; column <= span.last; ++column)
+            if (const auto width = sheet.columnWidth(column)) widths << CellAddress::columnName(column) + u'=' + number(*width);
     QStringList heights;
     for (const auto& [row, data] : sheet.data().rows)
         if (data.height) heights << QString::number(row) + u'=' + number(*data.height);

@@ -83,6 +83,37 @@ TEST_F(WorkbookRead, CellsAreSparseWhateverTheSheetDeclares)
     EXPECT_EQ(book->sheet(0)->lastRowWithValue(), 1048576);
 }
 
+// Dates stored as ISO texts become the serials other cells hold, with the date and time as
+// written, an offset from UTC or none; a text that is no date stays a text.
+TEST_F(WorkbookRead, IsoDatesBecomeSerials)
+{
+    const auto book = open(handMadeWorkbook(QStringLiteral("dates.xlsx"),
+                                            R"(<row r="1"><c r="A1" t="d"><v>2021-03-04</v></c><c r="B1" t="d"><v>2021-03-04T06:00:00</v></c>)"
+                                            R"(<c r="C1" t="d"><v>2021-03-04T18:00:00+02:00</v></c><c r="D1" t="d"><v>2021-03-04T18:00:00Z</v></c>)"
+                                            R"(<c r="E1" t="d"><v>2021-03-28T03:30:00</v></c><c r="F1" t="d"><v>вчора</v></c></row>)"));
+    ASSERT_TRUE(book);
+    const Worksheet& sheet = *book->sheet(0);
+    EXPECT_EQ(sheet.value({1, 1}), CellValue::number(44259));
+    EXPECT_EQ(sheet.value({1, 2}), CellValue::number(44259.25));
+    EXPECT_EQ(sheet.value({1, 3}), CellValue::number(44259.75));
+    EXPECT_EQ(sheet.value({1, 4}), CellValue::number(44259.75));
+    EXPECT_NEAR(sheet.value({1, 5}).toNumber(), 44283 + 3.5 / 24, 1e-9);
+    EXPECT_EQ(sheet.value({1, 6}), CellValue::text(QStringLiteral("вчора")));
+}
+
+// Cells out of column order are put in order; of two in one column the later one stays.
+TEST_F(WorkbookRead, CellsOutOfOrderArePutInOrder)
+{
+    const auto book = open(handMadeWorkbook(QStringLiteral("order.xlsx"), R"(<row r="1"><c r="C1"><v>3</v></c><c r="A1"><v>1</v></c>)"
+                                                                            R"(<c r="C1"><v>30</v></c><c r="B1"><v>2</v></c></row>)"));
+    ASSERT_TRUE(book);
+    const SheetData& data = book->sheet(0)->data();
+    std::vector<std::pair<int, double>> cells;
+    for (const SheetCell& cell : data.rows.at(1).cells) cells.emplace_back(cell.column, cell.value.toNumber());
+    EXPECT_EQ(cells, (std::vector<std::pair<int, double>>{{1, 1}, {2, 2}, {3, 30}}));
+    EXPECT_EQ(data.cellCount, 3);
+}
+
 TEST_F(WorkbookRead, RefusesWhatIsNoWorkbookOrPassesTheLimits)
 {
     QFile text(path(QStringLiteral("text.xlsx")));

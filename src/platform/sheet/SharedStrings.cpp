@@ -64,6 +64,11 @@ int SharedStrings::indexOf(const QString& text)
     return count() - 1;
 }
 
+std::vector<XmlPartBudget::Kept> SharedStrings::keptElements()
+{
+    return {{"si", 128, false}};
+}
+
 QByteArray SharedStrings::xml() const
 {
     return SheetXml::serialize(m_document);

@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 #include <vector>
 
+#include "platform/sheet/XmlPartBudget.h"
+
 // The workbook's table of shared texts (sharedStrings.xml). Texts are only ever added, so
 // the indices that unchanged sheets hold stay valid; an entry with formatted runs keeps
 // its runs.
@@ -26,6 +28,9 @@ public:
 
     bool changed() const { return m_changed; }
     QByteArray xml() const;
+
+    // What reading the table keeps beside its tree: a text for each entry.
+    static std::vector<XmlPartBudget::Kept> keptElements();
 
 private:
     void indexTexts();

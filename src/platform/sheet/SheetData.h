@@ -9,12 +9,11 @@
 
 #include "platform/sheet/CellAddress.h"
 #include "platform/sheet/CellValue.h"
+#include "platform/sheet/SheetColumns.h"
+#include "platform/sheet/XmlAttributes.h"
 
 // What a worksheet holds, as its part of the package stores it. Only cells that hold a
 // value or a format exist: a sheet that declares a million rows and fills ten allocates ten.
-
-// Attributes of the file that the engine does not interpret but writes back.
-using XmlAttributes = std::vector<std::pair<QByteArray, QByteArray>>;
 
 // A cell's formula as the file holds it (its text and attributes, shared formulas
 // included), kept while the cell's value stays the formula's result.
@@ -38,14 +37,6 @@ struct SheetRow {
     XmlAttributes otherAttributes;
 };
 
-struct SheetColumn {
-    std::optional<double> width;  // in the file's units (characters with padding)
-    std::optional<int> style;     // the column's format, taken by its new cells
-    bool hidden = false;
-    XmlAttributes otherAttributes;
-    bool operator==(const SheetColumn&) const = default;
-};
-
 // Printed page margins in points.
 struct PageMargins {
     double left = 0.7 * 72;
@@ -58,7 +49,7 @@ struct PageMargins {
 
 struct SheetData {
     std::map<int, SheetRow> rows;
-    std::map<int, SheetColumn> columns;
+    SheetColumns columns;
     std::vector<CellRange> merges;
     std::optional<PageMargins> margins;  // when the sheet has margins of its own
     std::optional<CellRange> selection;  // the first range of the selection, when there is one

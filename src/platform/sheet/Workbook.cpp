@@ -93,15 +93,20 @@ std::unique_ptr<Workbook> Workbook::create(const QString& firstSheetName)
     return book;
 }
 
-std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error, const WorkbookLimits& limits)
+std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error, const WorkbookLimits& limits,
+                                          const OpeningWatch& watch)
 {
     std::optional<XlsxPackage> package = XlsxPackage::read(path, error, limits.package);
     if (!package) return nullptr;
     std::unique_ptr<Workbook> book(new Workbook);
     book->m_package = std::move(*package);
     book->m_limits = limits;
+    OpeningProgress progress(watch);
+    book->m_progress = &progress;
     QString reason;
-    if (book->loadParts(&reason)) return book;
+    const bool loaded = book->loadParts(&reason);
+    book->m_progress = nullptr;
+    if (loaded) return book;
     refuse(error, QStringLiteral("%1: %2").arg(path, reason));
     return nullptr;
 }
@@ -180,39 +185,60 @@ bool Workbook::loadParts(QString* error)
     if (!loadPart(m_workbookPart, workbook, error)) return false;
     m_relations = std::make_unique<PackageRelations>(m_workbookPart);
     const auto relations = [&](const QByteArray& xml) { return m_relations->load(xml, error); };
-    return loadPart(m_relations->partName(), relations, error) && loadStrings(error) && loadSheets(error);
+    if (!loadPart(m_relations->partName(), relations, error)) return false;
+    listSheets();
+    expectParts();
+    return loadStrings(error) && loadActiveSheet(error);
 }
 
 bool Workbook::loadStrings(QString* error)
 {
     const int maxTexts = m_limits.maxSharedStrings;
-    const Counted texts{"si", maxTexts, QStringLiteral("sharedStrings.xml: слишком много текстов")};
+    const Counted texts{"si", maxTexts, QStringLiteral("sharedStrings.xml: слишком много текстов"), SharedStrings::keptElements()};
     const auto strings = [&](const QByteArray& xml) { return m_strings->load(xml, maxTexts, error); };
     if (!loadPart(m_relations->targetOfKind(QStringLiteral("sharedStrings")), strings, error, texts)) return false;
     const auto styles = [&](const QByteArray& xml) { return m_styles->load(xml, error); };
     return loadPart(m_relations->targetOfKind(QStringLiteral("styles")), styles, error);
 }
 
+// The parts read from here on: the shared texts, the formats and the active sheet.
+void Workbook::expectParts() const
+{
+    if (!m_progress) return;
+    for (const char* kind : {"sharedStrings", "styles"})
+        m_progress->expect(m_package.partSize(m_relations->targetOfKind(QString::fromLatin1(kind))));
+    if (!m_sheets.empty() && m_sheets[std::size_t(m_active)]->isWorksheet)
+        m_progress->expect(m_package.partSize(m_sheets[std::size_t(m_active)]->part));
+}
+
 bool Workbook::loadPart(const QString& name, const PartLoad& load, QString* error, const Counted& counted) const
 {
     if (!m_package.contains(name)) return true;
-    XmlPartBudget budget(counted.element, {counted.limit, m_limits.maxPartMemory});
-    const QByteArray bytes =
-        m_package.part(name, [&budget](const char* data, qsizetype size) { return budget.take(data, size); });
+    XmlPartBudget budget(counted.element, {counted.limit, m_limits.maxMemory - m_memoryTaken}, counted.kept);
+    if (m_progress) m_progress->begin(m_package.partSize(name));
+    const QByteArray bytes = m_package.part(name, [&](const char* data, qsizetype size) {
+        return budget.take(data, size) && (!m_progress || m_progress->unpacked(size));
+    });
     switch (budget.passed()) {
     case XmlPartBudget::Passed::Count: return refuse(error, counted.refusal);
     case XmlPartBudget::Passed::Memory:
-        return refuse(error, QStringLiteral("часть %1 слишком велика: её чтение заняло бы больше %2 МБ памяти")
+        return refuse(error, QStringLiteral("часть %1 слишком велика: с нею книга заняла бы больше %2 МБ памяти")
                                  .arg(name)
-                                 .arg(m_limits.maxPartMemory >> 20));
+                                 .arg(m_limits.maxMemory >> 20));
     case XmlPartBudget::Passed::Nothing: break;
     }
-    return load(bytes);
+    if (m_progress && m_progress->stopped()) return refuse(error, QStringLiteral("чтение книги прервано"));
+    if (m_progress) m_progress->toRead(budget.counted());
+    if (!load(bytes)) return false;
+    m_memoryTaken += budget.memory();
+    if (m_progress) m_progress->end();
+    return true;
 }
 
-// The sheets are listed; of the worksheets only the active one is read now, the others when
-// they are first asked for, so a workbook of several large sheets costs what is used of it.
-bool Workbook::loadSheets(QString* error)
+// The sheets are listed; of the worksheets only the active one is read now (loadActiveSheet),
+// the others when they are first asked for, so a workbook of several large sheets costs what
+// is used of it.
+void Workbook::listSheets()
 {
     const pugi::xml_node root = m_workbook->document_element();
     for (pugi::xml_node s = child(child(root, "sheets"), "sheet"); s; s = s.next_sibling()) {
@@ -224,6 +250,10 @@ bool Workbook::loadSheets(QString* error)
     }
     const int active = child(child(root, "bookViews"), "workbookView").attribute("activeTab").as_int();
     m_active = std::clamp(active, 0, std::max(0, sheetCount() - 1));
+}
+
+bool Workbook::loadActiveSheet(QString* error)
+{
     if (m_sheets.empty() || !m_sheets[std::size_t(m_active)]->isWorksheet) return true;
     return loadSheet(*m_sheets[std::size_t(m_active)], error);
 }
@@ -235,10 +265,12 @@ bool Workbook::loadSheet(Sheet& sheet, QString* error) const
     if (!m_package.contains(sheet.part)) return refuse(error, QStringLiteral("нет листа «%1»").arg(sheet.name));
     auto document = std::make_unique<pugi::xml_document>();
     auto worksheet = std::make_unique<Worksheet>(sheet.name, *m_styles, dates1904());
-    const Counted cells{"c", m_limits.sheet.maxCells, QStringLiteral("Лист «%1»: слишком много ячеек").arg(sheet.name)};
+    const Counted cells{"c", m_limits.sheet.maxCells, QStringLiteral("Лист «%1»: слишком много ячеек").arg(sheet.name),
+                        WorksheetReader::keptElements()};
+    const auto cellsRead = [this](qint64 done) { return !m_progress || m_progress->read(done); };
     const auto read = [&](const QByteArray& xml) {
         return SheetXml::parse(*document, xml, sheet.part, error) &&
-               WorksheetReader::read(*document, *worksheet, *m_strings, error, m_limits.sheet);
+               WorksheetReader::read(*document, *worksheet, *m_strings, error, m_limits.sheet, cellsRead);
     };
     if (!loadPart(sheet.part, read, error, cells)) return false;
     sheet.document = std::move(document);

@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sheet/OpeningProgress.h"
 #include "platform/sheet/WorksheetReader.h"
 #include "platform/sheet/XlsxPackage.h"
+#include "platform/sheet/XmlPartBudget.h"
 
 class ContentTypes;
 class PackageRelations;
@@ -22,10 +24,11 @@ struct WorkbookLimits {
     PackageLimits package;
     WorksheetReader::Limits sheet;
     int maxSharedStrings = 4'000'000;
-    // The memory reading one part may take: its bytes, its parsed tree and the values read
-    // from it, tallied as it is unpacked (XmlPartBudget), so a part is refused before it is
-    // parsed.
-    qint64 maxPartMemory = qint64(1) << 30;
+    // The memory reading the workbook's parts may take together: their bytes, their parsed
+    // trees and the values read from them, each part tallied as it is unpacked
+    // (XmlPartBudget), so a part is refused before it is parsed. Reading a workbook at the
+    // limit takes a few seconds.
+    qint64 maxMemory = qint64(256) << 20;
 };
 
 // A workbook read from or written to an .xlsx file: its sheets in order, the active one,
@@ -45,8 +48,10 @@ public:
 
     // A new workbook with one empty sheet of that name, which is active.
     static std::unique_ptr<Workbook> create(const QString& firstSheetName);
-    // Null, with the reason, when the file cannot be read as a workbook.
-    static std::unique_ptr<Workbook> open(const QString& path, QString* error, const WorkbookLimits& limits = {});
+    // Null, with the reason, when the file cannot be read as a workbook or the watch asked
+    // the opening to stop.
+    static std::unique_ptr<Workbook> open(const QString& path, QString* error, const WorkbookLimits& limits = {},
+                                          const OpeningWatch& watch = {});
     // False, with the reason, when the file could not be written; the file is then as before.
     bool save(const QString& path, QString* error);
 
@@ -73,6 +78,7 @@ private:
         QByteArray element;
         qint64 limit;
         QString refusal;
+        std::vector<XmlPartBudget::Kept> kept;  // what reading the part keeps besides
     };
     using PartLoad = std::function<bool(const QByteArray& xml)>;
 
@@ -81,7 +87,9 @@ private:
     // Unpacks the part within the limits and hands its bytes to `load`; false, with the
     // reason, as soon as a limit is passed. True without a call when there is no such part.
     bool loadPart(const QString& name, const PartLoad& load, QString* error, const Counted& counted = {}) const;
-    bool loadSheets(QString* error);
+    void listSheets();
+    void expectParts() const;
+    bool loadActiveSheet(QString* error);
     bool loadSheet(Sheet& sheet, QString* error) const;
     void writeSheets();
     void writeSharedPart(const QString& kind, const QString& defaultName, const QString& contentType, const QByteArray& xml);
@@ -102,4 +110,6 @@ private:
     std::vector<std::unique_ptr<Sheet>> m_sheets;
     int m_active = 0;
     bool m_workbookChanged = false;
+    mutable qint64 m_memoryTaken = 0;  // by the parts read, as their budgets tallied it
+    OpeningProgress* m_progress = nullptr;  // while the workbook is opened
 };

@@ -186,15 +186,16 @@ void Worksheet::clearFacing(const CellRange& range, BorderSide side)
 
 void Worksheet::setColumnWidth(int left, int right, double characters)
 {
-    for (int column = left; column <= right; ++column) m_data.columns[column].width = toFileWidth(characters);
+    const double width = toFileWidth(characters);
+    m_data.columns.change(left, right, [width](SheetColumn& column) { column.width = width; });
     m_changed = true;
 }
 
 std::optional<double> Worksheet::columnWidth(int column) const
 {
-    const auto found = m_data.columns.find(column);
-    if (found == m_data.columns.end() || !found->second.width) return std::nullopt;
-    return toCharacters(*found->second.width);
+    const SheetColumn* found = m_data.columns.find(column);
+    if (!found || !found->width) return std::nullopt;
+    return toCharacters(*found->width);
 }
 
 void Worksheet::setRowHeight(int top, int bottom, double points)
@@ -292,7 +293,7 @@ void Worksheet::removeIfBare(CellRef cell)
 int Worksheet::inheritedStyle(int row, int column) const
 {
     if (const auto r = m_data.rows.find(row); r != m_data.rows.end() && r->second.style) return *r->second.style;
-    if (const auto c = m_data.columns.find(column); c != m_data.columns.end() && c->second.style) return *c->second.style;
+    if (const SheetColumn* c = m_data.columns.find(column); c && c->style) return *c->style;
     return 0;
 }
 
@@ -316,10 +317,8 @@ void Worksheet::restyle(const CellRange& range, const std::function<int(int)>& c
 
 void Worksheet::restyleColumns(const CellRange& range, const std::function<int(int)>& change)
 {
-    for (int column = range.left; column <= range.right; ++column) {
-        SheetColumn& target = m_data.columns[column];
-        target.style = change(target.style.value_or(0));
-    }
+    m_data.columns.change(range.left, range.right,
+                          [&change](SheetColumn& column) { column.style = change(column.style.value_or(0)); });
     restyleExisting(range, change);
 }
 

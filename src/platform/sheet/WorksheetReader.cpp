@@ -23,6 +23,7 @@ struct Reading {
     SheetData& data;
     const SharedStrings& strings;
     const Limits& limits;
+    const CellsRead& cellsRead;
     QString error;
 
     bool fail(const QString& reason)
@@ -89,10 +90,16 @@ CellValue numberValue(const char* text)
     return number ? CellValue::number(*number) : CellValue();
 }
 
-// An ISO date (a cell of type "d") as the serial the other cells hold.
+// An ISO date (a cell of type "d") as the serial the other cells hold: its date and time as
+// written. One without an offset from UTC is read as UTC, not in the local time zone, whose
+// rules would cost more than the rest of the cell and would move a time that falls into a
+// change of the clocks.
 CellValue isoDateValue(const char* text, bool dates1904)
 {
-    const QDateTime moment = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+    QString written = QString::fromLatin1(text);
+    const bool offset = written.size() > 10 && std::strpbrk(text + 10, "Zz+-");
+    if (!offset) written += QLatin1StringView(written.size() > 10 ? "Z" : "T00:00:00Z");
+    const QDateTime moment = QDateTime::fromString(written, Qt::ISODate);
     if (!moment.isValid()) return CellValue::text(QString::fromUtf8(text));
     const double serial = SheetDates::toSerial(moment.date(), dates1904) + moment.time().msecsSinceStartOfDay() / 86400000.0;
     return CellValue::number(serial);
@@ -121,21 +128,26 @@ std::shared_ptr<const SheetFormula> formulaOf(const pugi::xml_node& c)
     return formula;
 }
 
-// Cells come in column order; one that does not is put in its place.
-void place(SheetRow& row, SheetCell cell)
+// Cells come in column order. A row whose cells do not is put in order once, when all of
+// them are read (a cell put in its place as it came would move the row's later cells each
+// time), and of two cells in one column the later one stays.
+void putInOrder(std::vector<SheetCell>& cells, qint64& cellCount)
 {
-    if (row.cells.empty() || row.cells.back().column < cell.column) return row.cells.push_back(std::move(cell));
-    auto at = std::lower_bound(row.cells.begin(), row.cells.end(), cell.column,
-                               [](const SheetCell& c, int column) { return c.column < column; });
-    if (at != row.cells.end() && at->column == cell.column)
-        *at = std::move(cell);
-    else
-        row.cells.insert(at, std::move(cell));
+    std::stable_sort(cells.begin(), cells.end(), [](const SheetCell& a, const SheetCell& b) { return a.column < b.column; });
+    auto kept = cells.begin();
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+        if (std::next(cell) != cells.end() && std::next(cell)->column == cell->column) continue;
+        if (kept != cell) *kept = std::move(*cell);
+        ++kept;
+    }
+    cellCount -= cells.end() - kept;
+    cells.erase(kept, cells.end());
 }
 
 bool readCells(Reading& reading, const pugi::xml_node& rowNode, int row, SheetRow& target)
 {
     int column = 0;
+    bool ordered = true;
     for (pugi::xml_node c = rowNode.first_child(); c; c = c.next_sibling()) {
         if (!is(c, "c")) continue;
         int cellRow = row;
@@ -145,9 +157,11 @@ bool readCells(Reading& reading, const pugi::xml_node& rowNode, int row, SheetRo
             return reading.fail(QStringLiteral("ячейка с адресом «%1»").arg(QString::fromUtf8(r.value())));
         if (column > CellAddress::kMaxColumn) return reading.fail(QStringLiteral("ячейка за последним столбцом"));
         if (++reading.data.cellCount > reading.limits.maxCells) return reading.fail(QStringLiteral("слишком много ячеек"));
-        place(target, SheetCell{column, c.attribute("s").as_int(),
-                                cellValue(c, reading.strings, reading.sheet.dates1904()), formulaOf(c)});
+        ordered = ordered && (target.cells.empty() || target.cells.back().column < column);
+        target.cells.push_back(SheetCell{column, c.attribute("s").as_int(),
+                                         cellValue(c, reading.strings, reading.sheet.dates1904()), formulaOf(c)});
     }
+    if (!ordered) putInOrder(target.cells, reading.data.cellCount);
     return true;
 }
 
@@ -175,6 +189,7 @@ bool readRows(Reading& reading, pugi::xml_node sheetData)
         if (row < 1 || row > CellAddress::kMaxRow) return reading.fail(QStringLiteral("строка %1 вне листа").arg(row));
         SheetRow& target = reading.data.rows[row] = rowProperties(r);
         if (!readCells(reading, r, row, target)) return false;
+        if (reading.cellsRead && !reading.cellsRead(reading.data.cellCount)) return reading.fail(QStringLiteral("чтение прервано"));
     }
     while (sheetData.first_child()) sheetData.remove_child(sheetData.first_child());
     return true;
@@ -191,7 +206,7 @@ void readColumns(Reading& reading, pugi::xml_node cols)
         column.otherAttributes = otherAttributes(col, {"min", "max", "width", "customWidth", "style", "hidden"});
         const int first = std::max(1, col.attribute("min").as_int());
         const int last = std::min(CellAddress::kMaxColumn, col.attribute("max").as_int());
-        for (int c = first; c <= last; ++c) reading.data.columns[c] = column;
+        reading.data.columns.assign(first, last, column);
     }
     cols.parent().remove_child(cols);
 }
@@ -231,9 +246,10 @@ void readSelection(Reading& reading, const pugi::xml_node& sheetView)
 
 }  // namespace
 
-bool read(pugi::xml_document& part, Worksheet& sheet, const SharedStrings& strings, QString* error, const Limits& limits)
+bool read(pugi::xml_document& part, Worksheet& sheet, const SharedStrings& strings, QString* error, const Limits& limits,
+          const CellsRead& cellsRead)
 {
-    Reading reading{sheet, sheet.dataForLoading(), strings, limits, {}};
+    Reading reading{sheet, sheet.dataForLoading(), strings, limits, cellsRead, {}};
     const pugi::xml_node root = part.document_element();
     bool ok = is(root, "worksheet") || reading.fail(QStringLiteral("часть не является листом"));
     ok = ok && readRows(reading, child(root, "sheetData"));
@@ -243,6 +259,13 @@ bool read(pugi::xml_document& part, Worksheet& sheet, const SharedStrings& strin
     if (ok) readSelection(reading, child(child(root, "sheetViews"), "sheetView"));
     if (!ok && error) *error = reading.error;
     return ok;
+}
+
+// A cell in a list that may double as it grows; a row or a column span with its entry in
+// the sheet's map; a formula shared between its cell and the list; a merged range.
+std::vector<XmlPartBudget::Kept> keptElements()
+{
+    return {{"c", 128, false}, {"row", 192, true}, {"col", 192, true}, {"f", 128, true}, {"mergeCell", 64, false}};
 }
 
 }  // namespace WorksheetReader

@@ -170,18 +170,19 @@ void putColumn(Writing& writing, pugi::xml_node cols, int first, int last, const
     putAttributes(col, column.otherAttributes);
 }
 
-// Neighbouring columns alike in everything are written as one span.
+// Neighbouring spans alike in everything are written as one.
 void putColumns(Writing& writing, pugi::xml_node root)
 {
-    const auto& columns = writing.sheet.data().columns;
+    const SheetColumns::Spans& spans = writing.sheet.data().columns.spans();
     pugi::xml_node cols;
-    for (auto it = columns.begin(); it != columns.end();) {
+    for (auto it = spans.begin(); it != spans.end();) {
         auto last = it;
-        while (std::next(last) != columns.end() && std::next(last)->first == last->first + 1 && std::next(last)->second == it->second)
+        while (std::next(last) != spans.end() && std::next(last)->first == last->second.last + 1 &&
+               std::next(last)->second.column == it->second.column)
             ++last;
-        if (!bare(it->second)) {
+        if (!bare(it->second.column)) {
             if (!cols) cols = ensureChild(root, "cols", kWorksheetOrder);
-            putColumn(writing, cols, it->first, last->first, it->second);
+            putColumn(writing, cols, it->first, last->second.last, it->second.column);
         }
         it = std::next(last);
     }

@@ -120,6 +120,17 @@ QByteArray XlsxPackage::part(const QString& name, const StretchCheck& check) con
     return readEntry(archive, *stored, check).value_or(QByteArray());
 }
 
+qint64 XlsxPackage::partSize(const QString& name) const
+{
+    if (const auto set = m_parts.constFind(name); set != m_parts.constEnd()) return set->size();
+    const auto stored = m_stored.constFind(name);
+    zip_stat_t stat;
+    if (stored == m_stored.constEnd() || !m_source || zip_stat_index(m_source->archive.get(), *stored, 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE))
+        return 0;
+    return qint64(stat.size);
+}
+
 void XlsxPackage::setPart(const QString& name, QByteArray bytes)
 {
     if (!contains(name)) m_order.append(name);

@@ -46,6 +46,9 @@ public:
     // (a part set is one stretch), so a part refused costs neither the memory of the rest of
     // its bytes nor the time of unpacking them.
     QByteArray part(const QString& name, const StretchCheck& check = {}) const;
+    // The part's size unpacked, as its header states it for a part not set since; 0 when
+    // there is no such part.
+    qint64 partSize(const QString& name) const;
     void setPart(const QString& name, QByteArray bytes);
     void removePart(const QString& name);
     const QStringList& names() const { return m_order; }

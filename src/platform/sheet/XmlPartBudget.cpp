@@ -8,11 +8,12 @@ namespace {
 // attribute: pugixml's sizes on a 64-bit system.
 constexpr qint64 kNodeBytes = 64;
 constexpr qint64 kAttributeBytes = 40;
-// A value read from a counted element (a cell, a shared text), with the slack of the list
-// that holds it.
-constexpr qint64 kValueBytes = 128;
-// The part's bytes are held unpacked, copied by the parser and decoded into values.
-constexpr qint64 kByteCopies = 3;
+// An attribute copied into a value: its two texts on the heap and their entry in a list,
+// with the list's slack.
+constexpr qint64 kKeptAttributeBytes = 192;
+// The part's bytes are held unpacked and copied by the parser; the texts decoded from them
+// take two bytes a character.
+constexpr qint64 kByteCopies = 4;
 
 bool endsName(char c)
 {
@@ -21,15 +22,17 @@ bool endsName(char c)
 
 }  // namespace
 
-XmlPartBudget::XmlPartBudget(QByteArray counted, const Limits& limits)
+XmlPartBudget::XmlPartBudget(QByteArray counted, const Limits& limits, std::vector<Kept> kept)
     : m_countedName(std::move(counted))
     , m_limits(limits)
+    , m_kept(std::move(kept))
 {
 }
 
 qint64 XmlPartBudget::memory() const
 {
-    return m_bytes * kByteCopies + m_nodes * kNodeBytes + m_attributes * kAttributeBytes + m_count * kValueBytes;
+    return m_bytes * kByteCopies + m_nodes * kNodeBytes + m_attributes * kAttributeBytes + m_values +
+           m_keptAttributes * kKeptAttributeBytes;
 }
 
 bool XmlPartBudget::take(const char* data, qsizetype size)
@@ -57,6 +60,7 @@ const char* XmlPartBudget::step(const char* at, const char* end)
         }
         ++m_nodes;
         m_nameLength = 0;
+        m_keepingAttributes = false;
         m_state = State::Name;
         return at;
     case State::Name: return name(at, end);
@@ -85,9 +89,7 @@ const char* XmlPartBudget::name(const char* at, const char* end)
     for (; at < end; ++at) {
         const char c = *at;
         if (endsName(c)) {
-            if (!m_countedName.isEmpty() && m_nameLength == m_countedName.size() &&
-                std::memcmp(m_name, m_countedName.constData(), std::size_t(m_nameLength)) == 0)
-                ++m_count;
+            nameRead();
             m_state = c == '>' ? State::Text : State::Tag;
             return at + 1;
         }
@@ -101,6 +103,23 @@ const char* XmlPartBudget::name(const char* at, const char* end)
     return end;
 }
 
+bool XmlPartBudget::named(const QByteArray& name) const
+{
+    return !name.isEmpty() && m_nameLength == name.size() && std::memcmp(m_name, name.constData(), std::size_t(m_nameLength)) == 0;
+}
+
+// An element's name is read: it may be counted, and its value and attributes kept.
+void XmlPartBudget::nameRead()
+{
+    if (named(m_countedName)) ++m_count;
+    for (const Kept& kept : m_kept) {
+        if (!named(kept.name)) continue;
+        m_values += kept.valueBytes;
+        m_keepingAttributes = kept.attributes;
+        return;
+    }
+}
+
 // Inside a start tag: attributes until its end.
 const char* XmlPartBudget::tag(const char* at, const char* end)
 {
@@ -108,6 +127,7 @@ const char* XmlPartBudget::tag(const char* at, const char* end)
         const char c = *at;
         if (c == '=') {
             ++m_attributes;
+            if (m_keepingAttributes) ++m_keptAttributes;
         } else if (c == '"' || c == '\'') {
             m_quote = c;
             m_state = State::Quoted;
