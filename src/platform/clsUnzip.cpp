@@ -106,8 +106,31 @@ bool ratioPassed(qint64 unpacked, qint64 packed, const clsUnzip::Limits& limits)
     return unpacked > limits.graceBytes && unpacked / std::max<qint64>(packed, 1) > limits.maxRatio;
 }
 
+// libzip's reasons in the program's words; the system's reason where the system failed,
+// and libzip's own (English) words for a reason a package from a server does not meet.
 QString libzipReason(zip_error_t* error)
 {
+    struct Reason {
+        int code;
+        const char* words;
+    };
+    static constexpr Reason kReasons[] = {
+        {ZIP_ER_NOZIP, "это не ZIP-архив"},
+        {ZIP_ER_INCONS, "оглавление архива не сходится с его содержимым"},
+        {ZIP_ER_EOF, "архив обрывается раньше своего конца"},
+        {ZIP_ER_CRC, "контрольная сумма не сходится"},
+        {ZIP_ER_ZLIB, "сжатые данные повреждены"},
+        {ZIP_ER_COMPRESSED_DATA, "сжатые данные повреждены"},
+        {ZIP_ER_COMPNOTSUPP, "способ сжатия не поддерживается"},
+        {ZIP_ER_ENCRNOTSUPP, "файл зашифрован"},
+        {ZIP_ER_NOPASSWD, "файл зашифрован"},
+        {ZIP_ER_MULTIDISK, "многотомные архивы не поддерживаются"},
+        {ZIP_ER_MEMORY, "не хватает памяти"},
+    };
+    const int code = zip_error_code_zip(error);
+    for (const Reason& reason : kReasons)
+        if (reason.code == code) return QString::fromUtf8(reason.words);
+    if (zip_error_system_type(error) == ZIP_ET_SYS) return QString::fromLocal8Bit(std::strerror(zip_error_code_system(error)));
     return QString::fromLocal8Bit(zip_error_strerror(error));
 }
 
@@ -407,7 +430,7 @@ bool clsUnzip::UnzipFiles(const QString& zipPath, const QString& mask, const QSt
         zip_error_init_with_code(&error, openError);
         const QString reason = libzipReason(&error);
         zip_error_fini(&error);
-        return fail(QStringLiteral("файл не является ZIP-архивом или поврежден: %1").arg(reason));
+        return fail(QStringLiteral("файл не открывается как ZIP-архив: %1").arg(reason));
     }
     std::vector<PlannedEntry> plan;
     QString refusal = planEntries(archive.get(), mask, limits, plan, m_progress);

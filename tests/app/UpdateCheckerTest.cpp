@@ -13,6 +13,7 @@
 #include "ZipBuilder.h"
 #include "app/UpdateChecker.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/ui/gui/QtTranslations.h"
 #include "support/FreshApp.h"
 #include "support/FullFilesystem.h"
 #include "support/PeakMemory.h"
@@ -173,9 +174,9 @@ TEST_F(UpdateCheckerTest, FailedDownloadsSayWhyAndLeaveNothing)
          "Ошибка соединения с сервером\nПакет обновления не получен за 1.50 с."},
         {"no answer", Route::noAnswer(), "Ошибка соединения с сервером\nПакет обновления не получен за 1.50 с."},
         {"not a package", Route::ok("<html>sorry</html>"),
-         "Пакет обновления отклонен и удален: файл не является ZIP-архивом или поврежден: "},
+         "Пакет обновления отклонен и удален: файл не открывается как ZIP-архив: это не ZIP-архив."},
         {"not a package without a length", Route::ok("<html>sorry</html>").withoutLength(),
-         "Пакет обновления отклонен и удален: файл не является ZIP-архивом или поврежден: "},
+         "Пакет обновления отклонен и удален: файл не открывается как ZIP-архив: это не ZIP-архив."},
         {"announced too large", Route::zeroBytes(qint64(1) << 30), overCap},
         {"unannounced too large", Route::zeroBytes(64 << 20).withoutLength(), lengthlessOverCap},
         {"too large in chunks", Route::zeroBytes(64 << 20).inChunks(), lengthlessOverCap},
@@ -195,6 +196,23 @@ TEST_F(UpdateCheckerTest, FailedDownloadsSayWhyAndLeaveNothing)
         EXPECT_TRUE(filesBelow(checker->updateFolder()).isEmpty()) << c.name << ": " << filesBelow(checker->updateFolder()).join(" ").toStdString();
     }
     EXPECT_FALSE(QFile::exists(QDir(checker->updateFolder()).filePath("../evil.exe")));
+}
+
+// A server that closes without answering is told in the program's language, Qt's words for
+// the failure included (the program runs with Qt's translations for its language).
+TEST_F(UpdateCheckerTest, AServerThatGaveNoAnswerIsToldInTheProgramsLanguage)
+{
+    const QtTranslations program;
+    ASSERT_TRUE(program.loaded());
+    offer();
+    server.route(PackagePath, Route::closing());
+    prompts.answer(Prompts::Answer::Yes);
+    checker->CheckUpdate();
+    ASSERT_EQ(shownAfterQuestion().size(), 1);
+    const QString prefix = QStringLiteral("Не удалось подключиться к %1: ").arg(server.host());
+    const QString shown = shownAfterQuestion()[0];
+    ASSERT_TRUE(shown.startsWith(prefix)) << shown.toStdString();
+    EXPECT_FALSE(shown.mid(prefix.size()).contains(QRegularExpression("[A-Za-z]"))) << shown.toStdString();
 }
 
 // A whole package without a length, in chunks or up to the close, is as good as one with it.

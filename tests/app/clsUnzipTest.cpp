@@ -136,7 +136,9 @@ TEST(clsUnzipTest, RefusedPackagesLeaveNothingAndSayWhy)
          "«d/zeros.bin» распаковывается более чем в 100 раз"},
         {"link", ZipBuilder().add("ok.txt", "ok").addLink("lib", "/etc").add("lib/passwd", "x").bytes(), "«lib» в пакете — символическая ссылка"},
         {"absolute", ZipBuilder().add("/etc/evil", "x").bytes(), "путь «/etc/evil» в пакете ведет за пределы папки распаковки"},
-        {"not a package", "<html>404</html>", "не является ZIP-архивом"},
+        {"not a package", "<html>404</html>", "не открывается как ZIP-архив: это не ZIP-архив"},
+        {"damaged", QByteArray(ZipBuilder().addStored("a.txt", "checked text").bytes()).replace("checked text", "chEcked text"),
+         "файл «a.txt» в пакете не читается: контрольная сумма не сходится"},
     };
     for (const Case& c : cases) {
         QTemporaryDir work;
