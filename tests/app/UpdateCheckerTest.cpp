@@ -75,6 +75,26 @@ protected:
         checker->setTimeouts({1500, 1500});
     }
     void offer() { server.route(InfoPath, Route::ok("13;13.0.0;13.9.0\r\n14;14.7.0;14.7.5\r\n")); }
+    // An offer the user accepts, the package sent as the route says; what was shown after
+    // the question.
+    QStringList acceptPackage(const Route& package)
+    {
+        prompts.clear();
+        offer();
+        server.route(PackagePath, package);
+        prompts.answer(Prompts::Answer::Yes);
+        checker->CheckUpdate();
+        return shownAfterQuestion();
+    }
+    // A package whose text entry takes a couple of hundred kilobytes, so that it travels in
+    // several pieces.
+    static QByteArray packageWithALargeText(QByteArray* text = nullptr)
+    {
+        QByteArray large;
+        for (int line = 0; large.size() < 200 * 1024; ++line) large += "line " + QByteArray::number(line) + "\n";
+        if (text) *text = large;
+        return ZipBuilder().add("zvkUpdateService.exe", "MZ").addStored("data/large.txt", large).bytes();
+    }
     QStringList shownAfterQuestion() const { return prompts.texts().mid(1); }
 
     LoopbackHttpServer server;
@@ -201,19 +221,13 @@ TEST_F(UpdateCheckerTest, FailedDownloadsSayWhyAndLeaveNothing)
 // the close looks like the end of the body.
 TEST_F(UpdateCheckerTest, APackageWithoutALengthThatStopsShortIsRefused)
 {
-    QByteArray large;
-    for (int line = 0; large.size() < 200 * 1024; ++line) large += "line " + QByteArray::number(line) + "\n";
-    const QByteArray package = ZipBuilder().add("zvkUpdateService.exe", "MZ").addStored("data/large.txt", large).bytes();
+    const QByteArray package = packageWithALargeText();
     const QByteArray half = package.left(package.size() / 2);
     for (const Route& route : {Route::ok(half).inChunks(false), Route::ok(half).withoutLength()}) {
         SCOPED_TRACE(route.chunked ? "in chunks" : "up to the close");
-        prompts.clear();
-        offer();
-        server.route(PackagePath, route);
-        prompts.answer(Prompts::Answer::Yes);
-        checker->CheckUpdate();
-        ASSERT_EQ(shownAfterQuestion().size(), 1);
-        const QString shown = shownAfterQuestion()[0];
+        const QStringList told = acceptPackage(route);
+        ASSERT_EQ(told.size(), 1);
+        const QString shown = told[0];
         const bool toldCut = shown.startsWith(QStringLiteral("Пакет обновления загружен не полностью: получено %1 байт, передача оборвалась (").arg(half.size()));
         EXPECT_TRUE(toldCut || shown == "Пакет обновления отклонен и удален: файл не открывается как ZIP-архив: это не ZIP-архив.")
             << shown.toStdString();
@@ -242,18 +256,13 @@ TEST_F(UpdateCheckerTest, AServerThatGaveNoAnswerIsToldInTheProgramsLanguage)
 TEST_F(UpdateCheckerTest, AWholePackageWithoutALengthIsAccepted)
 {
     QByteArray large;
-    for (int line = 0; large.size() < 200 * 1024; ++line) large += "line " + QByteArray::number(line) + "\n";
-    const QByteArray package = ZipBuilder().add("zvkUpdateService.exe", "MZ").addStored("data/large.txt", large).bytes();
+    const QByteArray package = packageWithALargeText(&large);
     for (const Route& route : {Route::ok(package).inChunks(), Route::ok(package).withoutLength()}) {
         SCOPED_TRACE(route.chunked ? "in chunks" : "up to the close");
         QDir(checker->updateFolder()).removeRecursively();
-        prompts.clear();
-        offer();
-        server.route(PackagePath, route);
-        prompts.answer(Prompts::Answer::Yes);
-        checker->CheckUpdate();
-        ASSERT_EQ(shownAfterQuestion().size(), 1);
-        EXPECT_TRUE(shownAfterQuestion()[0].startsWith("Пакет обновления загружен и распакован")) << shownAfterQuestion()[0].toStdString();
+        const QStringList told = acceptPackage(route);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith("Пакет обновления загружен и распакован")) << told[0].toStdString();
         EXPECT_EQ(bytesIn(QDir(checker->unpackFolder()).filePath("data/large.txt")), large);
         EXPECT_EQ(bytesIn(QDir(checker->updateFolder()).filePath("zvkUpdateService.zip")), package);
     }
