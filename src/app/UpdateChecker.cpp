@@ -78,10 +78,8 @@ bool UpdateChecker::GetUpdateInfo()
         return true;
     });
     if (result.outcome == BoundedGet::Outcome::TooLarge) {
-        tell(QStringLiteral("Файл сведений об обновлениях с сервера %1 не принят: он больше %2 байт "
-                            "(настройка UpdateInfoMaxBytes).")
-                 .arg(m_host)
-                 .arg(cap));
+        tell(QStringLiteral("Файл сведений об обновлениях с сервера %1 не принят: %2 (настройка UpdateInfoMaxBytes).")
+                 .arg(m_host, overCap(result, cap)));
         return false;
     }
     // A server that holds the connection without answering would otherwise look like one
@@ -179,7 +177,7 @@ bool UpdateChecker::savePackage(const QString& zipPath)
     case BoundedGet::Outcome::Unreachable: tellUnreachable(result); return false;
     case BoundedGet::Outcome::BrokenOff: return tellIncomplete(result);
     case BoundedGet::Outcome::TooLarge:
-        tell(QStringLiteral("Пакет обновления не загружен: он больше %1 байт (настройка UpdatePackageMaxBytes).").arg(cap));
+        tell(QStringLiteral("Пакет обновления не загружен: %1 (настройка UpdatePackageMaxBytes).").arg(overCap(result, cap)));
         return false;
     case BoundedGet::Outcome::SinkFailed: return notSaved();
     case BoundedGet::Outcome::Received: break;
@@ -188,13 +186,10 @@ bool UpdateChecker::savePackage(const QString& zipPath)
         tellUnreachable(result);
         return false;
     }
-    if (!result.announcedLength) {
-        tellUnreachableBecause(QStringLiteral("сервер не сообщил длину пакета (Content-Length), "
-                                              "полноту пакета проверить нельзя"));
-        return false;
-    }
-    // Only a package received up to the announced length is unpacked.
-    if (result.received != *result.announcedLength) return tellIncomplete(result);
+    // A package received up to its announced length, or one that came whole without a
+    // length (in chunks up to the last, or up to the close): a body cut short there is
+    // caught by the package's own directory when it is unpacked.
+    if (result.announcedLength && result.received != *result.announcedLength) return tellIncomplete(result);
     return package.commit() || notSaved();
 }
 
@@ -224,7 +219,10 @@ QString UpdateChecker::unpackWithProgress(const QString& zipPath, const QString&
     clsUnzip unzip;
     unzip.setProgress(progress.report());
     unzip.setStopRequested([&progress] { return progress.cancelled(); });
-    return unzip.UnzipFiles(zipPath, QStringLiteral("*.*"), folder, limits) ? QString() : unzip.lastError();
+    if (unzip.UnzipFiles(zipPath, QStringLiteral("*.*"), folder, limits)) return {};
+    // The package unpacks in a hidden folder of its own until it has come whole: the user is
+    // told of the folder it was meant for.
+    return QString(unzip.lastError()).replace(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(unpackFolder()));
 }
 
 // The unpacked update takes the place of the earlier one, and its package that of the
@@ -260,18 +258,29 @@ void UpdateChecker::tell(const QString& text)
 
 bool UpdateChecker::tellIncomplete(const BoundedGet::Result& result)
 {
-    const QString announced = result.announcedLength ? QString::number(*result.announcedLength) : QStringLiteral("?");
-    tell(QStringLiteral("Пакет обновления загружен не полностью: получено %1 из %2 байт.").arg(result.received).arg(announced));
+    if (!result.announcedLength) {
+        tell(QStringLiteral("Пакет обновления загружен не полностью: получено %1 байт, передача оборвалась (%2).")
+                 .arg(result.received)
+                 .arg(result.error));
+        return false;
+    }
+    tell(QStringLiteral("Пакет обновления загружен не полностью: получено %1 из %2 байт.").arg(result.received).arg(*result.announcedLength));
     return false;
 }
 
-// The host first, as the message has always begun, then what the answer was.
+// A server that answered is named with its answer; "Не удалось подключиться к" and the host,
+// as the message has always begun, is kept for a server that gave none.
 void UpdateChecker::tellUnreachable(const BoundedGet::Result& result)
 {
-    tellUnreachableBecause(result.unreachableReason());
+    if (result.status != 0) {
+        tell(QStringLiteral("Пакет обновления не получен: сервер обновлений %1 ответил кодом HTTP %2.").arg(m_host).arg(result.status));
+        return;
+    }
+    tell(QStringLiteral("Не удалось подключиться к ") + m_host + (result.error.isEmpty() ? QString() : QStringLiteral(": ") + result.error));
 }
 
-void UpdateChecker::tellUnreachableBecause(const QString& reason)
+QString UpdateChecker::overCap(const BoundedGet::Result& result, qint64 cap)
 {
-    tell(QStringLiteral("Не удалось подключиться к ") + m_host + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+    if (result.announcedLength) return QStringLiteral("он больше %1 байт").arg(cap);
+    return QStringLiteral("сервер не сообщил его длину, а прислал больше %1 байт").arg(cap);
 }

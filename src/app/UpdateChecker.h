@@ -79,10 +79,13 @@ private:
     bool putInPlace(const QString& incoming);
     bool moved(const QString& from, const QString& to);
     void tell(const QString& text);
+    // A server that gave no answer, or one that is not the package.
     void tellUnreachable(const BoundedGet::Result& result);
-    void tellUnreachableBecause(const QString& reason);
-    // A package that stopped short of its announced length; false.
+    // A package whose transfer stopped short; false.
     bool tellIncomplete(const BoundedGet::Result& result);
+    // Why an answer over the cap was refused: its announced length, or no length and more
+    // bytes than the cap.
+    static QString overCap(const BoundedGet::Result& result, qint64 cap);
 
     QString m_host;
     Timeouts m_timeouts;

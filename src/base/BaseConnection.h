@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlError;
+
 // One SQLite connection of the base through Qt Sql, under a connection name of its own so
 // that several bases (a test's, a benchmark's) can be open at once.
 class BaseConnection {
@@ -22,6 +24,12 @@ public:
     bool isOpen() const { return !m_path.isEmpty(); }
     const QString& path() const { return m_path; }
     QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+    // A statement or a transaction that failed, told in the program's words and naming the
+    // base file: "База …/main.mdb не изменена: на диске нет места."
+    QString failure(const QSqlError& error) const;
+    // Why SQLite refused, in the program's words ("на диске нет места").
+    static QString reason(const QSqlError& error);
 
 private:
     bool openFile(const QString& path);

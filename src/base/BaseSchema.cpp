@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "base/BaseTransaction.h"
+
 namespace BaseSchema {
 
 namespace {
@@ -28,24 +30,17 @@ QString format()
     return QStringLiteral("sartol-base 1");
 }
 
-QString create(QSqlDatabase& db)
+QSqlError create(QSqlDatabase& db)
 {
-    if (!db.transaction()) return db.lastError().text();
+    BaseTransaction transaction(db);
+    if (!transaction.isOpen()) return transaction.error();
     QSqlQuery query(db);
-    for (const char* statement : kStatements) {
-        if (!query.exec(QString::fromLatin1(statement))) {
-            const QString error = query.lastError().text();
-            db.rollback();
-            return error;
-        }
-    }
+    for (const char* statement : kStatements)
+        if (!query.exec(QString::fromLatin1(statement))) return query.lastError();
     query.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES('format', ?)"));
     query.addBindValue(format());
-    if (!query.exec() || !db.commit()) {
-        const QString error = query.lastError().text();
-        db.rollback();
-        return error.isEmpty() ? db.lastError().text() : error;
-    }
+    if (!query.exec()) return query.lastError();
+    if (!transaction.commit()) return transaction.error();
     return {};
 }
 

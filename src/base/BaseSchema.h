@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlError>
 #include <QString>
 
 class QSqlDatabase;
@@ -13,8 +14,8 @@ namespace BaseSchema {
 QString format();
 
 // Creates the tables and indexes in an empty database, in one transaction; the error, or
-// empty on success.
-QString create(QSqlDatabase& db);
+// none (QSqlError::NoError) on success.
+QSqlError create(QSqlDatabase& db);
 
 // Whether the database holds the format row of this program.
 bool isOurs(QSqlDatabase& db);

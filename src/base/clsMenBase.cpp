@@ -10,6 +10,7 @@
 #include "app/AppState.h"
 #include "base/BaseRecord.h"
 #include "base/BaseSchema.h"
+#include "base/BaseTransaction.h"
 #include "base/StoredCopy.h"
 #include "base/StoredName.h"
 
@@ -48,30 +49,6 @@ QVariant boxValue(const BaseRecord& rec, double value)
 {
     return rec.outlines().empty() ? QVariant() : QVariant(value);
 }
-
-// Rolled back unless committed.
-class Transaction {
-public:
-    explicit Transaction(QSqlDatabase db) : m_db(std::move(db)), m_open(m_db.transaction()) {}
-    ~Transaction()
-    {
-        if (m_open) m_db.rollback();
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    bool isOpen() const { return m_open; }
-    bool commit()
-    {
-        if (!m_db.commit()) return false;
-        m_open = false;
-        return true;
-    }
-
-private:
-    QSqlDatabase m_db;
-    bool m_open;
-};
 
 }  // namespace
 
@@ -116,11 +93,12 @@ QString clsMenBase::CreateBase(const QString& path)
     BaseConnection connection;
     if (!connection.create(path)) return QStringLiteral("Файл уже существует или не может быть создан: ") + path;
     QSqlDatabase db = connection.db();
-    const QString error = BaseSchema::create(db);
+    const QSqlError error = BaseSchema::create(db);
     db = QSqlDatabase();
     connection.close();
-    if (!error.isEmpty()) QFile::remove(path);
-    return error;
+    if (error.type() == QSqlError::NoError) return {};
+    QFile::remove(path);
+    return QStringLiteral("База %1 не создана: %2.").arg(QDir::toNativeSeparators(path), BaseConnection::reason(error));
 }
 
 bool clsMenBase::CheckBase(const QString& path)
@@ -159,8 +137,8 @@ bool clsMenBase::store(const BaseRecord& rec, qint32 id, qint32 replacedId)
 {
     m_lastId.clear();
     if (!m_statements) return fail(QStringLiteral("База данных не подключена"));
-    Transaction transaction(m_connection.db());
-    if (!transaction.isOpen()) return fail(m_connection.db().lastError().text());
+    BaseTransaction transaction(m_connection.db());
+    if (!transaction.isOpen()) return fail(m_connection.failure(transaction.error()));
     qint64 rowId = id;
     QString previousName, replacedName, storedName;
     if (!storeRow(rec, rowId, previousName) || !dropReplaced(replacedId, replacedName)
@@ -171,7 +149,7 @@ bool clsMenBase::store(const BaseRecord& rec, qint32 id, qint32 replacedId)
     if (target.isEmpty()) return fail(refusal);
     StoredCopy copy;
     if (const QString reason = copy.place(rec.FilePath, target); !reason.isEmpty()) return fail(reason);
-    if (!transaction.commit()) return fail(m_connection.db().lastError().text());
+    if (!transaction.commit()) return fail(m_connection.failure(transaction.error()));
     copy.keep();
     if (previousName != storedName) removeStored(previousName, rowId, rec.FilePath);
     removeStored(replacedName, replacedId, rec.FilePath);
@@ -186,7 +164,7 @@ bool clsMenBase::storeRow(const BaseRecord& rec, qint64& id, QString& previousNa
     if (id == 0) {
         QSqlQuery& insert = m_statements->insert;
         m_statements->bindFields(insert, rec);
-        if (!insert.exec()) return fail(insert.lastError().text());
+        if (!insert.exec()) return fail(m_connection.failure(insert.lastError()));
         id = insert.lastInsertId().toLongLong();
         return true;
     }
@@ -194,7 +172,7 @@ bool clsMenBase::storeRow(const BaseRecord& rec, qint64& id, QString& previousNa
     QSqlQuery& update = m_statements->update;
     m_statements->bindFields(update, rec);
     update.addBindValue(id);
-    if (!update.exec()) return fail(update.lastError().text());
+    if (!update.exec()) return fail(m_connection.failure(update.lastError()));
     if (update.numRowsAffected() != 1) return fail(QStringLiteral("В базе нет записи ") + QString::number(id));
     return true;
 }
@@ -203,7 +181,7 @@ bool clsMenBase::dropReplaced(qint64 id, QString& storedName)
 {
     if (id == 0) return true;
     storedName = storedNameOf(id);
-    return execWithId(m_statements->remove, id) || fail(m_statements->remove.lastError().text());
+    return execWithId(m_statements->remove, id) || fail(m_connection.failure(m_statements->remove.lastError()));
 }
 
 // The stored copy is named "<id>-<file name>"; a file stored before already carries its id.
@@ -212,8 +190,9 @@ bool clsMenBase::nameRow(qint64 id, const QString& listName, QString& storedName
     storedName = StoredName::of(id, listName);
     QSqlQuery& setName = m_statements->setName;
     setName.addBindValue(storedName);
-    if (!execWithId(setName, id)) return fail(setName.lastError().text());
-    return QDir(FolderBase).mkpath(kFilesFolder) || fail(QStringLiteral("Не удалось создать папку ") + kFilesFolder);
+    if (!execWithId(setName, id)) return fail(m_connection.failure(setName.lastError()));
+    return QDir(FolderBase).mkpath(kFilesFolder)
+           || fail(QStringLiteral("Не удалось создать папку ") + QDir::toNativeSeparators(QDir(FolderBase).filePath(kFilesFolder)));
 }
 
 bool clsMenBase::execWithId(QSqlQuery& query, qint64 id)
@@ -244,13 +223,14 @@ bool clsMenBase::DeleteRecord(qint32 id)
 {
     m_lastError.clear();
     if (!m_statements || id == 0) return false;
-    Transaction transaction(m_connection.db());
+    BaseTransaction transaction(m_connection.db());
     const QString storedName = storedNameOf(id);
     QSqlQuery& remove = m_statements->remove;
-    if (!execWithId(remove, id) || remove.numRowsAffected() != 1) return fail(QStringLiteral("В базе нет записи ") + QString::number(id));
+    if (!execWithId(remove, id)) return fail(m_connection.failure(remove.lastError()));
+    if (remove.numRowsAffected() != 1) return fail(QStringLiteral("В базе нет записи ") + QString::number(id));
     QString refusal;
     if (StoredName::resolve(FolderBase, storedName, id, &refusal).isEmpty()) return fail(refusal);
-    if (!transaction.commit()) return fail(m_connection.db().lastError().text());
+    if (!transaction.commit()) return fail(m_connection.failure(transaction.error()));
     removeStored(storedName, id, QString());
     return true;
 }

@@ -8,7 +8,9 @@
 #include <QStorageInfo>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,12 @@ using ZipHandles::Entry;
 
 constexpr qint64 kPieceBytes = 64 * 1024;
 constexpr qint64 kSmallPieceBytes = 4 * 1024;
+// What unpacking one entry costs beside its bytes (a file made, written and renamed), as
+// bytes written in the same time: a package of many small files shows its progress by them.
+constexpr qint64 kEntryWeight = 64 * 1024;
+// How often the progress is told while the package's directory is read.
+constexpr std::chrono::milliseconds kOpenPoll{10};
+constexpr int kEntriesBetweenReports = 64;
 
 // One entry to unpack, as its header tells it.
 struct PlannedEntry {
@@ -98,8 +106,31 @@ bool ratioPassed(qint64 unpacked, qint64 packed, const clsUnzip::Limits& limits)
     return unpacked > limits.graceBytes && unpacked / std::max<qint64>(packed, 1) > limits.maxRatio;
 }
 
+// libzip's reasons in the program's words; the system's reason where the system failed,
+// and libzip's own (English) words for a reason a package from a server does not meet.
 QString libzipReason(zip_error_t* error)
 {
+    struct Reason {
+        int code;
+        const char* words;
+    };
+    static constexpr Reason kReasons[] = {
+        {ZIP_ER_NOZIP, "это не ZIP-архив"},
+        {ZIP_ER_INCONS, "оглавление архива не сходится с его содержимым"},
+        {ZIP_ER_EOF, "архив обрывается раньше своего конца"},
+        {ZIP_ER_CRC, "контрольная сумма не сходится"},
+        {ZIP_ER_ZLIB, "сжатые данные повреждены"},
+        {ZIP_ER_COMPRESSED_DATA, "сжатые данные повреждены"},
+        {ZIP_ER_COMPNOTSUPP, "способ сжатия не поддерживается"},
+        {ZIP_ER_ENCRNOTSUPP, "файл зашифрован"},
+        {ZIP_ER_NOPASSWD, "файл зашифрован"},
+        {ZIP_ER_MULTIDISK, "многотомные архивы не поддерживаются"},
+        {ZIP_ER_MEMORY, "не хватает памяти"},
+    };
+    const int code = zip_error_code_zip(error);
+    for (const Reason& reason : kReasons)
+        if (reason.code == code) return QString::fromUtf8(reason.words);
+    if (zip_error_system_type(error) == ZIP_ET_SYS) return QString::fromLocal8Bit(std::strerror(zip_error_code_system(error)));
     return QString::fromLocal8Bit(zip_error_strerror(error));
 }
 
@@ -172,9 +203,12 @@ struct Run {
     Made& made;
     const ProgressReport& progress;
     const std::function<bool()>& stop;
-    qint64 declared = 0;
     // Bytes unpacked by the call so far, every file counted.
     qint64 total = 0;
+    // The work the planned entries make (their bytes and kEntryWeight for each), and what
+    // of it is done.
+    qint64 work = 0;
+    qint64 workDone = 0;
     qint64 reportedAt = 0;
     int sinceReport = 0;
 };
@@ -209,15 +243,15 @@ QString copyEntry(Run& run, const PlannedEntry& entry, AtomicFile& out)
 }
 
 // Tells how far the call got, every few entries or megabytes rather than for each.
-void report(Run& run)
+void report(Run& run, qint64 entryBytes)
 {
-    constexpr int kEntriesBetween = 64;
     constexpr qint64 kBytesBetween = 4 << 20;
+    run.workDone += entryBytes + kEntryWeight;
     if (!run.progress) return;
-    if (++run.sinceReport < kEntriesBetween && run.total - run.reportedAt < kBytesBetween) return;
+    if (++run.sinceReport < kEntriesBetweenReports && run.total - run.reportedAt < kBytesBetween) return;
     run.sinceReport = 0;
     run.reportedAt = run.total;
-    run.progress(std::min(run.total, run.declared), run.declared);
+    run.progress(std::min(run.workDone, run.work), run.work);
 }
 
 // Unpacks one file entry: a new file is kept at once (and removed by `made` on a refusal);
@@ -257,7 +291,7 @@ QString unpackPlanned(Run& run, const std::vector<PlannedEntry>& plan)
             if (replacement) replacements.push_back(std::move(replacement));
         }
         if (!refusal.isEmpty()) return refusal;
-        report(run);
+        report(run, entry.size);
     }
     for (const auto& out : replacements) {
         if (!out->commit())
@@ -305,11 +339,12 @@ QString syncDisk(const QString& folder)
 // The entries to unpack, each checked by its header; the reason a package is refused
 // before anything is written, or empty.
 QString planEntries(zip_t* archive, const QString& mask, const clsUnzip::Limits& limits, std::vector<PlannedEntry>& plan,
-                    qint64& declared)
+                    const ProgressReport& progress)
 {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    declared = 0;
+    qint64 declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
+        if (progress && i % kEntriesBetweenReports == 0) progress(0, 0);
         PlannedEntry entry;
         entry.index = zip_uint64_t(i);
         const char* raw = zip_get_name(archive, entry.index, ZIP_FL_ENC_GUESS);
@@ -331,6 +366,29 @@ QString planEntries(zip_t* archive, const QString& mask, const clsUnzip::Limits&
         plan.push_back(entry);
     }
     return {};
+}
+
+// The work of unpacking the planned entries, as Run counts it.
+qint64 workOf(const std::vector<PlannedEntry>& plan)
+{
+    qint64 work = 0;
+    for (const PlannedEntry& entry : plan) work += entry.size + kEntryWeight;
+    return work;
+}
+
+// libzip reads the package's whole directory when it opens it, and asks the system for the
+// time zone for every entry's date: a package of a hundred thousand entries takes a second
+// or more. The directory is read on a helper thread while the progress, told that nothing
+// is done yet, keeps the windows painted.
+ZipHandles::Archive openArchive(const QString& zipPath, int& openError, const ProgressReport& progress)
+{
+    const QByteArray path = QFile::encodeName(zipPath);
+    auto opened = std::async(std::launch::async, [&path, &openError] {
+        return zip_open(path.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError);
+    });
+    while (opened.wait_for(kOpenPoll) != std::future_status::ready)
+        if (progress) progress(0, 0);
+    return Archive(opened.get());
 }
 
 }  // namespace
@@ -366,27 +424,27 @@ bool clsUnzip::UnzipFiles(const QString& zipPath, const QString& mask, const QSt
     m_extracted.clear();
 
     int openError = 0;
-    Archive archive(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+    const Archive archive = openArchive(zipPath, openError, m_progress);
     if (!archive) {
         zip_error_t error;
         zip_error_init_with_code(&error, openError);
         const QString reason = libzipReason(&error);
         zip_error_fini(&error);
-        return fail(QStringLiteral("файл %1 не является ZIP-архивом или поврежден: %2").arg(QDir::toNativeSeparators(zipPath), reason));
+        return fail(QStringLiteral("файл не открывается как ZIP-архив: %1").arg(reason));
     }
     std::vector<PlannedEntry> plan;
-    qint64 declared = 0;
-    QString refusal = planEntries(archive.get(), mask, limits, plan, declared);
+    QString refusal = planEntries(archive.get(), mask, limits, plan, m_progress);
     if (refusal.isEmpty()) refusal = roomRefusal(plan, folder);
     if (!refusal.isEmpty()) return fail(refusal);
 
     Made made(QDir(folder).absolutePath());
-    Run run{archive.get(), folder, limits, made, m_progress, m_stop, declared};
+    Run run{archive.get(), folder, limits, made, m_progress, m_stop};
+    run.work = workOf(plan);
     refusal = made.makeFolders(QStringLiteral("."));
     if (refusal.isEmpty()) refusal = unpackPlanned(run, plan);
     if (refusal.isEmpty()) refusal = syncDisk(QDir(folder).absolutePath());
     if (!refusal.isEmpty()) return fail(refusal);
-    if (m_progress) m_progress(declared, declared);
+    if (m_progress) m_progress(run.work, run.work);
     made.keep();
     m_extracted = made.files();
     return true;

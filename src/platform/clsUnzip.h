@@ -34,12 +34,16 @@ public:
 
     // mask: a file-name wildcard ("*.exe"); "*.*" and "*" take every entry.
     // Returns false with lastError() set, in words for the user, when the package cannot be
-    // read, holds an unsafe entry, passes a limit, or a file cannot be written.
+    // read, holds an unsafe entry, passes a limit, or a file cannot be written. The words
+    // name entries and paths below the folder, not the package, which the caller knows.
     bool UnzipFiles(const QString& zipPath, const QString& mask, const QString& folder, const Limits& limits);
     // With the default limits.
     bool UnzipFiles(const QString& zipPath, const QString& mask, const QString& folder);
 
-    // Told the bytes unpacked of the bytes the entries declare, every few entries.
+    // Told how far the unpacking got, every few entries: each entry counts as its declared
+    // bytes and a share of its own (so many small files move it as a few large ones do).
+    // While the package's directory is read, and the entries are checked, it is told 0 of 0
+    // now and then: the caller's windows stay painted.
     void setProgress(ProgressReport progress) { m_progress = std::move(progress); }
     // Asked between entries; true stops the unpacking as a refusal would (nothing kept).
     void setStopRequested(std::function<bool()> stop) { m_stop = std::move(stop); }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,9 +13,11 @@
 #include "ZipBuilder.h"
 #include "app/UpdateChecker.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/ui/gui/QtTranslations.h"
 #include "support/FreshApp.h"
 #include "support/FullFilesystem.h"
 #include "support/PeakMemory.h"
+#include "support/RecordingDesktop.h"
 
 namespace {
 const QByteArray InfoPath = "/update/updateinfo14.txt";
@@ -72,6 +75,26 @@ protected:
         checker->setTimeouts({1500, 1500});
     }
     void offer() { server.route(InfoPath, Route::ok("13;13.0.0;13.9.0\r\n14;14.7.0;14.7.5\r\n")); }
+    // An offer the user accepts, the package sent as the route says; what was shown after
+    // the question.
+    QStringList acceptPackage(const Route& package)
+    {
+        prompts.clear();
+        offer();
+        server.route(PackagePath, package);
+        prompts.answer(Prompts::Answer::Yes);
+        checker->CheckUpdate();
+        return shownAfterQuestion();
+    }
+    // A package whose text entry takes a couple of hundred kilobytes, so that it travels in
+    // several pieces.
+    static QByteArray packageWithALargeText(QByteArray* text = nullptr)
+    {
+        QByteArray large;
+        for (int line = 0; large.size() < 200 * 1024; ++line) large += "line " + QByteArray::number(line) + "\n";
+        if (text) *text = large;
+        return ZipBuilder().add("zvkUpdateService.exe", "MZ").addStored("data/large.txt", large).bytes();
+    }
     QStringList shownAfterQuestion() const { return prompts.texts().mid(1); }
 
     LoopbackHttpServer server;
@@ -142,30 +165,39 @@ TEST_F(UpdateCheckerTest, DecliningDownloadsNothing)
     EXPECT_EQ(server.requestedPaths(), QList<QByteArray>({InfoPath}));
 }
 
-// Each failure says its own reason and leaves no file in the update folder.
+// Each failure says its own reason and leaves no file in the update folder. A server that
+// answered is named with its answer, never as one that could not be reached.
 TEST_F(UpdateCheckerTest, FailedDownloadsSayWhyAndLeaveNothing)
 {
     const QString unreachable = QStringLiteral("Не удалось подключиться к ") + server.host();
+    const QString answered = QStringLiteral("Пакет обновления не получен: сервер обновлений %1 ответил кодом HTTP ").arg(server.host());
     const QByteArray package = ZipBuilder().add("zvkUpdateService.exe", "MZ").bytes();
     app().settings.UpdatePackageMaxBytes = 64 * 1024;
+    const QString overCap = "Пакет обновления не загружен: он больше 65536 байт (настройка UpdatePackageMaxBytes).";
+    const QString lengthlessOverCap =
+        "Пакет обновления не загружен: сервер не сообщил его длину, а прислал больше 65536 байт (настройка UpdatePackageMaxBytes).";
     struct Case {
         const char* name;
         LoopbackHttpServer::Route package;
         QString shown;  // the start of the one message, empty for none
     };
     const Case cases[] = {
-        {"missing package", Route::error(404), unreachable + ": сервер ответил кодом HTTP 404"},
-        {"no length", Route::ok(package).withoutLength(), unreachable + ": сервер не сообщил длину пакета (Content-Length)"},
+        {"missing package", Route::error(404), answered + "404."},
+        {"server error", Route::error(500, QByteArray(200 * 1024, 'x')), answered + "500."},
+        {"no content", Route::error(204, ""), answered + "204."},
+        {"closed unanswered", Route::closing(), unreachable + ": "},
         {"broken off", Route::ok(package).announcing(package.size() + 100, false),
          QStringLiteral("Пакет обновления загружен не полностью: получено %1 из %2 байт.").arg(package.size()).arg(package.size() + 100)},
         {"stalled", Route::ok(package).announcing(package.size() + 100, true),
          "Ошибка соединения с сервером\nПакет обновления не получен за 1.50 с."},
         {"no answer", Route::noAnswer(), "Ошибка соединения с сервером\nПакет обновления не получен за 1.50 с."},
-        {"not a package", Route::ok("<html>sorry</html>"), "Пакет обновления отклонен и удален: файл "},
-        {"announced too large", Route::zeroBytes(qint64(1) << 30),
-         "Пакет обновления не загружен: он больше 65536 байт (настройка UpdatePackageMaxBytes)."},
-        {"unannounced too large", Route::zeroBytes(64 << 20).withoutLength(),
-         "Пакет обновления не загружен: он больше 65536 байт (настройка UpdatePackageMaxBytes)."},
+        {"not a package", Route::ok("<html>sorry</html>"),
+         "Пакет обновления отклонен и удален: файл не открывается как ZIP-архив: это не ZIP-архив."},
+        {"not a package without a length", Route::ok("<html>sorry</html>").withoutLength(),
+         "Пакет обновления отклонен и удален: файл не открывается как ZIP-архив: это не ZIP-архив."},
+        {"announced too large", Route::zeroBytes(qint64(1) << 30), overCap},
+        {"unannounced too large", Route::zeroBytes(64 << 20).withoutLength(), lengthlessOverCap},
+        {"too large in chunks", Route::zeroBytes(64 << 20).inChunks(), lengthlessOverCap},
         {"unsafe entry", Route::ok(ZipBuilder().add("zvkUpdateService.exe", "MZ").add("../evil.exe", "evil").bytes()),
          "Пакет обновления отклонен и удален: путь «../evil.exe» в пакете ведет за пределы папки распаковки."},
     };
@@ -178,9 +210,62 @@ TEST_F(UpdateCheckerTest, FailedDownloadsSayWhyAndLeaveNothing)
         const QStringList shown = shownAfterQuestion();
         EXPECT_EQ(shown.size(), c.shown.isEmpty() ? 0 : 1) << c.name << ": " << shown.join(" | ").toStdString();
         EXPECT_TRUE(shown.value(0).startsWith(c.shown)) << c.name << ": " << shown.value(0).toStdString();
+        EXPECT_FALSE(shown.value(0).contains(".incoming")) << c.name << ": " << shown.value(0).toStdString();
         EXPECT_TRUE(filesBelow(checker->updateFolder()).isEmpty()) << c.name << ": " << filesBelow(checker->updateFolder()).join(" ").toStdString();
     }
     EXPECT_FALSE(QFile::exists(QDir(checker->updateFolder()).filePath("../evil.exe")));
+}
+
+// A body without a length that stops short, in chunks without the last one or closed early,
+// is never unpacked: the transfer tells it where it can, the package's own directory where
+// the close looks like the end of the body.
+TEST_F(UpdateCheckerTest, APackageWithoutALengthThatStopsShortIsRefused)
+{
+    const QByteArray package = packageWithALargeText();
+    const QByteArray half = package.left(package.size() / 2);
+    for (const Route& route : {Route::ok(half).inChunks(false), Route::ok(half).withoutLength()}) {
+        SCOPED_TRACE(route.chunked ? "in chunks" : "up to the close");
+        const QStringList told = acceptPackage(route);
+        ASSERT_EQ(told.size(), 1);
+        const QString shown = told[0];
+        const bool toldCut = shown.startsWith(QStringLiteral("Пакет обновления загружен не полностью: получено %1 байт, передача оборвалась (").arg(half.size()));
+        EXPECT_TRUE(toldCut || shown == "Пакет обновления отклонен и удален: файл не открывается как ZIP-архив: это не ZIP-архив.")
+            << shown.toStdString();
+        EXPECT_TRUE(filesBelow(checker->updateFolder()).isEmpty()) << filesBelow(checker->updateFolder()).join(" ").toStdString();
+    }
+}
+
+// A server that closes without answering is told in the program's language, Qt's words for
+// the failure included (the program runs with Qt's translations for its language).
+TEST_F(UpdateCheckerTest, AServerThatGaveNoAnswerIsToldInTheProgramsLanguage)
+{
+    const QtTranslations program;
+    ASSERT_TRUE(program.loaded());
+    offer();
+    server.route(PackagePath, Route::closing());
+    prompts.answer(Prompts::Answer::Yes);
+    checker->CheckUpdate();
+    ASSERT_EQ(shownAfterQuestion().size(), 1);
+    const QString prefix = QStringLiteral("Не удалось подключиться к %1: ").arg(server.host());
+    const QString shown = shownAfterQuestion()[0];
+    ASSERT_TRUE(shown.startsWith(prefix)) << shown.toStdString();
+    EXPECT_FALSE(shown.mid(prefix.size()).contains(QRegularExpression("[A-Za-z]"))) << shown.toStdString();
+}
+
+// A whole package without a length, in chunks or up to the close, is as good as one with it.
+TEST_F(UpdateCheckerTest, AWholePackageWithoutALengthIsAccepted)
+{
+    QByteArray large;
+    const QByteArray package = packageWithALargeText(&large);
+    for (const Route& route : {Route::ok(package).inChunks(), Route::ok(package).withoutLength()}) {
+        SCOPED_TRACE(route.chunked ? "in chunks" : "up to the close");
+        QDir(checker->updateFolder()).removeRecursively();
+        const QStringList told = acceptPackage(route);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith("Пакет обновления загружен и распакован")) << told[0].toStdString();
+        EXPECT_EQ(bytesIn(QDir(checker->unpackFolder()).filePath("data/large.txt")), large);
+        EXPECT_EQ(bytesIn(QDir(checker->updateFolder()).filePath("zvkUpdateService.zip")), package);
+    }
 }
 
 TEST_F(UpdateCheckerTest, APackageThatCannotBeSavedIsToldAndLeavesNothing)
@@ -229,10 +314,43 @@ TEST_F(UpdateCheckerTest, OversizedInformationIsRefusedWithinBoundedMemory)
         EXPECT_LT(clock.elapsed(), 5000);
         EXPECT_LT(memory.growth(), qint64(16) << 20);
         ASSERT_EQ(prompts.texts().size(), 1);
-        EXPECT_EQ(prompts.texts()[0], QStringLiteral("Файл сведений об обновлениях с сервера %1 не принят: он больше 1048576 "
-                                                     "байт (настройка UpdateInfoMaxBytes).")
-                                          .arg(server.host()));
+        const QString why = info.unannounced ? "сервер не сообщил его длину, а прислал больше 1048576 байт" : "он больше 1048576 байт";
+        EXPECT_EQ(prompts.texts()[0], QStringLiteral("Файл сведений об обновлениях с сервера %1 не принят: %2 "
+                                                     "(настройка UpdateInfoMaxBytes).")
+                                          .arg(server.host(), why));
     }
+}
+
+// A package of many empty files: the wait window's progress climbs with the files unpacked
+// (there are no bytes to count), from 0% to 100%.
+TEST_F(UpdateCheckerTest, TheUnpacksProgressClimbsWithTheFilesOfAPackageOfManyEntries)
+{
+    ZipBuilder builder;
+    builder.add("zvkUpdateService.exe", "MZ");
+    for (int i = 0; i < 2000; ++i) builder.addStored(QStringLiteral("lang/empty%1.txt").arg(i), {});
+    offer();
+    server.route(PackagePath, Route::ok(builder.bytes()));
+    prompts.answer(Prompts::Answer::Yes);
+    RecordingWaitWindow wait;
+    WaitWindow* shown = &app().waitWindow();
+    app().setWaitWindow(&wait);
+    checker->CheckUpdate();
+    app().setWaitWindow(shown);
+
+    ASSERT_EQ(shownAfterQuestion().size(), 1);
+    EXPECT_TRUE(shownAfterQuestion()[0].startsWith("Пакет обновления загружен и распакован")) << shownAfterQuestion()[0].toStdString();
+    const qsizetype unpacking = wait.events.indexOf("show: Распаковка пакета обновления | Пожалуйста, подождите...");
+    ASSERT_GE(unpacking, 0) << wait.events.join(" / ").toStdString();
+    QList<int> percents;
+    for (const QString& event : wait.events.mid(unpacking)) {
+        static const QRegularExpression done(QStringLiteral("^line2: Выполнено - (\\d+)%$"));
+        if (const QRegularExpressionMatch match = done.match(event); match.hasMatch()) percents << match.captured(1).toInt();
+    }
+    ASSERT_GE(percents.size(), 5) << wait.events.join(" / ").toStdString();
+    EXPECT_EQ(percents.last(), 100);
+    EXPECT_EQ(std::count_if(percents.begin(), percents.end(), [](int percent) { return percent > 0 && percent < 100; }),
+              percents.size() - 2)
+        << wait.events.join(" / ").toStdString();
 }
 
 // A package of 128 MiB goes to its file and is unpacked piece by piece: memory grows by a
@@ -347,7 +465,7 @@ TEST_F(UpdateCheckerTest, AnUpdateThatCannotBeUnpackedKeepsTheEarlierOne)
 // The update folder on a small disk: a package that fits but unpacks to more than the disk
 // holds is refused before anything is written, its headers honest; when they lie, the write
 // that fills the disk is refused. Either way the earlier update stays and the reason is the
-// disk's.
+// disk's, told of the user's update folder (not of the hidden one the package unpacks in).
 TEST_F(UpdateCheckerTest, NoRoomToUnpackKeepsTheEarlierUpdateAndSaysTheDiskIsFull)
 {
     ASSERT_TRUE(QDir().mkpath(checker->updateFolder()));
@@ -372,7 +490,13 @@ TEST_F(UpdateCheckerTest, NoRoomToUnpackKeepsTheEarlierUpdateAndSaysTheDiskIsFul
         prompts.answer(Prompts::Answer::Yes);
         checker->CheckUpdate();
         ASSERT_EQ(shownAfterQuestion().size(), 1);
-        EXPECT_TRUE(shownAfterQuestion()[0].contains("No space left on device")) << shownAfterQuestion()[0].toStdString();
+        const QString shown = shownAfterQuestion()[0];
+        EXPECT_TRUE(shown.contains("No space left on device")) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(".incoming")) << shown.toStdString();
+        if (zip == large) {
+            EXPECT_TRUE(shown.contains(QStringLiteral("в папке %1 свободно").arg(QDir::toNativeSeparators(checker->unpackFolder()))))
+                << shown.toStdString();
+        }
         EXPECT_EQ(disk.changesSince(before), "");
     }
 }

@@ -1,9 +1,11 @@
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "FilesBelow.h"
 #include "ZipBuilder.h"
@@ -134,7 +136,9 @@ TEST(clsUnzipTest, RefusedPackagesLeaveNothingAndSayWhy)
          "«d/zeros.bin» распаковывается более чем в 100 раз"},
         {"link", ZipBuilder().add("ok.txt", "ok").addLink("lib", "/etc").add("lib/passwd", "x").bytes(), "«lib» в пакете — символическая ссылка"},
         {"absolute", ZipBuilder().add("/etc/evil", "x").bytes(), "путь «/etc/evil» в пакете ведет за пределы папки распаковки"},
-        {"not a package", "<html>404</html>", "не является ZIP-архивом"},
+        {"not a package", "<html>404</html>", "не открывается как ZIP-архив: это не ZIP-архив"},
+        {"damaged", QByteArray(ZipBuilder().addStored("a.txt", "checked text").bytes()).replace("checked text", "chEcked text"),
+         "файл «a.txt» в пакете не читается: контрольная сумма не сходится"},
     };
     for (const Case& c : cases) {
         QTemporaryDir work;
@@ -194,7 +198,8 @@ TEST(clsUnzipTest, TellsProgressAndStopsWhenAsked)
     ASSERT_TRUE(whole.UnzipFiles(zip, "*.*", work.filePath("whole"))) << whole.lastError().toStdString();
     ASSERT_GE(told.size(), 3);
     EXPECT_LT(told.size(), 50);
-    EXPECT_EQ(told.last(), std::make_pair(qint64(30000), qint64(30000)));
+    EXPECT_GT(told.last().second, 30000);
+    EXPECT_EQ(told.last().first, told.last().second);
     for (qsizetype i = 1; i < told.size(); ++i) EXPECT_GE(told[i].first, told[i - 1].first);
 
     clsUnzip stopped;
@@ -204,4 +209,55 @@ TEST(clsUnzipTest, TellsProgressAndStopsWhenAsked)
     EXPECT_FALSE(stopped.UnzipFiles(zip, "*.*", work.filePath("stopped")));
     EXPECT_EQ(stopped.lastError(), "распаковка прервана пользователем");
     EXPECT_FALSE(QFileInfo::exists(work.filePath("stopped")));
+}
+
+// A package of many empty files moves the progress as its entries unpack, not only as bytes
+// do: halfway through the entries it reads about half.
+TEST(clsUnzipTest, ProgressCountsEntriesAsWellAsBytes)
+{
+    QTemporaryDir work;
+    const QString zip = work.filePath("p.zip");
+    ZipBuilder builder;
+    for (int i = 0; i < 1280; ++i) builder.add(QStringLiteral("empty/file%1.txt").arg(i), {});
+    ASSERT_TRUE(builder.write(zip));
+
+    QList<int> percents;
+    clsUnzip unzip;
+    unzip.setProgress([&](qint64 done, qint64 total) {
+        if (total > 0) percents.append(int(done * 100 / total));
+    });
+    ASSERT_TRUE(unzip.UnzipFiles(zip, "*.*", work.filePath("out"))) << unzip.lastError().toStdString();
+    ASSERT_GE(percents.size(), 10);
+    EXPECT_EQ(percents.last(), 100);
+    EXPECT_TRUE(std::any_of(percents.begin(), percents.end(), [](int percent) { return percent >= 40 && percent <= 60; }))
+        << percents.size();
+    for (qsizetype i = 1; i < percents.size(); ++i) EXPECT_GE(percents[i], percents[i - 1]);
+}
+
+// Reading the directory of a package of many entries takes long (a second for a hundred
+// thousand): the progress is told all the while, so the windows never wait long for a
+// repaint before the first file is written.
+TEST(clsUnzipTest, ProgressIsToldWhileAPackageOfManyEntriesIsOpened)
+{
+    QTemporaryDir work;
+    const QString zip = work.filePath("p.zip");
+    ZipBuilder builder;
+    for (int i = 0; i < 40000; ++i) builder.addStored(QStringLiteral("d%1/f%2.txt").arg(i / 1000).arg(i), "x");
+    ASSERT_TRUE(builder.write(zip));
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longestWait = 0;
+    bool written = false;
+    clsUnzip unzip;
+    unzip.setProgress([&](qint64 done, qint64) {
+        longestWait = std::max(longestWait, clock.elapsed() - last);
+        last = clock.elapsed();
+        written = done > 0;
+    });
+    unzip.setStopRequested([&] { return written; });
+    clock.start();
+    EXPECT_FALSE(unzip.UnzipFiles(zip, "*.*", work.filePath("out")));
+    EXPECT_EQ(unzip.lastError(), "распаковка прервана пользователем");
+    EXPECT_LT(longestWait, 250);
 }

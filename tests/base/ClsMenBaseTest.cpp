@@ -8,6 +8,7 @@
 #include "base/BaseShared.h"
 #include "base/clsMenBase.h"
 #include "support/ExternalReader.h"
+#include "support/FullFilesystem.h"
 
 namespace {
 
@@ -201,6 +202,49 @@ TEST_F(ClsMenBaseSearchTest, TheBoxFindsTheRecordsItMeetsAndTheSearchEndIsSignal
     menBase().SearchByBox(QRectF(QPointF(0, 0), QPointF(1, 1)), ids, names);
     EXPECT_TRUE(ids.isEmpty());
     EXPECT_EQ(ended.count(), 3);
+}
+
+
+// The base file on a full disk (its stored copies on one with room): a store fails in the
+// program's words, naming the base file, and the base keeps what it held; a new base is not
+// made there, in the same words.
+TEST_F(ClsMenBaseTest, AStoreOnAFullDiskSaysSoInTheProgramsWordsAndNamesTheBase)
+{
+    FullFilesystem disk(QStringLiteral("1m"));
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString path = disk.filePath("main.mdb");
+    ASSERT_EQ(clsMenBase::CreateBase(path), QString());
+    ASSERT_TRUE(QDir(disk.path()).mkpath("files"));
+    FullFilesystem files(QStringLiteral("1m"), disk.filePath("files"));
+    SKIP_UNLESS_MOUNTED(files);
+    clsMenBase base;
+    ASSERT_TRUE(base.CheckBase(path));
+    ASSERT_TRUE(base.SaveRecord(*recordOf(makeIn4("plan.in4")), 0)) << base.LastError().toStdString();
+    disk.fill();
+
+    EXPECT_FALSE(base.SaveRecord(*recordOf(makeIn4("second.in4")), 0));
+    EXPECT_EQ(base.LastError(), QStringLiteral("База %1 не изменена: на диске нет места.").arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(ExternalReader::sqlite3(path, "SELECT count(*) FROM records").output.trimmed(), "1");
+
+    const QString second = disk.filePath("second.mdb");
+    EXPECT_EQ(clsMenBase::CreateBase(second), QStringLiteral("База %1 не создана: на диске нет места.").arg(QDir::toNativeSeparators(second)));
+    EXPECT_FALSE(QFile::exists(second));
+}
+
+// A base on a read-only disk is refused in the same words when a store would change it.
+TEST_F(ClsMenBaseTest, AStoreIntoABaseOnAReadOnlyDiskSaysSoAndNamesTheBase)
+{
+    FullFilesystem disk(QStringLiteral("1m"));
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString path = disk.filePath("main.mdb");
+    ASSERT_EQ(clsMenBase::CreateBase(path), QString());
+    disk.makeReadOnly();
+    clsMenBase base;
+    ASSERT_TRUE(base.CheckBase(path));
+
+    EXPECT_FALSE(base.SaveRecord(*recordOf(makeIn4("plan.in4")), 0));
+    EXPECT_TRUE(base.LastError().startsWith(QStringLiteral("База %1 не изменена: ").arg(QDir::toNativeSeparators(path))))
+        << base.LastError().toStdString();
 }
 
 }  // namespace

@@ -7,6 +7,14 @@
 
 namespace {
 constexpr qint64 kBacklogBytes = 1 << 20;
+// A chunked body goes in pieces of this size, so that it takes several chunks.
+constexpr qint64 kChunkBytes = 16 * 1024;
+
+QByteArray framed(const QByteArray& piece, bool chunked)
+{
+    if (!chunked) return piece;
+    return QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+}
 }  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer()
@@ -36,10 +44,16 @@ void LoopbackHttpServer::answer(QTcpSocket* socket)
     m_requested << path;
     const Route route = m_routes.value(path, m_fallback);
     if (route.silent) return;
+    if (route.hangUp) {
+        socket->disconnectFromHost();
+        return;
+    }
 
     QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\n";
     response += "Content-Type: application/octet-stream\r\n";
-    if (!route.unannounced)
+    if (route.chunked)
+        response += "Transfer-Encoding: chunked\r\n";
+    else if (!route.unannounced)
         response += "Content-Length: " + QByteArray::number(route.announcedLength.value_or(bodySize(route))) + "\r\n";
     response += "Connection: close\r\n\r\n";
     socket->write(response);
@@ -61,19 +75,20 @@ void LoopbackHttpServer::stream(QTcpSocket* socket, const Route& route)
     auto offset = std::make_shared<qint64>(0);
     const auto feed = [socket, route, file, remaining, offset] {
         while (*remaining > 0 && socket->bytesToWrite() < kBacklogBytes) {
-            const qint64 size = std::min(*remaining, kBacklogBytes);
+            const qint64 size = std::min(*remaining, route.chunked ? kChunkBytes : kBacklogBytes);
             if (!route.bodyFile.isEmpty())
-                socket->write(file->read(size));
+                socket->write(framed(file->read(size), route.chunked));
             else if (route.zeros > 0)
-                socket->write(QByteArray(size, '\0'));
+                socket->write(framed(QByteArray(size, '\0'), route.chunked));
             else
-                socket->write(route.body.mid(*offset, size));
+                socket->write(framed(route.body.mid(*offset, size), route.chunked));
             *offset += size;
             *remaining -= size;
         }
-        if (*remaining == 0 && !route.holdOpen) {
+        if (*remaining == 0) {
             *remaining = -1;
-            socket->disconnectFromHost();
+            if (route.chunked && route.lastChunk) socket->write("0\r\n\r\n");
+            if (!route.holdOpen) socket->disconnectFromHost();
         }
     };
     connect(socket, &QTcpSocket::bytesWritten, socket, feed);

@@ -8,10 +8,12 @@
 #include <QTcpServer>
 #include <optional>
 
-// A tiny HTTP/1.1 server on 127.0.0.1 for the network code's tests. It answers GET by path
-// and can misbehave on purpose: announce more bytes than it sends, keep the connection
-// open, or never answer at all. A large body can be streamed from a file or made up as it
-// goes (zeros), so the server holds no more of it than the socket's backlog.
+// A tiny HTTP/1.1 server on 127.0.0.1 for the network code's tests. It answers GET by path,
+// with a Content-Length, in chunks, or with a body that ends at the close, and can misbehave
+// on purpose: announce more bytes than it sends, stop a chunked body short, keep the
+// connection open, close it without a word, or never answer at all. A large body can be
+// streamed from a file or made up as it goes (zeros), so the server holds no more of it than
+// the socket's backlog.
 class LoopbackHttpServer : public QObject {
 public:
     struct Route {
@@ -20,9 +22,12 @@ public:
         std::optional<qint64> announcedLength;  // Content-Length; the body's size when unset
         bool holdOpen = false;                  // keep the connection after the body
         bool silent = false;                    // read the request, answer nothing
+        bool hangUp = false;                    // read the request, close without answering
         QString bodyFile;                       // streamed in place of body when set
         qint64 zeros = 0;                       // streamed in place of body when above 0
         bool unannounced = false;               // no Content-Length: the body ends at the close
+        bool chunked = false;                   // no Content-Length: the body in chunks
+        bool lastChunk = true;                  // a chunked body ends with its last, empty chunk
 
         static Route ok(QByteArray body)
         {
@@ -54,10 +59,25 @@ public:
             route.unannounced = true;
             return route;
         }
+        // Sent in chunks (Transfer-Encoding: chunked); closed before the last chunk when not
+        // complete.
+        Route inChunks(bool complete = true) const
+        {
+            Route route = *this;
+            route.chunked = true;
+            route.lastChunk = complete;
+            return route;
+        }
         static Route noAnswer()
         {
             Route route;
             route.silent = true;
+            return route;
+        }
+        static Route closing()
+        {
+            Route route;
+            route.hangUp = true;
             return route;
         }
         Route announcing(qint64 length, bool keepOpen) const
