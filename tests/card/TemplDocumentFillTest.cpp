@@ -57,13 +57,10 @@ protected:
         return WordPackage::paragraphTexts(saved);
     }
 
-    static QString filledRow(int n, mdlRegCard::TemplFlavour flavour)
+    static QString filledRow(int n)
     {
-        const QString surname = QString::fromUtf8(kSurnames[n - 1]);
-        const QString givenNames = flavour == mdlRegCard::TemplFlavour::Word ? QStringLiteral("Олег Миколайович")
-                                                                               : QStringLiteral("ОлегМиколайович");
-        return QStringLiteral("[%1.] [гр. %2 Олег Миколайович] [Гр.] [%2 Олег Миколайович] [%3 %2]")
-            .arg(QString::number(n), surname, givenNames);
+        return QStringLiteral("[%1.] [гр. %2 Олег Миколайович] [Гр.] [%2 Олег Миколайович] [Олег Миколайович %2]")
+            .arg(QString::number(n), QString::fromUtf8(kSurnames[n - 1]));
     }
 
     QTemporaryDir folder;
@@ -81,7 +78,7 @@ TEST_F(TemplDocumentFillTest, RowsFillTheirNumbersAndHigherOnesStayAsTyped)
             const QStringList texts = filled(flavour);
             ASSERT_EQ(texts.size(), 30);
             for (int n = 1; n <= 30; ++n) {
-                const QString expected = n <= citizens ? filledRow(n, flavour)
+                const QString expected = n <= citizens ? filledRow(n)
                                          : n <= 20     ? QStringLiteral("[] [] [] [] []")
                                                        : rowOfPlaceholders(n);
                 EXPECT_EQ(texts[n - 1].toStdString(), expected.toStdString()) << citizens << " citizens, row " << n;
