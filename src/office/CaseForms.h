@@ -17,8 +17,9 @@ namespace mdlRegCard {
 std::optional<QString> RodOi(const QString& word);
 
 // The genitive of a feminine adjective-like name, which may be hyphenated: the last part
-// through RodOi, each part before it that ends in "а" and is longer than a preposition too.
+// through RodOi, each part before it that is a feminine adjective too; a noun before it stays.
 // "Іванівська" gives "Іванівської", "Велика-Олександрівська" "Великої-Олександрівської",
+// "Лиманська-Друга" "Лиманської-Другої", "Кам'янка-Бузька" "Кам'янка-Бузької",
 // "Ново-Іванівська" "Ново-Іванівської", "Кам'янець-Подільська" "Кам'янець-Подільської",
 // "Гаї-за-Рудівська" "Гаї-за-Рудівської".
 std::optional<QString> AdjRod(const QString& name);
