@@ -6,7 +6,8 @@
 // Ukrainian case forms of the council, district and region names that the placeholder
 // fills write ("рішення sovet_r ради", "raion_r району", "r_adm_r районної державної
 // адміністрації", "oblast_r області"): a fixed number of letters is cut off the end of the
-// trimmed name and a fixed ending appended; there is no dictionary of exceptions.
+// trimmed name and a fixed ending appended. The councils' names come from the dictionaries
+// with the adjectives their councils use, so no exceptions are kept here.
 //
 // A blank name gives the empty text. Nothing (no value) where the rule cannot be applied:
 // a name shorter than the letters to cut, a council name of one word, a hyphenated name
