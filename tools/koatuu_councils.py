@@ -5,23 +5,28 @@ a town or a settlement of urban type only by the place ("БАХМАЧ", kind let
 city of a region or of special status by the place alone too. The adjective of such a place
 is taken, in this order, from what the KOATUU itself says of it:
 
-1. a heading of the places its council governs ("… ПІДПОРЯДКОВАНІ БОРИСЛАВСЬКІЙ МІСЬКРАДІ");
-2. the seat of a district or a region named after it ("БАХМАЦЬКИЙ РАЙОН/М.БАХМАЧ"), when the
-   two names begin alike (a seat that lends no name, "ПОЛІСЬКИЙ РАЙОН/СМТ КРАСЯТИЧІ", gives none);
-3. a district of its region named after it, though seated elsewhere ("ПРИЛУЦЬКИЙ РАЙОН/СМТ
-   ЛАДАН" for "ПРИЛУКИ"): all but the last two letters of the name begin the district's;
-4. a village council seated in a place of the same name ("БАХМАЦЬКА/С.БАХМАЧ");
-5. the name itself when it is an adjective already ("АЕРОФЛОТСЬКИЙ", "ЛУЦЬК");
-6. a name of two words joined into one ("НОВА КАХОВКА" gives "НОВОКАХОВСЬКА", "ЧАСІВ ЯР"
+1. the adjective the KOATUU's own names of it give most often: the headings of the places
+   its council governs ("… ПІДПОРЯДКОВАНІ БОРИСЛАВСЬКІЙ МІСЬКРАДІ"), each a vote; the seat of a
+   district or a region named after it ("БАХМАЦЬКИЙ РАЙОН/М.БАХМАЧ"), when the two names begin
+   alike (a seat that lends no name, "ПОЛІСЬКИЙ РАЙОН/СМТ КРАСЯТИЧІ", gives none); a district
+   of its region named after it, though seated elsewhere ("ПРИЛУЦЬКИЙ РАЙОН/СМТ ЛАДАН" for
+   "ПРИЛУКИ"): all but the last two letters of the name begin the district's; the village
+   councils seated in places of the same name ("БАХМАЦЬКА/С.БАХМАЧ"). A tie goes to the
+   source named first. So one heading in an older spelling ("ЛОЗОВСЬКІЙ МІСЬКРАДІ", beside
+   "ЛОЗІВСЬКІЙ" and the village councils "ЛОЗІВСЬКА/С.ЛОЗОВА") does not name the council;
+2. the name itself when it is an adjective already ("АЕРОФЛОТСЬКИЙ", "ЛУЦЬК");
+3. a name of two words joined into one ("НОВА КАХОВКА" gives "НОВОКАХОВСЬКА", "ЧАСІВ ЯР"
    "ЧАСОВОЯРСЬКА"), its second word made as a name of one word;
-7. the endings whose adjective the KOATUU's own pairs give by a wide majority (ENDINGS:
+4. the endings whose adjective the KOATUU's own pairs give by a wide majority (ENDINGS:
    "КОРОЛЕВО" "КОРОЛІВСЬКА", "ГРИШКІВЦІ" "ГРИШКОВЕЦЬКА", "ДНІПРОРУДНЕ" "ДНІПРОРУДНЕНСЬКА");
-8. else by analogy with the names that end alike among the pairs of 1, 2 and 4; a name
+5. else by analogy with the names that end alike among the KOATUU's pairs of 1; a name
    that is a masculine adjective in "-ИЙ" as its neuter form ("МИРНИЙ" as "МИРНЕ").
 
 The analogy follows the longest ending it knows, so a single pair of a rare ending can
 outvote the rule ("ЗОЛОТЕ" after "БІЛЬЧЕ-ЗОЛОТЕЦЬКА"): the names no rule fits stand in
-EXCEPTIONS, with the adjective their councils use.
+EXCEPTIONS, with the adjective their councils use, and so do the few councils that every
+name of the KOATUU spells otherwise than the council itself ("МАРГАНЦЕВСЬКІЙ МІСЬКРАДІ" of
+the Марганецька міська рада).
 """
 
 import collections
@@ -39,14 +44,19 @@ EXCEPTIONS = {
     "КЕРЧ": "КЕРЧЕНСЬКА", "ВИННИКИ": "ВИННИКІВСЬКА", "ЗОЛОТЕ": "ЗОЛОТІВСЬКА", "КРИМ": "КРИМСЬКА",
     "ГОЛОБИ": "ГОЛОБСЬКА", "ЗАЛІЗЦІ": "ЗАЛОЗЕЦЬКА", "ДЕСНА": "ДЕСНЯНСЬКА", "ЯЛТА": "ЯЛТИНСЬКА",
     "КАЧА": "КАЧИНСЬКА", "МЕРЕФА": "МЕРЕФ'ЯНСЬКА", "ФОРОС": "ФОРОСЬКА", "ТЕРЕСВА": "ТЕРЕСВЯНСЬКА",
-    "ЖЕЛАННЕ": "ЖЕЛАННЕНСЬКА",
+    "ЖЕЛАННЕ": "ЖЕЛАННЕНСЬКА", "РУБІЖНЕ": "РУБІЖАНСЬКА", "ЩАСТЯ": "ЩАСТИНСЬКА",
+    # The KOATUU's headings keep the letters of the name, against the alternation of the
+    # adjective (Марганець, Марганецька; Єнакієве, Єнакіївська).
+    "МАРГАНЕЦЬ": "МАРГАНЕЦЬКА", "ЄНАКІЄВЕ": "ЄНАКІЇВСЬКА",
 }
 
 # Endings and the adjectives they give, as most of the KOATUU's village councils seated in
 # places of such an ending make them: "-ОВЕ", "-ЕВЕ", "-ЬОВО" give "-ІВСЬКА" (Ь dropped), "-ЄВЕ",
 # "-ЙОВО" give "-ЇВСЬКА"; "-ІВЦІ" gives "-ОВЕЦЬКА", "-ИНЦІ" "-ИНЕЦЬКА"; "-АНИ", "-ЯНИ" lose
-# the "-И"; an adjectival "-НЕ" gives "-НЕНСЬКА" ("-ИНЕ", "-ІНЕ" and "-ННЕ" go their own ways).
+# the "-И"; an adjectival "-НЕ" gives "-НЕНСЬКА" ("-ИНЕ", "-ІНЕ" and "-ННЕ" go their own ways);
+# "-Я" after a vowel is the "Й" of the stem ("ЗУЯ", "ЗУЙСЬКА").
 ENDINGS = [
+    (re.compile(r"(?<=[АЕЄИІЇОУЮЯ])Я$"), "ЙСЬКА"),
     (re.compile(r"(?:Є|ЙО)В[ЕО]$"), "ЇВСЬКА"),
     (re.compile(r"Ь?[ОЕ]В[ЕО]$"), "ІВСЬКА"),
     (re.compile(r"ІВЦІ$"), "ОВЕЦЬКА"),
@@ -119,10 +129,12 @@ class Adjectives:
         place = name.strip()
         if place in EXCEPTIONS:
             return EXCEPTIONS[place]
-        governed = self.governed.get(code[:5]) if code[5:] == "00000" else None
-        for known in (governed, self.seats.get(place), self.namesake(code, place), self.villages.get(place)):
-            if known:
-                return known
+        governed = self.governed.get(code[:5], []) if code[5:] == "00000" else []
+        named = governed + [self.seats.get(place), self.namesake(code, place), self.villages.get(place)]
+        votes = collections.Counter(adjective for adjective in named if adjective)
+        if votes:
+            most = max(votes.values())
+            return next(adjective for adjective in named if votes.get(adjective) == most)
         return as_adjective(place) or self.joined(place) or self.made(place)
 
     def made(self, word):
@@ -163,8 +175,8 @@ def as_adjective(name):
 
 
 def governing_adjectives(koatuu):
-    """By the first five digits of a city of a region, the adjective the headings of the
-    places its council governs give it."""
+    """By the first five digits of a city of a region, the adjectives the headings of the
+    places its council governs give it, one for each heading."""
     cities = {code[:5]: name for code, _, name in koatuu if code[5:] == "00000"}
     found = {}
     for code, _, name in koatuu:
@@ -172,7 +184,7 @@ def governing_adjectives(koatuu):
         # A city renamed keeps its old adjective in the headings ("КОМСОМОЛЬСЬКІЙ МІСЬКРАДІ"
         # of Горішні Плавні): such a heading is not taken.
         if match and is_city_of_region(code) and begin_alike(match.group(1), cities.get(code[:5], "")):
-            found.setdefault(code[:5], match.group(1) + "А")
+            found.setdefault(code[:5], []).append(match.group(1) + "А")
     return found
 
 

@@ -17,11 +17,28 @@ std::optional<QString> replaceEnd(const QString& name, qsizetype cut, QStringVie
     return trimmed.chopped(cut).append(ending);
 }
 
-// A part before the last of a hyphenated name: an adjective ("Велика-") is declined, a noun
-// ("Кам'янець-"), a stem ("Ново-") or a preposition ("-за-") is not.
+// The qualitative adjectives that begin place names; every other adjective a place name
+// begins with is made of a place, with one of the suffixes below.
+const char16_t* const kQualitativeAdjectives[] = {u"велика", u"мала", u"нова", u"стара", u"перша", u"друга"};
+const char16_t* const kPlaceAdjectiveSuffixes[] = {u"ська", u"цька", u"зька"};
+
+bool isFeminineAdjective(const QString& part)
+{
+    const QString lower = part.toLower();
+    for (const char16_t* adjective : kQualitativeAdjectives)
+        if (lower == QStringView(adjective)) return true;
+    for (const char16_t* suffix : kPlaceAdjectiveSuffixes)
+        if (lower.size() > 4 && lower.endsWith(QStringView(suffix))) return true;
+    return false;
+}
+
+// A part before the last of a hyphenated name. An adjective agrees with the last part and is
+// declined with it ("Велика-", "Лиманська-Друга"); a noun keeps its own form, whatever its
+// ending ("Кам'янка-Бузька", "Рава-Руська", "Кам'янець-Подільська"), and so do a stem
+// ("Ново-") and a preposition ("-за-").
 QString leadingPart(const QString& part)
 {
-    return part.size() > 2 && part.endsWith(u'а') ? part.chopped(1) + QStringLiteral("ої") : part;
+    return isFeminineAdjective(part) ? part.chopped(1) + QStringLiteral("ої") : part;
 }
 
 }  // namespace

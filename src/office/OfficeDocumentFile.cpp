@@ -32,6 +32,13 @@ void reportUnreadable(const QString& path, const QString& reason)
                             Prompts::Icon::Warning);
 }
 
+bool isThere(const QString& path)
+{
+    if (QFileInfo(path).isFile()) return true;
+    reportUnreadable(path, QStringLiteral("файл не найден"));
+    return false;
+}
+
 void reportUnwritable(const QString& path, const QString& reason)
 {
     app().prompts().message(QStringLiteral("Не удалось записать документ\n%1\n%2").arg(path, reason), Init::AppTitle(),

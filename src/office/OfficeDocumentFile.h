@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class PackageDocument;
 
@@ -13,6 +14,22 @@ QString choose(const QString& title, const QString& filter, bool save, QString& 
 
 // Tells the user why the document at `path` cannot be read.
 void reportUnreadable(const QString& path, const QString& reason);
+
+// Whether there is a file at `path`; a missing one is reported as unreadable ("файл не
+// найден"), so a mistyped name never stands for an empty document.
+bool isThere(const QString& path);
+
+// The document at `path` read; null when there is no such file or it cannot be read (the
+// user is told which file and why).
+template <class Document>
+std::unique_ptr<Document> openExisting(const QString& path)
+{
+    if (!isThere(path)) return nullptr;
+    auto document = std::make_unique<Document>();
+    if (document->open(path)) return document;
+    reportUnreadable(path, document->lastError());
+    return nullptr;
+}
 
 // Tells the user why the file at `path` cannot be written.
 void reportUnwritable(const QString& path, const QString& reason);

@@ -23,17 +23,16 @@ QString groupValue(double sum, const QString& definition)
     return parts.size() >= 2 ? parts[1] + u' ' + area + QStringLiteral(" га") : area;
 }
 
-// The name split at each blank, the given names first: "S F P" gives "F P S" (the Writer
-// list joins the given names without a blank: "FP S").
-QString givenNamesFirst(const QString& name, TemplFlavour flavour)
+// The name split at each blank, the given names first: "S F P" gives "F P S".
+QString givenNamesFirst(const QString& name)
 {
-    const QStringList parts = name.split(u' ');
+    QStringList parts = name.split(u' ');
     if (parts.size() == 1) return name;
-    const QString joiner = flavour == TemplFlavour::Word ? QStringLiteral(" ") : QString();
-    return parts.mid(1).join(joiner) + u' ' + parts.first();
+    parts.append(parts.takeFirst());
+    return parts.join(u' ');
 }
 
-void addCitizenRow(std::vector<PlaceholderRow>& rows, int number, const QString& neighbour, TemplFlavour flavour)
+void addCitizenRow(std::vector<PlaceholderRow>& rows, int number, const QString& neighbour)
 {
     const QString n = QString::number(number);
     const QString lands = QString(neighbour).remove(QStringLiteral("землі")).trimmed();
@@ -42,7 +41,7 @@ void addCitizenRow(std::vector<PlaceholderRow>& rows, int number, const QString&
     rows.push_back({QStringLiteral("sm_gr_f_") + n, lands});
     rows.push_back({QStringLiteral("smn_") + n, QStringLiteral("Гр.")});
     rows.push_back({QStringLiteral("smsf_") + n, cleaned});
-    rows.push_back({QStringLiteral("smsiof_") + n, givenNamesFirst(cleaned, flavour)});
+    rows.push_back({QStringLiteral("smsiof_") + n, givenNamesFirst(cleaned)});
 }
 
 }  // namespace
@@ -60,12 +59,12 @@ void addGroupRows(std::vector<PlaceholderRow>& rows)
                         groupValue(sums[static_cast<std::size_t>(n - 1)], app().settings.DefUgod[static_cast<std::size_t>(n - 1)])});
 }
 
-void addAdjacentRows(std::vector<PlaceholderRow>& rows, const mProj& project, TemplFlavour flavour)
+void addAdjacentRows(std::vector<PlaceholderRow>& rows, const mProj& project)
 {
     int citizens = 0;
     for (const auto& adjacent : project.colSmejnik)
         if (adjacent->NM_PibVlasn.contains(QStringLiteral("гр.")))
-            addCitizenRow(rows, ++citizens, adjacent->NM_PibVlasn, flavour);
+            addCitizenRow(rows, ++citizens, adjacent->NM_PibVlasn);
     for (int n = 1; n <= kClearedRows; ++n)
         for (const char16_t* stem : kAdjacentStems) rows.push_back({QString::fromUtf16(stem) + QString::number(n), QString()});
 }

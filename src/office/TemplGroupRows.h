@@ -15,6 +15,6 @@ void addGroupRows(std::vector<PlaceholderRow>& rows);
 
 // One numbered row for each neighbour of the project written with "гр." (a citizen), in the
 // project's order, then the clearing of the rows numbered 1 to 20.
-void addAdjacentRows(std::vector<PlaceholderRow>& rows, const mProj& project, TemplFlavour flavour);
+void addAdjacentRows(std::vector<PlaceholderRow>& rows, const mProj& project);
 
 }  // namespace mdlRegCard

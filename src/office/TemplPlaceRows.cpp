@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 #include "app/AppState.h"
 #include "model/mProj.h"
@@ -70,31 +71,85 @@ void addCouncilRows(Rows& rows, const QString& council)
     addForm(rows, QStringLiteral("sovet_r"), formOf(SovetRod(council)));
 }
 
-// A city has no district administration: its council's executive committee stands for it.
-void addAdministrationRows(Rows& rows, const Unit& district, const QString& cityCouncil)
+// Zeros after the region's two digits: the code names the region as a whole.
+bool stopsAtRegion(const QString& koatu)
 {
-    const bool city = district.kind == UnitKind::City;
-    if (city && cityCouncil.isEmpty()) return;
-    const QString nominative = city ? cityCouncil : formOf(RAdmIm(district.name));
-    const QString genitive = city ? formOf(SovetRod(cityCouncil)) : formOf(RAdmRod(district.name));
-    addForm(rows, QStringLiteral("r_adm_i"), nominative);
-    addForm(rows, QStringLiteral("r_adm_r"), genitive);
-    addUnitRows(rows, QStringLiteral("r_adm_i районна державна адміністрація"),
-                city ? QStringLiteral("виконавчий комітет %1 ради").arg(genitive)
-                     : nominative + QStringLiteral(" районна державна адміністрація"),
-                false);
-    addUnitRows(rows, QStringLiteral("r_adm_r районної державної адміністрації"),
-                city ? QStringLiteral("виконавчого комітету %1 ради").arg(genitive)
-                     : genitive + QStringLiteral(" районної державної адміністрації"),
-                false);
+    return QStringView(koatu).mid(2).count(u'0') == koatu.size() - 2;
 }
 
+// The autonomous republic as a whole: its council and its government are no "… рада" or "…
+// адміністрація" of the dictionaries' form, and they are named with the words of their kind
+// ("рішення Верховної Ради Автономної Республіки Крим", "розпорядження Ради міністрів
+// Автономної Республіки Крим"); it has no district.
+void addRepublicBodyRows(Rows& rows)
+{
+    const QString council = QStringLiteral("Верховна Рада");
+    const QString councilGenitive = QStringLiteral("Верховної Ради");
+    const QString government = QStringLiteral("Рада міністрів");
+    const QString governmentGenitive = QStringLiteral("Ради міністрів");
+    for (const auto& [placeholder, value] : {std::pair{QStringLiteral("sovet_i рада"), council},
+                                             {QStringLiteral("sovet_i"), council},
+                                             {QStringLiteral("sovet_r ради"), councilGenitive},
+                                             {QStringLiteral("sovet_r"), councilGenitive},
+                                             {QStringLiteral("r_adm_i районна державна адміністрація"), government},
+                                             {QStringLiteral("r_adm_i"), government},
+                                             {QStringLiteral("r_adm_r районної державної адміністрації"), governmentGenitive},
+                                             {QStringLiteral("r_adm_r"), governmentGenitive}})
+        rows.push_back({placeholder, value});
+}
+
+// The administration that orders for the land: its name's forms, and the texts that stand
+// for it with the words of its kind.
+struct Administration {
+    QString nominative;
+    QString genitive;
+    QString nominativeText;
+    QString genitiveText;
+};
+
+Administration districtAdministration(const Unit& district)
+{
+    const QString nominative = formOf(RAdmIm(district.name));
+    const QString genitive = formOf(RAdmRod(district.name));
+    return {nominative, genitive, nominative + QStringLiteral(" районна державна адміністрація"),
+            genitive + QStringLiteral(" районної державної адміністрації")};
+}
+
+// A city has no district administration: its council's executive committee stands for it.
+Administration cityCommittee(const QString& council)
+{
+    const QString genitive = formOf(SovetRod(council));
+    return {council, genitive, QStringLiteral("виконавчий комітет %1 ради").arg(genitive),
+            QStringLiteral("виконавчого комітету %1 ради").arg(genitive)};
+}
+
+// The state administration of the council's own unit, where the code names no district: a
+// region's ("Чернігівська обласна державна адміністрація") or a city's of special status
+// ("Київська міська державна адміністрація").
+Administration councilsAdministration(const QString& council)
+{
+    const QString genitive = formOf(SovetRod(council));
+    return {council, genitive, council + QStringLiteral(" державна адміністрація"),
+            genitive + QStringLiteral(" державної адміністрації")};
+}
+
+void addAdministrationRows(Rows& rows, const Administration& administration)
+{
+    addForm(rows, QStringLiteral("r_adm_i"), administration.nominative);
+    addForm(rows, QStringLiteral("r_adm_r"), administration.genitive);
+    addUnitRows(rows, QStringLiteral("r_adm_i районна державна адміністрація"), administration.nominativeText, false);
+    addUnitRows(rows, QStringLiteral("r_adm_r районної державної адміністрації"), administration.genitiveText, false);
+}
+
+// A code that names no district (it stops at a region or at a city of special status) takes
+// away the district's placeholders with the words of their kind.
 void addDistrictRows(Rows& rows, const Unit& district)
 {
     const bool city = district.kind == UnitKind::City;
+    const bool none = district.name.isEmpty();
     const QString genitive = city ? district.name : formOf(RaionRod(district.name));
-    addForm(rows, QStringLiteral("raion_i"), district.name);
-    addForm(rows, QStringLiteral("raion_r"), genitive);
+    rows.push_back({QStringLiteral("raion_i"), district.name, none});
+    rows.push_back({QStringLiteral("raion_r"), genitive, none});
     addUnitRows(rows, QStringLiteral("raion_i район"), city ? district.name : district.name + QStringLiteral(" район"),
                 district.underCouncil);
     addUnitRows(rows, QStringLiteral("raion_r району"), city ? genitive : genitive + QStringLiteral(" району"),
@@ -126,16 +181,26 @@ void addPlaceRows(Rows& rows, const mProj& project)
 {
     const QString& koatu = project.DS_KodKOATU;
     const mdlPreobr::CouncilOfCode council = councilOf(koatu);
+    const Unit region = unitOf(mdlPreobr::GetRegionName(app(), koatu), council.codeLength, 2);
+    if (council.name.isEmpty() && region.kind == UnitKind::Republic && stopsAtRegion(koatu)) {
+        addRepublicBodyRows(rows);
+        addDistrictRows(rows, Unit{QString(), UnitKind::Ordinary, true});
+        addRegionRows(rows, region);
+        return;
+    }
     addCouncilRows(rows, council.name);
     const Unit district = unitOf(mdlPreobr::GetRaionName(app(), koatu), council.codeLength, 5);
     if (!district.name.isEmpty()) {
         addDistrictRows(rows, district);
-        addAdministrationRows(rows, district, app().councilNames.value(koatu.left(5)));
+        const QString cityCouncil = app().councilNames.value(koatu.left(5));
+        if (district.kind != UnitKind::City)
+            addAdministrationRows(rows, districtAdministration(district));
+        else if (!cityCouncil.isEmpty())
+            addAdministrationRows(rows, cityCommittee(cityCouncil));
     } else if (district.underCouncil) {
-        // A code that stops at a city of special status names no district to leave out.
         addDistrictRows(rows, district);
+        addAdministrationRows(rows, councilsAdministration(council.name));
     }
-    const Unit region = unitOf(mdlPreobr::GetRegionName(app(), koatu), council.codeLength, 2);
     if (!region.name.isEmpty()) addRegionRows(rows, region);
 }
 

@@ -21,7 +21,9 @@ namespace mdlRegCard {
 // ради". A unit whose council is the council named, or lies under it, is left out together
 // with the blank before it: "рішення sovet_r ради raion_r району oblast_r області" reads
 // "рішення Львівської міської ради Львівської області" in Lviv and "рішення Київської
-// міської ради" in Kyiv.
+// міської ради" in Kyiv. A code that names no district (a region's, or a city's of special
+// status as a whole) empties the district's placeholders and names the state administration
+// of the council's own unit: "розпорядження Київської міської державної адміністрації".
 void addPlaceRows(std::vector<PlaceholderRow>& rows, const mProj& project);
 
 }  // namespace mdlRegCard

@@ -168,7 +168,7 @@ std::vector<PlaceholderRow> TemplPlaceholders(TemplFlavour flavour)
     if (in.owner && flavour == TemplFlavour::Word) addPassportRows(rows, *in.owner);
     if (in.document) addExtraValueRows(rows, *in.document);
     if (in.parcel) addGroupRows(rows);
-    addAdjacentRows(rows, *project, flavour);
+    addAdjacentRows(rows, *project);
     return rows;
 }
 

@@ -22,8 +22,8 @@ struct PlaceholderRow {
 };
 
 // The Word list carries the street-first parcel address "adreso", the building number
-// "ndil" and the owner's passport authority and issue date; it writes a neighbour's given
-// names with a blank between them, where the Writer list joins them ("FP S").
+// "ndil" and the owner's passport authority and issue date; the rows both lists carry have
+// the same values in both.
 enum class TemplFlavour { Word, Writer };
 
 // The rows in the order of replacement: the gender words, the owner's names, the parcel's

@@ -1,13 +1,11 @@
 #include "office/TemplToWord.h"
 
 #include "app/AppState.h"
-#include "app/Init.h"
 #include "office/RegCardState.h"
 #include "office/TemplFillCommand.h"
 #include "office/TemplPlaceholders.h"
 #include "office/TemplTableTidy.h"
 #include "office/WordApp.h"
-#include "platform/ui/Prompts.h"
 #include "platform/wordproc/DocxDocument.h"
 
 namespace mdlRegCard {
@@ -29,12 +27,10 @@ bool FillTemplWord()
 {
     State& state = regCard();
     state.wordDoc.reset();
+    // A cancelled choice is the user's own: nothing is written and nothing needs saying.
     const QString templ = WordApp::activeDocumentPath();
     state.flagWordOn = !templ.isEmpty();
-    if (!state.flagWordOn) {
-        app().prompts().message(QStringLiteral("MS Word не найден"), Init::AppTitle(), Prompts::Icon::Warning);
-        return false;
-    }
+    if (!state.flagWordOn) return false;
     const QString base = app().curProj ? ExchangeFileBase() : QString();
     if (base.isEmpty() || !SparesTemplate(templ, base + kWordExtension)) return false;
     state.wordDoc = WordApp::open(templ);

@@ -1,12 +1,10 @@
 #include "office/TemplToWriter.h"
 
 #include "app/AppState.h"
-#include "app/Init.h"
 #include "office/RegCardState.h"
 #include "office/TemplFillCommand.h"
 #include "office/TemplPlaceholders.h"
 #include "office/WriterApp.h"
-#include "platform/ui/Prompts.h"
 
 namespace mdlRegCard {
 
@@ -32,26 +30,20 @@ bool keptApart(const OdtDocument& templ)
 bool ConnectWriter(const QString& path)
 {
     State& state = regCard();
-    state.writerDoc = WriterApp::open(path);
+    state.writerDoc = WriterApp::openExisting(path);
     state.flagWriterOn = state.writerDoc != nullptr;
     return state.flagWriterOn;
 }
 
 bool FillTemplWriter()
 {
-    const QString path = WriterApp::currentDocumentPath();
-    if (path.isEmpty()) {
-        release();
-        app().prompts().message(QStringLiteral("Writer не найден"), Init::AppTitle(), Prompts::Icon::Warning);
-        return false;
-    }
-    if (!ConnectWriter(path)) return false;
-    State& state = regCard();
-    if (!keptApart(*state.writerDoc)) {
+    // A cancelled choice is the user's own: nothing is written and nothing needs saying.
+    const QString path = WriterApp::templatePath();
+    if (path.isEmpty() || !ConnectWriter(path) || !keptApart(*regCard().writerDoc)) {
         release();
         return false;
     }
-    FillPlaceholders(*state.writerDoc, TemplFlavour::Writer);
+    FillPlaceholders(*regCard().writerDoc, TemplFlavour::Writer);
     return true;
 }
 

@@ -19,10 +19,7 @@ std::unique_ptr<DocxDocument> activeDocument()
 
 std::unique_ptr<DocxDocument> open(const QString& path)
 {
-    auto document = std::make_unique<DocxDocument>();
-    if (document->open(path)) return document;
-    OfficeDocumentFile::reportUnreadable(path, document->lastError());
-    return nullptr;
+    return OfficeDocumentFile::openExisting<DocxDocument>(path);
 }
 
 }  // namespace WordApp

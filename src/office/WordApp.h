@@ -17,8 +17,8 @@ QString activeDocumentPath();
 // user cancels ("no Word") or the file cannot be read (the user is told why).
 std::unique_ptr<DocxDocument> activeDocument();
 
-// Opens the file, as Word's Documents.Open does; null when it cannot be read (the user is
-// told why).
+// Opens the file, as Word's Documents.Open does; null when there is no such file or it
+// cannot be read (the user is told which and why).
 std::unique_ptr<DocxDocument> open(const QString& path);
 
 }  // namespace WordApp

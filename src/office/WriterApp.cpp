@@ -8,13 +8,25 @@
 namespace WriterApp {
 
 namespace {
+
 const QString kExtension = QStringLiteral(".odt");
+
+QString askDocument(bool orNew)
+{
+    return OfficeDocumentFile::choose(QStringLiteral("Документ Writer"),
+                                      QStringLiteral("Документ Writer (*.odt)|*.odt"), orNew, app().writerDocumentPath);
+}
+
 }  // namespace
 
 QString currentDocumentPath()
 {
-    return OfficeDocumentFile::choose(QStringLiteral("Документ Writer"),
-                                      QStringLiteral("Документ Writer (*.odt)|*.odt"), true, app().writerDocumentPath);
+    return askDocument(true);
+}
+
+QString templatePath()
+{
+    return askDocument(false);
 }
 
 QString documentName(const QString& path)
@@ -24,22 +36,23 @@ QString documentName(const QString& path)
 
 std::unique_ptr<OdtDocument> open(const QString& path)
 {
-    auto document = std::make_unique<OdtDocument>();
     const QString named = QFileInfo::exists(path) ? path : documentName(path);
-    if (!QFileInfo::exists(named)) {
-        app().writerDocumentPath = named;
-        document->create(named);
-        return document;
-    }
-    if (document->open(named)) return document;
-    OfficeDocumentFile::reportUnreadable(named, document->lastError());
-    return nullptr;
+    if (QFileInfo::exists(named)) return openExisting(named);
+    app().writerDocumentPath = named;
+    auto document = std::make_unique<OdtDocument>();
+    document->create(named);
+    return document;
 }
 
 std::unique_ptr<OdtDocument> currentDocument()
 {
     const QString path = currentDocumentPath();
     return path.isEmpty() ? nullptr : open(path);
+}
+
+std::unique_ptr<OdtDocument> openExisting(const QString& path)
+{
+    return OfficeDocumentFile::openExisting<OdtDocument>(path);
 }
 
 }  // namespace WriterApp

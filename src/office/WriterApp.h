@@ -14,6 +14,10 @@ namespace WriterApp {
 // Empty when the user cancels ("no Writer").
 QString currentDocumentPath();
 
+// The template a fill reads: asks for an existing .odt, proposing the one taken last. Empty
+// when the user cancels.
+QString templatePath();
+
 // The name OpenDocument text is written under: `path` when it ends in ".odt", else `path`
 // with ".odt" added, so a document named "каталог.docx" does not carry another format's name.
 QString documentName(const QString& path);
@@ -25,5 +29,9 @@ std::unique_ptr<OdtDocument> open(const QString& path);
 
 // Both: null when the user cancels or the file cannot be read.
 std::unique_ptr<OdtDocument> currentDocument();
+
+// The existing document at `path`; null when there is no such file or it cannot be read (the
+// user is told which and why). Never a new document.
+std::unique_ptr<OdtDocument> openExisting(const QString& path);
 
 }  // namespace WriterApp

@@ -89,8 +89,8 @@ protected:
     }
 
     // What the template reads filled: the name, basis, council and areas, then the table,
-    // rows 1 to 25 of the neighbours in order, rows 26 to 30 as typed.
-    static QStringList expectedLines(bool givenNamesJoined)
+    // rows 1 to 25 of the neighbours in order, rows 26 to 30 as typed; the same in both formats.
+    static QStringList expectedLines()
     {
         QStringList lines{
             QStringLiteral("Власник: Заболотна Ганна Петрівна; від Заболотної Ганни Петрівни."),
@@ -105,9 +105,8 @@ protected:
                 continue;
             }
             const QStringList parts = QString::fromUtf8(kNeighbours[n - 1]).split(u' ');
-            const QString given = parts.mid(1).join(givenNamesJoined ? QString() : QStringLiteral(" "));
             lines << QStringLiteral("%1.").arg(n) << QStringLiteral("гр. ") + parts.join(u' ') << parts.join(u' ')
-                  << given + u' ' + parts.first();
+                  << (parts.mid(1) << parts.first()).join(u' ');
         }
         return lines;
     }
@@ -120,14 +119,13 @@ TEST_F(FilledDocumentsReadTest, AWordAndAWriterDocumentFilledFromTheProjectReadR
     const struct {
         const char* format;
         void (*fill)();
-        bool givenNamesJoined;
-    } flavours[] = {{"docx", &mdlRegCard::ToWord, false}, {"odt", &mdlRegCard::ToWriter, true}};
+    } flavours[] = {{"docx", &mdlRegCard::ToWord}, {"odt", &mdlRegCard::ToWriter}};
     for (const auto& flavour : flavours) {
         const QString format = QString::fromLatin1(flavour.format);
         prompts.clear();
         prompts.answerFile(userTemplate(format));
         flavour.fill();
-        const QStringList expected = expectedLines(flavour.givenNamesJoined);
+        const QStringList expected = expectedLines();
         EXPECT_EQ(filledLines(format).mid(0, expected.size()).join(u'\n').toStdString(), expected.join(u'\n').toStdString())
             << flavour.format;
     }

@@ -8,6 +8,7 @@
 #include "office/RegCardState.h"
 #include "office/TemplPlaceholders.h"
 #include "platform/wordproc/DocxDocument.h"
+#include "support/LibreOffice.h"
 #include "support/WordPackage.h"
 
 namespace {
@@ -57,13 +58,10 @@ protected:
         return WordPackage::paragraphTexts(saved);
     }
 
-    static QString filledRow(int n, mdlRegCard::TemplFlavour flavour)
+    static QString filledRow(int n)
     {
-        const QString surname = QString::fromUtf8(kSurnames[n - 1]);
-        const QString givenNames = flavour == mdlRegCard::TemplFlavour::Word ? QStringLiteral("Олег Миколайович")
-                                                                               : QStringLiteral("ОлегМиколайович");
-        return QStringLiteral("[%1.] [гр. %2 Олег Миколайович] [Гр.] [%2 Олег Миколайович] [%3 %2]")
-            .arg(QString::number(n), surname, givenNames);
+        return QStringLiteral("[%1.] [гр. %2 Олег Миколайович] [Гр.] [%2 Олег Миколайович] [Олег Миколайович %2]")
+            .arg(QString::number(n), QString::fromUtf8(kSurnames[n - 1]));
     }
 
     QTemporaryDir folder;
@@ -81,7 +79,7 @@ TEST_F(TemplDocumentFillTest, RowsFillTheirNumbersAndHigherOnesStayAsTyped)
             const QStringList texts = filled(flavour);
             ASSERT_EQ(texts.size(), 30);
             for (int n = 1; n <= 30; ++n) {
-                const QString expected = n <= citizens ? filledRow(n, flavour)
+                const QString expected = n <= citizens ? filledRow(n)
                                          : n <= 20     ? QStringLiteral("[] [] [] [] []")
                                                        : rowOfPlaceholders(n);
                 EXPECT_EQ(texts[n - 1].toStdString(), expected.toStdString()) << citizens << " citizens, row " << n;
@@ -120,6 +118,29 @@ TEST_F(TemplDocumentFillTest, ACouncilWithItsSeatIsDeclinedByItsOwnName)
             QStringLiteral("рішення %1 ради Стрийського району Львівської області №45").arg(QString::fromUtf8(forms).section(u'|', 1)),
             QString::fromUtf8(forms)};
         EXPECT_EQ(filled(mdlRegCard::TemplFlavour::Word), expected) << stored;
+    }
+}
+
+// Names no word list holds, in the genitive and the dative as an office program reads them
+// in the filled document.
+TEST_F(TemplDocumentFillTest, NamesDeclineByRuleInBothCases)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"Мороз Тиміш Петрович", "Мороза Тимоша Петровича|Морозу Тимошу Петровичу"},
+        {"Бойко Никифір Іванович", "Бойка Никифора Івановича|Бойку Никифору Івановичу"},
+        {"Шершень Іван Петрович", "Шершня Івана Петровича|Шершню Івану Петровичу"},
+        {"Осадча Марія Іванівна", "Осадчої Марії Іванівни|Осадчій Марії Іванівні"},
+        {"Зелена Ольга Петрівна", "Зеленої Ольги Петрівни|Зеленій Ользі Петрівні"},
+        {"Червона Ганна Іванівна", "Червоної Ганни Іванівни|Червоній Ганні Іванівні"},
+        {"Біленька Оксана Петрівна", "Біленької Оксани Петрівни|Біленькій Оксані Петрівні"},
+        {"Гаряча Ірина Олегівна", "Гарячої Ірини Олегівни|Гарячій Ірині Олегівні"},
+    };
+    ASSERT_TRUE(WordPackage::write(path, WordPackage::paragraphs({QStringLiteral("fiopr|fiopd")})));
+    LibreOffice office;
+    for (const auto& [name, forms] : names) {
+        regCard().cardOwner->NM_PibVlasn = QString::fromUtf8(name);
+        filled(mdlRegCard::TemplFlavour::Writer);
+        EXPECT_EQ(office.text(folder.filePath(QStringLiteral("заповнений.docx"))).trimmed().toStdString(), forms) << name;
     }
 }
 

@@ -113,6 +113,44 @@ TEST_P(TemplFillCommandTest, ARefusedTemplateLeavesTheEarlierFilledDocumentAsItW
     EXPECT_EQ(office.text(filledPath()), filledText);
 }
 
+// A template name with no file behind it (a typo) and a cancelled choice write nothing: the
+// document an earlier fill wrote stays byte for byte, nothing is made under the typed name,
+// the typo is reported with its file and the reason, and the cancel says nothing. The choice
+// asks for an existing file.
+TEST_P(TemplFillCommandTest, AMissingOrCancelledTemplateLeavesTheEarlierFilledDocumentByteForByte)
+{
+    runWithTemplate();
+    ASSERT_EQ(prompts.shownDocuments(), QStringList{filledPath()});
+    QFile earlier(filledPath());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray filled = earlier.readAll();
+    earlier.close();
+
+    prompts.clear();
+    const QString typo = userFolder.filePath(QStringLiteral("шаблн.") + QString::fromLatin1(GetParam().format));
+    prompts.answerFile(typo);
+    GetParam().run();
+    ASSERT_EQ(messages().size(), 1) << messages().join(u'|').toStdString();
+    EXPECT_TRUE(messages().first().contains(typo)) << messages().first().toStdString();
+    EXPECT_TRUE(messages().first().contains(QStringLiteral("файл не найден"))) << messages().first().toStdString();
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_FALSE(prompts.shown().front().file.save) << "the template is an existing file";
+    EXPECT_FALSE(QFile::exists(typo));
+    EXPECT_TRUE(prompts.shownDocuments().isEmpty());
+    expectReleased();
+
+    prompts.clear();
+    prompts.answerCancel();
+    GetParam().run();
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_TRUE(prompts.shownDocuments().isEmpty());
+    expectReleased();
+
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), filled);
+    EXPECT_TRUE(LibreOffice().text(filledPath()).contains(QStringLiteral("Петренко")));
+}
+
 // A contour that closes on its first point lists it twice; it is one turning point.
 TEST_P(TemplFillCommandTest, ThePointCountIsTheParcelsTurningPoints)
 {

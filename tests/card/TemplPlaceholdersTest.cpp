@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "card/CardFixture.h"
 #include "model/mDocument.h"
@@ -114,12 +115,19 @@ TEST_F(TemplPlaceholdersTest, MissingObjectsLeaveTheirPlaceholdersAndTheFlavours
     project->colSmejnik.Add()->NM_PibVlasn = QStringLiteral("землі гр. Коваль Іван Петрович");
     const auto word = mdlRegCard::TemplPlaceholders(mdlRegCard::TemplFlavour::Word);
     const auto writer = mdlRegCard::TemplPlaceholders(mdlRegCard::TemplFlavour::Writer);
-    for (const char* only : {"adreso", "ndil", "pasp_organ", "pasp_date"}) {
-        EXPECT_EQ(valueOf(writer, QString::fromUtf8(only)), QStringLiteral("<none>")) << only;
-    }
+    const QStringList wordOnly{"adreso", "ndil", "pasp_organ", "pasp_date"};
+    for (const QString& only : wordOnly) EXPECT_EQ(valueOf(writer, only), QStringLiteral("<none>")) << only.toStdString();
     EXPECT_NE(valueOf(word, QStringLiteral("adreso")), QStringLiteral("<none>"));
-    EXPECT_EQ(valueOf(word, QStringLiteral("smsiof_1")), QStringLiteral("Іван Петрович Коваль"));
-    EXPECT_EQ(valueOf(writer, QStringLiteral("smsiof_1")), QStringLiteral("ІванПетрович Коваль"));
+    // Besides those, the two lists write the same words with the same blanks.
+    EXPECT_EQ(valueOf(writer, QStringLiteral("smsiof_1")), QStringLiteral("Іван Петрович Коваль"));
+    std::vector<mdlRegCard::PlaceholderRow> shared;
+    std::copy_if(word.begin(), word.end(), std::back_inserter(shared),
+                 [&](const mdlRegCard::PlaceholderRow& row) { return !wordOnly.contains(row.placeholder); });
+    ASSERT_EQ(shared.size(), writer.size());
+    for (std::size_t i = 0; i < shared.size(); ++i) {
+        EXPECT_EQ(shared[i].placeholder, writer[i].placeholder);
+        EXPECT_EQ(shared[i].value, writer[i].value) << shared[i].placeholder.toStdString();
+    }
     EXPECT_NE(valueOf(word, QStringLiteral("smsiof_20")), QStringLiteral("<none>"));
     EXPECT_EQ(valueOf(word, QStringLiteral("smi_21")), QStringLiteral("<none>")) << "the clearing stops at 20";
 

@@ -47,12 +47,4 @@ TEST_F(TemplToWordTest, TablesLoseTheirEmptyLastRowsAndOneRowTablesGetTheirLine)
     EXPECT_FALSE(full.left(full.indexOf(QStringLiteral("</table>"))).contains(QStringLiteral("border-bottom: 1px solid")));
 }
 
-TEST_F(TemplToWordTest, WithoutWordNothingIsCopied)
-{
-    prompts.answerCancel();
-    mdlRegCard::ToWord();
-    EXPECT_EQ(messages(), QStringList{"MS Word не найден"});
-    EXPECT_FALSE(QFile::exists(filledPath()));
-}
-
 }  // namespace

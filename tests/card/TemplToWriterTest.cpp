@@ -18,7 +18,7 @@ protected:
 };
 
 // The Writer list leaves out the parcel's street-first address, its building number and the
-// passport's authority and date, and joins a neighbour's given names; no table is tidied.
+// passport's authority and date; no table is tidied.
 TEST_F(TemplToWriterTest, FillsTheOpenDocumentWritesItUnderTheExchangeFilesNameAndShowsIt)
 {
     const QByteArray before = fileHash(templ);
@@ -52,16 +52,6 @@ TEST_F(TemplToWriterTest, BlankValuesLeaveTheirPlaceholdersAndNamesWithoutStored
           "Рада: sovet_i, sovet_r; район: raion_i, raion_r; адміністрація: r_adm_i, r_adm_r; область: oblast_i, oblast_r.",
           "Площа 2,5000 га, кадастровий номер 5910100000:01:001:0123."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
-}
-
-TEST_F(TemplToWriterTest, WithoutWriterOnlyTheMessage)
-{
-    prompts.answerCancel();
-    mdlRegCard::ToWriter();
-    EXPECT_EQ(messages(), QStringList{"Writer не найден"});
-    EXPECT_FALSE(QFile::exists(filledPath()));
-    EXPECT_TRUE(prompts.shownDocuments().isEmpty());
-    EXPECT_FALSE(regCard().flagWriterOn);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/mPolygon.h"
 #include "office/RegCardCommands.h"
 #include "office/gui/CardCommandsBinder.h"
+#include "platform/wordproc/OdtDocument.h"
 #include "support/ModelFixture.h"
 #include "tree/gui/TreePane.h"
 #include "tree/mTreManipulate.h"
@@ -102,17 +103,19 @@ TEST_F(CardCommandsTest, CtrlKOnTheQuarterDoesNothing)
     EXPECT_FALSE(QFileInfo::exists(mdlRegCard::FilledCardPath()));
 }
 
-// Writer is handed a name that does not exist yet: a new, empty document.
 TEST_F(CardCommandsTest, AutoReplaceItemsWriteTheExchangeFilesNameAndShowIt)
 {
     const QString wordTemplate = userFolder.filePath(QStringLiteral("шаблон.docx"));
     ASSERT_TRUE(QFile::copy(QDir(app().programFolder).filePath(QStringLiteral("карточка/карточка.docx")), wordTemplate));
+    const QString writerTemplate = userFolder.filePath(QStringLiteral("шаблон.odt"));
+    OdtDocument blank;
+    blank.create(writerTemplate);
+    ASSERT_TRUE(blank.saveAs(writerTemplate));
     const struct {
         const char* item;
         QString templ;
         const char* written;
-    } cases[] = {{"mnuToWord", wordTemplate, "квартал.docx"},
-                 {"mnuToWriter", userFolder.filePath(QStringLiteral("новий.odt")), "квартал.odt"}};
+    } cases[] = {{"mnuToWord", wordTemplate, "квартал.docx"}, {"mnuToWriter", writerTemplate, "квартал.odt"}};
     project->setIFullFileName(userFolder.filePath(QStringLiteral("квартал.in4")));
     clickNode("D_00001");
     for (const auto& c : cases) {

@@ -12,10 +12,9 @@ enum GenderBit { Male = 1, Female = 2, AnyGender = 3 };
 
 // One rule: a word of the parts and genders given whose nominative ends in `ending` loses
 // `cut` letters and takes the endings of the cases. An ending beginning with "^" is a whole
-// word; "+" an ending that may be the whole word too; "*" stands for any consonant ("й"
-// included). A null
-// second dative means the rule knows one form. The letters put in take the letter case of
-// the letters cut ("Кіт" gives "Кота").
+// word; "+" an ending that may be the whole word too; each leading "*" stands for a consonant
+// ("й" included). A null second dative means the rule knows one form. The letters put in take
+// the letter case of the letters cut ("Кіт" gives "Кота").
 struct Rule {
     int parts;
     int genders;
@@ -38,14 +37,6 @@ const Rule kRules[] = {
     {FirstName, Male, u"^лазар", 0, u"я", u"ю", nullptr},
     {FirstName, Female, u"^любов", 0, u"і", u"і", nullptr},
     {FirstName, Male, u"ів", 2, u"ова", u"ову", nullptr},  // Яків
-    // Names whose "і" of the last syllable is "о" once the word grows: Федір, Антін, Прокіп.
-    {FirstName, Male, u"^федір", 2, u"ора", u"ору", nullptr},
-    {FirstName, Male, u"^хведір", 2, u"ора", u"ору", nullptr},
-    {FirstName, Male, u"^сидір", 2, u"ора", u"ору", nullptr},
-    {FirstName, Male, u"^нестір", 2, u"ора", u"ору", nullptr},
-    {FirstName, Male, u"^тодір", 2, u"ора", u"ору", nullptr},
-    {FirstName, Male, u"^антін", 2, u"она", u"ону", nullptr},
-    {FirstName, Male, u"^прокіп", 2, u"опа", u"опу", nullptr},
     {Surname, Male, u"^швець", 5, u"шевця", u"шевцю", u"шевцеві"},
     {Surname, Male, u"^бондар", 0, u"я", u"ю", u"еві"},
     {Surname, Male, u"^кобзар", 0, u"я", u"ю", u"еві"},
@@ -98,6 +89,8 @@ const Rule kRules[] = {
     {Surname, Male, u"авей", 2, u"'я", u"'ю", u"'єві"},
     {Surname, Male, u"єць", 3, u"йця", u"йцю", u"йцеві"},
     {Surname, Male, u"лець", 3, u"ьця", u"ьцю", u"ьцеві"},
+    // The "е" between two consonants and a soft "н" drops out: Шершень, Перстень.
+    {Surname, Male, u"**ень", 3, u"ня", u"ню", u"неві"},
 
     // Soft endings: Андрій, Палій, Гай, Кравець, Василь, Коваль.
     {FirstName, Male, u"й", 1, u"я", u"ю", nullptr},
@@ -139,12 +132,17 @@ const Rule kRules[] = {
     {Surname, Male, u"*", 0, u"а", u"у", u"ові"},
 };
 
-// Women's surnames that are adjectives, beside those of the rules ("-ська", "-ова", ...):
-// a consonant or a soft sign before "-на" (Заболотна, Чорна, Вільна) but for these nouns, and
-// the adjectives of this list (Сіра, Довга, Біла, Весела, Суха).
+// Women's surnames that are adjectives, beside those of the rules ("-ська", "-ова", ...): the
+// adjectives' suffixes "-н-" after a consonant or a soft sign (Заболотна, Чорна, Вільна) and
+// "-ен-" (Зелена, Скажена), but for the nouns of these lists; the diminutive "-еньк-",
+// "-оньк-" (Біленька, Тоненька); "-ч-" after a consonant, "я" or "ю" (Осадча, Гаряча,
+// Колюча); and the adjectives of the list below (Сіра, Довга, Біла, Весела, Суха).
 const Rule kFeminineAdjective{Surname, Female, u"а", 1, u"ої", u"ій", nullptr};
 const auto kNounsInNa = std::to_array<const char16_t*>(
     {u"весна", u"сосна", u"струна", u"копна", u"труна", u"казна", u"мошна", u"стерна"});
+const auto kNounsInEna = std::to_array<const char16_t*>(
+    {u"олена", u"арена", u"сирена", u"сцена", u"гієна", u"вена", u"антена"});
+const auto kAdjectiveEndings = std::to_array<const char16_t*>({u"енька", u"онька", u"*ча", u"яча", u"юча"});
 const auto kFeminineAdjectives = std::to_array<const char16_t*>(
     {u"біла",   u"сіра",   u"довга",  u"руда",  u"крива",  u"гладка", u"нова",   u"стара",   u"мала",
      u"велика", u"тиха",   u"сива",   u"лиса",  u"глуха",  u"сліпа",  u"кругла", u"гостра",  u"худа",
@@ -153,7 +151,8 @@ const auto kFeminineAdjectives = std::to_array<const char16_t*>(
      u"мокра",  u"чиста",  u"тверда", u"жива",  u"пряма",  u"тонка",  u"легка",  u"золота",  u"молода",
      u"горда",  u"груба",  u"бліда",  u"люба",  u"мила",   u"тепла",  u"коротка", u"висока", u"широка",
      u"глибока", u"смілива", u"щаслива", u"красива", u"кучерява", u"русява", u"куца", u"німа", u"кирпата",
-     u"вусата", u"чубата", u"горбата", u"носата", u"бородата", u"рогата", u"пузата", u"лукава"});
+     u"вусата", u"чубата", u"горбата", u"носата", u"бородата", u"рогата", u"пузата", u"лукава", u"червона",
+     u"солона"});
 // A consonant before "-ня" makes a woman's surname a soft adjective (Задорожня, Крайня,
 // Горішня), but for these nouns.
 const Rule kSoftFeminineAdjective{Surname, Female, u"ня", 2, u"ньої", u"ній", nullptr};
@@ -164,6 +163,14 @@ const Rule kFeminineNoun{Surname, Female, u"а", 1, u"и", u"і", nullptr};
 const auto kFeminineNouns = std::to_array<const char16_t*>(
     {u"підкова", u"діброва", u"дуброва", u"корова", u"основа", u"полова", u"обнова", u"розмова", u"сова",
      u"голова", u"брова", u"вдова", u"удова"});
+
+// Men's first names whose "і" of the last syllable does not alternate, foreign names mostly.
+const auto kStableIFirstNames = std::to_array<const char16_t*>(
+    {u"бекір", u"тахір", u"емір", u"амір", u"кадір", u"шакір", u"назір", u"надір", u"самір", u"захір", u"темір",
+     u"зекір", u"мунір", u"ідріс", u"мартін", u"ервін", u"едвін", u"кевін"});
+// The consonants that close a last syllable whose "і" is "о" once a man's name grows: Федір,
+// Никифір, Тиміш, Антін, Прокіп. Before others it stays (Леонід, Гліб, Охрім).
+constexpr QStringView kAlternatingCloses = u"ршнптслгзжчхкф";
 
 // Men's first names in "-а" or "-я", and women's that end in a consonant.
 const auto kMaleNamesInA = std::to_array<const char16_t*>({u"микола", u"микита", u"ілля", u"лука", u"кузьма", u"фома",
@@ -181,11 +188,13 @@ bool endsWith(const QString& word, QStringView ending)
 {
     if (ending.startsWith(u'^')) return word == ending.mid(1);
     if (ending.startsWith(u'+')) return word.endsWith(ending.mid(1));
-    if (ending.startsWith(u'*')) {
-        const QStringView rest = ending.mid(1);
-        return word.size() > rest.size() && word.endsWith(rest) && isConsonant(word.at(word.size() - rest.size() - 1));
-    }
-    return word.size() > ending.size() && word.endsWith(ending);
+    qsizetype consonants = 0;
+    while (consonants < ending.size() && ending[consonants] == u'*') ++consonants;
+    const QStringView rest = ending.mid(consonants);
+    if (word.size() <= rest.size() || word.size() - rest.size() < consonants || !word.endsWith(rest)) return false;
+    for (qsizetype i = 1; i <= consonants; ++i)
+        if (!isConsonant(word.at(word.size() - rest.size() - i))) return false;
+    return true;
 }
 
 template <size_t N>
@@ -207,10 +216,13 @@ bool endsWithOneOf(const QString& word, const std::array<const char16_t*, N>& en
 bool isFeminineAdjective(const QString& lowerWord)
 {
     if (isOneOf(lowerWord, kFeminineAdjectives)) return true;
+    for (const char16_t* ending : kAdjectiveEndings)
+        if (endsWith(lowerWord, ending)) return true;
     const qsizetype size = lowerWord.size();
     const bool softOrHardBeforeNa = size > 3 && lowerWord.endsWith(u"на") &&
                                     (isConsonant(lowerWord.at(size - 3)) || lowerWord.at(size - 3) == u'ь');
-    return softOrHardBeforeNa && !isOneOf(lowerWord, kNounsInNa);
+    if (softOrHardBeforeNa) return !isOneOf(lowerWord, kNounsInNa);
+    return size > 3 && lowerWord.endsWith(u"ена") && !isOneOf(lowerWord, kNounsInEna);
 }
 
 bool isSoftFeminineAdjective(const QString& lowerWord)
@@ -276,11 +288,27 @@ const Rule* ruleFor(const QString& lowerWord, int part, int gender)
     return nullptr;
 }
 
-// The word in the case, and its second form (the same when the rule knows one).
-std::pair<QString, QString> declineWord(const QString& word, int part, int gender, Case grammaticalCase)
+// A man's first name with the "і" of its closed last syllable as the cases have it, "о":
+// "Никифір" as "Никифор", "Тиміш" as "Тимош"; other words as they are.
+QString alternated(const QString& word, int part, int gender)
 {
+    if (part != FirstName || gender != Male) return word;
+    const QString lower = forMatching(word);
+    const qsizetype size = lower.size();
+    if (size < 4 || lower.at(size - 2) != u'і' || !kAlternatingCloses.contains(lower.back()) ||
+        !isConsonant(lower.at(size - 3)) || isOneOf(lower, kStableIFirstNames))
+        return word;
+    QString base = word;
+    base[size - 2] = word.at(size - 2).isUpper() ? u'О' : u'о';
+    return base;
+}
+
+// The word in the case, and its second form (the same when the rule knows one).
+std::pair<QString, QString> declineWord(const QString& nominative, int part, int gender, Case grammaticalCase)
+{
+    const QString word = alternated(nominative, part, gender);
     const Rule* rule = isDeclinable(word) ? ruleFor(forMatching(word), part, gender) : nullptr;
-    if (!rule) return {word, word};
+    if (!rule) return {nominative, nominative};
     const QString stem = word.left(word.size() - rule->cut);
     const auto formWith = [&](const char16_t* ending) { return stem + inCaseOf(word, rule->cut, ending); };
     if (grammaticalCase == Case::Genitive) {
