@@ -1,6 +1,9 @@
 #include "app/cProjs.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/ProjectViews.h"
@@ -129,6 +132,22 @@ void cProjs::forgetSelection()
 bool cProjs::isSelected(const mProj& project) const
 {
     return m_selected.get() == &project;
+}
+
+bool cProjs::contains(const mProj& project) const
+{
+    return m_projects.Item(keyOf(project)).get() == &project;
+}
+
+cProjs::Project cProjs::projectOfFile(const QString& path) const
+{
+    const std::filesystem::path asked(QFile::encodeName(path).toStdString());
+    for (const Project& project : m_projects) {
+        std::error_code unreadable;
+        const std::filesystem::path held(QFile::encodeName(project->iFullFileName()).toStdString());
+        if (std::filesystem::equivalent(asked, held, unreadable)) return project;
+    }
+    return nullptr;
 }
 
 bool cProjs::FileExists(const QString& path)

@@ -79,6 +79,13 @@ bool fileIsThere(const QString& path)
     return false;
 }
 
+QString alreadyOpenText(const QStringList& files)
+{
+    return (files.size() == 1 ? QStringLiteral("Этот файл уже открыт, показан его проект:\n")
+                              : QStringLiteral("Эти файлы уже открыты, показаны их проекты:\n")) +
+           files.join(u'\n');
+}
+
 // "Файл <name>" CR LF " уже существует, перезаписать?" with Yes, No and Cancel.
 int askOverwrite(const QString& fileName)
 {
@@ -167,18 +174,38 @@ void FileCommands::showOpenedProject()
 
 bool FileCommands::OpenIn4(const QString& name)
 {
-    if (!name.isEmpty()) return fileIsThere(name) && openChecked(name);
+    if (!name.isEmpty()) return fileIsThere(name) && openEach({name});
     const std::optional<QStringList> chosen = chooseFilesToOpen();
     if (!chosen) return false;
-    // Each chosen file becomes a project of its own; the last one read is the current one.
-    bool opened = false;
+    QStringList readable;
     for (const QString& path : *chosen) {
-        if (const QFileInfo info(path); !info.isFile() || !info.isReadable()) {
+        if (const QFileInfo info(path); info.isFile() && info.isReadable())
+            readable << path;
+        else
             prompts().message(NotThere, OpenTitle, Prompts::Icon::Critical);
+    }
+    return openEach(readable);
+}
+
+// Each file becomes a project of its own, the last one current. A file that is open
+// already is not read a second time: two projects of one file would each save over the
+// other's work. Its project is brought forward instead, and the user is told once.
+bool FileCommands::openEach(const QStringList& paths)
+{
+    bool opened = false;
+    QStringList openAlready;
+    for (const QString& path : paths) {
+        // A new project only bears its default name: it is no file's project until saved.
+        if (const std::shared_ptr<mProj> project = app().colProjs->projectOfFile(path);
+            project && !isDefaultName(project->iFullFileName())) {
+            app().colProjs->ActivProj(project);
+            openAlready << QDir::toNativeSeparators(project->iFullFileName());
+            opened = true;
             continue;
         }
         opened = openChecked(path) || opened;
     }
+    if (!openAlready.isEmpty()) prompts().message(alreadyOpenText(openAlready), OpenTitle);
     return opened;
 }
 
@@ -249,16 +276,19 @@ void FileCommands::OpenFileGroup()
         prompts().chooseFolder(QStringLiteral("Укажите папку с файлами in4..."), app().settings.pathFolder);
     if (!folder || folder->isEmpty()) return;
     const QDir dir(*folder);
+    QStringList exchangeFiles;
     for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
         const QString ending = file.right(3);
         if (ending.compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0 ||
             ending.compare(QStringLiteral("in4"), Qt::CaseInsensitive) == 0)
-            OpenIn4(dir.filePath(file));
+            exchangeFiles << dir.filePath(file);
     }
+    openEach(exchangeFiles);
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
     ProjectViews::refresh();
-    markSaved(*project);
+    // A project that was open already and is current again keeps its unsaved changes.
+    if (!project->iPrModify()) markSaved(*project);
 }
 
 void FileCommands::AddFileToProj()
@@ -293,10 +323,11 @@ void FileCommands::OpenRecent(int index)
     ProjectViews::refresh();
     if (!opened) return;
     showOpenedProject();
+    // The project may be one that was open already under another name of the file.
     Settings& settings = app().settings;
-    settings.FullFilename = path;
+    settings.FullFilename = app().curProj->iFullFileName();
     settings.FileName = app().curProj->iFileName;
-    settings.pathFolder = path.left(path.size() - settings.FileName.size());
+    settings.pathFolder = path.left(path.size() - QFileInfo(path).fileName().size());
 }
 
 void FileCommands::SplitProj()

@@ -432,6 +432,9 @@ TEST_F(SaveCommandsTest, AProjectOpenedThroughALinkIsSavedWhereTheLinkLeads)
     prompts.answerFile(realXml, 1);
     prompts.answer(Answer::Yes);  // to writing the first of the two parcels
     commands.SaveAs();
+    // Closed first: the file is open already as the project just saved, which an open
+    // through the link would only bring forward.
+    commands.CloseCurrentProj();
     const QString xmlLink = path("Посилання.xml");
     ASSERT_TRUE(QFile::link(realXml, xmlLink));
     const auto fromXml = open(xmlLink);
