@@ -54,6 +54,13 @@ QString withoutExchangeExtension(const QString& name)
     return name;
 }
 
+// The name with the extension in place of its own (or added), unless it ends so already in
+// whatever case the user typed it: "ODD.XML" stays "ODD.XML", never a second file "ODD.xml".
+QString withExchangeEnding(const QString& name, const QString& extension)
+{
+    return hasExtension(name, extension) ? name : Init::ChangeExt(name, extension, true);
+}
+
 void busy(bool on)
 {
     Init::SetBusy(on);
@@ -493,12 +500,13 @@ bool FileCommands::WriteAsIN4()
         // The dialog starts where the file is, with its type (the user's choice on a retry).
         dialog.InitDir = startFolder(proposed, settings.pathFolder);
         dialog.FileName = proposed;
-        dialog.ShowSave();
+        // The question whether to replace a file is the program's own, below: once.
+        dialog.ShowSave(CdlgEx::Overwrite::CallerAsks);
         if (dialog.CancelError) return false;
         const QString chosen = dialog.FileName;
         // The writer picks the format by the ending; any ending other than ".xml" is IN4.
-        const QString target = hasExtension(chosen, QStringLiteral("xml")) ? Init::ChangeExt(chosen, QStringLiteral("xml"), true)
-                                                                           : Init::ChangeExt(chosen, QStringLiteral("in4"), true);
+        const QString target =
+            withExchangeEnding(chosen, hasExtension(chosen, QStringLiteral("xml")) ? QStringLiteral("xml") : QStringLiteral("in4"));
         settings.pathFolder = dialog.FilePath;
         if (QFileInfo(target).isFile()) {
             const int answer = askOverwrite(QDir::toNativeSeparators(target));
@@ -522,7 +530,7 @@ void FileCommands::saveAllFromIn4Toxml()
     QStringList failures;
     for (const auto& project : *app().colProjs) {
         app().curProj = project;
-        QString target = Init::ChangeExt(project->iFullFileName(), QStringLiteral("xml"), true);
+        QString target = withExchangeEnding(project->iFullFileName(), QStringLiteral("xml"));
         app().settings.FullFilename = target;
         if (QFileInfo(target).isFile()) {
             const int answer = askOverwrite(QDir::toNativeSeparators(target));

@@ -21,7 +21,7 @@ public:
         QString proposedName;
         bool multiSelect = false;
         // A save dialog asks before an existing file is chosen; off where choosing an
-        // existing file means adding to it.
+        // existing file means adding to it, or where the caller asks its own question.
         bool confirmOverwrite = true;
     };
     struct FileChoice {
