@@ -72,6 +72,7 @@ private:
     void showBaseState();
     void makeCurrent(const Project& project);
     void forgetSelection();
+    void tellClosed(const mProj& project);
     void refrList();
 
     KeyedList<Project> m_projects;
