@@ -37,18 +37,19 @@ void CdlgEx::prepare(const QString& title, const QString& filter, const QString&
 
 void CdlgEx::ShowOpen()
 {
-    show(false);
+    show(false, Overwrite::DialogAsks);
 }
 
-void CdlgEx::ShowSave()
+void CdlgEx::ShowSave(Overwrite overwrite)
 {
-    show(true);
+    show(true, overwrite);
 }
 
-void CdlgEx::show(bool save)
+void CdlgEx::show(bool save, Overwrite overwrite)
 {
     Prompts::FileRequest request;
     request.save = save;
+    request.confirmOverwrite = overwrite == Overwrite::DialogAsks;
     request.title = DialogTitle;
     request.filter = Filter;
     request.filterIndex = FilterIndex;

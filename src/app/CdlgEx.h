@@ -29,11 +29,15 @@ public:
     // folder it starts in.
     void prepare(const QString& title, const QString& filter, const QString& folder);
 
+    // Who asks before an existing file is replaced: the dialog, or the caller, which then
+    // asks its own question and the dialog none, so the user is asked once.
+    enum class Overwrite { DialogAsks, CallerAsks };
+
     void ShowOpen();
-    // As ShowOpen. A name typed with the ending of one of the filters keeps it, and that
-    // filter becomes the chosen one (the ending says what the user wants written, whatever
-    // the filter showed); any other name gets the chosen filter's extension.
-    void ShowSave();
+    // As ShowOpen. A name typed with the ending of one of the filters keeps it, as typed,
+    // and that filter becomes the chosen one (the ending says what the user wants written,
+    // whatever the filter showed); any other name gets the chosen filter's extension.
+    void ShowSave(Overwrite overwrite = Overwrite::DialogAsks);
 
     // The extension (".xml") of the pattern at the 1-based index among the "*." patterns.
     static QString filterExtension(const QString& filter, int index);
@@ -42,6 +46,6 @@ public:
     static int filterOfEnding(const QString& filter, const QString& name, int preferred);
 
 private:
-    void show(bool save);
+    void show(bool save, Overwrite overwrite);
     void settleExtension();
 };

@@ -7,6 +7,7 @@
 class QObject;
 class QTreeWidget;
 class QWidget;
+class mProj;
 
 // Where the start procedure and the main window reach subsystems that are built elsewhere.
 // Each subsystem sets its hook when it is created; an unset hook is a step that is skipped.
@@ -53,6 +54,9 @@ struct ShellHooks {
     std::function<void()> checkIn4BeforeSave;          // the IN4 check run; its findings do not stop a save
     std::function<void(bool waiting)> waitPointer;     // the hourglass on the main window
     std::function<void()> recentFilesChanged;          // the File menu's list follows app().recentFiles
+    // A project left the list of open projects (closed alone or with all the others): what
+    // was kept of it elsewhere goes with it.
+    std::vector<std::function<void(const mProj& project)>> projectClosed;
 
     // The outputs the report manager's "Формировать" starts; while one is unset, its tab
     // stores the settings and the dialog stays open.

@@ -1,6 +1,9 @@
 #include "app/cProjs.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/ProjectViews.h"
@@ -62,16 +65,22 @@ void cProjs::Remove(const Project& project)
     m_projects.Remove(position);
     m_selected = nullptr;
     forgetSelection();
-    // The row that took the closed one's place, or the last row when the closed one was last.
+    tellClosed(*project);
+    // The row that took the closed one's place, or the last row when the closed one was last,
+    // shown as a click on its row shows it: with the object it had on show in its editor.
     ActivProj(m_projects.Item(std::min(position, Count())));
+    if (const Project shown = app().curProj) ProjectViews::clickTreeNode(shown->old_State);
     m_busy = false;
 }
 
 void cProjs::Clear()
 {
     m_busy = false;
-    for (const Project& project : m_projects) project->iList = nullptr;
-    m_projects.Clear();
+    const KeyedList<Project> closed = std::exchange(m_projects, {});
+    for (const Project& project : closed) {
+        project->iList = nullptr;
+        tellClosed(*project);
+    }
     m_lastProj = nullptr;
     m_selected = nullptr;
     forgetSelection();
@@ -119,6 +128,11 @@ void cProjs::makeCurrent(const Project& project)
     if (project) project->refrState();
 }
 
+void cProjs::tellClosed(const mProj& project)
+{
+    for (const auto& closed : app().hooks.projectClosed) closed(project);
+}
+
 // The selection is of the project on show, the one a close takes away: it would keep that
 // project alive.
 void cProjs::forgetSelection()
@@ -129,6 +143,22 @@ void cProjs::forgetSelection()
 bool cProjs::isSelected(const mProj& project) const
 {
     return m_selected.get() == &project;
+}
+
+bool cProjs::contains(const mProj& project) const
+{
+    return m_projects.Item(keyOf(project)).get() == &project;
+}
+
+cProjs::Project cProjs::projectOfFile(const QString& path) const
+{
+    const std::filesystem::path asked(QFile::encodeName(path).toStdString());
+    for (const Project& project : m_projects) {
+        std::error_code unreadable;
+        const std::filesystem::path held(QFile::encodeName(project->iFullFileName()).toStdString());
+        if (std::filesystem::equivalent(asked, held, unreadable)) return project;
+    }
+    return nullptr;
 }
 
 bool cProjs::FileExists(const QString& path)

@@ -54,6 +54,10 @@ public:
 
     // Whether the project's row is the selected one.
     bool isSelected(const mProj& project) const;
+    bool contains(const mProj& project) const;
+    // The open project of the file, reached by this path or another (a link to it, another
+    // link, a hard link): the same file on the same device. Null when none has it.
+    Project projectOfFile(const QString& path) const;
     Project lastProj() const { return m_lastProj; }
     qint32 keyCounter() const { return m_keyCounter; }
 
@@ -68,6 +72,7 @@ private:
     void showBaseState();
     void makeCurrent(const Project& project);
     void forgetSelection();
+    void tellClosed(const mProj& project);
     void refrList();
 
     KeyedList<Project> m_projects;

@@ -15,6 +15,7 @@ bool CheckStore::windowLoaded()
 void CheckStore::addMessage(const QString& msg_id, const QString& msgObj, qint32 err_id, const QString& msgName,
                             const QString& msgText, qint32 msgStatus)
 {
+    if (m_messages.empty()) m_project = app().curProj;
     if (msgStatus >= 1 && msgStatus <= 3) ++m_counts[msgStatus - 1];
     CheckMessage message;
     message.msgNum = msgCount() + 1;
@@ -30,10 +31,18 @@ void CheckStore::addMessage(const QString& msg_id, const QString& msgObj, qint32
 
 void CheckStore::clear()
 {
-    m_messages.clear();
-    m_statuses.clear();
-    m_sharedTexts.clear();
+    // Assigned rather than cleared: a cleared vector keeps its capacity, which for a large
+    // quarter is tens of megabytes.
+    m_messages = std::vector<CheckMessage>();
+    m_statuses = std::vector<qint8>();
+    m_sharedTexts = QSet<QString>();
+    m_project.reset();
     m_counts[0] = m_counts[1] = m_counts[2] = 0;
+}
+
+void CheckStore::forgetProject(const mProj& project)
+{
+    if (m_project.lock().get() == &project) clear();
 }
 
 std::vector<qint32> CheckStore::filtered(bool flagRed, bool flagYellow, bool flagGreen, bool flagSort) const

@@ -2,13 +2,17 @@
 
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "checks/CheckMessage.h"
 
+class mProj;
+
 // The findings of the check runs and their counters, application-wide: they outlive the
-// findings window and the projects. Counters and positions are 32-bit, so a large quarter
-// keeps every finding.
+// findings window. They belong to the project that was current when the first of them was
+// added (the checks run on the current project), and go when that project is closed.
+// Counters and positions are 32-bit, so a large quarter keeps every finding.
 class CheckStore {
 public:
     // The checks report only while the findings window is loaded.
@@ -17,8 +21,12 @@ public:
     // Appends one finding; the list shown is not touched.
     void addMessage(const QString& msg_id, const QString& msgObj, qint32 err_id, const QString& msgName,
                     const QString& msgText, qint32 msgStatus);
-    // Forgets every finding and zeroes the counters.
+    // Forgets every finding and zeroes the counters; the memory they took goes back.
     void clear();
+    // Forgets the findings when they belong to the project.
+    void forgetProject(const mProj& project);
+    // The project the findings belong to, while it lives; null with no finding.
+    std::shared_ptr<mProj> project() const { return m_project.lock(); }
 
     const std::vector<CheckMessage>& messages() const { return m_messages; }
     qint32 msgCount() const { return qint32(m_messages.size()); }
@@ -35,6 +43,7 @@ public:
 
 private:
     std::vector<CheckMessage> m_messages;
+    std::weak_ptr<mProj> m_project;
     // The statuses again, side by side, so that a filter over many findings reads little.
     std::vector<qint8> m_statuses;
     qint32 m_counts[3] = {0, 0, 0};

@@ -4,6 +4,9 @@
 #include <QStringList>
 
 #include "app/AppState.h"
+#include "app/cProjs.h"
+#include "checks/CheckStore.h"
+#include "model/mProj.h"
 #include "tree/AttributePanel.h"
 #include "tree/mTreManipulate.h"
 
@@ -21,12 +24,24 @@ void showInPanel(mTreManipulate& tree, const QString& objectKey, int errId, cons
     if (AttributePanel* panel = tree.attributePanel()) panel->GoToSemField(errId, kindWord);
 }
 
+// The findings' own project, made current when another is: the key names an object of that
+// project only. False when it is no longer open.
+bool showFindingsProject()
+{
+    const std::shared_ptr<mProj> project = checkStore().project();
+    if (!project) return false;
+    if (project == app().curProj) return true;
+    if (!app().colProjs || !app().colProjs->contains(*project)) return false;
+    app().colProjs->ActivProj(project);
+    return project == app().curProj;
+}
+
 }  // namespace
 
 void open(const QString& msgKey)
 {
     const QStringList parts = msgKey.split(QLatin1Char(';'));
-    if (parts.size() != 4) return;
+    if (parts.size() != 4 || !showFindingsProject()) return;
     mTreManipulate& tree = treMan();
     if (!tree.nodes().find(parts[0])) return;
     tree.setSelectedItem(parts[0]);

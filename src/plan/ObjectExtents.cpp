@@ -32,14 +32,23 @@ std::optional<BoundingBox> extremes(const QStringList& keys, const cPoints& pool
     return box;
 }
 
-// Recomputes box from the keys; a failure keeps it and tells the user what (an empty
-// place tells nobody).
-void recompute(BoundingBox& box, const QStringList& keys, const mProj* project, const QString& place)
+// The object as the user knows it: its number, else its key.
+QString nameOf(const QString& number, const QString& key)
+{
+    return number.trimmed().isEmpty() ? key : number.trimmed();
+}
+
+// Recomputes box from the keys; a failure keeps it and tells the user what and which object
+// (an empty place tells nobody). One command may meet the failure many times, for one object
+// and for many: it is told once, with the objects listed.
+void recompute(BoundingBox& box, const QStringList& keys, const mProj* project, const QString& place,
+               const QString& object)
 {
     if (keys.isEmpty()) return;
     const std::optional<BoundingBox> found = project ? extremes(keys, project->colPoints) : std::nullopt;
     if (!found) {
-        if (!place.isEmpty()) app().prompts().message(kFailure + place, Init::AppTitle(), Prompts::Icon::Critical);
+        if (!place.isEmpty())
+            app().prompts().tellAbout(kFailure + place, object, Init::AppTitle(), Prompts::Icon::Critical);
         return;
     }
     box = *found;
@@ -71,22 +80,24 @@ void centreOf(Contour& contour, double& x, double& y)
 
 void CalcBoundingBox(mPolygon& parcel)
 {
-    recompute(parcel.mBox, parcel.ColMetric, parcel.linkProj(), QStringLiteral("полигоне"));
+    recompute(parcel.mBox, parcel.ColMetric, parcel.linkProj(), QStringLiteral("полигоне"),
+              nameOf(parcel.SC_NomUch, parcel.Pol_ID));
 }
 
 void CalcBoundingBox(mUgodie& landUse)
 {
-    recompute(landUse.mBox, landUse.ColMetric, landUse.linkProj(), QStringLiteral("Угодье"));
+    recompute(landUse.mBox, landUse.ColMetric, landUse.linkProj(), QStringLiteral("Угодье"),
+              nameOf(landUse.LC_NomBudKv, landUse.Ug_ID));
 }
 
 void CalcBoundingBox(mVnutrKontur& contour)
 {
-    recompute(contour.mBox, contour.ColMetric, contour.linkProj(), QString());
+    recompute(contour.mBox, contour.ColMetric, contour.linkProj(), QString(), QString());
 }
 
 void CalcBoundingBox(mProj& project)
 {
-    recompute(project.mBox, project.ColMetric, &project, QStringLiteral("проекте"));
+    recompute(project.mBox, project.ColMetric, &project, QStringLiteral("проекте"), project.iFileName);
 }
 
 BoundingBox GetBoundingBox(mPolygon& parcel)

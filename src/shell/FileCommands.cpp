@@ -54,6 +54,13 @@ QString withoutExchangeExtension(const QString& name)
     return name;
 }
 
+// The name with the extension in place of its own (or added), unless it ends so already in
+// whatever case the user typed it: "ODD.XML" stays "ODD.XML", never a second file "ODD.xml".
+QString withExchangeEnding(const QString& name, const QString& extension)
+{
+    return hasExtension(name, extension) ? name : Init::ChangeExt(name, extension, true);
+}
+
 void busy(bool on)
 {
     Init::SetBusy(on);
@@ -77,6 +84,13 @@ bool fileIsThere(const QString& path)
     if (QFileInfo(path).isFile()) return true;
     prompts().message(NotThere + u'\n' + QDir::toNativeSeparators(path), OpenTitle, Prompts::Icon::Critical);
     return false;
+}
+
+QString alreadyOpenText(const QStringList& files)
+{
+    return (files.size() == 1 ? QStringLiteral("Этот файл уже открыт, показан его проект:\n")
+                              : QStringLiteral("Эти файлы уже открыты, показаны их проекты:\n")) +
+           files.join(u'\n');
 }
 
 // "Файл <name>" CR LF " уже существует, перезаписать?" with Yes, No and Cancel.
@@ -167,18 +181,38 @@ void FileCommands::showOpenedProject()
 
 bool FileCommands::OpenIn4(const QString& name)
 {
-    if (!name.isEmpty()) return fileIsThere(name) && openChecked(name);
+    if (!name.isEmpty()) return fileIsThere(name) && openEach({name});
     const std::optional<QStringList> chosen = chooseFilesToOpen();
     if (!chosen) return false;
-    // Each chosen file becomes a project of its own; the last one read is the current one.
-    bool opened = false;
+    QStringList readable;
     for (const QString& path : *chosen) {
-        if (const QFileInfo info(path); !info.isFile() || !info.isReadable()) {
+        if (const QFileInfo info(path); info.isFile() && info.isReadable())
+            readable << path;
+        else
             prompts().message(NotThere, OpenTitle, Prompts::Icon::Critical);
+    }
+    return openEach(readable);
+}
+
+// Each file becomes a project of its own, the last one current. A file that is open
+// already is not read a second time: two projects of one file would each save over the
+// other's work. Its project is brought forward instead, and the user is told once.
+bool FileCommands::openEach(const QStringList& paths)
+{
+    bool opened = false;
+    QStringList openAlready;
+    for (const QString& path : paths) {
+        // A new project only bears its default name: it is no file's project until saved.
+        if (const std::shared_ptr<mProj> project = app().colProjs->projectOfFile(path);
+            project && !isDefaultName(project->iFullFileName())) {
+            app().colProjs->ActivProj(project);
+            openAlready << QDir::toNativeSeparators(project->iFullFileName());
+            opened = true;
             continue;
         }
         opened = openChecked(path) || opened;
     }
+    if (!openAlready.isEmpty()) prompts().message(alreadyOpenText(openAlready), OpenTitle);
     return opened;
 }
 
@@ -249,16 +283,19 @@ void FileCommands::OpenFileGroup()
         prompts().chooseFolder(QStringLiteral("Укажите папку с файлами in4..."), app().settings.pathFolder);
     if (!folder || folder->isEmpty()) return;
     const QDir dir(*folder);
+    QStringList exchangeFiles;
     for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
         const QString ending = file.right(3);
         if (ending.compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0 ||
             ending.compare(QStringLiteral("in4"), Qt::CaseInsensitive) == 0)
-            OpenIn4(dir.filePath(file));
+            exchangeFiles << dir.filePath(file);
     }
+    openEach(exchangeFiles);
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
     ProjectViews::refresh();
-    markSaved(*project);
+    // A project that was open already and is current again keeps its unsaved changes.
+    if (!project->iPrModify()) markSaved(*project);
 }
 
 void FileCommands::AddFileToProj()
@@ -293,10 +330,11 @@ void FileCommands::OpenRecent(int index)
     ProjectViews::refresh();
     if (!opened) return;
     showOpenedProject();
+    // The project may be one that was open already under another name of the file.
     Settings& settings = app().settings;
-    settings.FullFilename = path;
+    settings.FullFilename = app().curProj->iFullFileName();
     settings.FileName = app().curProj->iFileName;
-    settings.pathFolder = path.left(path.size() - settings.FileName.size());
+    settings.pathFolder = path.left(path.size() - QFileInfo(path).fileName().size());
 }
 
 void FileCommands::SplitProj()
@@ -462,12 +500,13 @@ bool FileCommands::WriteAsIN4()
         // The dialog starts where the file is, with its type (the user's choice on a retry).
         dialog.InitDir = startFolder(proposed, settings.pathFolder);
         dialog.FileName = proposed;
-        dialog.ShowSave();
+        // The question whether to replace a file is the program's own, below: once.
+        dialog.ShowSave(CdlgEx::Overwrite::CallerAsks);
         if (dialog.CancelError) return false;
         const QString chosen = dialog.FileName;
         // The writer picks the format by the ending; any ending other than ".xml" is IN4.
-        const QString target = hasExtension(chosen, QStringLiteral("xml")) ? Init::ChangeExt(chosen, QStringLiteral("xml"), true)
-                                                                           : Init::ChangeExt(chosen, QStringLiteral("in4"), true);
+        const QString target =
+            withExchangeEnding(chosen, hasExtension(chosen, QStringLiteral("xml")) ? QStringLiteral("xml") : QStringLiteral("in4"));
         settings.pathFolder = dialog.FilePath;
         if (QFileInfo(target).isFile()) {
             const int answer = askOverwrite(QDir::toNativeSeparators(target));
@@ -491,7 +530,7 @@ void FileCommands::saveAllFromIn4Toxml()
     QStringList failures;
     for (const auto& project : *app().colProjs) {
         app().curProj = project;
-        QString target = Init::ChangeExt(project->iFullFileName(), QStringLiteral("xml"), true);
+        QString target = withExchangeEnding(project->iFullFileName(), QStringLiteral("xml"));
         app().settings.FullFilename = target;
         if (QFileInfo(target).isFile()) {
             const int answer = askOverwrite(QDir::toNativeSeparators(target));

@@ -29,7 +29,8 @@ public:
     // named; a file that is not there is refused with "Этот файл не существует". A name
     // ending in "in4" (any case) is read as IN4, any other goes to the XML reader. On any
     // failure nothing is opened, the reader has reported it, and the project that was
-    // current stays current.
+    // current stays current. A file open already, by this name or another that leads to
+    // it, is not read again: its project becomes current and the user is told.
     bool OpenIn4(const QString& name);
     // The file named on the command line.
     void OpenCommandLine(const QString& path);
@@ -79,6 +80,7 @@ private:
     void openSplitFiles(const QStringList& files);
     void showOpenedProject();
     std::optional<QStringList> chooseFilesToOpen();
+    bool openEach(const QStringList& paths);
     // As openAsNewProject, the attribute panel's pending edits written back first.
     bool openChecked(const QString& path);
     // Save (or Save As) of the current project; true when the file was written.

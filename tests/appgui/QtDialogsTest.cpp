@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -107,6 +108,50 @@ TEST(QtDialogsTest, TheDialogShowsTheCaptionsAndFindsTheFilterChosen)
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(shown, QtPrompts::qtFilters(request.filter));
     EXPECT_EQ(choice->filterIndex, 3);
+}
+
+// A save dialog on a file that is there: the dialog's own question whether to replace it is
+// asked only when the caller does not ask its own.
+TEST(QtDialogsTest, TheSaveDialogAsksAboutReplacingOnlyWhenTheCallerDoesNot)
+{
+    QTemporaryDir folder;
+    const QString taken = folder.filePath(QStringLiteral("Зайнятий.in4"));
+    QFile(taken).open(QIODevice::WriteOnly);
+    for (const bool dialogAsks : {false, true}) {
+        SCOPED_TRACE(dialogAsks ? "the dialog asks" : "the caller asks");
+        QStringList asked;
+        bool accepted = false;
+        // The dialog's question answered No; the dialog, left open, is then cancelled.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                asked << box->text();
+                box->reject();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (accepted) {
+                    dialog->reject();
+                    return;
+                }
+                accepted = true;
+                dialog->selectFile(taken);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        poll.start(10);
+        Prompts::FileRequest request;
+        request.save = true;
+        request.filter = QStringLiteral("Обменные файлы IN4 (*.in4)|*.in4");
+        request.initialFolder = folder.path();
+        request.confirmOverwrite = dialogAsks;
+        QtPrompts prompts;
+        const auto choice = prompts.chooseFile(request);
+        EXPECT_EQ(asked.size(), dialogAsks ? 1 : 0) << asked.join(u'|').toStdString();
+        EXPECT_EQ(choice.has_value(), !dialogAsks);
+        if (choice) {
+            EXPECT_EQ(choice->paths, QStringList{taken});
+        }
+    }
 }
 
 TEST(QtDialogsTest, QtsOwnTextsSpeakTheLanguageAskedFor)

@@ -16,6 +16,10 @@ class WriteBackEditedTest : public PanelEndToEndFixture {
 protected:
     QString openCopy()
     {
+        // The copy opened before goes first: opened again, its file would only bring that
+        // project forward.
+        app().colProjs->Clear();
+        commands.releaseCurrentProject();
         const QString file = path(QStringLiteral("Квартал.xml"));
         QFile::remove(file);
         EXPECT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/editors/clicks.xml"), file));

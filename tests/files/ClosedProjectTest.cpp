@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,10 +11,14 @@
 #include "app/cProjs.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
+#include "checks/CheckStore.h"
+#include "checks/FindingOpening.h"
+#include "checks/gui/frmStatistic.h"
 #include "model/mProj.h"
 #include "plan/memObj.h"
 #include "shell/gui/InitMain.h"
 #include "support/StartedProgram.h"
+#include "tree/mTreManipulate.h"
 
 namespace {
 
@@ -86,6 +91,55 @@ TEST_F(ClosedProjectTest, AProjectClosedAfterSaveAsXmlIsDestroyedAndNoViewShowsI
     EXPECT_TRUE(opened.expired()) << "something still holds the closed project: " << opened.use_count();
     EXPECT_EQ(drawnPixels(), 0);
     EXPECT_FALSE(panelTexts().contains(QStringLiteral("005"))) << panelTexts().join(u'|').toStdString();
+}
+
+// Two quarters open, the IN4 checks run on the second. Its finding about a parcel, opened
+// while the first is current, opens the second's parcel, never the first's of the same key.
+// Closing the second takes its findings from the store and the window, with their memory;
+// the first quarter's editor shows its own values again; and the closed quarter's finding
+// then opens nothing.
+TEST_F(ClosedProjectTest, FindingsGoWithTheirProjectAndNeverOpenAnotherProjectsObject)
+{
+    prompts.answerFile(fixture("example.in4"));
+    click(menuItem("mnuFileOpen"));
+    const auto first = app().curProj;
+    prompts.answerFile(fixture("two_documents.in4"));
+    click(menuItem("mnuFileOpen"));
+    std::weak_ptr<mProj> second = app().curProj;
+    ASSERT_NE(first, second.lock());
+    EXPECT_TRUE(panelTexts().contains(QStringLiteral("012"))) << panelTexts().join(u'|').toStdString();
+
+    click(menuItem("mnuEditTestSem"));
+    const QPointer<frmStatistic> findings = frmStatistic::instance();
+    ASSERT_NE(findings, nullptr);
+    QString parcelFinding;
+    for (const CheckMessage& message : checkStore().messages())
+        if (message.msgId == QStringLiteral("P_00001")) parcelFinding = message.msgKey();
+    ASSERT_FALSE(parcelFinding.isEmpty()) << "the fixture's parcel has a finding";
+    ASSERT_TRUE(first->colPolygons.Item(QStringLiteral("P_00001"))) << "the first quarter has a parcel of that key";
+
+    app().colProjs->lList_ItemClick(first->iList);
+    ASSERT_EQ(app().curProj, first);
+    FindingOpening::open(parcelFinding);
+    EXPECT_EQ(app().curProj, second.lock());
+    EXPECT_EQ(treMan().SelectedItem(), QStringLiteral("P_00001"));
+
+    click(commands->commands().button(QStringLiteral("ToolProj"), QStringLiteral("del")));
+    ASSERT_EQ(app().colProjs->Count(), 1);
+    EXPECT_EQ(app().curProj, first);
+    EXPECT_TRUE(second.expired()) << "something still holds the closed project: " << second.use_count();
+    EXPECT_EQ(checkStore().msgCount(), 0);
+    EXPECT_EQ(checkStore().messages().capacity(), 0u);
+    ASSERT_TRUE(findings);
+    EXPECT_EQ(findings->list()->model()->rowCount(), 0);
+    EXPECT_EQ(findings->panelText(1), QStringLiteral("Всего по фильтру: 0"));
+    EXPECT_TRUE(panelTexts().contains(QStringLiteral("005"))) << panelTexts().join(u'|').toStdString();
+    EXPECT_FALSE(panelTexts().contains(QStringLiteral("012"))) << panelTexts().join(u'|').toStdString();
+
+    const QString shownBefore = treMan().SelectedItem();
+    FindingOpening::open(parcelFinding);
+    EXPECT_EQ(app().curProj, first);
+    EXPECT_EQ(treMan().SelectedItem(), shownBefore);
 }
 
 }  // namespace

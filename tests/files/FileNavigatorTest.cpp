@@ -99,9 +99,11 @@ TEST_F(FileNavigatorTest, SavedFilesAppearInTheFileMenuNewestFirst)
     EXPECT_TRUE(files->recentItems().at(1)->isVisible());
     EXPECT_FALSE(files->recentItems().at(1)->icon().isNull());
 
+    // The file is open already: its project comes forward, no second one is made.
     files->recentItems().at(1)->trigger();
-    EXPECT_EQ(app().colProjs->Count(), 3);
+    EXPECT_EQ(app().colProjs->Count(), 2);
     EXPECT_EQ(app().curProj->iFullFileName(), first);
+    EXPECT_EQ(app().curProj, app().colProjs->Item(1));
 }
 
 TEST_F(FileNavigatorTest, ExitClosesTheWindowUnlessCancelled)

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "FileCommandsFixture.h"
 #include "app/cProjs.h"
@@ -111,6 +112,93 @@ TEST_F(OpenCommandsTest, AFileThatCannotBeReadKeepsThePreviousProjectCurrent)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), before);
     }
+}
+
+// Opening a file that is open already, by its own name or by another that leads to it,
+// reads nothing: its project comes forward with its unsaved changes, and the user is told.
+// Two projects of one file would each save over the other's work.
+TEST_F(OpenCommandsTest, AFileOpenAlreadyBringsItsProjectForward)
+{
+    const QString file = copy("two_documents.in4", "Квартал.in4");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("інша")));
+    const QString symbolic = path("посилання.in4");
+    ASSERT_TRUE(QFile::link(file, symbolic));
+    const QString hard = path("інша/жорстке.in4");
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(hard).constData()), 0);
+    struct Route {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Route routes[] = {
+        {"the same name in the dialog", [&] { open(file); }},
+        {"a symbolic link to it", [&] { open(symbolic); }},
+        {"another path to it", [&] { open(path("інша/../Квартал.in4")); }},
+        {"a hard link to it", [&] { open(hard); }},
+        {"the command line", [&] { commands.OpenCommandLine(symbolic); }},
+        {"the recent list", [&] {
+             FileCommands::AddFileHistory(symbolic);
+             commands.OpenRecent(0);
+         }},
+    };
+    const auto quarter = open(file);
+    ASSERT_NE(quarter, nullptr);
+    quarter->setIPrModify(true);
+    const int documents = quarter->colDocuments.Count();
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.what);
+        const auto other = open(copy("co_owner.in4"));
+        ASSERT_NE(other, quarter);
+        prompts.clear();
+        views.clear();
+        route.run();
+        EXPECT_EQ(fileNames(), QStringList({"Квартал.in4", "co_owner.in4"}));
+        EXPECT_EQ(app().curProj, quarter);
+        EXPECT_TRUE(app().colProjs->isSelected(*quarter));
+        EXPECT_TRUE(quarter->iPrModify());
+        EXPECT_EQ(quarter->colDocuments.Count(), documents);
+        EXPECT_EQ(app().settings.FullFilename, file);
+        EXPECT_EQ(prompts.texts().filter(QStringLiteral("уже открыт")),
+                  QStringList{QStringLiteral("Этот файл уже открыт, показан его проект:\n") + QDir::toNativeSeparators(file)});
+        // Shown as a click on its row shows it: its tree with the node it had.
+        EXPECT_TRUE(views.contains(QStringLiteral("tree")));
+        EXPECT_TRUE(views.contains(QStringLiteral("node ") + quarter->old_State));
+        app().colProjs->ActivProj(other);
+        commands.CloseCurrentProj();
+    }
+}
+
+// Several files open already, chosen together or in one folder: one message names them.
+TEST_F(OpenCommandsTest, FilesOpenAlreadyAreNamedInOneMessage)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("папка")));
+    const QString first = copy("two_documents.in4", "папка/a.in4");
+    const QString second = copy("co_owner.in4", "папка/b.in4");
+    prompts.answerFiles({first, second});
+    commands.Open();
+    const QString told = QStringLiteral("Эти файлы уже открыты, показаны их проекты:\n") + QDir::toNativeSeparators(first) +
+                         u'\n' + QDir::toNativeSeparators(second);
+    prompts.clear();
+    prompts.answerFiles({first, second});
+    commands.Open();
+    EXPECT_EQ(prompts.texts().filter(QStringLiteral("уже открыт")), QStringList{told});
+    prompts.clear();
+    prompts.answerText(path("папка"));
+    commands.OpenFileGroup();
+    EXPECT_EQ(prompts.texts().filter(QStringLiteral("уже открыт")), QStringList{told});
+    EXPECT_EQ(fileNames(), QStringList({"a.in4", "b.in4"}));
+}
+
+// A new project bears the default name of a file in its folder, which may be there: it is
+// still no project of that file, which opens as a project of its own.
+TEST_F(OpenCommandsTest, ANewProjectIsNoProjectOfTheFileItIsNamedAfter)
+{
+    commands.New();
+    const auto fresh = app().curProj;
+    const auto opened = open(copy("two_documents.in4", "новый.in4"));
+    EXPECT_NE(opened, fresh);
+    EXPECT_EQ(app().colProjs->Count(), 2);
+    EXPECT_EQ(opened->colDocuments.Count(), 2);
+    EXPECT_TRUE(prompts.texts().filter(QStringLiteral("уже открыт")).isEmpty());
 }
 
 TEST_F(OpenCommandsTest, OpenAFolderOpensItsIn4AndXmlFilesEachAsAProject)

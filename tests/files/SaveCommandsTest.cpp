@@ -22,6 +22,15 @@ protected:
     {
         return QStringLiteral("Файл ") + file + QStringLiteral("\r\n уже существует, перезаписать?");
     }
+    // The questions whether to replace a file, in order.
+    QStringList overwriteQuestionsAsked() const
+    {
+        QStringList asked;
+        for (const auto& shown : prompts.shown())
+            if (shown.kind != ScriptedPrompts::Kind::Message && shown.text.contains(QStringLiteral("уже существует")))
+                asked << shown.text;
+        return asked;
+    }
 };
 
 TEST_F(SaveCommandsTest, SaveWritesInPlaceKeepsTheOldFileAsBakAndListsTheFile)
@@ -109,6 +118,9 @@ TEST_F(SaveCommandsTest, SaveAsAnotherIn4NameAnsweringTheOverwriteQuestion)
         commands.SaveAs();
 
         EXPECT_TRUE(prompts.allAnswersUsed());
+        // The question is the program's, once: the dialog itself is told not to ask.
+        EXPECT_FALSE(prompts.shown().at(0).file.confirmOverwrite);
+        EXPECT_EQ(overwriteQuestionsAsked(), QStringList{overwriteQuestion(taken)});
         EXPECT_EQ(prompts.shown().at(1).text, overwriteQuestion(taken));
         EXPECT_EQ(prompts.shown().at(1).title, QStringLiteral("Сартол"));
         if (c.answers.front() == Answer::No) {
@@ -129,13 +141,43 @@ TEST_F(SaveCommandsTest, SaveAsAnotherIn4NameAnsweringTheOverwriteQuestion)
     }
 }
 
-TEST_F(SaveCommandsTest, SaveAsWithAnExtensionInCapitalsKeepsTheFormat)
+// An ending typed in capitals is kept as typed, by Save As and by the Save after it: beside
+// a file of the same name in small letters, the typed file is the one written, and asked
+// about when it is there already.
+TEST_F(SaveCommandsTest, AnEndingInCapitalsIsKeptAsTyped)
 {
-    const auto project = open(copy("two_documents.in4", "Квартал.in4"));
-    prompts.answerFile(path("Копія.IN4"), 2);
-    commands.SaveAs();
-    EXPECT_EQ(project->iFullFileName(), path("Копія.in4"));
-    EXPECT_TRUE(QFileInfo::exists(path("Копія.in4")));
+    const struct {
+        const char* typed;
+        const char* besideIt;
+        bool xml;
+    } cases[] = {{"ODD.XML", "ODD.xml", true}, {"Копія.IN4", "Копія.in4", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        app().colProjs->Clear();
+        const QString typed = path(QString::fromUtf8(c.typed));
+        const QString beside = copy("co_owner.in4", QString::fromUtf8(c.besideIt));
+        const QByteArray besideBytes = bytesOf(beside);
+        const auto project = open(copy("two_documents.in4", "Квартал.in4"));
+        for (int round = 0; round < 2; ++round) {
+            prompts.clear();
+            prompts.answerFile(typed, c.xml ? 1 : 2);
+            if (round == 1) prompts.answer(Answer::Yes);  // to replacing the file written before
+            if (c.xml) prompts.answer(Answer::Yes);       // to writing the first of the two parcels
+            commands.SaveAs();
+            EXPECT_TRUE(prompts.allAnswersUsed());
+            EXPECT_EQ(overwriteQuestionsAsked(), round == 1 ? QStringList{overwriteQuestion(typed)} : QStringList());
+            EXPECT_EQ(project->iFullFileName(), typed);
+            EXPECT_EQ(bytesOf(typed).startsWith("<?xml"), c.xml);
+            EXPECT_EQ(bytesOf(beside), besideBytes);
+        }
+        project->setIPrModify(true);
+        prompts.clear();
+        if (c.xml) prompts.answer(Answer::Yes);
+        commands.Save();
+        EXPECT_EQ(project->iFullFileName(), typed);
+        EXPECT_EQ(bytesOf(beside), besideBytes);
+        QFile::remove(typed);
+    }
 }
 
 // The ending typed decides the format whatever filter the dialog showed, and the next Save
@@ -157,7 +199,7 @@ TEST_F(SaveCommandsTest, SaveAsWritesTheFormatOfTheTypedEnding)
         prompts.answerFile(path(typed), c.filterShown);
         if (c.xml) prompts.answer(Answer::Yes);  // to writing the first of the two parcels
         commands.SaveAs();
-        const QString written = path(c.xml ? typed.left(typed.size() - 3) + "xml" : typed);
+        const QString written = path(typed);
         EXPECT_EQ(project->iFullFileName(), written);
         EXPECT_EQ(bytesOf(written).startsWith("<?xml"), c.xml);
         EXPECT_FALSE(QFileInfo::exists(path(typed) + ".in4"));
@@ -432,6 +474,9 @@ TEST_F(SaveCommandsTest, AProjectOpenedThroughALinkIsSavedWhereTheLinkLeads)
     prompts.answerFile(realXml, 1);
     prompts.answer(Answer::Yes);  // to writing the first of the two parcels
     commands.SaveAs();
+    // Closed first: the file is open already as the project just saved, which an open
+    // through the link would only bring forward.
+    commands.CloseCurrentProj();
     const QString xmlLink = path("Посилання.xml");
     ASSERT_TRUE(QFile::link(realXml, xmlLink));
     const auto fromXml = open(xmlLink);

@@ -8,6 +8,7 @@
 
 #include "MetricsEditorFixture.h"
 #include "app/gui/Twips.h"
+#include "plan/ObjectExtents.h"
 
 namespace {
 
@@ -432,6 +433,72 @@ TEST_F(MetricsEditorTest, CleanUpCommandsEmptyTheContoursAndRefill)
     EXPECT_EQ(project->colPoints.Count(), 0);
     EXPECT_TRUE(project->iPrModify());
     EXPECT_GE(redraws, 1);
+}
+
+// With another project current, the contour shown before is not changed by any command:
+// it would get keys of the other project's points, which its own pool does not hold (its
+// bounding box then fails again and again). The editor comes back to it when its project does.
+TEST_F(MetricsEditorTest, TheContourOfAProjectNoLongerCurrentIsLeftAlone)
+{
+    auto parcel = squareParcel();
+    show(parcel);
+    const QStringList keys = parcel->ColMetric;
+    project->setIPrModify(false);
+    const auto other = std::make_shared<mProj>(&app());
+    QStringList otherKeys;
+    for (int i = 0; i < 3; ++i) otherKeys << other->colPoints.Add(500 + i, 500)->p_Id;
+    app().curProj = other;
+    app().hooks.clearMetricEditor();
+    for (const char* key : {"newpoint", "addpoint", "delpoint", "chClock", "makeF", "comput", "Control_Add", "Kont_Add"}) {
+        SCOPED_TRACE(key);
+        fileRing = otherKeys;
+        editor->mGrid()->setCursor(2, Column::East);
+        press(key);
+        EXPECT_EQ(parcel->ColMetric, keys);
+        EXPECT_EQ(parcel->ColVn.Count(), 0);
+        EXPECT_EQ(other->colPoints.Count(), 3);
+        EXPECT_EQ(rows(), 0);
+    }
+    EXPECT_FALSE(project->iPrModify());
+    EXPECT_FALSE(other->iPrModify());
+    editor->refreshKoor();
+    EXPECT_EQ(rows(), 0);
+
+    app().curProj = project;
+    editor->refreshKoor();
+    EXPECT_EQ(rows(), 4);
+    press("newpoint");
+    EXPECT_EQ(parcel->ColMetric.size(), 5);
+}
+
+// A command that meets the same failure many times, for one contour and for several, tells
+// it once when it is done, with the objects it concerns; outside a command it is told at once.
+TEST_F(MetricsEditorTest, ARepeatedMessageOfOneCommandIsShownOnceWithItsObjects)
+{
+    auto shown = squareParcel();
+    show(shown);
+    std::vector<std::shared_ptr<mPolygon>> broken;
+    for (const char* number : {"0007", "0009", ""}) {
+        auto parcel = squareParcel();
+        parcel->SC_NomUch = QString::fromLatin1(number);
+        parcel->ColMetric << QStringLiteral("нема");
+        broken.push_back(parcel);
+    }
+    // The plan's redraw takes each box several times, as drawing and labelling do.
+    app().hooks.redrawPlan = [&] {
+        for (int pass = 0; pass < 3; ++pass)
+            for (const auto& parcel : broken) PlanExtents::CalcBoundingBox(*parcel);
+    };
+    editor->lstKont()->clear();
+    prompts.clear();
+    fileRing = shown->ColMetric;
+    press("Kont_Add");
+    const QString failure = QStringLiteral("Ошибка модуля нахождения минимальных и максимальных значений в полигоне");
+    EXPECT_EQ(prompts.texts(), QStringList{failure + QStringLiteral("\n0007, 0009, ") + broken[2]->Pol_ID});
+
+    prompts.clear();
+    PlanExtents::CalcBoundingBox(*broken[0]);
+    EXPECT_EQ(prompts.texts(), QStringList{failure + QStringLiteral("\n0007")});
 }
 
 }  // namespace

@@ -112,6 +112,26 @@ TEST_F(In4SplitTest, AnAdjacencyThatFailsForSeveralDocumentsIsReportedOnce)
         QStringLiteral("Ошибка в модуле DefineSmeg: у контура участка меньше трёх точек (документы: D_00001, D_00003)")));
 }
 
+// Parcels that border nothing: the split says so once, in the one report, naming the
+// documents, rather than a message box per document.
+TEST_F(In4SplitTest, DocumentsWithoutNeighboursAreNamedInOneLine)
+{
+    addDocument({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, "Іваненко Іван Іванович");
+    addDocument({{10, 0}, {10, 10}, {20, 10}, {20, 0}}, "Коваль Ганна Петрівна");
+    for (int k = 0; k < 6; ++k) {
+        const double x = 100 + 50 * k;
+        addDocument({{x, 0}, {x, 10}, {x + 10, 10}, {x + 10, 0}}, QStringLiteral("Власник %1").arg(k));
+    }
+    prompts.clear();
+    const In4Split::Outcome outcome = split();
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(outcome.written.size(), 8);
+    EXPECT_EQ(outcome.withoutNeighbours,
+              (QStringList{"D_00003", "D_00004", "D_00005", "D_00006", "D_00007", "D_00008"}));
+    EXPECT_EQ(outcome.report(), QStringLiteral("Для данного участка смежники не найдены (документы: D_00003, D_00004, "
+                                               "D_00005, D_00006, D_00007, D_00008)"));
+}
+
 TEST_F(In4SplitTest, TheProjectKeepsItsNameAndModifiedStateAndGetsNoSideFiles)
 {
     threeInARow();

@@ -40,14 +40,22 @@ TEST_F(SavingIn4Test, OverwritingAnIn4FileKeepsTheOldOneAsBak)
     EXPECT_EQ(read(path(QStringLiteral("Квартал.bak"))), second);
 }
 
+// ".IN4" is kept as typed, so the file written is the one the name says and never a second
+// one beside it; any other extension is written as "in4" and the name follows.
 TEST_F(SavingIn4Test, AnyExtensionIsWrittenAsIn4AndTheNameFollows)
 {
     put(path(QStringLiteral("Квартал.IN4")), "old\r\n");
     QString name = path(QStringLiteral("Квартал.IN4"));
     EXPECT_TRUE(write(name).ok());
-    EXPECT_EQ(name, path(QStringLiteral("Квартал.in4")));
+    EXPECT_EQ(name, path(QStringLiteral("Квартал.IN4")));
     EXPECT_EQ(read(path(QStringLiteral("Квартал.bak"))), QByteArray("old\r\n"));
     EXPECT_TRUE(read(name).startsWith("####"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Квартал.in4"))));
+
+    QString other = path(QStringLiteral("Квартал.txt"));
+    EXPECT_TRUE(write(other).ok());
+    EXPECT_EQ(other, path(QStringLiteral("Квартал.in4")));
+    EXPECT_TRUE(read(other).startsWith("####"));
 }
 
 // An XML target whose project holds no exchange tree (no template) reports that it was

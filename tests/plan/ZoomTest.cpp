@@ -197,6 +197,8 @@ TEST_F(ZoomTest, ParcelBoxesAndCentres)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
+// Each failure names its object: a parcel or land use by its number (its key without one),
+// the project by its file.
 TEST_F(ZoomTest, AKeyWithoutAPointKeepsTheBoxAndSaysSo)
 {
     const auto parcel = addParcel(*project, {{0, 0}, {10, 0}, {10, 20}});
@@ -206,14 +208,22 @@ TEST_F(ZoomTest, AKeyWithoutAPointKeepsTheBoxAndSaysSo)
     parcel->ColMetric << QStringLiteral("_999");
     landUse->ColMetric << QStringLiteral("_999");
     project->ColMetric = {QStringLiteral("_999")};
+    project->setIFullFileName(QStringLiteral("/дані/кв.in4"));
 
     EXPECT_EQ(PlanExtents::GetBoundingBox(*parcel), (BoundingBox{0, 20, 10, 0}));
     EXPECT_EQ(PlanExtents::GetBoundingBox(*landUse), (BoundingBox{1, 2, 2, 1}));
     EXPECT_EQ(PlanExtents::GetBoundingBox(*project), (BoundingBox{0, 0, 0, 0}));
     EXPECT_EQ(prompts.texts(),
-              (QStringList{QStringLiteral("Ошибка модуля нахождения минимальных и максимальных значений в полигоне"),
-                           QStringLiteral("Ошибка модуля нахождения минимальных и максимальных значений в Угодье"),
-                           QStringLiteral("Ошибка модуля нахождения минимальных и максимальных значений в проекте")}));
+              (QStringList{QStringLiteral("Ошибка модуля нахождения минимальных и максимальных значений в полигоне\n") +
+                               parcel->Pol_ID,
+                           QStringLiteral("Ошибка модуля нахождения минимальных и максимальных значений в Угодье\n") +
+                               landUse->Ug_ID,
+                           QStringLiteral("Ошибка модуля нахождения минимальных и максимальных значений в проекте\nкв.in4")}));
+    prompts.clear();
+    parcel->SC_NomUch = QStringLiteral("0012");
+    PlanExtents::CalcBoundingBox(*parcel);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("Ошибка модуля нахождения минимальных и максимальных значений в полигоне\n0012")});
     EXPECT_EQ(prompts.shown()[0].title, QStringLiteral("Сартол"));
 }
 

@@ -31,13 +31,15 @@ TEST_F(SavingXMLTest, AProjectWithoutTemplateIsReportedAndTheOldFileStays)
     EXPECT_EQ(readFile(path(QStringLiteral("Квартал.xml"))), QByteArray("<old/>"));
 }
 
+// The name is written as given, its ending in capitals too.
 TEST_F(SavingXMLTest, AFileThatCannotBeWrittenIsReported)
 {
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Квартал.xml")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Квартал.XML")));
     const SavingXML::Outcome outcome = saveDirect(QStringLiteral("Квартал.XML"));
     EXPECT_FALSE(outcome.ok());
-    EXPECT_TRUE(outcome.error.contains(QDir::toNativeSeparators(path(QStringLiteral("Квартал.xml")))))
+    EXPECT_TRUE(outcome.error.contains(QDir::toNativeSeparators(path(QStringLiteral("Квартал.XML")))))
         << outcome.error.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Квартал.xml"))));
 }
 
 // The file describes one parcel: the others are not in it, and the user is asked first.

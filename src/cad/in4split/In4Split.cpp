@@ -50,6 +50,9 @@ QString In4Split::Outcome::report() const
     for (const auto& [reason, documents] : adjacencyFailures)
         parts << QStringLiteral("Ошибка в модуле DefineSmeg: %1 (документы: %2)").arg(reason, documents.join(QStringLiteral(", ")));
     if (!gathering.complete()) parts << QStringLiteral("Смежники не определены полностью.\n") + gathering.report();
+    if (!withoutNeighbours.isEmpty())
+        parts << QStringLiteral("Для данного участка смежники не найдены (документы: %1)")
+                     .arg(withoutNeighbours.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral("\n"));
 }
 
@@ -118,7 +121,9 @@ QString In4Split::WriteIN4Doc(mProj& project, int position, SplitFileNames& name
 void In4Split::determineAdjacency(int position, const QString& document, Outcome& outcome)
 {
     gakt().gaCurDoc = position;
-    const QString reason = mdlGAkt::DefineSmegNoDraw(false);
+    const mdlGAkt::SmegFound found = mdlGAkt::DefineSmegNoDraw(false);
+    if (found.noNeighbour) outcome.withoutNeighbours << document;
+    const QString& reason = found.failure;
     if (reason.isEmpty()) return;
     auto& failures = outcome.adjacencyFailures;
     const auto same = std::find_if(failures.begin(), failures.end(), [&](const auto& known) { return known.first == reason; });

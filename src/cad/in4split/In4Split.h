@@ -27,8 +27,8 @@ class mProj;
 //
 // Each file is built whole and then put in its place, so a document that fails leaves no
 // file. The project keeps its name and modified state; its contours lose repeated point
-// keys (the gathering's cleaning). The adjacency determination may tell the user, per
-// document, that no neighbour was found; its failures are kept for the one report.
+// keys (the gathering's cleaning). What the adjacency determination finds for a document
+// (no neighbour at all, a failure) is kept for the one report, never told per document.
 class In4Split {
 public:
     struct Outcome {
@@ -41,6 +41,8 @@ public:
         // Why the adjacency determination failed, with the documents it failed for: one
         // line of the report per reason, however many documents share it.
         std::vector<std::pair<QString, QStringList>> adjacencyFailures;
+        // The documents whose parcel borders no other.
+        QStringList withoutNeighbours;
 
         // The failures and the gathering's report, for one message; empty when all went well.
         QString report() const;

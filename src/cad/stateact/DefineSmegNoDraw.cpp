@@ -73,28 +73,30 @@ void writeRows(const State& state, SheetState& sheet, const std::vector<int>& ro
 
 }  // namespace
 
-QString DefineSmegNoDraw(bool tellFailure)
+SmegFound DefineSmegNoDraw(bool tellEach)
 {
     State& state = gakt();
     SheetState& sheet = app().sheet;
     sheet.smegRowsLast = 0;
+    SmegFound found;
     try {
         RunCalculator();
         SortIndex(state.smegOrder, state.smegPerm);
         ReorderByIndex(state.smegNeighbour, state.smegPerm);
         listInBoundaryOrder(state, sheet);
         const std::vector<int> rows = rowList(state, sheet);
-        if (state.smegTable.size() == 1)
+        found.noNeighbour = state.smegTable.size() == 1;
+        if (found.noNeighbour && tellEach)
             tell(QStringLiteral("Для данного участка смежники не найдены\nнажмите ОК и укажите смежника вручную"));
         writeRows(state, sheet, rows);
     } catch (const std::exception& failure) {
         sheet.smegRowsLast = 0;
         const QString failed = QStringLiteral("Ошибка в модуле DefineSmeg");
-        if (tellFailure) tell(failed);
+        if (tellEach) tell(failed);
         const QString reason = QString::fromUtf8(failure.what());
-        return reason.isEmpty() ? failed : reason;
+        found.failure = reason.isEmpty() ? failed : reason;
     }
-    return {};
+    return found;
 }
 
 }  // namespace mdlGAkt

@@ -15,11 +15,17 @@ namespace mdlGAkt {
 //
 // A row's text is the neighbour's: a stored adjacent parcel's name, a name holding
 // "землі " and an empty name as they stand, else "землі гр." with the surname in the genitive and the
-// initials; a stretch without a neighbour takes app().UnSmeg. The user is told when no
-// neighbour was found at all, when a stretch has none while UnSmeg is empty (UnSmeg then
-// becomes "-"), and when the determination failed ("Ошибка в модуле DefineSmeg", no rows)
-// unless tellFailure is off: a caller that runs it for many documents tells once.
-// Gives why the determination failed, empty when it ran.
-QString DefineSmegNoDraw(bool tellFailure = true);
+// initials; a stretch without a neighbour takes app().UnSmeg. The user is told when a
+// stretch has none while UnSmeg is empty (UnSmeg then becomes "-"), and, unless tellEach is
+// off, when no neighbour was found at all and when the determination failed ("Ошибка в
+// модуле DefineSmeg", no rows): a caller that runs it for many documents tells once, from
+// what it gives back.
+struct SmegFound {
+    // Why the determination failed; empty when it ran.
+    QString failure;
+    // It ran and found no neighbour at all.
+    bool noNeighbour = false;
+};
+SmegFound DefineSmegNoDraw(bool tellEach = true);
 
 }  // namespace mdlGAkt

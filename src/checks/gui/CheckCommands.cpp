@@ -45,6 +45,16 @@ void registerCommands(CommandBinder& binder)
     binder.setHandler(QStringLiteral("Toolbar1.analizXML"), [](int) { runXml(); });
 }
 
+// The findings of a closed project go with it, from the store and from the window.
+void forgetClosed(const mProj& project)
+{
+    if (checkStore().project().get() != &project) return;
+    frmStatistic* window = frmStatistic::instance();
+    if (window) window->clearList();
+    checkStore().forgetProject(project);
+    if (window) window->refill();
+}
+
 }  // namespace
 
 void runIn4()
@@ -61,6 +71,7 @@ void bind(QObject* mainWindow)
 {
     s_clientArea = mainWindow->findChild<QMdiArea*>(QStringLiteral("clientArea"));
     app().hooks.checkIn4BeforeSave = runIn4;
+    app().hooks.projectClosed.push_back(forgetClosed);
     if (auto* commands = mainWindow->findChild<MainCommands*>()) registerCommands(commands->commands());
 }
 

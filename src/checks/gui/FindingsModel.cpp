@@ -21,7 +21,7 @@ void FindingsModel::Fill_lstRep(bool flagRed, bool flagYellow, bool flagGreen, b
 void FindingsModel::clear()
 {
     beginResetModel();
-    m_rows.clear();
+    m_rows = std::vector<qint32>();
     endResetModel();
 }
 

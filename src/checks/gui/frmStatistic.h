@@ -38,6 +38,8 @@ public:
     void Fill_lstRep(bool flagRed, bool flagYellow, bool flagGreen, bool flagSort);
     // The end of a run: the three statuses pressed, sort released, every finding listed.
     void listAll();
+    // The list filled again from the store as the buttons stand, after the store changed.
+    void refill();
 
     QToolBar* toolbar() const { return m_toolbar; }
     QTreeView* list() const { return m_list; }
@@ -56,7 +58,6 @@ private:
     void buildToolbar();
     void buildList();
     void buildStatusBar();
-    void refill();
     void openRow(const QModelIndex& index);
     void fitColumns();
     std::vector<int> fittedWidths(const std::vector<int>& designed, int room) const;

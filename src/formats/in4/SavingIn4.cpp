@@ -27,9 +27,11 @@ bool namesXmlFile(const QString& name)
     return name.right(3).toLower() == QStringLiteral("xml");
 }
 
-// The name with its last three characters replaced, as the exchange files are named.
+// The name with its last three characters replaced, as the exchange files are named; a
+// name that ends so already keeps its ending as the user typed it ("ODD.XML").
 QString withEnding(const QString& name, const QString& ending)
 {
+    if (name.right(3).compare(ending, Qt::CaseInsensitive) == 0) return name;
     return name.left(qMax<qsizetype>(0, name.size() - 3)) + ending;
 }
 

@@ -31,9 +31,11 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The file written for a name: its last three characters become "xml".
+// The file written for a name: its last three characters become "xml", unless they are
+// "xml" already in whatever case the user typed them ("ODD.XML").
 QString xmlFileOf(const QString& fullFilename)
 {
+    if (fullFilename.right(3).compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0) return fullFilename;
     return fullFilename.left(qMax<qsizetype>(0, fullFilename.size() - 3)) + QStringLiteral("xml");
 }
 

@@ -240,7 +240,14 @@ void frmMetrics::ReadKoordPolygon(ContourKeys contour, std::shared_ptr<ContourOb
         RefreshKontList();
     }
     m_colKoord = std::move(contour);
+    m_contourProject = app().curProj;
     refreshKoor();
+}
+
+std::shared_ptr<mProj> frmMetrics::contourProject() const
+{
+    const std::shared_ptr<mProj> project = m_contourProject.lock();
+    return project == app().curProj ? project : nullptr;
 }
 
 void frmMetrics::ClearAll()
@@ -253,7 +260,8 @@ void frmMetrics::refreshKoor()
 {
     if (m_selVnKontur) m_selVnKontur->setMSelected(false);
     m_selVnKontur.reset();
-    const std::optional<bool> clockwise = m_model->refill(m_colKoord, app().curProj);
+    const std::shared_ptr<mProj> project = contourProject();
+    const std::optional<bool> clockwise = m_model->refill(project ? m_colKoord : nullptr, project);
     m_grid->setCursor(m_model->rowCount(), MetricsGridModel::East);
     if (!clockwise) return;
     m_panels[2]->setText(*clockwise ? QStringLiteral("По часовой стрел.") : QStringLiteral("Против часовой стрел."));

@@ -22,6 +22,7 @@ class QStatusBar;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class mProj;
 class mVnutrKontur;
 template <class V>
 class KeyedList;
@@ -103,6 +104,9 @@ private:
     void refillKeepingCursor();
     void setControl(bool control);
     void markModified();
+    // The project of the contour shown, while it is the current one; null otherwise. The
+    // contour is shown and changed only then: the points its keys name are that project's.
+    std::shared_ptr<mProj> contourProject() const;
     // Inner contours: those of the parcel or land use shown; null for any other owner.
     KeyedList<std::shared_ptr<mVnutrKontur>>* innerContours() const;
     std::shared_ptr<mVnutrKontur> newInnerContour();
@@ -120,6 +124,7 @@ private:
     std::function<void()> m_closeByFrame;
     MetricsOutlets m_outlets;
     ContourKeys m_colKoord;
+    std::weak_ptr<mProj> m_contourProject;
     std::shared_ptr<ContourObject> m_objOwner;
     std::shared_ptr<mVnutrKontur> m_selVnKontur;
 

@@ -27,7 +27,13 @@ constexpr quint32 kLandUseHoleColour = 0xFF00;  // green
 void frmMetrics::buttonClick(const QString& key)
 {
     AppState& state = app();
+    // What the command meets again and again (the plan's redraw, a box per contour) is
+    // told once when it is done.
+    const Prompts::Gathering oneMessageEach(state.prompts());
     if (state.flagSemVisible && state.hooks.writeBackEditor) state.hooks.writeBackEditor();
+    // The contour of a project no longer current is not changed: the current project's
+    // points would enter it under keys its own pool does not hold.
+    if (m_colKoord && !contourProject() && key != QLatin1String("excellall")) return;
     static const QHash<QString, void (frmMetrics::*)()> commands{
         {"newpoint", &frmMetrics::addNewPoint}, {"addpoint", &frmMetrics::addExPoint},
         {"delpoint", &frmMetrics::delPoint},    {"chClock", &frmMetrics::chClock},
@@ -55,7 +61,7 @@ void frmMetrics::buttonClick(const QString& key)
 void frmMetrics::comput()
 {
     if (!m_colKoord) return;
-    app().katalog = mdlRaschet::RaschetKatalog(app().curProj.get(), *m_colKoord);
+    app().katalog = mdlRaschet::RaschetKatalog(contourProject().get(), *m_colKoord);
     m_model->showKatalog(app().katalog);
     m_grid->setCursor(m_model->rowCount(), m_grid->cursorColumn());
 }
@@ -64,7 +70,7 @@ void frmMetrics::comput()
 // another new row's point.
 void frmMetrics::addNewPoint()
 {
-    const auto project = app().curProj;
+    const auto project = contourProject();
     if (!m_colKoord || !project) return;
     m_model->ensureRow();
     if (m_grid->cursorRow() < 1) m_grid->setCursor(1, MetricsGridModel::North);
@@ -76,7 +82,7 @@ void frmMetrics::addNewPoint()
 
 void frmMetrics::addExPoint()
 {
-    const auto project = app().curProj;
+    const auto project = contourProject();
     if (!m_colKoord || !project) return;
     frmKatalogPnt picker(this);
     picker.exec();
@@ -94,7 +100,7 @@ void frmMetrics::delPoint()
     m_colKoord->removeAt(r - 1);
     m_model->removeRow(r);
     markModified();
-    if (app().curProj) app().curProj->colPoints.Garbej();
+    if (const auto project = contourProject()) project->colPoints.Garbej();
 }
 
 void frmMetrics::chClock()
@@ -107,7 +113,7 @@ void frmMetrics::chClock()
 
 void frmMetrics::makeF()
 {
-    const auto project = app().curProj;
+    const auto project = contourProject();
     if (!m_colKoord || !project) return;
     ContourOrder::makeFirst(*m_colKoord, m_grid->cursorRow(), project->xmlLoad);
     refillKeepingCursor();
@@ -122,7 +128,7 @@ void frmMetrics::toWriter()
 void frmMetrics::setControl(bool control)
 {
     const int r = m_grid->cursorRow();
-    const auto project = app().curProj;
+    const auto project = contourProject();
     if (!m_colKoord || !project || r < 1 || r > m_colKoord->size()) return;
     const auto point = project->colPoints.Item_ID(m_colKoord->at(r - 1));
     if (!point) return;
@@ -133,7 +139,7 @@ void frmMetrics::setControl(bool control)
 
 void frmMetrics::markModified()
 {
-    if (app().curProj) app().curProj->setIPrModify(true);
+    if (const auto project = contourProject()) project->setIPrModify(true);
 }
 
 // --- Inner contours ----------------------------------------------------------------------
@@ -219,7 +225,7 @@ std::shared_ptr<mVnutrKontur> frmMetrics::newInnerContour()
     auto* inner = innerContours();
     if (!inner) return nullptr;
     auto contour = std::make_shared<mVnutrKontur>();
-    contour->setLinkProj(app().curProj);
+    contour->setLinkProj(contourProject());
     contour->Vn_ID = QStringLiteral("c%1").arg(contour->UNIDPol);
     if (!inner->TryAdd(contour->Vn_ID, contour)) return nullptr;
     if (dynamic_cast<mUgodie*>(m_objOwner.get())) contour->colorZ = kLandUseHoleColour;

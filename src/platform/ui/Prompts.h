@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // Every message box, question, input box, file dialog and folder browser goes through
 // this seam, so every command can run headless under a scripted implementation.
@@ -21,7 +22,7 @@ public:
         QString proposedName;
         bool multiSelect = false;
         // A save dialog asks before an existing file is chosen; off where choosing an
-        // existing file means adding to it.
+        // existing file means adding to it, or where the caller asks its own question.
         bool confirmOverwrite = true;
     };
     struct FileChoice {
@@ -47,4 +48,34 @@ public:
     // A file the program wrote for another program (a workbook, a document, a drawing) is
     // shown with the desktop's default application once it is saved.
     virtual void showDocument(const QString& path) = 0;
+
+    // A message about one object, which a command may have to give about many. While a
+    // Gathering of these prompts lives, the text is held with the objects it concerns and
+    // shown once, the objects listed under it, when the outermost Gathering ends; without
+    // one it is shown at once, the object under it.
+    void tellAbout(const QString& text, const QString& object, const QString& title, Icon icon = Icon::Information);
+
+    // The span of one command, for tellAbout.
+    class Gathering {
+    public:
+        explicit Gathering(Prompts& prompts);
+        ~Gathering();
+        Gathering(const Gathering&) = delete;
+        Gathering& operator=(const Gathering&) = delete;
+
+    private:
+        Prompts& m_prompts;
+    };
+
+private:
+    struct Held {
+        QString text;
+        QString title;
+        Icon icon;
+        QStringList objects;
+    };
+    void showHeld();
+
+    std::vector<Held> m_held;
+    int m_gatherings = 0;
 };
