@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
+#include <algorithm>
+
+#include "platform/ui/gui/WheelNeedsFocus.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ jTComboD::jTComboD(QWidget* parent) : QComboBox(parent)
     setMaxVisibleItems(kDroppedRows);
     setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     settcstyle(0);
+    WheelNeedsFocus::install(this);
     connect(this, &QComboBox::activated, this, [this] {
         m_keptCode.clear();
         m_keptShown.clear();

@@ -20,6 +20,8 @@
 // A box narrower than its text still lets the user read all of it: the list drops down as
 // wide as its longest row (within the screen), and the tooltip shows the whole text shown,
 // above the box's own tooltip.
+//
+// The wheel chooses a value only in the box that has the keyboard focus (WheelNeedsFocus).
 class jTComboD : public QComboBox, public CodeListSink {
     Q_OBJECT
 public:
