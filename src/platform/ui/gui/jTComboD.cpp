@@ -156,6 +156,9 @@ QString jTComboD::codeForm(const QString& code)
     QString form = code.toLower();
     form.remove(u' ');
     while (form.endsWith(u'.')) form.chop(1);
+    const bool number = !form.isEmpty() && std::all_of(form.cbegin(), form.cend(), [](QChar c) { return c.isDigit(); });
+    if (number)
+        while (form.size() > 1 && form.startsWith(u'0')) form.remove(0, 1);
     return form;
 }
 

@@ -32,7 +32,8 @@ public:
     // The chosen item's code, or the kept code.
     QString Code() const;
     // Chooses the item of the code, or of a code that differs from it only in form
-    // (letter case, blanks, full stops at its end); otherwise the code is kept.
+    // (letter case, blanks, full stops at its end, the leading zeros of a number: "5" is
+    // the row "05"); otherwise the code is kept.
     void setCode(const QString& code);
     // The shown text; an indented item's text without its leading blanks.
     QString Text() const;
