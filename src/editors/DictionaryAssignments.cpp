@@ -37,7 +37,7 @@ const std::vector<Assignment>& csvLists()
         {"UKFVZ.csv", "Opis", "Kod_formvlas", "Kod_formvlas", Reader::CsvListTwoCodes, on, {{kZemDil, "PFCKodFormiVL"}}},
         csv("UKCVZ.csv", "Prizn_f", on, {{kZemDil, "CVCKodCelIsp"}}),
         {"KVCPZ.csv", "Opis", "Prizn_f", nullptr, Reader::CsvListSpaced, on, {{kZemDil, "CelevoeNew"}}},
-        csv("UgodieF6zem.csv", "Kod_ugid", on, {{kUgodie, "CNCUgKodF6Zem"}}),
+        {"UgodieF6zem.csv", "Opis", "Kod_ugid", nullptr, Reader::CsvLandUseList, on, {{kUgodie, "CNCUgKodF6Zem"}}},
         csv("TipTehDok.csv", "Kod_tiptehdok", off, {{kTehDoc, "TD1CTehDocKod"}}),
         csv("TipPilg.csv", "Kod_tip", off, {{kZemVla, "jTC_EV(1)"}}),
         csv("TipPasport.csv", "Kod_tippasp", off,

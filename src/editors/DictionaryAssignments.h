@@ -9,7 +9,7 @@
 namespace DictionaryAssignments {
 
 // The reader of LoadingCSV a row goes through.
-enum class Reader { CsvList, CsvListSpaced, CsvListTwoCodes, XmlList, XmlCodeList };
+enum class Reader { CsvList, CsvLandUseList, CsvListSpaced, CsvListTwoCodes, XmlList, XmlCodeList };
 
 struct Target {
     const char* form;

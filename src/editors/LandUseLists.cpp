@@ -8,25 +8,50 @@ namespace LandUseLists {
 
 namespace {
 
+constexpr const char16_t* kArable = u"001.01";
+constexpr const char16_t* kPerennial = u"002.03";
+constexpr const char16_t* kPasture = u"002.02";
+
 const std::pair<const char16_t*, LandClass> kClasses[] = {
-    {u"05", LandClass::Arable},        {u"5", LandClass::Arable},         {u"001.01", LandClass::Arable},
-    {u"07", LandClass::Perennial},     {u"08", LandClass::Perennial},     {u"09", LandClass::Perennial},
-    {u"7", LandClass::Perennial},      {u"8", LandClass::Perennial},      {u"9", LandClass::Perennial},
-    {u"10", LandClass::Perennial},     {u"002.03", LandClass::Perennial}, {u"12", LandClass::Pasture},
-    {u"13", LandClass::Pasture},       {u"002.02", LandClass::Pasture},
+    {kArable, LandClass::Arable},
+    {kPerennial, LandClass::Perennial},
+    {kPasture, LandClass::Pasture},
 };
 
+// The form's code in the one-digit form of a two-digit code that begins with a zero.
+bool isFormCode(const QString& code, QStringView twoDigits)
+{
+    return code == twoDigits || (twoDigits.startsWith(u'0') && code == twoDigits.mid(1));
+}
+
 }  // namespace
+
+const std::vector<FormCode>& formCodes()
+{
+    static const std::vector<FormCode> codes = {
+        {u"05", kArable},    {u"07", kPerennial}, {u"08", kPerennial}, {u"09", kPerennial},
+        {u"10", kPerennial}, {u"12", kPasture},   {u"13", kPasture},
+    };
+    return codes;
+}
 
 QString codeOf(const mUgodie& landUse)
 {
     return landUse.CN_KodUgF6Zem.isEmpty() ? landUse.CN_KodUgKVZU : landUse.CN_KodUgF6Zem;
 }
 
+QString classifierCode(const QString& code)
+{
+    for (const FormCode& form : formCodes())
+        if (isFormCode(code, form.code)) return QString::fromUtf16(form.classifierCode);
+    return code;
+}
+
 LandClass classOf(const QString& code)
 {
+    const QString stands = classifierCode(code);
     for (const auto& [listed, landClass] : kClasses)
-        if (code == QStringView(listed)) return landClass;
+        if (stands == QStringView(listed)) return landClass;
     return LandClass::Buildings;
 }
 

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "editors/CodeListText.h"
 #include "editors/DictionaryAssignments.h"
+#include "editors/LandUseLists.h"
 #include "formats/mIOfile.h"
 #include "platform/text/CsvDictionaryFile.h"
 #include "platform/ui/CodeListSink.h"
@@ -22,6 +23,13 @@ QString dictionaryPath(const QString& folder, const QString& fileName)
 {
     return QDir(app().programFolder).filePath(folder + fileName);
 }
+
+// The bare titles of a dictionary by code, as a list read without its hierarchy gets them.
+class TitlesByCode : public CodeListSink {
+public:
+    void AddItem(const QString& shown, const QString& code) override { titles.insert(code, shown); }
+    QHash<QString, QString> titles;
+};
 
 }  // namespace
 
@@ -58,6 +66,37 @@ void LoadingCSV::ZapolnSprPoz_Filtr(const QString& fileName, CodeListSink& list,
                                     const QString& codeColumn, const QString& prefix, qint16 hierarchical) const
 {
     readCsv({fileName, textColumn, codeColumn, codeColumn, Rule::Dotted, hierarchical, &prefix}, list);
+}
+
+void LoadingCSV::LoadLandUseList(const QString& fileName, CodeListSink& list, const QString& textColumn,
+                                 const QString& codeColumn, qint16 hierarchical) const
+{
+    LoadCsvList(fileName, list, textColumn, codeColumn, hierarchical);
+    TitlesByCode bare;
+    LoadCsvList(fileName, bare, textColumn, codeColumn, 0);
+    addFormCodes(bare.titles, Rule::Dotted, isOn(hierarchical),
+                 [&list](const QString& shown, const QString& code) { list.AddItem(shown, code); });
+}
+
+void LoadingCSV::LandUseTitles(const QString& fileName, KeyedList<QString>& dictionary, const QString& textElement,
+                               const QString& codeElement, qint16 hierarchical) const
+{
+    ZapSprPozXmlSlovar(fileName, dictionary, textElement, codeElement, hierarchical);
+    TitlesByCode bare;
+    readXml(fileName, textElement, codeElement, Rule::Hundreds, 0,
+            [&bare](const QString& shown, const QString& code) { bare.AddItem(shown, code); });
+    addFormCodes(bare.titles, Rule::Hundreds, isOn(hierarchical),
+                 [&dictionary](const QString& shown, const QString& code) { dictionary.TryAdd(code, shown); });
+}
+
+template <typename Add>
+void LoadingCSV::addFormCodes(const QHash<QString, QString>& titles, Rule rule, bool hierarchical, Add add)
+{
+    for (const LandUseLists::FormCode& form : LandUseLists::formCodes()) {
+        const auto title = titles.constFind(QString::fromUtf16(form.classifierCode));
+        const QString code = QString::fromUtf16(form.code);
+        if (title != titles.cend()) add(shownText(rule, hierarchical, code, *title), code);
+    }
 }
 
 void LoadingCSV::LoadXmlList(const QString& fileName, CodeListSink& list, const QString& textElement,
@@ -115,6 +154,7 @@ void LoadingCSV::read(const DictionaryAssignments::Assignment& row, CodeListSink
     const qint16 mode = row.hierarchical ? kHierarchical : 0;
     switch (row.reader) {
     case Reader::CsvList: LoadCsvList(file, list, text, code, mode); break;
+    case Reader::CsvLandUseList: LoadLandUseList(file, list, text, code, mode); break;
     case Reader::CsvListSpaced: LoadCsvListSpaced(file, list, text, code, mode); break;
     case Reader::CsvListTwoCodes:
         LoadCsvListTwoCodes(file, list, text, code, QString::fromUtf8(row.shownCodeColumn), mode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -63,6 +64,13 @@ public:
     void ZapolnSprPoz_Filtr(const QString& fileName, CodeListSink& list, const QString& textColumn,
                             const QString& codeColumn, const QString& prefix, qint16 hierarchical) const;
 
+    // The land-use codes: LoadCsvList, then each code of the statistical form
+    // (LandUseLists::formCodes) titled as the dictionary titles the classifier's code it
+    // stands for, shown by the same rule; a form code whose classifier code the dictionary
+    // lacks is left out.
+    void LoadLandUseList(const QString& fileName, CodeListSink& list, const QString& textColumn,
+                         const QString& codeColumn, qint16 hierarchical) const;
+
     void LoadXmlList(const QString& fileName, CodeListSink& list, const QString& textElement,
                      const QString& codeElement, qint16 hierarchical) const;
     void LoadXmlCodeList(const QString& fileName, CodeListSink& list, const QString& textElement,
@@ -71,6 +79,11 @@ public:
     // code the first stays. (ЗапСпрПозXmlСловарь)
     void ZapSprPozXmlSlovar(const QString& fileName, KeyedList<QString>& dictionary, const QString& textElement,
                             const QString& codeElement, qint16 hierarchical) const;
+
+    // The titles of the land-use codes: ZapSprPozXmlSlovar, then the codes of the
+    // statistical form titled as in LoadLandUseList.
+    void LandUseTitles(const QString& fileName, KeyedList<QString>& dictionary, const QString& textElement,
+                       const QString& codeElement, qint16 hierarchical) const;
 
 private:
     void FillCsvLists(const ListResolver& lists) const;
@@ -82,6 +95,9 @@ private:
     struct CsvRequest;
     static QString shownText(Rule rule, bool hierarchical, QStringView code, QStringView text);
     void readCsv(const CsvRequest& request, CodeListSink& list) const;
+    // Each form code whose classifier code has a title among titles (bare titles by code).
+    template <typename Add>
+    static void addFormCodes(const QHash<QString, QString>& titles, Rule rule, bool hierarchical, Add add);
     template <typename Add>
     void readXml(const QString& fileName, const QString& textElement, const QString& codeElement, Rule rule,
                  qint16 hierarchical, Add add) const;

@@ -51,8 +51,8 @@ LandUses groupedByCode(const LandUses& landUses)
 KeyedList<QString> titleDictionary()
 {
     KeyedList<QString> titles;
-    LoadingCSV().ZapSprPozXmlSlovar(QStringLiteral("LandCode6ZemDictionary.xml"), titles, QStringLiteral("Title"),
-                                    QStringLiteral("Key"), LoadingCSV::kHierarchical);
+    LoadingCSV().LandUseTitles(QStringLiteral("LandCode6ZemDictionary.xml"), titles, QStringLiteral("Title"),
+                               QStringLiteral("Key"), LoadingCSV::kHierarchical);
     return titles;
 }
 

@@ -35,10 +35,9 @@ const LandUse kLandUses[] = {
     {"2", "002.02", "002.02. Пасовища", "        Пастбище", 0.04},
     {"3", "002.03", "002.03. Багаторічні насадження", "        Многолетние насажд.", 0.03},
     {"4", "006.04", "006.04. Ставки", "    Постройки", 0.10},
-    // A two-digit code of the statistical form, which the classifier does not hold: the
-    // editor keeps the bare code, the list gives no title, and the summary counts it by the
-    // form's classes.
-    {"5", "05", "", "        Пашня", 0.03},
+    // A two-digit code of the statistical form, as the IN4 format's description writes
+    // it: titled as the classifier's arable land it stands for, and counted with it.
+    {"5", "05", "05. Рілля", "        Пашня", 0.03},
 };
 
 class LandUseTitlesAgreeTest : public PanelEndToEndFixture {
@@ -93,8 +92,8 @@ TEST_F(LandUseTitlesAgreeTest, TheEditorTheListAndTheSummaryAgreeOnEachCode)
         const auto use = landUse(QString::fromLatin1(expected.number));
         ASSERT_TRUE(use);
         const QString title = QString::fromUtf8(expected.title);
-        EXPECT_EQ(editorTitle(*use), title.isEmpty() ? QString::fromLatin1(expected.code) : title);
-        EXPECT_EQ(sheet.value({row, 2}).toText(), title.isEmpty() ? title : QStringLiteral("    ") + title);
+        EXPECT_EQ(editorTitle(*use), title);
+        EXPECT_EQ(sheet.value({row, 2}).toText(), QStringLiteral("    ") + title);
         EXPECT_EQ(sheet.value({row, 1}).toNumber(), row);
         listed += sheet.value({row, 3}).toNumber();
         expectedClasses[QString::fromUtf8(expected.landClass)] += expected.area;

@@ -86,18 +86,9 @@ TEST_F(PublishedCodesInEditorsTest, EachListShowsTheTitleOfThePublishedCode)
 // is written back and saved.
 TEST_F(PublishedCodesInEditorsTest, BalticHeightSystemShowsAndSavesAsItself)
 {
-    const QString file = path(QStringLiteral("Квартал.xml"));
-    QFile complete(QStringLiteral(SARTOL_TEST_DATA "/xmlsave/complete.xml"));
-    ASSERT_TRUE(complete.open(QIODevice::ReadOnly));
-    QByteArray content = complete.readAll();
-    ASSERT_TRUE(content.contains("<Baltic77 />"));
-    content.replace("<Baltic77 />", "<Baltic />");
-    QFile copy(file);
-    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-    copy.write(content);
-    copy.close();
-    prompts.answerFile(file);
-    commands.Open();
+    ASSERT_TRUE(readFile(QStringLiteral(SARTOL_TEST_DATA "/xmlsave/complete.xml")).contains("<Baltic77 />"));
+    const QString file = open(QStringLiteral(SARTOL_TEST_DATA "/xmlsave/complete.xml"), QStringLiteral("Квартал.xml"),
+                              "<Baltic77 />", "<Baltic />");
     ASSERT_TRUE(app().curProj);
     EXPECT_EQ(app().curProj->HS_SystVisot, "1");
 

@@ -12,23 +12,6 @@ namespace {
 // reads its object and is written back when the next node is selected), then saved.
 class ClickChangesNothingTest : public PanelEndToEndFixture {
 protected:
-    // Opens a copy of the fixture under name; the copy's path.
-    QString open(const QString& fixture, const QString& name, const QByteArray& from = {}, const QByteArray& to = {})
-    {
-        const QString file = path(name);
-        QFile::remove(file);
-        QByteArray bytes = readFile(fixture);
-        if (!from.isEmpty()) bytes.replace(bytes.indexOf(from), from.size(), to);
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        out.close();
-        prompts.answerFile(file);
-        commands.Open();
-        EXPECT_TRUE(app().curProj);
-        return file;
-    }
-
     // Every node of the tree, the quarter's last, so that every editor was shown and left.
     void clickEveryNode()
     {
@@ -38,15 +21,6 @@ protected:
         keys.push_back(keys.front());
         for (const QString& key : keys) click(key);
     }
-
-    QByteArray saved(const QString& file)
-    {
-        prompts.clear();
-        commands.Save();
-        return readFile(file);
-    }
-
-    static bool modified() { return app().flagModify || (app().curProj && app().curProj->iPrModify()); }
 
     // Every node of the project's document, the detached blocks included.
     static std::string wholeDocument()

@@ -11,6 +11,7 @@
 #include "editors/gui/SemForm.h"
 #include "editors/gui/mdlSemantics.h"
 #include "formats/xml/LoadingXML.h"
+#include "model/mProj.h"
 #include "shell/FileCommands.h"
 #include "support/XmlSaveFixture.h"
 #include "tree/mTreManipulate.h"
@@ -63,6 +64,34 @@ protected:
         commands.Open();
         return file;
     }
+
+    // File > Open of a copy of the fixture under name, from replaced by to once; the
+    // copy's path.
+    QString open(const QString& fixture, const QString& name, const QByteArray& from = {}, const QByteArray& to = {})
+    {
+        const QString file = path(name);
+        QFile::remove(file);
+        QByteArray bytes = readFile(fixture);
+        if (!from.isEmpty()) bytes.replace(bytes.indexOf(from), from.size(), to);
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        prompts.answerFile(file);
+        commands.Open();
+        EXPECT_TRUE(app().curProj);
+        return file;
+    }
+
+    // File > Save; the bytes of the file then.
+    QByteArray saved(const QString& file)
+    {
+        prompts.clear();
+        commands.Save();
+        return readFile(file);
+    }
+
+    static bool modified() { return app().flagModify || (app().curProj && app().curProj->iPrModify()); }
 
     // File > Save without a message, the file checked against the schema and read again.
     std::shared_ptr<mProj> saveValidAndReopen(const QString& file)

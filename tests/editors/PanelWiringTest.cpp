@@ -11,6 +11,7 @@
 #include "editors/gui/SemanticsBinder.h"
 #include "editors/gui/mdlSemantics.h"
 #include "formats/mIOfile.h"
+#include "model/mProj.h"
 #include "office/gui/frmSpisDoc.h"
 #include "support/FreshApp.h"
 
@@ -101,10 +102,16 @@ TEST_F(PanelWiringTest, ThePaneModesHideAndShowThePanel)
     EXPECT_EQ(app().curSemForm.data(), panel->form(AttributePanel::Editor::Kvartal));
 }
 
+// The editors follow the busy state while a project is open; without one, the end of
+// the busy state leaves them disabled, as they were before it.
 TEST_F(PanelWiringTest, TheBusyStateDisablesTheEditorsOnlyWhileThePanelIsShown)
 {
     const std::vector<bool> all(6, true);
     const std::vector<bool> none(6, false);
+    EXPECT_EQ(enabled(), none) << "no project is open";
+    app().curProj = std::make_shared<mProj>(&app());
+    app().hooks.clearEditors();
+    EXPECT_EQ(enabled(), all);
     Init::SetBusy(true);
     EXPECT_EQ(enabled(), none);
     Init::SetBusy(false);
@@ -114,6 +121,13 @@ TEST_F(PanelWiringTest, TheBusyStateDisablesTheEditorsOnlyWhileThePanelIsShown)
     Init::SetBusy(true);
     EXPECT_EQ(enabled(), all);
     Init::SetBusy(false);
+
+    commands->viewTools(1);
+    app().curProj.reset();
+    app().hooks.clearEditors();
+    Init::SetBusy(true);
+    Init::SetBusy(false);
+    EXPECT_EQ(enabled(), none);
 }
 
 // The shell's clearing of the views empties the editors without writing anything back.

@@ -329,6 +329,25 @@ TEST_F(UgodieEditorTest, AGroupWritesTheChangedCodeIntoItsKindOnly)
     EXPECT_EQ(restriction->CN_KodUgF6Zem, QStringLiteral("16.00")) << "another kind is left alone";
 }
 
+// A code the list shows in its own form ("5" as the row "05") is what the group showed:
+// a group write that changes another box leaves the code as each land use holds it.
+TEST_F(UgodieEditorTest, AGroupKeepsACodeTheListShowsInAnotherForm)
+{
+    auto second = addLandUse(mUgodie::kLandUse);
+    tree().Refresh();
+    for (const auto& each : {landUse, second}) each->CN_KodUgF6Zem = QStringLiteral("5");
+    click(landUse->Ug_ID);
+    EXPECT_EQ(combo("CNCUgKodF6Zem")->Text(), QStringLiteral("05. Рілля"));
+    for (const auto& each : {landUse, second}) ctrlClick(each->Ug_ID);
+    ASSERT_EQ(tree().colSelNodes().Count(), 2);
+    text("txtMO(1)")->setText(QStringLiteral("Банк"));
+    click(sublease->Ug_ID);
+    for (const auto& each : {landUse, second}) {
+        EXPECT_EQ(each->MO_Zastava1_InkBank, QStringLiteral("Банк"));
+        EXPECT_EQ(each->CN_KodUgF6Zem, QStringLiteral("5"));
+    }
+}
+
 TEST_F(UgodieEditorTest, DownStepsToTheNextLandUseAndStopsAtTheLast)
 {
     click(restriction->Ug_ID);

@@ -1,15 +1,19 @@
 #include "editors/gui/SemForm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "app/AppState.h"
 #include "app/gui/Twips.h"
 #include "editors/gui/SemPages.h"
 #include "model/mProj.h"
+#include "platform/ui/Prompts.h"
 #include "platform/ui/gui/SelectAllText.h"
 #include "tree/mTreManipulate.h"
 
@@ -101,6 +105,35 @@ void SemForm::Unload()
     treMan().SaveSem();
     app().flagSemVisible = false;
     app().flagSemLoaded = false;
+}
+
+// Only the signals of the user's own acts: a read or a clear sets the same controls from
+// the program and must mark nothing.
+void SemForm::watchUserEdits()
+{
+    for (QLineEdit* box : findChildren<QLineEdit*>()) connect(box, &QLineEdit::textEdited, this, &SemForm::userActed);
+    for (QComboBox* list : findChildren<QComboBox*>()) connect(list, &QComboBox::activated, this, &SemForm::userActed);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::clicked, this, &SemForm::userActed);
+    for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>())
+        connect(box->document(), &QTextDocument::undoCommandAdded, this, &SemForm::userActed);
+}
+
+void SemForm::userActed()
+{
+    if (app().flagSemLoaded && app().curProj && holdsEdits()) markModified();
+}
+
+QString SemForm::noProjectReason()
+{
+    return QStringLiteral("Нет открытого проекта: откройте файл обмена.");
+}
+
+mProj* SemForm::projectOrSayWhy() const
+{
+    mProj* project = app().curProj.get();
+    if (!project) app().prompts().message(noProjectReason(), windowTitle(), Prompts::Icon::Information);
+    return project;
 }
 
 void SemForm::markModified()

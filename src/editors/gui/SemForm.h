@@ -11,6 +11,8 @@
 
 #include "editors/gui/ShownValues.h"
 
+class mProj;
+
 // The base of the six attribute editors of the panel: a page of the panel, named after
 // the form ("frmSmejnik") and captioned as the panel compares it ("Смежник"). It takes
 // the panel's width and height; 4185 × 9360 twips is only the size it starts from, and
@@ -63,6 +65,14 @@ public:
     // it after the form has read an object.
     void showTextsFromStart();
 
+    // A value the user changes marks the project modified at once, when writing back
+    // would store it (holdsEdits): closing a project asks about it before anything writes
+    // the pane back. Watches the controls built so far; the panel calls it once a form is
+    // made.
+    void watchUserEdits();
+    // Why the editors take no input while no project is open.
+    static QString noProjectReason();
+
     // The largest least size of the children that fill the form.
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -85,8 +95,14 @@ protected:
     void rememberShown(const QWidget* control) { m_shown.remember(control); }
     bool edited(const QWidget* control) const { return m_shown.edited(control); }
     bool editedAny() const { return m_shown.anyEdited(); }
+    // Writing back now would store something: a control shows another value than the
+    // last read showed. An editor that keeps what it showed otherwise says so itself.
+    virtual bool holdsEdits() const { return editedAny(); }
     // The current project and the application hold changes that are not saved.
     static void markModified();
+    // The current project; with none open, null after telling the user so: a command of
+    // the form that needs a project says why it does nothing.
+    mProj* projectOrSayWhy() const;
     // A box whose value has no place in the object (the file lacks the element and
     // writing back makes none) takes no typing: it is read-only and its tooltip names
     // the missing element. A read releases the boxes locked before.
@@ -106,6 +122,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void userActed();
     bool stepInTree(bool forward);
     void endFlash(QWidget* control);
 

@@ -4,6 +4,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include "platform/ui/gui/WheelNeedsFocus.h"
+
 SemPages::SemPages(const QString& tabStripName, const QString& frameName, QWidget* parent)
     : QWidget(parent)
     , m_tabs(new QTabBar(this))
@@ -14,6 +16,9 @@ SemPages::SemPages(const QString& tabStripName, const QString& frameName, QWidge
     m_tabs->setExpanding(false);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setElideMode(Qt::ElideNone);
+    // A strip that took the wheel would select a tab without bringing its page forward,
+    // and stop the pane scrolling wherever it passed under the pointer.
+    WheelNeedsFocus::install(m_tabs);
     connect(m_tabs, &QTabBar::tabBarClicked, this, &SemPages::tabClicked);
 }
 

@@ -405,6 +405,11 @@ void frmKvartal::WriteSemKv(bool /*selMode*/)
     markModified();
 }
 
+bool frmKvartal::holdsEdits() const
+{
+    return m_shownFields && m_shownHeader && !(fieldValues() == *m_shownFields && headerValues() == *m_shownHeader);
+}
+
 // --- Values --------------------------------------------------------------------------
 
 void frmKvartal::showFields(const QuarterFieldValues& values)
@@ -714,7 +719,7 @@ void frmKvartal::closeCellEditor()
 
 void frmKvartal::CreateKvartal()
 {
-    mProj* shown = project();
+    mProj* shown = projectOrSayWhy();
     if (!shown) return;
     mdlGeomKv::KvOutline(shown);
     ReadKoordKv();
@@ -724,7 +729,7 @@ void frmKvartal::CreateKvartal()
 
 void frmKvartal::CompSQkv()
 {
-    mProj* shown = project();
+    mProj* shown = projectOrSayWhy();
     if (!shown) return;
     mdlGeomKv::CalcKvAreaPerim(shown);
     showAreaAndPerimeter();

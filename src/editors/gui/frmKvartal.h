@@ -57,6 +57,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool holdsEdits() const override;
 
 private:
     // "Сохранить в ...": the executor shown into the firm register window.

@@ -42,6 +42,9 @@ public:
     // The tree calls it after every click on an adjacent parcel; it shows nothing.
     void ReadKoordKvSm() {}
 
+protected:
+    bool holdsEdits() const override { return m_shown && !(values() == *m_shown); }
+
 private:
     void buildControls();
     void buildHeading(QGridLayout& grid);

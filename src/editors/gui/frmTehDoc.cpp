@@ -201,7 +201,7 @@ void frmTehDoc::readIn4(const mDocument& document, bool keepTags)
     for (const auto& binding : kIn4) {
         QWidget* box = control(binding.control);
         setValue(box, binding.as, document.*binding.member);
-        if (keepTags) box->setProperty(kTag, document.*binding.member);
+        if (keepTags) box->setProperty(kTag, valueOf(box, binding.as));
     }
 }
 

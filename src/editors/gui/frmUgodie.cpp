@@ -264,7 +264,7 @@ void frmUgodie::readIn4(const KindFrame& frame, const mUgodie& landUse, bool kee
     for (const In4Binding& binding : frame.bindings) {
         QWidget* control = named<QWidget>(QLatin1String(binding.control));
         setValue(control, binding.value, landUse.*binding.field);
-        if (keepTags && binding.grouped) ControlTag::set(control, landUse.*binding.field);
+        if (keepTags && binding.grouped) ControlTag::set(control, valueOf(control, binding.value));
     }
     showMeasures(frame, landUse);
 }

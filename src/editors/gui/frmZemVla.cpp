@@ -236,7 +236,7 @@ void frmZemVla::readIn4(const mOwner& owner, bool keepTags)
         const OwnerIn4Binding& binding = kOwnerIn4[i];
         QWidget* control = m_in4Controls[i];
         setValue(control, binding.value, owner.*binding.field);
-        if (keepTags) control->setProperty(kOwnerTag, owner.*binding.field);
+        if (keepTags) control->setProperty(kOwnerTag, valueOf(control, binding.value));
     }
 }
 

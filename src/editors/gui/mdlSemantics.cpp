@@ -98,6 +98,7 @@ SemForm* mdlSemantics::form(Editor editor)
         held = slot.make ? slot.make(m_holder)
                          : new SemForm(QString::fromUtf8(slot.name), QString::fromUtf8(slot.caption), m_holder);
         held->hide();
+        held->watchUserEdits();
         static_cast<QGridLayout*>(m_holder->layout())->addWidget(held, 0, 0);
     }
     return held;
@@ -141,6 +142,7 @@ void mdlSemantics::LoadSemForms(Editor editor)
     shown->raise();
     state.curSemForm = shown;
     showPane(true);
+    followProject();
     const QString selected = treMan().SelectedItem();
     if (selected.isEmpty() || !treMan().nodes().Exists(selected)) return;
     treMan().NodeClickSem(selected, selected.left(1), false);
@@ -165,6 +167,7 @@ void mdlSemantics::ShowSemForm(Editor editor)
     }
     app().curSemForm = shown;
     showPane(true);
+    followProject();
 }
 
 void mdlSemantics::HideSemForms()
@@ -182,16 +185,29 @@ void mdlSemantics::UnloadSemForms()
 
 void mdlSemantics::DisableSemForms()
 {
-    for (Editor each : kPanelOrder) form(each)->setEnabled(false);
+    m_busy = true;
+    followProject();
 }
 
 void mdlSemantics::EnableSemForms()
 {
-    for (Editor each : kPanelOrder) form(each)->setEnabled(true);
+    m_busy = false;
+    followProject();
+}
+
+void mdlSemantics::followProject()
+{
+    const bool open = app().curProj != nullptr;
+    for (Editor each : kPanelOrder) {
+        SemForm* editor = form(each);
+        editor->setEnabled(open && !m_busy);
+        editor->setToolTip(open ? QString() : SemForm::noProjectReason());
+    }
 }
 
 void mdlSemantics::ClearAllSem()
 {
+    followProject();
     app().flagSemLoaded = false;
     ClearSemKvartal();
     ClearSemDilanka();
@@ -244,6 +260,7 @@ void mdlSemantics::ReadKoordKv()
 
 void mdlSemantics::ReadSemKv(bool selMode)
 {
+    followProject();
     if (frmKvartal* editor = kvartal()) {
         editor->ReadSemKv(selMode);
         editor->showTextsFromStart();
@@ -264,6 +281,7 @@ void mdlSemantics::ClearSemKvartal()
 
 void mdlSemantics::ReadSemDilanka(mPolygon& parcel, bool selMode)
 {
+    followProject();
     if (frmZemDil* editor = zemDil()) {
         editor->ReadSemDilanka(parcel, selMode);
         editor->showTextsFromStart();
@@ -287,6 +305,7 @@ void mdlSemantics::FocusParcelNumber()
 
 void mdlSemantics::ReadSemSmej(mSmejnik& adjacent, bool selMode)
 {
+    followProject();
     if (frmSmejnik* editor = smejnik()) {
         editor->ReadSemSmej(adjacent, selMode);
         editor->showTextsFromStart();
@@ -317,6 +336,7 @@ frmZemVla* mdlSemantics::zemVla()
 
 void mdlSemantics::ReadSemVlasnik(mOwner& owner, bool selMode)
 {
+    followProject();
     if (frmZemVla* editor = zemVla()) {
         editor->ReadSemVlasnik(owner, selMode);
         editor->showTextsFromStart();
@@ -342,6 +362,7 @@ frmUgodie* mdlSemantics::ugodie()
 
 void mdlSemantics::ReadSemUgodie(mUgodie& landUse, bool selMode)
 {
+    followProject();
     if (frmUgodie* editor = ugodie()) {
         editor->ReadSemUgodie(landUse, selMode);
         editor->showTextsFromStart();
@@ -387,6 +408,7 @@ frmTehDoc* mdlSemantics::tehDoc()
 
 void mdlSemantics::ReadSemDoc(mDocument& document, bool selMode)
 {
+    followProject();
     if (frmTehDoc* editor = tehDoc()) {
         editor->ReadSemDoc(document, selMode);
         editor->showTextsFromStart();

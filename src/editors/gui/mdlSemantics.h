@@ -56,6 +56,8 @@ public:
     void HideSemForms();
     // Unloads the six forms: the shown one writes its object back first.
     void UnloadSemForms();
+    // The forms take no input while the program is busy; enabled again, they take it
+    // only while a project is open (followProject).
     void DisableSemForms();
     void EnableSemForms();
     // Clears the read flag, then the six editors: quarter, parcel, documentation, land
@@ -107,10 +109,14 @@ private:
     frmUgodie* ugodie();
     void showFocusForm();
     void showPane(bool shown);
+    // Every editor edits an object of the current project: with none open the forms are
+    // disabled, so nothing typed is lost without a word, and say why.
+    void followProject();
 
     QPointer<QWidget> m_pane;
     QPointer<QWidget> m_holder;
     QPointer<QWidget> m_tree;
     std::unique_ptr<Form1> m_focusForm;
     std::array<QPointer<SemForm>, 6> m_forms;
+    bool m_busy = false;
 };

@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
+#include <algorithm>
+
+#include "platform/ui/gui/WheelNeedsFocus.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ jTComboD::jTComboD(QWidget* parent) : QComboBox(parent)
     setMaxVisibleItems(kDroppedRows);
     setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     settcstyle(0);
+    WheelNeedsFocus::install(this);
     connect(this, &QComboBox::activated, this, [this] {
         m_keptCode.clear();
         m_keptShown.clear();
@@ -152,6 +156,9 @@ QString jTComboD::codeForm(const QString& code)
     QString form = code.toLower();
     form.remove(u' ');
     while (form.endsWith(u'.')) form.chop(1);
+    const bool number = !form.isEmpty() && std::all_of(form.cbegin(), form.cend(), [](QChar c) { return c.isDigit(); });
+    if (number)
+        while (form.size() > 1 && form.startsWith(u'0')) form.remove(0, 1);
     return form;
 }
 

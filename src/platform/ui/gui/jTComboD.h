@@ -20,6 +20,8 @@
 // A box narrower than its text still lets the user read all of it: the list drops down as
 // wide as its longest row (within the screen), and the tooltip shows the whole text shown,
 // above the box's own tooltip.
+//
+// The wheel chooses a value only in the box that has the keyboard focus (WheelNeedsFocus).
 class jTComboD : public QComboBox, public CodeListSink {
     Q_OBJECT
 public:
@@ -30,7 +32,8 @@ public:
     // The chosen item's code, or the kept code.
     QString Code() const;
     // Chooses the item of the code, or of a code that differs from it only in form
-    // (letter case, blanks, full stops at its end); otherwise the code is kept.
+    // (letter case, blanks, full stops at its end, the leading zeros of a number: "5" is
+    // the row "05"); otherwise the code is kept.
     void setCode(const QString& code);
     // The shown text; an indented item's text without its leading blanks.
     QString Text() const;
