@@ -149,4 +149,10 @@ void writeXml(XmlElem info, const QString& path, const QString& value)
     }
 }
 
+void writeXmlKeepingBlanks(XmlElem info, const QString& path, const QString& value)
+{
+    const XmlElem target = info ? XmlOps::selectSingle(info, path) : XmlElem();
+    if (target && XmlOps::text(target).trimmed() != value.trimmed()) XmlOps::setText(target, value);
+}
+
 }  // namespace In4Record

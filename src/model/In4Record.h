@@ -87,5 +87,8 @@ QString normalizeDateOfLength(QString& member, int digits);
 // info element, a path that finds nothing, or any failure is skipped silently.
 // Dates go in as "yyyy-mm-dd" through the start module's converter.
 void writeXml(XmlElem info, const QString& path, const QString& value);
+// writeXml for a value held trimmed: an element whose text, trimmed, is the value already
+// keeps the blanks around it (a file's one-blank value among them).
+void writeXmlKeepingBlanks(XmlElem info, const QString& path, const QString& value);
 
 }  // namespace In4Record

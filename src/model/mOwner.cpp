@@ -8,6 +8,7 @@
 #include "model/xml/XmlNameParts.h"
 #include "model/xml/XmlShare.h"
 #include "model/xml/XmlShapes.h"
+#include "platform/text/InitText.h"
 #include "platform/xml/XmlChildCursor.h"
 #include "platform/xml/XmlOps.h"
 
@@ -493,11 +494,16 @@ QString mOwner::EV_L()
     return text;
 }
 
+// Only a block read from a file has a privilege. A date with its whole year goes in as
+// the schema writes dates; one of a short year stays as it was typed.
 void mOwner::writePrivilege() const
 {
     if (!find(QStringLiteral("//Privilege"))) return;
     write(QStringLiteral("//Privilege/RegistrationInfo/RegName"), EV_PilgiOpl1_Tip);
-    write(QStringLiteral("//Privilege/RegistrationInfo/RegistrationDate"), EV_PilgiOpl6_DataBegin);
+    QString begun = EV_PilgiOpl6_DataBegin;
+    const QString schemaDate = Init::DateToXml(begun);
+    write(QStringLiteral("//Privilege/RegistrationInfo/RegistrationDate"),
+          schemaDate.isEmpty() ? EV_PilgiOpl6_DataBegin : schemaDate);
 }
 
 // --- KF, KU ---------------------------------------------------------------------------

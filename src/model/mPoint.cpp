@@ -1,6 +1,7 @@
 #include "model/mPoint.h"
 
 #include <QRandomGenerator>
+#include <iterator>
 
 #include "model/ModelContext.h"
 #include "model/ModelObserver.h"
@@ -10,6 +11,9 @@
 #include "platform/text/VbNumber.h"
 
 namespace {
+// The exchange file's names of the methods, in the order of mPoint::Method.
+constexpr const char* kMethodNames[] = {"Survey", "GPS", "Digitization", "Photogrammetry"};
+
 // A point reaches its project's context through the pool that holds it.
 const ModelContext& contextOf(const PointGrid* grid)
 {
@@ -22,6 +26,18 @@ double rounded(double value, const PointGrid* grid)
     return VbNumber::FormattedValue(value, contextOf(grid).modelSettings().okrCoord);
 }
 }  // namespace
+
+const char* mPoint::methodName(Method method)
+{
+    return kMethodNames[static_cast<int>(method)];
+}
+
+std::optional<mPoint::Method> mPoint::methodNamed(std::string_view name)
+{
+    for (int k = 0; k < int(std::size(kMethodNames)); ++k)
+        if (name == kMethodNames[k]) return static_cast<Method>(k);
+    return std::nullopt;
+}
 
 mPoint::mPoint()
     : errRadius(static_cast<qint16>(QRandomGenerator::global()->bounded(1, 20)))

@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 class PointGrid;
@@ -57,6 +59,19 @@ public:
     int xmlDecimals = 0;
     QString xml_Desc;
     QString xml_NM;
+    // How the point was determined, as an exchange file's point list names it; a point
+    // of any other source counts as surveyed.
+    enum class Method : quint8 { Survey, GPS, Digitization, Photogrammetry };
+    Method method = Method::Survey;
+    // The element name of a method, and the method an element name gives (none for a
+    // name the exchange format does not have).
+    static const char* methodName(Method method);
+    static std::optional<Method> methodNamed(std::string_view name);
+    // Which heights and accuracies an exchange file gave the point (the Given bits), and
+    // that it came from one at all: such a point's list entry has those and any other
+    // that holds a value, never one the file left out.
+    enum Given : quint8 { GivenH = 1, GivenMX = 2, GivenMY = 4, GivenMH = 8, FromExchangeFile = 16 };
+    quint8 given = 0;
     // The point's neighbours along every contour that uses it; valid only right after
     // the net is built, released by the pool's purge.
     std::vector<std::weak_ptr<mPoint>> m_NetCol;

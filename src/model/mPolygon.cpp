@@ -4,6 +4,7 @@
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
+#include "model/xml/XmlArea.h"
 #include "model/xml/XmlBoundary.h"
 #include "model/xml/XmlShapes.h"
 #include "platform/text/VbNumber.h"
@@ -16,12 +17,10 @@ namespace {
 constexpr qsizetype kParcelIdLength = 4;
 
 // A region or district the dictionaries have no name for leaves the text the element
-// holds, that of a file read, blanks included; an empty element takes the word alone,
-// as it always did.
+// holds, that of a file read, blanks included: the word alone would name no place.
 void writeLocationName(XmlElem info, const QString& path, const QString& name, const QString& word)
 {
-    if (name.isEmpty() && !XmlOps::text(XmlOps::selectSingle(info, path)).isEmpty()) return;
-    writeXml(info, path, name + word);
+    if (!name.isEmpty()) writeXml(info, path, name + word);
 }
 
 }  // namespace
@@ -277,9 +276,17 @@ void mPolygon::writeRecord(XmlRecord record)
         writeXml(m_parcelInfo, QStringLiteral("//ParcelMetricInfo/ParcelID"), SC_NomUch.right(kParcelIdLength));
         break;
     case XmlRecord::AD: writeAddress(); break;
-    case XmlRecord::AS: writeXml(m_parcelInfo, QStringLiteral("//ParcelMetricInfo/Area/Size"), AS_Text()); break;
+    case XmlRecord::AS: writeArea(); break;
     case XmlRecord::Location: writeLocation(); break;
     }
+}
+
+// The area in the unit the block gives it in.
+void mPolygon::writeArea()
+{
+    if (const XmlDoc* doc = projectDocument())
+        XmlArea::writeSize(*doc, XmlOps::selectSingle(m_parcelInfo, QStringLiteral("//ParcelMetricInfo/Area")),
+                           AS_PlosadUch, XmlArea::quarterUnit(linkProj()->SZ_EdIzmSQ));
 }
 
 void mPolygon::writeAddress()

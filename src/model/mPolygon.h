@@ -196,6 +196,7 @@ private:
     }
     void writeAddress();
     void writeLocation();
+    void writeArea();
     void buildParcelMetricInfo(XmlElem section);
 
     XmlElem m_parcelInfo;

@@ -9,6 +9,7 @@
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
+#include "model/xml/XmlArea.h"
 #include "model/xml/XmlBoundary.h"
 #include "model/xml/XmlNameParts.h"
 #include "model/xml/XmlShapes.h"
@@ -25,7 +26,7 @@ const QString mUgodie::kRestriction = QStringLiteral("Ограничение");
 
 namespace {
 
-const QString kAreaSize = QStringLiteral("//MetricInfo/Area/Size");
+const QString kArea = QStringLiteral("//MetricInfo/Area");
 const QString kPerimeter = QStringLiteral("//MetricInfo/Perimeter");
 const char kAreaError[] = "0.0001";
 
@@ -207,10 +208,10 @@ void mUgodie::writeLease()
 {
     writeXml(m_leaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDate"), Init::DateToXml(LE_Or4_DataDoc));
     writeXml(m_leaseInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LE_Or6_DataReg));
-    writeXml(m_leaseInfo, QStringLiteral("//RegistrationNumber"), LE_Or7_RegNomD);
-    writeXml(m_leaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDocumentNumber"), LE_Or5_NomDoc);
-    writeXml(m_leaseInfo, QStringLiteral("//Area"), LE_Or9_PlosIzm);
-    writeXml(m_leaseInfo, QStringLiteral("//Rent/MoneyRent"), LE_Or10_OplDen);
+    writeXmlKeepingBlanks(m_leaseInfo, QStringLiteral("//RegistrationNumber"), LE_Or7_RegNomD);
+    writeXmlKeepingBlanks(m_leaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDocumentNumber"), LE_Or5_NomDoc);
+    writeXmlKeepingBlanks(m_leaseInfo, QStringLiteral("//Area"), LE_Or9_PlosIzm);
+    writeXmlKeepingBlanks(m_leaseInfo, QStringLiteral("//Rent/MoneyRent"), LE_Or10_OplDen);
     writeTenant(m_leaseInfo, QStringLiteral("//Leasees/Leasee"), LE_Or1_PIB, LE_Or2_Ink);
 }
 
@@ -230,9 +231,9 @@ void mUgodie::writeSublease()
 {
     writeTenant(m_subleaseInfo, QStringLiteral("//Subleasees/Subleasee"), SL_SubOr1_PIB, SL_SubOr2_Ink);
     writeXml(m_subleaseInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(SL_SubOr3_DataReg));
-    writeXml(m_subleaseInfo, QStringLiteral("//RegistrationNumber"), SL_SubOr4_RegNomD);
-    writeXml(m_subleaseInfo, QStringLiteral("//Area"), SL_SubOr6_PlosIzm);
-    writeXml(m_subleaseInfo, QStringLiteral("//Subrent/MoneySubrent"), SL_SubOr7_OplDen);
+    writeXmlKeepingBlanks(m_subleaseInfo, QStringLiteral("//RegistrationNumber"), SL_SubOr4_RegNomD);
+    writeXmlKeepingBlanks(m_subleaseInfo, QStringLiteral("//Area"), SL_SubOr6_PlosIzm);
+    writeXmlKeepingBlanks(m_subleaseInfo, QStringLiteral("//Subrent/MoneySubrent"), SL_SubOr7_OplDen);
 }
 
 // The tenant's element of the kind asked for, made when the holder lacks it; the element
@@ -438,8 +439,7 @@ void mUgodie::writeRecord(XmlRecord record)
     case XmlRecord::LC: writeXml(m_landParcelInfo, QStringLiteral("//CadastralCode"), LC_NomBudKv); break;
     case XmlRecord::CN: writeLandCode(); break;
     case XmlRecord::AL:
-        if (anyBuilt())
-            for (const XmlElem block : builtBlocks()) writeXml(block, kAreaSize, AL_Text());
+        if (anyBuilt()) writeArea();
         break;
     case XmlRecord::PL:
         if (anyBuilt())
@@ -449,6 +449,16 @@ void mUgodie::writeRecord(XmlRecord record)
     case XmlRecord::LE: writeLease(); break;
     case XmlRecord::SL: writeSublease(); break;
     }
+}
+
+// The area goes into each block that has one, in the unit the block gives it in.
+void mUgodie::writeArea()
+{
+    const XmlDoc* doc = projectDocument();
+    if (!doc) return;
+    const QString unit = XmlArea::quarterUnit(linkProj()->SZ_EdIzmSQ);
+    for (const XmlElem block : builtBlocks())
+        if (block) XmlArea::writeSize(*doc, XmlOps::selectSingle(block, kArea), AL_PlosadUg, unit);
 }
 
 // A land use read from an exchange file may hold its code in one classification only

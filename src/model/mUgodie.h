@@ -168,6 +168,7 @@ private:
     {
         XmlRecordWrites::writeEvery<XmlRecord, XmlRecord::SL>([this](XmlRecord record) { writeRecord(record); });
     }
+    void writeArea();
     void writeLandCode();
     QString landCode() const;
     void writeRestriction();

@@ -376,18 +376,22 @@ TEST_F(LoadingIn4Test, ALandUseWrittenAgainWithTheNextOwnerIsNotDoubled)
 }
 
 // Each land use's kind follows its records: the last of restriction, lease and sublease
-// that it holds, else a plain land use; the first and the last of a file alike.
+// that it holds, else a plain land use; the first and the last of a file alike. A part of
+// blanks is held (a restriction whose code is a blank is one), a dash is not.
 TEST_F(LoadingIn4Test, LandUsesTakeTheKindTheirRecordsGive)
 {
     const auto project = open(writeIn4("kinds.in4", {"SR,", "SC=\"1\"", "CL,", "CI=1,", "LE=\"Орендар\"", "CL,", "CI=2,",
                                                     "LS=\"01.01\"", "SR,", "SC=\"2\"", "CL,", "CI=3,",
                                                     "LS=\"01.01\"", "LE=\"Орендар\"", "SL=\"Суборендар\"", "CL,",
-                                                    "CI=4,", "LM=\"-\"", "NB,", "CL,", "CI=5,", "LM=\"01\""}));
+                                                    "CI=4,", "LM=\"-\"", "NB,", "CL,", "CI=5,", "LM=\"01\"", "CL,",
+                                                    "CI=6,", "LS=\" ,-,-,-,-,-\"", "CL,", "CI=7,", "SL=\"-, \"", "CL,",
+                                                    "CI=8,", "LE=\"-,-\""}));
     ASSERT_TRUE(project);
     QStringList kinds;
     for (const auto& landUse : project->colUgodies) kinds << landUse->StrOpis;
     EXPECT_EQ(kinds, (QStringList{mUgodie::kLease, mUgodie::kRestriction, mUgodie::kSublease, mUgodie::kLandUse,
-                                  mUgodie::kRestriction}));
+                                  mUgodie::kRestriction, mUgodie::kRestriction, mUgodie::kSublease, mUgodie::kLandUse}));
+    EXPECT_EQ(project->colUgodies.Item(6)->LS_ObmPravVlas1_Kod, QString()) << "the code itself is held trimmed";
 }
 
 // The copy is the record's last land use, its points the last lines before the next record.

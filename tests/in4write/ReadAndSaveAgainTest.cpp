@@ -148,7 +148,8 @@ TEST_F(ReadAndSaveAgainTest, TheXmlPointListCarriesHeightsAndAccuracies)
     } points[] = {
         {"5539880.3", "4254468.52", "125.03", "0.02", "0.02", "0.05"},
         {"5539880.3", "4254568.52", "124.87", "0.02", "0.03", "0.05"},
-        {"5540000.3", "4254468.52", "0", "0.02", "0.02", "0"},
+        // A point the IN4 text gives no height: the XML file claims none.
+        {"5540000.3", "4254468.52", "", "0.02", "0.02", ""},
     };
     for (const auto& p : points) {
         const QString point = QStringLiteral("//PointInfo/Point[X='%1' and Y='%2']/").arg(p.x, p.y);

@@ -77,7 +77,7 @@ TEST_F(MetricGoldenTest, PointListNumbersPointsInWalkingOrder)
     EXPECT_EQ(texts(points, "Point/Description"), QStringList({"_4", "_5", "_6", "_7", "_1", "_2", "_3", "_8"}));
     EXPECT_EQ(print(points.child("Point").next_sibling()),
               "<Point><UIDP>2</UIDP><PN>2</PN><DeterminationMethod><Survey/></DeterminationMethod>"
-              "<X>4</X><Y>3</Y><H>0</H><MX>0.05</MX><MY>0.05</MY><MH>0</MH><Description>_5</Description></Point>");
+              "<X>4</X><Y>3</Y><MX>0.05</MX><MY>0.05</MY><Description>_5</Description></Point>");
     EXPECT_EQ(project->colPoints.Item_ID(QStringLiteral("_8"))->xml_ID, 8);
     EXPECT_EQ(print(controlPoint), "<ControlPoint><P>1</P><P>2</P><P>3</P></ControlPoint>");
 }

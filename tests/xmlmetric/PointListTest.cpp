@@ -2,6 +2,8 @@
 
 #include "MetricFixture.h"
 #include "formats/xml/XmlPointList.h"
+#include "model/mPoint.h"
+#include "platform/xml/XmlOps.h"
 
 namespace {
 
@@ -48,7 +50,9 @@ TEST_F(PointListTest, NameAndDescriptionComeFromThePoint)
     EXPECT_EQ(read->xml_ID, 2);
 }
 
-// A zero accuracy is an unknown one: the file then claims the usual 0.05.
+// A point of IN4 or the editors has its height and the height's accuracy where either
+// holds a value, as in its IN4 line, and both plan accuracies, a zero one unknown: the
+// file then claims the usual 0.05. It was surveyed.
 TEST_F(PointListTest, HeightsAndAccuraciesComeFromThePoint)
 {
     const QStringList keys = points({{1, 1}, {2, 2}, {3, 3}});
@@ -60,10 +64,48 @@ TEST_F(PointListTest, HeightsAndAccuraciesComeFromThePoint)
     project->colPoints.Item_ID(keys[1])->H = -3.5;
     parcel(keys);
     const XmlElem pointInfo = printed("PointInfo", listPoints());
-    EXPECT_EQ(texts(pointInfo, "Point/H"), QStringList({"125.03", "-3.5", "0"}));
+    EXPECT_EQ(texts(pointInfo, "Point/H"), QStringList({"125.03", "-3.5"}));
     EXPECT_EQ(texts(pointInfo, "Point/MX"), QStringList({"0.02", "0.05", "0.05"}));
     EXPECT_EQ(texts(pointInfo, "Point/MY"), QStringList({"0.03", "0.05", "0.05"}));
-    EXPECT_EQ(texts(pointInfo, "Point/MH"), QStringList({"0.05", "0", "0"}));
+    EXPECT_EQ(texts(pointInfo, "Point/MH"), QStringList({"0.05", "0"}));
+    EXPECT_EQ(texts(pointInfo, "Point/DeterminationMethod/Survey").size(), 3);
+}
+
+// A point an exchange file gave keeps the file's method, and has the heights and
+// accuracies the file gave it, a zero among them, and any other it was given since:
+// none is claimed that the file left out.
+TEST_F(PointListTest, AFilesPointKeepsItsMethodAndClaimsNoMeasureTheFileLeftOut)
+{
+    const struct {
+        mPoint::Method method;
+        quint8 given;
+        double height;
+        const char* measures;  // the children after X and Y
+    } cases[] = {
+        {mPoint::Method::GPS, mPoint::GivenH | mPoint::GivenMX | mPoint::GivenMY, 0, "GPS: H=0 MX=0.02 MY=0.02"},
+        {mPoint::Method::Digitization, 0, 0, "Digitization:"},
+        {mPoint::Method::Photogrammetry, mPoint::GivenMH, 0, "Photogrammetry: MH=0.3"},
+        {mPoint::Method::Survey, 0, 210.5, "Survey: H=210.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.measures);
+        project->colPoints.Clear();
+        const QStringList keys = points({{1, 1}});
+        const auto point = project->colPoints.Item_ID(keys[0]);
+        point->method = c.method;
+        point->given = mPoint::FromExchangeFile | c.given;
+        point->H = c.height;
+        point->Mx = point->My = (c.given & mPoint::GivenMX) ? 0.02 : 0;
+        point->MH = (c.given & mPoint::GivenMH) ? 0.3 : 0;
+        parcel(keys);
+        const XmlElem written = printed("PointInfo", listPoints()).first_child();
+        QString measures = QLatin1String(written.child("DeterminationMethod").first_child().name()) + u':';
+        for (const char* name : {"H", "MX", "MY", "MH"})
+            if (const XmlElem measure = written.child(name))
+                measures += u' ' + QLatin1String(name) + u'=' + XmlOps::text(measure);
+        EXPECT_EQ(measures.toStdString(), c.measures);
+        project->colPolygons.Clear();
+    }
 }
 
 TEST_F(PointListTest, EachPointIsWrittenOnceAtItsFirstUse)

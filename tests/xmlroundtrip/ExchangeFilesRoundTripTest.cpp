@@ -179,12 +179,14 @@ protected:
     }
 
     // A value as the IN4 text carries it: a coordinate with the two decimals the program
-    // writes there.
+    // writes there, an area with the four (a file's own area is written as the file had it).
     static QString carriedValue(const QByteArray& file, const char* path)
     {
         const QString value = valueAt(file, QLatin1String(path));
-        if (!QLatin1String(path).startsWith(QLatin1String("//Point[")) || value.isEmpty()) return value;
-        return QString::number(value.toDouble(), 'f', 2);
+        if (value.isEmpty()) return value;
+        if (QLatin1String(path).startsWith(QLatin1String("//Point["))) return QString::number(value.toDouble(), 'f', 2);
+        if (QLatin1String(path).endsWith(QLatin1String("/Area/Size"))) return QString::number(value.toDouble(), 'f', 4);
+        return value;
     }
 
     static QString valueAt(const QByteArray& xml, const QString& path)
@@ -270,6 +272,11 @@ TEST_F(ExchangeFilesRoundTripTest, ASaveKeepsWhatTheFileHeld)
         {"neighbours_without_points.xml", "count(//LeaseAgreement/LeaseTerm)", "1"},
         {"neighbours_without_points.xml", "count(//LeaseAgreement/RegistrationNumber)", "1"},
         {"neighbours_without_points.xml", "count(//AdjacentUnitInfo/AdjacentBoundary)", "2"},
+        // A one-blank registration number of a lease and a sublease, and a restriction's
+        // one-blank code.
+        {"blank_codes.xml", "//LeaseAgreement/RegistrationNumber", " "},
+        {"blank_codes.xml", "//SubleaseInfo//RegistrationNumber", " "},
+        {"blank_codes.xml", "//RestrictionInfo/RestrictionCode", " "},
     };
     QString opened;
     QByteArray saved;
@@ -301,6 +308,29 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
             EXPECT_EQ(carriedValue(via, carried).toStdString(), carriedValue(direct, carried).toStdString()) << carried;
         }
     }
+}
+
+// A restriction whose only value IN4 carries is a blank code is a restriction again once
+// read from the IN4 text; the neighbour the file drew without points and named by its
+// cadastral number alone, of which IN4 carries only that it is there, is there too.
+TEST_F(ExchangeFilesRoundTripTest, ThroughIn4ABlankCodedRestrictionStaysARestriction)
+{
+    const QByteArray via = throughIn4(QStringLiteral("blank_codes.xml"), QStringLiteral("via_blank_codes.xml"));
+    ASSERT_FALSE(via.isEmpty());
+    EXPECT_EQ(countIn(via, QStringLiteral("//Restrictions/RestrictionInfo")), 1);
+    EXPECT_EQ(countIn(via, QStringLiteral("//LandsParcel/LandParcelInfo")), 1);
+    EXPECT_EQ(countIn(via, QStringLiteral("//AdjacentUnits/AdjacentUnitInfo")), 3);
+}
+
+// A KOATUU code the dictionaries do not know names no region or district: the IN4 text
+// holds only the code, and the words alone would name no place.
+TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AnUnknownKoatuuNamesNoPlace)
+{
+    const QByteArray via =
+        throughIn4(QStringLiteral("neighbours_without_points.xml"), QStringLiteral("via_unknown_koatuu.xml"));
+    ASSERT_FALSE(via.isEmpty());
+    EXPECT_EQ(textIn(via, QStringLiteral("//ParcelLocationInfo/Region")).toStdString(), "");
+    EXPECT_EQ(countIn(via, QStringLiteral("//ParcelLocationInfo/District")), 0);
 }
 
 // Every exchange file of the tests saved as IN4, opened again and saved as XML gains

@@ -41,6 +41,7 @@ const Uncarried kUncarried[] = {
     {"AdditionalInfoBlock", "Proprietor", "the same, seen on the neighbour's description"},
     {"Proprietor", "NaturalPerson, LegalEntity", "the same, on a neighbour's empty owner"},
     {"AdditionalInfoBlock", "AdjacentBoundary", "a neighbour's line where the file had no points to draw it from"},
+    {"AdjacentUnitInfo", "AdjacentBoundary", "nor anything of a neighbour the file gave neither points nor a name"},
     {"Proprietor", "AdjacentBoundary", "the same, on a neighbour with an owner"},
     {"LocalAuthorityHead", "FirstName", "IN4 keeps a head's name as one text: a single word comes back as the last name"},
     {"PointInfo", "Point", "placeholder points no contour names have no IN4 point record"},

@@ -235,6 +235,10 @@ TEST_F(In4ExampleToXmlTest, APointNumberNamingTwoPlacesIsWrittenBackAsTheFileHad
 // then validates.
 TEST_F(In4ExampleToXmlTest, WhatIn4CannotCarryIsFilledInTheEditorsAndTheFileValidates)
 {
+    // The parcel's region and district are named from the KOATUU code by the shipped
+    // dictionaries, which the program loads when it starts.
+    app().regionNames.add(QStringLiteral("32"), QStringLiteral("Київська"));
+    app().raionNames.add(QStringLiteral("32212"), QStringLiteral("Києво-Святошинський"));
     const QStringList before = errors(QStringLiteral("example.xml"));
     for (const QString& error : before) EXPECT_TRUE(In4CannotCarry::why(error)) << error.toStdString();
     ASSERT_FALSE(before.isEmpty());

@@ -64,8 +64,10 @@ protected:
 // the writers gave before the XML blocks were made on demand, but for what the schema
 // refuses and the XML file no longer holds (empty optional blocks, blocks of the template
 // that lack a part the schema requires, a KOATUU in the zone block, a zone number in
-// another form), the owners' shares now written, and the one parcel written with its own
-// owner, land uses and neighbours rather than every parcel's.
+// another form), the owners' shares now written, the one parcel written with its own
+// owner, land uses and neighbours rather than every parcel's, no height claimed for a
+// point that has none, and no region or district named by their words alone where the
+// dictionaries do not know the KOATUU code.
 TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
 {
     const auto project = read({});
@@ -74,8 +76,8 @@ TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
     const QByteArray xml = write(project, QStringLiteral("Квартал.xml"));
     EXPECT_EQ(in4.size(), 21341823);
     EXPECT_EQ(sha256(in4), "7eac42acad6e7aa16a2690b95d41d0a210f24bfb859ead31879937b510f5e999");
-    EXPECT_EQ(xml.size(), 18425495);
-    EXPECT_EQ(sha256(xml), "ecdfd959cf40c6229abdf494b503664cd3e20c32f6e521039f315e79b643f6f4");
+    EXPECT_EQ(xml.size(), 17213383);
+    EXPECT_EQ(sha256(xml), "4f92b00f989c3abc74fe6e671401bf3cc50ab2b6539f48fae50ecaa04980023a");
     // A save over the lists of the last one writes them as it wrote them then.
     EXPECT_EQ(sha256(write(project, QStringLiteral("Квартал.xml"))), sha256(xml));
 }

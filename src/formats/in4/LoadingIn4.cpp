@@ -300,6 +300,7 @@ void LoadingIn4::beginLandUse()
 {
     if (!curPolygon) throw In4LineError("угодье (CL) раньше первого участка (SR)");
     settleKind();
+    m_kindRecords = 0;
     curUgodie = m_project->colUgodies.Add();
     curUgodie->StrOpis.clear();
     curUgodie->mVisible = true;
@@ -335,6 +336,7 @@ void LoadingIn4::fieldLine(In4Section section, const In4Line& line)
     else
         line.appendTrimmedParts(m_parts);
     const In4Record::PartList& parts = m_parts;
+    if (section == In4Section::LandUse) noteKindRecord(line);
     bool placed = false;
     switch (section) {
     case In4Section::Quarter: placed = ReadSemBL(line.key(), parts); break;
@@ -421,11 +423,46 @@ void LoadingIn4::linesEnded()
         for (const In4PerOwnerRecords::Document& written : m_records.documentsWrittenPerOwner()) rebuildDocument(written);
 }
 
+namespace {
+
+// The records that tell a land use's kind, in the order the kind tests run: the last that
+// holds text decides.
+struct KindRecord {
+    const char16_t* key;
+    const QString* kind;
+};
+const KindRecord kKindRecords[] = {{u"LS", &mUgodie::kRestriction},
+                                   {u"LM", &mUgodie::kRestriction},
+                                   {u"LE", &mUgodie::kLease},
+                                   {u"SL", &mUgodie::kSublease}};
+
+}  // namespace
+
+// A record tells the kind by any text it holds, a part of blanks too: the kind is taken
+// before the parts are trimmed, so that a restriction whose only part is a blank code
+// stays a restriction.
+void LoadingIn4::noteKindRecord(const In4Line& line)
+{
+    for (std::size_t k = 0; k < std::size(kKindRecords); ++k) {
+        if (line.key() != QStringView(kKindRecords[k].key)) continue;
+        for (qsizetype i = 0; i < line.partCount(); ++i)
+            if (!line.part(i).isEmpty()) m_kindRecords |= 1u << k;
+        return;
+    }
+}
+
 // Reading the kind of a land use read whole sets it; its lines are all read once the
 // next land use begins or the lines end, and it is still in the cache then.
 void LoadingIn4::settleKind()
 {
-    if (m_settleKinds && curUgodie) curUgodie->bLandParcelInfo();
+    if (!m_settleKinds || !curUgodie) return;
+    const QString* kind = nullptr;
+    for (std::size_t k = 0; k < std::size(kKindRecords); ++k)
+        if (m_kindRecords & (1u << k)) kind = kKindRecords[k].kind;
+    if (kind)
+        curUgodie->StrOpis = *kind;
+    else
+        curUgodie->bLandParcelInfo();
 }
 
 // --- Section readers ----------------------------------------------------------------

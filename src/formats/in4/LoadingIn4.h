@@ -104,6 +104,7 @@ private:
     void linesEnded() override;
 
     void endContour();
+    void noteKindRecord(const In4Line& line);
     void settleKind();
     void beginParcelRecord();
     void beginLandUse();
@@ -139,6 +140,9 @@ private:
     Options m_options;
     // A new project's land uses have their kinds set as they are read.
     bool m_settleKinds = false;
+    // The kinds whose records the land use being read holds any text in, blanks
+    // included (KindRecord bits).
+    unsigned m_kindRecords = 0;
     std::shared_ptr<mProj> m_project;
 
     std::shared_ptr<mDocument> curDocument;

@@ -51,17 +51,20 @@ void writePersonName(const mSmejnik& adjacent, XmlElem fullName)
     XmlOps::setText(fullName.child("MiddleName"), QString());
 }
 
+// The neighbour the model holds is the block's first owner; further owners a file gave
+// stay as they are.
 void writeNeighbour(const mSmejnik& adjacent, XmlElem block)
 {
+    const XmlElem owner = find(block, QStringLiteral("Proprietor"));
     if (adjacent.urlico) {
-        XmlOps::remove(find(block, QStringLiteral("NaturalPerson")));
+        XmlOps::remove(find(owner, QStringLiteral("NaturalPerson")));
         const QString name = neighbourName(adjacent);
         if (!name.isEmpty())
-            XmlOps::setText(find(block, QStringLiteral("LegalEntity/Name")), name);
+            XmlOps::setText(find(owner, QStringLiteral("LegalEntity/Name")), name);
         return;
     }
-    XmlOps::remove(find(block, QStringLiteral("LegalEntity")));
-    writePersonName(adjacent, find(block, QStringLiteral("NaturalPerson/FullName")));
+    XmlOps::remove(find(owner, QStringLiteral("LegalEntity")));
+    writePersonName(adjacent, find(owner, QStringLiteral("NaturalPerson/FullName")));
 }
 
 }  // namespace

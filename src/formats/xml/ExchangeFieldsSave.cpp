@@ -4,6 +4,7 @@
 #include "model/ModelContext.h"
 #include "model/mDocument.h"
 #include "model/mProj.h"
+#include "model/xml/XmlArea.h"
 #include "model/xml/XmlNameParts.h"
 #include "platform/mdlApiFunction.h"
 #include "platform/xml/XmlElementHelpers.h"
@@ -97,15 +98,6 @@ void writeRegionalHead(const XmlDoc& doc, const QString& path, const QString& na
     if (!name.trimmed().isEmpty()) XmlNameParts::write(find(doc, path), name);
 }
 
-QString areaUnit(const QString& unitOfArea)
-{
-    if (unitOfArea.contains(QStringLiteral("га")))
-        return QStringLiteral("га");
-    if (unitOfArea.contains(QStringLiteral("кв")))
-        return QStringLiteral("кв.м");
-    return QStringLiteral("га");
-}
-
 }  // namespace
 
 void writeServiceInfo(XmlDoc& doc, mProj& project)
@@ -157,10 +149,13 @@ void writeUnits(XmlDoc& doc, mProj& project)
     }
     if (project.SZ_EdIzmSQ.isEmpty())
         project.SZ_EdIzmSQ = QStringLiteral("га");
-    const XmlUtf8Text unit(areaUnit(project.SZ_EdIzmSQ));
+    // An area a file gave in a unit it names keeps that unit, its size written in it
+    // (XmlArea); any other is in the quarter's.
+    const XmlUtf8Text unit(XmlArea::quarterUnit(project.SZ_EdIzmSQ));
     for (const XmlElem area : XmlOps::selectNodes(doc.root(), QStringLiteral("//Area"))) {
         const XmlElem measurementUnit = area.child("MeasurementUnit");
-        if (measurementUnit) XmlTextChild::replaceContent(measurementUnit, unit.view());
+        if (measurementUnit && XmlArea::fileUnit(doc, area).isEmpty())
+            XmlTextChild::replaceContent(measurementUnit, unit.view());
     }
 }
 

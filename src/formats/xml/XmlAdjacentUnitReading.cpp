@@ -10,28 +10,27 @@ namespace XmlReadParts {
 
 namespace {
 
-// The neighbour's name and code; the additional information names the neighbour
-// unless it is blank.
+// The neighbour's name and code, from its first owner (the others stay in the block as
+// the file gave them); the additional information names the neighbour unless it is blank.
 void readNeighbour(mSmejnik& neighbour, XmlElem info)
 {
     XmlReadContext::copyText(info, QStringLiteral("AdditionalInfoBlock/AdditionalInfo"), neighbour.NM_PibVlasn);
-    if (XmlOps::selectSingle(info, QStringLiteral("Proprietor/NaturalPerson"))) {
+    const XmlElem owner = info.child("Proprietor");
+    if (XmlOps::selectSingle(owner, QStringLiteral("NaturalPerson"))) {
         neighbour.urlico = false;
-        XmlReadContext::copyText(info, QStringLiteral("Proprietor/NaturalPerson/TaxNumber"), neighbour.SMjkod);
+        XmlReadContext::copyText(owner, QStringLiteral("NaturalPerson/TaxNumber"), neighbour.SMjkod);
         // One blank between the parts that are there, none for a missing one.
         QString name;
         for (const char* part : {"LastName", "FirstName", "MiddleName"})
             name = (name.trimmed() + QLatin1Char(' ')
-                    + XmlOps::text(XmlOps::selectSingle(
-                        info, QStringLiteral("Proprietor/NaturalPerson/FullName/") + QLatin1String(part))));
+                    + XmlOps::text(XmlOps::selectSingle(owner, QStringLiteral("NaturalPerson/FullName/") + QLatin1String(part))));
         neighbour.SMjNamePib = name.trimmed();
         if (neighbour.NM_PibVlasn.trimmed().isEmpty()) neighbour.NM_PibVlasn = neighbour.SMjNamePib;
     }
-    if (XmlOps::selectSingle(info, QStringLiteral("Proprietor/LegalEntity"))) {
+    if (XmlOps::selectSingle(owner, QStringLiteral("LegalEntity"))) {
         neighbour.urlico = true;
-        XmlReadContext::copyText(info, QStringLiteral("Proprietor/LegalEntity/EDRPOU"), neighbour.SMjkod);
-        neighbour.SMjNamePib =
-            XmlOps::text(XmlOps::selectSingle(info, QStringLiteral("Proprietor/LegalEntity/Name"))).trimmed();
+        XmlReadContext::copyText(owner, QStringLiteral("LegalEntity/EDRPOU"), neighbour.SMjkod);
+        neighbour.SMjNamePib = XmlOps::text(XmlOps::selectSingle(owner, QStringLiteral("LegalEntity/Name"))).trimmed();
         if (neighbour.NM_PibVlasn.trimmed().isEmpty()) neighbour.NM_PibVlasn = neighbour.SMjNamePib;
     }
 }

@@ -83,28 +83,29 @@ void readBlocks(XmlReadContext& ctx, const std::vector<XmlElem>& blocks, const B
     for (std::size_t i = 0; i < blocks.size(); ++i) readBlock(ctx, blocks[i], kind, static_cast<int>(i), readFields);
 }
 
-void readLessee(XmlReadContext& ctx, XmlElem block, QString& name, QString& code)
+void readLessee(XmlReadContext& ctx, XmlElem block, const char* tenant, QString& name, QString& code)
 {
-    const XmlElem entity = XmlOps::selectSingle(block, QStringLiteral("//LegalEntity"));
+    const XmlElem holder = XmlOps::selectSingle(block, QStringLiteral("//") + QLatin1String(tenant));
+    const XmlElem entity = holder.child("LegalEntity");
     if (entity) {
-        readCode(ctx, block, entity, QStringLiteral("//LegalEntity/EDRPOU"), QStringLiteral("//LegalEntity/Address"), code);
-        readTrimmed(block, QStringLiteral("//LegalEntity/Name"), name);
+        readCode(ctx, holder, entity, QStringLiteral("LegalEntity/EDRPOU"), QStringLiteral("LegalEntity/Address"), code);
+        readTrimmed(holder, QStringLiteral("LegalEntity/Name"), name);
     }
-    const XmlElem person = XmlOps::selectSingle(block, QStringLiteral("//NaturalPerson"));
+    const XmlElem person = holder.child("NaturalPerson");
     if (!person) return;
     // A blank person beside a legal entity is the unused half of the block's skeleton:
     // it must not wipe out the entity that was read.
     const bool personTakesOver = !entity || !XmlElementHelpers::XmlNodeEmpty(person);
     QString personCode = code;
-    readCode(ctx, block, person, QStringLiteral("//NaturalPerson/TaxNumber"), QStringLiteral("//NaturalPerson/Passport"),
+    readCode(ctx, holder, person, QStringLiteral("NaturalPerson/TaxNumber"), QStringLiteral("NaturalPerson/Passport"),
              personCode);
     if (!personTakesOver) return;
     code = personCode;
-    const QString namePath = QStringLiteral("//NaturalPerson/FullName/");
-    readTrimmed(block, namePath + QStringLiteral("LastName"), name);
+    const QString namePath = QStringLiteral("NaturalPerson/FullName/");
+    readTrimmed(holder, namePath + QStringLiteral("LastName"), name);
     for (const char* part : {"FirstName", "MiddleName"}) {
         QString text;
-        if (readTrimmed(block, namePath + QLatin1String(part), text)) name += QLatin1Char(' ') + text;
+        if (readTrimmed(holder, namePath + QLatin1String(part), text)) name += QLatin1Char(' ') + text;
     }
 }
 

@@ -31,11 +31,13 @@ using FieldReader = std::function<void(mUgodie&, XmlElem, int)>;
 void readBlocks(XmlReadContext& ctx, const std::vector<XmlElem>& blocks, const BlockKind& kind,
                 const FieldReader& readFields);
 
-// The lessee or sublessee of a block into the name and code: a legal entity's "Name" and
-// "EDRPOU", then a natural person's names and "TaxNumber", which take over unless the
-// person's block is blank beside an entity. A missing "EDRPOU" or "TaxNumber" is added, empty, before the
-// entity's "Address" or the person's "Passport" (last without one).
-void readLessee(XmlReadContext& ctx, XmlElem block, QString& name, QString& code);
+// The lessee or sublessee of a block into the name and code, from its first holder
+// (tenant, "Leasee" or "Subleasee"; further ones stay in the block as the file gave
+// them): a legal entity's "Name" and "EDRPOU", then a natural person's names and
+// "TaxNumber", which take over unless the person's block is blank beside an entity. A
+// missing "EDRPOU" or "TaxNumber" is added, empty, before the entity's "Address" or the
+// person's "Passport" (last without one).
+void readLessee(XmlReadContext& ctx, XmlElem block, const char* tenant, QString& name, QString& code);
 
 // Field rules; each leaves the field unchanged when the path finds nothing. A number
 // may use "." or "," as its decimal separator and must be a number throughout; a date "yyyy-mm-dd" becomes the

@@ -2,7 +2,9 @@
 #include "formats/xml/XmlLandRightsReading.h"
 #include "formats/xml/XmlReadContext.h"
 #include "formats/xml/XmlReadParts.h"
+#include "model/mProj.h"
 #include "model/mUgodie.h"
+#include "model/xml/XmlArea.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlReadParts {
@@ -12,7 +14,7 @@ namespace {
 // A land-use code of six characters is a KVZU code, any other one a form 6-zem code.
 constexpr int kKvzuCodeLength = 6;
 
-void readLandUseFields(mUgodie& landUse, XmlElem block, int position)
+void readLandUseFields(const mProj& project, mUgodie& landUse, XmlElem block, int position)
 {
     const qint16 number = static_cast<qint16>(position + 1);
     landUse.CI_IdUg = number;
@@ -25,7 +27,10 @@ void readLandUseFields(mUgodie& landUse, XmlElem block, int position)
         landUse.CN_KodUgF6Zem = landCode;
         if (landCode.size() == kKvzuCodeLength) landUse.CN_KodUgKVZU = landCode;
     }
-    XmlLandRightsReading::readNumber(block, QStringLiteral("//MetricInfo/Area/Size"), landUse.AL_PlosadUg);
+    // The model holds the area in the quarter's unit, whatever unit the block gives it in.
+    if (XmlLandRightsReading::readNumber(block, QStringLiteral("//MetricInfo/Area/Size"), landUse.AL_PlosadUg))
+        landUse.AL_PlosadUg = XmlArea::inQuarterUnit(XmlOps::selectSingle(block, QStringLiteral("//MetricInfo/Area")),
+                                                     landUse.AL_PlosadUg, XmlArea::quarterUnit(project.SZ_EdIzmSQ));
     XmlLandRightsReading::readNumber(block, QStringLiteral("//MetricInfo/Perimeter"), landUse.PL_PerimetrUg);
 }
 
@@ -38,7 +43,9 @@ void ReadLandUses(XmlReadContext& ctx)
     XmlLandRightsReading::readBlocks(ctx, XmlOps::selectNodes(parcelInfo, QStringLiteral(".//LandParcelInfo")),
                                      {mUgodie::kLandUse, &mUgodie::setLandParcelInfo,
                                       QStringLiteral("//MetricInfo/Externals/Internals"), false},
-                                     readLandUseFields);
+                                     [&ctx](mUgodie& landUse, XmlElem block, int position) {
+                                         readLandUseFields(ctx.project(), landUse, block, position);
+                                     });
 }
 
 }  // namespace XmlReadParts

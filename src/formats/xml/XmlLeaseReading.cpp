@@ -37,7 +37,7 @@ void completeAgreement(XmlReadContext& ctx, XmlElem block)
 
 void readLeaseFields(XmlReadContext& ctx, mUgodie& lease, XmlElem block)
 {
-    readLessee(ctx, block, lease.LE_Or1_PIB, lease.LE_Or2_Ink);
+    readLessee(ctx, block, "Leasee", lease.LE_Or1_PIB, lease.LE_Or2_Ink);
     readDate(block, QStringLiteral("//ExecutivePowerDecision/ApprovalDate"), lease.LE_Or4_DataDoc);
     XmlReadContext::copyText(block, QStringLiteral("//ExecutivePowerDecision/ApprovalDocumentNumber"), lease.LE_Or5_NomDoc);
     readTrimmed(block, QStringLiteral("//LeaseAgreement/Area"), lease.LE_Or9_PlosIzm);

@@ -5,6 +5,7 @@
 #include "formats/xml/XmlBoundaryLines.h"
 #include "formats/xml/XmlReadContext.h"
 #include "model/ContourMeasure.h"
+#include "model/mPoint.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
@@ -17,6 +18,25 @@ namespace {
 void readNumber(XmlElem element, const char* child, double& value)
 {
     if (const XmlElem found = element.child(child)) value = XmlReadContext::number(XmlOps::text(found));
+}
+
+// A height or accuracy the point gives: its value, and that the file gave it.
+void readMeasure(XmlElem element, const char* child, double& value, mPoint& point, mPoint::Given given)
+{
+    const XmlElem found = element.child(child);
+    if (!found) return;
+    value = XmlReadContext::number(XmlOps::text(found));
+    point.given |= given;
+}
+
+// The method the point names; one the exchange format does not have counts as a survey.
+void readMethod(XmlElem element, mPoint& point)
+{
+    for (XmlElem method = element.child("DeterminationMethod").first_child(); method; method = method.next_sibling()) {
+        if (method.type() != pugi::node_element) continue;
+        point.method = mPoint::methodNamed(method.name()).value_or(mPoint::Method::Survey);
+        return;
+    }
 }
 
 // The decimals the named child's number is written with.
@@ -45,10 +65,12 @@ void readPoint(XmlReadContext& ctx, XmlElem element)
     readNumber(element, "X", northing);
     point->setPosition(easting, northing);
     point->xmlDecimals = std::max(decimalsOf(element, "X"), decimalsOf(element, "Y"));
-    readNumber(element, "H", point->H);
-    readNumber(element, "MY", point->Mx);
-    readNumber(element, "MX", point->My);
-    readNumber(element, "MH", point->MH);
+    point->given = mPoint::FromExchangeFile;
+    readMeasure(element, "H", point->H, *point, mPoint::GivenH);
+    readMeasure(element, "MY", point->Mx, *point, mPoint::GivenMY);
+    readMeasure(element, "MX", point->My, *point, mPoint::GivenMX);
+    readMeasure(element, "MH", point->MH, *point, mPoint::GivenMH);
+    readMethod(element, *point);
     if (const XmlElem description = element.child("Description")) point->xml_Desc = XmlOps::text(description);
     if (const XmlElem number = element.child("PN")) point->xml_NM = XmlOps::text(number);
 }

@@ -79,6 +79,34 @@ double written(double full, double rounded, int fileDecimals, int settingDecimal
     return std::round(full * scale) / scale;
 }
 
+// Which heights and accuracies a point's entry has. A point an exchange file gave has
+// those the file gave and any other that holds a value, as they are: nothing the file
+// left out is claimed. Any other point has both accuracies, a zero one unknown and
+// claimed as the plan accuracy, and, as in its IN4 line, the height and its accuracy
+// when either holds a value.
+struct PointMeasures {
+    bool fromFile, height, northAccuracy, eastAccuracy, heightAccuracy;
+
+    explicit PointMeasures(const mPoint& point) : fromFile(point.given & mPoint::FromExchangeFile)
+    {
+        const auto has = [&point](mPoint::Given given, double value) { return (point.given & given) || value != 0; };
+        if (fromFile) {
+            height = has(mPoint::GivenH, point.H);
+            northAccuracy = has(mPoint::GivenMX, point.My);
+            eastAccuracy = has(mPoint::GivenMY, point.Mx);
+            heightAccuracy = has(mPoint::GivenMH, point.MH);
+            return;
+        }
+        height = heightAccuracy = point.H != 0 || point.MH != 0;
+        northAccuracy = eastAccuracy = true;
+    }
+
+    std::string_view accuracy(double value, VbNumber::NumberBuffer& buffer) const
+    {
+        return value == 0 && !fromFile ? kAccuracy : VbNumber::GeneralNumber(value, buffer);
+    }
+};
+
 void printPoint(XmlPrintBuffer& out, unsigned depth, const mPoint& point, int number, int decimals, std::string& scratch)
 {
     out.open(depth, "Point");
@@ -89,22 +117,19 @@ void printPoint(XmlPrintBuffer& out, unsigned depth, const mPoint& point, int nu
     else
         printOwnText(out, inner, "PN", point.xml_NM, scratch);
     out.open(inner, "DeterminationMethod");
-    out.empty(inner + 1, "Survey");
+    out.empty(inner + 1, mPoint::methodName(point.method));
     out.close(inner, "DeterminationMethod");
     // The file's "X" is the northing and its "Y" the easting.
     VbNumber::NumberBuffer buffer;
     out.leaf(inner, "X", VbNumber::GeneralNumber(written(point.Y_Full(), point.Y_Short(), point.xmlDecimals, decimals), buffer));
     out.leaf(inner, "Y", VbNumber::GeneralNumber(written(point.X_Full(), point.X_Short(), point.xmlDecimals, decimals), buffer));
-    // The heights and accuracies the point holds (read from a file that had them); a zero
-    // accuracy is an unknown one.
-    const auto accuracy = [&buffer](double value) {
-        return value == 0 ? kAccuracy : VbNumber::GeneralNumber(value, buffer);
-    };
-    out.leaf(inner, "H", VbNumber::GeneralNumber(point.H, buffer));
-    out.leaf(inner, "MX", accuracy(point.My));
-    out.leaf(inner, "MY", accuracy(point.Mx));
-    out.leaf(inner, "MH", VbNumber::GeneralNumber(point.MH, buffer));
-    printOwnText(out, inner, "Description", point.xml_Desc, scratch);
+    const PointMeasures shown(point);
+    if (shown.height) out.leaf(inner, "H", VbNumber::GeneralNumber(point.H, buffer));
+    if (shown.northAccuracy) out.leaf(inner, "MX", shown.accuracy(point.My, buffer));
+    if (shown.eastAccuracy) out.leaf(inner, "MY", shown.accuracy(point.Mx, buffer));
+    if (shown.heightAccuracy) out.leaf(inner, "MH", VbNumber::GeneralNumber(point.MH, buffer));
+    // A description says something only with a text; an empty one is none.
+    if (!point.xml_Desc.isEmpty()) printOwnText(out, inner, "Description", point.xml_Desc, scratch);
     out.close(depth, "Point");
 }
 

@@ -200,6 +200,16 @@ void readLegalEntity(XmlReadContext& ctx, mOwner& owner, XmlElem info)
     grounds.storeIn(owner);
 }
 
+// The owner's payment privilege: its first registration gives the kind and the date the
+// privilege began (further ones stay in the block as they are).
+void readPrivilege(mOwner& owner, XmlElem info)
+{
+    const XmlElem registration = selectSingle(info, QStringLiteral("Privilege/RegistrationInfo"));
+    if (!registration) return;
+    owner.EV_PilgiOpl1_Tip = textAt(registration, QStringLiteral("RegName"));
+    owner.EV_PilgiOpl6_DataBegin = Init::DateXmlToDots(textAt(registration, QStringLiteral("RegistrationDate")).trimmed());
+}
+
 void readProprietor(XmlReadContext& ctx, XmlElem info, XmlElem legalMode)
 {
     mProj& project = ctx.project();
@@ -217,6 +227,7 @@ void readProprietor(XmlReadContext& ctx, XmlElem info, XmlElem legalMode)
         readNaturalPerson(ctx, *owner, info);
     else
         readLegalEntity(ctx, *owner, info);
+    readPrivilege(*owner, info);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "formats/xml/XmlPruneUnfilled.h"
 
+#include <string_view>
+
 #include "formats/xml/XmlSchemaRule.h"
 #include "platform/xml/XmlOps.h"
 
@@ -36,6 +38,15 @@ bool unfilled(const XmlDoc& doc, XmlElem element, const XmlSchemaRule& rule)
     return !chosenMarker(doc, element, rule) && (mayGo || !rule.acceptsEmpty());
 }
 
+// A neighbour's block stands for a neighbour of the project: it stays, and so does the
+// list that holds it, though nothing is known of the neighbour but that it is there (one
+// that came through IN4 without points or a name), rather than go without a word.
+bool standsForNeighbour(XmlElem element)
+{
+    const std::string_view name = element.name();
+    return name == "AdjacentUnitInfo" || (name == "AdjacentUnits" && element.child("AdjacentUnitInfo"));
+}
+
 }  // namespace
 
 void prune(XmlRemovalLog& log, const XmlDoc& doc, const std::vector<XmlPruneCandidates::Placed>& elements)
@@ -46,7 +57,8 @@ void prune(XmlRemovalLog& log, const XmlDoc& doc, const std::vector<XmlPruneCand
     for (const XmlPruneCandidates::Placed& each : elements) placed.push_back(each.element);
     const std::vector<char> inTree = XmlOps::attachedEach(placed);
     for (std::size_t k = elements.size(); k-- > 0;) {
-        if (inTree[k] && unfilled(doc, elements[k].element, *elements[k].rule)) log.remove(elements[k].element);
+        const XmlElem element = elements[k].element;
+        if (inTree[k] && !standsForNeighbour(element) && unfilled(doc, element, *elements[k].rule)) log.remove(element);
     }
 }
 

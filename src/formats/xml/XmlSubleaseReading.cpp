@@ -13,7 +13,7 @@ using namespace XmlLandRightsReading;
 
 void readSubleaseFields(XmlReadContext& ctx, mUgodie& sublease, XmlElem block)
 {
-    readLessee(ctx, block, sublease.SL_SubOr1_PIB, sublease.SL_SubOr2_Ink);
+    readLessee(ctx, block, "Subleasee", sublease.SL_SubOr1_PIB, sublease.SL_SubOr2_Ink);
     readTrimmed(block, QStringLiteral("//Area"), sublease.SL_SubOr6_PlosIzm);
     readTrimmed(block, QStringLiteral("//RegistrationNumber"), sublease.SL_SubOr4_RegNomD);
     readDate(block, QStringLiteral("//RegistrationDate"), sublease.SL_SubOr3_DataReg);
