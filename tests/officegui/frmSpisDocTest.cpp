@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "app/gui/Twips.h"
@@ -159,6 +160,29 @@ TEST_F(frmSpisDocTest, AStoredSetIsRecalledExactly)
     recall(QStringLiteral("Поділ"));
     recall(QStringLiteral("Межа"));
     EXPECT_EQ(checkedCodes(), (QStringList{"014", "022"}));
+}
+
+// The wheel over the closed list of sets, passing by on its way down the dialog, must not
+// recall another set: OK would then put rows the user never chose into the document.
+TEST_F(frmSpisDocTest, TheWheelOverTheSetListRecallsNothingUnlessTheListHasTheFocus)
+{
+    open();
+    check({"001"});
+    storeAs(QStringLiteral("Межа"));
+    check({"003"});
+    storeAs(QStringLiteral("Поділ"));
+    dialog->show();
+    const auto wheelDown = [this] {
+        QComboBox* list = dialog->cmbTemplate;
+        const QPointF centre = list->rect().center();
+        QWheelEvent wheel(centre, list->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list, &wheel);
+    };
+    recall(QStringLiteral("Межа"));
+    wheelDown();
+    EXPECT_EQ(dialog->cmbTemplate->currentText(), QStringLiteral("Межа"));
+    EXPECT_EQ(checkedCodes(), (QStringList{"001"}));
 }
 
 TEST_F(frmSpisDocTest, DeletingRemovesTheSetAndAnUnknownNameChangesNothing)

@@ -29,6 +29,7 @@
 #include "base/mdlBaseRefr.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
+#include "platform/ui/gui/WheelNeedsFocus.h"
 #include "shell/FileCommands.h"
 
 namespace {
@@ -202,6 +203,7 @@ void frmBase::buildSearchStrip()
     cmbS->setObjectName(QStringLiteral("cmbS"));
     cmbS->addItems({QStringLiteral("Общий"), QStringLiteral("Владелец"), QStringLiteral("Исполнитель"),
                     QStringLiteral("Фирма-исполнитель"), QStringLiteral("Адрес участка"), QStringLiteral("Кадастровый номер")});
+    WheelNeedsFocus::install(cmbS);
     connect(cmbS, &QComboBox::activated, this, &frmBase::kindChosen);
     mainT = new QLineEdit(PicS);
     mainT->setObjectName(QStringLiteral("mainT"));

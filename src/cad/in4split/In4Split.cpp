@@ -14,6 +14,7 @@
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/text/NamedItems.h"
 #include "platform/ui/WaitWindow.h"
 
 namespace {
@@ -48,11 +49,11 @@ QString In4Split::Outcome::report() const
 {
     QStringList parts = failures;
     for (const auto& [reason, documents] : adjacencyFailures)
-        parts << QStringLiteral("Ошибка в модуле DefineSmeg: %1 (документы: %2)").arg(reason, documents.join(QStringLiteral(", ")));
+        parts << QStringLiteral("Ошибка в модуле DefineSmeg: %1 (документы: %2)").arg(reason, NamedItems::listed(documents));
     if (!gathering.complete()) parts << QStringLiteral("Смежники не определены полностью.\n") + gathering.report();
     if (!withoutNeighbours.isEmpty())
         parts << QStringLiteral("Для данного участка смежники не найдены (документы: %1)")
-                     .arg(withoutNeighbours.join(QStringLiteral(", ")));
+                     .arg(NamedItems::listed(withoutNeighbours));
     return parts.join(QStringLiteral("\n"));
 }
 

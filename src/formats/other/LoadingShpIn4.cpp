@@ -15,6 +15,7 @@
 #include "formats/other/cDBF.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
+#include "platform/text/NamedItems.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ QStringList byRecordNumber(const ShpIn4Names& names)
     for (QString& file : files) file += QStringLiteral(".in4");
     return {QStringLiteral("Записи без кадастрового номера записаны в файлы по номеру записи (%1): %2.")
                 .arg(files.size())
-                .arg(ShpRecordsWithoutContour::listed(files))};
+                .arg(NamedItems::listed(files))};
 }
 
 // The records whose files a run could not write, by reason, told in one text; "" when it

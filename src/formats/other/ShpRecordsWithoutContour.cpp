@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "platform/text/NamedItems.h"
+
 namespace {
 
 using Reason = ShpRecordsWithoutContour::Reason;
@@ -76,15 +78,7 @@ QString ShpRecordsWithoutContour::notice(const QString& file) const
     return QStringLiteral("%1%2: %3.").arg(lead(m_fate), where, reasons.join(QStringLiteral("; ")));
 }
 
-QString ShpRecordsWithoutContour::listed(const QStringList& items)
-{
-    constexpr qsizetype Named = 10;
-    QString list = items.first(std::min(items.size(), Named)).join(QStringLiteral(", "));
-    if (items.size() > Named) list += QStringLiteral(" и ещё %1").arg(items.size() - Named);
-    return list;
-}
-
 QString ShpRecordsWithoutContour::listedRecords(const std::vector<int>& records)
 {
-    return listed(numbered(records));
+    return NamedItems::listed(numbered(records));
 }

@@ -36,8 +36,6 @@ public:
     // файле SHP." with file when given; "" when no record is held.
     QString notice(const QString& file = QString()) const;
 
-    // The items joined by ", ", past the first ten counted: "… и ещё 5".
-    static QString listed(const QStringList& items);
     // Record numbers in rising order listed so, runs of three or more as "7–9".
     static QString listedRecords(const std::vector<int>& records);
 

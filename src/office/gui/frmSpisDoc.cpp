@@ -12,6 +12,7 @@
 #include "office/DocumentListDictionary.h"
 #include "office/DocumentListTemplates.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/gui/WheelNeedsFocus.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ void frmSpisDoc::buildControls()
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setDefault(true);
     btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    WheelNeedsFocus::install(cmbTemplate);
+    WheelNeedsFocus::install(cmbFontch);
     placeTopRow();
     connect(cmbTemplate, &QComboBox::activated, this, [this] { loadTempl(cmbTemplate->currentText()); });
     connect(Command1, &QPushButton::clicked, this, &frmSpisDoc::Command1_Click);

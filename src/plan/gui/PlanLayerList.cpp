@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "plan/gui/PlanArtwork.h"
+#include "platform/ui/gui/WheelNeedsFocus.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ bool& flagOf(int index)
 PlanLayerList::PlanLayerList(QWidget* parent) : QComboBox(parent)
 {
     setObjectName(QStringLiteral("ImgCmbL"));
+    WheelNeedsFocus::install(this);
     connect(this, &QComboBox::activated, this, &PlanLayerList::toggle);
 }
 

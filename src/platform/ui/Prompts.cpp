@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/text/NamedItems.h"
+
 namespace {
 
 QString withObjects(const QString& text, const QStringList& objects)
 {
-    return objects.isEmpty() ? text : text + u'\n' + objects.join(QStringLiteral(", "));
+    return objects.isEmpty() ? text : text + u'\n' + NamedItems::listed(objects);
 }
 
 QStringList named(const QString& object)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The objects one message concerns, listed so that the message stays readable however many
+// there are: a split of thousands of documents must not grow a box past the screen.
+namespace NamedItems {
+
+// The items joined by ", ", past the first `named` counted: "a, b, c и ещё 5".
+QString listed(const QStringList& items, qsizetype named = 10);
+
+}  // namespace NamedItems
