@@ -28,7 +28,7 @@ struct WorkbookLimits {
     // trees and the values read from them, each part tallied as it is unpacked
     // (XmlPartBudget), so a part is refused before it is parsed. Reading a workbook at the
     // limit takes a few seconds.
-    qint64 maxMemory = qint64(256) << 20;
+    qint64 maxMemory = qint64(512) << 20;
 };
 
 // A workbook read from or written to an .xlsx file: its sheets in order, the active one,
