@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,7 +122,12 @@ TEST(QtDialogsTest, TheSaveDialogAsksAboutReplacingOnlyWhenTheCallerDoesNot)
         SCOPED_TRACE(dialogAsks ? "the dialog asks" : "the caller asks");
         QStringList asked;
         bool accepted = false;
-        // The dialog's question answered No; the dialog, left open, is then cancelled.
+        bool acceptReturned = false;
+        // The dialog's question answered No; the dialog, left open, is then cancelled. The name
+        // is typed into the dialog's name field in the same step as the accept: a visible
+        // dialog's selectFile only selects the file in its listing, which a slow machine may not
+        // have loaded yet. The dialog is cancelled only once its accept has returned, since a
+        // tick may come before the queued accept runs.
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -130,12 +136,16 @@ TEST(QtDialogsTest, TheSaveDialogAsksAboutReplacingOnlyWhenTheCallerDoesNot)
                 box->reject();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 if (accepted) {
-                    dialog->reject();
+                    if (acceptReturned) dialog->reject();
                     return;
                 }
                 accepted = true;
-                dialog->selectFile(taken);
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                const auto chooseAndAccept = [dialog, &taken, &acceptReturned] {
+                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(taken).fileName());
+                    QMetaObject::invokeMethod(dialog, "accept");
+                    acceptReturned = true;
+                };
+                QMetaObject::invokeMethod(dialog, chooseAndAccept, Qt::QueuedConnection);
             }
         });
         poll.start(10);
