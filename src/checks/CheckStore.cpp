@@ -40,11 +40,6 @@ void CheckStore::clear()
     m_counts[0] = m_counts[1] = m_counts[2] = 0;
 }
 
-void CheckStore::forgetProject(const mProj& project)
-{
-    if (m_project.lock().get() == &project) clear();
-}
-
 std::vector<qint32> CheckStore::filtered(bool flagRed, bool flagYellow, bool flagGreen, bool flagSort) const
 {
     const bool wanted[3] = {flagRed, flagYellow, flagGreen};

@@ -23,8 +23,6 @@ public:
                     const QString& msgText, qint32 msgStatus);
     // Forgets every finding and zeroes the counters; the memory they took goes back.
     void clear();
-    // Forgets the findings when they belong to the project.
-    void forgetProject(const mProj& project);
     // The project the findings belong to, while it lives; null with no finding.
     std::shared_ptr<mProj> project() const { return m_project.lock(); }
 

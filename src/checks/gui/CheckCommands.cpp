@@ -50,8 +50,9 @@ void forgetClosed(const mProj& project)
 {
     if (checkStore().project().get() != &project) return;
     frmStatistic* window = frmStatistic::instance();
+    // The window's rows point into the store: they go first.
     if (window) window->clearList();
-    checkStore().forgetProject(project);
+    checkStore().clear();
     if (window) window->refill();
 }
 

@@ -10,6 +10,7 @@
 #include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/text/FileExtension.h"
 #include "platform/text/InitText.h"
 
 namespace {
@@ -25,14 +26,6 @@ const QLatin1StringView kFreeValueCodes[] = {
 bool namesXmlFile(const QString& name)
 {
     return name.right(3).toLower() == QStringLiteral("xml");
-}
-
-// The name with its last three characters replaced, as the exchange files are named; a
-// name that ends so already keeps its ending as the user typed it ("ODD.XML").
-QString withEnding(const QString& name, const QString& ending)
-{
-    if (name.right(3).compare(ending, Qt::CaseInsensitive) == 0) return name;
-    return name.left(qMax<qsizetype>(0, name.size() - 3)) + ending;
 }
 
 QString shown(const QString& path)
@@ -98,8 +91,8 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
     if (!project) return outcome;
 
     m_xmlMode = namesXmlFile(fullFilename);
-    const QString textFile = withEnding(fullFilename, m_xmlMode ? QStringLiteral("tmp") : QStringLiteral("in4"));
-    const QString finalName = withEnding(fullFilename, m_xmlMode ? QStringLiteral("xml") : QStringLiteral("in4"));
+    const QString textFile = DopFunction::WithEnding(fullFilename, m_xmlMode ? QStringLiteral("tmp") : QStringLiteral("in4"));
+    const QString finalName = DopFunction::WithEnding(fullFilename, m_xmlMode ? QStringLiteral("xml") : QStringLiteral("in4"));
 
     // A file that cannot be written is known before the text beside it is touched.
     if (const QString refused = m_xmlMode ? AtomicFile::refusalOf(finalName) : QString(); !refused.isEmpty()) {
@@ -125,7 +118,7 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
 
 QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome)
 {
-    const QString xmlFile = withEnding(fullFilename, QStringLiteral("xml"));
+    const QString xmlFile = DopFunction::WithEnding(fullFilename, QStringLiteral("xml"));
     // A failure is named by the file the user saved: the IN4 file, or the XML file the
     // text lies beside.
     const auto failed = [&](const QString& reason) {

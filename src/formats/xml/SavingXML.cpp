@@ -19,6 +19,7 @@
 #include "model/mProj.h"
 #include "model/xml/XmlContourPoints.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/text/FileExtension.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 #include "platform/xml/XmlPrintedChildren.h"
@@ -29,14 +30,6 @@ namespace {
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// The file written for a name: its last three characters become "xml", unless they are
-// "xml" already in whatever case the user typed them ("ODD.XML").
-QString xmlFileOf(const QString& fullFilename)
-{
-    if (fullFilename.right(3).compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0) return fullFilename;
-    return fullFilename.left(qMax<qsizetype>(0, fullFilename.size() - 3)) + QStringLiteral("xml");
 }
 
 bool sameFile(const QString& one, const QString& other)
@@ -189,7 +182,7 @@ void bringToSavedForm(XmlDoc& doc, const XmlSplices& printed, XmlPruneCandidates
 
 QString SavingXML::lossQuestion(const mProj& project, const QString& fullFilename)
 {
-    const QString xmlFile = xmlFileOf(fullFilename);
+    const QString xmlFile = DopFunction::WithEnding(fullFilename, QStringLiteral("xml"));
     if (const int parcels = project.colPolygons.Count(); parcels > 1) {
         return QStringLiteral("Обменный файл XML описывает один участок: в файл %1 будет записан только первый из %2.\n"
                               "Продолжить?")
@@ -211,7 +204,7 @@ SavingXML::~SavingXML() = default;
 
 SavingXML::Outcome SavingXML::SaveXmlGis6(const QString& fullFilename)
 {
-    const QString xmlFile = xmlFileOf(fullFilename);
+    const QString xmlFile = DopFunction::WithEnding(fullFilename, QStringLiteral("xml"));
     const std::shared_ptr<mProj> project = lProj;
     if (!project)
         return {QStringLiteral("Файл %1 не сохранён: нет проекта.").arg(shown(xmlFile)), {}};

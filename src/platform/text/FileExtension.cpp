@@ -12,4 +12,10 @@ qsizetype ExtensionDot(const QString& name)
     return -1;
 }
 
+QString WithEnding(const QString& name, const QString& ending)
+{
+    if (name.right(ending.size()).compare(ending, Qt::CaseInsensitive) == 0) return name;
+    return name.left(qMax<qsizetype>(0, name.size() - ending.size())) + ending;
+}
+
 }  // namespace DopFunction

@@ -9,4 +9,9 @@ namespace DopFunction {
 // last "/", "\" or ":". -1 when the file name has no dot.
 qsizetype ExtensionDot(const QString& name);
 
+// The name with its last three characters made `ending`, as the exchange files' writers
+// name the files they write. A name that ends so already, in whatever letter case the user
+// typed it, keeps its ending: "ODD.XML" stays, never a second file "ODD.xml" beside it.
+QString WithEnding(const QString& name, const QString& ending);
+
 }  // namespace DopFunction
