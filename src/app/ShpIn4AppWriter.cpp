@@ -1,7 +1,12 @@
 #include "app/ShpIn4AppWriter.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/AppState.h"
 #include "app/Init.h"
@@ -12,17 +17,32 @@
 
 namespace {
 
+bool says(const QString& failure, int code)
+{
+    return failure.contains(QString::fromLocal8Bit(std::strerror(code)));
+}
+
+// The system says the same for a file the user may not write and for a folder he may not
+// add the new file to; an existing target he may not write is the file's refusal, as the
+// writer checks it (by the rights the file system applies to him, not to the process).
+QString rightsRefusal(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (QFileInfo::exists(path) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        return QStringLiteral("нет права записи в файл");
+    return QStringLiteral("нет права записи в папку");
+}
+
 // The writer's failure names the file and gives the system's own (English) words last; the
 // usual refusals are told in the program's words instead, anything else as it came.
-QString reasonOf(const QString& failure)
+QString reasonOf(const QString& failure, const QString& path)
 {
+    if (says(failure, EACCES) || says(failure, EPERM)) return rightsRefusal(path);
     static const struct {
         int code;
         const char* words;
     } known[] = {
         {ENAMETOOLONG, "имя файла длиннее, чем допускает файловая система"},
-        {EACCES, "нет права записи в папку"},
-        {EPERM, "нет права записи в папку"},
         {ENOSPC, "на диске нет места"},
         {EDQUOT, "исчерпана квота диска"},
         {EROFS, "диск только для чтения"},
@@ -31,7 +51,7 @@ QString reasonOf(const QString& failure)
         {EIO, "ошибка ввода-вывода диска"},
     };
     for (const auto& reason : known)
-        if (failure.contains(QString::fromLocal8Bit(std::strerror(reason.code)))) return QString::fromUtf8(reason.words);
+        if (says(failure, reason.code)) return QString::fromUtf8(reason.words);
     if (failure.endsWith(QStringLiteral("это папка"))) return QStringLiteral("на месте файла папка");
     return failure;
 }
@@ -57,5 +77,5 @@ QString ShpIn4AppWriter::write(const std::shared_ptr<mProj>& project, const QStr
 {
     QString target = path;
     const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(project, target);
-    return outcome.ok() ? QString() : reasonOf(outcome.error);
+    return outcome.ok() ? QString() : reasonOf(outcome.error, target);
 }

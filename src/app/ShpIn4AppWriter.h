@@ -8,9 +8,9 @@
 // The shapefile converter's writer in the program: each record's project is made in the
 // program's context and written with the IN4 writer of app().ioFiles, never becoming the
 // current project; a file it cannot write gives the reason in the program's words (the
-// system's usual refusals: a name too long, no right to write, a full or read-only disk …),
-// and the run goes on. For the writer's lifetime the program is busy (the hourglass, the
-// main window's lists and panes disabled).
+// system's usual refusals: a name too long, no right to write the file or to add it to the
+// folder, a full or read-only disk …), and the run goes on. For the writer's lifetime the
+// program is busy (the hourglass, the main window's lists and panes disabled).
 class ShpIn4AppWriter : public ShpIn4Writer {
 public:
     ShpIn4AppWriter();

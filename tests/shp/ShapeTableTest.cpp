@@ -117,25 +117,27 @@ TEST_F(ShapeTableTest, FurtherOuterRingsBecomeParcelsOfTheirOwn)
     EXPECT_EQ(made.innerContours, 1);
 }
 
-// Where a record's rings run both ways, the direction tells them apart as the format says:
-// a clockwise ring inside another is an outer ring of its own with the counterclockwise hole
-// inside it, and a counterclockwise ring that lies in no clockwise ring is no hole but a
-// part of its own.
-TEST_F(ShapeTableTest, RingsOfBothDirectionsAreOuterRingsAndHolesByDirection)
+// Where a record's rings run both ways, their nesting tells them apart, not their direction:
+// a clockwise ring inside another is its hole, the counterclockwise ring inside that an
+// island, and a counterclockwise ring that lies in no other ring a part of its own.
+TEST_F(ShapeTableTest, RingsAreOuterRingsAndHolesByTheirNestingWhicheverWayTheyRun)
 {
     const Ring outside = square(300, 0, 10);
-    const Ring hole = square(20, 20, 10);
-    read({polygon({square(0, 0, 100), square(10, 10, 50), {hole.rbegin(), hole.rend()},
+    const Ring island = square(20, 20, 10);
+    read({polygon({square(0, 0, 100),
+                   square(10, 10, 50),
+                   {island.rbegin(), island.rend()},
                    {outside.rbegin(), outside.rend()}})});
     reader.ShapesToProj(*project, false);
     EXPECT_EQ(parcelNames(), QStringList({"1", "1-2", "1-3"}));
     const auto parcel = [&](int n) { return project->colPolygons.Item(n); };
-    EXPECT_EQ(parcel(1)->ColVn.Count(), 0);
-    ASSERT_EQ(parcel(2)->ColVn.Count(), 1);
-    EXPECT_EQ(coordinates(parcel(2)->ColVn.Item(1)->ColMetric).first(), "20 20");
+    ASSERT_EQ(parcel(1)->ColVn.Count(), 1);
+    EXPECT_EQ(coordinates(parcel(1)->ColVn.Item(1)->ColMetric).first(), "10 10");
+    EXPECT_EQ(coordinates(parcel(2)->ColMetric).first(), "20 20");
+    EXPECT_EQ(parcel(2)->ColVn.Count(), 0);
     EXPECT_EQ(coordinates(parcel(3)->ColMetric).first(), "300 0");
-    EXPECT_DOUBLE_EQ(parcel(1)->AS_PlosadUch, 1.0);
-    EXPECT_DOUBLE_EQ(parcel(2)->AS_PlosadUch, 0.24);
+    EXPECT_DOUBLE_EQ(parcel(1)->AS_PlosadUch, 0.75);
+    EXPECT_DOUBLE_EQ(parcel(2)->AS_PlosadUch, 0.01);
     EXPECT_DOUBLE_EQ(parcel(3)->AS_PlosadUch, 0.01);
 }
 

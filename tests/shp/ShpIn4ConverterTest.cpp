@@ -17,6 +17,7 @@
 #include "shell/ShpCommands.h"
 #include "support/FullFilesystem.h"
 #include "support/ModelFixture.h"
+#include "support/OrdinaryUser.h"
 
 using namespace ShpTestFiles;
 
@@ -287,6 +288,58 @@ TEST_F(ShpIn4ConverterTest, FilesThatCannotBeWrittenAreToldOnceAndTheRunGoesOn)
                                                       "файла папка.")
                                            .arg(QDir::toNativeSeparators(folder.path()))}));
     EXPECT_EQ(app().curProj, former);
+}
+
+// As an ordinary user, over earlier files he may not write (records 1, 3 and 5), then in a
+// folder he may not add files to: each file that could not be written is told once, with
+// its own reason (an earlier file he may still write is the folder's refusal), and none is
+// among the files told as written: neither renamed, nor named by its record, nor written
+// without a contour, nor counted with the holes and further parts written.
+TEST_F(ShpIn4ConverterTest, UnwrittenFilesAreToldWithTheirReasonAndNeverAsWritten)
+{
+    const Ring hole = {{2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}};
+    writeTable(
+        path("t.dbf"), kColumns,
+        {{"", "01", "", "0001"}, {"", "01", "", "0001"}, {}, {}, {"", "01", "", "0001"}, {"", "01", "", "0006"}});
+    writeShapes(path("t.shp"),
+                {polygon({square(0, 0, 10), hole, square(20, 0, 5)}), polygon({square(40, 0, 10), square(60, 0, 5)}),
+                 polygon({square(80, 0, 1)}), polygon({square(90, 0, 1)}), nullShape()});
+    const QByteArray earlier = Cp1251::encode(QStringLiteral("прежний файл"));
+    const QStringList locked = {"010000001.in4", "t_3.in4", "010000001_5.in4"};
+    for (const QString& file : locked) {
+        writeFile(path(file), earlier);
+        ASSERT_TRUE(QFile::setPermissions(path(file), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    OrdinaryUser::shareFolder(folder.path());
+    const QString lead = QStringLiteral("Не удалось записать файлы IN4 в папку %1, записи: ")
+                             .arg(QDir::toNativeSeparators(folder.path()));
+    {
+        const OrdinaryUser user;
+        convert("t.shp");
+    }
+    EXPECT_EQ(writtenFiles(), QStringList({"010000001.in4", "010000001_2.in4", "010000001_5.in4", "010000006.in4",
+                                           "t_3.in4", "t_4.in4"}));
+    for (const QString& file : locked) EXPECT_EQ(written(file), earlier) << file.toStdString();
+    EXPECT_EQ(messages(),
+              QStringList({lead + "1, 3, 5 — нет права записи в файл.\n"
+                                  "Вторые и следующие части многоконтурных полигонов записаны отдельными участками в "
+                                  "файлы своих записей: 1.\n"
+                                  "Записи записаны без контура: 6 — нет фигуры в файле SHP.\n"
+                                  "Записи без кадастрового номера записаны в файлы по номеру записи (1): t_4.in4.",
+                           "Записи с одинаковым кадастровым номером записаны в файлы с другими именами:\n"
+                           "010000001 → 010000001_2"}));
+
+    prompts.clear();
+    const QFile::Permissions shared = QFileInfo(folder.path()).permissions();
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    {
+        const OrdinaryUser user;
+        convert("t.shp");
+    }
+    QFile::setPermissions(folder.path(), shared);
+    EXPECT_EQ(messages(),
+              QStringList({lead + "2, 4, 6 — нет права записи в папку; 1, 3, 5 — нет права записи в файл."}));
 }
 
 // A Windows-1251 table with an empty ".cpg" whose only letters beyond ASCII are one-letter

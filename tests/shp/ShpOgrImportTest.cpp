@@ -403,11 +403,14 @@ TEST_F(ShpOgrImportTest, BlankTextFieldsArriveEmpty)
     EXPECT_EQ(project->colOwners.Item(1)->NM_PibVlasn, theirs[0].fields["FAMILY"].value);
 }
 
-// The polygons GDAL makes of the record of a shapefile with one record, as SpatiaLite
-// measures them through ogrinfo: each with the first vertex of its outer ring, its area,
-// its perimeter (every ring's length) and its outer ring's length.
+// The polygons GDAL makes of the record of a shapefile with one record, made valid by
+// ogr2ogr and measured by SpatiaLite through ogrinfo: each with the south-west corner of
+// its outer ring's extent, its area, its perimeter (every ring's length) and its outer
+// ring's length. GDAL 3.6 sorts a record's rings by their direction alone, so rings wound
+// the other way round come as a polygon inside its own hole or as polygons inside one
+// another, which no measure takes as parcels; made valid, they are the record's nesting.
 struct OgrPart {
-    OgrFiles::Vertex start;
+    OgrFiles::Vertex corner;
     double area = 0;
     double perimeter = 0;
     double outerLength = 0;
@@ -416,16 +419,21 @@ struct OgrPart {
 std::vector<OgrPart> ogrParts(const QString& shp, std::size_t mostParts)
 {
     const QString layer = QFileInfo(shp).completeBaseName();
+    const QString valid = QFileInfo(shp).dir().filePath(QStringLiteral("valid/") + layer + QStringLiteral(".shp"));
+    QDir().mkpath(QFileInfo(valid).path());
+    const ExternalReader::Run made = ExternalReader::ogr2ogr({"-makevalid", valid, shp});
+    EXPECT_TRUE(made.ok()) << made.errors.toStdString();
     QStringList selects;
     for (std::size_t n = 1; n <= mostParts; ++n)
-        selects << QStringLiteral("SELECT ST_X(ST_PointN(ST_ExteriorRing(P), 1)) AS X, "
-                                  "ST_Y(ST_PointN(ST_ExteriorRing(P), 1)) AS Y, ST_Area(P) AS AREA, "
-                                  "ST_Perimeter(P) AS PERIMETER, ST_Length(ST_ExteriorRing(P)) AS OUTER "
-                                  "FROM (SELECT ST_GeometryN(geometry, %1) AS P FROM %2) WHERE P IS NOT NULL")
+        selects << QStringLiteral(
+                       "SELECT ST_MinX(ST_ExteriorRing(P)) AS X, ST_MinY(ST_ExteriorRing(P)) AS Y, "
+                       "ST_Area(P) AS AREA, ST_Perimeter(P) AS PERIMETER, "
+                       "ST_Length(ST_ExteriorRing(P)) AS OUTER "
+                       "FROM (SELECT ST_GeometryN(geometry, %1) AS P FROM %2) WHERE P IS NOT NULL")
                        .arg(n)
                        .arg(layer);
     std::vector<OgrPart> parts;
-    for (auto& part : OgrFiles::read(shp, {"-dialect", "SQLite", "-sql", selects.join(" UNION ALL ")}).features)
+    for (auto& part : OgrFiles::read(valid, {"-dialect", "SQLite", "-sql", selects.join(" UNION ALL ")}).features)
         parts.push_back({{part.fields["X"].value.toDouble(), part.fields["Y"].value.toDouble()},
                          part.fields["AREA"].value.toDouble(),
                          part.fields["PERIMETER"].value.toDouble(),
@@ -433,22 +441,39 @@ std::vector<OgrPart> ogrParts(const QString& shp, std::size_t mostParts)
     return parts;
 }
 
-// A hole as the format has it: counterclockwise, the square's vertices the other way round.
-Ring hole(double x, double y, double size)
+// The south-west corner of the ring's extent.
+OgrFiles::Vertex cornerOf(const Ring& ring)
 {
-    const Ring square = ShpTestFiles::square(x, y, size);
-    return {square.rbegin(), square.rend()};
+    OgrFiles::Vertex corner = ring.at(0);
+    for (const auto& [x, y] : ring) corner = {std::min(corner.first, x), std::min(corner.second, y)};
+    return corner;
 }
 
-// Multipart records written by shapelib as the format has them (clockwise outer rings,
-// counterclockwise holes), their table giving the record's area and perimeter as ogrinfo
-// measures them: in every command each part has ogrinfo's area, and its perimeter where the
-// table's perimeter is shared out; the coordinates import, which has no table, measures
-// every part by its outer ring alone.
+Ring reversed(const Ring& ring)
+{
+    return {ring.rbegin(), ring.rend()};
+}
+
+// A square run counterclockwise, as the format has a hole.
+Ring hole(double x, double y, double size)
+{
+    return reversed(ShpTestFiles::square(x, y, size));
+}
+
+// Multipart records written by shapelib, first as the format has them (clockwise outer
+// rings, counterclockwise holes), then wound the other way round as some programs write
+// them, their table giving the record's area and perimeter as ogrinfo measures them: in
+// every command each part has the area of GDAL's part, and its perimeter where the table's
+// perimeter is shared out; the coordinates import, which has no table, measures every part
+// by its outer ring alone. The hole of a record wound the other way round stays a hole: no
+// command makes it a parcel.
 TEST_F(ShpOgrImportTest, EachPartOfAMultipartRecordIsMeasuredOnItsOwnRings)
 {
     using ShpTestFiles::square;
     const Ring triangle = {{0, 0}, {0, 12}, {9, 0}, {0, 0}};
+    const Ring rectangles[] = {{{0, 0}, {0, 80}, {120, 80}, {120, 0}, {0, 0}},
+                               {{200, 0}, {200, 50}, {250, 50}, {250, 0}, {200, 0}},
+                               {{300, 0}, {300, 30}, {330, 30}, {330, 0}, {300, 0}}};
     const struct {
         const char* name;
         std::vector<Ring> rings;
@@ -458,6 +483,15 @@ TEST_F(ShpOgrImportTest, EachPartOfAMultipartRecordIsMeasuredOnItsOwnRings)
         {"holes in every part, after the outer rings",
          {square(0, 0, 100), square(200, 0, 100), hole(210, 10, 20), hole(10, 10, 20)}},
         {"a small part first", {square(0, 0, 10), square(100, 0, 100), hole(120, 20, 40)}},
+        {"hole1_rev: 1 ha, its 0.04 ha hole clockwise", {hole(0, 0, 100), square(40, 40, 20)}},
+        {"hole2_rev: two clockwise holes", {hole(0, 0, 100), square(10, 10, 20), square(60, 60, 20)}},
+        {"multi3_rev: three counterclockwise parts",
+         {reversed(rectangles[0]), reversed(rectangles[1]), reversed(rectangles[2])}},
+        {"each part counterclockwise with its hole clockwise",
+         {hole(0, 0, 100), square(20, 20, 30), hole(200, 0, 100), square(210, 10, 20), square(250, 50, 30)}},
+        {"a clockwise part inside a clockwise part, an island in it",
+         {square(0, 0, 100), square(10, 10, 50), hole(20, 20, 10)}},
+        {"a counterclockwise part in no other", {square(0, 0, 100), hole(200, 0, 50)}},
     };
     int folderNumber = 0;
     for (const auto& c : cases) {
@@ -489,9 +523,9 @@ TEST_F(ShpOgrImportTest, EachPartOfAMultipartRecordIsMeasuredOnItsOwnRings)
             const bool tableShares = command != std::string("coordinates");
             for (const auto& parcel : project->colPolygons) {
                 SCOPED_TRACE(parcel->FileName.toStdString());
-                const OgrFiles::Vertex start = vertices(*project, parcel->ColMetric).at(0);
+                const OgrFiles::Vertex corner = cornerOf(vertices(*project, parcel->ColMetric));
                 const auto part = std::find_if(theirs.begin(), theirs.end(),
-                                               [&](const OgrPart& their) { return their.start == start; });
+                                               [&](const OgrPart& their) { return their.corner == corner; });
                 ASSERT_NE(part, theirs.end());
                 EXPECT_NEAR(parcel->AS_PlosadUch, part->area / 10000, 0.0001);
                 EXPECT_NEAR(parcel->PS_PerimetrUch, tableShares ? part->perimeter : part->outerLength, 0.01);

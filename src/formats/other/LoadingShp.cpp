@@ -96,6 +96,15 @@ QStringList LoadingShp::ShapesMade::notices(const QString& shapePath) const
     return lines;
 }
 
+void LoadingShp::ShapesMade::add(const ShapesMade& other)
+{
+    innerContours += other.innerContours;
+    furtherParts += other.furtherParts;
+    points += other.points;
+    unpaired += other.unpaired;
+    withoutContour.add(other.withoutContour);
+}
+
 bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
 {
     m_shapes.clear();

@@ -54,6 +54,8 @@ public:
         // One line for each of these that happened, naming the shapefile when given; none
         // for a file of simple shapes.
         QStringList notices(const QString& shapePath = QString()) const;
+        // Adds what other made: its counts and its records without a contour.
+        void add(const ShapesMade& other);
     };
 
     // The records read into one project from a dBase table, in record order.
@@ -79,13 +81,15 @@ public:
         QStringList failures;
     };
 
-    // What a conversion into IN4 files should tell the user afterwards.
+    // What a conversion into IN4 files should tell the user afterwards. Only the files
+    // written are told as written: renamed and notices leave out the records whose file
+    // could not be written, which failures names with why.
     struct In4Run {
         // Records whose name stem an earlier record of the run had taken: "stem → stem_n".
         QStringList renamed;
         QStringList failures;  // files that could not be read or written
-        // What the table's reader told, what became of holes and further parts, and the
-        // records written without a contour.
+        // What the table's reader told, what became of holes and further parts, the
+        // records written without a contour and those whose files are named by number.
         QStringList notices;
     };
 
@@ -169,7 +173,7 @@ public:
     // KOATUU code, cadastral zone and parcel number in the shapefile's folder. A record's
     // further parts are parcels of its file, measured as PairPolygons measures them (IN4
     // holds no holes, so each area is still less its holes'). The files the writer could
-    // not write are told in one failure, by reason.
+    // not write are told in one failure, by reason, and nowhere else.
     In4Run ReadSHPfExpToin4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons);
 
     // --- Drawing into CAD ---

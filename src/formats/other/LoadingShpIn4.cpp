@@ -121,7 +121,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         run.failures << unreadableFile(stemOf(shpPath) + QStringLiteral(".dbf"));
     run.notices << table.notices();
     ShpIn4Names names(QFileInfo(stemOf(shpPath)).fileName());
-    ShapesMade made;
+    ShapesMade made;  // what the files written hold beyond one contour each
     made.withoutContour = ShpRecordsWithoutContour(ShpRecordsWithoutContour::Fate::WrittenWithoutContour);
     EventLoopYield yield;
     Unwritten unwritten;
@@ -130,12 +130,18 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         const auto row = static_cast<std::size_t>(record - 1);
         const Shape* shape = row < m_shapes.size() ? &m_shapes[row] : nullptr;
         const auto reason = shape ? withoutPolygon(*shape) : beyondShapes();
-        if (reason) made.withoutContour.add(*reason, record);
+        ShapesMade inFile;
+        if (reason) inFile.withoutContour.add(*reason, record);
         const ShpRecord objects =
-            fillProject(*project, table, shpPath, reason ? nullptr : shape, record, fillPolygons, made);
+            fillProject(*project, table, shpPath, reason ? nullptr : shape, record, fillPolygons, inFile);
         curKadNom = names.take(ShpIn4Names::stemOf(*project, *objects.parcel), record);
         const QString target = folderOf(shpPath) + curKadNom + QStringLiteral(".in4");
-        if (const QString failure = writer.write(project, target); !failure.isEmpty()) unwritten.add(record, failure);
+        if (const QString failure = writer.write(project, target); failure.isEmpty()) {
+            made.add(inFile);
+        } else {
+            unwritten.add(record, failure);
+            names.notWritten();
+        }
         curNom = record;
         curNm = objects.owner->NM_PibVlasn;
         yield();

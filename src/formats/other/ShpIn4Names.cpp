@@ -16,10 +16,19 @@ QString ShpIn4Names::take(const QString& recordStem, int record)
 {
     const bool unfit = recordStem.isEmpty() || recordStem.startsWith(u'.');
     const QString stem = unfit ? m_shapeStem + u'_' + QString::number(record) : recordStem;
+    m_lastByRecordNumber = unfit;
     if (unfit) m_byRecordNumber << stem;
     QString name = stem;
     while (m_taken.contains(name)) name += u'_' + QString::number(record);
-    if (name != stem) m_renamed << stem + QStringLiteral(" → ") + name;
+    m_lastRenamed = name != stem;
+    if (m_lastRenamed) m_renamed << stem + QStringLiteral(" → ") + name;
     m_taken.insert(name);
     return name;
+}
+
+void ShpIn4Names::notWritten()
+{
+    if (m_lastRenamed) m_renamed.removeLast();
+    if (m_lastByRecordNumber) m_byRecordNumber.removeLast();
+    m_lastRenamed = m_lastByRecordNumber = false;
 }

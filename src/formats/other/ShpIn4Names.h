@@ -23,9 +23,13 @@ public:
     static QString stemOf(const mProj& project, const mPolygon& parcel);
 
     // The stem for record number record: stem itself, or, when the run has already
-    // written a file of that stem, stem + "_" + record. An empty stem, or one that would
-    // hide the file (a leading "."), gives the shapefile's stem + "_" + record instead.
+    // taken that stem, stem + "_" + record. An empty stem, or one that would hide the file
+    // (a leading "."), gives the shapefile's stem + "_" + record instead. A stem taken
+    // stays the run's, whether its file is written or not.
     QString take(const QString& stem, int record);
+    // The file of the stem take gave last could not be written: it is listed neither in
+    // renamed() nor in byRecordNumber().
+    void notWritten();
     // "stem → stem_n" for every stem that take had to change, in record order.
     const QStringList& renamed() const { return m_renamed; }
     // The names given to records without a stem of their own, in record order.
@@ -36,4 +40,6 @@ private:
     QSet<QString> m_taken;
     QStringList m_renamed;
     QStringList m_byRecordNumber;
+    bool m_lastRenamed = false;
+    bool m_lastByRecordNumber = false;
 };

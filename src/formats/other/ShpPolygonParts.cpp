@@ -45,30 +45,6 @@ bool liesIn(const Ring& inner, const Ring& outer)
     return false;
 }
 
-// Clockwise rings (a negative signed area, eastings against northings) are outer rings when
-// the record also has counterclockwise ones; otherwise the nesting decides.
-std::vector<bool> outerRings(const std::vector<Ring>& rings)
-{
-    const std::size_t count = rings.size();
-    std::vector<double> signedArea(count);
-    for (std::size_t i = 0; i < count; ++i)
-        signedArea[i] = PolygonMeasure::twiceSignedArea(rings[i].X, rings[i].Y);
-    const auto runs = [&](auto sideOfZero) { return std::any_of(signedArea.begin(), signedArea.end(), sideOfZero); };
-    const bool byDirection = runs([](double a) { return a < 0; }) && runs([](double a) { return a > 0; });
-    std::vector<bool> outer(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (byDirection) {
-            outer[i] = signedArea[i] < 0;
-            continue;
-        }
-        int depth = 0;
-        for (std::size_t j = 0; j < count; ++j)
-            if (i != j && liesIn(rings[i], rings[j])) ++depth;
-        outer[i] = depth % 2 == 0;
-    }
-    return outer;
-}
-
 }  // namespace
 
 std::vector<Ring> ShpPolygonParts::split(const std::vector<double>& X, const std::vector<double>& Y,
@@ -86,29 +62,35 @@ std::vector<Ring> ShpPolygonParts::split(const std::vector<double>& X, const std
     return rings;
 }
 
-// Holes that lie in no outer ring follow the outer rings as parts of their own.
+// A hole lying only in other holes (rings that cross each other) follows the outer rings as
+// a part of its own.
 std::vector<ShpPolygonParts::Part> ShpPolygonParts::of(const std::vector<double>& X, const std::vector<double>& Y,
                                                        const std::vector<int>& starts)
 {
     std::vector<Ring> rings = split(X, Y, starts);
     if (rings.size() <= 1) return {{rings.empty() ? Ring{} : std::move(rings.front()), {}}};
-    const std::vector<bool> outer = outerRings(rings);
-    std::vector<double> area(rings.size());
-    for (std::size_t i = 0; i < rings.size(); ++i) area[i] = PolygonMeasure::area(rings[i].X, rings[i].Y);
+    const std::size_t count = rings.size();
+    std::vector<double> area(count);
+    for (std::size_t i = 0; i < count; ++i) area[i] = PolygonMeasure::area(rings[i].X, rings[i].Y);
+    std::vector<std::vector<std::size_t>> around(count);  // the rings each ring lies in
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = 0; j < count; ++j)
+            if (i != j && liesIn(rings[i], rings[j])) around[i].push_back(j);
+    const auto outer = [&](std::size_t ring) { return around[ring].size() % 2 == 0; };
     std::vector<Part> parts;
-    std::vector<std::optional<std::size_t>> partOf(rings.size());
-    for (std::size_t i = 0; i < rings.size(); ++i) {
-        if (!outer[i]) continue;
+    std::vector<std::optional<std::size_t>> partOf(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!outer(i)) continue;
         partOf[i] = parts.size();
         parts.push_back({rings[i], {}});
     }
-    for (std::size_t i = 0; i < rings.size(); ++i) {
-        if (outer[i]) continue;
-        std::optional<std::size_t> around;  // the smallest outer ring around the hole
-        for (std::size_t j = 0; j < rings.size(); ++j)
-            if (outer[j] && (!around || area[j] < area[*around]) && liesIn(rings[i], rings[j])) around = j;
-        if (around)
-            parts[*partOf[*around]].holes.push_back(std::move(rings[i]));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (outer(i)) continue;
+        std::optional<std::size_t> holder;  // the smallest outer ring around the hole
+        for (const std::size_t j : around[i])
+            if (outer(j) && (!holder || area[j] < area[*holder])) holder = j;
+        if (holder)
+            parts[*partOf[*holder]].holes.push_back(std::move(rings[i]));
         else
             parts.push_back({std::move(rings[i]), {}});
     }

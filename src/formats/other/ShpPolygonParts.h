@@ -3,12 +3,12 @@
 #include <vector>
 
 // The rings of one polygon record of a shapefile sorted into the polygons they make: each
-// outer ring with the holes that lie in it. As the format has it, clockwise rings are outer
-// rings and counterclockwise ones holes, each hole belonging to the smallest outer ring
-// around it; a counterclockwise ring that lies in no outer ring cannot be a hole and is an
-// outer ring of its own. A record whose rings all run one way says nothing by direction
-// (writers that ignore it, or parts without holes): there a ring inside an odd number of
-// the record's other rings is a hole, every other ring an outer ring.
+// outer ring with the holes that lie in it. A ring inside an odd number of the record's
+// other rings is a hole of the smallest outer ring around it, every other ring an outer
+// ring, whichever way each runs. The format has outer rings run clockwise and holes
+// counterclockwise, but some writers wind them the other way round (and some all one way):
+// taken by its direction, such a record's hole would be a polygon of its own and its outer
+// ring whole. GDAL's reading of such a record, made valid, is its nesting too.
 class ShpPolygonParts {
 public:
     // A ring's vertices in stored order, its closing vertex kept.

@@ -62,6 +62,12 @@ void ShpRecordsWithoutContour::add(Reason reason, int record)
     m_records[reason].push_back(record);
 }
 
+void ShpRecordsWithoutContour::add(const ShpRecordsWithoutContour& other)
+{
+    for (const auto& [reason, records] : other.m_records)
+        m_records[reason].insert(m_records[reason].end(), records.begin(), records.end());
+}
+
 std::vector<int> ShpRecordsWithoutContour::records(Reason reason) const
 {
     const auto found = m_records.find(reason);

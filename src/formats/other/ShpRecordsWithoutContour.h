@@ -28,6 +28,8 @@ public:
     explicit ShpRecordsWithoutContour(Fate fate = Fate::LoadedWithoutContour) : m_fate(fate) {}
 
     void add(Reason reason, int record);
+    // Every record other holds, with its reason.
+    void add(const ShpRecordsWithoutContour& other);
     bool empty() const { return m_records.empty(); }
     // The records told for that reason, in the order they were added.
     std::vector<int> records(Reason reason) const;
