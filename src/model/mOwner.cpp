@@ -79,16 +79,20 @@ void appendInfoBlock(XmlChildCursor& parent)
     XmlChildCursor::atEnd(parent.element("AdditionalInfoBlock")).element("AdditionalInfo");
 }
 
-// The passport type the block takes: the description of code. A code the dictionary
-// cannot name keeps what the block holds, a type read from a file that the dictionary
-// lacks, and an empty block takes the code itself (a type an IN4 file gave); only a
-// description the dictionary knows, left from a code since cleared, goes.
+// The passport type the block takes: the description of code. A block that names the
+// same type already, by its code ("ПВ", as a file may give it) or by its description,
+// keeps its own words. A code the dictionary cannot name keeps what the block holds, a
+// type read from a file that the dictionary lacks, and an empty block takes the code
+// itself (a type an IN4 file gave); only a description the dictionary knows, left from
+// a code since cleared, goes.
 QString passportTypeForXml(const ModelContext& context, const QString& code, const QString& held)
 {
+    const QString heldType = held.trimmed();
+    if (!code.isEmpty() && (heldType == code || mdlPreobr::GetTipPasportKod(context, heldType) == code)) return held;
     const QString description = mdlPreobr::GetTipPasportName(context, code);
     if (!description.isEmpty()) return description;
-    if (held.trimmed().isEmpty()) return code;
-    return mdlPreobr::GetTipPasportKod(context, held.trimmed()).isEmpty() ? held : QString();
+    if (heldType.isEmpty()) return code;
+    return mdlPreobr::GetTipPasportKod(context, heldType).isEmpty() ? held : QString();
 }
 
 // A new empty child of parent in doc; none without a parent or on any failure.

@@ -17,10 +17,15 @@ namespace {
 constexpr qsizetype kParcelIdLength = 4;
 
 // A region or district the dictionaries have no name for leaves the text the element
-// holds, that of a file read, blanks included: the word alone would name no place.
+// holds, that of a file read, blanks included: the word alone would name no place. A
+// text that names the place already, the name alone or followed by a word of the file's
+// own ("Полтавська обл.", "Гадяцький р-н"), stays as the file wrote it.
 void writeLocationName(XmlElem info, const QString& path, const QString& name, const QString& word)
 {
-    if (!name.isEmpty()) writeXml(info, path, name + word);
+    if (name.isEmpty()) return;
+    const QString held = XmlOps::text(XmlOps::selectSingle(info, path)).trimmed();
+    if (held == name || held.startsWith(name + u' ')) return;
+    writeXml(info, path, name + word);
 }
 
 }  // namespace

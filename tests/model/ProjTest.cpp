@@ -188,6 +188,40 @@ TEST_F(ProjTest, TerritoryCodeTheDictionariesLackKeepsTheLocationHeld)
     EXPECT_EQ(locationText(info, "District"), "Уманський район");
 }
 
+// A location that names the code's region or district already keeps the words it was
+// written with; one that names another place, or no place, takes the dictionary's name.
+TEST_F(ProjTest, LocationNamingTheCodesPlaceKeepsItsOwnWords)
+{
+    app().regionNames.add(QStringLiteral("53"), QStringLiteral("Полтавська"));
+    app().raionNames.add(QStringLiteral("53204"), QStringLiteral("Гадяцький"));
+    const auto parcel = project->colPolygons.Add();
+    parcel->setParcelInfo(parcelInfoWithLocation(*project));
+    const XmlElem info = parcel->ParcelInfo();
+    project->setDS_L({QStringLiteral("5320486300")});
+    const struct {
+        const char* element;
+        const char* held;
+        const char* written;
+    } cases[] = {
+        {"Region", "Полтавська обл.", "Полтавська обл."},
+        {"Region", "Полтавська", "Полтавська"},
+        {"Region", " Полтавська область ", " Полтавська область "},
+        {"Region", "Черкаська обл.", "Полтавська область"},
+        {"Region", "Полтавськаобл.", "Полтавська область"},
+        {"Region", "", "Полтавська область"},
+        {"District", "Гадяцький р-н", "Гадяцький р-н"},
+        {"District", "Гадяч", "Гадяцький район"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.held);
+        const XmlElem element =
+            XmlOps::selectSingle(info, QStringLiteral("//ParcelLocationInfo/") + QLatin1String(c.element));
+        XmlOps::setText(element, QString::fromUtf8(c.held));
+        project->DS_L();
+        EXPECT_EQ(XmlOps::text(element), QString::fromUtf8(c.written));
+    }
+}
+
 TEST_F(ProjTest, TerritoryCodeWithoutParcelsOrElementsWritesNothing)
 {
     project->setDS_L({QStringLiteral("3224655100")});

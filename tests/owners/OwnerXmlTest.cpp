@@ -195,14 +195,19 @@ TEST_F(OwnerXmlTest, UnknownPassportTypeGoesInAsTheRecordHoldsIt)
     }
 }
 
-// The type a file holds survives a code the dictionary cannot name; a type the dictionary
-// gave earlier goes with its cleared code; an empty type takes the code itself. A second
-// read leaves the same text.
+// The type a file holds survives a code the dictionary cannot name, and a code that names
+// the type the file holds in its own words (the code itself, as a file may give it); a
+// type the dictionary gave earlier goes with its cleared code; an empty type takes the
+// code itself; another type is written as the dictionary names it. A second read leaves
+// the same text.
 TEST_F(OwnerXmlTest, PassportTypeTheDictionaryCannotNameKeepsWhatTheBlockHolds)
 {
     const QString known = QStringLiteral("Паспорт громадянина України");
+    const QString other = QStringLiteral("Службовий паспорт");
     app().tipPasportNames.add("1", known);
     app().tipPasportCodes.add(known, "1");
+    app().tipPasportNames.add("2", other);
+    app().tipPasportCodes.add(other, "2");
     const struct {
         const char* label;
         QString held;
@@ -214,6 +219,11 @@ TEST_F(OwnerXmlTest, PassportTypeTheDictionaryCannotNameKeepsWhatTheBlockHolds)
         {"unknown type, known code", QStringLiteral("Паспорт"), "1", known},
         {"known type, code cleared", known, "", ""},
         {"nothing held, unknown code", "", "99", "99"},
+        {"the code held", "1", "1", "1"},
+        {"the code held with blanks", " 1 ", "1", " 1 "},
+        {"the description held", known, "1", known},
+        {"the code of another type held", "1", "2", other},
+        {"the description of another type held", known, "2", other},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

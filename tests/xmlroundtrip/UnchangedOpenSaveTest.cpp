@@ -1,9 +1,8 @@
-#include <QHash>
 #include <QStringList>
 #include <algorithm>
 
 #include "XmlRoundTripFixture.h"
-#include "platform/xml/XmlOps.h"
+#include "support/XmlLeaves.h"
 
 namespace {
 
@@ -21,118 +20,15 @@ const struct {
     {"/CadastralQuarterInfo/Externals", "with the zone numbered by KOATUU the quarter carries the parcel's outline"},
 };
 
-// A number as a number: the writer prints coordinates and heights without the file's
-// trailing zeros.
-QString numeric(const QString& text)
-{
-    bool isNumber = false;
-    const double value = text.toDouble(&isNumber);
-    return isNumber ? QString::number(value, 'g', 15) : text;
-}
-
 bool computed(const QString& leaf)
 {
     return std::any_of(std::begin(kComputed), std::end(kComputed),
                        [&](const auto& c) { return leaf.contains(QLatin1String(c.path) + u'/') || leaf.contains(QLatin1String(c.path) + u' '); });
 }
 
-// A file's leaves, each its names from the root down and its text. The metric is
-// compared by what it draws, not by its numbers, which every save gives anew: a point is
-// one leaf of its values, a boundary line and a control point the coordinates of the
-// points they name.
-class Leaves {
-public:
-    explicit Leaves(const QByteArray& xml)
-    {
-        if (!m_doc.loadBytes(xml)) return;
-        for (const XmlElem point : XmlOps::selectNodes(m_doc.root(), QStringLiteral("//PointInfo/Point")))
-            m_pointAt.insert(XmlOps::text(point.child("UIDP")), point);
-        for (const XmlElem polyline : XmlOps::selectNodes(m_doc.root(), QStringLiteral("//Polyline/PL")))
-            m_polylineAt.insert(XmlOps::text(polyline.child("ULID")), polyline);
-        walk(m_doc.root(), QString());
-        m_leaves.sort();
-    }
-
-    QStringList list() const { return m_leaves; }
-
-private:
-    void walk(XmlElem element, const QString& path)
-    {
-        const QString name = XmlOps::name(element);
-        const QString here = path + u'/' + name;
-        if (name == QLatin1String("Polyline")) return;
-        if (name == QLatin1String("Point")) return add(here, pointValues(element));
-        if (name == QLatin1String("Line")) return add(here, lineDrawn(element));
-        if (name == QLatin1String("P")) return add(here, where(XmlOps::text(element)));
-        bool inner = false;
-        for (XmlElem child = element.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element) continue;
-            inner = true;
-            walk(child, here);
-        }
-        if (!inner) add(here, XmlOps::text(element));
-    }
-
-    void add(const QString& path, const QString& value)
-    {
-        const QString leaf = path + QStringLiteral(" = ") + value;
-        if (!computed(leaf)) m_leaves << leaf;
-    }
-
-    static QString pointValues(XmlElem point)
-    {
-        QStringList values;
-        for (XmlElem child = point.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element || child.name() == std::string_view("UIDP")) continue;
-            const XmlElem method = child.first_child();
-            values << XmlOps::name(child) + u'='
-                          + (method.type() == pugi::node_element ? XmlOps::name(method) : numeric(XmlOps::text(child)));
-        }
-        values.sort();
-        return values.join(u' ');
-    }
-
-    QString where(const QString& uidp) const
-    {
-        const XmlElem point = m_pointAt.value(uidp);
-        return point ? u'(' + numeric(XmlOps::text(point.child("X"))) + u' ' + numeric(XmlOps::text(point.child("Y"))) + u')'
-                     : QStringLiteral("(?)");
-    }
-
-    // The points a line runs through: its polyline's, or its two ends.
-    QString lineDrawn(XmlElem line) const
-    {
-        QStringList uidps;
-        if (line.child("FP")) {
-            uidps << XmlOps::text(line.child("FP")) << XmlOps::text(line.child("TP"));
-        } else {
-            for (const XmlElem p : XmlOps::selectNodes(m_polylineAt.value(XmlOps::text(line.child("ULID"))),
-                                                       QStringLiteral("Points/P")))
-                uidps << XmlOps::text(p);
-        }
-        QString drawn;
-        for (const QString& uidp : uidps) drawn += where(uidp);
-        return drawn;
-    }
-
-    XmlDoc m_doc;
-    QHash<QString, XmlElem> m_pointAt;
-    QHash<QString, XmlElem> m_polylineAt;
-    QStringList m_leaves;
-};
-
-// The leaves of one list the other lacks, each as often as it lacks it.
-QStringList lacking(const QStringList& from, QStringList in)
+QStringList leavesOf(const QByteArray& xml)
 {
-    QStringList missing;
-    for (const QString& leaf : from) {
-        const qsizetype at = in.indexOf(leaf);
-        if (at < 0)
-            missing << leaf;
-        else
-            in.removeAt(at);
-    }
-    return missing;
+    return XmlLeaves(xml, computed).list();
 }
 
 }  // namespace
@@ -149,11 +45,11 @@ TEST_F(UnchangedOpenSaveTest, OpenAndSaveKeepsEveryValueOfAFullFile)
     const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
     ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
 
-    const QStringList before = Leaves(readFile(kEveryOptionalBlock)).list();
-    const QStringList after = Leaves(saved).list();
+    const QStringList before = leavesOf(readFile(kEveryOptionalBlock));
+    const QStringList after = leavesOf(saved);
     ASSERT_GT(before.size(), 400);
-    EXPECT_EQ(lacking(before, after).join(u'\n').toStdString(), "") << "lost";
-    EXPECT_EQ(lacking(after, before).join(u'\n').toStdString(), "") << "gained";
+    EXPECT_EQ(XmlLeaves::lacking(before, after).join(u'\n').toStdString(), "") << "lost";
+    EXPECT_EQ(XmlLeaves::lacking(after, before).join(u'\n').toStdString(), "") << "gained";
 
     const auto errors = schemaErrors(path(QStringLiteral("saved.xml")));
     ASSERT_TRUE(errors);
