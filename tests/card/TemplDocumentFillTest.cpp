@@ -121,13 +121,15 @@ TEST_F(TemplDocumentFillTest, ACouncilWithItsSeatIsDeclinedByItsOwnName)
     }
 }
 
-// Names no word list holds, in the genitive and the dative as an office program reads them
-// in the filled document.
+// Names in the genitive and the dative as an office program reads them in the filled
+// document: a first name whose "і" alternates and one whose "і" stays, and rules no word list
+// holds.
 TEST_F(TemplDocumentFillTest, NamesDeclineByRuleInBothCases)
 {
     const std::pair<const char*, const char*> names[] = {
         {"Мороз Тиміш Петрович", "Мороза Тимоша Петровича|Морозу Тимошу Петровичу"},
         {"Бойко Никифір Іванович", "Бойка Никифора Івановича|Бойку Никифору Івановичу"},
+        {"Коваль Філіп Петрович", "Коваля Філіпа Петровича|Ковалю Філіпу Петровичу"},
         {"Шершень Іван Петрович", "Шершня Івана Петровича|Шершню Івану Петровичу"},
         {"Осадча Марія Іванівна", "Осадчої Марії Іванівни|Осадчій Марії Іванівні"},
         {"Зелена Ольга Петрівна", "Зеленої Ольги Петрівни|Зеленій Ользі Петрівні"},

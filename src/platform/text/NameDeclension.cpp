@@ -164,13 +164,12 @@ const auto kFeminineNouns = std::to_array<const char16_t*>(
     {u"підкова", u"діброва", u"дуброва", u"корова", u"основа", u"полова", u"обнова", u"розмова", u"сова",
      u"голова", u"брова", u"вдова", u"удова"});
 
-// Men's first names whose "і" of the last syllable does not alternate, foreign names mostly.
-const auto kStableIFirstNames = std::to_array<const char16_t*>(
-    {u"бекір", u"тахір", u"емір", u"амір", u"кадір", u"шакір", u"назір", u"надір", u"самір", u"захір", u"темір",
-     u"зекір", u"мунір", u"ідріс", u"мартін", u"ервін", u"едвін", u"кевін"});
-// The consonants that close a last syllable whose "і" is "о" once a man's name grows: Федір,
-// Никифір, Тиміш, Антін, Прокіп. Before others it stays (Леонід, Гліб, Охрім).
-constexpr QStringView kAlternatingCloses = u"ршнптслгзжчхкф";
+// Men's first names whose "і" of the closed last syllable is "о" once the name grows: Федір
+// Федора, Тиміш Тимоша. The closing consonant does not tell them: the "і" of Філіп, Леонід,
+// Гліб, Охрім, Веніамін, Ерік, Дамір stays.
+const auto kAlternatingFirstNames =
+    std::to_array<const char16_t*>({u"антін", u"григір", u"нестір", u"нечипір", u"никифір", u"ничипір", u"пимін",
+                                    u"прокіп", u"прохір", u"сидір", u"тиміш", u"тихін", u"тодір", u"федір", u"хведір"});
 
 // Men's first names in "-а" or "-я", and women's that end in a consonant.
 const auto kMaleNamesInA = std::to_array<const char16_t*>({u"микола", u"микита", u"ілля", u"лука", u"кузьма", u"фома",
@@ -288,18 +287,16 @@ const Rule* ruleFor(const QString& lowerWord, int part, int gender)
     return nullptr;
 }
 
-// A man's first name with the "і" of its closed last syllable as the cases have it, "о":
-// "Никифір" as "Никифор", "Тиміш" as "Тимош"; other words as they are.
+// A man's first name of the alternating ones with the "і" of its last syllable as the cases
+// have it, "о": "Никифір" as "Никифор", "Тиміш" as "Тимош"; a compound name goes by its last
+// part; other words stay as they are.
 QString alternated(const QString& word, int part, int gender)
 {
-    if (part != FirstName || gender != Male) return word;
-    const QString lower = forMatching(word);
-    const qsizetype size = lower.size();
-    if (size < 4 || lower.at(size - 2) != u'і' || !kAlternatingCloses.contains(lower.back()) ||
-        !isConsonant(lower.at(size - 3)) || isOneOf(lower, kStableIFirstNames))
+    if (part != FirstName || gender != Male || !isOneOf(forMatching(word).section(u'-', -1), kAlternatingFirstNames))
         return word;
+    const qsizetype vowel = word.size() - 2;
     QString base = word;
-    base[size - 2] = word.at(size - 2).isUpper() ? u'О' : u'о';
+    base[vowel] = word.at(vowel).isUpper() ? u'О' : u'о';
     return base;
 }
 

@@ -14,9 +14,9 @@ struct PersonName {
 
 // Ukrainian declension of personal names by rule tables: surnames, first names and
 // patronymics in the genitive and the dative, with the alternations of the stem (the "і" of
-// a man's name's closed last syllable, "Никифір" "Никифора"; the fleeting "е", "Шершень"
-// "Шершня") and women's adjectival surnames declined as adjectives by their suffixes
-// ("Осадча" "Осадчої"); word lists hold only the exceptions. The gender comes from the
+// the men's names that alternate it, a list, "Никифір" "Никифора"; the fleeting "е",
+// "Шершень" "Шершня") and women's adjectival surnames declined as adjectives by their
+// suffixes ("Осадча" "Осадчої"); word lists hold the exceptions. The gender comes from the
 // patronymic, then from the first name, then from the surname. Only words of letters (with
 // apostrophes and hyphens) are declined, so an initial ("І.") or the name of an organisation
 // stays as it is; so does a word no rule knows (a foreign surname in "-і", a woman's surname
