@@ -88,6 +88,7 @@ private:
     void writeText(In4TextSink& out, mProj& project);
     void writeQuarter(In4TextSink& out, mProj& project) const;
     void writeDocument(In4TextSink& out, mProj& project, mDocument& document);
+    static bool coOwnersFitOneRecord(const mProj& project, const KeyedList<QString>& ownerKeys);
     void writeParcelsOf(In4TextSink& out, mProj& project, mDocument& document, const OwnerSource& source);
     void writeJoinedIds(In4TextSink& out) const;
     void writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel) const;
