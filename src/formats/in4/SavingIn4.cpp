@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "formats/in4/In4TextSink.h"
+#include "formats/in4/In4Uncarried.h"
 #include "formats/xml/SavingXML.h"
 #include "model/ModelContext.h"
 #include "model/mProj.h"
@@ -107,13 +108,23 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
         outcome.error = written.error;
         outcome.warnings << written.warnings;
         if (!outcome.ok()) return outcome;
-    } else if (const int inner = innerContourCount(*project); inner > 0) {
-        outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
-                                .arg(inner)
-                                .arg(shown(finalName));
+    } else {
+        warnOfWhatIn4CannotHold(*project, finalName, outcome);
     }
     fullFilename = finalName;
     return outcome;
+}
+
+// The user learns what the file does not hold that the project did.
+void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& file, Outcome& outcome)
+{
+    if (const int inner = innerContourCount(project); inner > 0)
+        outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
+                                .arg(inner)
+                                .arg(shown(file));
+    if (const QStringList kinds = In4Uncarried::kindsIn(project); !kinds.isEmpty())
+        outcome.warnings << QStringLiteral("Не записаны в файл %1, формат IN4 их не содержит: %2.")
+                                .arg(shown(file), kinds.join(QStringLiteral("; ")));
 }
 
 QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome)

@@ -99,6 +99,8 @@ private:
     // success, else why not; a backup that failed is a warning of the outcome.
     QString writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome);
 
+    static void warnOfWhatIn4CannotHold(const mProj& project, const QString& file, Outcome& outcome);
+
     SavingXML* m_xmlWriter = nullptr;
     SaveProgress m_progress;
     bool m_xmlMode = false;
