@@ -121,6 +121,11 @@ QString length(double value)
     return formatNumber(value, QStringLiteral("0.00"));
 }
 
+QString areaError(double value)
+{
+    return formatNumber(value, QStringLiteral("0.00########"));
+}
+
 QString normalizeDate(QString& member)
 {
     return dotsForDigitCounts(member, {4, 6, 8});

@@ -65,6 +65,9 @@ QString unescapeQuotes(const QString& text);
 QString formatNumber(double value, const QString& mask);
 QString area(double value);
 QString length(double value);
+// An area error with the decimals it has beyond those two ("0.00", "0.0025"): rounding
+// it to a length's two would lose the error a file gave.
+QString areaError(double value);
 
 // Date parts, held as "dd.mm.yyyy". The member is normalised in place and the result
 // returned: a date with dots and one-digit day or month is completed ("1.3.2004" gives

@@ -91,9 +91,9 @@ void LandRightsRecords::setLS(const PartList& parts, DateTaking dates)
     setText(parts, 5, LS_ObmPravVlas6_Ink);
 }
 
-QString LandRightsRecords::LS()
+QString LandRightsRecords::LS(const QString& term)
 {
-    return joinParts({LS_ObmPravVlas1_Kod, LS_ObmPravVlas2_PidstVst, LS_ObmPravVlas3_Termin,
+    return joinParts({LS_ObmPravVlas1_Kod, LS_ObmPravVlas2_PidstVst, term,
                       normalizeDate(LS_ObmPravVlas4_DataReg), LS_ObmPravVlas5_RegNomDoc, LS_ObmPravVlas6_Ink});
 }
 

@@ -80,7 +80,8 @@ protected:
     void setLM(const In4Record::PartList& parts);
     QString LM();
     void setLS(const In4Record::PartList& parts, DateTaking dates);
-    QString LS();
+    // With the term (part 3) as the record carries it.
+    QString LS(const QString& term);
     void setLE(const In4Record::PartList& parts, DateTaking dates);
     QString LE(NameQuoting quoting, DecisionDate decisionDate);
     void setSL(const In4Record::PartList& parts, DateTaking dates);

@@ -27,31 +27,26 @@ QString without(const QString& text, const QString& word)
     return QString(text).remove(word).trimmed();
 }
 
-// Region as the address shows it: "Київська" gives "Київська область".
-QString regionWithWord(const QString& region)
+// A region or district as a file writes it: the text without its word, and whether the
+// word was there. Co-owners' values joined by "|" stay whole and take no word.
+struct WrittenPlace {
+    QString bare;
+    bool withWord = false;
+};
+
+WrittenPlace writtenPlace(const QString& written, const QString& word)
 {
-    const QString bare = without(region, kRegionWord);
-    return bare.isEmpty() ? QString() : bare + QLatin1Char(' ') + kRegionWord;
+    if (written.contains(QLatin1Char('|'))) return {written, false};
+    return {without(written, word), written.contains(word)};
 }
 
-// District as the address shows it; a city of regional rank ("м. ...") stays as it is.
-QString districtWithWord(const QString& district)
+// The member with its word when the owner names the place so; a city of regional rank
+// ("м. ...") stays as it is.
+QString placeAsWritten(const QString& member, bool withWord, const QString& word)
 {
-    if (district.contains(kCityMark)) return district;
-    const QString bare = without(district, kDistrictWord);
-    return bare.isEmpty() ? QString() : bare + QLatin1Char(' ') + kDistrictWord;
-}
-
-// The XML keeps a word that is already there and adds it to a non-blank text without it.
-QString withWordForXml(const QString& text, const QString& word)
-{
-    if (text.contains(word) || text.trimmed().isEmpty()) return text;
-    return text + QLatin1Char(' ') + word;
-}
-
-QString districtForXml(const QString& district)
-{
-    return district.contains(kCityMark) ? district : withWordForXml(district, kDistrictWord);
+    if (!withWord || member.contains(kCityMark)) return member;
+    const QString bare = without(member, word);
+    return bare.isEmpty() ? QString() : bare + QLatin1Char(' ') + word;
 }
 
 // A region or district the block names already, with its word or without, stays as the
@@ -231,6 +226,7 @@ void mOwner::buildProprietorInfo(const QString& heldPassportType)
         appendNaturalPerson(authentication, passportTypeForXml(project->context(), PP_Pasport2_TipDoc, heldPassportType));
     children.element("Authentication");
     children.leaf("ProprietorCode", KZ_KodVlasnF6Zem);
+    appendPrivilege(children);
     appendInfoBlock(children);
     XmlChildCursor justification = XmlChildCursor::atEnd(children.element("PropertyAcquisitionJustification"));
     appendEmpty(justification, {"Document", "DocumentDate", "DocumentNumber", "ApprovalAuthority"});
@@ -270,10 +266,8 @@ void mOwner::appendAddress(XmlChildCursor& parent) const
     XmlChildCursor address = XmlChildCursor::atEnd(parent.element("Address"));
     address.leaf("Country", AU_AdressVlasn1_KodStrani);
     address.leaf("ZIP", AU_AdressVlasn2_Index);
-    const QString region = withWordForXml(AU_AdressVlasn3_Oblast, kRegionWord);
-    address.leaf("Region", namesSamePlace(QString(), AU_AdressVlasn3_Oblast, kRegionWord) ? QString() : region);
-    const QString district = districtForXml(AU_AdressVlasn4_Raion);
-    address.leaf("District", namesSamePlace(QString(), AU_AdressVlasn4_Raion, kDistrictWord) ? QString() : district);
+    address.leaf("Region", oblastAsWritten().trimmed().isEmpty() ? QString() : oblastAsWritten());
+    address.leaf("District", raionAsWritten().trimmed().isEmpty() ? QString() : raionAsWritten());
     address.leaf("Settlement", AU_AdressVlasn51_SeloNazva);
     address.leaf("Street", AU_AdressVlasn61_PrNazva);
     address.leaf("Building", AU_AdressVlasn7_NomBud);
@@ -437,8 +431,8 @@ void mOwner::setAU_L(const PartList& parts)
 {
     setTrimmed(parts, 0, AU_AdressVlasn1_KodStrani);
     setText(parts, 1, AU_AdressVlasn2_Index);
-    if (const auto region = part(parts, 2)) AU_AdressVlasn3_Oblast = without(*region, kRegionWord);
-    if (const auto district = part(parts, 3)) AU_AdressVlasn4_Raion = without(*district, kDistrictWord);
+    if (const auto region = part(parts, 2)) setOblastAsWritten(*region);
+    if (const auto district = part(parts, 3)) setRaionAsWritten(*district);
     setText(parts, 4, AU_AdressVlasn51_SeloNazva);
     setText(parts, 5, AU_AdressVlasn61_PrNazva);
     setText(parts, 6, AU_AdressVlasn7_NomBud);
@@ -449,9 +443,33 @@ void mOwner::setAU_L(const PartList& parts)
 QString mOwner::AU_L()
 {
     writeThrough(XmlRecord::AU);
-    return joinParts({AU_AdressVlasn1_KodStrani, AU_AdressVlasn2_Index, regionWithWord(AU_AdressVlasn3_Oblast),
-                      districtWithWord(AU_AdressVlasn4_Raion), AU_AdressVlasn51_SeloNazva, AU_AdressVlasn61_PrNazva,
-                      AU_AdressVlasn7_NomBud, AU_AdressVlasn8_NomKorp, AU_AdressVlasn9_NomKv});
+    return joinParts({AU_AdressVlasn1_KodStrani, AU_AdressVlasn2_Index, oblastAsWritten(), raionAsWritten(),
+                      AU_AdressVlasn51_SeloNazva, AU_AdressVlasn61_PrNazva, AU_AdressVlasn7_NomBud,
+                      AU_AdressVlasn8_NomKorp, AU_AdressVlasn9_NomKv});
+}
+
+void mOwner::setOblastAsWritten(const QString& written)
+{
+    const WrittenPlace place = writtenPlace(written, kRegionWord);
+    AU_AdressVlasn3_Oblast = place.bare;
+    AU_OblastWithWord = place.withWord;
+}
+
+void mOwner::setRaionAsWritten(const QString& written)
+{
+    const WrittenPlace place = writtenPlace(written, kDistrictWord);
+    AU_AdressVlasn4_Raion = place.bare;
+    AU_RaionWithWord = place.withWord;
+}
+
+QString mOwner::oblastAsWritten() const
+{
+    return placeAsWritten(AU_AdressVlasn3_Oblast, AU_OblastWithWord, kRegionWord);
+}
+
+QString mOwner::raionAsWritten() const
+{
+    return placeAsWritten(AU_AdressVlasn4_Raion, AU_RaionWithWord, kDistrictWord);
 }
 
 void mOwner::writeAddress() const
@@ -464,9 +482,9 @@ void mOwner::writeAddress() const
         return namesSamePlace(XmlOps::text(find(QLatin1String(path))), value, word);
     };
     if (!named("//Address/Region", AU_AdressVlasn3_Oblast, kRegionWord))
-        write(QStringLiteral("//Address/Region"), withWordForXml(AU_AdressVlasn3_Oblast, kRegionWord));
+        write(QStringLiteral("//Address/Region"), oblastAsWritten());
     if (!named("//Address/District", AU_AdressVlasn4_Raion, kDistrictWord))
-        write(QStringLiteral("//Address/District"), districtForXml(AU_AdressVlasn4_Raion));
+        write(QStringLiteral("//Address/District"), raionAsWritten());
     write(QStringLiteral("//Address/Settlement"), AU_AdressVlasn51_SeloNazva);
     write(QStringLiteral("//Address/Street"), AU_AdressVlasn61_PrNazva);
     write(QStringLiteral("//Address/Building"), AU_AdressVlasn7_NomBud);
@@ -498,16 +516,33 @@ QString mOwner::EV_L()
     return text;
 }
 
-// Only a block read from a file has a privilege. A date with its whole year goes in as
-// the schema writes dates; one of a short year stays as it was typed.
+// A block built here has a privilege when the owner has one; one read from a file keeps
+// what it has.
 void mOwner::writePrivilege() const
 {
     if (!find(QStringLiteral("//Privilege"))) return;
     write(QStringLiteral("//Privilege/RegistrationInfo/RegName"), EV_PilgiOpl1_Tip);
+    write(QStringLiteral("//Privilege/RegistrationInfo/RegistrationDate"), privilegeDateForXml());
+}
+
+// The privilege as an exchange file has it: its kind and the date it began, one
+// registration; none without either.
+void mOwner::appendPrivilege(XmlChildCursor& parent) const
+{
+    if (EV_PilgiOpl1_Tip.isEmpty() && EV_PilgiOpl6_DataBegin.isEmpty()) return;
+    XmlChildCursor registration =
+        XmlChildCursor::atEnd(XmlChildCursor::atEnd(parent.element("Privilege")).element("RegistrationInfo"));
+    registration.leaf("RegName", EV_PilgiOpl1_Tip);
+    registration.leaf("RegistrationDate", privilegeDateForXml());
+}
+
+// A date with its whole year goes in as the schema writes dates; one of a short year
+// stays as it was typed.
+QString mOwner::privilegeDateForXml() const
+{
     QString begun = EV_PilgiOpl6_DataBegin;
     const QString schemaDate = Init::DateToXml(begun);
-    write(QStringLiteral("//Privilege/RegistrationInfo/RegistrationDate"),
-          schemaDate.isEmpty() ? EV_PilgiOpl6_DataBegin : schemaDate);
+    return schemaDate.isEmpty() ? EV_PilgiOpl6_DataBegin : schemaDate;
 }
 
 // --- KF, KU ---------------------------------------------------------------------------

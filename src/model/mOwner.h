@@ -66,6 +66,11 @@ public:
     QString AU_AdressVlasn7_NomBud;      // building
     QString AU_AdressVlasn8_NomKorp;     // block (korpus)
     QString AU_AdressVlasn9_NomKv;       // flat, without "кв."
+    // Whether the exchange files name the region and the district with their words
+    // ("область", "район") after the members' texts: as the file read gave them (see
+    // setOblastAsWritten), and so for an owner made here.
+    bool AU_OblastWithWord = true;
+    bool AU_RaionWithWord = true;
     // KZ: owner category code of the statistical form 6-zem.
     QString KZ_KodVlasnF6Zem;
     // EV: the owner's payment privilege; the three dates are held as dd.mm.yy.
@@ -137,6 +142,14 @@ public:
     QString VP_L();
     void setAU_L(const In4Record::PartList& parts);
     QString AU_L();
+    // The region and the district as an exchange file writes them: the member takes the
+    // text without its word and the owner keeps whether the word was there, so that no
+    // word is added that the file did not have. Co-owners' values joined by "|" are kept
+    // whole, for the co-owner split to share out.
+    void setOblastAsWritten(const QString& written);
+    void setRaionAsWritten(const QString& written);
+    QString oblastAsWritten() const;
+    QString raionAsWritten() const;
     void setKZ_L(const In4Record::PartList& parts);
     QString KZ_L();
     void setEV_L(const In4Record::PartList& parts);
@@ -195,6 +208,8 @@ private:
     void writeShare();
     void writeAddress() const;
     void writePrivilege() const;
+    void appendPrivilege(XmlChildCursor& parent) const;
+    QString privilegeDateForXml() const;
     void writeTaxNumber() const;
     void writeLegalCode();
     void writePassport() const;

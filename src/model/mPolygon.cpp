@@ -169,7 +169,7 @@ void mPolygon::setLS_L(const PartList& parts)
 
 QString mPolygon::LS_L()
 {
-    return LS();
+    return LS(LS_ObmPravVlas3_Termin);
 }
 
 void mPolygon::setLE_L(const PartList& parts)
@@ -245,7 +245,7 @@ void mPolygon::setMS_L(const PartList& parts)
 
 QString mPolygon::MS_L() const
 {
-    return length(MS_OhibkaPloshadiUch);
+    return areaError(MS_OhibkaPloshadiUch);
 }
 
 // --- XML block -----------------------------------------------------------------------
@@ -356,7 +356,7 @@ void mPolygon::buildParcelMetricInfo(XmlElem section)
         return;
     writeXml(section, QStringLiteral("Area/MeasurementUnit"), QStringLiteral("га"));
     writeXml(section, QStringLiteral("Area/Size"), VbNumber::GeneralNumber(AS_PlosadUch));
-    writeXml(section, QStringLiteral("Error"), QStringLiteral("0.0001"));
+    writeXml(section, QStringLiteral("Error"), XmlArea::errorText(MS_OhibkaPloshadiUch));
 }
 
 void mPolygon::CreateXMLParcelLocationInfo(XmlElem section)

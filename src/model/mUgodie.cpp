@@ -6,6 +6,7 @@
 #include "model/ContourMeasure.h"
 #include "model/ModelContext.h"
 #include "model/ModelError.h"
+#include "model/RestrictionTerm.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
@@ -28,7 +29,6 @@ namespace {
 
 const QString kArea = QStringLiteral("//MetricInfo/Area");
 const QString kPerimeter = QStringLiteral("//MetricInfo/Perimeter");
-const char kAreaError[] = "0.0001";
 
 // The block's outline, then a natural person and a legal entity under the element that
 // personPath finds in it (the lessee, sublessee or beneficiary), when one is given.
@@ -148,7 +148,7 @@ void mUgodie::setML_L(const PartList& parts)
 
 QString mUgodie::ML_L() const
 {
-    return length(ML_OhibkaPloshadiUg);
+    return areaError(ML_OhibkaPloshadiUg);
 }
 
 void mUgodie::setLM_L(const PartList& parts)
@@ -168,28 +168,59 @@ void mUgodie::setLS_L(const PartList& parts)
 
 QString mUgodie::LS_L()
 {
-    const QString text = LS();
+    const QString text = LS(in4Term());
     writeRecord(XmlRecord::LS);
     return text;
 }
 
-// The term goes where the block keeps one: into "Time" when only that holds anything,
-// else into "Permanent" (where the reader looks first, and the one form an IN4 term
-// alone makes valid). A document type the block lacks comes from the basis letter.
+// A dated term the block holds travels with its dates, which the member, the duration a
+// file gave or the editor took, does not hold.
+QString mUgodie::in4Term() const
+{
+    const RestrictionTerm term = RestrictionTerm::read(LS_ObmPravVlas3_Termin);
+    const auto held = [this](const char* path) {
+        return XmlOps::text(XmlOps::selectSingle(m_restrictionInfo, QLatin1String(path))).trimmed();
+    };
+    const QString start = held("//RestrictionTerm/Time/StartDate");
+    const QString end = held("//RestrictionTerm/Time/ExpirationDate");
+    if (!m_restrictionInfo || !held("//RestrictionTerm/Permanent").isEmpty() || (start.isEmpty() && end.isEmpty()))
+        return term.text();
+    return RestrictionTerm::dated(term.words(), Init::DateXmlToDots(start), Init::DateXmlToDots(end)).text();
+}
+
+// A term the record gives with its dates is a dated one. Any other goes where the block
+// keeps one: into "Time" when only that holds anything, else into "Permanent" (where the
+// reader looks first). A document type the block lacks comes from the basis letter.
 void mUgodie::writeRestriction()
 {
     if (!m_restrictionInfo) return;
     writeXml(m_restrictionInfo, QStringLiteral("//RestrictionCode"), LS_ObmPravVlas1_Kod);
     writeXml(m_restrictionInfo, QStringLiteral("//RegistrationDate"), Init::DateToXml(LS_ObmPravVlas4_DataReg));
     writeXml(m_restrictionInfo, QStringLiteral("//RegistrationNumber"), LS_ObmPravVlas5_RegNomDoc);
+    writeTerm();
+    const XmlElem type = XmlOps::selectSingle(m_restrictionInfo, QStringLiteral("//RestrictionEntitlement/DocumentType"));
+    if (XmlOps::text(type).isEmpty()) XmlOps::setText(type, mdlPreobr::DocKindType(LS_ObmPravVlas2_PidstVst));
+}
+
+void mUgodie::writeTerm()
+{
+    const RestrictionTerm term = RestrictionTerm::read(LS_ObmPravVlas3_Termin);
+    if (term.isDated()) {
+        QString start = term.start();
+        QString end = term.end();
+        writeXml(m_restrictionInfo, QStringLiteral("//RestrictionTerm/Permanent"), QString());
+        writeXml(m_restrictionInfo, QStringLiteral("//RestrictionTerm/Time/StartDate"), Init::DateToXml(start));
+        writeXml(m_restrictionInfo, QStringLiteral("//RestrictionTerm/Time/ExpirationDate"), Init::DateToXml(end));
+        writeXml(m_restrictionInfo, QStringLiteral("//RestrictionTerm/Time/Duration"), term.words());
+        return;
+    }
     const auto held = [this](const char* path) {
         return !XmlOps::text(XmlOps::selectSingle(m_restrictionInfo, QLatin1String(path))).isEmpty();
     };
     const bool timed = held("//RestrictionTerm/Time") && !held("//RestrictionTerm/Permanent");
-    writeXml(m_restrictionInfo, timed ? QStringLiteral("//RestrictionTerm/Time/Duration") : QStringLiteral("//RestrictionTerm/Permanent"),
+    writeXml(m_restrictionInfo,
+             timed ? QStringLiteral("//RestrictionTerm/Time/Duration") : QStringLiteral("//RestrictionTerm/Permanent"),
              LS_ObmPravVlas3_Termin);
-    const XmlElem type = XmlOps::selectSingle(m_restrictionInfo, QStringLiteral("//RestrictionEntitlement/DocumentType"));
-    if (XmlOps::text(type).isEmpty()) XmlOps::setText(type, mdlPreobr::DocKindType(LS_ObmPravVlas2_PidstVst));
 }
 
 void mUgodie::setLE_L(const PartList& parts)
@@ -212,6 +243,7 @@ void mUgodie::writeLease()
     writeXmlKeepingBlanks(m_leaseInfo, QStringLiteral("//ExecutivePowerDecision/ApprovalDocumentNumber"), LE_Or5_NomDoc);
     writeXmlKeepingBlanks(m_leaseInfo, QStringLiteral("//Area"), LE_Or9_PlosIzm);
     writeXmlKeepingBlanks(m_leaseInfo, QStringLiteral("//Rent/MoneyRent"), LE_Or10_OplDen);
+    writeXmlKeepingBlanks(m_leaseInfo, QStringLiteral("//Rent/OtherRent"), LE_Or13_OplDR);
     writeTenant(m_leaseInfo, QStringLiteral("//Leasees/Leasee"), LE_Or1_PIB, LE_Or2_Ink);
 }
 
@@ -234,6 +266,7 @@ void mUgodie::writeSublease()
     writeXmlKeepingBlanks(m_subleaseInfo, QStringLiteral("//RegistrationNumber"), SL_SubOr4_RegNomD);
     writeXmlKeepingBlanks(m_subleaseInfo, QStringLiteral("//Area"), SL_SubOr6_PlosIzm);
     writeXmlKeepingBlanks(m_subleaseInfo, QStringLiteral("//Subrent/MoneySubrent"), SL_SubOr7_OplDen);
+    writeXmlKeepingBlanks(m_subleaseInfo, QStringLiteral("//Subrent/OtherSubrent"), SL_SubOr10_OplDR);
 }
 
 // The tenant's element of the kind asked for, made when the holder lacks it; the element
@@ -361,7 +394,7 @@ XmlElem mUgodie::LandParcelInfo()
     area.leaf("Size", AL_Text());
     XmlChildCursor::atEnd(area.element("DeterminationMethod")).element("ExhangeFileCoordinates");
     metric.leaf("Perimeter", length(PL_PerimetrUg));
-    metric.leaf("Error", std::string_view(kAreaError));
+    metric.leaf("Error", XmlArea::errorText(ML_OhibkaPloshadiUg));
     metric.element("Externals");
     return m_landParcelInfo;
 }
@@ -522,7 +555,7 @@ void mUgodie::CreateXMLLandParcelInfo(XmlElem block)
                u"CadastralCode,LandCode,"
                u"MetricInfo(Area(MeasurementUnit,Size,DeterminationMethod(ExhangeFileCoordinates)),Perimeter,Error,"
                u"Externals)");
-    writeXml(block, QStringLiteral("//MetricInfo/Error"), QLatin1String(kAreaError));
+    writeXml(block, QStringLiteral("//MetricInfo/Error"), XmlArea::errorText(ML_OhibkaPloshadiUg));
 }
 
 XmlElem mUgodie::cXMLelem(XmlElem parent, const QString& name)

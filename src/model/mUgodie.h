@@ -172,6 +172,9 @@ private:
     void writeLandCode();
     QString landCode() const;
     void writeRestriction();
+    void writeTerm();
+    // The term as the IN4 record carries it (RestrictionTerm).
+    QString in4Term() const;
     void writeLease();
     void writeSublease();
     bool holdsKind(const QString& kind, bool recordsFilled);

@@ -30,14 +30,16 @@ TEST(CoOwnerSplit, SharesNamesSharesAndAddressPartsByPosition)
     CoOwnerSplit::Texts texts;
     texts.names = "Іванов І.І.|Петренко П.П.";
     texts.shares = "1/2|1/2";
-    texts.address = "804|-,-|-,Київська область|- область,Броварський район|- район,м. Бровари|-,"
+    // A file that put the words after the whole joined part leaves "- область" for an
+    // empty region; each co-owner's region and district keep the words their file gave.
+    texts.address = "804|-,-|-,Київська область|- область,Броварський|- район,м. Бровари|-,"
                     "Шевченка|-,1|-,-|-,2|-";
     const auto plan = CoOwnerSplit::plan(texts);
     EXPECT_EQ(plan.coOwnerCount, 2);
     EXPECT_EQ(finalValues(plan, Member::Name), (QMap<int, QString>{{0, "Іванов І.І."}, {1, "Петренко П.П."}}));
     EXPECT_EQ(finalValues(plan, Member::Share), (QMap<int, QString>{{0, "1/2"}, {1, "1/2"}}));
     EXPECT_EQ(finalValues(plan, Member::Address, 0), (QMap<int, QString>{{0, "804"}, {1, ""}}));
-    EXPECT_EQ(finalValues(plan, Member::Address, 2), (QMap<int, QString>{{0, "Київська"}, {1, ""}}));
+    EXPECT_EQ(finalValues(plan, Member::Address, 2), (QMap<int, QString>{{0, "Київська область"}, {1, ""}}));
     EXPECT_EQ(finalValues(plan, Member::Address, 3), (QMap<int, QString>{{0, "Броварський"}, {1, ""}}));
     EXPECT_EQ(finalValues(plan, Member::Address, 8), (QMap<int, QString>{{0, "2"}, {1, ""}}));
 }

@@ -31,7 +31,8 @@ TEST(CoOwnerJoinTest, JoinsWholeValuesAndEveryPartInOwnerOrder)
     const CoOwnerJoin::Joined joined = CoOwnerJoin::join(Owners{first, second});
     EXPECT_EQ(joined.NM, QStringLiteral("Іванов \\\"Старший\\\"|Петрова"));
     EXPECT_EQ(joined.VP, QStringLiteral("1/2|1/2"));
-    EXPECT_EQ(joined.AU, QStringLiteral("804|-,07400|-,Київська область|Київська область,м. Бровари|Броварський район,"
+    // The region and the district go as each owner writes them: no word is added.
+    EXPECT_EQ(joined.AU, QStringLiteral("804|-,07400|-,Київська|Київська область,м. Бровари|Броварський,"
                                         "-|-,Шевченка|-,5|-,-|-,12|-"));
     EXPECT_EQ(joined.EV, QStringLiteral("1|-,-|-,-|-,-|-,-|-,-|-,-|-"));
     EXPECT_EQ(joined.PP, QStringLiteral("804|-,паспорт|-,СН 123456|-"));
@@ -101,29 +102,5 @@ TEST(CoOwnerJoinTest, BasisIsTheFirstOneAnOwnerHolds)
     EXPECT_EQ(CoOwnerJoin::join(Owners{std::nullopt, second, first}).PZ, second.basis);
     EXPECT_EQ(CoOwnerJoin::join(Owners{none, none}).PZ, QString()) << "the record then writes its empty form";
 }
-
-struct PlaceCase {
-    const char* given;
-    const char* region;
-    const char* district;
-};
-
-class CoOwnerPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
-
-TEST_P(CoOwnerPlaceTest, NormalisesRegionAndDistrict)
-{
-    const QString given = QString::fromUtf8(GetParam().given);
-    EXPECT_EQ(CoOwnerJoin::normalRegion(given), QString::fromUtf8(GetParam().region));
-    EXPECT_EQ(CoOwnerJoin::normalDistrict(given), QString::fromUtf8(GetParam().district));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, CoOwnerPlaceTest,
-    ::testing::Values(PlaceCase{"Київська", "Київська область", "Київська район"},
-                      PlaceCase{"Київська область", "Київська область", "Київська область район"},
-                      PlaceCase{"-", "-", "-"}, PlaceCase{"м. Бровари", "м. Бровари область", "м. Бровари"},
-                      PlaceCase{"Броварський район", "Броварський район область", "Броварський район"},
-                      PlaceCase{"  Броварський ", "Броварський область", "Броварський район"},
-                      PlaceCase{"Область", "Область область", "Область район"}));
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST_F(SavingIn4GoldenTest, CoOwnerRecordsJoinOwnersAndKeepEveryCode)
     fillOwner(*person, QStringLiteral("T1"), QString());
     auto entity = addOwner(*personAndEntity, QStringLiteral("ТОВ \"Агро\""));
     fillOwner(*entity, QString(), QStringLiteral("E2"));
+    // The joined record carries one basis, the first co-owner's.
+    entity->setPZO_L({QString(), QString(), QString(), QString()});
     entity->setAU_L({QStringLiteral("804"), QString(), QStringLiteral("Київська область"), QStringLiteral("м. Бровари"),
                      QString(), QString(), QString(), QString(), QString()});
     addParcel(*personAndEntity, QStringLiteral("3222410100:01:002:0001"));

@@ -1,8 +1,10 @@
 #include <QDir>
 #include <QFile>
+#include <array>
 #include <gtest/gtest.h>
 
 #include "In4WriteFixture.h"
+#include "app/In4Opening.h"
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "platform/text/Cp1251.h"
@@ -158,6 +160,56 @@ INSTANTIATE_TEST_SUITE_P(
                    {R"("O1",)", R"("O1",)", R"("O2",)", R"("O2",)", R"("O3",)", R"("O3",)", R"("O4",)", R"("O4",)"}},
         BlocksCase{"NoOwnerStillWritesItsParcels", 0, 3, false, {R"("-",)", R"("-",)"}},
         BlocksCase{"NoOwnerFromXml", 0, 3, true, {R"("-",)", R"("-",)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Co-owners a joined record cannot hold whole are written a record each: a joined record
+// has one category and gives its basis to the first co-owner. Read back, they are the
+// parcel's co-owners again, each with its own category and basis.
+struct CoOwnersCase {
+    const char* name;
+    std::array<const char*, 2> categories;
+    std::array<const char*, 2> bases;
+    bool joined;
+};
+
+class CoOwnerRecordsTest : public In4WriteFixture, public ::testing::WithParamInterface<CoOwnersCase> {};
+
+TEST_P(CoOwnerRecordsTest, KeepEachCoOwnersCategoryAndBasis)
+{
+    auto document = addDocument();
+    addPoint(QStringLiteral("1"), 100, 200);
+    addPoint(QStringLiteral("2"), 110, 200);
+    addPoint(QStringLiteral("3"), 110, 210);
+    addParcel(*document, QStringLiteral("P1"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    for (int i = 0; i < 2; ++i) {
+        auto owner = addOwner(*document, QStringLiteral("O%1").arg(i + 1));
+        owner->KZ_KodVlasnF6Zem = QString::fromUtf8(GetParam().categories[i]);
+        owner->setPZO_L(QString::fromUtf8(GetParam().bases[i]).split(u','));
+    }
+    const QString text = Cp1251::decode(save());
+    EXPECT_EQ(text.contains(QStringLiteral("NM=\"O1|O2\",")), GetParam().joined);
+
+    const auto read = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(path(QStringLiteral("Квартал.in4")));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->colPolygons.Count(), 1);
+    ASSERT_EQ(read->colDocuments.Count(), 1);
+    const mDocument& back = *read->colDocuments.Item(1);
+    ASSERT_EQ(back.LinkOwner.Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto owner = read->colOwners.Item(back.LinkOwner.keyAt(i + 1));
+        EXPECT_EQ(owner->NM_PibVlasn, QStringLiteral("O%1").arg(i + 1));
+        EXPECT_EQ(owner->KZ_KodVlasnF6Zem.toStdString(), GetParam().categories[i]);
+        EXPECT_EQ(owner->PZO_L().toStdString(), GetParam().bases[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CoOwnerRecordsTest,
+    ::testing::Values(CoOwnersCase{"OneCategoryFirstBasisJoined", {"1", "1"}, {"2,01.07.2010,401,-", ""}, true},
+                      CoOwnersCase{"OtherCategoriesPerOwner", {"1", "3"}, {"", ""}, false},
+                      CoOwnersCase{"BasisOfTheSecondPerOwner", {"1", "1"}, {"2,01.07.2010,401,-", "3,10.09.2016,403,-"},
+                                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SavingIn4Test, MissingOwnersParcelsAndLandUsesArePassedOver)

@@ -96,6 +96,11 @@ TEST(In4RecordTest, NumbersUseAPointAndFixedDecimals)
     EXPECT_EQ(length(10), "10.00");
     EXPECT_EQ(length(12.346), "12.35");
     EXPECT_EQ(length(0.5), "0.50");
+    // An area error keeps the decimals a file gave it.
+    EXPECT_EQ(areaError(0), "0.00");
+    EXPECT_EQ(areaError(0.5), "0.50");
+    EXPECT_EQ(areaError(0.0025), "0.0025");
+    EXPECT_EQ(areaError(0.001), "0.001");
 }
 
 TEST(In4RecordTest, DatesAreNormalisedInPlace)

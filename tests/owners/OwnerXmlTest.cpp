@@ -121,6 +121,7 @@ void PrintTo(const AddressCase& c, std::ostream* out)
 
 class OwnerAddressXmlTest : public OwnerFixture, public ::testing::WithParamInterface<AddressCase> {};
 
+// The words go into the exchange file as the record gave them: none is added.
 TEST_P(OwnerAddressXmlTest, RegionAndDistrictCarryTheirWords)
 {
     const AddressCase& c = GetParam();
@@ -132,8 +133,10 @@ TEST_P(OwnerAddressXmlTest, RegionAndDistrictCarryTheirWords)
 
 INSTANTIATE_TEST_SUITE_P(
     Words, OwnerAddressXmlTest,
-    ::testing::Values(AddressCase{"Plain", {"", "", "Київська", "Фастівський"}, "Київська область", "Фастівський район"},
-                      AddressCase{"City", {"", "", "Київська", "м. Біла Церква"}, "Київська область", "м. Біла Церква"},
+    ::testing::Values(AddressCase{"Plain", {"", "", "Київська", "Фастівський"}, "Київська", "Фастівський"},
+                      AddressCase{"Words", {"", "", "Київська область", "Фастівський район"}, "Київська область",
+                                  "Фастівський район"},
+                      AddressCase{"City", {"", "", "Київська", "м. Біла Церква"}, "Київська", "м. Біла Церква"},
                       AddressCase{"Blank", {"", "", "", ""}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
 
@@ -19,12 +20,12 @@ namespace {
 
 const QString kExchangeFiles = QStringLiteral(SARTOL_TEST_DATA "/xmlexchange");
 
-// The texts of an element with every blank taken out: a name's parts split otherwise, or
-// the words the IN4 record adds to a region and district, read the same.
+// The texts of an element with every blank taken out: a name's parts split otherwise
+// read the same.
 QString comparable(QString text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.remove(QStringLiteral(" область")).remove(QStringLiteral(" район")).remove(blanks);
+    return text.remove(blanks);
 }
 
 // Values the IN4 text carries (an element's text, or a count), as the XML file holds them.
@@ -173,6 +174,7 @@ protected:
         QString in4 = path(name + QStringLiteral(".in4"));
         const SavingIn4::Outcome written = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, in4);
         EXPECT_TRUE(written.ok()) << written.error.toStdString();
+        in4Warnings = written.warnings.join(u'\n');
         project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4);
         EXPECT_TRUE(project);
         return project ? saveXml(name) : QByteArray();
@@ -187,6 +189,16 @@ protected:
         if (QLatin1String(path).startsWith(QLatin1String("//Point["))) return QString::number(value.toDouble(), 'f', 2);
         if (QLatin1String(path).endsWith(QLatin1String("/Area/Size"))) return QString::number(value.toDouble(), 'f', 4);
         return value;
+    }
+
+    // What the last IN4 save warned of.
+    QString in4Warnings;
+
+    static QString hectares(const QByteArray& xml, const QString& area)
+    {
+        const double size = textIn(xml, area + QStringLiteral("/Size")).toDouble();
+        const bool squareMetres = textIn(xml, area + QStringLiteral("/MeasurementUnit")).contains(u"кв");
+        return QString::number(squareMetres ? size / 10000 : size, 'f', 4);
     }
 
     static QString valueAt(const QByteArray& xml, const QString& path)
@@ -347,4 +359,141 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileGainsErrorsOnlyForWhatIn4Canno
         for (const QString& error : errors.value(path(savedName(file))))
             EXPECT_TRUE(heldAlready(held, readFile(file), error) || In4CannotCarry::why(error)) << error.toStdString();
     }
+}
+
+
+namespace {
+
+const QString kFullFile = QStringLiteral(SARTOL_TEST_DATA "/xmlroundtrip/every_block_twice.xml");
+
+// Values of the full file that IN4 has a place for, where a kind of what IN4 cannot
+// carry lies at the same path: the first address beside the second, the first privilege
+// beside the others, the first lessee beside the second.
+const char* const kFullFileCarries[] = {
+    "//ParcelMetricInfo/Error", "//LandParcelInfo[1]/MetricInfo/Error", "//LandParcelInfo[2]/MetricInfo/Error",
+    "//ProprietorInfo[1]//FullName", "//ProprietorInfo[1]//TaxNumber", "//ProprietorInfo[1]/ParcelPart",
+    "//ProprietorInfo[1]/ProprietorCode", "//ProprietorInfo[1]/Authentication/NaturalPerson/Address[1]",
+    "//ProprietorInfo[1]/Authentication/NaturalPerson/Citizenship[1]", "//ProprietorInfo[1]//Passport/DocumentType",
+    "//ProprietorInfo[1]//Passport/PassportSeries", "//ProprietorInfo[1]//Passport/PassportNumber",
+    "//ProprietorInfo[1]/Privilege/RegistrationInfo[1]", "//ProprietorInfo[1]/PropertyAcquisitionJustification[1]/Document",
+    "//ProprietorInfo[1]/PropertyAcquisitionJustification[1]/DocumentDate",
+    "//ProprietorInfo[1]/PropertyAcquisitionJustification[1]/DocumentNumber",
+    "//ProprietorInfo[1]/PropertyAcquisitionJustification[2]/Document",
+    "//ProprietorInfo[1]/PropertyAcquisitionJustification[2]/DocumentDate",
+    "//ProprietorInfo[1]/PropertyAcquisitionJustification[2]/DocumentNumber", "//ProprietorInfo[2]//LegalEntity/Name",
+    "//ProprietorInfo[2]//EDRPOU", "//ProprietorInfo[2]/ParcelPart", "//ProprietorInfo[2]/ProprietorCode",
+    "//ProprietorInfo[2]/Authentication/LegalEntity/Address[1]", "//ProprietorInfo[2]/Privilege/RegistrationInfo[1]",
+    "//ProprietorInfo[2]/PropertyAcquisitionJustification[1]/Document",
+    "//ProprietorInfo[2]/PropertyAcquisitionJustification[1]/DocumentDate",
+    "//ProprietorInfo[2]/PropertyAcquisitionJustification[1]/DocumentNumber",
+    "//RestrictionInfo[1]/RestrictionTerm/Time/StartDate", "//RestrictionInfo[1]/RestrictionTerm/Time/ExpirationDate",
+    "//RestrictionInfo[1]/RestrictionTerm/Time/Duration", "count(//RestrictionInfo[1]/RestrictionTerm/Permanent)",
+    "//RestrictionInfo[2]/RestrictionTerm/Permanent", "count(//RestrictionInfo[2]/RestrictionTerm/Time)",
+    "//LeaseInfo[1]/ExecutivePowerDecision/ApprovalDate", "//LeaseInfo[1]/ExecutivePowerDecision/ApprovalDocumentNumber",
+    "//LeaseInfo[1]/LeaseAgreement[1]/Leasees/Leasee[1]//FullName",
+    "//LeaseInfo[1]/LeaseAgreement[1]/Leasees/Leasee[1]//TaxNumber", "//LeaseInfo[1]/LeaseAgreement[1]/Area",
+    "//LeaseInfo[1]/LeaseAgreement[1]/Rent", "//LeaseInfo[1]/LeaseAgreement[1]/RegistrationNumber",
+    "//LeaseInfo[1]/LeaseAgreement[1]/RegistrationDate", "//SubleaseInfo[1]/Subleasees/Subleasee[1]//Name",
+    "//SubleaseInfo[1]/Subleasees/Subleasee[1]//EDRPOU", "//SubleaseInfo[1]/Subrent",
+    "//InfoLandWork/Executor/Executor/ExecutorName",
+};
+
+// The areas of the parcel and its land uses, each compared in hectares whatever unit it
+// is in.
+const char* const kAreas[] = {"//ParcelMetricInfo/Area[1]", "//LandParcelInfo[1]/MetricInfo/Area",
+                              "//LandParcelInfo[2]/MetricInfo/Area"};
+
+// The kinds the issue of the full file names among what IN4 loses.
+const char* const kNamedLosses[] = {
+    "the legal mode", "a restriction's name", "its SE number", "its payment",
+    "the lease decision's authority, document kind and name, and a second decision", "a second lease agreement",
+    "the executor's code, licence, chief and address", "the file's receiver", "the land category",
+};
+
+// Each leaf of a file by its path from the root, with the values at it, as many times
+// as the file has them.
+QHash<QString, QStringList> leavesOf(const QByteArray& xml)
+{
+    QHash<QString, QStringList> leaves;
+    QXmlStreamReader reader(xml);
+    QStringList path;
+    QString text;
+    bool leaf = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            path << reader.name().toString();
+            text.clear();
+            leaf = true;
+        } else if (reader.isCharacters()) {
+            text += reader.text();
+        } else if (reader.isEndElement()) {
+            if (leaf) leaves[QLatin1Char('/') + path.join(u'/')] << text.trimmed();
+            path.removeLast();
+            leaf = false;
+        }
+    }
+    return leaves;
+}
+
+// The paths whose values differ between two files, counted as multisets.
+QStringList differingPaths(const QByteArray& before, const QByteArray& after)
+{
+    const QHash<QString, QStringList> was = leavesOf(before);
+    const QHash<QString, QStringList> is = leavesOf(after);
+    QSet<QString> paths(was.keyBegin(), was.keyEnd());
+    paths.unite(QSet<QString>(is.keyBegin(), is.keyEnd()));
+    QStringList differing;
+    for (const QString& path : paths) {
+        QStringList a = was.value(path), b = is.value(path);
+        a.sort();
+        b.sort();
+        if (a != b) differing << path;
+    }
+    differing.sort();
+    return differing;
+}
+
+// The README's list of what the program does not do, its blanks made single.
+QString readmeDoesNotDo()
+{
+    QFile file(QStringLiteral(SARTOL_TEST_DATA "/../../README.md"));
+    const QString readme = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    const qsizetype from = readme.indexOf(QStringLiteral("## What it does not do yet"));
+    const qsizetype to = readme.indexOf(QStringLiteral("\n## "), from + 1);
+    return readme.mid(from, to - from).simplified();
+}
+
+}  // namespace
+
+// The full file, every optional block filled, saved as IN4, opened again and saved as XML:
+// every value IN4 has a place for comes back as the file had it (the dated restriction
+// term with its dates, the privileges, each co-owner's code and grounds, the addresses
+// without a word added, the areas' errors), and every other value that does not is of a
+// kind the IN4 save's warning and the README name.
+TEST_F(ExchangeFilesRoundTripTest, ThroughIn4TheFullFileKeepsWhatIn4HoldsAndNamesTheRest)
+{
+    const QByteArray direct = openAndSave(kFullFile, QStringLiteral("full_direct.xml"));
+    const QByteArray via = throughIn4(kFullFile, QStringLiteral("full_via.xml"));
+    ASSERT_FALSE(via.isEmpty());
+    for (const char* carried : kFullFileCarries)
+        EXPECT_EQ(valueAt(via, QLatin1String(carried)).toStdString(), valueAt(direct, QLatin1String(carried)).toStdString())
+            << carried;
+    for (const char* area : kAreas)
+        EXPECT_EQ(hectares(via, QLatin1String(area)).toStdString(), hectares(direct, QLatin1String(area)).toStdString())
+            << area;
+
+    const QString readme = readmeDoesNotDo();
+    QSet<QString> kindsSeen;
+    for (const QString& path : differingPaths(direct, via)) {
+        if (In4CannotCarry::computedBySave(path)) continue;
+        const In4CannotCarry::Kind* kind = In4CannotCarry::kindOf(path);
+        EXPECT_TRUE(kind) << "changed through IN4: " << path.toStdString();
+        if (!kind) continue;
+        if (kindsSeen.contains(QLatin1String(kind->readme))) continue;
+        kindsSeen.insert(QLatin1String(kind->readme));
+        EXPECT_TRUE(in4Warnings.contains(QString::fromUtf8(kind->warning))) << kind->warning << " at " << path.toStdString();
+        EXPECT_TRUE(readme.contains(QString::fromUtf8(kind->readme))) << kind->readme;
+    }
+    for (const char* named : kNamedLosses) EXPECT_TRUE(kindsSeen.contains(QLatin1String(named))) << named;
 }

@@ -1,5 +1,7 @@
 #include "In4CannotCarry.h"
 
+#include <QRegularExpression>
+
 namespace In4CannotCarry {
 
 namespace {
@@ -53,7 +55,100 @@ const Uncarried kUncarried[] = {
     {"Externals", "Boundary", "a boundary where the file had no points to draw it from"},
 };
 
+struct KindPaths {
+    Kind kind;
+    const char* paths;  // a pattern the leaf's path ends in
+};
+
+// The more particular blocks first: a name inside a lost block is lost with it.
+const KindPaths kKinds[] = {
+    {{"правовой режим участка", "the legal mode"}, "/LegalModeInfo/.*"},
+    {{"государственный акт и денежная оценка", "the state act and the monetary valuation"},
+     "/StateActInfo/.*|/ValuationInfo/.*"},
+    {{"виды выполненных работ", "the kinds of work done"}, "/InfoLandWork/Actions/.*"},
+    {{"название, дата и лица документа-основания ограничения", "the name, date and parties of its document"},
+     "/RestrictionEntitlement/(DocumentName|DocumentDate|NaturalPerson/.*|LegalEntity/.*)"},
+    {{"выгодоприобретатели ограничения", "its beneficiaries"}, "/Beneficiaries/.*"},
+    {{"оплата ограничения", "its payment"}, "/RestrictionInfo/Payment/.*"},
+    {{"название ограничения", "a restriction's name"}, "/RestrictionName"},
+    {{"номер SE ограничения", "its SE number"}, "/SENumber"},
+    {{"кадастровый номер, владельцы и конфликты смежников", "a neighbour's cadastral number, owners and conflicts"},
+     "/AdjacentUnitInfo/(CadastralNumber|Proprietor/.*|Conflict/.*)"},
+    {{"получатель файла", "the file's receiver"}, "/ServiceInfo/ReceiverName"},
+    {{"код, лицензия, руководитель, адрес исполнителя работ", "the executor's code, licence, chief and address"},
+     "/InfoLandWork/Executor/(EDRPOU|TaxNumber|License/.*|Chief/.*|Address/.*)"},
+    {{"должность, квалификация и контакты инженера", "the engineer's position, qualification and contacts"},
+     "/InfoLandWork/Executor/Executor/(ExecutorPosition|Qualification/.*|ContactInfo/.*)"},
+    {{"второй арендатор и субарендатор, адрес, паспорт и гражданство арендатора",
+      "a second lessee or sublessee and a lessee's address, passport and citizenship"},
+     "/(Leasee|Subleasee)/(NaturalPerson|LegalEntity)/(Address/.*|Passport/.*|Citizenship|EDRPOU|Name|TaxNumber|FullName/.*"
+     "|AdditionalInfoBlock/AdditionalInfo)"},
+    {{"орган, вид и название документа решения об аренде, второе решение",
+      "the lease decision's authority, document kind and name, and a second decision"},
+     "/ExecutivePowerDecision/.*"},
+    {{"сроки аренды и субаренды", "the lease and sublease terms"}, "/(LeaseTerm|SubleaseTerm)/.*"},
+    {{"второй договор аренды", "a second lease agreement"}, "/LeaseAgreement/.*"},
+    {{"имя, в фамилии, имени или отчестве которого есть пробел", "a name whose last, first or middle name holds a blank"},
+     "/(FullName|ExecutorName)/(LastName|FirstName|MiddleName)"},
+    {{"категория земель", "the land category"}, "/CategoryPurposeInfo/Category"},
+    {{"область и район расположения участка", "the region and district of the parcel's location"},
+     "/ParcelLocationInfo/(Region|District)"},
+    {{"тип улицы и вид местности", "the street type and the kind of settlement"},
+     "/ParcelLocationInfo/(ParcelAddress/StreetType|ParcelLocation/.*)"},
+    {{"описание участка", "the parcel's description"}, "/ParcelMetricInfo/Description"},
+    {{"вторая площадь участка, единица площади угодья и способ определения площадей",
+      "a second area of the parcel, a land use's unit of area"},
+     "/Area/(MeasurementUnit|Size|DeterminationMethod/.*)"},
+    {{"список документов и регистрационная карточка технической документации",
+      "the documentation's list of documents and registration card"},
+     "/TechnicalDocumentationInfo/(DocumentList|RegistrationCard/.*)"},
+    {{"примечания", "notes"}, "/AdditionalInfoBlock/AdditionalInfo"},
+    {{"орган, утвердивший документ на право", "the authority that approved an owner's document of title"},
+     "/PropertyAcquisitionJustification/ApprovalAuthority"},
+    {{"вторая и следующие льготы владельца", "an owner's second and further privileges"},
+     "/Privilege/RegistrationInfo/(RegName|RegistrationDate)"},
+    {{"дата и орган выдачи паспорта", "a passport's date and issuing authority"},
+     "/Passport/(PassportIssuedDate|IssuanceAuthority)"},
+    {{"второе гражданство и второй адрес лица", "a person's second citizenship and second address"},
+     "/Authentication/(NaturalPerson|LegalEntity)/(Citizenship|Address/.*)"},
+    {{"описание и способ определения точки, опорные точки, отсутствие точности точки",
+      "a point's description and survey method, an accuracy the file left out"},
+     "/PointInfo/Point/(Description|DeterminationMethod/.*|MX|MY|MH)|/ControlPoint/P"},
+    {{"Внутренние контуры", "inner contours"}, "/Internals/.*|/PointInfo/Point/(X|Y)"},
+};
+
+const struct {
+    const char* paths;
+    const char* why;
+} kComputed[] = {
+    {"/FileID/(FileGUID|FileDate)", "each file written has an identity and a date of its own"},
+    {"/PointInfo/Point/(UIDP|PN)", "the points are numbered in the order the save lists them"},
+    {"/Polyline/PL/(ULID|Length|Points/P)", "the lines are numbered and measured as the save draws them"},
+    {"/Lines/Line/(ULID|FP|TP)", "a boundary names the lines by the save's numbers"},
+    {"/Closed", "whether a boundary closes is told from the lines the save writes"},
+    {"/CadastralZoneInfo/CadastralUnit/CadastralZone", "the zone is written from the zone number IN4 carries"},
+};
+
+bool endsIn(const QString& leafPath, const char* paths)
+{
+    return QRegularExpression(QStringLiteral("(%1)$").arg(QLatin1String(paths))).match(leafPath).hasMatch();
+}
+
 }  // namespace
+
+const Kind* kindOf(const QString& leafPath)
+{
+    for (const KindPaths& kind : kKinds)
+        if (endsIn(leafPath, kind.paths)) return &kind.kind;
+    return nullptr;
+}
+
+const char* computedBySave(const QString& leafPath)
+{
+    for (const auto& computed : kComputed)
+        if (endsIn(leafPath, computed.paths)) return computed.why;
+    return nullptr;
+}
 
 const char* why(const QString& error)
 {

@@ -66,18 +66,19 @@ protected:
 // that lack a part the schema requires, a KOATUU in the zone block, a zone number in
 // another form), the owners' shares now written, the one parcel written with its own
 // owner, land uses and neighbours rather than every parcel's, no height claimed for a
-// point that has none, and no region or district named by their words alone where the
-// dictionaries do not know the KOATUU code.
+// point that has none, no region or district named by their words alone where the
+// dictionaries do not know the KOATUU code, and no word added to an owner's region or
+// district the file gave without it ("Область" stays "Область").
 TEST_F(SyntheticQuarterExchangeTest, WritesTheFilesItAlwaysWrote)
 {
     const auto project = read({});
     ASSERT_TRUE(project);
     const QByteArray in4 = write(project, QStringLiteral("Квартал.in4"));
     const QByteArray xml = write(project, QStringLiteral("Квартал.xml"));
-    EXPECT_EQ(in4.size(), 21341823);
-    EXPECT_EQ(sha256(in4), "7eac42acad6e7aa16a2690b95d41d0a210f24bfb859ead31879937b510f5e999");
-    EXPECT_EQ(xml.size(), 17213383);
-    EXPECT_EQ(sha256(xml), "4f92b00f989c3abc74fe6e671401bf3cc50ab2b6539f48fae50ecaa04980023a");
+    EXPECT_EQ(in4.size(), 21201823);
+    EXPECT_EQ(sha256(in4), "742a68ab932a2937cdee3f72be580f112ef917ba65857f7e10b587732b5aca84");
+    EXPECT_EQ(xml.size(), 17213357);
+    EXPECT_EQ(sha256(xml), "0f70c25f9ee36b606f23404a8c648034037b64e5d45a121f4730f6c828227528");
     // A save over the lists of the last one writes them as it wrote them then.
     EXPECT_EQ(sha256(write(project, QStringLiteral("Квартал.xml"))), sha256(xml));
 }

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kRegion = 2;
-constexpr int kDistrict = 3;
 const QString kEmpty = QStringLiteral("-");
 
 QString orDash(const QString& value)
@@ -37,18 +35,6 @@ QString joinParts(const std::array<JoinedList, N>& lists)
 
 }  // namespace
 
-QString CoOwnerJoin::normalRegion(const QString& region)
-{
-    if (region == kEmpty) return region;
-    return QString(region).remove(QStringLiteral("область")).trimmed() + QStringLiteral(" область");
-}
-
-QString CoOwnerJoin::normalDistrict(const QString& district)
-{
-    if (district == kEmpty || district.contains(QStringLiteral("м."))) return district;
-    return QString(district).remove(QStringLiteral("район")).trimmed() + QStringLiteral(" район");
-}
-
 CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& owners)
 {
     JoinedList names, shares, taxNumbers, entityCodes;
@@ -64,12 +50,7 @@ CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& o
         if (owner) {
             names.append(orDash(owner->name), first);
             shares.append(orDash(owner->share), first);
-            for (size_t i = 0; i < address.size(); ++i) {
-                QString part = orDash(owner->address[i]);
-                if (i == kRegion) part = normalRegion(part);
-                if (i == kDistrict) part = normalDistrict(part);
-                address[i].append(part, first);
-            }
+            for (size_t i = 0; i < address.size(); ++i) address[i].append(orDash(owner->address[i]), first);
             for (size_t i = 0; i < privilege.size(); ++i) privilege[i].append(orDash(owner->privilege[i]), first);
             for (size_t i = 0; i < passport.size(); ++i) passport[i].append(orDash(owner->passport[i]), first);
             category = orDash(owner->category);

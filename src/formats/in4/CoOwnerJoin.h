@@ -15,7 +15,9 @@ public:
     struct Owner {
         QString name;                      // NM
         QString share;                     // VP
-        std::array<QString, 9> address;    // AU: country, index, region, district, settlement, street, building, block, flat
+        // AU: country, index, region, district, settlement, street, building, block, flat; the
+        // region and the district as the owner writes them (with or without their words).
+        std::array<QString, 9> address;
         QString category;                  // KZ
         std::array<QString, 7> privilege;  // EV
         std::array<QString, 3> passport;   // PP
@@ -34,8 +36,4 @@ public:
 
     // An owner key without an owner is given as nothing: it adds nothing, not even a "|".
     static Joined join(const std::vector<std::optional<Owner>>& owners);
-
-    // The region and district forms the joined address carries.
-    static QString normalRegion(const QString& region);
-    static QString normalDistrict(const QString& district);
 };

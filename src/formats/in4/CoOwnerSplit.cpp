@@ -9,16 +9,14 @@ namespace {
 constexpr int kAddressParts = 9;
 constexpr int kPrivilegeParts = 7;
 constexpr int kPassportParts = 3;
-constexpr int kRegionPart = 2;    // 0-based: the third address part
-constexpr int kDistrictPart = 3;  // 0-based: the fourth address part
 
-// The address getter appends " область" and " район" to the whole joined part, so the
-// last co-owner's empty region arrives as "- область": the word goes before cleaning.
-QString withoutWord(const QString& subPart, const QString& word)
+// A co-owner's region or district keeps its word, for the owner to know how the file
+// names it; an empty one may arrive as "- область" from a file that put the word after
+// the whole joined part, and is empty all the same.
+QString placeOf(const QString& subPart, const QString& word)
 {
-    QString text = subPart;
-    text.remove(word);
-    return text.trimmed();
+    QString bare = subPart;
+    return CoOwnerSplit::cleaned(bare.remove(word).trimmed()).isEmpty() ? QString() : subPart.trimmed();
 }
 
 // A name after "| " loses the blank: it is no part of the name.
@@ -39,8 +37,8 @@ public:
         m_plan.coOwnerCount = static_cast<int>(names.size());
         assignEach(names, Member::Name, 0, nameOf);
         assignParts(m_texts.address, kAddressParts, Member::Address, [](const QString& sub, int part) {
-            if (part == kRegionPart) return cleaned(withoutWord(sub, QStringLiteral("область")));
-            if (part == kDistrictPart) return cleaned(withoutWord(sub, QStringLiteral("район")));
+            if (part == kRegionPart) return placeOf(sub, QStringLiteral("область"));
+            if (part == kDistrictPart) return placeOf(sub, QStringLiteral("район"));
             return valueOf(sub);
         });
         assignParts(m_texts.privilege, kPrivilegeParts, Member::Privilege, plainCleaned);

@@ -20,9 +20,13 @@ public:
         QString shares;     // VP: joined by "|"
     };
 
+    // The address parts (0-based) that name the region and the district.
+    static constexpr int kRegionPart = 2;
+    static constexpr int kDistrictPart = 3;
+
     enum class Member {
         Name,
-        Address,    // part index 0..8
+        Address,    // part index 0..8; the region and the district with the words the file gave
         Privilege,  // part index 0..6
         Passport,   // part index 0..2
         LegalCode,

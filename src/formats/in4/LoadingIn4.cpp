@@ -645,6 +645,45 @@ void LoadingIn4::moveRecordLandUsesTo(mPolygon& survivor)
     m_recordLandUses.clear();
 }
 
+namespace {
+
+// One value of a co-owner record to the co-owner it belongs to.
+void giveCoOwner(mOwner& owner, const CoOwnerSplit::Assignment& a)
+{
+    using Member = CoOwnerSplit::Member;
+    QString* address[] = {&owner.AU_AdressVlasn1_KodStrani,  &owner.AU_AdressVlasn2_Index,
+                          &owner.AU_AdressVlasn3_Oblast,     &owner.AU_AdressVlasn4_Raion,
+                          &owner.AU_AdressVlasn51_SeloNazva, &owner.AU_AdressVlasn61_PrNazva,
+                          &owner.AU_AdressVlasn7_NomBud,     &owner.AU_AdressVlasn8_NomKorp,
+                          &owner.AU_AdressVlasn9_NomKv};
+    QString* privilege[] = {&owner.EV_PilgiOpl1_Tip,    &owner.EV_PilgiOpl2_DataReg, &owner.EV_PilgiOpl3_NomReg,
+                            &owner.EV_PilgiOpl4_Realiz, &owner.EV_PilgiOpl5_Procent, &owner.EV_PilgiOpl6_DataBegin,
+                            &owner.EV_PilgiOpl7_DataEnd};
+    QString* passport[] = {&owner.PP_Pasport1_KodStrani, &owner.PP_Pasport2_TipDoc, &owner.PP_Pasport3_SeriaNom};
+    switch (a.member) {
+    case Member::Name: owner.NM_PibVlasn = a.value; break;
+    case Member::Address:
+        if (a.part == CoOwnerSplit::kRegionPart)
+            owner.setOblastAsWritten(a.value);
+        else if (a.part == CoOwnerSplit::kDistrictPart)
+            owner.setRaionAsWritten(a.value);
+        else
+            *address[a.part] = a.value;
+        break;
+    case Member::Privilege: *privilege[a.part] = a.value; break;
+    case Member::Passport: *passport[a.part] = a.value; break;
+    case Member::LegalCode: owner.KU_INKUredOsobi = a.value; break;
+    case Member::TaxNumber:
+        owner.KF_INKfizOsobi = a.value;
+        owner.CreateXMLUriOrFiz(true);
+        break;
+    case Member::Category: owner.KZ_KodVlasnF6Zem = a.value; break;
+    case Member::Share: owner.VP_PravVlasnDola = a.value; break;
+    }
+}
+
+}  // namespace
+
 void LoadingIn4::SplitCoOwners(KeyedList<QString>& ownerList)
 {
     mProj* project = m_project.get();
@@ -667,30 +706,6 @@ void LoadingIn4::SplitCoOwners(KeyedList<QString>& ownerList)
         owner->LinkDoc = curDocument->Doc_ID;
         ownerList.Add(owner->Vl_ID, owner->Vl_ID);
     }
-    for (const CoOwnerSplit::Assignment& a : plan.assignments) {
-        mOwner& owner = *project->colOwners.Item(ownerList.keyAt(ownersOnEntry + a.coOwner));
-        using Member = CoOwnerSplit::Member;
-        QString* address[] = {&owner.AU_AdressVlasn1_KodStrani,  &owner.AU_AdressVlasn2_Index,
-                              &owner.AU_AdressVlasn3_Oblast,     &owner.AU_AdressVlasn4_Raion,
-                              &owner.AU_AdressVlasn51_SeloNazva, &owner.AU_AdressVlasn61_PrNazva,
-                              &owner.AU_AdressVlasn7_NomBud,     &owner.AU_AdressVlasn8_NomKorp,
-                              &owner.AU_AdressVlasn9_NomKv};
-        QString* privilege[] = {&owner.EV_PilgiOpl1_Tip,     &owner.EV_PilgiOpl2_DataReg,   &owner.EV_PilgiOpl3_NomReg,
-                                &owner.EV_PilgiOpl4_Realiz,  &owner.EV_PilgiOpl5_Procent,   &owner.EV_PilgiOpl6_DataBegin,
-                                &owner.EV_PilgiOpl7_DataEnd};
-        QString* passport[] = {&owner.PP_Pasport1_KodStrani, &owner.PP_Pasport2_TipDoc, &owner.PP_Pasport3_SeriaNom};
-        switch (a.member) {
-        case Member::Name: owner.NM_PibVlasn = a.value; break;
-        case Member::Address: *address[a.part] = a.value; break;
-        case Member::Privilege: *privilege[a.part] = a.value; break;
-        case Member::Passport: *passport[a.part] = a.value; break;
-        case Member::LegalCode: owner.KU_INKUredOsobi = a.value; break;
-        case Member::TaxNumber:
-            owner.KF_INKfizOsobi = a.value;
-            owner.CreateXMLUriOrFiz(true);
-            break;
-        case Member::Category: owner.KZ_KodVlasnF6Zem = a.value; break;
-        case Member::Share: owner.VP_PravVlasnDola = a.value; break;
-        }
-    }
+    for (const CoOwnerSplit::Assignment& a : plan.assignments)
+        giveCoOwner(*project->colOwners.Item(ownerList.keyAt(ownersOnEntry + a.coOwner)), a);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "formats/in4/In4TextSink.h"
+#include "formats/in4/In4Uncarried.h"
 #include "formats/xml/SavingXML.h"
 #include "model/ModelContext.h"
 #include "model/mProj.h"
@@ -107,13 +108,23 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
         outcome.error = written.error;
         outcome.warnings << written.warnings;
         if (!outcome.ok()) return outcome;
-    } else if (const int inner = innerContourCount(*project); inner > 0) {
-        outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
-                                .arg(inner)
-                                .arg(shown(finalName));
+    } else {
+        warnOfWhatIn4CannotHold(*project, finalName, outcome);
     }
     fullFilename = finalName;
     return outcome;
+}
+
+// The user learns what the file does not hold that the project did.
+void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& file, Outcome& outcome)
+{
+    if (const int inner = innerContourCount(project); inner > 0)
+        outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
+                                .arg(inner)
+                                .arg(shown(file));
+    if (const QStringList kinds = In4Uncarried::kindsIn(project); !kinds.isEmpty())
+        outcome.warnings << QStringLiteral("Не записаны в файл %1, формат IN4 их не содержит: %2.")
+                                .arg(shown(file), kinds.join(QStringLiteral("; ")));
 }
 
 QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome)
@@ -172,8 +183,8 @@ void SavingIn4::JoinCoOwners(const mProj& project, const KeyedList<QString>& own
         owners.push_back(CoOwnerJoin::Owner{
             owner->NM_PibVlasn,
             owner->VP_PravVlasnDola,
-            {owner->AU_AdressVlasn1_KodStrani, owner->AU_AdressVlasn2_Index, owner->AU_AdressVlasn3_Oblast,
-             owner->AU_AdressVlasn4_Raion, owner->AU_AdressVlasn51_SeloNazva, owner->AU_AdressVlasn61_PrNazva,
+            {owner->AU_AdressVlasn1_KodStrani, owner->AU_AdressVlasn2_Index, owner->oblastAsWritten(),
+             owner->raionAsWritten(), owner->AU_AdressVlasn51_SeloNazva, owner->AU_AdressVlasn61_PrNazva,
              owner->AU_AdressVlasn7_NomBud, owner->AU_AdressVlasn8_NomKorp, owner->AU_AdressVlasn9_NomKv},
             owner->KZ_KodVlasnF6Zem,
             {owner->EV_PilgiOpl1_Tip, owner->EV_PilgiOpl2_DataReg, owner->EV_PilgiOpl3_NomReg, owner->EV_PilgiOpl4_Realiz,
@@ -234,7 +245,8 @@ void SavingIn4::writeQuarterRecords(In4TextSink& out, mProj& project, const QStr
 // One record per owner and parcel, unless the document's co-owners fit in one joined
 // record per parcel: the reader gives every record a parcel of its own, so a parcel with
 // co-owners read back is still one, whether the project came from IN4 or from XML. A
-// document without owners still writes its parcels, with the owner fields empty.
+// document written per owner reads back as one document too. A document without owners
+// still writes its parcels, with the owner fields empty.
 void SavingIn4::writeDocument(In4TextSink& out, mProj& project, mDocument& document)
 {
     const int ownerCount = document.LinkOwner.Count();
@@ -242,7 +254,8 @@ void SavingIn4::writeDocument(In4TextSink& out, mProj& project, mDocument& docum
         writeParcelsOf(out, project, document, OwnerSource{});
         return;
     }
-    if (ownerCount == 1 || ownerCount > project.context().modelSettings().maxSumj) {
+    if (ownerCount == 1 || ownerCount > project.context().modelSettings().maxSumj
+        || !coOwnersFitOneRecord(project, document.LinkOwner)) {
         for (const QString& key : document.LinkOwner) {
             const std::shared_ptr<mOwner> owner = project.colOwners.Item(key);
             if (owner) writeParcelsOf(out, project, document, OwnerSource{owner.get(), false});
@@ -251,6 +264,24 @@ void SavingIn4::writeDocument(In4TextSink& out, mProj& project, mDocument& docum
     }
     JoinCoOwners(project, document.LinkOwner);
     writeParcelsOf(out, project, document, OwnerSource{nullptr, true});
+}
+
+// A joined record holds one category and one basis, which the reader gives to every
+// co-owner and to the first: co-owners of other categories, or a basis beyond the first
+// co-owner's, keep theirs only in records of their own.
+bool SavingIn4::coOwnersFitOneRecord(const mProj& project, const KeyedList<QString>& ownerKeys)
+{
+    std::optional<QString> category;
+    bool first = true;
+    for (const QString& key : ownerKeys) {
+        const std::shared_ptr<mOwner> owner = project.colOwners.Item(key);
+        if (!owner) continue;
+        if (category && *category != owner->KZ_KodVlasnF6Zem) return false;
+        if (!first && !owner->PZO_L().isEmpty()) return false;
+        category = owner->KZ_KodVlasnF6Zem;
+        first = false;
+    }
+    return true;
 }
 
 void SavingIn4::writeParcelsOf(In4TextSink& out, mProj& project, mDocument& document, const OwnerSource& source)

@@ -88,6 +88,7 @@ private:
     void writeText(In4TextSink& out, mProj& project);
     void writeQuarter(In4TextSink& out, mProj& project) const;
     void writeDocument(In4TextSink& out, mProj& project, mDocument& document);
+    static bool coOwnersFitOneRecord(const mProj& project, const KeyedList<QString>& ownerKeys);
     void writeParcelsOf(In4TextSink& out, mProj& project, mDocument& document, const OwnerSource& source);
     void writeJoinedIds(In4TextSink& out) const;
     void writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel) const;
@@ -97,6 +98,8 @@ private:
     // backed up first; the text beside an XML file takes that file's rights). Empty on
     // success, else why not; a backup that failed is a warning of the outcome.
     QString writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome);
+
+    static void warnOfWhatIn4CannotHold(const mProj& project, const QString& file, Outcome& outcome);
 
     SavingXML* m_xmlWriter = nullptr;
     SaveProgress m_progress;

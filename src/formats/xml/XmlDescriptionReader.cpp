@@ -8,6 +8,7 @@
 #include "model/MetricSystems.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
+#include "model/xml/XmlArea.h"
 #include "platform/text/MaskRound.h"
 #include "platform/xml/XmlOps.h"
 
@@ -103,6 +104,8 @@ void readOwnershipForm(XmlReadContext& ctx, XmlElem info)
 
 void readArea(XmlReadContext& ctx, XmlElem info)
 {
+    if (const XmlElem error = selectSingle(info, QStringLiteral("//ParcelInfo/ParcelMetricInfo/Error")))
+        ctx.polygon->MS_OhibkaPloshadiUch = XmlArea::errorOf(XmlOps::text(error));
     const XmlElem size = selectSingle(info, QStringLiteral("//ParcelInfo/ParcelMetricInfo/Area/Size"));
     if (!size) return;
     ctx.polygon->AS_PlosadUch = MaskRound::apply(XmlReadContext::number(XmlOps::text(size)), ctx.options().okrSquare);

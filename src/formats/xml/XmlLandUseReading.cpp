@@ -32,6 +32,8 @@ void readLandUseFields(const mProj& project, mUgodie& landUse, XmlElem block, in
         landUse.AL_PlosadUg = XmlArea::inQuarterUnit(XmlOps::selectSingle(block, QStringLiteral("//MetricInfo/Area")),
                                                      landUse.AL_PlosadUg, XmlArea::quarterUnit(project.SZ_EdIzmSQ));
     XmlLandRightsReading::readNumber(block, QStringLiteral("//MetricInfo/Perimeter"), landUse.PL_PerimetrUg);
+    if (const XmlElem error = XmlOps::selectSingle(block, QStringLiteral("//MetricInfo/Error")))
+        landUse.ML_OhibkaPloshadiUg = XmlArea::errorOf(XmlOps::text(error));
 }
 
 }  // namespace

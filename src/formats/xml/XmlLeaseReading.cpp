@@ -44,6 +44,7 @@ void readLeaseFields(XmlReadContext& ctx, mUgodie& lease, XmlElem block)
     readTrimmed(block, QStringLiteral("//LeaseAgreement/RegistrationNumber"), lease.LE_Or7_RegNomD);
     readDate(block, QStringLiteral("//LeaseAgreement/RegistrationDate"), lease.LE_Or6_DataReg);
     readTrimmed(block, QStringLiteral("//LeaseAgreement/Rent/MoneyRent"), lease.LE_Or10_OplDen);
+    readTrimmed(block, QStringLiteral("//LeaseAgreement/Rent/OtherRent"), lease.LE_Or13_OplDR);
     completeAgreement(ctx, block);
 }
 

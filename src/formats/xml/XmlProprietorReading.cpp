@@ -78,10 +78,9 @@ void readAddress(XmlReadContext& ctx, mOwner& owner, XmlElem info, const QString
             owner.AU_AdressVlasn2_Index.clear();
         }
     }
-    if (XmlReadContext::copyText(info, path + QStringLiteral("Region"), owner.AU_AdressVlasn3_Oblast))
-        owner.AU_AdressVlasn3_Oblast = owner.AU_AdressVlasn3_Oblast.remove(QStringLiteral("область")).trimmed();
-    if (XmlReadContext::copyText(info, path + QStringLiteral("District"), owner.AU_AdressVlasn4_Raion))
-        owner.AU_AdressVlasn4_Raion = owner.AU_AdressVlasn4_Raion.remove(QStringLiteral("район")).trimmed();
+    QString place;
+    if (XmlReadContext::copyText(info, path + QStringLiteral("Region"), place)) owner.setOblastAsWritten(place);
+    if (XmlReadContext::copyText(info, path + QStringLiteral("District"), place)) owner.setRaionAsWritten(place);
     XmlReadContext::copyText(info, path + QStringLiteral("Settlement"), owner.AU_AdressVlasn51_SeloNazva);
     XmlReadContext::copyText(info, path + QStringLiteral("Street"), owner.AU_AdressVlasn61_PrNazva);
     XmlReadContext::copyText(info, path + QStringLiteral("Building"), owner.AU_AdressVlasn7_NomBud);

@@ -18,6 +18,7 @@ void readSubleaseFields(XmlReadContext& ctx, mUgodie& sublease, XmlElem block)
     readTrimmed(block, QStringLiteral("//RegistrationNumber"), sublease.SL_SubOr4_RegNomD);
     readDate(block, QStringLiteral("//RegistrationDate"), sublease.SL_SubOr3_DataReg);
     readTrimmed(block, QStringLiteral("//Subrent/MoneySubrent"), sublease.SL_SubOr7_OplDen);
+    readTrimmed(block, QStringLiteral("//Subrent/OtherSubrent"), sublease.SL_SubOr10_OplDR);
 }
 
 // A block some files wrap in another of the same name is one sublease: the outer one.

@@ -76,4 +76,20 @@ void writeSize(const XmlDoc& doc, XmlElem area, double size, const QString& quar
     XmlOps::setText(element, In4Record::area(inItsUnit));
 }
 
+namespace {
+const QString kNoError = QStringLiteral("0.0001");
+}
+
+QString errorText(double error)
+{
+    return error == 0 ? kNoError : In4Record::formatNumber(error, QStringLiteral("0.0000########"));
+}
+
+double errorOf(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const std::optional<double> error = PlainDecimal::read(QStringView(trimmed));
+    return !error || trimmed == kNoError ? 0 : *error;
+}
+
 }  // namespace XmlArea

@@ -35,4 +35,11 @@ double inQuarterUnit(XmlElem area, double size, const QString& quarterUnit);
 // already stays as the file wrote it.
 void writeSize(const XmlDoc& doc, XmlElem area, double size, const QString& quarterUnit);
 
+// The text of an area's "Error": the error with four decimals at least; an area without
+// one takes the smallest error four decimals give.
+QString errorText(double error);
+// The error an "Error" text gives: 0 for the text that stands for none, so that a project
+// saved as XML and read back has no error it did not have.
+double errorOf(const QString& text);
+
 }  // namespace XmlArea
