@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/AccessControl.h"
 #include "support/FileOwnership.h"
 #include "support/FullFilesystem.h"
 #include "support/OrdinaryUser.h"
@@ -39,6 +40,15 @@ bool written(const QString& target, const QByteArray& bytes, const QString& back
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A folder shared by the colleague's group, empty.
+QString groupFolder(const QString& path)
+{
+    QDir(path).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(path));
+    EXPECT_TRUE(FileOwnership::give(path, colleague, sharedGroup, 0775));
+    return path;
 }
 
 class AtomicFileRightsTest : public ::testing::Test {
@@ -175,6 +185,105 @@ TEST(AtomicFileInPlaceTest, AFailedWriteInPlaceNamesTheCopyOfTheOldContent)
         EXPECT_EQ(bytesAt(copy), old);
         EXPECT_EQ(FileOwnership::of(target).owner, colleague);
     }
+}
+
+// A file the user shares with one colleague through its access list, with an attribute of
+// his own: a save replaces it keeping the list, the attribute and the mode, and its backup
+// and the file beside it take them too. The colleague may still write each; the others of
+// the file's group may read none.
+TEST_F(AtomicFileRightsTest, AReplacedFileKeepsItsAccessListAndAttributes)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    SKIP_UNLESS_ACCESS_LISTS(m_dir.path());
+    const QString target = path("a.in4");
+    ASSERT_TRUE(AtomicFile::writeWhole(target, "old").isEmpty());
+    give(target, member, membersOwnGroup, 0600);
+    ASSERT_TRUE(AccessControl::setfacl({"-m", "u:41000:rw,g::---", target}));
+    ASSERT_TRUE(AccessControl::setAttribute(target, "user.project", "квартал 12"));
+    const QString list = AccessControl::accessListOf(target);
+    ASSERT_TRUE(list.contains("user:41000:rw-")) << list.toStdString();
+    const FileOwnership before = FileOwnership::of(target);
+    {
+        const OrdinaryUser saver(member, membersOwnGroup);
+        QString error;
+        ASSERT_TRUE(written(target, "new", path("a.bak"), error)) << error.toStdString();
+        AtomicFile beside(path("a.tmp"));
+        beside.setRightsFrom(target);
+        ASSERT_TRUE(beside.open() && beside.write("text") && beside.commit()) << beside.errorString().toStdString();
+    }
+    EXPECT_NE(FileOwnership::of(target).inode, before.inode);
+    for (const char* name : {"a.in4", "a.bak", "a.tmp"}) {
+        SCOPED_TRACE(name);
+        const QString file = path(name);
+        EXPECT_EQ(AccessControl::accessListOf(file), list);
+        EXPECT_EQ(AccessControl::attributeOf(file, "user.project"), "квартал 12");
+        EXPECT_EQ(FileOwnership::of(file).mode, before.mode);
+        EXPECT_EQ(FileOwnership::of(file).group, membersOwnGroup);
+        EXPECT_TRUE(AccessControl::mayOpen(file, true, colleague, sharedGroup));
+        EXPECT_FALSE(AccessControl::mayOpen(file, false, groupMate, membersOwnGroup));
+    }
+}
+
+// A folder whose default access list grants a colleague what every new file in it gets:
+// a file the user keeps from him (it has no such list) is replaced without it, and so is
+// its backup.
+TEST_F(AtomicFileRightsTest, AFoldersDefaultAccessListDoesNotWidenAReplacedFile)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    SKIP_UNLESS_ACCESS_LISTS(m_dir.path());
+    const QString folder = path("shared");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    give(folder, member, membersOwnGroup, 0770);
+    ASSERT_TRUE(AccessControl::setfacl({"-d", "-m", "u:41000:rw", folder}));
+    const QString target = folder + "/a.in4";
+    ASSERT_TRUE(AtomicFile::writeWhole(target, "old").isEmpty());
+    ASSERT_TRUE(AccessControl::setfacl({"-b", target}));
+    give(target, member, membersOwnGroup, 0640);
+    const QString list = AccessControl::accessListOf(target);
+    {
+        const OrdinaryUser saver(member, membersOwnGroup);
+        QString error;
+        ASSERT_TRUE(written(target, "new", folder + "/a.bak", error)) << error.toStdString();
+    }
+    for (const QString& file : {target, folder + "/a.bak"}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(AccessControl::accessListOf(file), list);
+        EXPECT_EQ(FileOwnership::of(file).mode, 0640u);
+        EXPECT_FALSE(AccessControl::mayOpen(file, false, colleague, sharedGroup));
+    }
+}
+
+// A colleague's file that he shares with the saver alone through its access list, the
+// saver not in its group: it is written in place and keeps its list. Its backup is the
+// saver's, in his own group, which may use nothing of it: only the named users keep their
+// rights on it.
+TEST_F(AtomicFileRightsTest, TheBackupOfAFileInAGroupTheSaverIsNotInLeavesHisGroupOut)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    SKIP_UNLESS_ACCESS_LISTS(m_dir.path());
+    const QString folder = groupFolder(path("group"));
+    ASSERT_TRUE(AccessControl::setfacl({"-m", "u:43000:rwx", folder}));
+    const QString target = folder + "/a.in4";
+    ASSERT_TRUE(AtomicFile::writeWhole(target, "old").isEmpty());
+    give(target, colleague, sharedGroup, 0640);
+    ASSERT_TRUE(AccessControl::setfacl({"-m", "u:43000:rw", target}));
+    const QString list = AccessControl::accessListOf(target);
+    const FileOwnership before = FileOwnership::of(target);
+    {
+        const OrdinaryUser saver(member, membersOwnGroup);
+        QString error;
+        ASSERT_TRUE(written(target, "new", folder + "/a.bak", error)) << error.toStdString();
+    }
+    EXPECT_EQ(bytesAt(target), "new");
+    EXPECT_EQ(FileOwnership::of(target).inode, before.inode);
+    EXPECT_EQ(AccessControl::accessListOf(target), list);
+    const QString backup = folder + "/a.bak";
+    EXPECT_EQ(bytesAt(backup), "old");
+    EXPECT_EQ(FileOwnership::of(backup).group, membersOwnGroup);
+    EXPECT_TRUE(AccessControl::accessListOf(backup).contains("user:43000:rw-"))
+        << AccessControl::accessListOf(backup).toStdString();
+    EXPECT_TRUE(AccessControl::mayOpen(backup, false, member, membersOwnGroup));
+    EXPECT_FALSE(AccessControl::mayOpen(backup, false, groupMate, membersOwnGroup));
 }
 
 // A last step on the finished temporary file (a post-processor) sees the whole content;

@@ -124,8 +124,8 @@ int copyAll(int in, int out, off_t& total)
 }
 
 // The content of the file at from written over the file at to, which stays the same file
-// (its owner, group, mode and other names) and only changes its bytes. The reason of a
-// failure, or empty.
+// (its owner, group, mode, access list and other names) and only changes its bytes. The
+// reason of a failure, or empty.
 QString overwrite(const QString& from, const QString& to)
 {
     const int in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
@@ -227,7 +227,9 @@ bool AtomicFile::open()
     m_inPlace = false;
     if (const QString refused = refusalFor(m_target, m_path); !refused.isEmpty()) return fail(refused);
     if (injected(Stage::Open)) return failWith(EACCES);
-    m_like = FileRights::of(m_rightsFrom.isEmpty() ? m_path : m_rightsFrom);
+    const QString principal = m_rightsFrom.isEmpty() ? m_path : m_rightsFrom;
+    m_like = FileRights::of(principal);
+    m_attributes = ExtendedAttributes::of(principal);
     return createTemporary() && takeRights();
 }
 
@@ -249,10 +251,11 @@ bool AtomicFile::createTemporary()
 bool AtomicFile::takeRights()
 {
     if (!m_like) return true;
-    if (!m_rightsFrom.isEmpty()) return FileRights::takeAsCompanion(m_fd, *m_like) || failWith(errno);
-    // Someone else's file cannot be given back to him: it is written in place, and the
-    // temporary file stays private meanwhile.
-    m_inPlace = !FileRights::takeOwnerAndGroup(m_fd, *m_like);
+    if (!m_rightsFrom.isEmpty()) return FileRights::takeAsCompanion(m_fd, *m_like, m_attributes) || failWith(errno);
+    // Someone else's file cannot be given back to him, nor can a file whose access list or
+    // attributes a new one cannot carry be replaced without losing them: it is written in
+    // place, and the temporary file stays private meanwhile.
+    m_inPlace = !FileRights::takeOwnerAndGroup(m_fd, *m_like) || !m_attributes.giveTo(m_fd);
     return m_inPlace || FileRights::takeMode(m_fd, m_like->st_mode) || failWith(errno);
 }
 

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/io/ExtendedAttributes.h"
+
 // The one way the program writes a file. The bytes go to a temporary file beside the
 // target; only when every write, the flush, the sync to the disk and the close have
 // succeeded is the temporary file renamed over the target. Until then the target (and a
@@ -28,12 +30,14 @@
 // the file system's limit on a name for every target name that fits it.
 //
 // What is written is never more readable than what it replaces (FileRights): a new file
-// gets what the user's umask gives, a replaced one keeps its mode, owner and group, a
-// companion (setRightsFrom) takes those of the file it belongs to. A file that is someone
-// else's (a colleague's in a group folder) cannot be given away to him again, so it is
-// written in place instead, and stays his: the new content is complete on the disk and
-// the old one copied aside (the backup, or a hidden copy beside it) before its first byte
-// is overwritten; a failure then names the copy that holds the old content.
+// gets what the user's umask gives, a replaced one keeps its mode, owner and group, its
+// access list and the user's attributes (ExtendedAttributes), a companion (setRightsFrom)
+// takes those of the file it belongs to. A file that is someone else's (a colleague's in a
+// group folder) cannot be given away to him again, nor can a new file always carry what
+// the old one has, so such a file is written in place instead, and stays as it was but for
+// its bytes: the new content is complete on the disk and the old one copied aside (the
+// backup, or a hidden copy beside it) before its first byte is overwritten; a failure then
+// names the copy that holds the old content.
 //
 // Usage: open(), write() as often as needed (a large file streams through), commit().
 // Destroying an uncommitted writer discards the temporary file.
@@ -149,6 +153,8 @@ private:
     bool m_sync = true;
     // The rights the file takes: of the target it replaces or the file it belongs to.
     std::optional<struct stat> m_like;
-    // The target is someone else's: its content is written in place, not replaced.
+    ExtendedAttributes m_attributes;
+    // The target is someone else's, or has what a new file cannot carry: its content is
+    // written in place, not replaced.
     bool m_inPlace = false;
 };
