@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ QString groupFolder(const QString& path)
 class AtomicFileRightsTest : public ::testing::Test {
 protected:
     void SetUp() override { OrdinaryUser::shareFolder(m_dir.path()); }
+    void TearDown() override { AtomicFile::setFaultHook({}); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
@@ -153,7 +155,8 @@ TEST_F(AtomicFileRightsTest, AFileInAGroupFolderKeepsItsOwnerAndGroup)
 }
 
 // A colleague's file written in place on a disk that fills during that write: the message
-// says why and names the copy holding the old content, which is whole.
+// says why and names the visible copy holding the old content, which is whole, and the
+// file has its old content back.
 TEST(AtomicFileInPlaceTest, AFailedWriteInPlaceNamesTheCopyOfTheOldContent)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -176,14 +179,57 @@ TEST(AtomicFileInPlaceTest, AFailedWriteInPlaceNamesTheCopyOfTheOldContent)
             const OrdinaryUser saver(member, membersOwnGroup, {sharedGroup});
             EXPECT_FALSE(written(target, fresh, withBackup ? folder + "/a.bak" : QString(), error));
         }
-        EXPECT_TRUE(error.startsWith("No space left on device")) << error.toStdString();
-        QStringList copies = entries(folder);
-        copies.removeOne("a.in4");
-        ASSERT_EQ(copies.size(), 1) << copies.join(", ").toStdString();
-        const QString copy = folder + "/" + copies.first();
+        EXPECT_TRUE(error.startsWith("No space left on device; файл оставлен как был")) << error.toStdString();
+        const QString copy = folder + (withBackup ? "/a.bak" : "/a.in4.bak");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+                  withBackup ? QStringList({"a.bak", "a.in4"}) : QStringList({"a.in4", "a.in4.bak"}));
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(copy))) << error.toStdString();
         EXPECT_EQ(bytesAt(copy), old);
+        EXPECT_EQ(bytesAt(target), old);
         EXPECT_EQ(FileOwnership::of(target).owner, colleague);
+    }
+}
+
+// A write in place that leaves the file broken (its old content cannot be put back either)
+// leaves that content whole in the visible copy. Later writes that fail keep the copy as it
+// is and name it, rather than copying the broken file over it; the first that succeeds
+// removes the copy, or keeps it as the backup it is, with the content before the failure.
+TEST_F(AtomicFileRightsTest, TheCopyOfTheOldContentOutlivesTheWritesThatFail)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    const QByteArray old = "the colleague's old content, longer than the new";
+    for (const bool withBackup : {true, false}) {
+        SCOPED_TRACE(withBackup ? "with a backup" : "without one");
+        const QString folder = groupFolder(path("group"));
+        const QString target = folder + "/a.xml";
+        const QString copy = folder + (withBackup ? "/a.bak" : "/a.xml.bak");
+        const QString backup = withBackup ? copy : QString();
+        ASSERT_TRUE(AtomicFile::writeWhole(target, old).isEmpty());
+        give(target, colleague, sharedGroup, 0664);
+        // Once the new bytes are there, every write over the file's own bytes fails.
+        int steps = 0;
+        AtomicFile::setFaultHook([&](AtomicFile::Stage stage, const QString& at) {
+            return stage == AtomicFile::Stage::InPlace && at == target && ++steps > 1;
+        });
+        const OrdinaryUser saver(member, membersOwnGroup, {sharedGroup});
+        QString error;
+        EXPECT_FALSE(written(target, "new", backup, error));
+        EXPECT_TRUE(error.contains("файл записан не полностью; прежнее содержимое файла сохранено в " +
+                                   QDir::toNativeSeparators(copy)))
+            << error.toStdString();
+        EXPECT_NE(bytesAt(target), old);
+        EXPECT_EQ(bytesAt(copy), old);
+
+        EXPECT_FALSE(written(target, "newer", backup, error));
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(copy))) << error.toStdString();
+        EXPECT_EQ(bytesAt(copy), old);
+
+        AtomicFile::setFaultHook({});
+        ASSERT_TRUE(written(target, "newest", backup, error)) << error.toStdString();
+        EXPECT_EQ(bytesAt(target), "newest");
+        EXPECT_EQ(FileOwnership::of(target).owner, colleague);
+        if (withBackup) EXPECT_EQ(bytesAt(backup), old);
+        EXPECT_EQ(entries(folder), withBackup ? QStringList({"a.bak", "a.xml"}) : QStringList{"a.xml"});
     }
 }
 
