@@ -13,7 +13,7 @@ SARTOL_PACKAGES=(
   gdal-bin python3-ezdxf sqlite3 xvfb xauth
   libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-draw-nogui python3-uno
   libqt6svg6 qt6-image-formats-plugins
-  cups-client
+  cups-client acl
 )
 
 sartol_install_missing() {

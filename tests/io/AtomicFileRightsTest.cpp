@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "support/AccessControl.h"
 #include "support/FileOwnership.h"
 #include "support/FullFilesystem.h"
 #include "support/OrdinaryUser.h"
@@ -41,9 +43,19 @@ QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// A folder shared by the colleague's group, empty.
+QString groupFolder(const QString& path)
+{
+    QDir(path).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(path));
+    EXPECT_TRUE(FileOwnership::give(path, colleague, sharedGroup, 0775));
+    return path;
+}
+
 class AtomicFileRightsTest : public ::testing::Test {
 protected:
     void SetUp() override { OrdinaryUser::shareFolder(m_dir.path()); }
+    void TearDown() override { AtomicFile::setFaultHook({}); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
@@ -143,7 +155,8 @@ TEST_F(AtomicFileRightsTest, AFileInAGroupFolderKeepsItsOwnerAndGroup)
 }
 
 // A colleague's file written in place on a disk that fills during that write: the message
-// says why and names the copy holding the old content, which is whole.
+// says why and names the visible copy holding the old content, which is whole, and the
+// file has its old content back.
 TEST(AtomicFileInPlaceTest, AFailedWriteInPlaceNamesTheCopyOfTheOldContent)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -166,15 +179,157 @@ TEST(AtomicFileInPlaceTest, AFailedWriteInPlaceNamesTheCopyOfTheOldContent)
             const OrdinaryUser saver(member, membersOwnGroup, {sharedGroup});
             EXPECT_FALSE(written(target, fresh, withBackup ? folder + "/a.bak" : QString(), error));
         }
-        EXPECT_TRUE(error.startsWith("No space left on device")) << error.toStdString();
-        QStringList copies = entries(folder);
-        copies.removeOne("a.in4");
-        ASSERT_EQ(copies.size(), 1) << copies.join(", ").toStdString();
-        const QString copy = folder + "/" + copies.first();
+        EXPECT_TRUE(error.startsWith("No space left on device; файл оставлен как был")) << error.toStdString();
+        const QString copy = folder + (withBackup ? "/a.bak" : "/a.in4.bak");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+                  withBackup ? QStringList({"a.bak", "a.in4"}) : QStringList({"a.in4", "a.in4.bak"}));
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(copy))) << error.toStdString();
         EXPECT_EQ(bytesAt(copy), old);
+        EXPECT_EQ(bytesAt(target), old);
         EXPECT_EQ(FileOwnership::of(target).owner, colleague);
     }
+}
+
+// A write in place that leaves the file broken (its old content cannot be put back either)
+// leaves that content whole in the visible copy. Later writes that fail keep the copy as it
+// is and name it, rather than copying the broken file over it; the first that succeeds
+// removes the copy, or keeps it as the backup it is, with the content before the failure.
+TEST_F(AtomicFileRightsTest, TheCopyOfTheOldContentOutlivesTheWritesThatFail)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    const QByteArray old = "the colleague's old content, longer than the new";
+    for (const bool withBackup : {true, false}) {
+        SCOPED_TRACE(withBackup ? "with a backup" : "without one");
+        const QString folder = groupFolder(path("group"));
+        const QString target = folder + "/a.xml";
+        const QString copy = folder + (withBackup ? "/a.bak" : "/a.xml.bak");
+        const QString backup = withBackup ? copy : QString();
+        ASSERT_TRUE(AtomicFile::writeWhole(target, old).isEmpty());
+        give(target, colleague, sharedGroup, 0664);
+        // Once the new bytes are there, every write over the file's own bytes fails.
+        int steps = 0;
+        AtomicFile::setFaultHook([&](AtomicFile::Stage stage, const QString& at) {
+            return stage == AtomicFile::Stage::InPlace && at == target && ++steps > 1;
+        });
+        const OrdinaryUser saver(member, membersOwnGroup, {sharedGroup});
+        QString error;
+        EXPECT_FALSE(written(target, "new", backup, error));
+        EXPECT_TRUE(error.contains("файл записан не полностью; прежнее содержимое файла сохранено в " +
+                                   QDir::toNativeSeparators(copy)))
+            << error.toStdString();
+        EXPECT_NE(bytesAt(target), old);
+        EXPECT_EQ(bytesAt(copy), old);
+
+        EXPECT_FALSE(written(target, "newer", backup, error));
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(copy))) << error.toStdString();
+        EXPECT_EQ(bytesAt(copy), old);
+
+        AtomicFile::setFaultHook({});
+        ASSERT_TRUE(written(target, "newest", backup, error)) << error.toStdString();
+        EXPECT_EQ(bytesAt(target), "newest");
+        EXPECT_EQ(FileOwnership::of(target).owner, colleague);
+        if (withBackup) EXPECT_EQ(bytesAt(backup), old);
+        EXPECT_EQ(entries(folder), withBackup ? QStringList({"a.bak", "a.xml"}) : QStringList{"a.xml"});
+    }
+}
+
+// A file the user shares with one colleague through its access list, with an attribute of
+// his own: a save replaces it keeping the list, the attribute and the mode, and its backup
+// and the file beside it take them too. The colleague may still write each; the others of
+// the file's group may read none.
+TEST_F(AtomicFileRightsTest, AReplacedFileKeepsItsAccessListAndAttributes)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    SKIP_UNLESS_ACCESS_LISTS(m_dir.path());
+    const QString target = path("a.in4");
+    ASSERT_TRUE(AtomicFile::writeWhole(target, "old").isEmpty());
+    give(target, member, membersOwnGroup, 0600);
+    ASSERT_TRUE(AccessControl::setfacl({"-m", "u:41000:rw,g::---", target}));
+    ASSERT_TRUE(AccessControl::setAttribute(target, "user.project", "квартал 12"));
+    const QString list = AccessControl::accessListOf(target);
+    ASSERT_TRUE(list.contains("user:41000:rw-")) << list.toStdString();
+    const FileOwnership before = FileOwnership::of(target);
+    {
+        const OrdinaryUser saver(member, membersOwnGroup);
+        QString error;
+        ASSERT_TRUE(written(target, "new", path("a.bak"), error)) << error.toStdString();
+        AtomicFile beside(path("a.tmp"));
+        beside.setRightsFrom(target);
+        ASSERT_TRUE(beside.open() && beside.write("text") && beside.commit()) << beside.errorString().toStdString();
+    }
+    EXPECT_NE(FileOwnership::of(target).inode, before.inode);
+    for (const char* name : {"a.in4", "a.bak", "a.tmp"}) {
+        SCOPED_TRACE(name);
+        const QString file = path(name);
+        EXPECT_EQ(AccessControl::accessListOf(file), list);
+        EXPECT_EQ(AccessControl::attributeOf(file, "user.project"), "квартал 12");
+        EXPECT_EQ(FileOwnership::of(file).mode, before.mode);
+        EXPECT_EQ(FileOwnership::of(file).group, membersOwnGroup);
+        EXPECT_TRUE(AccessControl::mayOpen(file, true, colleague, sharedGroup));
+        EXPECT_FALSE(AccessControl::mayOpen(file, false, groupMate, membersOwnGroup));
+    }
+}
+
+// A folder whose default access list grants a colleague what every new file in it gets:
+// a file the user keeps from him (it has no such list) is replaced without it, and so is
+// its backup.
+TEST_F(AtomicFileRightsTest, AFoldersDefaultAccessListDoesNotWidenAReplacedFile)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    SKIP_UNLESS_ACCESS_LISTS(m_dir.path());
+    const QString folder = path("shared");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    give(folder, member, membersOwnGroup, 0770);
+    ASSERT_TRUE(AccessControl::setfacl({"-d", "-m", "u:41000:rw", folder}));
+    const QString target = folder + "/a.in4";
+    ASSERT_TRUE(AtomicFile::writeWhole(target, "old").isEmpty());
+    ASSERT_TRUE(AccessControl::setfacl({"-b", target}));
+    give(target, member, membersOwnGroup, 0640);
+    const QString list = AccessControl::accessListOf(target);
+    {
+        const OrdinaryUser saver(member, membersOwnGroup);
+        QString error;
+        ASSERT_TRUE(written(target, "new", folder + "/a.bak", error)) << error.toStdString();
+    }
+    for (const QString& file : {target, folder + "/a.bak"}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(AccessControl::accessListOf(file), list);
+        EXPECT_EQ(FileOwnership::of(file).mode, 0640u);
+        EXPECT_FALSE(AccessControl::mayOpen(file, false, colleague, sharedGroup));
+    }
+}
+
+// A colleague's file that he shares with the saver alone through its access list, the
+// saver not in its group: it is written in place and keeps its list. Its backup is the
+// saver's, in his own group, which may use nothing of it: only the named users keep their
+// rights on it.
+TEST_F(AtomicFileRightsTest, TheBackupOfAFileInAGroupTheSaverIsNotInLeavesHisGroupOut)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    SKIP_UNLESS_ACCESS_LISTS(m_dir.path());
+    const QString folder = groupFolder(path("group"));
+    ASSERT_TRUE(AccessControl::setfacl({"-m", "u:43000:rwx", folder}));
+    const QString target = folder + "/a.in4";
+    ASSERT_TRUE(AtomicFile::writeWhole(target, "old").isEmpty());
+    give(target, colleague, sharedGroup, 0640);
+    ASSERT_TRUE(AccessControl::setfacl({"-m", "u:43000:rw", target}));
+    const QString list = AccessControl::accessListOf(target);
+    const FileOwnership before = FileOwnership::of(target);
+    {
+        const OrdinaryUser saver(member, membersOwnGroup);
+        QString error;
+        ASSERT_TRUE(written(target, "new", folder + "/a.bak", error)) << error.toStdString();
+    }
+    EXPECT_EQ(bytesAt(target), "new");
+    EXPECT_EQ(FileOwnership::of(target).inode, before.inode);
+    EXPECT_EQ(AccessControl::accessListOf(target), list);
+    const QString backup = folder + "/a.bak";
+    EXPECT_EQ(bytesAt(backup), "old");
+    EXPECT_EQ(FileOwnership::of(backup).group, membersOwnGroup);
+    EXPECT_TRUE(AccessControl::accessListOf(backup).contains("user:43000:rw-"))
+        << AccessControl::accessListOf(backup).toStdString();
+    EXPECT_TRUE(AccessControl::mayOpen(backup, false, member, membersOwnGroup));
+    EXPECT_FALSE(AccessControl::mayOpen(backup, false, groupMate, membersOwnGroup));
 }
 
 // A last step on the finished temporary file (a post-processor) sees the whole content;

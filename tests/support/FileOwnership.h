@@ -24,4 +24,6 @@ constexpr uid_t colleague = 41000;
 constexpr gid_t sharedGroup = 42000;
 constexpr uid_t member = 43000;
 constexpr gid_t membersOwnGroup = 43000;
+// Another user of the member's own group: he may use what that group may, no more.
+constexpr uid_t groupMate = 44000;
 }  // namespace TestAccounts

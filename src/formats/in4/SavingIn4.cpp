@@ -36,7 +36,8 @@ QString shown(const QString& path)
 
 // The previous content of an IN4 file about to be overwritten goes to "bak", made only
 // once the new text is safely written; a copy that cannot be made does not stop the save,
-// but the user learns of it.
+// but the user learns of it. While "bak" holds the last whole content of a save that was
+// cut short over the file's own bytes, the file may be broken and is not copied over it.
 void backUpTo(AtomicFile& file, const QString& previous)
 {
     const QString backupPath = Init::ChangeExt(previous, QStringLiteral("bak"), false);

@@ -16,6 +16,7 @@
 #include "platform/io/ChosenLinks.h"
 #include "platform/io/FileNameLimit.h"
 #include "platform/io/FileRights.h"
+#include "platform/io/UnfinishedWrite.h"
 
 namespace {
 
@@ -42,6 +43,25 @@ QByteArray encoded(const QString& path)
 QString systemReason(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// While a write in place is unfinished the file may be broken: every failure names the copy
+// of its last whole content.
+QString namingTheCopy(const QString& reason, const QString& copy)
+{
+    if (copy.isEmpty()) return reason;
+    return QStringLiteral("%1; прежнее содержимое файла сохранено в %2").arg(reason, shownPath(copy));
+}
+
+bool inPlaceWriteFails(const QString& target)
+{
+    const AtomicFile::FaultHook& hook = faultHook();
+    return hook && hook(AtomicFile::Stage::InPlace, target);
 }
 
 const QString& linkRefusal()
@@ -109,8 +129,9 @@ QString refusalFor(const QString& target, QString& path)
     return {};
 }
 
-// Every byte from in to out, counted in total; errno of the call that failed, or 0.
-int copyAll(int in, int out, off_t& total)
+// Every byte from in to out (the file at target), counted in total; errno of the call that
+// failed, or 0.
+int copyAll(int in, int out, off_t& total, const QString& target)
 {
     QByteArray chunk(1 << 20, Qt::Uninitialized);
     for (;;) {
@@ -118,14 +139,15 @@ int copyAll(int in, int out, off_t& total)
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return errno;
         if (got == 0) return 0;
+        if (inPlaceWriteFails(target)) return ENOSPC;
         if (!writeAll(out, chunk.constData(), got)) return errno;
         total += got;
     }
 }
 
 // The content of the file at from written over the file at to, which stays the same file
-// (its owner, group, mode and other names) and only changes its bytes. The reason of a
-// failure, or empty.
+// (its owner, group, mode, access list and other names) and only changes its bytes. The
+// reason of a failure, or empty.
 QString overwrite(const QString& from, const QString& to)
 {
     const int in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
@@ -133,7 +155,8 @@ QString overwrite(const QString& from, const QString& to)
     const int out = ::open(encoded(to).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     int code = out < 0 ? errno : 0;
     off_t total = 0;
-    if (code == 0) code = copyAll(in, out, total);
+    if (code == 0) code = copyAll(in, out, total, to);
+    if (code == 0 && inPlaceWriteFails(to)) code = ENOSPC;
     if (code == 0 && ::ftruncate(out, total) != 0) code = errno;
     if (code == 0 && ::fsync(out) != 0) code = errno;
     if (out >= 0 && ::close(out) != 0 && code == 0) code = errno;
@@ -183,7 +206,7 @@ bool AtomicFile::nameTaken(const QString& path)
 
 bool AtomicFile::fail(const QString& reason)
 {
-    m_error = reason;
+    m_error = namingTheCopy(reason, m_unfinishedCopy);
     discard();
     return false;
 }
@@ -215,7 +238,8 @@ QFileDevice* AtomicFile::device()
 QString AtomicFile::refusalOf(const QString& target)
 {
     QString path;
-    return refusalFor(target, path);
+    const QString refused = refusalFor(target, path);
+    return refused.isEmpty() ? refused : namingTheCopy(refused, UnfinishedWrite::copyLeft(path, {}));
 }
 
 bool AtomicFile::open()
@@ -225,9 +249,13 @@ bool AtomicFile::open()
     m_backupError.clear();
     m_written = 0;
     m_inPlace = false;
-    if (const QString refused = refusalFor(m_target, m_path); !refused.isEmpty()) return fail(refused);
+    const QString refused = refusalFor(m_target, m_path);
+    m_unfinishedCopy = UnfinishedWrite::copyLeft(m_path, m_backup);
+    if (!refused.isEmpty()) return fail(refused);
     if (injected(Stage::Open)) return failWith(EACCES);
-    m_like = FileRights::of(m_rightsFrom.isEmpty() ? m_path : m_rightsFrom);
+    const QString principal = m_rightsFrom.isEmpty() ? m_path : m_rightsFrom;
+    m_like = FileRights::of(principal);
+    m_attributes = ExtendedAttributes::of(principal);
     return createTemporary() && takeRights();
 }
 
@@ -249,10 +277,11 @@ bool AtomicFile::createTemporary()
 bool AtomicFile::takeRights()
 {
     if (!m_like) return true;
-    if (!m_rightsFrom.isEmpty()) return FileRights::takeAsCompanion(m_fd, *m_like) || failWith(errno);
-    // Someone else's file cannot be given back to him: it is written in place, and the
-    // temporary file stays private meanwhile.
-    m_inPlace = !FileRights::takeOwnerAndGroup(m_fd, *m_like);
+    if (!m_rightsFrom.isEmpty()) return FileRights::takeAsCompanion(m_fd, *m_like, m_attributes) || failWith(errno);
+    // Someone else's file cannot be given back to him, nor can a file whose access list or
+    // attributes a new one cannot carry be replaced without losing them: it is written in
+    // place, and the temporary file stays private meanwhile.
+    m_inPlace = !FileRights::takeOwnerAndGroup(m_fd, *m_like) || !m_attributes.giveTo(m_fd);
     return m_inPlace || FileRights::takeMode(m_fd, m_like->st_mode) || failWith(errno);
 }
 
@@ -301,41 +330,73 @@ bool AtomicFile::moveIntoPlace()
     if (::rename(encoded(m_temporary).constData(), encoded(m_path).constData()) != 0) return failWith(errno);
     m_temporary.clear();
     if (m_sync) syncFolder(m_path);
+    finishUnfinishedWrite();
     return true;
 }
 
 bool AtomicFile::writeInPlace()
 {
-    bool transient = false;
-    const QString aside = oldContentAside(transient);
-    if (aside.isEmpty()) return false;
-    if (const QString reason = overwrite(m_temporary, m_path); !reason.isEmpty())
-        return fail(QStringLiteral("%1; прежнее содержимое файла сохранено в %2").arg(reason, QDir::toNativeSeparators(aside)));
-    if (transient) ::unlink(encoded(aside).constData());
+    // After a failed or killed write in place the copy left holds the last whole content,
+    // and the target may be broken: the copy stays as it is.
+    if (m_unfinishedCopy.isEmpty() && !beginWriteInPlace()) return false;
+    if (const QString reason = overwrite(m_temporary, m_path); !reason.isEmpty()) {
+        // The old content put back, the file opens as it was; the copy stays all the same
+        // until a save succeeds.
+        const bool restored = overwrite(m_unfinishedCopy, m_path).isEmpty();
+        return fail(reason + (restored ? QStringLiteral("; файл оставлен как был")
+                                       : QStringLiteral("; файл записан не полностью")));
+    }
+    finishUnfinishedWrite();
     discard();
     return true;
 }
 
-QString AtomicFile::oldContentAside(bool& transient)
+bool AtomicFile::beginWriteInPlace()
 {
-    const QString own = QFileInfo(m_path).canonicalFilePath();
-    const bool backupHoldsIt = !m_backup.isEmpty() && QFileInfo(m_backupSource).canonicalFilePath() == own;
+    const bool backupHoldsIt = !m_backup.isEmpty() && backsUpTarget();
     if (!backupHoldsIt) backUpTarget();
-    transient = !backupHoldsIt;
-    const QString aside = backupHoldsIt ? m_backup : temporaryNameFor(m_path);
-    if (const QString reason = backUp(m_path, aside); !reason.isEmpty()) {
-        fail(QStringLiteral("копия прежнего содержимого %1 не создана: %2; файл оставлен как был")
-                 .arg(QDir::toNativeSeparators(aside), reason));
-        return {};
+    const QString aside = backupHoldsIt ? m_backup : UnfinishedWrite::freeCopyName(m_path);
+    if (const QString reason = backUp(m_path, aside); !reason.isEmpty())
+        return fail(QStringLiteral("копия прежнего содержимого %1 не создана: %2; файл оставлен как был")
+                        .arg(shownPath(aside), reason));
+    if (const QString reason = noteWriteInPlace(aside); !reason.isEmpty()) {
+        if (!backupHoldsIt) ::unlink(encoded(aside).constData());
+        return fail(QStringLiteral("запись не начата: %1; файл оставлен как был").arg(reason));
     }
-    return aside;
+    m_unfinishedCopy = aside;
+    return true;
+}
+
+QString AtomicFile::noteWriteInPlace(const QString& copy) const
+{
+    AtomicFile note(UnfinishedWrite::noteOf(m_path));
+    note.setRightsFrom(m_path);
+    if (note.open() && note.write(UnfinishedWrite::noteNaming(copy)) && note.commit()) return {};
+    return note.errorString();
+}
+
+void AtomicFile::finishUnfinishedWrite()
+{
+    if (m_unfinishedCopy.isEmpty()) return;
+    if (m_backup.isEmpty() || QFileInfo(m_unfinishedCopy) != QFileInfo(m_backup))
+        ::unlink(encoded(m_unfinishedCopy).constData());
+    UnfinishedWrite::end(m_path);
+    m_unfinishedCopy.clear();
+}
+
+bool AtomicFile::backsUpTarget() const
+{
+    return QFileInfo(m_backupSource).canonicalFilePath() == QFileInfo(m_path).canonicalFilePath();
 }
 
 void AtomicFile::backUpTarget()
 {
     if (m_backup.isEmpty() || !QFileInfo(m_backupSource).isFile()) return;
+    // The target may be broken while a copy of its last whole content is left: it is
+    // copied nowhere.
+    if (!m_unfinishedCopy.isEmpty() && backsUpTarget()) return;
     if (const QString reason = backUp(m_backupSource, m_backup); !reason.isEmpty())
-        m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(QDir::toNativeSeparators(m_backup), reason);
+        m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(shownPath(m_backup), reason);
 }
 
 // A backup takes the rights of the file it copies, whatever an older one had.

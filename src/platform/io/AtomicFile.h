@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/io/ExtendedAttributes.h"
+
 // The one way the program writes a file. The bytes go to a temporary file beside the
 // target; only when every write, the flush, the sync to the disk and the close have
 // succeeded is the temporary file renamed over the target. Until then the target (and a
@@ -28,19 +30,25 @@
 // the file system's limit on a name for every target name that fits it.
 //
 // What is written is never more readable than what it replaces (FileRights): a new file
-// gets what the user's umask gives, a replaced one keeps its mode, owner and group, a
-// companion (setRightsFrom) takes those of the file it belongs to. A file that is someone
-// else's (a colleague's in a group folder) cannot be given away to him again, so it is
-// written in place instead, and stays his: the new content is complete on the disk and
-// the old one copied aside (the backup, or a hidden copy beside it) before its first byte
-// is overwritten; a failure then names the copy that holds the old content.
+// gets what the user's umask gives, a replaced one keeps its mode, owner and group, its
+// access list and the user's attributes (ExtendedAttributes), a companion (setRightsFrom)
+// takes those of the file it belongs to. A file that is someone else's (a colleague's in a
+// group folder) cannot be given away to him again, nor can a new file always carry what
+// the old one has, so such a file is written in place instead, and stays as it was but for
+// its bytes: the new content is complete on the disk and the old one copied to a visible
+// copy beside it (the backup, or "<name>.bak") before its first byte is overwritten. A
+// failure names the copy and puts the old content back where it can; the copy is removed
+// (a backup kept) only once the new content is whole on the disk. Until then a hidden note
+// (UnfinishedWrite) tells a later save that the file may be broken: that save keeps the
+// copy as it is, and names it in any failure.
 //
 // Usage: open(), write() as often as needed (a large file streams through), commit().
 // Destroying an uncommitted writer discards the temporary file.
 class AtomicFile {
 public:
     // The stages a test can make fail, to see that callers keep the old file and report.
-    enum class Stage { Open, Write, Flush, Sync, Rename };
+    // InPlace: each piece of a write over the target's own bytes, and its end.
+    enum class Stage { Open, Write, Flush, Sync, Rename, InPlace };
     using FaultHook = std::function<bool(Stage stage, const QString& target)>;
 
     explicit AtomicFile(QString target);
@@ -52,7 +60,8 @@ public:
     // the name it had before) is copied to backup the same way, so only a complete copy
     // replaces an older backup. The copy is made only once the new content is safely on the
     // disk: a write that fails leaves the backup as it was. A missing source makes no copy;
-    // a copy that fails does not stop the write, and its reason is in backupError().
+    // a copy that fails does not stop the write, and its reason is in backupError(). While
+    // the backup holds the last whole content of an unfinished write in place, it is kept.
     void setBackup(QString source, QString backup)
     {
         m_backupSource = std::move(source);
@@ -106,7 +115,8 @@ public:
     static QString copyWhole(const QString& source, const QString& target);
     // Why target cannot be written (a link not chosen, a folder, a file or a folder the
     // user may not write, a read-only disk), or empty: what open() would refuse, for a
-    // writer of several files to check every one before it writes the first.
+    // writer of several files to check every one before it writes the first. Like every
+    // failure while a write in place of the target is unfinished, it names the copy.
     static QString refusalOf(const QString& target);
     // True when path exists as a symbolic link, whether or not it points anywhere.
     static bool isLink(const QString& path);
@@ -126,10 +136,16 @@ private:
     bool closeTemporary();
     bool moveIntoPlace();
     bool writeInPlace();
-    // The copy of the old content an in-place write keeps until it is done: the backup
-    // asked for, or a hidden one beside the target. Empty (and the error set) when none
-    // could be made; transient tells which.
-    QString oldContentAside(bool& transient);
+    // The old content copied aside, to the backup asked for or a copy of its own, and the
+    // write in place noted; false (the error set) when it could not be.
+    bool beginWriteInPlace();
+    // The note that the target is written in place while copy holds its old content; the
+    // reason of a failure, or empty.
+    QString noteWriteInPlace(const QString& copy) const;
+    // The new content is whole on the disk: a copy of the old one goes unless it is the
+    // backup, and so does the note.
+    void finishUnfinishedWrite();
+    bool backsUpTarget() const;
     void backUpTarget();
     static QString backUp(const QString& source, const QString& backup);
     static QString copyInto(const QString& source, AtomicFile& out);
@@ -149,6 +165,10 @@ private:
     bool m_sync = true;
     // The rights the file takes: of the target it replaces or the file it belongs to.
     std::optional<struct stat> m_like;
-    // The target is someone else's: its content is written in place, not replaced.
+    ExtendedAttributes m_attributes;
+    // The copy of the target's last whole content while a write in place is unfinished.
+    QString m_unfinishedCopy;
+    // The target is someone else's, or has what a new file cannot carry: its content is
+    // written in place, not replaced.
     bool m_inPlace = false;
 };

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/io/ExtendedAttributes.h"
+
 #include <unistd.h>
 
 namespace FileRights {
@@ -48,10 +50,15 @@ bool takeOwnerAndGroup(int fd, const struct stat& like)
     return ::fchown(fd, like.st_uid, like.st_gid) == 0;
 }
 
-bool takeAsCompanion(int fd, const struct stat& like)
+bool takeAsCompanion(int fd, const struct stat& like, const ExtendedAttributes& attributes)
 {
     mode_t mode = like.st_mode & kRightsBits;
-    if (!takeOwnerAndGroup(fd, like) && !takeGroup(fd, like.st_gid)) mode &= ~mode_t(S_IRWXG);
+    const bool sameGroup = takeOwnerAndGroup(fd, like) || takeGroup(fd, like.st_gid);
+    attributes.giveUsersOwn(fd);
+    // The access list set, the mode's group bits are its mask, as like's are.
+    if (attributes.hasAccessList() && attributes.giveAccessList(fd, sameGroup)) return takeMode(fd, mode);
+    if (!ExtendedAttributes::dropAccessList(fd)) return false;
+    mode = (mode & ~mode_t(S_IRWXG)) | (sameGroup ? attributes.owningGroupRights(mode) : 0);
     return takeMode(fd, mode);
 }
 

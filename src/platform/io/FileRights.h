@@ -6,12 +6,14 @@
 
 #include <sys/stat.h>
 
+class ExtendedAttributes;
+
 // The owner, group and mode a written file takes, so that a save never makes a file more
 // readable than what it replaces. A file that replaces another keeps the other's owner,
-// group and mode; a file that belongs to another (a backup, the IN4 text beside an XML
-// file, a world file beside its image) takes that file's, never wider; a new file is
-// created for every reader (0666) and the user's umask takes away what he keeps private,
-// as with every other program's new files.
+// group and mode (and its access list, ExtendedAttributes); a file that belongs to another
+// (a backup, the IN4 text beside an XML file, a world file beside its image) takes that
+// file's, never wider; a new file is created for every reader (0666) and the user's umask
+// takes away what he keeps private, as with every other program's new files.
 namespace FileRights {
 
 // The rights of the file at path; none when nothing is there.
@@ -27,10 +29,11 @@ mode_t creationMode(const std::optional<struct stat>& like);
 bool takeOwnerAndGroup(int fd, const struct stat& like);
 
 // For a file that belongs to like: its owner and group as far as the user may give them,
-// and its mode; where the group cannot be given, the group's rights are left out, so that
-// no group reads what like's group alone could. False (errno set) when the mode could not
-// be set.
-bool takeAsCompanion(int fd, const struct stat& like);
+// its access list and attributes, and its mode; where the group cannot be given, the
+// group's rights are left out, so that no group reads what like's group alone could, and
+// where the access list cannot be given, so are the rights only its named users and groups
+// had. False (errno set) when the rights could not be set.
+bool takeAsCompanion(int fd, const struct stat& like, const ExtendedAttributes& attributes);
 
 // Gives the open file the mode (after its owner and group: a change of owner clears the
 // set-id bits). False (errno set) when it could not be set.

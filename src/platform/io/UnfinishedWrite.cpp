@@ -1,0 +1,88 @@
+#include "platform/io/UnfinishedWrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+#include "platform/io/FileNameLimit.h"
+
+namespace UnfinishedWrite {
+
+namespace {
+
+// A note names one path; anything longer is not one.
+constexpr qint64 kLongestNote = 16 * 1024;
+
+// The name beside path with the ending added, path's own name cut so that the whole fits
+// the folder's limit on a name.
+QString besidePath(const QString& path, const QString& prefix, const QString& ending)
+{
+    const QFileInfo info(path);
+    const int room = FileNameLimit::bytesIn(info.absolutePath()) - FileNameLimit::bytesOf(prefix + ending);
+    return info.absolutePath() + u'/' + prefix + FileNameLimit::cut(info.fileName(), room) + ending;
+}
+
+// The copy of path's own name with the number; none for the first.
+QString copyNamed(const QString& path, int number)
+{
+    const QString ending = number == 0 ? QStringLiteral(".bak") : QStringLiteral(".%1.bak").arg(number);
+    return besidePath(path, QString(), ending);
+}
+
+// Whether the noted name is one this program gives a copy of path: a note is read from a
+// shared folder, and the copy it names is removed once the write is finished.
+bool isCopyOf(const QString& path, const QString& noted, const QString& backup)
+{
+    if (!backup.isEmpty() && noted == QFileInfo(backup).absoluteFilePath()) return true;
+    if (noted == copyNamed(path, 0)) return true;
+    static const QRegularExpression numbered(QStringLiteral("\\.(\\d{1,6})\\.bak$"));
+    const QRegularExpressionMatch match = numbered.match(noted);
+    return match.hasMatch() && noted == copyNamed(path, match.captured(1).toInt());
+}
+
+// A link is not a copy this program makes, and may lead anywhere.
+bool isPlainFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+}  // namespace
+
+QString noteOf(const QString& path)
+{
+    return besidePath(path, QStringLiteral("."), QStringLiteral(".unfinished"));
+}
+
+QByteArray noteNaming(const QString& copy)
+{
+    return QFileInfo(copy).absoluteFilePath().toUtf8();
+}
+
+QString copyLeft(const QString& path, const QString& backup)
+{
+    if (path.isEmpty()) return {};
+    QFile note(noteOf(path));
+    if (!note.open(QIODevice::ReadOnly)) return {};
+    const QString noted = QString::fromUtf8(note.read(kLongestNote));
+    if (!isCopyOf(path, noted, backup) || !isPlainFile(noted)) return {};
+    return noted;
+}
+
+QString freeCopyName(const QString& path)
+{
+    for (int number = 0;; ++number) {
+        const QString name = copyNamed(path, number);
+        // A dangling link takes a name as well.
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) return name;
+    }
+}
+
+void end(const QString& path)
+{
+    ::unlink(QFile::encodeName(noteOf(path)).constData());
+}
+
+}  // namespace UnfinishedWrite
