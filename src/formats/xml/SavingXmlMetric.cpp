@@ -13,7 +13,7 @@
 namespace {
 
 // The segments as lines of the save: each runs through its two points.
-std::vector<XmlKeptLineLines::Written> segmentLines(const mProj& project, std::vector<qint32>& numbers)
+std::vector<XmlWrittenLine> segmentLines(const mProj& project, std::vector<qint32>& numbers)
 {
     numbers.clear();
     numbers.reserve(std::size_t(project.colSegmentsAll.Count()) * 2);
@@ -21,7 +21,7 @@ std::vector<XmlKeptLineLines::Written> segmentLines(const mProj& project, std::v
         numbers.push_back(segment->FP_xml.toInt());
         numbers.push_back(segment->TP_xml.toInt());
     }
-    std::vector<XmlKeptLineLines::Written> written;
+    std::vector<XmlWrittenLine> written;
     std::size_t at = 0;
     for (const auto& segment : project.colSegmentsAll) {
         written.push_back({segment->UIDLName_Numb.toInt(), std::span<const qint32>(numbers).subspan(at, 2)});
@@ -48,7 +48,7 @@ SavingXmlMetric::SavingXmlMetric(mProj& project, std::unique_ptr<XmlContourPoint
     // The kept lines name the lines of the save, which the segments' numbers or the
     // polylines' points make up.
     std::vector<qint32> segmentNumbers;
-    std::vector<XmlKeptLineLines::Written> written;
+    std::vector<XmlWrittenLine> written;
     if (project.context().modelSettings().prznOtr) {
         // The boundaries look the segments up later in the save, Polyline or not.
         XmlSegments::CreateSegmentsForProj(project);
@@ -82,7 +82,7 @@ XmlSplices SavingXmlMetric::splices() const
     return splices;
 }
 
-void SavingXmlMetric::nameKeptLines(mProj& project, const std::vector<XmlKeptLineLines::Written>& written,
+void SavingXmlMetric::nameKeptLines(mProj& project, const std::vector<XmlWrittenLine>& written,
                                     const std::vector<XmlKeptLineLines::Kept>& keptLines)
 {
     m_keptLines = std::make_unique<XmlKeptLineLines>(project, *m_contours, m_points->numbers(), written, keptLines);

@@ -38,7 +38,7 @@ public:
     const XmlKeptLineLines* keptLines() const { return m_keptLines.get(); }
 
 private:
-    void nameKeptLines(mProj& project, const std::vector<XmlKeptLineLines::Written>& written,
+    void nameKeptLines(mProj& project, const std::vector<XmlWrittenLine>& written,
                        const std::vector<XmlKeptLineLines::Kept>& keptLines);
 
     std::unique_ptr<XmlContourPoints> m_contours;

@@ -27,6 +27,9 @@ void name(XmlElem line, const XmlKeptLineLines::Reference& reference, bool whole
 
 std::vector<XmlKeptLineLines::Kept> XmlKeptLinesSave::inProject(const mProj& project)
 {
+    // A project made otherwise than from an exchange file has none: its blocks are not
+    // searched.
+    if (project.keptLines.all().empty()) return {};
     std::vector<XmlElem> holders{project.mDOMDocument.root()};
     for (const auto& parcel : project.colPolygons) holders.push_back(parcel->builtParcelInfo());
     for (const auto& landUse : project.colUgodies)
@@ -47,6 +50,7 @@ std::vector<XmlKeptLineLines::Kept> XmlKeptLinesSave::inProject(const mProj& pro
 
 XmlKeptLinesSave::XmlKeptLinesSave(const mProj& project, const XmlKeptLineLines* lines)
 {
+    if (project.keptLines.all().empty()) return;
     std::vector<XmlElem> marked = XmlKeptLines::markedBelow(project.mDOMDocument.root());
     for (const XmlElem line : marked) {
         const XmlKeptLineLines::Kept each = keptAs(project, line);

@@ -10,7 +10,7 @@
 #include "platform/xml/XmlPrintBuffer.h"
 
 XmlKeptLineLines::XmlKeptLineLines(mProj& project, const XmlContourPoints& contours, const std::vector<qint32>& numbers,
-                                   const std::vector<Written>& written, const std::vector<Kept>& kept)
+                                   const std::vector<XmlWrittenLine>& written, const std::vector<Kept>& kept)
     : m_written(&written)
 {
     for (std::size_t k = 0; k < written.size(); ++k)

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/xml/XmlWrittenLine.h"
 #include "platform/xml/XmlPrintedChildren.h"
 
 class XmlContourPoints;
@@ -19,11 +20,6 @@ class mProj;
 // "Polyline", with the ULID drawn next from the project's counter.
 class XmlKeptLineLines : public XmlPrintedChildren {
 public:
-    // A line of the save: its ULID and the numbers of the points it runs through.
-    struct Written {
-        qint32 ulid;
-        std::span<const qint32> numbers;
-    };
     // A kept line: its points, and whether it names a whole line (the "Line" holds a ULID
     // alone) or the stretch of one from FP to TP.
     struct Kept {
@@ -44,7 +40,7 @@ public:
     // contours hold the kept lines' points (looked up with them), numbers each point's
     // number by its pool position; written are the save's lines.
     XmlKeptLineLines(mProj& project, const XmlContourPoints& contours, const std::vector<qint32>& numbers,
-                     const std::vector<Written>& written, const std::vector<Kept>& kept);
+                     const std::vector<XmlWrittenLine>& written, const std::vector<Kept>& kept);
 
     // What the kept line writes; none for a line the save lists fewer than two points of,
     // which stays as it was.
@@ -67,7 +63,7 @@ private:
                    const std::vector<qint32>& stretch);
 
     // Only while the references are found.
-    const std::vector<Written>* m_written = nullptr;
+    const std::vector<XmlWrittenLine>* m_written = nullptr;
     std::map<qint32, std::vector<std::size_t>> m_linesThrough;
 
     std::map<std::pair<const QStringList*, bool>, Reference> m_references;

@@ -1,6 +1,6 @@
 #include "model/xml/XmlKeptLines.h"
 
-#include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlWalk.h"
 
 namespace {
 
@@ -27,7 +27,10 @@ const QStringList* XmlKeptLines::pointsOf(XmlElem line) const
 
 std::vector<XmlElem> XmlKeptLines::markedBelow(XmlElem element)
 {
-    return XmlOps::selectNodes(element, QStringLiteral("descendant-or-self::Line[@%1]").arg(QLatin1String(kMark)));
+    std::vector<XmlElem> marked;
+    for (XmlElem node = element; node; node = XmlWalk::nextInSubtree(node, element))
+        if (node.type() == pugi::node_element && node.attribute(kMark)) marked.push_back(node);
+    return marked;
 }
 
 XmlKeptLines::Unmarked::Unmarked(std::vector<XmlElem> lines) : m_lines(std::move(lines))

@@ -96,9 +96,9 @@ void XmlPolylines::print(pugi::xml_writer& out, unsigned depth) const
     }
 }
 
-std::vector<XmlKeptLineLines::Written> XmlPolylines::writtenLines() const
+std::vector<XmlWrittenLine> XmlPolylines::writtenLines() const
 {
-    std::vector<XmlKeptLineLines::Written> written;
+    std::vector<XmlWrittenLine> written;
     written.reserve(m_lines.size());
     for (const Line& line : m_lines)
         written.push_back(

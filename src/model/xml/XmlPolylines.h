@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/xml/XmlKeptLineLines.h"
+#include "model/xml/XmlWrittenLine.h"
 #include "platform/xml/XmlPrintedChildren.h"
 
 class ContourObject;
@@ -33,7 +33,7 @@ public:
     XmlPolylines(mProj& project, const XmlContourPoints& contours, const std::vector<qint32>& numbers);
 
     // Each line made: its ULID and the numbers of the points it runs through.
-    std::vector<XmlKeptLineLines::Written> writtenLines() const;
+    std::vector<XmlWrittenLine> writtenLines() const;
 
     // One "PL" per line (ULID, Points, Length).
     bool empty() const override { return m_lines.empty(); }
