@@ -65,6 +65,9 @@ TEST_F(UnchangedOpenSaveTest, OpenAndSaveKeepsEveryValueOfAFullFile)
             EXPECT_EQ(XmlLeaves::lacking(before.list(), after.list()).join(u'\n').toStdString(), "") << "lost";
             EXPECT_EQ(XmlLeaves::lacking(after.list(), before.list()).join(u'\n').toStdString(), "") << "gained";
             EXPECT_EQ(after.references(), before.references());
+            // Saving again gives the same file: the lines kept from the file name what the
+            // save numbers, every time.
+            EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
 
             // No schema error the file did not hold (the last file nests a sublease in another).
             const auto held = schemaErrors(c.file);
