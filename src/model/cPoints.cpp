@@ -55,7 +55,7 @@ bool cPoints::anyInUse() const
 
 // Indexed by position (from 1); looking each key up once is much quicker than
 // gathering the keys in a set.
-std::vector<bool> cPoints::positionsInUse() const
+std::vector<bool> cPoints::positionsInUse(bool withKeptLines) const
 {
     std::vector<bool> used(static_cast<std::size_t>(Count()) + 1, false);
     if (!linkProj) return used;
@@ -69,6 +69,8 @@ std::vector<bool> cPoints::positionsInUse() const
         markInnerContours(m_points, landUse->ColVn, used);
     }
     for (const auto& adjacent : linkProj->colSmejnik) markUsed(m_points, adjacent->ColMetric, used);
+    if (withKeptLines)
+        for (const QStringList& line : linkProj->keptLines.all()) markUsed(m_points, line, used);
     return used;
 }
 

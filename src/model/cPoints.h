@@ -28,10 +28,11 @@ public:
     // The project that owns the pool; set by the project, a back link.
     mProj* linkProj = nullptr;
 
-    // Removes the points that no contour of the owning project uses: its parcels, land
-    // uses, their inner contours, its adjacent parcels and the quarter outline. Every
-    // point is deselected and hidden first; the nets of the remaining points are released.
-    void Garbej() { Garbej(positionsInUse()); }
+    // Removes the points that no contour of the owning project uses (its parcels, land
+    // uses, their inner contours, its adjacent parcels and the quarter outline) and no
+    // line of the exchange file read names (mProj::keptLines). Every point is deselected
+    // and hidden first; the nets of the remaining points are released.
+    void Garbej() { Garbej(positionsInUse(true)); }
     // The same with the positions (from 1) of the points in use given, by a caller that
     // has looked the contours' keys up anyway. True when a point went, and with it the
     // positions of those after it.
@@ -79,7 +80,9 @@ public:
 private:
     void noteGivenKey(const QString& key);
     QString addUnderFreshKey(const Point& point);
-    std::vector<bool> positionsInUse() const;
+    // The positions of the points the contours use, and with withKeptLines those the
+    // exchange file's kept lines name.
+    std::vector<bool> positionsInUse(bool withKeptLines = false) const;
     Point made(double X_Full, double Y_Full, double H, double My, double Mx, double MH, const QString& p_Id);
 
     KeyedList<Point> m_points;

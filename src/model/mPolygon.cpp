@@ -434,12 +434,16 @@ void mPolygon::korector()
 {
     if (!projectDocument() || !m_parcelInfo) return;
     // Each section in turn goes to the end of the block, so the sections end up behind
-    // everything else, which is then dropped.
+    // everything else, which is then dropped. A section the format repeats (the legal
+    // modes) goes with every one of its elements.
     XmlElem firstPlaced;
     for (const ParcelSection& section : kParcelSections) {
-        XmlElem element = m_parcelInfo.child(section.name);
+        std::vector<XmlElem> elements;
+        for (XmlElem each = m_parcelInfo.child(section.name); each; each = each.next_sibling(section.name))
+            elements.push_back(each);
+        XmlElem element = elements.empty() ? XmlElem() : elements.front();
         if (element) {
-            XmlOps::appendChild(m_parcelInfo, element);
+            for (const XmlElem each : elements) XmlOps::appendChild(m_parcelInfo, each);
         } else if ((element = cXMLelem(m_parcelInfo, QLatin1String(section.name)))) {
             projectDocument()->markPlaceholder(element);
             if (section.build && section.builtWhenMissing) (this->*section.build)(element);

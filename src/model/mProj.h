@@ -15,6 +15,7 @@
 #include "model/cSmejnik.h"
 #include "model/cUgodies.h"
 #include "model/mSegment.h"
+#include "model/xml/XmlKeptLines.h"
 #include "platform/xml/XmlDoc.h"
 
 class ModelContext;
@@ -55,6 +56,9 @@ public:
     cPoints colPoints;
     cUgodies colUgodies;
     cSmejnik colSmejnik;
+
+    // The boundary lines of the XML exchange file read, as the points they run through.
+    XmlKeptLines keptLines;
 
     // The executor element of an XML exchange file, set by the XML reader.
     XmlElem Executor;

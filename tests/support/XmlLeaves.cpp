@@ -26,6 +26,37 @@ QString pointValues(XmlElem point)
     return values.join(u' ');
 }
 
+QStringList texts(const std::vector<XmlElem>& elements)
+{
+    QStringList result;
+    for (const XmlElem element : elements) result << XmlOps::text(element);
+    return result;
+}
+
+// The points of a polyline from one point to another, as the exchange format means a
+// line with FP and TP: forward along it, around a ring where the way passes its end (the
+// whole ring from a point back to itself), backward along an open polyline that meets
+// the second point before the first. None when the polyline does not run through both.
+QStringList stretchAlong(const QStringList& polyline, const QString& from, const QString& to)
+{
+    const bool ring = polyline.size() > 2 && polyline.first() == polyline.last();
+    const QStringList vertices = ring ? polyline.mid(0, polyline.size() - 1) : polyline;
+    const qsizetype start = vertices.indexOf(from);
+    if (start < 0 || !vertices.contains(to)) return {};
+    if (ring) {
+        QStringList stretch{from};
+        for (qsizetype k = 1; k <= vertices.size(); ++k) {
+            stretch << vertices.at((start + k) % vertices.size());
+            if (stretch.last() == to) break;
+        }
+        return stretch;
+    }
+    if (const qsizetype end = vertices.indexOf(to, start); end >= 0) return vertices.mid(start, end - start + 1);
+    QStringList backward;
+    for (qsizetype k = start; k >= 0 && (backward.isEmpty() || backward.last() != to); --k) backward << vertices.at(k);
+    return backward;
+}
+
 }  // namespace
 
 XmlLeaves::XmlLeaves(const QByteArray& xml, std::function<bool(const QString& leaf)> leftOut)
@@ -38,6 +69,7 @@ XmlLeaves::XmlLeaves(const QByteArray& xml, std::function<bool(const QString& le
         m_polylineAt.insert(XmlOps::text(polyline.child("ULID")), polyline);
     walk(m_doc.root(), QString());
     m_leaves.sort();
+    m_references.sort();
 }
 
 QStringList XmlLeaves::lacking(const QStringList& from, QStringList in)
@@ -53,14 +85,20 @@ QStringList XmlLeaves::lacking(const QStringList& from, QStringList in)
     return missing;
 }
 
+QString XmlLeaves::drawnAt(const QByteArray& xml, const QString& path)
+{
+    const XmlLeaves leaves(xml);
+    return leaves.linesDrawn(XmlOps::selectSingle(leaves.m_doc.root(), path));
+}
+
 void XmlLeaves::walk(XmlElem element, const QString& path)
 {
     const QString name = XmlOps::name(element);
     const QString here = path + u'/' + name;
     if (name == QLatin1String("Polyline")) return;
     if (name == QLatin1String("Point")) return add(here, pointValues(element));
-    if (name == QLatin1String("Line")) return add(here, lineDrawn(element));
-    if (name == QLatin1String("P")) return add(here, where(XmlOps::text(element)));
+    if (name == QLatin1String("Lines")) return addReference(here, linesDrawn(element));
+    if (name == QLatin1String("P")) return addReference(here, where(XmlOps::text(element)));
     bool inner = false;
     for (XmlElem child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
@@ -76,6 +114,14 @@ void XmlLeaves::add(const QString& path, const QString& value)
     if (!m_leftOut || !m_leftOut(leaf)) m_leaves << leaf;
 }
 
+void XmlLeaves::addReference(const QString& path, const QString& value)
+{
+    const QString leaf = path + QStringLiteral(" = ") + value;
+    if (m_leftOut && m_leftOut(leaf)) return;
+    m_leaves << leaf;
+    m_references << leaf;
+}
+
 QString XmlLeaves::where(const QString& uidp) const
 {
     const XmlElem point = m_pointAt.value(uidp);
@@ -84,18 +130,30 @@ QString XmlLeaves::where(const QString& uidp) const
                : QStringLiteral("(?)");
 }
 
-// The points a line runs through: its polyline's, or its two ends.
-QString XmlLeaves::lineDrawn(XmlElem line) const
+// The points a line runs through: its whole polyline, or the stretch of it from "FP" to
+// "TP" (the two ends alone where the polyline does not hold them).
+QStringList XmlLeaves::lineDrawn(XmlElem line) const
 {
-    QStringList uidps;
-    if (line.child("FP")) {
-        uidps << XmlOps::text(line.child("FP")) << XmlOps::text(line.child("TP"));
-    } else {
-        for (const XmlElem p :
-             XmlOps::selectNodes(m_polylineAt.value(XmlOps::text(line.child("ULID"))), QStringLiteral("Points/P")))
-            uidps << XmlOps::text(p);
+    const QStringList polyline =
+        texts(XmlOps::selectNodes(m_polylineAt.value(XmlOps::text(line.child("ULID"))), QStringLiteral("Points/P")));
+    if (!line.child("FP")) return polyline;
+    const QString from = XmlOps::text(line.child("FP"));
+    const QString to = XmlOps::text(line.child("TP"));
+    const QStringList stretch = stretchAlong(polyline, from, to);
+    return stretch.isEmpty() ? QStringList{from, to} : stretch;
+}
+
+// The points of a boundary's lines one after another: whether a writer gives a boundary
+// as one line or as several, it draws the same; where a line starts at the point the
+// line before it ended at, that point is drawn once.
+QString XmlLeaves::linesDrawn(XmlElem lines) const
+{
+    QStringList drawn;
+    for (const XmlElem line : XmlOps::selectNodes(lines, QStringLiteral("Line"))) {
+        QStringList points;
+        for (const QString& uidp : lineDrawn(line)) points << where(uidp);
+        if (!drawn.isEmpty() && !points.isEmpty() && drawn.last() == points.first()) points.removeFirst();
+        drawn << points;
     }
-    QString drawn;
-    for (const QString& uidp : uidps) drawn += where(uidp);
-    return drawn;
+    return drawn.join(QString());
 }

@@ -141,3 +141,37 @@ TEST_F(ExchangeFileModelTest, SavingSeveralParcelsAsXmlAsksFirst)
     const QString question = SavingXML::lossQuestion(*project, scratch.filePath(QStringLiteral("new.xml")));
     EXPECT_TRUE(question.contains(QStringLiteral("только первый из 2"))) << question.toStdString();
 }
+
+// Each object draws the first boundary its block gives, a neighbour on a stretch of the
+// parcel's outline that stretch alone; every legal mode stays in the parcel's block, in
+// its place. The further pieces, boundaries and conflicts are kept with their points.
+TEST_F(ExchangeFileModelTest, EachObjectDrawsItsFirstBoundaryAndTheRestIsKept)
+{
+    const auto project = open(QStringLiteral(SARTOL_TEST_DATA "/xmlroundtrip/every_block_twice.xml"));
+    ASSERT_TRUE(project);
+    ASSERT_EQ(project->colSmejnik.Count(), 2);
+    EXPECT_EQ(project->colSmejnik.Item(1)->ColMetric, (QStringList{"2", "3"}));
+    EXPECT_EQ(project->colSmejnik.Item(2)->ColMetric, (QStringList{"3", "4", "1"}));
+    EXPECT_EQ(parcel(*project).ColMetric, (QStringList{"1", "2", "3", "4", "1"}));
+    EXPECT_EQ(parcel(*project).ColVn.Count(), 2);
+    const auto restrictions = ofKind(*project, mUgodie::kRestriction);
+    ASSERT_EQ(restrictions.size(), 2u);
+    EXPECT_EQ(restrictions[0]->ColMetric, (QStringList{"5", "2", "3", "6", "5"}));
+
+    QStringList kept;
+    for (const QStringList& line : project->keptLines.all()) kept << line.join(u'-');
+    kept.sort();
+    // Two conflicts and a second stretch of the first neighbour, a conflict of the second,
+    // the second piece of the parcel, a land use, a lease and a restriction, and the
+    // zone's two pieces and two holes.
+    EXPECT_EQ(kept, (QStringList{"17-18-19-20-17", "17-18-19-20-17", "17-18-19-20-17", "17-18-19-20-17", "18-19", "2-3",
+                                 "2-3", "21-22-23-24-21", "25-26-27-28-25", "29-30-31-32-29", "3-4", "3-6",
+                                 "33-34-35-36-33"}));
+
+    const XmlElem info = parcel(*project).ParcelInfo();
+    QStringList modes;
+    for (const XmlElem mode : XmlOps::selectNodes(info, QStringLiteral("LegalModeInfo/LegalModeType")))
+        modes << XmlOps::text(mode);
+    EXPECT_EQ(modes, (QStringList{"100", "200"}));
+    EXPECT_EQ(XmlOps::name(info.child("LegalModeInfo").next_sibling()), QStringLiteral("LegalModeInfo"));
+}

@@ -44,7 +44,8 @@ protected:
         XmlMetricReader::IndexPolylines(*ctx);
     }
 
-    // "101" is a line naming a polyline; "S:1:2" a segment from 1 to 2.
+    // "101" is a line naming a polyline; "S:1:2" a segment from 1 to 2; "101:2:3" the
+    // stretch of the polyline 101 from 2 to 3.
     static QString linesXml(const QStringList& lines)
     {
         QString xml;
@@ -86,6 +87,15 @@ TEST_F(XmlBoundaryLinesTest, ContourOfTheLines)
         {"segment then polylines", {"S1:1:2", "103", "104"}, {"1", "2", "3", "4", "1"}, 40, 1},
         {"no lines", {}, {}, 0, 0},
         {"unknown polyline", {"999"}, {}, 0, 999},
+        // A line with FP and TP runs along its polyline from the one to the other; the
+        // stretch has the perimeter of its closed chain.
+        {"a stretch of a ring", {"101:2:3"}, {"2", "3"}, 20, 101},
+        {"a stretch across a ring's end", {"101:4:2"}, {"4", "1", "2"}, 34.14, 101},
+        {"a ring from a point back to it", {"101:1:1"}, {"1", "2", "3", "4", "1"}, 40, 101},
+        {"an open polyline backward", {"104:1:3"}, {"1", "4", "3"}, 34.14, 104},
+        {"an open polyline by its ends", {"104:3:1"}, {"3", "4", "1"}, 0, 104},
+        {"ends the polyline does not hold", {"103:3:4"}, {"2", "3"}, 0, 103},
+        {"stretches chained", {"101:1:2", "101:2:3"}, {"1", "2", "3"}, 34.14, 1},
     };
     for (const auto& c : cases) {
         load(linesXml(c.lines));

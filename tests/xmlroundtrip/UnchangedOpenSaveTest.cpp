@@ -1,3 +1,4 @@
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
@@ -7,6 +8,8 @@
 namespace {
 
 const QString kEveryOptionalBlock = QStringLiteral(SARTOL_TEST_DATA "/xmlroundtrip/every_optional_block.xml");
+const QString kEveryBlockTwice = QStringLiteral(SARTOL_TEST_DATA "/xmlroundtrip/every_block_twice.xml");
+const QString kLeasesAndRestrictions = QStringLiteral(SARTOL_TEST_DATA "/xmlexchange/leases_and_restrictions.xml");
 
 // What a save computes anew, which is not the file's to keep: the leaves below these
 // paths are left out of the comparison.
@@ -26,34 +29,107 @@ bool computed(const QString& leaf)
                        [&](const auto& c) { return leaf.contains(QLatin1String(c.path) + u'/') || leaf.contains(QLatin1String(c.path) + u' '); });
 }
 
-QStringList leavesOf(const QByteArray& xml)
-{
-    return XmlLeaves(xml, computed).list();
-}
-
 }  // namespace
 
 class UnchangedOpenSaveTest : public XmlRoundTripFixture {};
 
-// A valid file that fills every optional block under its owners, land uses, lease,
-// sublease and restrictions (a privilege, two grounds of one owner, areas in кв.м beside
-// га, points of every method, some without height or accuracy, neighbours of two owners)
-// is saved with every value it held, each once, and stays valid.
+// Valid files saved as they were opened keep every value they held, each as often as
+// they held it, and every reference to the metric draws what it drew, and stay valid.
 TEST_F(UnchangedOpenSaveTest, OpenAndSaveKeepsEveryValueOfAFullFile)
 {
-    ASSERT_TRUE(reader.OpenXml(kEveryOptionalBlock, &outcome)) << outcome.error.toStdString();
-    const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
-    ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+    const struct {
+        const QString& file;
+        const char* what;
+    } cases[] = {
+        {kEveryOptionalBlock,
+         "every optional block under its owners, land uses, lease, sublease and restrictions: a privilege, two "
+         "grounds of one owner, areas in кв.м beside га, points of every method, some without height or accuracy, "
+         "neighbours of two owners"},
+        {kEveryBlockTwice,
+         "every block the schema repeats twice: two legal modes, leases, subleases, licences, chiefs, executors, "
+         "outlines of two pieces and two holes (the zone's too), neighbours of two stretches and two conflicts on "
+         "lines other than the first, a neighbour on part of the parcel's outline"},
+        {kLeasesAndRestrictions, "a neighbour on the stretch 2-3 of the parcel's outline"},
+    };
+    for (const auto& c : cases) {
+        for (const bool segments : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (segments ? ", edge by edge" : ""));
+            app().settings.prznOtr = segments;
+            ASSERT_TRUE(reader.OpenXml(c.file, &outcome)) << outcome.error.toStdString();
+            const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
+            ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
 
-    const QStringList before = leavesOf(readFile(kEveryOptionalBlock));
-    const QStringList after = leavesOf(saved);
-    ASSERT_GT(before.size(), 400);
-    EXPECT_EQ(XmlLeaves::lacking(before, after).join(u'\n').toStdString(), "") << "lost";
-    EXPECT_EQ(XmlLeaves::lacking(after, before).join(u'\n').toStdString(), "") << "gained";
+            const XmlLeaves before(readFile(c.file), computed);
+            const XmlLeaves after(saved, computed);
+            ASSERT_GT(before.list().size(), 150);
+            EXPECT_EQ(XmlLeaves::lacking(before.list(), after.list()).join(u'\n').toStdString(), "") << "lost";
+            EXPECT_EQ(XmlLeaves::lacking(after.list(), before.list()).join(u'\n').toStdString(), "") << "gained";
+            EXPECT_EQ(after.references(), before.references());
+            // Saving again gives the same file: the lines kept from the file name what the
+            // save numbers, every time.
+            EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
 
-    const auto errors = schemaErrors(path(QStringLiteral("saved.xml")));
-    ASSERT_TRUE(errors);
-    EXPECT_EQ(errors->join(u'\n').toStdString(), "");
+            // No schema error the file did not hold (the last file nests a sublease in another).
+            const auto held = schemaErrors(c.file);
+            const auto errors = schemaErrors(path(QStringLiteral("saved.xml")));
+            ASSERT_TRUE(held && errors);
+            QSet<QString> heldErrors;
+            for (const QString& error : *held) heldErrors << withoutPlace(error);
+            QStringList added;
+            for (const QString& error : *errors)
+                if (!heldErrors.contains(withoutPlace(error))) added << error;
+            EXPECT_EQ(added.join(u'\n').toStdString(), "");
+        }
+    }
+}
+
+// A neighbour that borders a stretch of a line the parcel's outline names (FP and TP on
+// the outline's polyline) borders that stretch alone after a save, and a conflict that
+// names a line other than the first still names what it named: the save numbers the
+// points and lines anew, and every reference follows, saved polyline by polyline or edge
+// by edge. The pool is purged first, as every edit of the metric does: the zone's
+// outline, which no contour holds, keeps its points.
+TEST_F(UnchangedOpenSaveTest, ReferencesDrawTheirStretchAfterTheSave)
+{
+    const struct {
+        const QString& file;
+        const char* path;
+        int points;
+    } cases[] = {
+        {kLeasesAndRestrictions, "//AdjacentUnitInfo[CadastralNumber='5320486300:02:018:0026']/AdjacentBoundary/Lines",
+         2},
+        {kEveryBlockTwice, "//AdjacentUnitInfo[1]/AdjacentBoundary[1]/Lines", 2},
+        {kEveryBlockTwice, "//AdjacentUnitInfo[1]/AdjacentBoundary[2]/Lines", 2},
+        {kEveryBlockTwice, "//AdjacentUnitInfo[1]/Conflict[1]/Lines", 2},
+        {kEveryBlockTwice, "//AdjacentUnitInfo[1]/Conflict[2]/Lines", 3},
+        {kEveryBlockTwice, "//AdjacentUnitInfo[2]/AdjacentBoundary/Lines", 3},
+        {kEveryBlockTwice, "//AdjacentUnitInfo[2]/Conflict/Lines", 2},
+        {kEveryBlockTwice, "//CadastralZoneInfo/Externals/Boundary[1]/Lines", 5},
+        {kEveryBlockTwice, "//CadastralZoneInfo/Externals/Internals/Boundary[2]/Lines", 5},
+        {kEveryBlockTwice, "//RestrictionInfo[1]/Externals/Boundary[2]/Lines", 5},
+    };
+    for (const bool segments : {false, true}) {
+        SCOPED_TRACE(segments ? "edge by edge" : "polyline by polyline");
+        app().settings.prznOtr = segments;
+        QString opened;
+        QByteArray before;
+        QByteArray after;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.path);
+            if (opened != c.file) {
+                opened = c.file;
+                const auto read = reader.OpenXml(c.file, &outcome);
+                ASSERT_TRUE(read) << outcome.error.toStdString();
+                read->colPoints.Garbej();
+                after = saveXml(QStringLiteral("saved.xml"));
+                ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+                before = readFile(c.file);
+            }
+            const QString drawn = XmlLeaves::drawnAt(before, QLatin1String(c.path));
+            EXPECT_EQ(drawn.count(u'('), c.points) << drawn.toStdString();
+            EXPECT_EQ(XmlLeaves::drawnAt(after, QLatin1String(c.path)).toStdString(), drawn.toStdString());
+        }
+    }
 }
 
 // Read back, the saved file gives the owners what the file gave them: one owner per

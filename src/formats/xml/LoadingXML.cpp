@@ -64,6 +64,7 @@ void LoadingXML::readProject(XmlReadContext& ctx) const
     // These look elements up by names the point and line lists never hold, and reach the
     // lines they need through the index of polylines: they run with the lists set aside.
     const Stage otherStages[] = {
+        XmlMetricReader::KeepLines,
         XmlDescriptionReader::ReadParcel,
         XmlDocumentationReader::ReadExecutorAndStateAct,
         XmlDescriptionReader::ReadQuarter,

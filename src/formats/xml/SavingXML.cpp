@@ -12,6 +12,7 @@
 #include "formats/xml/ParcelInfoSave.h"
 #include "formats/xml/SavingXmlMetric.h"
 #include "formats/xml/XmlFileStream.h"
+#include "formats/xml/XmlKeptLinesSave.h"
 #include "formats/xml/XmlMetricAside.h"
 #include "formats/xml/XmlPrune.h"
 #include "formats/xml/XmlQuoteUnescape.h"
@@ -89,14 +90,16 @@ XmlElem find(const XmlDoc& doc, const QString& path)
 // The metric of the save, none where a file's stand-in metric, which the project cannot
 // write, stays as the file had it.
 std::unique_ptr<SavingXmlMetric> writeMetric(mProj& project, const XmlMetricLists& lists,
-                                             std::unique_ptr<XmlContourPoints> contours)
+                                             std::unique_ptr<XmlContourPoints> contours,
+                                             const std::vector<XmlKeptLineLines::Kept>& keptLines)
 {
     if (project.keepsFileMetric())
         return nullptr;
     XmlElem controlPoints = lists.controlPoints;
     if (!controlPoints && lists.lines)
         controlPoints = XmlElementHelpers::cXMLelem(project.mDOMDocument, lists.lines.parent(), QStringLiteral("ControlPoint"));
-    return std::make_unique<SavingXmlMetric>(project, std::move(contours), lists.points, lists.lines, controlPoints);
+    return std::make_unique<SavingXmlMetric>(project, std::move(contours), lists.points, lists.lines, controlPoints,
+                                             keptLines);
 }
 
 void writeParcel(mProj& project)
@@ -220,13 +223,15 @@ std::unique_ptr<SavingXmlMetric> SavingXML::completeDocument(mProj& project)
 {
     XmlDoc& doc = project.mDOMDocument;
     SaveStage::report(progress, QStringLiteral("Точки и полилинии"));
-    // The contours' keys are looked up once, for the points in use and for the metric.
-    auto contours = std::make_unique<XmlContourPoints>(project);
+    // The contours' keys are looked up once, for the points in use and for the metric;
+    // so are those of the lines of the file read that the project still holds.
+    const std::vector<XmlKeptLineLines::Kept> keptLines = XmlKeptLinesSave::inProject(project);
+    auto contours = std::make_unique<XmlContourPoints>(project, XmlKeptLineLines::pointsOf(keptLines));
     if (project.colPoints.Garbej(contours->positionsInUse()))
-        contours = std::make_unique<XmlContourPoints>(project);
+        contours = std::make_unique<XmlContourPoints>(project, XmlKeptLineLines::pointsOf(keptLines));
     ExchangeFieldsSave::writeServiceInfo(doc, project);
     const XmlMetricLists lists = XmlMetricLists::of(doc.root());
-    std::unique_ptr<SavingXmlMetric> metric = writeMetric(project, lists, std::move(contours));
+    std::unique_ptr<SavingXmlMetric> metric = writeMetric(project, lists, std::move(contours), keptLines);
     {
         // What follows looks elements up by names the point and line lists never hold;
         // without a file's lists each search walks a small part of the tree.
@@ -270,6 +275,7 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     try {
         const BlocksDetacher detacher(project);
         const std::unique_ptr<SavingXmlMetric> metric = completeDocument(project);
+        const XmlKeptLinesSave keptLinesNamed(project, metric ? metric->keptLines() : nullptr);
         const XmlSplices printed = metric ? metric->splices() : XmlSplices();
         SaveStage::report(progress, QStringLiteral("Подготовка файла XML"));
         XmlPruneCandidates candidates = XmlPrune::candidates(project.mDOMDocument);

@@ -42,8 +42,10 @@ void readAdjacentUnit(XmlReadContext& ctx, XmlElem info)
     // empties "AdjacentUnits" and would otherwise delete the element the adjacent parcel
     // holds.
     neighbour->setAdjacentUnitInfo(info);
-    XmlContourReading::readOuter(ctx, *neighbour,
-                                 XmlOps::selectNodes(info, QStringLiteral("AdjacentBoundary/Lines/Line")),
+    // The line the neighbour borders is its first boundary; further ones and the
+    // conflicts stay in the block as the file drew them (mProj::keptLines).
+    const XmlElem boundary = info.child("AdjacentBoundary");
+    XmlContourReading::readOuter(ctx, *neighbour, XmlOps::selectNodes(boundary, QStringLiteral("Lines/Line")),
                                  QStringLiteral("смежник"));
     readNeighbour(*neighbour, info);
     XmlOps::detach(info);

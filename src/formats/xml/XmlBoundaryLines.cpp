@@ -5,6 +5,7 @@
 #include "formats/xml/XmlReadContext.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
+#include "model/xml/XmlStretch.h"
 #include "platform/text/MaskRound.h"
 #include "platform/xml/XmlOps.h"
 
@@ -43,9 +44,16 @@ XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const 
     if (lines.size() == 1) {
         const XmlElem line = lines.front();
         contour.UNIDPol = XmlOps::text(XmlOps::selectSingle(line, QStringLiteral("ULID"))).toInt();
-        if (const XmlElem polyline = polylineOf(line)) {
+        const XmlElem polyline = polylineOf(line);
+        const QStringList stretch = namesStretch(line) ? stretchOf(line) : QStringList();
+        if (polyline &&
+            (stretch.isEmpty() || stretch == texts(XmlOps::selectNodes(polyline, QStringLiteral(".//P"))))) {
             contour.keys = preobrXMLPoly(polyline, what);
             contour.length = perimetrXMLPoly(polyline);
+        } else if (!stretch.isEmpty()) {
+            // A stretch of a polyline has no length of its own in the file.
+            contour.keys = keysOf(stretch, what);
+            if (!contour.keys.isEmpty()) contour.length = chainLength(contour.keys);
         } else {
             contour.keys = keysOf(lineVertices(line), what);
         }
@@ -73,10 +81,26 @@ XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const 
     }
     contour.UNIDPol = m_ctx.project().ObjectIDSerial();
     contour.keys = keysOf(chain, what);
-    if (!contour.keys.isEmpty())
-        contour.length = MaskRound::apply(ContourMeasure::measureClosed(m_ctx.project(), contour.keys).perimeter,
-                                          QStringLiteral("0.00"));
+    if (!contour.keys.isEmpty()) contour.length = chainLength(contour.keys);
     return contour;
+}
+
+QStringList XmlBoundaryLines::pointsOfLine(XmlElem line) const
+{
+    QStringList keys;
+    for (const QString& uidp : lineVertices(line))
+        if (const auto point = m_ctx.pointByUidp(uidp)) keys.append(point->p_Id);
+    return keys;
+}
+
+bool XmlBoundaryLines::namesStretch(XmlElem line)
+{
+    return childCount(line) == 3;
+}
+
+double XmlBoundaryLines::chainLength(const QStringList& keys) const
+{
+    return MaskRound::apply(ContourMeasure::measureClosed(m_ctx.project(), keys).perimeter, QStringLiteral("0.00"));
 }
 
 bool XmlBoundaryLines::DetectAndCorrectSegment(XmlElem source, XmlElem& output) const
@@ -121,9 +145,19 @@ QStringList XmlBoundaryLines::lineVertices(XmlElem line) const
 {
     const int children = childCount(line);
     if (children == 0) return {};
-    if (children == 3) return {XmlOps::text(line.first_child().next_sibling()),
-                               XmlOps::text(line.last_child())};
+    if (children == 3) {
+        const QStringList along = stretchOf(line);
+        return along.isEmpty()
+                   ? QStringList{XmlOps::text(line.first_child().next_sibling()), XmlOps::text(line.last_child())}
+                   : along;
+    }
     return texts(XmlOps::selectNodes(polylineOf(line), QStringLiteral(".//P")));
+}
+
+QStringList XmlBoundaryLines::stretchOf(XmlElem line) const
+{
+    return XmlStretch::along(texts(XmlOps::selectNodes(polylineOf(line), QStringLiteral(".//P"))),
+                             XmlOps::text(line.first_child().next_sibling()), XmlOps::text(line.last_child()));
 }
 
 XmlElem XmlBoundaryLines::polylineOf(XmlElem line) const

@@ -23,13 +23,23 @@ class XmlBoundaryLines {
 public:
     explicit XmlBoundaryLines(XmlReadContext& ctx) : m_ctx(ctx) {}
 
-    // The contour of a boundary. One line takes its polyline whole, its number from
-    // the line's ULID and its length from the polyline's "Length". Several lines are
+    // The contour of a boundary. One line takes its number from its ULID; naming a
+    // polyline (alone, by its first and last point, or by points it does not hold) it
+    // takes the polyline whole with its "Length"; naming a stretch of one (FP and TP two
+    // other points of it) it takes that stretch, whose length is the perimeter of its
+    // closed chain. Several lines are
     // chained: every vertex of every line, each line turned to continue where the
     // previous one ended (a line that meets neither end is taken as written); the
     // number is drawn from the project's object counter and the length is the
     // perimeter of the closed chain. "what" names the contour in messages.
     XmlContour readLines(const std::vector<XmlElem>& lines, const QString& what);
+
+    // The pool keys of the points a line runs through, in order; the points the file
+    // lacks are passed over without a word.
+    QStringList pointsOfLine(XmlElem line) const;
+    // The line is in the segment form: three children, ULID, FP and TP, read by their
+    // places.
+    static bool namesStretch(XmlElem line);
 
     // The line in the segment form into output: a line of three children is itself; a
     // line naming a polyline becomes a new detached "Line" with that ULID, "FP" the
@@ -48,6 +58,12 @@ private:
     // Every vertex UIDP of one line, in the line's own direction; empty when the line
     // can be read neither way.
     QStringList lineVertices(XmlElem line) const;
+    // The UIDPs of a line in the segment form: from its FP along the polyline its ULID
+    // names to its TP (forward, around a ring past its end, backward where TP comes
+    // first; the whole ring where FP and TP are one point); none where the polyline does
+    // not hold them both (the line is then its FP and TP alone).
+    QStringList stretchOf(XmlElem line) const;
+    double chainLength(const QStringList& keys) const;
     XmlElem polylineOf(XmlElem line) const;
     QStringList keysOf(const QStringList& uidps, const QString& what);
 

@@ -59,7 +59,10 @@ void readBlock(XmlReadContext& ctx, XmlElem block, const BlockKind& kind, int po
     ((*landUse).*kind.adopt)(block);
     if (kind.areaFromBlock) readNumber(block, QStringLiteral(".//Area"), landUse->AL_PlosadUg);
     XmlOps::detach(block);
-    const auto lines = XmlOps::selectNodes(block, QStringLiteral("//Externals/Boundary/Lines/Line"));
+    // The outline is the block's first outer boundary; the pieces after it stay in the
+    // block as the file drew them (mProj::keptLines).
+    const XmlElem outline = XmlOps::selectSingle(block, QStringLiteral("//Externals/Boundary"));
+    const auto lines = XmlOps::selectNodes(outline, QStringLiteral("Lines/Line"));
     landUse->PL_PerimetrUg = XmlContourReading::readOuter(ctx, *landUse, lines, QStringLiteral("контур угодья"));
     readInnerContours(ctx, *landUse, block, kind.internalsPath);
     readFields(*landUse, block, position);

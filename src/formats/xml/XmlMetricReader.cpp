@@ -1,5 +1,6 @@
 #include "formats/xml/XmlMetricReader.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "formats/xml/XmlBoundaryLines.h"
@@ -112,6 +113,29 @@ void IndexPolylines(XmlReadContext& ctx)
 {
     for (const XmlElem& polyline : XmlOps::selectNodes(ctx.root(), QStringLiteral("//PL"))) {
         if (const XmlElem ulid = polyline.child("ULID")) ctx.colPolylines.TryAdd(XmlOps::text(ulid), polyline);
+    }
+}
+
+void KeepLines(XmlReadContext& ctx)
+{
+    std::vector<XmlElem> lines =
+        XmlOps::selectNodes(ctx.root(), QStringLiteral("//CadastralZoneInfo/Externals/descendant::Line"));
+    if (const XmlElem parcelInfo = ctx.parcelInfo()) {
+        // The lines the model's contours are read from, and a save writes from them: each
+        // outline's first boundary and its inner boundaries, a neighbour's first boundary.
+        QSet<const void*> drawn;
+        for (const XmlElem& line : XmlOps::selectNodes(
+                 parcelInfo, QStringLiteral(".//Externals/Boundary[1]//Line | .//Externals/Internals//Line | "
+                                            ".//AdjacentUnitInfo/AdjacentBoundary[1]//Line")))
+            drawn.insert(line.internal_object());
+        for (const XmlElem& line : XmlOps::selectNodes(parcelInfo, QStringLiteral(".//Line")))
+            if (!drawn.contains(line.internal_object())) lines.push_back(line);
+    }
+    const XmlBoundaryLines boundaries(ctx);
+    XmlKeptLines& kept = ctx.project().keptLines;
+    for (const XmlElem& line : lines) {
+        const QStringList keys = boundaries.pointsOfLine(line);
+        if (!keys.isEmpty()) kept.keep(line, keys);
     }
 }
 

@@ -17,6 +17,12 @@ void MarkControlPoints(XmlReadContext& ctx);
 // Every "PL" of the document into the polyline index under its "ULID"; the first of a
 // repeated ULID stays, a PL without ULID is left out.
 void IndexPolylines(XmlReadContext& ctx);
+// The boundary lines the model draws no contour from (a neighbour's further boundaries
+// and conflicts, the further pieces of an outline, the zone's outline) are kept with the
+// pool keys of the points they run through (mProj::keptLines), so that a save names the
+// same points whatever numbers it gives them; a line naming no point of the file is
+// left as it is.
+void KeepLines(XmlReadContext& ctx);
 // The parcel's outer contour (also the quarter outline) with its perimeter, and each
 // "Boundary" of its "Internals" as an inner contour with its area and perimeter. Only
 // the parcel's own boundaries are read; flagSegments is set when its outer boundary

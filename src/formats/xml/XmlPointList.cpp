@@ -135,7 +135,8 @@ void printPoint(XmlPrintBuffer& out, unsigned depth, const mPoint& point, int nu
 
 }  // namespace
 
-XmlPointList::XmlPointList(mProj& project, const XmlContourPoints& contours)
+XmlPointList::XmlPointList(mProj& project, const XmlContourPoints& contours,
+                           const std::vector<const QStringList*>& keptLines)
     : m_decimals(decimalsOf(project.context().modelSettings().okrCoord))
 {
     PointCollector collector(contours, m_points, m_numbers);
@@ -149,6 +150,7 @@ XmlPointList::XmlPointList(mProj& project, const XmlContourPoints& contours)
     // Leases, subleases, inner contours of land uses and land uses no parcel lists get
     // lines of their own too; their points come last so that the numbers above stay.
     XmlContourWalk::landUses(project, [&](const auto& contour) { collector.merge(contour.ColMetric); });
+    for (const QStringList* line : keptLines) collector.merge(*line);
     std::size_t position = 0;
     for (const auto& point : project.colPoints) {
         if (const qint32 number = m_numbers[++position]) point->xml_ID = number;

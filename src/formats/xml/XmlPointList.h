@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QStringList>
 #include <QtGlobal>
 #include "platform/xml/XmlPrintedChildren.h"
 
@@ -18,11 +19,13 @@ public:
     // Numbers the points the saved contours use, each once, in the order of first use:
     // parcel outlines with their inner contours and their land uses and restrictions, then
     // the adjacent parcels' lines, then whatever else gets a polyline or segment (leases,
-    // subleases, inner contours of land uses, land uses no parcel lists), so that every
-    // point a written line refers to is numbered. Keys without a point in the pool and
-    // land-use keys that name no land use are passed over. Each point's xml_ID becomes
-    // its number.
-    XmlPointList(mProj& project, const XmlContourPoints& contours);
+    // subleases, inner contours of land uses, land uses no parcel lists) and last the
+    // kept lines of an exchange file the save writes (XmlKeptLines, looked up in
+    // contours), so that every point a written line refers to is numbered. Keys without
+    // a point in the pool and land-use keys that name no land use are passed over. Each
+    // point's xml_ID becomes its number.
+    XmlPointList(mProj& project, const XmlContourPoints& contours,
+                 const std::vector<const QStringList*>& keptLines = {});
 
     // The points in the order of their numbers, from 1; the pool holds them for the save.
     const std::vector<const mPoint*>& points() const { return m_points; }

@@ -4,6 +4,7 @@
 #include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "model/xml/XmlPolylines.h"
+#include "platform/xml/XmlOps.h"
 #include "platform/xml/XmlTextChild.h"
 
 namespace XmlBoundary {
@@ -72,6 +73,29 @@ QString endPointNumber(const mProj& project, const QStringList& keys, bool fromE
 }
 
 }  // namespace
+
+std::vector<XmlElem> takeFurtherPieces(XmlElem refParent)
+{
+    std::vector<XmlElem> pieces;
+    bool first = true;
+    for (XmlElem child = refParent.child("Boundary"); child; child = child.next_sibling("Boundary")) {
+        if (!first) pieces.push_back(child);
+        first = false;
+    }
+    for (const XmlElem piece : pieces) XmlOps::detach(piece);
+    return pieces;
+}
+
+void putBackFurtherPieces(XmlElem refParent, const std::vector<XmlElem>& pieces)
+{
+    const XmlElem internals = refParent.child("Internals");
+    for (const XmlElem piece : pieces) {
+        if (internals)
+            XmlOps::insertBefore(refParent, piece, internals);
+        else
+            XmlOps::appendChild(refParent, piece);
+    }
+}
 
 bool keepsFileMetric(const mProj& project)
 {

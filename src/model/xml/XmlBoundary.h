@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "platform/xml/XmlDoc.h"
 #include "platform/xml/XmlElementHelpers.h"
@@ -29,17 +30,25 @@ bool keepsFileMetric(const mProj& project);
 // as it is: the contour of keys has no point to write one from.
 bool keepsFileBoundary(const mProj& project, const QStringList& keys, XmlElem boundary);
 
-// A save rebuilds a block's boundary: refParent is emptied and written anew; nothing
-// when the block has no such element, while the project writes a file's stand-in
-// metric back (mProj::keepsFileMetric), whose lines the boundary names, or where the
-// file's boundary stays (keepsFileBoundary).
+// The further pieces of an outline, the "Boundary" elements of refParent after its
+// first, which no contour of the model holds: they leave refParent while it is written
+// anew and come back behind the outline, before "Internals".
+std::vector<XmlElem> takeFurtherPieces(XmlElem refParent);
+void putBackFurtherPieces(XmlElem refParent, const std::vector<XmlElem>& pieces);
+
+// A save rebuilds a block's boundary: refParent is emptied and written anew, but for the
+// further pieces of an outline; nothing when the block has no such element, while the
+// project writes a file's stand-in metric back (mProj::keepsFileMetric), whose lines the
+// boundary names, or where the file's boundary stays (keepsFileBoundary).
 template <class Contour>
 void ReplaceBoundary(mProj& project, const Contour& object, XmlElem refParent)
 {
     if (!refParent || keepsFileMetric(project)) return;
     if (keepsFileBoundary(project, object.ColMetric, refParent)) return;
+    const std::vector<XmlElem> pieces = takeFurtherPieces(refParent);
     XmlElementHelpers::clearXMLchild(refParent);
     CreateXMLBoundary(project, object, refParent);
+    putBackFurtherPieces(refParent, pieces);
 }
 
 }  // namespace XmlBoundary

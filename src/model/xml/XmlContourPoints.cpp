@@ -3,7 +3,7 @@
 #include "model/mProj.h"
 #include "model/xml/XmlContourWalk.h"
 
-XmlContourPoints::XmlContourPoints(mProj& project)
+XmlContourPoints::XmlContourPoints(mProj& project, const std::vector<const QStringList*>& keptLines)
 {
     const cPoints& pool = project.colPoints;
     m_points.reserve(std::size_t(pool.Count()) + 1);
@@ -12,12 +12,14 @@ XmlContourPoints::XmlContourPoints(mProj& project)
     m_positions.reserve(m_points.size() * 8);
     // The outline is looked up only for the points in use: it is no contour of the walk.
     for (const QString& key : project.ColMetric) m_positions.push_back(pool.indexOf(key));
-    XmlContourWalk::all(project, [&](const auto& contour) {
+    const auto lookUp = [&](const QStringList& contour) {
         const std::size_t first = m_positions.size();
-        for (const QString& key : contour.ColMetric) m_positions.push_back(pool.indexOf(key));
-        m_walkIndex.emplace(&contour.ColMetric, m_ranges.size());
-        m_ranges.push_back({&contour.ColMetric, first, m_positions.size()});
-    });
+        for (const QString& key : contour) m_positions.push_back(pool.indexOf(key));
+        m_walkIndex.emplace(&contour, m_ranges.size());
+        m_ranges.push_back({&contour, first, m_positions.size()});
+    };
+    XmlContourWalk::all(project, [&](const auto& contour) { lookUp(contour.ColMetric); });
+    for (const QStringList* line : keptLines) lookUp(*line);
 }
 
 std::span<const int> XmlContourPoints::of(const QStringList& contour) const

@@ -15,10 +15,12 @@ class mProj;
 // are, which they do for the save once its unused points have gone.
 class XmlContourPoints {
 public:
-    explicit XmlContourPoints(mProj& project);
+    // keptLines are the points of lines of an exchange file that the save writes too
+    // (XmlKeptLines), looked up after the walk's contours.
+    explicit XmlContourPoints(mProj& project, const std::vector<const QStringList*>& keptLines = {});
 
     // One position (from 1) per key of the contour, in its order; 0 where a key names no
-    // point of the pool. The contour must be one of the project's.
+    // point of the pool. The contour must be one of the project's or a kept line.
     std::span<const int> of(const QStringList& contour) const;
     // The same for the contour that is the walk's contour at walkIndex (from 0) in a walk
     // like the one that looked them up: found without a search.

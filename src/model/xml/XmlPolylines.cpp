@@ -96,6 +96,16 @@ void XmlPolylines::print(pugi::xml_writer& out, unsigned depth) const
     }
 }
 
+std::vector<XmlWrittenLine> XmlPolylines::writtenLines() const
+{
+    std::vector<XmlWrittenLine> written;
+    written.reserve(m_lines.size());
+    for (const Line& line : m_lines)
+        written.push_back(
+            {line.ulid, std::span<const qint32>(m_numbers).subspan(line.firstPoint, line.endPoint - line.firstPoint)});
+    return written;
+}
+
 void XmlPolylines::take(mProj& project, mPolygon& parcel)
 {
     fillMissingPerimeter(project, parcel.PS_PerimetrUch, parcel.ColMetric);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/xml/XmlWrittenLine.h"
 #include "platform/xml/XmlPrintedChildren.h"
 
 class ContourObject;
@@ -30,6 +31,9 @@ public:
     // object where it is zero, or an adjacent line's length with two decimals.
     // numbers holds each point's number by its position in the pool.
     XmlPolylines(mProj& project, const XmlContourPoints& contours, const std::vector<qint32>& numbers);
+
+    // Each line made: its ULID and the numbers of the points it runs through.
+    std::vector<XmlWrittenLine> writtenLines() const;
 
     // One "PL" per line (ULID, Points, Length).
     bool empty() const override { return m_lines.empty(); }

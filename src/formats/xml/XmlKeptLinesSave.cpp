@@ -1,0 +1,61 @@
+#include "formats/xml/XmlKeptLinesSave.h"
+
+#include <set>
+#include <utility>
+
+#include "formats/xml/XmlBoundaryLines.h"
+#include "model/mProj.h"
+#include "platform/xml/XmlOps.h"
+
+namespace {
+
+XmlKeptLineLines::Kept keptAs(const mProj& project, XmlElem line)
+{
+    return {project.keptLines.pointsOf(line), !XmlBoundaryLines::namesStretch(line)};
+}
+
+// Writes the numbers into the line, by the places its reader takes them from.
+void name(XmlElem line, const XmlKeptLineLines::Reference& reference, bool whole)
+{
+    XmlOps::setText(XmlOps::firstElementChild(line), QString::number(reference.ulid));
+    if (whole) return;
+    XmlOps::setText(line.first_child().next_sibling(), QString::number(reference.from));
+    XmlOps::setText(line.last_child(), QString::number(reference.to));
+}
+
+}  // namespace
+
+std::vector<XmlKeptLineLines::Kept> XmlKeptLinesSave::inProject(const mProj& project)
+{
+    // A project made otherwise than from an exchange file has none: its blocks are not
+    // searched.
+    if (project.keptLines.all().empty()) return {};
+    std::vector<XmlElem> holders{project.mDOMDocument.root()};
+    for (const auto& parcel : project.colPolygons) holders.push_back(parcel->builtParcelInfo());
+    for (const auto& landUse : project.colUgodies)
+        for (const XmlElem block : landUse->builtBlocks()) holders.push_back(block);
+    for (const auto& adjacent : project.colSmejnik) holders.push_back(adjacent->builtAdjacentUnitInfo());
+
+    std::vector<XmlKeptLineLines::Kept> kept;
+    std::set<std::pair<const QStringList*, bool>> listed;
+    for (const XmlElem holder : holders) {
+        if (!holder) continue;
+        for (const XmlElem line : XmlKeptLines::markedBelow(holder)) {
+            const XmlKeptLineLines::Kept each = keptAs(project, line);
+            if (each.points && listed.insert({each.points, each.whole}).second) kept.push_back(each);
+        }
+    }
+    return kept;
+}
+
+XmlKeptLinesSave::XmlKeptLinesSave(const mProj& project, const XmlKeptLineLines* lines)
+{
+    if (project.keptLines.all().empty()) return;
+    std::vector<XmlElem> marked = XmlKeptLines::markedBelow(project.mDOMDocument.root());
+    for (const XmlElem line : marked) {
+        const XmlKeptLineLines::Kept each = keptAs(project, line);
+        if (!lines || !each.points) continue;
+        if (const auto reference = lines->referenceOf(each)) name(line, *reference, each.whole);
+    }
+    m_unmarked.emplace(std::move(marked));
+}
