@@ -128,9 +128,14 @@ void mTreManipulate::KeyUp(int /*keyCode*/, qint16 shift)
     m_anchorNode.clear();
 }
 
-void mTreManipulate::MouseDown(qint16 button, qint16 /*shift*/)
+// A click is what the keys held at the press make it. The keys the tree saw last may be
+// stale: Ctrl+O pressed over the tree opens a dialog, which takes the release of Ctrl,
+// and every later click, the program's own after an open or a close too, would add the
+// node to a group instead of showing its object.
+void mTreManipulate::MouseDown(qint16 button, qint16 shift)
 {
     myButton = button;
+    m_shiftState = shift;
 }
 
 bool mTreManipulate::IsNodeAfter(const TreeNodes& nodes, const QString& first, const QString& second)

@@ -56,7 +56,8 @@ public:
     // Shows the node's contour in the metrics editor.
     void PolyClickSem(const QString& nodeKey, const QString& kindLetter);
 
-    // Events of the tree widget. shift is a sum of kShift, kCtrl, kAlt.
+    // Events of the tree widget. shift is a sum of kShift, kCtrl, kAlt; the keys held at a
+    // mouse press decide what its click does.
     void KeyDown(int keyCode, qint16 shift);
     void KeyUp(int keyCode, qint16 shift);
     void MouseDown(qint16 button, qint16 shift);

@@ -46,8 +46,8 @@ protected:
     }
     void click(const QString& key, qint16 shift = 0)
     {
-        navigator->MouseDown(1);
         if (shift != 0) navigator->KeyDown(shift);
+        navigator->MouseDown(1, shift);
         navigator->NodeClick(key);
     }
 
@@ -136,9 +136,19 @@ TEST_F(ParcelNavigatorTest, CtrlAndShiftBuildTheGroup)
     navigator->KeyUp(0);
     navigator->KeyDown(frmPolygons::kShift);
     navigator->KeyUp(frmPolygons::kShift);
-    navigator->MouseDown(1);
+    navigator->MouseDown(1, frmPolygons::kShift);
     navigator->NodeClick("P_00003");  // Shift held, but no anchor after the key went up
     EXPECT_EQ(navigator->groupNodes(), QStringList({"P_00002", "P_00001"}));
+}
+
+// Ctrl went down over the tree and came up in a dialog: a click without a key is plain, it
+// ends the group instead of joining it.
+TEST_F(ParcelNavigatorTest, AClickWithoutAKeyIsPlainWhateverKeyTheTreeSawLast)
+{
+    click("P_00001", frmPolygons::kCtrl);
+    EXPECT_EQ(navigator->groupNodes(), QStringList({"P_00001"}));
+    click("P_00002");
+    EXPECT_EQ(navigator->groupNodes(), QStringList());
 }
 
 TEST_F(ParcelNavigatorTest, GroupDeletionAsksAboutLandUsesFirst)

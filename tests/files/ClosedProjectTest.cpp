@@ -2,11 +2,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
 #include "app/AppState.h"
 #include "app/cProjs.h"
 #include "app/gui/MDIfrmMain.h"
@@ -14,8 +20,10 @@
 #include "checks/CheckStore.h"
 #include "checks/FindingOpening.h"
 #include "checks/gui/frmStatistic.h"
+#include "editors/gui/SemForm.h"
 #include "model/mProj.h"
 #include "plan/memObj.h"
+#include "platform/ui/gui/jTComboD.h"
 #include "shell/gui/InitMain.h"
 #include "support/StartedProgram.h"
 #include "tree/mTreManipulate.h"
@@ -140,6 +148,119 @@ TEST_F(ClosedProjectTest, FindingsGoWithTheirProjectAndNeverOpenAnotherProjectsO
     FindingOpening::open(parcelFinding);
     EXPECT_EQ(app().curProj, first);
     EXPECT_EQ(treMan().SelectedItem(), shownBefore);
+}
+
+// A file opened with Ctrl+O typed over the object tree: the file dialog takes the release
+// of Ctrl, which the tree never sees. The tree's own clicks (after an open, after a close)
+// and the user's are still plain clicks that show their object.
+class QuarterLeftAfterCloseTest : public ClosedProjectTest {
+protected:
+    void SetUp() override
+    {
+        ClosedProjectTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+        tree = window->findChild<QTreeWidget*>(QStringLiteral("TreUni"));
+        ASSERT_NE(tree, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        ClosedProjectTest::TearDown();
+    }
+
+    // The first quarter from the menu, the second from the keyboard.
+    void openBoth()
+    {
+        prompts.answerFile(fixture("example.in4"));
+        click(menuItem("mnuFileOpen"));
+        prompts.answerFile(fixture("two_documents.in4"));
+        QTest::keyPress(tree, Qt::Key_O, Qt::ControlModifier);
+        // Released where the dialog had the focus.
+        QTest::keyRelease(window->findChild<QWidget*>(QStringLiteral("lstProj")), Qt::Key_O, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(app().colProjs->Count(), 2);
+    }
+    void clickNode(const QString& key)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !item; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == key) item = *it;
+        ASSERT_NE(item, nullptr) << key.toStdString();
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        QCoreApplication::processEvents();
+    }
+
+    // The editor on show and its texts: boxes, text areas, and code lists by the text they show.
+    std::string shownEditor() const
+    {
+        const auto* shown = qobject_cast<const SemForm*>(app().curSemForm.data());
+        return shown && shown->isVisible() ? shown->objectName().toStdString() : std::string();
+    }
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        if (const auto* shown = qobject_cast<const QWidget*>(app().curSemForm.data())) {
+            for (const QLineEdit* box : shown->findChildren<QLineEdit*>())
+                if (!box->text().isEmpty()) texts << box->text();
+            for (const jTComboD* list : shown->findChildren<jTComboD*>())
+                if (!list->Text().isEmpty()) texts << list->Text();
+            for (const QPlainTextEdit* box : shown->findChildren<QPlainTextEdit*>())
+                if (!box->toPlainText().isEmpty()) texts << box->toPlainText();
+        }
+        return texts;
+    }
+    // KOATUU in its four boxes, quarter, coordinate system, height system, area.
+    std::string quarterShown() const
+    {
+        QStringList values;
+        const QWidget* panel = window->attributePanel();
+        for (const char* name : {"DSTCadastrKOATUU(0)", "DSTCadastrKOATUU(1)", "DSTCadastrKOATUU(2)",
+                                 "DSTCadastrKOATUU(3)", "BCTCadastrKvartal"})
+            values << panel->findChild<QLineEdit*>(QLatin1String(name))->text();
+        for (const char* name : {"CS1CsystKoord", "HSCsystvisot"})
+            values << panel->findChild<jTComboD*>(QLatin1String(name))->Text();
+        values << panel->findChild<QLineEdit*>(QStringLiteral("ABTsqKv"))->text();
+        return values.join(u'|').toStdString();
+    }
+
+    QTreeWidget* tree = nullptr;
+    const std::string firstQuarter = "32|212|864|00|005|СК-42 (6-градусна зона)|Балтійська|0,2500";
+    const std::string secondQuarter = "32|218|101|00|012|СК-63|Балтійська|1,0000";
+};
+
+TEST_F(QuarterLeftAfterCloseTest, TheQuarterLeftShowsItsValuesInItsEditorAndOnAClickOnItsNode)
+{
+    openBoth();
+    EXPECT_EQ(shownEditor(), "frmKvartal");
+    EXPECT_EQ(quarterShown(), secondQuarter);
+
+    click(commands->commands().button(QStringLiteral("ToolProj"), QStringLiteral("del")));
+    ASSERT_EQ(app().colProjs->Count(), 1);
+    EXPECT_EQ(app().curProj->iFileName, QStringLiteral("example.in4"));
+    EXPECT_EQ(shownEditor(), "frmKvartal");
+    EXPECT_EQ(quarterShown(), firstQuarter);
+
+    // Every editor shows its object of the quarter left, and the quarter node its quarter.
+    const struct {
+        const char* node;
+        const char* editor;
+        const char* value;
+    } nodes[] = {
+        {"P_00001", "frmZemDil", "0023"},
+        {"D_00001", "frmTehDoc", "12.03.2008"},
+        {"S_00001", "frmSmejnik", "Коваленко Олег Олегович"},
+    };
+    for (const auto& node : nodes) {
+        SCOPED_TRACE(node.node);
+        clickNode(QLatin1String(node.node));
+        EXPECT_EQ(shownEditor(), node.editor);
+        EXPECT_TRUE(shownTexts().contains(QString::fromUtf8(node.value))) << shownTexts().join(u'|').toStdString();
+    }
+    clickNode(QStringLiteral("Root"));
+    EXPECT_EQ(shownEditor(), "frmKvartal");
+    EXPECT_EQ(quarterShown(), firstQuarter);
 }
 
 }  // namespace

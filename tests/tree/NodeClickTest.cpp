@@ -155,6 +155,19 @@ TEST_F(NodeClickTest, CtrlTogglesMembersAndTakingOneOutDoesNotRefreshThePane)
     EXPECT_EQ(out->foreColor, TreeNode::kBlack);
 }
 
+// Ctrl went down over the tree, but its release went to a dialog: the clicks made without
+// a key, the user's and the program's own, still show their object and take no member.
+TEST_F(NodeClickTest, AClickMadeWithoutAKeyIsPlainWhateverKeyTheTreeSawLast)
+{
+    tree().KeyDown(kCtrlKey, mTreManipulate::kCtrl);
+    click("P_00001");
+    EXPECT_EQ(parts.take(), (QStringList{"show ZemDil", "read P_00001"}));
+    click("Root");
+    EXPECT_EQ(parts.take(),
+              (QStringList{"write P_00001", "clear parcel", "show Kvartal", "outline quarter", "read quarter"}));
+    EXPECT_TRUE(members().isEmpty());
+}
+
 // While the pane shows a group's merged values they go only into the group's members,
 // never into the object read before the group.
 TEST_F(NodeClickTest, WriteBackDuringAGroupNeverWritesOutsideTheGroup)

@@ -443,9 +443,11 @@ void frmPolygons::KeyUp(qint16 shift)
     m_anchor.clear();
 }
 
-void frmPolygons::MouseDown(qint16 button)
+// The keys the tree saw last may be stale: a shortcut's dialog takes the release of Ctrl.
+void frmPolygons::MouseDown(qint16 button, qint16 shift)
 {
     m_mouseButton = button;
+    m_shiftState = shift;
 }
 
 void frmPolygons::NodeClick(const QString& key)
@@ -575,8 +577,9 @@ bool frmPolygons::eventFilter(QObject* watched, QEvent* event)
         KeyUp(shiftOf(static_cast<QKeyEvent*>(event)->modifiers()));
         break;
     case QEvent::MouseButtonPress: {
-        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-        MouseDown(button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 4);
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const Qt::MouseButton button = press->button();
+        MouseDown(button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 4, shiftOf(press->modifiers()));
         break;
     }
     default:

@@ -52,10 +52,11 @@ public:
     // button asks.
     void buttonClick(const QString& toolbar, const QString& key);
 
-    // The tree's events; public so that a click sequence can be replayed headless.
+    // The tree's events; public so that a click sequence can be replayed headless. The keys
+    // held at a mouse press decide what its click does.
     void KeyDown(qint16 shift);
     void KeyUp(qint16 shift);
-    void MouseDown(qint16 button);
+    void MouseDown(qint16 button, qint16 shift);
     // The node becomes the selected node and is handled as clicked.
     void NodeClick(const QString& key);
     void AfterLabelEdit(const QString& key, const QString& text);
