@@ -1,6 +1,7 @@
 #include "editors/PersonBlock.h"
 
 #include "editors/SemXml.h"
+#include "model/PlaceWords.h"
 #include "platform/text/InitText.h"
 #include "platform/text/mdlDopFuction.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 const QString kNaturalPerson = QStringLiteral("NaturalPerson");
 const QString kLegalEntity = QStringLiteral("LegalEntity");
-const QString kRegionWord = QStringLiteral("область");
-const QString kDistrictWord = QStringLiteral("район");
 
 using SemXml::copy;
 
@@ -67,7 +66,7 @@ QString placeShown(const QString& stored, const QString& word)
 std::optional<QString> placeStored(const QString& shown, const QString& word)
 {
     if (shown.trimmed().isEmpty()) return std::nullopt;
-    return placeShown(shown, word) + u' ' + word;
+    return PlaceWords::withWord(placeShown(shown, word), word);
 }
 
 QString dateForBox(const QString& stored)
@@ -110,9 +109,9 @@ void readAddress(XmlElem address, AddressValues& values)
 {
     copy(address, QStringLiteral("Country"), values.country);
     copy(address, QStringLiteral("ZIP"), values.zip);
-    if (const auto region = SemXml::text(address, QStringLiteral("Region"))) values.region = placeShown(*region, kRegionWord);
+    if (const auto region = SemXml::text(address, QStringLiteral("Region"))) values.region = placeShown(*region, PlaceWords::Region);
     if (const auto district = SemXml::text(address, QStringLiteral("District")))
-        values.district = placeShown(*district, kDistrictWord);
+        values.district = placeShown(*district, PlaceWords::District);
     copy(address, QStringLiteral("Settlement"), values.settlement);
     copy(address, QStringLiteral("Street"), values.street);
     copy(address, QStringLiteral("Building"), values.building);
@@ -159,8 +158,8 @@ void writeAddress(XmlElem address, const Edited<AddressValues>& values)
                  {&AddressValues::buildingUnit, "BuildingUnit"}};
     for (const auto& text : texts)
         if (values.changed(text.value)) SemXml::put(address, QLatin1String(text.name), now.*text.value);
-    if (values.changed(&AddressValues::region)) putPlace(address, QStringLiteral("Region"), now.region, kRegionWord);
-    if (values.changed(&AddressValues::district)) putPlace(address, QStringLiteral("District"), now.district, kDistrictWord);
+    if (values.changed(&AddressValues::region)) putPlace(address, QStringLiteral("Region"), now.region, PlaceWords::Region);
+    if (values.changed(&AddressValues::district)) putPlace(address, QStringLiteral("District"), now.district, PlaceWords::District);
 }
 
 XmlElem chooseBranch(XmlElem holder, bool legalEntity, const PersonShapes& shapes)

@@ -75,8 +75,9 @@ struct NameParts {
 NameParts splitName(const QString& text);
 // A region or district name as shown: every word ("область", "район") removed, trimmed.
 QString placeShown(const QString& stored, const QString& word);
-// As stored: the shown name without the word, trimmed, then one blank and the word, so
-// the word is never doubled; nothing for a blank name, which keeps the stored one.
+// As stored: the shown name without the word, trimmed, then one blank and the word unless
+// the name says its kind already ("обл.", "р-н", a city), so no word is ever doubled;
+// nothing for a blank name, which keeps the stored one.
 std::optional<QString> placeStored(const QString& shown, const QString& word);
 // A stored date "yyyy-mm-dd" as the date box takes it (the eight digits ddmmyyyy); a
 // stored text of another form is handed over as it stands, so it is not lost.

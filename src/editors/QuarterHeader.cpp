@@ -8,6 +8,7 @@
 #include "model/HeightSystem.h"
 #include "model/MetricSystems.h"
 #include "model/ModelContext.h"
+#include "model/PlaceWords.h"
 #include "platform/xml/XmlOps.h"
 
 namespace QuarterHeader {
@@ -76,8 +77,6 @@ const QString kRegion = QStringLiteral("//Executor/Address/Region");
 const QString kDistrict = QStringLiteral("//Executor/Address/District");
 const QString kEdrpou = QStringLiteral("//Executor/EDRPOU");
 const QString kTaxNumber = QStringLiteral("//Executor/TaxNumber");
-const QString kRegionWord = QStringLiteral("область");
-const QString kDistrictWord = QStringLiteral("район");
 constexpr int kLongestEdrpou = 9;
 
 XmlElem find(const XmlDoc& document, const QString& path)
@@ -127,9 +126,9 @@ void readIdentificationCode(const XmlDoc& document, QuarterHeaderValues& values)
 
 void readPlaces(const XmlDoc& document, QuarterHeaderValues& values)
 {
-    if (const auto region = textAt(document, kRegion)) values.executor.region = PersonBlock::placeShown(*region, kRegionWord);
+    if (const auto region = textAt(document, kRegion)) values.executor.region = PersonBlock::placeShown(*region, PlaceWords::Region);
     if (const auto district = textAt(document, kDistrict))
-        values.executor.district = PersonBlock::placeShown(*district, kDistrictWord);
+        values.executor.district = PersonBlock::placeShown(*district, PlaceWords::District);
 }
 
 // --- Writing ---------------------------------------------------------------------------
@@ -169,19 +168,6 @@ void writeIdentificationCode(const XmlDoc& document, const QString& code)
     const bool taxNumber = code.size() > kLongestEdrpou;
     put(document, taxNumber ? kTaxNumber : kEdrpou, code);
     put(document, taxNumber ? kEdrpou : kTaxNumber, QString());
-}
-
-QString regionStored(const QString& region)
-{
-    if (region.contains(kRegionWord) || region.trimmed().isEmpty()) return region;
-    return region + u' ' + kRegionWord;
-}
-
-QString districtStored(const QString& district)
-{
-    if (district.contains(QStringLiteral("м.")) || district.contains(kDistrictWord) || district.trimmed().isEmpty())
-        return district;
-    return district + u' ' + kDistrictWord;
 }
 
 void writeName(const XmlDoc& document, const QString& holder, const QString& name)
@@ -237,8 +223,8 @@ void writeAddress(const XmlDoc& document, QuarterHeaderValues& values, const Cha
     for (const Item item : others) any = any || changed(item);
     if (!any) return;
     put(document, kCountry, QStringLiteral("804"));
-    if (changed(region)) put(document, kRegion, regionStored(values.executor.region));
-    if (changed(district)) put(document, kDistrict, districtStored(values.executor.district));
+    if (changed(region)) put(document, kRegion, PlaceWords::withWord(values.executor.region, PlaceWords::Region));
+    if (changed(district)) put(document, kDistrict, PlaceWords::withWord(values.executor.district, PlaceWords::District));
 }
 
 void writeNames(const XmlDoc& document, QuarterHeaderValues& values, const Changes& changed)

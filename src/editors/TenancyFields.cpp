@@ -3,6 +3,7 @@
 #include "editors/LandUseXml.h"
 #include "editors/SemXml.h"
 #include "model/mUgodie.h"
+#include "model/PlaceWords.h"
 #include "platform/xml/XmlOps.h"
 
 namespace TenancyFields {
@@ -13,9 +14,6 @@ using LandUseXml::copyDate;
 using LandUseXml::putDate;
 using LandUseXml::copyText;
 
-const QString kRegionWord = QStringLiteral("область");
-const QString kDistrictWord = QStringLiteral("район");
-const QString kCity = QStringLiteral("м.");
 
 // The names that differ between the two blocks.
 struct Shape {
@@ -52,9 +50,9 @@ void writeAddress(XmlElem block, const Edited<AddressValues>& address)
     if (!found) return;
     PersonBlock::writeAddress(found, address);
     if (address.changed(&AddressValues::region))
-        SemXml::put(found, QStringLiteral("Region"), placeStored(address.now.region, kRegionWord));
+        SemXml::put(found, QStringLiteral("Region"), PlaceWords::withWord(address.now.region, PlaceWords::Region));
     if (address.changed(&AddressValues::district))
-        SemXml::put(found, QStringLiteral("District"), placeStored(address.now.district, kDistrictWord));
+        SemXml::put(found, QStringLiteral("District"), PlaceWords::withWord(address.now.district, PlaceWords::District));
 }
 
 // The term follows Area; without an Area it has no place and its values are dropped.
@@ -95,13 +93,6 @@ void writeTerm(mUgodie& landUse, XmlElem block, const Shape& shape, const Edited
 }
 
 }  // namespace
-
-QString placeStored(const QString& shown, const QString& word)
-{
-    const QString name = shown.trimmed();
-    if (name.isEmpty() || name.contains(word) || (word == kDistrictWord && name.contains(kCity))) return name;
-    return name + u' ' + word;
-}
 
 void read(const mUgodie& landUse, Tenancy kind, TenancyValues& values)
 {

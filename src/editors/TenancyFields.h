@@ -40,9 +40,4 @@ namespace TenancyFields {
 void read(const mUgodie& landUse, Tenancy kind, TenancyValues& values);
 void write(mUgodie& landUse, Tenancy kind, const Edited<TenancyValues>& values);
 
-// The region or district as stored: the name trimmed, followed by one blank and the word
-// unless it holds the word already, a district unless it is a city ("м." in its name);
-// a blank name gives the empty text.
-QString placeStored(const QString& shown, const QString& word);
-
 }  // namespace TenancyFields

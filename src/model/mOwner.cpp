@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "model/In4RecordParts.h"
+#include "model/PlaceWords.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
 #include "model/xml/XmlNameParts.h"
@@ -16,9 +17,6 @@ using namespace In4Record;
 
 namespace {
 
-const QString kRegionWord = QStringLiteral("область");
-const QString kDistrictWord = QStringLiteral("район");
-const QString kCityMark = QStringLiteral("м.");
 const QString kFlatMark = QStringLiteral("кв.");
 
 // The text without every occurrence of word, trimmed.
@@ -40,13 +38,12 @@ WrittenPlace writtenPlace(const QString& written, const QString& word)
     return {without(written, word), written.contains(word)};
 }
 
-// The member with its word when the owner names the place so; a city of regional rank
-// ("м. ...") stays as it is.
+// The member with its word when the owner names the place so; a member that says its
+// kind already (a city of regional rank "м. ...", "обл.", "р-н") stays as it is.
 QString placeAsWritten(const QString& member, bool withWord, const QString& word)
 {
-    if (!withWord || member.contains(kCityMark)) return member;
-    const QString bare = without(member, word);
-    return bare.isEmpty() ? QString() : bare + QLatin1Char(' ') + word;
+    if (!withWord) return member;
+    return PlaceWords::withWord(without(member, word), word);
 }
 
 // A region or district the block names already, with its word or without, stays as the
@@ -450,26 +447,26 @@ QString mOwner::AU_L()
 
 void mOwner::setOblastAsWritten(const QString& written)
 {
-    const WrittenPlace place = writtenPlace(written, kRegionWord);
+    const WrittenPlace place = writtenPlace(written, PlaceWords::Region);
     AU_AdressVlasn3_Oblast = place.bare;
     AU_OblastWithWord = place.withWord;
 }
 
 void mOwner::setRaionAsWritten(const QString& written)
 {
-    const WrittenPlace place = writtenPlace(written, kDistrictWord);
+    const WrittenPlace place = writtenPlace(written, PlaceWords::District);
     AU_AdressVlasn4_Raion = place.bare;
     AU_RaionWithWord = place.withWord;
 }
 
 QString mOwner::oblastAsWritten() const
 {
-    return placeAsWritten(AU_AdressVlasn3_Oblast, AU_OblastWithWord, kRegionWord);
+    return placeAsWritten(AU_AdressVlasn3_Oblast, AU_OblastWithWord, PlaceWords::Region);
 }
 
 QString mOwner::raionAsWritten() const
 {
-    return placeAsWritten(AU_AdressVlasn4_Raion, AU_RaionWithWord, kDistrictWord);
+    return placeAsWritten(AU_AdressVlasn4_Raion, AU_RaionWithWord, PlaceWords::District);
 }
 
 void mOwner::writeAddress() const
@@ -481,9 +478,9 @@ void mOwner::writeAddress() const
     const auto named = [this](const char* path, const QString& value, const QString& word) {
         return namesSamePlace(XmlOps::text(find(QLatin1String(path))), value, word);
     };
-    if (!named("//Address/Region", AU_AdressVlasn3_Oblast, kRegionWord))
+    if (!named("//Address/Region", AU_AdressVlasn3_Oblast, PlaceWords::Region))
         write(QStringLiteral("//Address/Region"), oblastAsWritten());
-    if (!named("//Address/District", AU_AdressVlasn4_Raion, kDistrictWord))
+    if (!named("//Address/District", AU_AdressVlasn4_Raion, PlaceWords::District))
         write(QStringLiteral("//Address/District"), raionAsWritten());
     write(QStringLiteral("//Address/Settlement"), AU_AdressVlasn51_SeloNazva);
     write(QStringLiteral("//Address/Street"), AU_AdressVlasn61_PrNazva);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/AppState.h"
+#include "model/PlaceWords.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "platform/text/clsTextUtil.h"
@@ -94,12 +95,9 @@ QString Propiska(const mOwner& owner)
     QString address;
     const QString region = owner.AU_AdressVlasn3_Oblast.trimmed();
     if (!region.isEmpty() && !region.contains(QStringLiteral("м.")))
-        address = QString(region).remove(QStringLiteral("область")).trimmed() + QStringLiteral(" область, ");
+        address = PlaceWords::withWord(region, PlaceWords::Region) + QStringLiteral(", ");
     const QString district = owner.AU_AdressVlasn4_Raion.trimmed();
-    if (district.contains(QStringLiteral("м.")))
-        address += district + QStringLiteral(", ");
-    else if (!district.isEmpty())
-        address += QString(district).remove(QStringLiteral("район")).trimmed() + QStringLiteral(" район, ");
+    if (!district.isEmpty()) address += PlaceWords::withWord(district, PlaceWords::District) + QStringLiteral(", ");
     for (const QString* part : {&owner.AU_AdressVlasn51_SeloNazva, &owner.AU_AdressVlasn61_PrNazva, &owner.AU_AdressVlasn7_NomBud})
         appendPart(address, QString(), *part, QStringLiteral(", "));
     appendPart(address, QStringLiteral("корп."), owner.AU_AdressVlasn8_NomKorp, QStringLiteral(", "));

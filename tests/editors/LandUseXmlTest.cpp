@@ -69,7 +69,7 @@ TEST_F(LandUseXmlTest, ASkeletonReadsAsALegalEntityAndIsWrittenAsOneWithTheAddre
     EXPECT_EQ(at(beneficiary, "LegalEntity/Name"), QStringLiteral("ТОВ Сервіс"));
     EXPECT_EQ(at(beneficiary, "LegalEntity/EDRPOU"), QStringLiteral("12345678"));
     EXPECT_EQ(at(beneficiary, "Address/Region"), QStringLiteral("Київська область"));
-    EXPECT_EQ(at(beneficiary, "Address/District"), QStringLiteral("м. Бровари район")) << "a restriction's district always takes the word";
+    EXPECT_EQ(at(beneficiary, "Address/District"), QStringLiteral("м. Бровари")) << "a city takes no district's word";
     EXPECT_EQ(at(beneficiary, "Address/Settlement"), QStringLiteral("Гатне"));
 }
 
@@ -399,21 +399,32 @@ TEST_F(LandUseXmlTest, WithoutALeaseeNoPersonIsMadeButTheRestIsWritten)
     EXPECT_EQ(at(info, "ExecutivePower"), QStringLiteral("Рада"));
 }
 
+// A region or district the user types is stored with its word once: a name that says its
+// kind already (the word, "обл.", "р-н", a city) takes none.
 TEST_F(LandUseXmlTest, RegionAndDistrictOfATenantAreStoredWithTheirWordOnce)
 {
     const struct {
-        const char* shown;
-        const char* word;
-        const char* stored;
+        const char* region;
+        const char* district;
+        const char* storedRegion;
+        const char* storedDistrict;
     } cases[] = {
-        {"Київська", "область", "Київська область"},
-        {" Київська область ", "область", "Київська область"},
-        {"  ", "область", ""},
-        {"Броварський", "район", "Броварський район"},
-        {"м. Бровари", "район", "м. Бровари"},
+        {"Київська", "Броварський", "Київська область", "Броварський район"},
+        {" Київська область ", "м. Бровари", "Київська область", "м. Бровари"},
+        {"Сумська обл.", "Роменський р-н", "Сумська обл.", "Роменський р-н"},
+        {"  ", "  ", "", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TenancyFields::placeStored(QString::fromUtf8(c.shown), QString::fromUtf8(c.word)), QString::fromUtf8(c.stored)) << c.shown;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.region);
+        auto lease = add(mUgodie::kLease);
+        TenancyValues values;
+        TenancyFields::read(*lease, Tenancy::Lease, values);
+        values.tenant.address.region = QString::fromUtf8(c.region);
+        values.tenant.address.district = QString::fromUtf8(c.district);
+        TenancyFields::write(*lease, Tenancy::Lease, values);
+        EXPECT_EQ(at(lease->LeaseInfo(), "Address/Region"), QString::fromUtf8(c.storedRegion));
+        EXPECT_EQ(at(lease->LeaseInfo(), "Address/District"), QString::fromUtf8(c.storedDistrict));
+    }
 }
 
 }  // namespace

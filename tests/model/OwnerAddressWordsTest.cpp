@@ -33,14 +33,30 @@ TEST(OwnerAddressWordsTest, ThePlaceIsWrittenAsItWasGiven)
     }
 }
 
-// An owner the editors or an import fill names its places with their words, as before.
-TEST(OwnerAddressWordsTest, AnOwnerMadeHereNamesThePlaceWithItsWord)
+// An owner the editors or an import fill names its places with their words, as before,
+// but a place the user typed with its kind already ("обл.", "р-н", a city) takes no
+// second word.
+TEST(OwnerAddressWordsTest, AnOwnerMadeHereNamesThePlaceWithItsWordOnce)
 {
-    mOwner owner;
-    owner.AU_AdressVlasn3_Oblast = QStringLiteral("Київська");
-    owner.AU_AdressVlasn4_Raion = QStringLiteral("Броварський");
-    EXPECT_EQ(owner.oblastAsWritten(), QStringLiteral("Київська область"));
-    EXPECT_EQ(owner.raionAsWritten(), QStringLiteral("Броварський район"));
+    const struct {
+        const char* region;
+        const char* district;
+        const char* writtenRegion;
+        const char* writtenDistrict;
+    } cases[] = {
+        {"Київська", "Броварський", "Київська область", "Броварський район"},
+        {"Сумська обл.", "Роменський р-н", "Сумська обл.", "Роменський р-н"},
+        {"м. Київ", "м.Бровари", "м. Київ", "м.Бровари"},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.region);
+        mOwner owner;
+        owner.AU_AdressVlasn3_Oblast = QString::fromUtf8(c.region);
+        owner.AU_AdressVlasn4_Raion = QString::fromUtf8(c.district);
+        EXPECT_EQ(owner.oblastAsWritten().toStdString(), c.writtenRegion);
+        EXPECT_EQ(owner.raionAsWritten().toStdString(), c.writtenDistrict);
+    }
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ TEST_F(ActFieldTextsTest, OwnerAddressInOdesaCityAndVillageForms)
          true},
         {"", "Бучанський", "", "вул. Нова", "", "", "", "Бучанський район,", ", вул. Нова", false},
         {"", "м. Київ", " ", "", "", "", "", "м. Київ,", "", false},
+        {"Полтавська обл.", "Гадяцький р-н", "с. Лютенька", "", "", "", "", "Полтавська обл., Гадяцький р-н,",
+         "с. Лютенька", false},
     };
     for (const Case& c : cases) {
         owner->AU_AdressVlasn3_Oblast = QString::fromUtf8(c.region);

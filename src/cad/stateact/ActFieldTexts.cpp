@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "model/PlaceWords.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
@@ -39,8 +40,17 @@ QString buildingBlockFlat(const mOwner& owner)
 
 QString regionPrefix(const mOwner& owner)
 {
-    return exists(owner.AU_AdressVlasn3_Oblast) ? owner.AU_AdressVlasn3_Oblast.trimmed() + QStringLiteral(" область, ")
-                                                : QString();
+    return exists(owner.AU_AdressVlasn3_Oblast)
+               ? PlaceWords::withWord(owner.AU_AdressVlasn3_Oblast, PlaceWords::Region) + QStringLiteral(", ")
+               : QString();
+}
+
+// The district as stored, with its word unless it says its kind already ("р-н", a city).
+QString districtLine(const QString& district)
+{
+    if (!exists(district)) return QString();
+    return (PlaceWords::saysItsKind(district, PlaceWords::District) ? district : district + QStringLiteral(" район")) +
+           u',';
 }
 
 enum class AddressForm { Odesa, City, Village };
@@ -135,7 +145,7 @@ OwnerAddress OwnerAddressLines(const mOwner& owner, bool trimSettlement)
     const QString& settlement = owner.AU_AdressVlasn51_SeloNazva;
     const QString place = exists(settlement) ? (trimSettlement ? settlement.trimmed() : settlement) : QString();
     const QString& district = owner.AU_AdressVlasn4_Raion;
-    return {regionPrefix(owner) + (exists(district) ? district + QStringLiteral(" район,") : QString()),
+    return {regionPrefix(owner) + districtLine(district),
             place + street + buildingBlockFlat(owner), false};
 }
 
