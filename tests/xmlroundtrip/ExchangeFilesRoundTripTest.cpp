@@ -496,4 +496,9 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4TheFullFileKeepsWhatIn4HoldsAndName
         EXPECT_TRUE(readme.contains(QString::fromUtf8(kind->readme))) << kind->readme;
     }
     for (const char* named : kNamedLosses) EXPECT_TRUE(kindsSeen.contains(QLatin1String(named))) << named;
+    // The lines are compared above as the save numbers them, so the loss of those no object
+    // is drawn from (the conflicts, the further stretches, the zone's outline) is checked by
+    // its name.
+    EXPECT_TRUE(in4Warnings.contains(QStringLiteral("линии границ, по которым не построен контур объекта")));
+    EXPECT_TRUE(readme.contains(QStringLiteral("the boundary lines no object is drawn from")));
 }

@@ -105,6 +105,12 @@ const Kind kKinds[] = {
 // accuracies; and an accuracy a file left out, which the IN4 point line writes as zero.
 const char kPointDetails[] = "описание и способ определения точки, опорные точки, отсутствие точности точки";
 
+// The boundary lines a file draws that no object of the project is drawn from: IN4 keeps
+// each object's own contour and nothing else.
+const char kKeptLines[] =
+    "линии границ, по которым не построен контур объекта: конфликты и вторые участки смежников, вторые части "
+    "контуров, граница кадастровой зоны";
+
 using BlockVisitor = std::function<bool(XmlElem)>;
 
 // True when visit is true for any block of the kind.
@@ -171,5 +177,6 @@ QStringList In4Uncarried::kindsIn(const mProj& project)
     for (const Kind& kind : kKinds)
         if (holds(project, kind)) kinds << QString::fromUtf8(kind.name);
     if (holdsPointDetails(project)) kinds << QString::fromUtf8(kPointDetails);
+    if (!project.keptLines.all().empty()) kinds << QString::fromUtf8(kKeptLines);
     return kinds;
 }
