@@ -236,8 +236,11 @@ TEST_F(SharedFileSaveTest, AnAccessListAndTheUsersAttributesStayThroughSaves)
         const QString companion = path(format.companion);
         const auto project = projectFor(file);
         ASSERT_EQ(save(*project).toStdString(), "");
-        for (const QString& each : {file, companion})
-            if (QFileInfo::exists(each)) ASSERT_TRUE(FileOwnership::give(each, member, membersOwnGroup, 0600));
+        for (const QString& each : {file, companion}) {
+            if (QFileInfo::exists(each)) {
+                ASSERT_TRUE(FileOwnership::give(each, member, membersOwnGroup, 0600));
+            }
+        }
         ASSERT_TRUE(AccessControl::setfacl({"-m", "u:41000:rw,g::---", file}));
         ASSERT_TRUE(AccessControl::setAttribute(file, "user.project", "квартал 12"));
         const QString list = AccessControl::accessListOf(file);
