@@ -79,7 +79,9 @@ TEST_F(SavedFileRightsTest, APrivateProjectAndWhatLiesBesideItStayPrivate)
             EXPECT_TRUE(prompts.shown().empty()) << lastText().toStdString();
         }
         EXPECT_EQ(modeOf(format.file), 0600u);
-        if (QString(format.companion).endsWith("tmp")) EXPECT_EQ(modeOf(format.companion), 0600u);
+        if (QString(format.companion).endsWith("tmp")) {
+            EXPECT_EQ(modeOf(format.companion), 0600u);
+        }
     }
 }
 

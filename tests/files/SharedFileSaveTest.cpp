@@ -144,7 +144,9 @@ TEST_F(SharedFileSaveTest, OnAFullDiskTheOldContentStaysWholeInTheCopyTheMessage
         const QByteArray old = fresh.left(100);
         placeColleaguesFile(file, old);
         const QString companion = shared + "/" + format.companion;
-        if (QFileInfo::exists(companion)) ASSERT_TRUE(FileOwnership::give(companion, colleague, sharedGroup, 0664));
+        if (QFileInfo::exists(companion)) {
+            ASSERT_TRUE(FileOwnership::give(companion, colleague, sharedGroup, 0664));
+        }
         const qint64 besideRoom = QFileInfo(companion).size();
         const qint64 page = 4096;
         // Room for the new content beside the file, the copy, the note and the text beside
@@ -169,7 +171,9 @@ TEST_F(SharedFileSaveTest, OnAFullDiskTheOldContentStaysWholeInTheCopyTheMessage
         EXPECT_EQ(bytesOf(file), fresh);
         EXPECT_EQ(FileOwnership::of(file).owner, colleague);
         EXPECT_EQ(QFileInfo::exists(copy), QString(format.copy) == format.companion);
-        if (QFileInfo::exists(copy)) EXPECT_EQ(bytesOf(copy), old);
+        if (QFileInfo::exists(copy)) {
+            EXPECT_EQ(bytesOf(copy), old);
+        }
         EXPECT_EQ(QDir(shared).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 }
