@@ -192,7 +192,9 @@ TEST_F(WheelOverPaneTest, TheWheelOverTheListsChangesNothingAndScrollsThePane)
             click(key);
             const Turned turned = turnOverEveryList();
             EXPECT_GT(turned.lists, 0) << "no list of the editor lay under the pointer";
-            if (paneScrolls) EXPECT_GT(turned.scrolled, 0) << "the wheel did not scroll the pane";
+            if (paneScrolls) {
+                EXPECT_GT(turned.scrolled, 0) << "the wheel did not scroll the pane";
+            }
             lists += turned.lists;
         }
         EXPECT_GT(lists, 30);

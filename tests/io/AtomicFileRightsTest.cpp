@@ -228,7 +228,9 @@ TEST_F(AtomicFileRightsTest, TheCopyOfTheOldContentOutlivesTheWritesThatFail)
         ASSERT_TRUE(written(target, "newest", backup, error)) << error.toStdString();
         EXPECT_EQ(bytesAt(target), "newest");
         EXPECT_EQ(FileOwnership::of(target).owner, colleague);
-        if (withBackup) EXPECT_EQ(bytesAt(backup), old);
+        if (withBackup) {
+            EXPECT_EQ(bytesAt(backup), old);
+        }
         EXPECT_EQ(entries(folder), withBackup ? QStringList({"a.bak", "a.xml"}) : QStringList{"a.xml"});
     }
 }
