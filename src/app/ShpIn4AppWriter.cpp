@@ -1,12 +1,8 @@
 #include "app/ShpIn4AppWriter.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "app/AppState.h"
 #include "app/Init.h"
@@ -14,6 +10,7 @@
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
+#include "platform/io/AtomicFile.h"
 
 namespace {
 
@@ -27,9 +24,7 @@ bool says(const QString& failure, int code)
 // writer checks it (by the rights the file system applies to him, not to the process).
 QString rightsRefusal(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    if (QFileInfo::exists(path) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
-        return QStringLiteral("нет права записи в файл");
+    if (QFileInfo::exists(path) && !AtomicFile::userMayWrite(path)) return QStringLiteral("нет права записи в файл");
     return QStringLiteral("нет права записи в папку");
 }
 

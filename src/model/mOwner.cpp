@@ -263,8 +263,9 @@ void mOwner::appendAddress(XmlChildCursor& parent) const
     XmlChildCursor address = XmlChildCursor::atEnd(parent.element("Address"));
     address.leaf("Country", AU_AdressVlasn1_KodStrani);
     address.leaf("ZIP", AU_AdressVlasn2_Index);
-    address.leaf("Region", oblastAsWritten().trimmed().isEmpty() ? QString() : oblastAsWritten());
-    address.leaf("District", raionAsWritten().trimmed().isEmpty() ? QString() : raionAsWritten());
+    const auto unlessBlank = [](const QString& text) { return text.trimmed().isEmpty() ? QString() : text; };
+    address.leaf("Region", unlessBlank(oblastAsWritten()));
+    address.leaf("District", unlessBlank(raionAsWritten()));
     address.leaf("Settlement", AU_AdressVlasn51_SeloNazva);
     address.leaf("Street", AU_AdressVlasn61_PrNazva);
     address.leaf("Building", AU_AdressVlasn7_NomBud);

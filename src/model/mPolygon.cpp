@@ -441,10 +441,9 @@ void mPolygon::korector()
         std::vector<XmlElem> elements;
         for (XmlElem each = m_parcelInfo.child(section.name); each; each = each.next_sibling(section.name))
             elements.push_back(each);
-        XmlElem element = elements.empty() ? XmlElem() : elements.front();
-        if (element) {
-            for (const XmlElem each : elements) XmlOps::appendChild(m_parcelInfo, each);
-        } else if ((element = cXMLelem(m_parcelInfo, QLatin1String(section.name)))) {
+        for (const XmlElem each : elements) XmlOps::appendChild(m_parcelInfo, each);
+        XmlElem element = elements.empty() ? cXMLelem(m_parcelInfo, QLatin1String(section.name)) : elements.front();
+        if (elements.empty() && element) {
             projectDocument()->markPlaceholder(element);
             if (section.build && section.builtWhenMissing) (this->*section.build)(element);
         }

@@ -178,9 +178,7 @@ QString mUgodie::LS_L()
 QString mUgodie::in4Term() const
 {
     const RestrictionTerm term = RestrictionTerm::read(LS_ObmPravVlas3_Termin);
-    const auto held = [this](const char* path) {
-        return XmlOps::text(XmlOps::selectSingle(m_restrictionInfo, QLatin1String(path))).trimmed();
-    };
+    const auto held = [this](const char* path) { return restrictionText(path).trimmed(); };
     const QString start = held("//RestrictionTerm/Time/StartDate");
     const QString end = held("//RestrictionTerm/Time/ExpirationDate");
     if (!m_restrictionInfo || !held("//RestrictionTerm/Permanent").isEmpty() || (start.isEmpty() && end.isEmpty()))
@@ -202,6 +200,11 @@ void mUgodie::writeRestriction()
     if (XmlOps::text(type).isEmpty()) XmlOps::setText(type, mdlPreobr::DocKindType(LS_ObmPravVlas2_PidstVst));
 }
 
+QString mUgodie::restrictionText(const char* path) const
+{
+    return XmlOps::text(XmlOps::selectSingle(m_restrictionInfo, QLatin1String(path)));
+}
+
 void mUgodie::writeTerm()
 {
     const RestrictionTerm term = RestrictionTerm::read(LS_ObmPravVlas3_Termin);
@@ -214,9 +217,7 @@ void mUgodie::writeTerm()
         writeXml(m_restrictionInfo, QStringLiteral("//RestrictionTerm/Time/Duration"), term.words());
         return;
     }
-    const auto held = [this](const char* path) {
-        return !XmlOps::text(XmlOps::selectSingle(m_restrictionInfo, QLatin1String(path))).isEmpty();
-    };
+    const auto held = [this](const char* path) { return !restrictionText(path).isEmpty(); };
     const bool timed = held("//RestrictionTerm/Time") && !held("//RestrictionTerm/Permanent");
     writeXml(m_restrictionInfo,
              timed ? QStringLiteral("//RestrictionTerm/Time/Duration") : QStringLiteral("//RestrictionTerm/Permanent"),

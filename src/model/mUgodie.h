@@ -173,6 +173,8 @@ private:
     QString landCode() const;
     void writeRestriction();
     void writeTerm();
+    // The text at path in the restriction's block.
+    QString restrictionText(const char* path) const;
     // The term as the IN4 record carries it (RestrictionTerm).
     QString in4Term() const;
     void writeLease();

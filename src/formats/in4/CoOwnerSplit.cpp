@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "formats/in4/In4LineError.h"
+#include "model/PlaceWords.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ public:
         m_plan.coOwnerCount = static_cast<int>(names.size());
         assignEach(names, Member::Name, 0, nameOf);
         assignParts(m_texts.address, kAddressParts, Member::Address, [](const QString& sub, int part) {
-            if (part == kRegionPart) return placeOf(sub, QStringLiteral("область"));
-            if (part == kDistrictPart) return placeOf(sub, QStringLiteral("район"));
+            if (part == kRegionPart) return placeOf(sub, PlaceWords::Region);
+            if (part == kDistrictPart) return placeOf(sub, PlaceWords::District);
             return valueOf(sub);
         });
         assignParts(m_texts.privilege, kPrivilegeParts, Member::Privilege, plainCleaned);

@@ -5,6 +5,7 @@
 #include "model/mProj.h"
 #include "model/mSegment.h"
 #include "model/xml/XmlContourPoints.h"
+#include "model/xml/XmlPolylines.h"
 #include "model/xml/XmlStretch.h"
 #include "platform/text/VbNumber.h"
 #include "platform/xml/XmlPrintBuffer.h"
@@ -47,15 +48,7 @@ std::optional<XmlKeptLineLines::Reference> XmlKeptLineLines::referenceOf(const K
 void XmlKeptLineLines::print(pugi::xml_writer& out, unsigned depth) const
 {
     XmlPrintBuffer buffer(out);
-    for (const Own& line : m_own) {
-        buffer.open(depth, "PL");
-        buffer.leaf(depth + 1, "ULID", line.ulid);
-        buffer.open(depth + 1, "Points");
-        for (const qint32 number : line.numbers) buffer.leaf(depth + 2, "P", number);
-        buffer.close(depth + 1, "Points");
-        buffer.leaf(depth + 1, "Length", line.length);
-        buffer.close(depth, "PL");
-    }
+    for (const Own& line : m_own) XmlPolylines::printLine(buffer, depth, line.ulid, line.numbers, line.length);
 }
 
 // A line of the save that is the stretch (whole), or that runs through it as a reader

@@ -81,19 +81,27 @@ void XmlPolylines::print(pugi::xml_writer& out, unsigned depth) const
     XmlPrintBuffer buffer(out);
     std::size_t lengthAt = 0;
     for (const Line& line : m_lines) {
-        buffer.open(depth, "PL");
-        buffer.leaf(depth + 1, "ULID", line.ulid);
-        if (line.firstPoint == line.endPoint) {
-            buffer.empty(depth + 1, "Points");
-        } else {
-            buffer.open(depth + 1, "Points");
-            for (std::size_t k = line.firstPoint; k < line.endPoint; ++k) buffer.leaf(depth + 2, "P", m_numbers[k]);
-            buffer.close(depth + 1, "Points");
-        }
-        buffer.leaf(depth + 1, "Length", std::string_view(m_lengths).substr(lengthAt, line.lengthEnd - lengthAt));
+        printLine(buffer, depth, line.ulid,
+                  std::span<const qint32>(m_numbers).subspan(line.firstPoint, line.endPoint - line.firstPoint),
+                  std::string_view(m_lengths).substr(lengthAt, line.lengthEnd - lengthAt));
         lengthAt = line.lengthEnd;
-        buffer.close(depth, "PL");
     }
+}
+
+void XmlPolylines::printLine(XmlPrintBuffer& buffer, unsigned depth, qint32 ulid, std::span<const qint32> numbers,
+                             std::string_view length)
+{
+    buffer.open(depth, "PL");
+    buffer.leaf(depth + 1, "ULID", ulid);
+    if (numbers.empty()) {
+        buffer.empty(depth + 1, "Points");
+    } else {
+        buffer.open(depth + 1, "Points");
+        for (const qint32 number : numbers) buffer.leaf(depth + 2, "P", number);
+        buffer.close(depth + 1, "Points");
+    }
+    buffer.leaf(depth + 1, "Length", length);
+    buffer.close(depth, "PL");
 }
 
 std::vector<XmlWrittenLine> XmlPolylines::writtenLines() const

@@ -11,6 +11,7 @@
 
 class ContourObject;
 class XmlContourPoints;
+class XmlPrintBuffer;
 class mPolygon;
 class mProj;
 class mSmejnik;
@@ -40,6 +41,11 @@ public:
     void print(pugi::xml_writer& out, unsigned depth) const override;
     // Every text is a number.
     QStringList lostFields() const override { return {}; }
+
+    // One "PL": its ULID, the numbers of its points ("Points" empty without any) and its
+    // printed length.
+    static void printLine(XmlPrintBuffer& buffer, unsigned depth, qint32 ulid, std::span<const qint32> numbers,
+                          std::string_view length);
 
     // Length of an adjacent parcel's line on the rounded coordinates; 0 and the message
     // "Ошибка вычисления периметра" when a key names no point.

@@ -20,8 +20,6 @@
 
 namespace {
 
-// "." before the name and "." with six random characters after it.
-constexpr int kTemporaryNameBytes = 8;
 constexpr int kTemporaryAttempts = 100;
 
 AtomicFile::FaultHook& faultHook()
@@ -78,14 +76,10 @@ QString randomSuffix()
     return suffix;
 }
 
-// A hidden name beside the path, the path's own name cut so that the whole fits the
-// folder's limit on a name.
+// A hidden name beside the path that fits the folder's limit on a name.
 QString temporaryNameFor(const QString& path)
 {
-    const QFileInfo info(path);
-    const int room = FileNameLimit::bytesIn(info.absolutePath()) - kTemporaryNameBytes;
-    return info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + FileNameLimit::cut(info.fileName(), room)
-           + QLatin1Char('.') + randomSuffix();
+    return FileNameLimit::beside(path, QStringLiteral("."), u'.' + randomSuffix());
 }
 
 // Every byte, or false with errno set by the write that failed.
@@ -191,6 +185,11 @@ bool AtomicFile::injected(Stage stage)
 {
     const FaultHook& hook = faultHook();
     return hook && hook(stage, m_target);
+}
+
+bool AtomicFile::userMayWrite(const QString& path)
+{
+    return mayWrite(path);
 }
 
 bool AtomicFile::isLink(const QString& path)

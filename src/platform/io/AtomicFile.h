@@ -120,6 +120,9 @@ public:
     static QString refusalOf(const QString& target);
     // True when path exists as a symbolic link, whether or not it points anywhere.
     static bool isLink(const QString& path);
+    // Whether the user may write the existing file at path, by the rights the file system
+    // gives him (not the process), as open() checks them.
+    static bool userMayWrite(const QString& path);
     // True when anything has the name: a file, a folder, or a link, whether or not it leads
     // anywhere. A free name for a new file is one no such thing has.
     static bool nameTaken(const QString& path);

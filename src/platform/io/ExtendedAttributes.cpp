@@ -22,35 +22,34 @@ constexpr quint16 kMaskTag = 0x10;
 constexpr quint16 kNoRights = 0;
 constexpr quint16 kAllRights = 07;
 
-// The attribute's value, or empty when it cannot be read.
-QByteArray attributeValue(const QByteArray& path, const QByteArray& name)
+// What a call of the getxattr family gives, asked first for its size (call with no room);
+// empty when it gives nothing.
+template <class Call>
+QByteArray sizedRead(Call call)
 {
     for (;;) {
-        const ssize_t size = ::getxattr(path.constData(), name.constData(), nullptr, 0);
+        const ssize_t size = call(nullptr, 0);
         if (size <= 0) return {};
-        QByteArray value(size, Qt::Uninitialized);
-        const ssize_t got = ::getxattr(path.constData(), name.constData(), value.data(), size_t(value.size()));
+        QByteArray bytes(size, Qt::Uninitialized);
+        const ssize_t got = call(bytes.data(), std::size_t(bytes.size()));
         // ERANGE: it grew since its size was asked.
         if (got < 0 && errno == ERANGE) continue;
         if (got < 0) return {};
-        value.truncate(got);
-        return value;
+        bytes.truncate(got);
+        return bytes;
     }
+}
+
+// The attribute's value, or empty when it cannot be read.
+QByteArray attributeValue(const QByteArray& path, const QByteArray& name)
+{
+    return sizedRead([&](char* into, std::size_t room) { return ::getxattr(path.constData(), name.constData(), into, room); });
 }
 
 // The names of the file's attributes, each ended by a zero byte.
 QByteArray attributeNames(const QByteArray& path)
 {
-    for (;;) {
-        const ssize_t size = ::listxattr(path.constData(), nullptr, 0);
-        if (size <= 0) return {};
-        QByteArray names(size, Qt::Uninitialized);
-        const ssize_t got = ::listxattr(path.constData(), names.data(), size_t(names.size()));
-        if (got < 0 && errno == ERANGE) continue;
-        if (got < 0) return {};
-        names.truncate(got);
-        return names;
-    }
+    return sizedRead([&](char* into, std::size_t room) { return ::listxattr(path.constData(), into, room); });
 }
 
 quint16 entryTag(const QByteArray& list, int at)

@@ -1,6 +1,7 @@
 #include "platform/io/FileNameLimit.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -42,6 +43,13 @@ QString cut(const QString& name, int maxBytes)
         i += width;
     }
     return kept;
+}
+
+QString beside(const QString& path, const QString& prefix, const QString& ending)
+{
+    const QFileInfo info(path);
+    const int room = bytesIn(info.absolutePath()) - bytesOf(prefix + ending);
+    return info.absolutePath() + u'/' + prefix + cut(info.fileName(), room) + ending;
 }
 
 }  // namespace FileNameLimit

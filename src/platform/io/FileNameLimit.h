@@ -17,4 +17,8 @@ QString cut(const QString& name, int maxBytes);
 // The name's length in bytes of the file system's encoding.
 int bytesOf(const QString& name);
 
+// The path of a name beside path's: prefix, path's own name and ending, path's name cut
+// so that the whole fits the folder's limit ("." and ".bak" give ".name.bak").
+QString beside(const QString& path, const QString& prefix, const QString& ending);
+
 }  // namespace FileNameLimit

@@ -15,20 +15,11 @@ namespace {
 // A note names one path; anything longer is not one.
 constexpr qint64 kLongestNote = 16 * 1024;
 
-// The name beside path with the ending added, path's own name cut so that the whole fits
-// the folder's limit on a name.
-QString besidePath(const QString& path, const QString& prefix, const QString& ending)
-{
-    const QFileInfo info(path);
-    const int room = FileNameLimit::bytesIn(info.absolutePath()) - FileNameLimit::bytesOf(prefix + ending);
-    return info.absolutePath() + u'/' + prefix + FileNameLimit::cut(info.fileName(), room) + ending;
-}
-
 // The copy of path's own name with the number; none for the first.
 QString copyNamed(const QString& path, int number)
 {
     const QString ending = number == 0 ? QStringLiteral(".bak") : QStringLiteral(".%1.bak").arg(number);
-    return besidePath(path, QString(), ending);
+    return FileNameLimit::beside(path, QString(), ending);
 }
 
 // Whether the noted name is one this program gives a copy of path: a note is read from a
@@ -53,7 +44,7 @@ bool isPlainFile(const QString& path)
 
 QString noteOf(const QString& path)
 {
-    return besidePath(path, QStringLiteral("."), QStringLiteral(".unfinished"));
+    return FileNameLimit::beside(path, QStringLiteral("."), QStringLiteral(".unfinished"));
 }
 
 QByteArray noteNaming(const QString& copy)
