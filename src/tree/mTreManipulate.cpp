@@ -16,6 +16,10 @@ namespace {
 
 constexpr qint16 kLeftButton = 1;
 
+// Said by the editor of a group whose members cannot be edited together.
+const QString kGroupNotEditable =
+    QStringLiteral("Выбранные объекты нельзя править вместе: выберите участки, владельцев, угодья или документы.");
+
 // Copies the first member into a new object of its kind and reduces it against every
 // further member; null when a member is not in the collection.
 template <class T, class Collection>
@@ -453,7 +457,8 @@ void mTreManipulate::clearEditor(NodeKind kind)
 
 // The group's kind brings its editor to the front, which shows the values every member
 // shares. Members that cannot be edited together (the quarter, adjacent parcels, a group of
-// mixed kinds) leave that editor empty, so nothing typed there reaches an object.
+// mixed kinds) leave that editor empty and locked: nothing can be typed where it would
+// reach no object.
 void mTreManipulate::ShowGroupSem()
 {
     const auto project = app().curProj;
@@ -465,7 +470,9 @@ void mTreManipulate::ShowGroupSem()
     m_groupShown = kind;
     panel.ShowSemForm(NodeKinds::row(kind).editor);
     m_groupValues = readGroupValues(*project, kind);
-    if (!m_groupValues) clearEditor(kind);
+    if (m_groupValues) return;
+    clearEditor(kind);
+    panel.LockShownForm(kGroupNotEditable);
 }
 
 std::shared_ptr<ModelObject> mTreManipulate::readGroupValues(const mProj& project, NodeKind kind)

@@ -141,8 +141,8 @@ TEST_F(ModifierClickEditTest, ATypedValueReachesItsParcelWhenACtrlClickStartsAGr
 }
 
 // Parcels under different documents are no siblings: the range from parcel 12 to parcel 14
-// takes 12 and its owner, which cannot be edited together. The editor empties instead of
-// keeping 12's values, so nothing typed now lands in 12 or anywhere else.
+// takes 12 and its owner, which cannot be edited together. The editor empties and locks
+// instead of keeping 12's values, so nothing typed now lands in 12 or is lost unseen.
 TEST_F(ModifierClickEditTest, AShiftClickFromTheEditorNeverLeavesTheFirstParcelsValuesOnShow)
 {
     clickNode(tree(), QStringLiteral("P_00001"));
@@ -153,8 +153,13 @@ TEST_F(ModifierClickEditTest, AShiftClickFromTheEditorNeverLeavesTheFirstParcels
     EXPECT_EQ(treMan().SelectedItem(), "P_00003");
     EXPECT_EQ(shownEditor(), "frmZemDil");
     EXPECT_EQ(description()->text(), QString());
+    // A parcel and its owner cannot be edited together: the editor takes no typing and
+    // says why, rather than taking text that would reach no object.
+    EXPECT_FALSE(description()->isEnabled());
+    EXPECT_FALSE(qobject_cast<const SemForm*>(app().curSemForm.data())->toolTip().isEmpty());
 
-    typeDescription(QStringLiteral("Shifted"));
+    QTest::keyClicks(description(), QStringLiteral("Shifted"));
+    EXPECT_EQ(description()->text(), QString());
     const QMap<QString, QString> saved = saveAndReadDescriptions();
     EXPECT_EQ(saved.value("0012"), kHomestead);
     EXPECT_EQ(saved.value("0013"), kHomestead);

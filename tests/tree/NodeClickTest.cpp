@@ -268,8 +268,8 @@ TEST_F(NodeClickTest, GroupTakenWhileThePaneWasHiddenIsNotWrittenFromASingleObje
     EXPECT_EQ(parts.take(), (QStringList{"show ZemDil", "read P_00004"}));
 }
 
-// Members that cannot be edited together leave their kind's editor empty: nothing typed
-// there reaches an object, and no other object's values stay on show.
+// Members that cannot be edited together leave their kind's editor empty and locked: nothing
+// can be typed where it would reach no object, and no other object's values stay on show.
 TEST_F(NodeClickTest, GroupThatCannotBeEditedTogetherEmptiesThePaneAndIsNotWritten)
 {
     const struct {
@@ -277,8 +277,8 @@ TEST_F(NodeClickTest, GroupThatCannotBeEditedTogetherEmptiesThePaneAndIsNotWritt
         const char* second;
         QStringList shown;
     } groups[] = {
-        {"Root", "Doc", {"show Kvartal", "clear quarter"}},
-        {"P_00001", "O_00001", {"show ZemDil", "clear parcel"}},
+        {"Root", "Doc", {"show Kvartal", "clear quarter", "lock"}},
+        {"P_00001", "O_00001", {"show ZemDil", "clear parcel", "lock"}},
     };
     for (const auto& group : groups) {
         SCOPED_TRACE(group.first);
@@ -288,7 +288,7 @@ TEST_F(NodeClickTest, GroupThatCannotBeEditedTogetherEmptiesThePaneAndIsNotWritt
         ctrlClick(group.second);
         const QStringList calls = parts.take();
         EXPECT_EQ(calls.first(), "write P_00004");
-        EXPECT_EQ(calls.mid(calls.size() - 2), group.shown);
+        EXPECT_EQ(calls.mid(calls.size() - 3), group.shown);
         click("P_00002");
         EXPECT_EQ(parts.take().mid(1), (QStringList{"show ZemDil", "read P_00002"}));
     }
