@@ -34,6 +34,10 @@ public:
 
     // Brings the editor to the front of the pane and marks the pane shown.
     virtual void ShowSemForm(Editor editor) = 0;
+    // The editor on show takes no input until the next ShowSemForm, and says why: it
+    // stands for a group whose members cannot be edited together, so nothing typed there
+    // could reach an object.
+    virtual void LockShownForm(const QString& reason) = 0;
 
     // The quarter: its outline, then its card.
     virtual void ReadKoordKv() = 0;

@@ -16,6 +16,10 @@ namespace {
 
 constexpr qint16 kLeftButton = 1;
 
+// Said by the editor of a group whose members cannot be edited together.
+const QString kGroupNotEditable =
+    QStringLiteral("Выбранные объекты нельзя править вместе: выберите участки, владельцев, угодья или документы.");
+
 // Copies the first member into a new object of its kind and reduces it against every
 // further member; null when a member is not in the collection.
 template <class T, class Collection>
@@ -131,11 +135,17 @@ void mTreManipulate::KeyUp(int /*keyCode*/, qint16 shift)
 // A click is what the keys held at the press make it. The keys the tree saw last may be
 // stale: Ctrl+O pressed over the tree opens a dialog, which takes the release of Ctrl,
 // and every later click, the program's own after an open or a close too, would add the
-// node to a group instead of showing its object.
+// node to a group instead of showing its object. A range runs from the node selected when
+// Shift went down; Shift pressed while an editor had the focus never reached the tree, and
+// the node selected at this press is that node. A press without Shift starts no range.
 void mTreManipulate::MouseDown(qint16 button, qint16 shift)
 {
     myButton = button;
     m_shiftState = shift;
+    if (!(shift & kShift))
+        m_anchorNode.clear();
+    else if (m_anchorNode.isEmpty())
+        m_anchorNode = m_selected;
 }
 
 bool mTreManipulate::IsNodeAfter(const TreeNodes& nodes, const QString& first, const QString& second)
@@ -200,33 +210,47 @@ void mTreManipulate::selectInPlan(NodeKind kind, const QString& key)
     if (m_plan) m_plan->Redraw();
 }
 
+// Whatever a click makes of the selection, the edit on show first goes back into the object
+// or the group it was made for, and the pane then shows what the tree selects: the group
+// as a group while there is one, else the clicked object. A combination of keys that
+// takes no node (Shift+Ctrl, Alt) still moves the tree's selection. The editor is emptied
+// only once the group has its new members: an editor that renames the selected node as its
+// name box changes does so only outside a group, and would give the clicked node no name.
 void mTreManipulate::clickWithLeft(const QString& key, NodeKind kind)
 {
-    if (m_shiftState == 0)
+    if (m_shiftState == 0) {
         plainClick(key, kind);
-    else if (m_shiftState == kShift)
+        return;
+    }
+    const bool paneShown = app().flagSemVisible;
+    if (paneShown) writeBack();
+    if (m_shiftState == kShift)
         shiftRange(key);
     else if (m_shiftState == kCtrl)
         ctrlToggle(key);
+    if (!paneShown) return;
+    clearShown();
+    showAfterClick(key, kind);
 }
 
 void mTreManipulate::plainClick(const QString& key, NodeKind kind)
 {
-    if (m_selNodes.Count() > 0) {
-        releaseMembers();
-        if (app().flagSemVisible) {
-            WriteGroupSem();
-            showInPane(key, kind, false);
-        }
-        // A node selected before without the mouse (at start, from the keyboard) is such
-        // a group of one: the clicked contour is still the one to edit.
-        if (app().flagMetrVisible) showMetrics(key, kind);
-        m_selNodes.Clear();
-        return;
-    }
-    if (app().flagSemVisible) showInPane(key, kind, true);
+    const bool groupReleased = !m_selNodes.isEmpty();
+    if (app().flagSemVisible) WriteAndClearSem();
+    releaseGroup();
+    if (app().flagSemVisible) showInPane(key, kind, false);
+    // After a group too the clicked contour is the one to edit; a node selected before
+    // without the mouse (at start, from the keyboard) is such a group of one.
     if (app().flagMetrVisible) showMetrics(key, kind);
-    appendClickedObject(key, kind);
+    if (!groupReleased) appendClickedObject(key, kind);
+}
+
+void mTreManipulate::showAfterClick(const QString& key, NodeKind kind)
+{
+    if (m_selNodes.isEmpty())
+        showInPane(key, kind, false);
+    else
+        ShowGroupSem();
 }
 
 void mTreManipulate::appendClickedObject(const QString& key, NodeKind kind)
@@ -253,7 +277,6 @@ void mTreManipulate::shiftRange(const QString& key)
         paint(at, TreeNode::kBlue, TreeNode::kWhite);
         if (at == key) break;
     }
-    if (app().flagSemVisible) ShowGroupSem();
 }
 
 void mTreManipulate::ctrlToggle(const QString& key)
@@ -265,7 +288,6 @@ void mTreManipulate::ctrlToggle(const QString& key)
     }
     m_selNodes.TryAdd(key, key);
     paint(key, TreeNode::kBlue, TreeNode::kWhite);
-    if (app().flagSemVisible) ShowGroupSem();
 }
 
 void mTreManipulate::paint(const QString& key, quint32 back, quint32 fore)
@@ -273,16 +295,39 @@ void mTreManipulate::paint(const QString& key, quint32 back, quint32 fore)
     if (m_nodes.setColours(key, back, fore) && m_view) m_view->showColours(*m_nodes.find(key));
 }
 
-void mTreManipulate::releaseMembers()
+void mTreManipulate::releaseGroup()
 {
     for (const QString& key : m_selNodes.keys()) paint(key, TreeNode::kWhite, TreeNode::kButtonText);
+    m_selNodes.Clear();
+    // Released while the pane was hidden, the group's values it still holds go nowhere.
+    m_groupShown = NodeKind::None;
+    m_groupValues.reset();
 }
 
 // --- The attribute pane --------------------------------------------------------------
 
+// A group on show is written into its members and shown again, not swapped for the
+// selected node alone: what is typed next still goes to the group the tree shows.
 void mTreManipulate::SaveSem()
 {
-    showInPane(m_selected, NodeKinds::ofKey(m_selected), true);
+    if (m_groupShown == NodeKind::None) {
+        showInPane(m_selected, NodeKinds::ofKey(m_selected), true);
+        return;
+    }
+    if (myButton != kLeftButton) return;
+    WriteAndClearSem();
+    ShowGroupSem();
+}
+
+// With no node selected (the tree was rebuilt) the pane shows the quarter, whose editor
+// it brings forward when it is shown again.
+void mTreManipulate::ShowSelected()
+{
+    const QString key = m_selected.isEmpty() ? QStringLiteral("Root") : m_selected;
+    if (myButton == kLeftButton && !m_selNodes.isEmpty())
+        ShowGroupSem();
+    else
+        showInPane(key, NodeKinds::ofKey(key), false);
 }
 
 void mTreManipulate::NodeClickSem(const QString& nodeKey, const QString& kindLetter, bool saveKey)
@@ -344,17 +389,28 @@ void mTreManipulate::openInPane(const QString& key, NodeKind kind)
 
 void mTreManipulate::WriteAndClearSem()
 {
-    // While the pane shows a group's merged values, its editor goes back into the group's
-    // members only, never into the object read before the group was shown.
-    const NodeKind groupKind = m_groupShown;
-    if (groupKind != NodeKind::None) {
-        writeGroupMembers();
-        clearEditor(groupKind);
+    writeBack();
+    clearShown();
+}
+
+// The pane goes back into what it shows: the group's members while it shows a group (never
+// the object read before the group), else the object read last.
+void mTreManipulate::writeBack()
+{
+    if (m_groupShown != NodeKind::None)
+        WriteGroupSem();
+    else
+        writeShown();
+}
+
+void mTreManipulate::clearShown()
+{
+    if (m_groupShown != NodeKind::None) {
+        clearEditor(m_groupShown);
         m_groupShown = NodeKind::None;
         m_groupValues.reset();
-        if (NodeKinds::word(groupKind) == m_curSem.semKind) return;
+        return;
     }
-    writeShown();
     clearEditor(NodeKinds::ofWord(m_curSem.semKind));
 }
 
@@ -399,60 +455,63 @@ void mTreManipulate::clearEditor(NodeKind kind)
     }
 }
 
+// The group's kind brings its editor to the front, which shows the values every member
+// shares. Members that cannot be edited together (the quarter, adjacent parcels, a group of
+// mixed kinds) leave that editor empty and locked: nothing can be typed where it would
+// reach no object.
 void mTreManipulate::ShowGroupSem()
 {
     const auto project = app().curProj;
     if (!project || m_selNodes.isEmpty() || !m_panel) return;
     const NodeKind kind = NodeKinds::ofKey(m_selNodes.keyAt(1));
+    if (kind == NodeKind::None) return;
     AttributePanel& panel = *m_panel;
-    std::shared_ptr<ModelObject> merged;
+    m_curSem.semKind.clear();
+    m_groupShown = kind;
+    panel.ShowSemForm(NodeKinds::row(kind).editor);
+    m_groupValues = readGroupValues(*project, kind);
+    if (m_groupValues) return;
+    clearEditor(kind);
+    panel.LockShownForm(kGroupNotEditable);
+}
+
+std::shared_ptr<ModelObject> mTreManipulate::readGroupValues(const mProj& project, NodeKind kind)
+{
+    AttributePanel& panel = *m_panel;
     switch (kind) {
     case NodeKind::Parcel:
-        if (auto parcel = mergeMembers(project->colPolygons, m_selNodes, mdlDublObj::CopyPolygonAttr, mdlDublObj::CommonPolygonAttr)) {
+        if (auto parcel = mergeMembers(project.colPolygons, m_selNodes, mdlDublObj::CopyPolygonAttr, mdlDublObj::CommonPolygonAttr)) {
             panel.ReadSemDilanka(*parcel, true);
-            merged = parcel;
+            return parcel;
         }
         break;
     case NodeKind::Owner:
-        if (auto owner = mergeMembers(project->colOwners, m_selNodes, mdlDublObj::CopyOwnerAttr, mdlDublObj::CommonOwnerAttr)) {
+        if (auto owner = mergeMembers(project.colOwners, m_selNodes, mdlDublObj::CopyOwnerAttr, mdlDublObj::CommonOwnerAttr)) {
             panel.ReadSemVlasnik(*owner, true);
-            merged = owner;
+            return owner;
         }
         break;
     case NodeKind::LandUse:
-        if (auto landUse = mergeMembers(project->colUgodies, m_selNodes, mdlDublObj::CopyUgodieAttr, mdlDublObj::CommonUgodieAttr)) {
+        if (auto landUse = mergeMembers(project.colUgodies, m_selNodes, mdlDublObj::CopyUgodieAttr, mdlDublObj::CommonUgodieAttr)) {
             panel.ReadSemUgodie(*landUse, true);
-            merged = landUse;
+            return landUse;
         }
         break;
     case NodeKind::Document:
-        if (auto document = mergeMembers(project->colDocuments, m_selNodes, mdlDublObj::CopyDocAttr, mdlDublObj::CommonDocAttr)) {
+        if (auto document = mergeMembers(project.colDocuments, m_selNodes, mdlDublObj::CopyDocAttr, mdlDublObj::CommonDocAttr)) {
             panel.ReadSemDoc(*document, true);
-            merged = document;
+            return document;
         }
         break;
     default: break;
     }
-    if (!merged) return;
-    m_groupShown = kind;
-    m_groupValues = merged;
+    return nullptr;
 }
 
 void mTreManipulate::WriteGroupSem()
 {
-    if (!app().curProj || m_selNodes.isEmpty()) return;
-    writeGroupMembers();
-    m_groupShown = NodeKind::None;
-    m_groupValues.reset();
-    for (const QString& key : m_selNodes.keys())
-        if (const TreeNode* node = m_nodes.find(key)) paint(key, node->backColor, TreeNode::kButtonText);
-    m_selNodes.Clear();
-}
-
-void mTreManipulate::writeGroupMembers()
-{
     const auto project = app().curProj;
-    if (!project || !m_panel) return;
+    if (!project || !m_panel || !m_groupValues) return;
     AttributePanel& panel = *m_panel;
     switch (m_groupShown) {
     case NodeKind::Parcel:

@@ -11,6 +11,7 @@
 
 class AttributePanel;
 class ModelObject;
+class mProj;
 class MetricsEditor;
 class PlanView;
 class TreeView;
@@ -45,10 +46,16 @@ public:
     // Binds the tree widget (null unbinds).
     void setTreeViewCtl(TreeView* view);
 
-    // Writes the attribute pane back into the object last read and reads the selected
-    // node's object again (only after a left mouse press on the tree).
+    // Writes the attribute pane back into what it shows and reads it again: the group as a
+    // group while the pane shows one, else the selected node's object (only after a left
+    // mouse press on the tree).
     void SaveSem();
-    // A click on the selected node: plan selection, multi-selection, pane switching.
+    // Shows the tree's selection in the pane without writing anything back: the group as a
+    // group while there is one, else the selected node's object (the quarter when no node
+    // is selected). For a pane shown again after it was hidden.
+    void ShowSelected();
+    // A click on the selected node: plan selection, multi-selection, pane switching. The
+    // pane is written back before the selection changes, whatever the keys held.
     void tre_NodeClick();
     // Shows the node's object in the attribute pane; kindLetter is "R", "D", "O", "P",
     // "U" or "S"; saveKey first writes back the object on show.
@@ -94,6 +101,8 @@ private:
     void selectInPlan(NodeKind kind, const QString& key);
     void clickWithLeft(const QString& key, NodeKind kind);
     void plainClick(const QString& key, NodeKind kind);
+    // The pane after a click with Shift or Ctrl: the group, or the clicked object when none.
+    void showAfterClick(const QString& key, NodeKind kind);
     void shiftRange(const QString& key);
     void ctrlToggle(const QString& key);
     void appendClickedObject(const QString& key, NodeKind kind);
@@ -102,18 +111,25 @@ private:
     void showMetrics(const QString& nodeKey, NodeKind kind);
     void openInPane(const QString& key, NodeKind kind);
     void setHeading(const QString& text);
+    // Writes the pane back into what it shows, then clears it (writeBack, clearShown).
     void WriteAndClearSem();
+    void writeBack();
+    // Clears the editor of what the pane shows; the pane then shows nothing to write.
+    void clearShown();
     // Writes the editor of curSem's kind into curSem's object.
     void writeShown();
     // Clears the editor of a kind.
     void clearEditor(NodeKind kind);
     void ShowGroupSem();
-    void WriteGroupSem();
+    // Reads the values the members share into the editor of their kind; null when a member
+    // is not of that kind or the kind has no group values.
+    std::shared_ptr<ModelObject> readGroupValues(const mProj& project, NodeKind kind);
     // Writes the pane (group values) into every member of the group shown; stops at a
     // member that is not of that kind.
-    void writeGroupMembers();
+    void WriteGroupSem();
     void paint(const QString& key, quint32 back, quint32 fore);
-    void releaseMembers();
+    // The members get their usual colours and the group is emptied.
+    void releaseGroup();
 
     TreeNodes m_nodes;
     QString m_heading;
@@ -128,8 +144,9 @@ private:
     QString m_anchorNode;
     CurSem m_curSem;
     KeyedList<QString> m_selNodes;
-    // The pane holds the merged values of a group (of this kind), not curSem's object;
-    // the merged object the editor was given.
+    // The pane shows the group, whose first member is of this kind (curSem then names no
+    // kind); the merged object its editor was given, null when the members cannot be
+    // edited together and the editor is left empty.
     NodeKind m_groupShown = NodeKind::None;
     std::shared_ptr<ModelObject> m_groupValues;
 };

@@ -17,6 +17,7 @@
 #include "platform/ui/gui/jTComboD.h"
 #include "platform/xml/XmlOps.h"
 #include "support/StartedProgram.h"
+#include "support/TreeNodeClick.h"
 #include "support/XmlLeaves.h"
 
 namespace {
@@ -138,19 +139,8 @@ protected:
 
     void click(const QString& key)
     {
-        QTreeWidgetItem* item = itemOf(key);
-        ASSERT_NE(item, nullptr) << key.toStdString();
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(tree->currentItem(), itemOf(key)) << key.toStdString();
-    }
-
-    QTreeWidgetItem* itemOf(const QString& key) const
-    {
-        for (QTreeWidgetItemIterator item(tree); *item; ++item)
-            if ((*item)->data(0, Qt::UserRole).toString() == key) return *item;
-        return nullptr;
+        ASSERT_TRUE(TreeNodeClick::click(*tree, key)) << key.toStdString();
+        ASSERT_EQ(tree->currentItem(), TreeNodeClick::itemOf(*tree, key)) << key.toStdString();
     }
 
     template <class Control>

@@ -134,11 +134,15 @@ TEST_F(ParcelNavigatorTest, CtrlAndShiftBuildTheGroup)
     click("U_00001", frmPolygons::kShift);
     EXPECT_EQ(navigator->groupNodes(), QStringList({"P_00002", "P_00001"}));
     navigator->KeyUp(0);
+
+    // Shift went down while another window had the focus: the range starts at the node
+    // selected at the press. A plain press forgets a key the tree saw go down but not up.
     navigator->KeyDown(frmPolygons::kShift);
-    navigator->KeyUp(frmPolygons::kShift);
+    click("P_00001");
+    EXPECT_EQ(navigator->groupNodes(), QStringList());
     navigator->MouseDown(1, frmPolygons::kShift);
-    navigator->NodeClick("P_00003");  // Shift held, but no anchor after the key went up
-    EXPECT_EQ(navigator->groupNodes(), QStringList({"P_00002", "P_00001"}));
+    navigator->NodeClick("P_00003");
+    EXPECT_EQ(navigator->groupNodes(), QStringList({"P_00001", "P_00002", "P_00003"}));
 }
 
 // Ctrl went down over the tree and came up in a dialog: a click without a key is plain, it

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "EditFixture.h"
+#include "support/TreeNodeClick.h"
 #include "tree/Linking.h"
 #include "tree/gui/TreUniView.h"
 #include "tree/gui/TreeDropTarget.h"
@@ -36,9 +37,8 @@ protected:
 
     QPoint centreOf(const QString& key) const
     {
-        for (QTreeWidgetItemIterator it(tree.get()); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == key) return tree->visualItemRect(*it).center();
-        return {};
+        const QTreeWidgetItem* item = TreeNodeClick::itemOf(*tree, key);
+        return item ? tree->visualItemRect(item).center() : QPoint();
     }
     // Sends the drag's events over the node with the key; true when the drop was accepted.
     bool dropOn(const QString& key, const QMimeData& data)

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include "FileBytes.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/gui/jTComboD.h"
 #include "shell/gui/InitMain.h"
 #include "support/StartedProgram.h"
+#include "support/TreeNodeClick.h"
 #include "tree/mTreManipulate.h"
 
 namespace {
@@ -181,16 +181,7 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_EQ(app().colProjs->Count(), 2);
     }
-    void clickNode(const QString& key)
-    {
-        QTreeWidgetItem* item = nullptr;
-        for (QTreeWidgetItemIterator it(tree); *it && !item; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == key) item = *it;
-        ASSERT_NE(item, nullptr) << key.toStdString();
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        QCoreApplication::processEvents();
-    }
+    void clickNode(const QString& key) { ASSERT_TRUE(TreeNodeClick::click(*tree, key)) << key.toStdString(); }
 
     // The editor on show and its texts: boxes, text areas, and code lists by the text they show.
     std::string shownEditor() const

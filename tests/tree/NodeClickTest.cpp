@@ -41,6 +41,13 @@ protected:
         if (shift) tree().KeyUp(modifierKey, 0);
     }
     void shiftClick(const QString& key) { click(key, 1, mTreManipulate::kShift); }
+    // A press with the modifier held whose key went down where the tree did not see it.
+    void pressAndClick(const QString& key, qint16 shift)
+    {
+        tree().MouseDown(1, shift);
+        tree().noteSelectedItem(key);
+        tree().tre_NodeClick();
+    }
     void ctrlClick(const QString& key) { click(key, 1, mTreManipulate::kCtrl); }
 
     QStringList members() const
@@ -97,19 +104,22 @@ TEST_F(NodeClickTest, RightClickLeavesThePaneAndSaveSemUntilTheNextLeftClick)
     EXPECT_EQ(parts.take(), (QStringList{"write P_00003", "clear parcel", "show ZemDil", "read P_00003"}));
 }
 
-TEST_F(NodeClickTest, ShiftRangeShowsCommonValuesAndThePlainClickWritesEveryMember)
+// The object on show goes back before the range takes the pane, and the range's values go
+// back into every member before the plain click after it shows its object.
+TEST_F(NodeClickTest, ShiftRangeWritesTheObjectOnShowShowsCommonValuesAndThePlainClickWritesEveryMember)
 {
     click("P_00001");
     parts.take();
     shiftClick("P_00003");
     EXPECT_EQ(members(), (QStringList{"P_00001", "P_00002", "P_00003"}));
-    EXPECT_EQ(parts.take(), QStringList{"read {} group"});  // the descriptions differ
+    // The descriptions differ.
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001", "clear parcel", "show ZemDil", "read {} group"}));
     EXPECT_TRUE(isMember("P_00002"));
     EXPECT_FALSE(isMember("P_00004"));
 
     click("P_00004");
-    EXPECT_EQ(parts.take(), (QStringList{"write P_00001 group", "write P_00002 group", "write P_00003 group", "show ZemDil",
-                                         "read P_00004"}));
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001 group", "write P_00002 group", "write P_00003 group", "clear parcel",
+                                         "show ZemDil", "read P_00004"}));
     EXPECT_TRUE(members().isEmpty());
     for (const char* key : {"P_00001", "P_00002", "P_00003"}) {
         EXPECT_EQ(tree().nodes().find(key)->backColor, TreeNode::kWhite) << key;
@@ -128,31 +138,53 @@ TEST_F(NodeClickTest, ShiftRangeWalksBackwardsAndStopsAtTheEndOfTheSiblings)
     EXPECT_EQ(members(), (QStringList{"P_00002", "P_00001"}));
 }
 
-TEST_F(NodeClickTest, ShiftClickWithoutAnAnchorChangesNothing)
+// Shift went down while an editor had the focus, so the tree never saw the key: the range
+// starts at the node selected at the press. A press without Shift forgets a key the tree
+// saw go down but not up. With no node selected there is no range, and the pane shows the
+// clicked object, which the tree selects.
+TEST_F(NodeClickTest, ShiftPressedOutsideTheTreeRangesFromTheNodeSelectedAtThePress)
 {
     click("P_00001");
     parts.take();
-    tree().MouseDown(1, mTreManipulate::kShift);
-    tree().KeyUp(kShiftKey, mTreManipulate::kShift);  // the anchor went with the last key release
-    tree().noteSelectedItem("P_00003");
-    tree().tre_NodeClick();
+    pressAndClick("P_00003", mTreManipulate::kShift);
+    EXPECT_EQ(members(), (QStringList{"P_00001", "P_00002", "P_00003"}));
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001", "clear parcel", "show ZemDil", "read {} group"}));
+
+    tree().KeyDown(kShiftKey, mTreManipulate::kShift);
+    click("P_00003");
+    pressAndClick("P_00004", mTreManipulate::kShift);
+    EXPECT_EQ(members(), (QStringList{"P_00003", "P_00004"}));
+
+    click("P_00001");
+    tree().Refresh();
+    parts.take();
+    pressAndClick("P_00002", mTreManipulate::kShift);
     EXPECT_TRUE(members().isEmpty());
-    EXPECT_TRUE(parts.take().isEmpty());
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001", "clear parcel", "show ZemDil", "read P_00002"}));
 }
 
-TEST_F(NodeClickTest, CtrlTogglesMembersAndTakingOneOutDoesNotRefreshThePane)
+// Every toggle first writes the pane into what it showed, then shows the group as it now
+// is: taking a member out shows the values the members left share, not those merged with it.
+// A combination of keys that takes no node leaves the group and its values on show.
+TEST_F(NodeClickTest, CtrlTogglesMembersAndThePaneShowsTheGroupAsItNowIs)
 {
     click("P_00004");
     parts.take();
     ctrlClick("P_00001");
-    ctrlClick("P_00002");
-    EXPECT_EQ(parts.take(), (QStringList{"read {рілля} group", "read {рілля} group"}));
-    ctrlClick("P_00001");
-    EXPECT_EQ(members(), QStringList{"P_00002"});
-    EXPECT_TRUE(parts.take().isEmpty());
-    const TreeNode* out = tree().nodes().find("P_00001");
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00004", "clear parcel", "show ZemDil", "read {рілля} group"}));
+    ctrlClick("P_00003");
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001 group", "clear parcel", "show ZemDil", "read {} group"}));
+    ctrlClick("P_00003");
+    EXPECT_EQ(members(), QStringList{"P_00001"});
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001 group", "write P_00003 group", "clear parcel", "show ZemDil",
+                                         "read {рілля} group"}));
+    const TreeNode* out = tree().nodes().find("P_00003");
     EXPECT_EQ(out->backColor, TreeNode::kWhite);
     EXPECT_EQ(out->foreColor, TreeNode::kBlack);
+
+    click("P_00002", 1, mTreManipulate::kShift | mTreManipulate::kCtrl);
+    EXPECT_EQ(members(), QStringList{"P_00001"});
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001 group", "clear parcel", "show ZemDil", "read {рілля} group"}));
 }
 
 // Ctrl went down over the tree, but its release went to a dialog: the clicks made without
@@ -169,8 +201,9 @@ TEST_F(NodeClickTest, AClickMadeWithoutAKeyIsPlainWhateverKeyTheTreeSawLast)
 }
 
 // While the pane shows a group's merged values they go only into the group's members,
-// never into the object read before the group.
-TEST_F(NodeClickTest, WriteBackDuringAGroupNeverWritesOutsideTheGroup)
+// never into the object read before the group; the pane then shows the group again, so
+// what is typed next still goes to it.
+TEST_F(NodeClickTest, WriteBackDuringAGroupNeverWritesOutsideTheGroupAndShowsItAgain)
 {
     click("P_00004");
     ctrlClick("P_00001");
@@ -178,28 +211,39 @@ TEST_F(NodeClickTest, WriteBackDuringAGroupNeverWritesOutsideTheGroup)
     parts.take();
     tree().SaveSem();
     EXPECT_EQ(parts.take(), (QStringList{"write P_00001 group", "write P_00002 group", "clear parcel", "show ZemDil",
-                                         "read P_00002"}));
+                                         "read {рілля} group"}));
+    click("P_00003");
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001 group", "write P_00002 group", "clear parcel", "show ZemDil",
+                                         "read P_00003"}));
 }
 
-TEST_F(NodeClickTest, WriteBackDuringAGroupOfAnotherKindStillWritesTheShownObject)
+// A group of another kind brings its own editor forward; the object on show went back
+// before, and is not written again from an editor it no longer shows.
+TEST_F(NodeClickTest, AGroupOfAnotherKindTakesThePaneAfterTheShownObjectIsWritten)
 {
     click("P_00004");
+    parts.take();
     ctrlClick("D_00001");
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00004", "clear parcel", "show TehDoc", "read {} group"}));
     ctrlClick("D_00002");
     parts.take();
     tree().SaveSem();
-    EXPECT_EQ(parts.take(), (QStringList{"write D_00001 group", "write D_00002 group", "clear document", "write P_00004",
-                                         "clear parcel", "show TehDoc", "read D_00002"}));
+    EXPECT_EQ(parts.take(), (QStringList{"write D_00001 group", "write D_00002 group", "clear document", "show TehDoc",
+                                         "read {} group"}));
 }
 
-TEST_F(NodeClickTest, GroupEmptiedWithCtrlIsDroppedNotWrittenIntoTheShownObject)
+// The last member taken out leaves no group: the pane shows the node the tree selects, and
+// the group's values never go into the object shown before the group.
+TEST_F(NodeClickTest, GroupEmptiedWithCtrlShowsTheClickedObject)
 {
     click("P_00004");
     ctrlClick("P_00001");
-    ctrlClick("P_00001");
     parts.take();
+    ctrlClick("P_00001");
+    EXPECT_TRUE(members().isEmpty());
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001 group", "clear parcel", "show ZemDil", "read P_00001"}));
     click("P_00002");
-    EXPECT_EQ(parts.take(), (QStringList{"clear parcel", "show ZemDil", "read P_00002"}));
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00001", "clear parcel", "show ZemDil", "read P_00002"}));
 }
 
 TEST_F(NodeClickTest, PendingGroupIsOnlyReleasedWhileThePaneIsHidden)
@@ -224,13 +268,30 @@ TEST_F(NodeClickTest, GroupTakenWhileThePaneWasHiddenIsNotWrittenFromASingleObje
     EXPECT_EQ(parts.take(), (QStringList{"show ZemDil", "read P_00004"}));
 }
 
-TEST_F(NodeClickTest, GroupLedByTheQuarterIsNeitherShownNorWritten)
+// Members that cannot be edited together leave their kind's editor empty and locked: nothing
+// can be typed where it would reach no object, and no other object's values stay on show.
+TEST_F(NodeClickTest, GroupThatCannotBeEditedTogetherEmptiesThePaneAndIsNotWritten)
 {
-    ctrlClick("Root");
-    ctrlClick("Doc");
-    EXPECT_TRUE(parts.take().isEmpty());
-    click("P_00001");
-    EXPECT_EQ(parts.take(), (QStringList{"show ZemDil", "read P_00001"}));
+    const struct {
+        const char* first;
+        const char* second;
+        QStringList shown;
+    } groups[] = {
+        {"Root", "Doc", {"show Kvartal", "clear quarter", "lock"}},
+        {"P_00001", "O_00001", {"show ZemDil", "clear parcel", "lock"}},
+    };
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.first);
+        click("P_00004");
+        parts.take();
+        ctrlClick(group.first);
+        ctrlClick(group.second);
+        const QStringList calls = parts.take();
+        EXPECT_EQ(calls.first(), "write P_00004");
+        EXPECT_EQ(calls.mid(calls.size() - 3), group.shown);
+        click("P_00002");
+        EXPECT_EQ(parts.take().mid(1), (QStringList{"show ZemDil", "read P_00002"}));
+    }
 }
 
 TEST_F(NodeClickTest, ClickBeforeAnyMouseButtonMakesAOneNodeSelection)

@@ -26,6 +26,7 @@ public:
         static const char* names[] = {"Kvartal", "TehDoc", "ZemVla", "ZemDil", "Ugodie", "Smejnik"};
         log << QStringLiteral("show ") + names[int(editor)];
     }
+    void LockShownForm(const QString&) override { log << "lock"; }
 
     void ReadKoordKv() override { log << "outline quarter"; }
     void ReadSemKv(bool selMode) override { log << "read quarter" + mode(selMode); }

@@ -36,10 +36,15 @@ void bindPaneModes(MainCommands& commands, const QPointer<mdlSemantics>& panel)
     MainCommands::PaneParts parts = commands.paneParts();
     parts.attributePane = [panel](bool shown) {
         if (!panel) return;
-        if (shown)
-            panel->ShowSemForm(AttributePanel::Editor::Kvartal);
-        else
+        if (!shown) {
             panel->HideSemForms();
+            return;
+        }
+        const bool wasHidden = !app().flagSemVisible;
+        panel->ShowSemForm(AttributePanel::Editor::Kvartal);
+        // While the pane was hidden the tree's selection may have moved: the pane shows
+        // what the tree selects, not the editor it showed last.
+        if (wasHidden) treMan().ShowSelected();
     };
     parts.writeBack = [] {
         if (app().flagSemVisible) treMan().SaveSem();

@@ -152,6 +152,7 @@ void mdlSemantics::ShowSemForm(Editor editor)
 {
     SemForm* shown = form(editor);
     if (!shown) return;
+    m_locked.clear();
     auto* current = qobject_cast<SemForm*>(app().curSemForm.data());
     if (shown->caption() == kQuarterCaption) {
         shown->show();
@@ -167,6 +168,13 @@ void mdlSemantics::ShowSemForm(Editor editor)
     }
     app().curSemForm = shown;
     showPane(true);
+    followProject();
+}
+
+void mdlSemantics::LockShownForm(const QString& reason)
+{
+    m_locked = qobject_cast<SemForm*>(app().curSemForm.data());
+    m_lockReason = reason;
     followProject();
 }
 
@@ -200,8 +208,9 @@ void mdlSemantics::followProject()
     const bool open = app().curProj != nullptr;
     for (Editor each : kPanelOrder) {
         SemForm* editor = form(each);
-        editor->setEnabled(open && !m_busy);
-        editor->setToolTip(open ? QString() : SemForm::noProjectReason());
+        const bool locked = open && editor == m_locked;
+        editor->setEnabled(open && !m_busy && !locked);
+        editor->setToolTip(!open ? SemForm::noProjectReason() : locked ? m_lockReason : QString());
     }
 }
 

@@ -72,6 +72,7 @@ public:
     // Shows the editor in place of app().curSemForm; the quarter editor is shown on every
     // call and hands the focus back to the tree.
     void ShowSemForm(Editor editor) override;
+    void LockShownForm(const QString& reason) override;
     void ReadKoordKv() override;
     void ReadSemKv(bool selMode) override;
     void WriteSemKv(bool selMode) override;
@@ -110,7 +111,7 @@ private:
     void showFocusForm();
     void showPane(bool shown);
     // Every editor edits an object of the current project: with none open the forms are
-    // disabled, so nothing typed is lost without a word, and say why.
+    // disabled, so nothing typed is lost without a word, and say why; so is a locked form.
     void followProject();
 
     QPointer<QWidget> m_pane;
@@ -119,4 +120,7 @@ private:
     std::unique_ptr<Form1> m_focusForm;
     std::array<QPointer<SemForm>, 6> m_forms;
     bool m_busy = false;
+    // The form that shows a group it cannot edit (LockShownForm) and why.
+    QPointer<SemForm> m_locked;
+    QString m_lockReason;
 };

@@ -444,10 +444,16 @@ void frmPolygons::KeyUp(qint16 shift)
 }
 
 // The keys the tree saw last may be stale: a shortcut's dialog takes the release of Ctrl.
+// Shift pressed while another window had the focus never reached the tree: the range then
+// starts at the node selected at this press. A press without Shift starts no range.
 void frmPolygons::MouseDown(qint16 button, qint16 shift)
 {
     m_mouseButton = button;
     m_shiftState = shift;
+    if (!(shift & kShift))
+        m_anchor.clear();
+    else if (m_anchor.isEmpty())
+        m_anchor = selectedKey();
 }
 
 void frmPolygons::NodeClick(const QString& key)
