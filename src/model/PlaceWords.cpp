@@ -23,8 +23,9 @@ bool namesACity(const QString& token)
 // name or its abbreviation: none is an oblast or a district.
 bool namesAPlaceOfItsOwnKind(const QString& token)
 {
-    static const QStringList kNames = {QStringLiteral("київ"), QStringLiteral("севастополь"), QStringLiteral("крим"),
-                                       QStringLiteral("республіка"), QStringLiteral("ар"), QStringLiteral("арк")};
+    static const QStringList kNames = {QStringLiteral("київ"), QStringLiteral("севастополь"),
+                                       QStringLiteral("крим"), QStringLiteral("республіка"),
+                                       QStringLiteral("ар"),   QStringLiteral("арк")};
     return kNames.contains(token);
 }
 

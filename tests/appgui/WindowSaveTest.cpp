@@ -15,10 +15,10 @@
 #include "formats/mIOfile.h"
 #include "formats/xml/LoadingXML.h"
 #include "model/mProj.h"
+#include "platform/text/Cp1251.h"
 #include "platform/ui/gui/jTComboD.h"
 #include "platform/xml/XmlOps.h"
 #include "support/StartedProgram.h"
-#include "platform/text/Cp1251.h"
 #include "support/XmlLeaves.h"
 
 namespace {
@@ -341,11 +341,12 @@ TEST_P(PlacesAsReadTest, ThroughIn4TheAddressesComeBackAsReadAndTheLocationFromT
               places(opened, Places::Owners).join(u'\n').toStdString());
     QStringList location;
     for (const char* leaf : {"Region", "District"}) {
-        const QString name = QString::fromUtf8(QByteArrayView(leaf) == "Region" ? place.regionOfTheCode
-                                                                                 : place.districtOfTheCode);
+        const QString name =
+            QString::fromUtf8(QByteArrayView(leaf) == "Region" ? place.regionOfTheCode : place.districtOfTheCode);
         if (!name.isEmpty())
-            location << QStringLiteral("/UkrainianCadastralExchangeFile/InfoPart/CadastralZoneInfo/CadastralQuarters/"
-                                       "CadastralQuarterInfo/Parcels/ParcelInfo/ParcelLocationInfo/%1 = %2")
+            location << QStringLiteral(
+                            "/UkrainianCadastralExchangeFile/InfoPart/CadastralZoneInfo/CadastralQuarters/"
+                            "CadastralQuarterInfo/Parcels/ParcelInfo/ParcelLocationInfo/%1 = %2")
                             .arg(QLatin1String(leaf), name);
     }
     location.sort();

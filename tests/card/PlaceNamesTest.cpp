@@ -8,9 +8,9 @@
 #include "editors/SemXml.h"
 #include "model/mOwner.h"
 #include "model/mUgodie.h"
+#include "office/CardTarget.h"
 #include "office/ExcelFixture.h"
 #include "office/ExcelLayout.h"
-#include "office/CardTarget.h"
 #include "office/RegCardFill.h"
 #include "office/TemplToWord.h"
 #include "office/TemplToWriter.h"
@@ -149,7 +149,8 @@ TEST_F(PlaceNamesInTheEditorsTest, OwnerLesseeBeneficiaryAndExecutor)
         EXPECT_EQ(in4Places(*owner), writtenOf(place)) << "the owner's IN4 address";
         EXPECT_EQ(xmlPlaces(owner->ProprietorInfo(), "//Address"), writtenOf(place)) << "the owner";
         EXPECT_EQ(xmlPlaces(lease->LeaseInfo(), "//Address"), writtenOf(place)) << "the lessee";
-        EXPECT_EQ(xmlPlaces(restriction->RestrictionInfo(), "//Beneficiary//Address"), writtenOf(place)) << "the beneficiary";
+        EXPECT_EQ(xmlPlaces(restriction->RestrictionInfo(), "//Beneficiary//Address"), writtenOf(place))
+            << "the beneficiary";
         EXPECT_EQ(placesText(executor("Region"), executor("District")), writtenOf(place)) << "the executor";
     }
 }
@@ -164,8 +165,8 @@ TEST_F(PlaceNamesFromExcelTest, EachOwnerOfTheTableNamesItsPlacesOnce)
     QList<Row> rows;
     for (const PlaceNames& place : kPlaceNames) {
         const int number = int(rows.size()) + 1;
-        rows << Row{number, QStringLiteral("Власник %1").arg(number), fromTable(place.region), fromTable(place.district),
-                    QStringLiteral("с. Гора")};
+        rows << Row{number, QStringLiteral("Власник %1").arg(number), fromTable(place.region),
+                    fromTable(place.district), QStringLiteral("с. Гора")};
     }
     readRows(table({RowNumber, FullName, Region, District, Settlement}, rows), QStringLiteral("2-10"));
     ASSERT_EQ(project->colOwners.Count(), int(std::size(kPlaceNames)));
@@ -256,7 +257,8 @@ TEST(PlaceNamesInTheStateActTest, TheOwnersAddressLineNamesItsPlacesOnce)
         owner.AU_AdressVlasn4_Raion = fromTable(place.district);
         owner.AU_AdressVlasn61_PrNazva = QStringLiteral("вул. Садова");
         EXPECT_EQ(mdlGAkt::OwnerAddressLines(owner).line1.toStdString(),
-                  (fromTable(place.regionWritten) + QStringLiteral(", ") + fromTable(place.districtWritten) + u',').toStdString());
+                  (fromTable(place.regionWritten) + QStringLiteral(", ") + fromTable(place.districtWritten) + u',')
+                      .toStdString());
     }
 }
 

@@ -234,8 +234,8 @@ TEST_F(ProjTest, LocationIsWrittenAnewOnlyWhereTheCodeChangedOrNoneWasGiven)
         SCOPED_TRACE(std::string(c.element) + " " + c.held + " " + c.code);
         parcel->setParcelInfo(parcelInfoWithLocation(*project));
         if (c.givenFor) parcel->locationGivenFor(QString::fromUtf8(c.givenFor));
-        const XmlElem element =
-            XmlOps::selectSingle(parcel->ParcelInfo(), QStringLiteral("//ParcelLocationInfo/") + QLatin1String(c.element));
+        const XmlElem element = XmlOps::selectSingle(
+            parcel->ParcelInfo(), QStringLiteral("//ParcelLocationInfo/") + QLatin1String(c.element));
         XmlOps::setText(element, QString::fromUtf8(c.held));
         project->DS_KodKOATU = QString::fromUtf8(c.code);
         project->DS_L();
