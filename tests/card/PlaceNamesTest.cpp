@@ -8,10 +8,8 @@
 #include "editors/SemXml.h"
 #include "model/mOwner.h"
 #include "model/mUgodie.h"
-#include "office/CardTarget.h"
 #include "office/ExcelFixture.h"
 #include "office/ExcelLayout.h"
-#include "office/RegCardFill.h"
 #include "office/TemplToWord.h"
 #include "office/TemplToWriter.h"
 #include "platform/xml/XmlOps.h"
@@ -92,20 +90,11 @@ protected:
         // As a file gave them, without their words: what the user gives takes its word all the same.
         owner->setOblastAsWritten(QStringLiteral("Регіон"));
         owner->setRaionAsWritten(QStringLiteral("Район"));
-        lease = addLandUse(mUgodie::kLease);
-        restriction = addLandUse(mUgodie::kRestriction);
+        lease = landUseOf(*parcel, mUgodie::kLease);
+        restriction = landUseOf(*parcel, mUgodie::kRestriction);
         start();
         app().treeMode = 4;  // by types: every object under its group
         tree().Refresh();
-    }
-
-    std::shared_ptr<mUgodie> addLandUse(const QString& kind)
-    {
-        auto added = project->colUgodies.Add();
-        added->StrOpis = kind;
-        added->LinkPol = parcel->Pol_ID;
-        parcel->ColUgodie.Add(added->Ug_ID, added->Ug_ID);
-        return added;
     }
 
     // The region and the district shown in an editor's two controls, as the user leaves them.
@@ -193,13 +182,7 @@ TEST_F(PlaceNamesOnTheCardTest, EachOwnersAddressNamesItsPlacesOnce)
         owner->AU_AdressVlasn4_Raion = fromTable(place.district);
         expected << fromTable(place.regionOnTheCard) + QStringLiteral(", ") + fromTable(place.districtWritten);
     }
-    ASSERT_TRUE(mdlRegCard::TakeCardObjects(document));
-    DocxDocument card;
-    ASSERT_TRUE(card.open(templatePath()));
-    ASSERT_TRUE(mdlRegCard::FillCard(card));
-    const QString path = userFolder.filePath(QStringLiteral("картка.docx"));
-    ASSERT_TRUE(card.saveAs(path)) << card.lastError().toStdString();
-
+    const QString path = savedCard(QStringLiteral("картка.docx"));
     QStringList printed;
     for (const QString& line : LibreOffice().text(path).split(u'\n'))
         for (const QString& address : expected)
