@@ -1,6 +1,9 @@
 #include "model/mPolygon.h"
 
+#include <QRegularExpression>
+
 #include "model/ContourMeasure.h"
+#include "model/PlaceWords.h"
 #include "model/XmlSkeleton.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
@@ -16,16 +19,33 @@ namespace {
 // The characters of the parcel number that make the ParcelID of the block.
 constexpr qsizetype kParcelIdLength = 4;
 
-// A region or district the dictionaries have no name for leaves the text the element
-// holds, that of a file read, blanks included: the word alone would name no place. A
-// text that names the place already, the name alone or followed by a word of the file's
-// own ("Полтавська обл.", "Гадяцький р-н"), stays as the file wrote it.
-void writeLocationName(XmlElem info, const QString& path, const QString& name, const QString& word)
+// "м. Київ" and "м.Київ" are one city.
+QString withoutBlankAfterCityMark(QString name)
+{
+    static const QRegularExpression kCityMark(QStringLiteral("(^|\\s)м\\.\\s+"));
+    return name.replace(kCityMark, QStringLiteral("\\1м."));
+}
+
+// The name alone, or followed by a word of the text's own ("Полтавська обл.", "Гадяцький р-н").
+bool namesThePlace(const QString& held, const QString& name)
+{
+    const QString text = withoutBlankAfterCityMark(held);
+    const QString place = withoutBlankAfterCityMark(name);
+    return text == place || text.startsWith(place + u' ');
+}
+
+// The region or district the block holds is the file's or the user's: it stays while the
+// code is the one it was given for (a district renamed since keeps its new name under the
+// old code), and where the code has changed, while it names the code's place still. Only
+// an empty one, or one that names another place than a changed code, takes the name of
+// the dictionaries; a place they have no name for keeps the text held, that of a file
+// read, blanks included: the word alone would name no place.
+void writeLocationName(XmlElem info, const QString& path, const QString& name, const QString& word, bool sameCode)
 {
     if (name.isEmpty()) return;
     const QString held = XmlOps::text(XmlOps::selectSingle(info, path)).trimmed();
-    if (held == name || held.startsWith(name + u' ')) return;
-    writeXml(info, path, name + word);
+    if (!held.isEmpty() && (sameCode || namesThePlace(held, name))) return;
+    writeXml(info, path, PlaceWords::withWord(name, word));
 }
 
 }  // namespace
@@ -35,6 +55,7 @@ void mPolygon::setLinkProj(const std::shared_ptr<mProj>& project)
     linkTo(project);
     if (!project) return;
     m_parcelInfo = XmlElem();
+    m_locationCode.reset();
 }
 
 void mPolygon::ClearPolygone()
@@ -262,6 +283,7 @@ void mPolygon::setParcelInfo(XmlElem block)
 {
     if (m_parcelInfo) XmlOps::remove(m_parcelInfo);
     m_parcelInfo = block;
+    m_locationCode.reset();
 }
 
 void mPolygon::writeLocationXml()
@@ -306,12 +328,18 @@ void mPolygon::writeLocation()
 {
     const ModelContext& context = mProj::contextOf(linkProj());
     const QString koatuu = linkProj() ? linkProj()->DS_KodKOATU : QString();
+    const bool sameCode = m_locationCode == koatuu;
     writeLocationName(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/Region"),
-                      mdlPreobr::GetRegionName(context, koatuu), QStringLiteral(" область"));
+                      mdlPreobr::GetRegionName(context, koatuu), PlaceWords::Region, sameCode);
     writeXml(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/Settlement"), AD_AdressUch2_NasNaz);
-    const QString district = mdlPreobr::GetRaionName(context, koatuu);
-    writeLocationName(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/District"), district,
-                      district.contains(QStringLiteral("м.")) ? QString() : QStringLiteral(" район"));
+    writeLocationName(m_parcelInfo, QStringLiteral("//ParcelLocationInfo/District"),
+                      mdlPreobr::GetRaionName(context, koatuu), PlaceWords::District, sameCode);
+    m_locationCode = koatuu;
+}
+
+void mPolygon::locationGivenFor(const QString& koatuu)
+{
+    m_locationCode = koatuu;
 }
 
 const mPolygon::ParcelSection mPolygon::kParcelSections[14] = {

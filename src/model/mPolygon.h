@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "model/ContourObject.h"
 #include "model/In4Record.h"
@@ -98,8 +99,12 @@ public:
     // blocks about and must not make them.
     XmlElem builtParcelInfo() const { return m_parcelInfo; }
     // The region and district of the project's KOATUU code and the parcel's settlement,
-    // into the block's location (the project's first parcel carries them).
+    // into the block's location (the project's first parcel carries them). A region or
+    // district the block holds already is the file's or the user's and stays, unless the
+    // code has changed since and the text names another place than the new code's.
     void writeLocationXml();
+    // The block's region and district, as a file gave them, are those of this KOATUU code.
+    void locationGivenFor(const QString& koatuu);
 
     // Releases the parcel's links before it is dropped: no blocks, no lists, no document,
     // no project, key "-1".
@@ -200,6 +205,8 @@ private:
     void buildParcelMetricInfo(XmlElem section);
 
     XmlElem m_parcelInfo;
+    // The KOATUU code the block's region and district were last given or written for.
+    std::optional<QString> m_locationCode;
 
     // The sections of ParcelInfo in the format's order, with the builder of their
     // children (none: the section is empty). A new block has no "LegalModeInfo"; a

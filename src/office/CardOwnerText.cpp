@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "model/PlaceWords.h"
 #include "model/mOwner.h"
 
 namespace mdlRegCard {
@@ -31,11 +32,6 @@ void appendPart(QString& address, const QString& prefix, const QString& part)
     if (present(part)) address += prefix + part;
 }
 
-QString district(const QString& raion)
-{
-    return raion.trimmed().startsWith(u'м') ? raion : raion + QStringLiteral(" район");
-}
-
 }  // namespace
 
 std::optional<QString> OwnerCategory(const mOwner& owner)
@@ -56,9 +52,14 @@ QString OwnerIdentCode(const mOwner& owner)
 
 QString OwnerAddress(const mOwner& owner)
 {
+    using PlaceWords::asGivenWithWord;
     QString address;
-    if (present(owner.AU_AdressVlasn3_Oblast)) address = owner.AU_AdressVlasn3_Oblast + QStringLiteral(" обл.");
-    if (present(owner.AU_AdressVlasn4_Raion)) address += QStringLiteral(", ") + district(owner.AU_AdressVlasn4_Raion);
+    // The card abbreviates the region's word; a place that names its kind, or has none, takes no word.
+    if (present(owner.AU_AdressVlasn3_Oblast))
+        address = asGivenWithWord(owner.AU_AdressVlasn3_Oblast, PlaceWords::Region, QStringLiteral("обл."));
+    if (present(owner.AU_AdressVlasn4_Raion))
+        address += QStringLiteral(", ") +
+                   asGivenWithWord(owner.AU_AdressVlasn4_Raion, PlaceWords::District, PlaceWords::District);
     for (const QString* part : {&owner.AU_AdressVlasn51_SeloNazva, &owner.AU_AdressVlasn61_PrNazva, &owner.AU_AdressVlasn7_NomBud})
         appendPart(address, QStringLiteral(", "), *part);
     appendPart(address, QStringLiteral(", корп."), owner.AU_AdressVlasn8_NomKorp);

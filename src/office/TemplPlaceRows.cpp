@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/AppState.h"
+#include "model/PlaceWords.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
 #include "office/CaseForms.h"
@@ -145,14 +146,14 @@ void addAdministrationRows(Rows& rows, const Administration& administration)
 // away the district's placeholders with the words of their kind.
 void addDistrictRows(Rows& rows, const Unit& district)
 {
-    const bool city = district.kind == UnitKind::City;
     const bool none = district.name.isEmpty();
-    const QString genitive = city ? district.name : formOf(RaionRod(district.name));
+    const QString genitive = district.kind == UnitKind::City ? district.name : formOf(RaionRod(district.name));
+    const bool takesWord = !PlaceWords::takesNoWord(district.name, PlaceWords::District);
     rows.push_back({QStringLiteral("raion_i"), district.name, none});
     rows.push_back({QStringLiteral("raion_r"), genitive, none});
-    addUnitRows(rows, QStringLiteral("raion_i район"), city ? district.name : district.name + QStringLiteral(" район"),
-                district.underCouncil);
-    addUnitRows(rows, QStringLiteral("raion_r району"), city ? genitive : genitive + QStringLiteral(" району"),
+    addUnitRows(rows, QStringLiteral("raion_i район"),
+                takesWord ? district.name + QStringLiteral(" район") : district.name, district.underCouncil);
+    addUnitRows(rows, QStringLiteral("raion_r району"), takesWord ? genitive + QStringLiteral(" району") : genitive,
                 district.underCouncil);
 }
 
@@ -165,13 +166,13 @@ QString regionGenitive(const Unit& region)
 
 void addRegionRows(Rows& rows, const Unit& region)
 {
-    const bool ordinary = region.kind == UnitKind::Ordinary;
+    const bool takesWord = !PlaceWords::takesNoWord(region.name, PlaceWords::Region);
     const QString genitive = regionGenitive(region);
     addForm(rows, QStringLiteral("oblast_i"), region.name);
     addForm(rows, QStringLiteral("oblast_r"), genitive);
-    addUnitRows(rows, QStringLiteral("oblast_i область"), ordinary ? region.name + QStringLiteral(" область") : region.name,
-                region.underCouncil);
-    addUnitRows(rows, QStringLiteral("oblast_r області"), ordinary ? genitive + QStringLiteral(" області") : genitive,
+    addUnitRows(rows, QStringLiteral("oblast_i область"),
+                takesWord ? region.name + QStringLiteral(" область") : region.name, region.underCouncil);
+    addUnitRows(rows, QStringLiteral("oblast_r області"), takesWord ? genitive + QStringLiteral(" області") : genitive,
                 region.underCouncil);
 }
 

@@ -8,12 +8,14 @@
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
+#include "app/In4Opening.h"
 #include "app/XmlOpening.h"
 #include "app/gui/MainCommands.h"
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "formats/xml/LoadingXML.h"
 #include "model/mProj.h"
+#include "platform/text/Cp1251.h"
 #include "platform/ui/gui/jTComboD.h"
 #include "platform/xml/XmlOps.h"
 #include "support/StartedProgram.h"
@@ -212,5 +214,136 @@ TEST_F(WindowSaveTest, AValueTheUserChangesIsWrittenInTheDictionarysForm)
               QStringLiteral("Паспорт громадянина України для виїзду за кордон"));
     EXPECT_EQ(at("//ParcelLocationInfo/Region"), QStringLiteral("Київська область"));
 }
+
+// A parcel with its owners and its executor, where every region and district of the file,
+// the parcel's location among them, is the case's, under the case's KOATUU code.
+struct PlaceCase {
+    const char* name;
+    const char* koatuu;
+    const char* region;
+    const char* district;
+    // The location an IN4 file, which carries the code alone, gives the parcel again.
+    const char* regionOfTheCode;
+    const char* districtOfTheCode;
+};
+
+const PlaceCase kPlaces[] = {
+    {"DistrictRenamedUnderItsOldCode", "5320486300", "Полтавська область", "Миргородський район", "Полтавська область",
+     "Гадяцький район"},
+    {"NoPlaceNamed", "5320486300", "Регіон", "Район", "Полтавська область", "Гадяцький район"},
+    {"Abbreviated", "5320486300", "Полтавська обл.", "Гадяцький р-н", "Полтавська область", "Гадяцький район"},
+    {"KyivAsACity", "8036100000", "м. Київ", "Голосіївський район", "м.Київ", "Голосіївський район"},
+    {"KyivByName", "8036100000", "Київ", "Голосіївський р-н", "м.Київ", "Голосіївський район"},
+    {"KyivWithoutABlank", "8036100000", "м.Київ", "Голосіївський", "м.Київ", "Голосіївський район"},
+    {"Sevastopol", "8500000000", "м. Севастополь", "м. Севастополь", "м.Севастополь", ""},
+    {"CrimeaAbbreviated", "0110100000", "АР Крим", "м. Сімферополь", "Автономна Республіка Крим", "м. Сімферополь"},
+    {"Crimea", "0110100000", "Автономна Республіка Крим", "м.Сімферополь", "Автономна Республіка Крим",
+     "м. Сімферополь"},
+};
+
+QByteArray withPlaces(const PlaceCase& place)
+{
+    QString xml = QString::fromUtf8(readFile(QStringLiteral(SARTOL_TEST_DATA "/xmlexchange/surveyed_parcel.xml")));
+    xml.replace(QStringLiteral("4625586200:06"), QString::fromUtf8(place.koatuu) + QStringLiteral(":06"));
+    xml.replace(QStringLiteral("<Region>Регіон</Region>"),
+                QStringLiteral("<Region>%1</Region>").arg(QString::fromUtf8(place.region)));
+    xml.replace(QStringLiteral("<District>Район</District>"),
+                QStringLiteral("<District>%1</District>").arg(QString::fromUtf8(place.district)));
+    return xml.toUtf8();
+}
+
+// The regions and districts among a file's leaves: all, those of the parcel's location,
+// or those of the owners' addresses.
+enum class Places { All, Location, Owners };
+
+QStringList places(const QByteArray& xml, Places which = Places::All)
+{
+    static const QRegularExpression named(QStringLiteral("/(Region|District) = "));
+    const QStringList found = XmlLeaves(xml).list().filter(named);
+    switch (which) {
+    case Places::All: return found;
+    case Places::Location: return found.filter(QStringLiteral("/ParcelLocationInfo/"));
+    case Places::Owners: return found.filter(QStringLiteral("/ProprietorInfo/"));
+    }
+    return {};
+}
+
+class PlacesAsReadTest : public WindowSaveTest, public ::testing::WithParamInterface<PlaceCase> {
+protected:
+    void SetUp() override
+    {
+        WindowSaveTest::SetUp();
+        opened = withPlaces(GetParam());
+        given = places(opened);
+        ASSERT_EQ(given.size(), 8) << given.join(u'\n').toStdString();
+    }
+
+    // The places of a saved file against the file's own: none lost, none gained.
+    void expectAsGiven(const QByteArray& saved, const char* where) const
+    {
+        const QStringList written = places(saved);
+        EXPECT_EQ(XmlLeaves::lacking(given, written).join(u'\n').toStdString(), "") << where << ": lost";
+        EXPECT_EQ(XmlLeaves::lacking(written, given).join(u'\n').toStdString(), "") << where << ": written anew";
+    }
+
+    QStringList given;
+};
+
+// Opened and saved untouched, with the dictionaries loaded, without the window and in
+// it: every region and district is written as the file gave it, the parcel's location
+// whatever the dictionaries name the code's place, and no word is added to Kyiv,
+// Sevastopol or Crimea.
+TEST_P(PlacesAsReadTest, AnUntouchedSaveWritesEveryPlaceAsRead)
+{
+    ASSERT_FALSE(app().regionNames.value(QStringLiteral("53")).isEmpty()) << "the dictionaries are loaded";
+    expectAsGiven(savedHeadless(), "headless");
+    const QString file = openInTheWindow();
+    clickEveryNode();
+    expectAsGiven(saveInTheWindow(file), "in the window");
+}
+
+// Through IN4, which carries the KOATUU code and the owners' addresses but not the
+// location's names: the addresses come back as the file gave them, the location as the
+// dictionaries name the code's place, with a word only where the place takes one, and
+// the IN4 save says that the location's names stay behind.
+TEST_P(PlacesAsReadTest, ThroughIn4TheAddressesComeBackAsReadAndTheLocationFromTheCode)
+{
+    const PlaceCase& place = GetParam();
+    const QString xml = copy(QStringLiteral("ділянка.xml"));
+    QString in4 = work.filePath(QStringLiteral("ділянка.in4"));
+    LoadingXML loader;
+    const auto project = XmlOpening(loader).OpenXml(xml);
+    ASSERT_TRUE(project);
+    const SavingIn4::Outcome asIn4 = app().ioFiles->SavingIn4().WriteIN4File(project, in4);
+    ASSERT_TRUE(asIn4.ok()) << asIn4.error.toStdString();
+    EXPECT_TRUE(asIn4.warnings.join(u'\n').contains(QStringLiteral("область и район расположения участка")))
+        << asIn4.warnings.join(u'\n').toStdString();
+    const QString text = Cp1251::decode(readFile(in4));
+    EXPECT_TRUE(text.contains(QStringLiteral("DS=\"%1\"").arg(QString::fromUtf8(place.koatuu)))) << text.toStdString();
+
+    const auto fromIn4 = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4);
+    ASSERT_TRUE(fromIn4);
+    QString again = work.filePath(QStringLiteral("знову.xml"));
+    const SavingIn4::Outcome asXml = app().ioFiles->SavingIn4().WriteIN4File(fromIn4, again);
+    ASSERT_TRUE(asXml.ok()) << asXml.error.toStdString();
+    const QByteArray saved = readFile(again);
+    EXPECT_EQ(places(saved, Places::Owners).join(u'\n').toStdString(),
+              places(opened, Places::Owners).join(u'\n').toStdString());
+    QStringList location;
+    for (const char* leaf : {"Region", "District"}) {
+        const QString name =
+            QString::fromUtf8(QByteArrayView(leaf) == "Region" ? place.regionOfTheCode : place.districtOfTheCode);
+        if (!name.isEmpty())
+            location << QStringLiteral(
+                            "/UkrainianCadastralExchangeFile/InfoPart/CadastralZoneInfo/CadastralQuarters/"
+                            "CadastralQuarterInfo/Parcels/ParcelInfo/ParcelLocationInfo/%1 = %2")
+                            .arg(QLatin1String(leaf), name);
+    }
+    location.sort();
+    EXPECT_EQ(places(saved, Places::Location).join(u'\n').toStdString(), location.join(u'\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlacesAsReadTest, ::testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "card/CardFixture.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
+#include "office/CardTarget.h"
+#include "office/RegCardFill.h"
 #include "platform/text/Cp1251.h"
 #include "platform/wordproc/DocxDocument.h"
 
@@ -40,6 +42,19 @@ protected:
         QFile file(QDir(programFolder.path()).filePath(QStringLiteral("Base/") + QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(Cp1251::encode(text));
+    }
+
+    // The document's card filled from the template and saved under name in the user's
+    // folder; its path.
+    QString savedCard(const QString& name)
+    {
+        EXPECT_TRUE(mdlRegCard::TakeCardObjects(document));
+        DocxDocument card;
+        EXPECT_TRUE(card.open(templatePath()));
+        EXPECT_TRUE(mdlRegCard::FillCard(card));
+        const QString path = userFolder.filePath(name);
+        EXPECT_TRUE(card.saveAs(path)) << card.lastError().toStdString();
+        return path;
     }
 
     std::shared_ptr<mOwner> addOwner(const std::shared_ptr<mDocument>& to, const QString& name)

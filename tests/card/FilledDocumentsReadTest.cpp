@@ -4,8 +4,6 @@
 
 #include "card/CardDocumentFixture.h"
 #include "model/mSmejnik.h"
-#include "office/CardTarget.h"
-#include "office/RegCardFill.h"
 #include "office/TemplToWord.h"
 #include "office/TemplToWriter.h"
 #include "support/LibreOffice.h"
@@ -135,12 +133,7 @@ TEST_F(FilledDocumentsReadTest, AWordAndAWriterDocumentFilledFromTheProjectReadR
 // the sublease come as encumbrances, every area in the one form.
 TEST_F(FilledDocumentsReadTest, ACardFilledFromTheProjectReadsRight)
 {
-    ASSERT_TRUE(mdlRegCard::TakeCardObjects(document));
-    DocxDocument card;
-    ASSERT_TRUE(card.open(templatePath()));
-    ASSERT_TRUE(mdlRegCard::FillCard(card));
-    const QString path = userFolder.filePath(QStringLiteral("картка.docx"));
-    ASSERT_TRUE(card.saveAs(path)) << card.lastError().toStdString();
+    const QString path = savedCard(QStringLiteral("картка.docx"));
     const QString text = office.text(path);
     const QStringList cells = text.split(u'\n');
     const qsizetype areas = cells.indexOf(QStringLiteral("4624884200:01:001:0123"));

@@ -85,12 +85,7 @@ protected:
     // Fills a fresh card, saves it and reads it back; the saved file's path.
     QString fill()
     {
-        EXPECT_TRUE(mdlRegCard::TakeCardObjects(document));
-        DocxDocument card;
-        EXPECT_TRUE(card.open(templatePath()));
-        EXPECT_TRUE(mdlRegCard::FillCard(card));
-        const QString path = userFolder.filePath(QStringLiteral("filled.docx"));
-        EXPECT_TRUE(card.saveAs(path)) << card.lastError().toStdString();
+        const QString path = savedCard(QStringLiteral("filled.docx"));
         EXPECT_TRUE(filled.open(path));
         return path;
     }

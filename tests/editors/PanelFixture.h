@@ -9,7 +9,9 @@
 #include "editors/gui/SemForm.h"
 #include "editors/gui/mdlSemantics.h"
 #include "formats/mIOfile.h"
+#include "model/mPolygon.h"
 #include "model/mSmejnik.h"
+#include "model/mUgodie.h"
 #include "platform/ui/gui/MaskEdBox.h"
 #include "platform/ui/gui/MultiLineBox.h"
 #include "platform/ui/gui/jTComboD.h"
@@ -41,6 +43,16 @@ protected:
         panel->LoadSemForms(AttributePanel::Editor::Kvartal);
         app().treeMode = 0;
         tree().Refresh();
+    }
+
+    // A new land use of the kind (a land use, lease, sublease or restriction) in the parcel.
+    std::shared_ptr<mUgodie> landUseOf(mPolygon& parcel, const QString& kind)
+    {
+        auto added = project->colUgodies.Add();
+        added->StrOpis = kind;
+        added->LinkPol = parcel.Pol_ID;
+        parcel.ColUgodie.Add(added->Ug_ID, added->Ug_ID);
+        return added;
     }
 
     std::shared_ptr<mSmejnik> addAdjacent(const QString& description)

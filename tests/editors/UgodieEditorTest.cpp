@@ -34,14 +34,7 @@ protected:
         tree().Refresh();
     }
 
-    std::shared_ptr<mUgodie> addLandUse(const QString& kind)
-    {
-        auto added = project->colUgodies.Add();
-        added->StrOpis = kind;
-        added->LinkPol = parcel->Pol_ID;
-        parcel->ColUgodie.Add(added->Ug_ID, added->Ug_ID);
-        return added;
-    }
+    std::shared_ptr<mUgodie> addLandUse(const QString& kind) { return landUseOf(*parcel, kind); }
 
     frmUgodie* editor() { return static_cast<frmUgodie*>(panel->form(AttributePanel::Editor::Ugodie)); }
     template <class Control>

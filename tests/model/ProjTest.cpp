@@ -188,35 +188,56 @@ TEST_F(ProjTest, TerritoryCodeTheDictionariesLackKeepsTheLocationHeld)
     EXPECT_EQ(locationText(info, "District"), "Уманський район");
 }
 
-// A location that names the code's region or district already keeps the words it was
-// written with; one that names another place, or no place, takes the dictionary's name.
-TEST_F(ProjTest, LocationNamingTheCodesPlaceKeepsItsOwnWords)
+// The region and district a block holds are the file's or the user's: under the code they
+// were given for they stay whatever they say (a district renamed since under its old
+// code, "Регіон"). Where the code has changed, one that names the new code's place keeps
+// its words; another place, or none, takes the dictionary's name, with the kind's word
+// only where the place takes one.
+TEST_F(ProjTest, LocationIsWrittenAnewOnlyWhereTheCodeChangedOrNoneWasGiven)
 {
-    app().regionNames.add(QStringLiteral("53"), QStringLiteral("Полтавська"));
-    app().raionNames.add(QStringLiteral("53204"), QStringLiteral("Гадяцький"));
+    const std::pair<const char*, const char*> regions[] = {
+        {"53", "Полтавська"}, {"80", "м.Київ"}, {"01", "Автономна Республіка Крим"}, {"85", "м.Севастополь"}};
+    for (const auto& [code, name] : regions) app().regionNames.add(QString::fromUtf8(code), QString::fromUtf8(name));
+    const std::pair<const char*, const char*> districts[] = {
+        {"53204", "Гадяцький"}, {"80361", "Голосіївський"}, {"01101", "м. Сімферополь"}};
+    for (const auto& [code, name] : districts) app().raionNames.add(QString::fromUtf8(code), QString::fromUtf8(name));
     const auto parcel = project->colPolygons.Add();
-    parcel->setParcelInfo(parcelInfoWithLocation(*project));
-    const XmlElem info = parcel->ParcelInfo();
-    project->setDS_L({QStringLiteral("5320486300")});
     const struct {
         const char* element;
+        const char* givenFor;  // none: the block was made here
         const char* held;
+        const char* code;
         const char* written;
     } cases[] = {
-        {"Region", "Полтавська обл.", "Полтавська обл."},
-        {"Region", "Полтавська", "Полтавська"},
-        {"Region", " Полтавська область ", " Полтавська область "},
-        {"Region", "Черкаська обл.", "Полтавська область"},
-        {"Region", "Полтавськаобл.", "Полтавська область"},
-        {"Region", "", "Полтавська область"},
-        {"District", "Гадяцький р-н", "Гадяцький р-н"},
-        {"District", "Гадяч", "Гадяцький район"},
+        {"District", "5320486300", "Миргородський район", "5320486300", "Миргородський район"},
+        {"Region", "5320486300", "Регіон", "5320486300", "Регіон"},
+        {"District", "5320486300", "Район", "5320486300", "Район"},
+        {"Region", "5320486300", "Черкаська обл.", "5320486300", "Черкаська обл."},
+        {"Region", "5320486300", "", "5320486300", "Полтавська область"},
+        {"Region", "3224655100", "Полтавська обл.", "5320486300", "Полтавська обл."},
+        {"Region", "3224655100", "Полтавська", "5320486300", "Полтавська"},
+        {"Region", "3224655100", " Полтавська область ", "5320486300", " Полтавська область "},
+        {"Region", "3224655100", "Черкаська обл.", "5320486300", "Полтавська область"},
+        {"Region", "3224655100", "Полтавськаобл.", "5320486300", "Полтавська область"},
+        {"District", "3224655100", "Гадяцький р-н", "5320486300", "Гадяцький р-н"},
+        {"District", "3224655100", "Гадяч", "5320486300", "Гадяцький район"},
+        {"District", nullptr, "Миргородський район", "5320486300", "Гадяцький район"},
+        {"Region", "3224655100", "м. Київ", "8036100000", "м. Київ"},
+        {"Region", "3224655100", "Київська область", "8036100000", "м.Київ"},
+        {"Region", nullptr, "", "8036100000", "м.Київ"},
+        {"District", nullptr, "", "8036100000", "Голосіївський район"},
+        {"Region", nullptr, "", "0110100000", "Автономна Республіка Крим"},
+        {"District", nullptr, "", "0110100000", "м. Сімферополь"},
+        {"Region", nullptr, "", "8500000000", "м.Севастополь"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.element) + " " + c.held);
-        const XmlElem element =
-            XmlOps::selectSingle(info, QStringLiteral("//ParcelLocationInfo/") + QLatin1String(c.element));
+        SCOPED_TRACE(std::string(c.element) + " " + c.held + " " + c.code);
+        parcel->setParcelInfo(parcelInfoWithLocation(*project));
+        if (c.givenFor) parcel->locationGivenFor(QString::fromUtf8(c.givenFor));
+        const XmlElem element = XmlOps::selectSingle(
+            parcel->ParcelInfo(), QStringLiteral("//ParcelLocationInfo/") + QLatin1String(c.element));
         XmlOps::setText(element, QString::fromUtf8(c.held));
+        project->DS_KodKOATU = QString::fromUtf8(c.code);
         project->DS_L();
         EXPECT_EQ(XmlOps::text(element), QString::fromUtf8(c.written));
     }

@@ -49,8 +49,7 @@ QString regionPrefix(const mOwner& owner)
 QString districtLine(const QString& district)
 {
     if (!exists(district)) return QString();
-    return (PlaceWords::saysItsKind(district, PlaceWords::District) ? district : district + QStringLiteral(" район")) +
-           u',';
+    return PlaceWords::asGivenWithWord(district, PlaceWords::District, PlaceWords::District) + u',';
 }
 
 enum class AddressForm { Odesa, City, Village };

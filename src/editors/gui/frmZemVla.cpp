@@ -23,12 +23,15 @@ using SemControls::Value;
 using SemControls::valueOf;
 
 // The owner's IN4 fields and the controls that show them; group mode compares each
-// control's value with its tag. An emptied country is no change in a group.
+// control's value with its tag. An emptied country is no change in a group. A region or
+// district the user gives is written with its word where it takes one (placeWord), also
+// for an owner whose file named its places without.
 struct OwnerIn4Binding {
     const char* control;
     Value value;
     QString mOwner::*field;
     bool country = false;
+    bool mOwner::*placeWord = nullptr;
 };
 
 const OwnerIn4Binding kOwnerIn4[] = {
@@ -36,8 +39,8 @@ const OwnerIn4Binding kOwnerIn4[] = {
     {"VPTVlDolaVlasn", Value::Text, &mOwner::VP_PravVlasnDola},
     {"AU1CVllAdrCountri", Value::Code, &mOwner::AU_AdressVlasn1_KodStrani, true},
     {"AU2TVlAdrIndex", Value::Text, &mOwner::AU_AdressVlasn2_Index},
-    {"AU3CVlAdrOblast", Value::Shown, &mOwner::AU_AdressVlasn3_Oblast},
-    {"AU4CVlAdrRaion", Value::Shown, &mOwner::AU_AdressVlasn4_Raion},
+    {"AU3CVlAdrOblast", Value::Shown, &mOwner::AU_AdressVlasn3_Oblast, false, &mOwner::AU_OblastWithWord},
+    {"AU4CVlAdrRaion", Value::Shown, &mOwner::AU_AdressVlasn4_Raion, false, &mOwner::AU_RaionWithWord},
     {"AU51CVlAdrGorod", Value::Text, &mOwner::AU_AdressVlasn51_SeloNazva},
     {"AU61TVlAdrProezd", Value::Text, &mOwner::AU_AdressVlasn61_PrNazva},
     {"AU7TVlAdrDom", Value::Text, &mOwner::AU_AdressVlasn7_NomBud},
@@ -258,6 +261,7 @@ OwnerXmlFields::Members frmZemVla::writeIn4(mOwner& owner, bool selMode)
             continue;
         }
         owner.*binding.field = value;
+        if (binding.placeWord) owner.*binding.placeWord = true;
         stored.push_back(binding.field);
     }
     return stored;

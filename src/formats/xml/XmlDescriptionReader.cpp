@@ -204,6 +204,8 @@ void ReadQuarter(XmlReadContext& ctx)
     mProj& project = ctx.project();
     const XmlElem root = ctx.root();
     readZone(project, root);
+    // The parcel's region and district stay as the file names them until the code changes.
+    if (ctx.polygon) ctx.polygon->locationGivenFor(project.DS_KodKOATU);
     XmlReadContext::copyText(root,
                              QStringLiteral("//CadastralZoneInfo/CadastralQuarters/CadastralQuarterInfo/CadastralQuarterNumber"),
                              project.BC_KvartalCadastr);
