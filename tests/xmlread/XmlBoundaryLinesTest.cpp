@@ -27,6 +27,7 @@ const char* const kMetric =
     "<PL><ULID>108</ULID><Points/><Length>abc</Length></PL>"
     "<PL><ULID>109</ULID><Points/><Length>12,5</Length></PL>"
     "<PL><ULID>110</ULID><Points/><Length>123.4</Length></PL>"
+    "<PL><ULID>111</ULID><Points><P>3</P><P>3</P></Points></PL>"
     "</Polyline></MetricInfo>";
 
 class XmlBoundaryLinesTest : public FreshApp {
@@ -104,6 +105,45 @@ TEST_F(XmlBoundaryLinesTest, ContourOfTheLines)
         EXPECT_DOUBLE_EQ(contour.length, c.length) << c.label;
         EXPECT_EQ(contour.UNIDPol, c.number) << c.label;
     }
+}
+
+// A line names a polyline of the file and, in the segment form, two points on it; FP and
+// TP name one point only on a ring (the whole ring) or on a polyline of that point alone.
+TEST_F(XmlBoundaryLinesTest, WhyTheFileCannotPlaceALine)
+{
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"<Line><ULID>101</ULID></Line>", ""},
+        {"<Line><ULID>101</ULID><FP>4</FP><TP>2</TP></Line>", ""},
+        {"<Line><ULID>101</ULID><FP>1</FP><TP>1</TP></Line>", ""},
+        {"<Line><ULID>104</ULID><FP>1</FP><TP>3</TP></Line>", ""},
+        {"<Line><ULID>111</ULID><FP>3</FP><TP>3</TP></Line>", ""},
+        {"<Line><ULID>107</ULID></Line>", ""},
+        {"<Line><ULID>999</ULID></Line>", "полилинии 999 в файле нет"},
+        {"<Line><ULID>999</ULID><FP>1</FP><TP>2</TP></Line>", "полилинии 999 в файле нет"},
+        {"<Line><ULID>108</ULID></Line>", "в полилинии 108 нет точек"},
+        {"<Line/>", "у линии нет ULID"},
+        {"<Line><ULID/><FP>1</FP><TP>2</TP></Line>", "у линии нет ULID"},
+        {"<Line><ULID>103</ULID><FP>1</FP><TP>3</TP></Line>", "точка FP 1 не лежит на полилинии 103"},
+        {"<Line><ULID>103</ULID><FP>3</FP><TP>4</TP></Line>", "точка TP 4 не лежит на полилинии 103"},
+        {"<Line><ULID>104</ULID><FP>4</FP><TP>4</TP></Line>", "FP и TP — одна точка 4 незамкнутой полилинии 104"},
+    };
+    for (const auto& c : cases) {
+        load(QString::fromUtf8(c.line));
+        EXPECT_EQ(XmlBoundaryLines(*ctx).unplaced(caseLines().front()), QString::fromUtf8(c.why)) << c.line;
+    }
+
+    // A line the file places may still run through a point the file lacks.
+    load(QStringLiteral("<Line><ULID>107</ULID></Line><Line><ULID>101</ULID><FP>4</FP><TP>2</TP></Line>"));
+    const XmlBoundaryLines boundaries(*ctx);
+    QString why;
+    EXPECT_EQ(boundaries.pointsOfLine(caseLines()[0], why), QStringList());
+    EXPECT_EQ(why, QStringLiteral("точки 9 в файле нет"));
+    why.clear();
+    EXPECT_EQ(boundaries.pointsOfLine(caseLines()[1], why), (QStringList{"4", "1", "2"}));
+    EXPECT_EQ(why, QString());
 }
 
 TEST_F(XmlBoundaryLinesTest, DetectAndCorrectSegment)

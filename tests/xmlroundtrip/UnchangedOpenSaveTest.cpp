@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "XmlRoundTripFixture.h"
+#include "platform/io/AtomicFile.h"
 #include "support/XmlLeaves.h"
 
 namespace {
@@ -29,9 +30,46 @@ bool computed(const QString& leaf)
                        [&](const auto& c) { return leaf.contains(QLatin1String(c.path) + u'/') || leaf.contains(QLatin1String(c.path) + u' '); });
 }
 
+// A conflict of the neighbour along the lines.
+QByteArray conflict(const QByteArray& lines)
+{
+    return "<Conflict><Lines>" + lines + "</Lines><Closed>false</Closed></Conflict>";
+}
+
 }  // namespace
 
-class UnchangedOpenSaveTest : public XmlRoundTripFixture {};
+class UnchangedOpenSaveTest : public XmlRoundTripFixture {
+protected:
+    // The schema errors of the saved file that the file read did not hold, one a line.
+    static std::string addedSchemaErrors(const QString& read, const QString& saved)
+    {
+        const auto held = schemaErrors(read);
+        const auto errors = schemaErrors(saved);
+        if (!held || !errors) return "no schema or no xmllint";
+        QSet<QString> heldErrors;
+        for (const QString& error : *held) heldErrors << withoutPlace(error);
+        QStringList added;
+        for (const QString& error : *errors)
+            if (!heldErrors.contains(withoutPlace(error))) added << error;
+        return added.join(u'\n').toStdString();
+    }
+
+    // The file with a neighbour on the stretch 2-3 of the parcel's outline 1-2-3-4-1 (ULID
+    // 1; the lease, sublease and restriction are the rings 1-5-6-4-1, 1-5-7-8-1 and
+    // 5-2-3-6-5, ULIDs 2 to 4), given a polyline 2-3 that is no ring (ULID 9) and the
+    // boundary blocks inserted before the first neighbour's owner or before the zone's
+    // quarters.
+    static QByteArray withBoundaries(const QByteArray& blocks, bool ofZone)
+    {
+        QByteArray xml = readFile(kLeasesAndRestrictions);
+        const QByteArray openLine = "<PL><ULID>9</ULID><Points><P>2</P><P>3</P></Points><Length>100.00</Length></PL>";
+        xml.replace("      </Polyline>", openLine + "\n      </Polyline>");
+        const QByteArray before = ofZone ? "<CadastralQuarters>" : "<Proprietor>\n                    <NaturalPerson>";
+        EXPECT_EQ(xml.count(before), 1);
+        xml.replace(before, blocks + before);
+        return xml;
+    }
+};
 
 // Valid files saved as they were opened keep every value they held, each as often as
 // they held it, and every reference to the metric draws what it drew, and stay valid.
@@ -70,15 +108,7 @@ TEST_F(UnchangedOpenSaveTest, OpenAndSaveKeepsEveryValueOfAFullFile)
             EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
 
             // No schema error the file did not hold (the last file nests a sublease in another).
-            const auto held = schemaErrors(c.file);
-            const auto errors = schemaErrors(path(QStringLiteral("saved.xml")));
-            ASSERT_TRUE(held && errors);
-            QSet<QString> heldErrors;
-            for (const QString& error : *held) heldErrors << withoutPlace(error);
-            QStringList added;
-            for (const QString& error : *errors)
-                if (!heldErrors.contains(withoutPlace(error))) added << error;
-            EXPECT_EQ(added.join(u'\n').toStdString(), "");
+            EXPECT_EQ(addedSchemaErrors(c.file, path(QStringLiteral("saved.xml"))), "");
         }
     }
 }
@@ -130,6 +160,111 @@ TEST_F(UnchangedOpenSaveTest, ReferencesDrawTheirStretchAfterTheSave)
             EXPECT_EQ(XmlLeaves::drawnAt(after, QLatin1String(c.path)).toStdString(), drawn.toStdString());
         }
     }
+}
+
+// A reference the file cannot place is told at open with its block and why; a save, which
+// numbers the points and lines anew, leaves its boundary out and says so rather than let
+// it name another line: no boundary of the saved file draws what the file did not draw,
+// the file stays valid and names nothing it cannot place, and the next save leaves it out
+// again. A conflict from a point of a ring back to it is that ring, and stays.
+TEST_F(UnchangedOpenSaveTest, AReferenceTheFileCannotPlaceIsToldAndNeverNamesAnotherLine)
+{
+    const QByteArray neighbour = "смежник 5320486300:02:018:0026, ";
+    const struct {
+        const char* what;
+        QByteArray blocks;
+        bool ofZone;
+        // What the open and the save tell; empty for a reference the file places.
+        QByteArray told;
+        // The boundaries the save leaves out.
+        int leftOut;
+    } cases[] = {
+        {"a ULID the file lacks, its ends on the parcel's side 2-3",
+         conflict("<Line><ULID>99</ULID><FP>2</FP><TP>3</TP></Line>"), false,
+         neighbour + "Conflict, линия 1: полилинии 99 в файле нет", 1},
+        {"a ULID the file lacks that the save gives a line", conflict("<Line><ULID>5</ULID></Line>"), false,
+         neighbour + "Conflict, линия 1: полилинии 5 в файле нет", 1},
+        {"FP off the line", conflict("<Line><ULID>2</ULID><FP>2</FP><TP>6</TP></Line>"), false,
+         neighbour + "Conflict, линия 1: точка FP 2 не лежит на полилинии 2", 1},
+        {"TP off the line", conflict("<Line><ULID>2</ULID><FP>5</FP><TP>3</TP></Line>"), false,
+         neighbour + "Conflict, линия 1: точка TP 3 не лежит на полилинии 2", 1},
+        {"FP = TP on an open line", conflict("<Line><ULID>9</ULID><FP>2</FP><TP>2</TP></Line>"), false,
+         neighbour + "Conflict, линия 1: FP и TP — одна точка 2 незамкнутой полилинии 9", 1},
+        {"a line placed beside one that is not",
+         conflict("<Line><ULID>1</ULID><FP>1</FP><TP>2</TP></Line><Line><ULID>2</ULID><FP>2</FP><TP>6</TP></Line>"),
+         false, neighbour + "Conflict, линия 2: точка FP 2 не лежит на полилинии 2", 1},
+        {"a further boundary of the neighbour",
+         "<AdjacentBoundary><Lines><Line><ULID>99</ULID><FP>2</FP><TP>3</TP></Line></Lines>"
+         "<Closed>false</Closed></AdjacentBoundary>",
+         false, neighbour + "AdjacentBoundary[2], линия 1: полилинии 99 в файле нет", 1},
+        {"the zone's only outline, which its outline element cannot be without",
+         "<Externals><Boundary><Lines><Line><ULID>99</ULID></Line></Lines><Closed>true</Closed></Boundary>"
+         "<Internals><Boundary><Lines><Line><ULID>4</ULID></Line></Lines><Closed>true</Closed></Boundary></Internals>"
+         "</Externals>",
+         true, "кадастровая зона, Externals/Boundary, линия 1: полилинии 99 в файле нет", 2},
+        {"FP = TP on a ring", conflict("<Line><ULID>4</ULID><FP>5</FP><TP>5</TP></Line>"), false, "", 0},
+        {"a stretch of a line", conflict("<Line><ULID>2</ULID><FP>5</FP><TP>4</TP></Line>"), false, "", 0},
+    };
+    const auto toldIn = [](const QStringList& messages, const QByteArray& told) {
+        return messages.join(u'\n').contains(QString::fromUtf8(told));
+    };
+    const auto unplacedIn = [](const QStringList& messages) {
+        return messages.join(u'\n').contains(QStringLiteral("линия"));
+    };
+    for (const bool segments : {false, true}) {
+        app().settings.prznOtr = segments;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (segments ? ", edge by edge" : ""));
+            const QByteArray input = withBoundaries(c.blocks, c.ofZone);
+            const QString file = path(QStringLiteral("input.xml"));
+            ASSERT_TRUE(AtomicFile::writeWhole(file, input).isEmpty());
+            const bool bad = c.leftOut > 0;
+
+            ASSERT_TRUE(reader.OpenXml(file, &outcome)) << outcome.error.toStdString();
+            EXPECT_EQ(unplacedIn(outcome.warnings), bad) << outcome.warnings.join(u'\n').toStdString();
+            EXPECT_TRUE(toldIn(outcome.warnings, c.told)) << outcome.warnings.join(u'\n').toStdString();
+            const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
+            ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+            EXPECT_EQ(unplacedIn(lastWarnings), bad) << lastWarnings.join(u'\n').toStdString();
+            EXPECT_TRUE(toldIn(lastWarnings, c.told)) << lastWarnings.join(u'\n').toStdString();
+
+            // Every boundary draws what it drew; the one that cannot be placed is not there.
+            const QStringList before = XmlLeaves(input, computed).references();
+            const QStringList after = XmlLeaves(saved, computed).references();
+            EXPECT_EQ(XmlLeaves::lacking(after, before).join(u'\n').toStdString(), "") << "drawn anew";
+            EXPECT_EQ(XmlLeaves::lacking(before, after).size(), c.leftOut) << "left out";
+            EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
+            EXPECT_TRUE(toldIn(lastWarnings, c.told)) << lastWarnings.join(u'\n').toStdString();
+
+            EXPECT_EQ(addedSchemaErrors(file, path(QStringLiteral("saved.xml"))), "");
+
+            ASSERT_TRUE(reader.OpenXml(path(QStringLiteral("saved.xml")), &outcome));
+            EXPECT_FALSE(unplacedIn(outcome.warnings)) << outcome.warnings.join(u'\n').toStdString();
+        }
+    }
+}
+
+// A boundary an object is drawn from is told too where the file cannot place it; the
+// object is what the reader made of it, and the save writes the object: a neighbour on a
+// line the file lacks, from 2 to 3, still borders 2-3.
+TEST_F(UnchangedOpenSaveTest, TheBoundaryAnObjectIsDrawnFromIsToldWhereTheFileCannotPlaceIt)
+{
+    QByteArray input = withBoundaries({}, false);
+    const QByteArray line = "<ULID>1</ULID>\n                        <FP>2</FP>\n                        <TP>3</TP>";
+    ASSERT_EQ(input.count(line), 1);
+    input.replace(line, "<ULID>99</ULID><FP>2</FP><TP>3</TP>");
+    const QString file = path(QStringLiteral("input.xml"));
+    ASSERT_TRUE(AtomicFile::writeWhole(file, input).isEmpty());
+    ASSERT_TRUE(reader.OpenXml(file, &outcome));
+    EXPECT_EQ(outcome.warnings, QStringList(QStringLiteral("Файл %1: смежник 5320486300:02:018:0026, AdjacentBoundary, "
+                                                           "линия 1: полилинии 99 в файле нет")
+                                                .arg(file)));
+
+    const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
+    EXPECT_TRUE(lastWarnings.isEmpty()) << lastWarnings.join(u'\n').toStdString();
+    const QString boundary = QStringLiteral("//AdjacentUnitInfo[1]/AdjacentBoundary/Lines");
+    EXPECT_EQ(XmlLeaves::drawnAt(input, boundary).count(u'('), 2);
+    EXPECT_EQ(XmlLeaves::drawnAt(saved, boundary).toStdString(), XmlLeaves::drawnAt(input, boundary).toStdString());
 }
 
 // Read back, the saved file gives the owners what the file gave them: one owner per

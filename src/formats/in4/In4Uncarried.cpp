@@ -177,6 +177,6 @@ QStringList In4Uncarried::kindsIn(const mProj& project)
     for (const Kind& kind : kKinds)
         if (holds(project, kind)) kinds << QString::fromUtf8(kind.name);
     if (holdsPointDetails(project)) kinds << QString::fromUtf8(kPointDetails);
-    if (!project.keptLines.all().empty()) kinds << QString::fromUtf8(kKeptLines);
+    if (!project.keptLines.empty()) kinds << QString::fromUtf8(kKeptLines);
     return kinds;
 }

@@ -275,7 +275,12 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     try {
         const BlocksDetacher detacher(project);
         const std::unique_ptr<SavingXmlMetric> metric = completeDocument(project);
-        const XmlKeptLinesSave keptLinesNamed(project, metric ? metric->keptLines() : nullptr);
+        const XmlKeptLinesSave keptLinesNamed(project, metric.get());
+        if (const QStringList leftOut = keptLinesNamed.leftOut(); !leftOut.isEmpty()) {
+            outcome.warnings << QStringLiteral("Не записаны в файл %1 границы со ссылками, которые файл не может "
+                                               "разместить: %2.")
+                                    .arg(shown(xmlFile), leftOut.join(QStringLiteral("; ")));
+        }
         const XmlSplices printed = metric ? metric->splices() : XmlSplices();
         SaveStage::report(progress, QStringLiteral("Подготовка файла XML"));
         XmlPruneCandidates candidates = XmlPrune::candidates(project.mDOMDocument);

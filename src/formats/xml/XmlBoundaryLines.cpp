@@ -85,11 +85,39 @@ XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const 
     return contour;
 }
 
-QStringList XmlBoundaryLines::pointsOfLine(XmlElem line) const
+QString XmlBoundaryLines::unplaced(XmlElem line) const
+{
+    const XmlElem first = line.first_child();
+    const QString ulid = first.type() == pugi::node_element ? XmlOps::text(first) : QString();
+    if (ulid.isEmpty()) return QStringLiteral("у линии нет ULID");
+    const XmlElem polyline = polylineOf(line);
+    if (!polyline) return QStringLiteral("полилинии %1 в файле нет").arg(ulid);
+    const QStringList points = texts(XmlOps::selectNodes(polyline, QStringLiteral(".//P")));
+    if (points.isEmpty()) return QStringLiteral("в полилинии %1 нет точек").arg(ulid);
+    if (!namesStretch(line)) return {};
+    const QString from = XmlOps::text(first.next_sibling());
+    const QString to = XmlOps::text(line.last_child());
+    for (const auto& [end, point] : {std::pair{"FP", from}, std::pair{"TP", to}}) {
+        if (!points.contains(point))
+            return QStringLiteral("точка %1 %2 не лежит на полилинии %3").arg(QLatin1String(end), point, ulid);
+    }
+    const bool throughOthers = std::any_of(points.begin(), points.end(), [&](const QString& p) { return p != from; });
+    if (from == to && throughOthers && !XmlStretch::isRing(points))
+        return QStringLiteral("FP и TP — одна точка %1 незамкнутой полилинии %2").arg(from, ulid);
+    return {};
+}
+
+QStringList XmlBoundaryLines::pointsOfLine(XmlElem line, QString& why) const
 {
     QStringList keys;
-    for (const QString& uidp : lineVertices(line))
-        if (const auto point = m_ctx.pointByUidp(uidp)) keys.append(point->p_Id);
+    for (const QString& uidp : lineVertices(line)) {
+        const auto point = m_ctx.pointByUidp(uidp);
+        if (!point) {
+            why = QStringLiteral("точки %1 в файле нет").arg(uidp);
+            return {};
+        }
+        keys.append(point->p_Id);
+    }
     return keys;
 }
 

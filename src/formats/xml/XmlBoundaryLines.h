@@ -34,9 +34,14 @@ public:
     // perimeter of the closed chain. "what" names the contour in messages.
     XmlContour readLines(const std::vector<XmlElem>& lines, const QString& what);
 
-    // The pool keys of the points a line runs through, in order; the points the file
-    // lacks are passed over without a word.
-    QStringList pointsOfLine(XmlElem line) const;
+    // Why the file cannot place a line: it has no ULID, its ULID names no polyline of the
+    // file or one without points, its FP or TP is not on that polyline, or FP and TP are
+    // one point of an open polyline that runs through others (on a ring they name the
+    // whole ring); empty where it can.
+    QString unplaced(XmlElem line) const;
+    // The pool keys of the points a line runs through, in order; none, and why, where the
+    // file lacks one of them.
+    QStringList pointsOfLine(XmlElem line, QString& why) const;
     // The line is in the segment form: three children, ULID, FP and TP, read by their
     // places.
     static bool namesStretch(XmlElem line);

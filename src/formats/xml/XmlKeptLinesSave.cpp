@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "formats/xml/SavingXmlMetric.h"
 #include "formats/xml/XmlBoundaryLines.h"
 #include "model/mProj.h"
 #include "platform/xml/XmlOps.h"
@@ -40,7 +41,7 @@ std::vector<XmlKeptLineLines::Kept> XmlKeptLinesSave::inProject(const mProj& pro
     std::set<std::pair<const QStringList*, bool>> listed;
     for (const XmlElem holder : holders) {
         if (!holder) continue;
-        for (const XmlElem line : XmlKeptLines::markedBelow(holder)) {
+        for (const XmlElem line : XmlKeptLines::markedBelow(holder).kept) {
             const XmlKeptLineLines::Kept each = keptAs(project, line);
             if (each.points && listed.insert({each.points, each.whole}).second) kept.push_back(each);
         }
@@ -48,14 +49,21 @@ std::vector<XmlKeptLineLines::Kept> XmlKeptLinesSave::inProject(const mProj& pro
     return kept;
 }
 
-XmlKeptLinesSave::XmlKeptLinesSave(const mProj& project, const XmlKeptLineLines* lines)
+XmlKeptLinesSave::XmlKeptLinesSave(const mProj& project, const SavingXmlMetric* metric)
 {
-    if (project.keptLines.all().empty()) return;
-    std::vector<XmlElem> marked = XmlKeptLines::markedBelow(project.mDOMDocument.root());
-    for (const XmlElem line : marked) {
+    if (project.keptLines.empty()) return;
+    const XmlKeptLines::Marked marked = XmlKeptLines::markedBelow(project.mDOMDocument.root());
+    if (metric && !marked.unplaced.empty()) m_unplaced.emplace(marked.unplaced);
+    const XmlKeptLineLines* lines = metric ? metric->keptLines() : nullptr;
+    for (const XmlElem line : marked.kept) {
         const XmlKeptLineLines::Kept each = keptAs(project, line);
         if (!lines || !each.points) continue;
         if (const auto reference = lines->referenceOf(each)) name(line, *reference, each.whole);
     }
-    m_unmarked.emplace(std::move(marked));
+    m_unmarked.emplace(marked);
+}
+
+QStringList XmlKeptLinesSave::leftOut() const
+{
+    return m_unplaced ? m_unplaced->named() : QStringList();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QStringList>
 #include <optional>
 #include <vector>
 
+#include "formats/xml/XmlUnplacedBoundaries.h"
 #include "model/xml/XmlKeptLineLines.h"
 #include "model/xml/XmlKeptLines.h"
 
+class SavingXmlMetric;
 class mProj;
 
 // The kept lines of an exchange file (XmlKeptLines) in a save: which of them the project
@@ -16,12 +19,20 @@ public:
     // uses and adjacent parcels, each once in each form it is written in.
     static std::vector<XmlKeptLineLines::Kept> inProject(const mProj& project);
 
-    // Every kept line of the document's tree names what the save gave its points (lines;
-    // null when the save writes no lines): the ULID in its first child and, in the segment
-    // form, the numbers of its ends in its second and last ("FP", "TP"). A line the save
-    // gives nothing stays as it was. Meanwhile no line carries its mark.
-    XmlKeptLinesSave(const mProj& project, const XmlKeptLineLines* lines);
+    // Every kept line of the document's tree names what the save gave its points (the
+    // save's metric, which numbers the points and lines anew; null where the file's own
+    // stand as they were): the ULID in its first child and, in the segment form, the
+    // numbers of its ends in its second and last ("FP", "TP"). A line the save gives
+    // nothing stays as it was. The boundaries of the lines the file cannot place are out
+    // of the tree meanwhile where the save numbers anew (XmlUnplacedBoundaries); under the
+    // file's own numbers such a line names what it named. No line carries its mark
+    // meanwhile.
+    XmlKeptLinesSave(const mProj& project, const SavingXmlMetric* metric);
+
+    // The boundaries left out, each with the line that could not be placed and why.
+    QStringList leftOut() const;
 
 private:
+    std::optional<XmlUnplacedBoundaries> m_unplaced;
     std::optional<XmlKeptLines::Unmarked> m_unmarked;
 };

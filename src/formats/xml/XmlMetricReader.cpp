@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "formats/xml/XmlBlockPlace.h"
 #include "formats/xml/XmlBoundaryLines.h"
 #include "formats/xml/XmlReadContext.h"
 #include "model/ContourMeasure.h"
@@ -76,6 +77,12 @@ void readPoint(XmlReadContext& ctx, XmlElem element)
     if (const XmlElem number = element.child("PN")) point->xml_NM = XmlOps::text(number);
 }
 
+// The user learns which line of which block the file cannot place, why, and what follows.
+void tellUnplaced(XmlReadContext& ctx, XmlElem line, const QString& why, const QString& then)
+{
+    ctx.report(QStringLiteral("Файл %1: %2: %3%4").arg(ctx.fileName(), XmlBlockPlace::ofLine(line), why, then));
+}
+
 std::vector<XmlElem> linesOf(XmlElem boundary)
 {
     return XmlOps::selectNodes(boundary, QStringLiteral("Lines/Line"));
@@ -120,22 +127,32 @@ void KeepLines(XmlReadContext& ctx)
 {
     std::vector<XmlElem> lines =
         XmlOps::selectNodes(ctx.root(), QStringLiteral("//CadastralZoneInfo/Externals/descendant::Line"));
+    QSet<const void*> drawn;
     if (const XmlElem parcelInfo = ctx.parcelInfo()) {
         // The lines the model's contours are read from, and a save writes from them: each
         // outline's first boundary and its inner boundaries, a neighbour's first boundary.
-        QSet<const void*> drawn;
         for (const XmlElem& line : XmlOps::selectNodes(
                  parcelInfo, QStringLiteral(".//Externals/Boundary[1]//Line | .//Externals/Internals//Line | "
                                             ".//AdjacentUnitInfo/AdjacentBoundary[1]//Line")))
             drawn.insert(line.internal_object());
-        for (const XmlElem& line : XmlOps::selectNodes(parcelInfo, QStringLiteral(".//Line")))
-            if (!drawn.contains(line.internal_object())) lines.push_back(line);
+        for (const XmlElem& line : XmlOps::selectNodes(parcelInfo, QStringLiteral(".//Line"))) lines.push_back(line);
     }
     const XmlBoundaryLines boundaries(ctx);
     XmlKeptLines& kept = ctx.project().keptLines;
     for (const XmlElem& line : lines) {
-        const QStringList keys = boundaries.pointsOfLine(line);
-        if (!keys.isEmpty()) kept.keep(line, keys);
+        QString why = boundaries.unplaced(line);
+        if (drawn.contains(line.internal_object())) {
+            // A point the file lacks is told where the contour is read.
+            if (!why.isEmpty()) tellUnplaced(ctx, line, why, QString());
+            continue;
+        }
+        const QStringList keys = why.isEmpty() ? boundaries.pointsOfLine(line, why) : QStringList();
+        if (why.isEmpty()) {
+            kept.keep(line, keys);
+            continue;
+        }
+        tellUnplaced(ctx, line, why, QStringLiteral("; при записи файла эта граница не будет записана"));
+        kept.markUnplaced(line, why);
     }
 }
 

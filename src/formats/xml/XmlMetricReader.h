@@ -20,8 +20,10 @@ void IndexPolylines(XmlReadContext& ctx);
 // The boundary lines the model draws no contour from (a neighbour's further boundaries
 // and conflicts, the further pieces of an outline, the zone's outline) are kept with the
 // pool keys of the points they run through (mProj::keptLines), so that a save names the
-// same points whatever numbers it gives them; a line naming no point of the file is
-// left as it is.
+// same points whatever numbers it gives them. A line of the zone or the parcel's block
+// the file cannot place (XmlBoundaryLines::unplaced; for a kept one also a point the file
+// lacks) is told with its block and why; a kept one is marked so, and a save that numbers
+// the lines anew leaves its boundary out rather than let it name another line.
 void KeepLines(XmlReadContext& ctx);
 // The parcel's outer contour (also the quarter outline) with its perimeter, and each
 // "Boundary" of its "Internals" as an inner contour with its area and perimeter. Only

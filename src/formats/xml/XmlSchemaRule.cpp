@@ -57,6 +57,16 @@ const XmlSchemaRule* XmlSchemaRule::child(std::string_view name) const
     return nullptr;
 }
 
+const XmlSchemaRule* XmlSchemaRule::of(XmlElem element)
+{
+    std::vector<XmlElem> way;
+    for (XmlElem node = element; node.type() == pugi::node_element; node = node.parent()) way.push_back(node);
+    if (way.empty() || root().name() != way.back().name()) return nullptr;
+    const XmlSchemaRule* rule = &root();
+    for (auto node = way.rbegin() + 1; node != way.rend() && rule; ++node) rule = rule->child(node->name());
+    return rule;
+}
+
 bool XmlSchemaRule::lacksRequiredChild(XmlElem element) const
 {
     for (const std::vector<std::string_view>& names : m_required) {

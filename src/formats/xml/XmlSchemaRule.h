@@ -16,6 +16,9 @@ public:
     static const XmlSchemaRule& root();
     // The rule of a child of that name at this place; null where the schema has none.
     const XmlSchemaRule* child(std::string_view name) const;
+    // The rule of an element of an exchange tree, found down the way from its root; null
+    // where the schema has no place for it.
+    static const XmlSchemaRule* of(XmlElem element);
 
     std::string_view name() const { return m_name; }
     bool optional() const { return m_flags & XmlSchemaTable::kOptional; }

@@ -1,11 +1,14 @@
 #include "model/xml/XmlKeptLines.h"
 
+#include <utility>
+
 #include "platform/xml/XmlWalk.h"
 
 namespace {
 
-// The name of the mark; no exchange file has attributes, so none can hold it.
+// The names of the marks; no exchange file has attributes, so none can hold them.
 constexpr const char* kMark = "keptLine";
+constexpr const char* kUnplaced = "unplacedLine";
 
 }  // namespace
 
@@ -17,6 +20,14 @@ void XmlKeptLines::keep(XmlElem line, const QStringList& keys)
     m_lines.push_back(keys);
 }
 
+void XmlKeptLines::markUnplaced(XmlElem line, const QString& why)
+{
+    if (!line) return;
+    line.remove_attribute(kUnplaced);
+    line.append_attribute(kUnplaced).set_value(why.toUtf8().constData());
+    m_unplaced = true;
+}
+
 const QStringList* XmlKeptLines::pointsOf(XmlElem line) const
 {
     const pugi::xml_attribute mark = line.attribute(kMark);
@@ -25,25 +36,34 @@ const QStringList* XmlKeptLines::pointsOf(XmlElem line) const
     return number < m_lines.size() ? &m_lines[number] : nullptr;
 }
 
-std::vector<XmlElem> XmlKeptLines::markedBelow(XmlElem element)
+XmlKeptLines::Marked XmlKeptLines::markedBelow(XmlElem element)
 {
-    std::vector<XmlElem> marked;
-    for (XmlElem node = element; node; node = XmlWalk::nextInSubtree(node, element))
-        if (node.type() == pugi::node_element && node.attribute(kMark)) marked.push_back(node);
+    Marked marked;
+    for (XmlElem node = element; node; node = XmlWalk::nextInSubtree(node, element)) {
+        if (node.type() != pugi::node_element || !node.first_attribute()) continue;
+        if (node.attribute(kMark)) marked.kept.push_back(node);
+        if (node.attribute(kUnplaced)) marked.unplaced.push_back(node);
+    }
     return marked;
 }
 
-XmlKeptLines::Unmarked::Unmarked(std::vector<XmlElem> lines) : m_lines(std::move(lines))
+QString XmlKeptLines::whyUnplaced(XmlElem line)
 {
-    m_marks.reserve(m_lines.size());
-    for (XmlElem line : m_lines) {
-        m_marks.push_back(QString::fromUtf8(line.attribute(kMark).value()));
-        line.remove_attribute(kMark);
+    return QString::fromUtf8(line.attribute(kUnplaced).value());
+}
+
+XmlKeptLines::Unmarked::Unmarked(const Marked& lines)
+{
+    m_marks.reserve(lines.kept.size() + lines.unplaced.size());
+    for (const auto& [each, name] : {std::pair{&lines.kept, kMark}, std::pair{&lines.unplaced, kUnplaced}}) {
+        for (XmlElem line : *each) {
+            m_marks.push_back({line, name, line.attribute(name).value()});
+            line.remove_attribute(name);
+        }
     }
 }
 
 XmlKeptLines::Unmarked::~Unmarked()
 {
-    for (std::size_t i = 0; i < m_lines.size(); ++i)
-        m_lines[i].append_attribute(kMark).set_value(m_marks[i].toUtf8().constData());
+    for (Mark& mark : m_marks) mark.line.append_attribute(mark.name).set_value(mark.value.c_str());
 }

@@ -7,6 +7,14 @@
 // sure it names the points it means.
 namespace XmlStretch {
 
+// A polyline that ends where it starts, past a first and a last point: a ring. Any other
+// is open.
+template <class Points>
+bool isRing(const Points& polyline)
+{
+    return polyline.size() > 2 && polyline.front() == polyline.back();
+}
+
 // The points of a polyline from one of them to another: forward along it, around a ring
 // where the way passes its end (the whole ring from a point back to itself), backward
 // along an open polyline that holds the second point only before the first. Empty when
@@ -17,7 +25,7 @@ Points along(const Points& polyline, const typename Points::value_type& from, co
     const auto at = [&polyline](std::ptrdiff_t k) -> const typename Points::value_type& {
         return *(polyline.begin() + k);
     };
-    const bool ring = polyline.size() > 2 && polyline.front() == polyline.back();
+    const bool ring = isRing(polyline);
     const std::ptrdiff_t count = std::ptrdiff_t(polyline.size()) - (ring ? 1 : 0);
     const auto find = [&](const typename Points::value_type& point, std::ptrdiff_t first) -> std::ptrdiff_t {
         for (std::ptrdiff_t k = first; k < count; ++k)

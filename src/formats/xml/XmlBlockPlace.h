@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/xml/XmlDoc.h"
+
+// Where an element of an exchange file stands, as a message names it to the user: the
+// block it belongs to (a neighbour by its cadastral number, a land use, lease, sublease
+// or restriction by its number in the file, the parcel, the cadastral zone) and the way
+// down to it from there, an element that has namesakes beside it numbered among them
+// ("смежник 5320486300:02:018:0026, Conflict[2]"). The element stands in the exchange
+// tree, so that the numbers are the file's.
+namespace XmlBlockPlace {
+
+QString of(XmlElem element);
+// A boundary line: the boundary that holds it, and its number among its lines.
+QString ofLine(XmlElem line);
+
+}  // namespace XmlBlockPlace
