@@ -362,7 +362,9 @@ bool AtomicFile::noteWriteInPlace(const PlainFile& target, CompanionFile& copy, 
 }
 
 // The old content put back, the file opens as it was; the copy and the note stay all the same
-// until a save succeeds.
+// until a save succeeds. A copy named by a note in someone else's file could not be told by a
+// later save from one he planted, and would stay for good: the file being whole again, it
+// goes now.
 bool AtomicFile::putBack(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, int reason)
 {
     const bool restored =
@@ -371,6 +373,10 @@ bool AtomicFile::putBack(const PlainFile& target, const CompanionFile& copy, con
         // Someone took the copy's name: what stands there now is not what this write kept.
         m_namedCopy.clear();
         if (!restored) nameTheOldContentAgain(target, copy, fresh);
+    } else if (restored && !copy.name().isEmpty() && !m_earlier.noteIsOwnedBy(m_self)) {
+        removeOwnCopy(copy);
+        m_earlier.end(m_self);
+        if (!isBackup(copy.name())) m_namedCopy.clear();
     }
     return fail(systemReason(reason) + (restored ? QStringLiteral("; файл оставлен как был")
                                                  : QStringLiteral("; файл записан не полностью")));

@@ -49,6 +49,9 @@ public:
     // note is rewritten; anything else at its name refuses. The reason of a failure, or empty.
     QString begin(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, const struct stat& like,
                   const ExtendedAttributes& attributes);
+    // Whether the note is the user's own file: only then can a later save tell the copy it
+    // names from one planted by someone else.
+    bool noteIsOwnedBy(uid_t self) const { return m_note.isOpen() && m_note.status().st_uid == self; }
     // The file is whole: the note goes (is emptied where it may not), and so does the earlier
     // note's copy when it is this user's, as his own note says (never the backup).
     void end(uid_t self);
