@@ -103,12 +103,15 @@ void plantAsColleague(Planted what, const QString& at)
     }
 }
 
-// A note as the program writes one, planted by the colleague: naming the copy alone, or with
-// the digest of its content and the identity of the file, as a genuine note has them.
-void plantNote(const QString& file, const QString& copy, bool withDigests)
+// A note planted by the colleague: in the form the program wrote before, the copy's path
+// alone; in its form now, naming the copy alone, or with the digest of its content and the
+// identity of the file, as a genuine note has them.
+enum class NoteForm { PathAlone, Naming, WithDigests };
+
+void plantNote(const QString& file, const QString& copy, NoteForm form)
 {
-    QByteArray text = "unfinished-write\ncopy=" + copy.toUtf8() + '\n';
-    if (withDigests) {
+    QByteArray text = form == NoteForm::PathAlone ? copy.toUtf8() : "unfinished-write\ncopy=" + copy.toUtf8() + '\n';
+    if (form == NoteForm::WithDigests) {
         struct stat info {};
         ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
         const QByteArray digest = QCryptographicHash::hash(bytesOf(copy), QCryptographicHash::Sha256).toHex();
@@ -172,10 +175,10 @@ TEST_F(BesideASharedFileTest, ANoteNeverDeletesTheUsersOwnCopy)
     const QByteArray own = "the member's own copy, kept by hand\r\n";
     for (const mode_t folderMode : {kGroupFolder, kStickyGroupFolder}) {
         for (const uid_t owner : {member, colleague}) {
-            for (const bool withDigests : {false, true}) {
+            for (const NoteForm form : {NoteForm::PathAlone, NoteForm::Naming, NoteForm::WithDigests}) {
                 SCOPED_TRACE(std::string(folderMode == kStickyGroupFolder ? "sticky" : "plain") +
-                             (owner == member ? ", his own file" : ", the colleague's file") +
-                             (withDigests ? ", a note with digests" : ", a note naming it"));
+                             (owner == member ? ", his own file" : ", the colleague's file") + ", note form " +
+                             std::to_string(int(form)));
                 const QString shared = emptyGroupFolder(path("group"), folderMode, 0);
                 const QString file = shared + "/Квартал.xml";
                 const QString copy = shared + "/Квартал.xml.bak";
@@ -184,7 +187,7 @@ TEST_F(BesideASharedFileTest, ANoteNeverDeletesTheUsersOwnCopy)
                 ASSERT_TRUE(AtomicFile::writeWhole(copy, own).isEmpty());
                 ASSERT_TRUE(FileOwnership::give(copy, member, sharedGroup, 0644));
                 const FileOwnership before = FileOwnership::of(copy);
-                plantNote(file, copy, withDigests);
+                plantNote(file, copy, form);
 
                 const QString message = saveAsMember(*project);
                 if (owner == member || !message.contains("запись не начата")) {
@@ -224,7 +227,7 @@ TEST_F(BesideASharedFileTest, ANoteNamingAPrivateFileNeverBringsItIntoTheSharedF
         for (const QString& name : QDir(shared).entryList(QDir::Files | QDir::Hidden)) QFile::remove(shared + "/" + name);
         placeGroupFile(file, old, colleague);
         placePrivateFile(privateCopy);
-        plantNote(file, privateCopy, false);
+        plantNote(file, privateCopy, NoteForm::PathAlone);
         disk.fillLeaving(room * kPage);
 
         const QString message = saveAsMember(*project);

@@ -68,12 +68,14 @@ struct UnfinishedWrite::Fields {
                + "\nfile=" + file + '\n';
     }
 
-    // What a note holds; none when the text is no note. An empty note names nothing.
+    // What a note holds; none when the text is no note. An empty note names nothing, and
+    // neither does one of the earlier form, the copy's path alone, which no digest backs.
     static std::optional<Fields> of(const QByteArray& text)
     {
         Fields fields;
         if (text.isEmpty()) return fields;
         const QList<QByteArray> lines = text.split('\n');
+        if (lines.size() == 1 && QDir::isAbsolutePath(QString::fromUtf8(text))) return fields;
         if (lines.first() != kHeading) return std::nullopt;
         for (const QByteArray& line : lines) {
             const qsizetype equals = line.indexOf('=');
