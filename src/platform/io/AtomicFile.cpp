@@ -57,23 +57,6 @@ const QString& linkRefusal()
     return text;
 }
 
-// Every byte, or false with errno set by the write that failed.
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return false;
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
 bool mayWrite(const QString& path, int how = W_OK)
 {
     return ::faccessat(AT_FDCWD, encoded(path).constData(), how, AT_EACCESS) == 0;
@@ -233,7 +216,7 @@ bool AtomicFile::write(const char* data, qint64 size)
 {
     if (m_fd < 0) return false;
     if (injected(Stage::Write)) return failWith(ENOSPC);
-    if (!writeAll(m_fd, data, size)) return failWith(errno);
+    if (!PlainFile::writeAll(m_fd, data, size)) return failWith(errno);
     m_written += size;
     return true;
 }

@@ -37,24 +37,6 @@ QString foundAt(const QByteArray& path, int code)
     return QStringLiteral("файл, который нельзя открыть (%1)").arg(systemReason(code));
 }
 
-// Every byte at the offset, or false with errno set.
-bool writeAllAt(int fd, const char* data, qint64 size, off_t offset)
-{
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd, data, size_t(size), offset);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return false;
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += written;
-        size -= written;
-        offset += written;
-    }
-    return true;
-}
-
 // Up to size bytes at the offset; -1 with errno set when the read failed.
 ssize_t readAt(int fd, char* data, qint64 size, off_t offset)
 {
@@ -149,6 +131,23 @@ QByteArray PlainFile::digest() const
     }
 }
 
+bool PlainFile::writeAll(int fd, const char* data, qint64 size, off_t* offset)
+{
+    while (size > 0) {
+        const ssize_t written = offset ? ::pwrite(fd, data, size_t(size), *offset) : ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += written;
+        size -= written;
+        if (offset) *offset += written;
+    }
+    return true;
+}
+
 int PlainFile::copyContent(const PlainFile& from, int to, const std::function<bool()>& failsNow)
 {
     QByteArray piece(kPiece, Qt::Uninitialized);
@@ -158,8 +157,7 @@ int PlainFile::copyContent(const PlainFile& from, int to, const std::function<bo
         if (got < 0) return errno;
         if (got == 0) break;
         if (failsNow && failsNow()) return ENOSPC;
-        if (!writeAllAt(to, piece.constData(), got, offset)) return errno;
-        offset += got;
+        if (!writeAll(to, piece.constData(), got, &offset)) return errno;
     }
     if (failsNow && failsNow()) return ENOSPC;
     return finish(to, offset);
@@ -167,6 +165,7 @@ int PlainFile::copyContent(const PlainFile& from, int to, const std::function<bo
 
 int PlainFile::writeContent(const QByteArray& bytes, int to)
 {
-    if (!writeAllAt(to, bytes.constData(), bytes.size(), 0)) return errno;
+    off_t offset = 0;
+    if (!writeAll(to, bytes.constData(), bytes.size(), &offset)) return errno;
     return finish(to, off_t(bytes.size()));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 // An open plain file, held by its descriptor. What lies beside a file in a shared folder may
 // be anyone's: a link planted there may lead to any file the user can read, a pipe blocks
@@ -50,6 +51,9 @@ public:
     static int copyContent(const PlainFile& from, int to, const std::function<bool()>& failsNow = {});
     // The same for bytes.
     static int writeContent(const QByteArray& bytes, int to);
+    // Every byte into the open file, at its position or at the offset (moved past them), or
+    // false with errno set by the write that failed.
+    static bool writeAll(int fd, const char* data, qint64 size, off_t* offset = nullptr);
 
 private:
     int m_fd = -1;
