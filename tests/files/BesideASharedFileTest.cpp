@@ -5,10 +5,13 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "FileBytes.h"
@@ -88,20 +91,53 @@ const PlantedCase kPlanted[] = {{Planted::Pipe, "именованный кана
                                 {Planted::LinkToAPipe, "символическая ссылка", S_IFLNK},
                                 {Planted::Folder, "папка", S_IFDIR}};
 
-void plantAsColleague(Planted what, const QString& at)
+// The pipe a save could wait on, if any.
+QString plantAsColleague(Planted what, const QString& at)
 {
     const OrdinaryUser planter(colleague, sharedGroup);
     const QByteArray name = QFile::encodeName(at);
-    const QByteArray pipe = QFile::encodeName(QFileInfo(at).absolutePath() + "/pipe");
+    const QString pipe = what == Planted::LinkToAPipe ? QFileInfo(at).absolutePath() + "/pipe" : at;
     switch (what) {
-    case Planted::Pipe: ASSERT_EQ(::mkfifo(name.constData(), 0666), 0); break;
+    case Planted::Pipe: EXPECT_EQ(::mkfifo(name.constData(), 0666), 0); break;
     case Planted::LinkToAPipe:
-        ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
-        ASSERT_EQ(::symlink(pipe.constData(), name.constData()), 0);
+        EXPECT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+        EXPECT_EQ(::symlink(QFile::encodeName(pipe).constData(), name.constData()), 0);
         break;
-    case Planted::Folder: ASSERT_EQ(::mkdir(name.constData(), 0777), 0); break;
+    case Planted::Folder: EXPECT_EQ(::mkdir(name.constData(), 0777), 0); return {};
     }
+    return pipe;
 }
+
+// While it lives, a save that still waits on the pipe after ten seconds is let go and the
+// test fails, rather than waiting for ever: a writer opens the pipe, which ends the wait of
+// one who opens it to read, and closes it at once, which ends a read.
+class PipeWatchdog {
+public:
+    explicit PipeWatchdog(const QString& pipe) : m_watcher([this, pipe = QFile::encodeName(pipe)] { watch(pipe); }) {}
+    ~PipeWatchdog()
+    {
+        m_done = true;
+        m_watcher.join();
+    }
+    PipeWatchdog(const PipeWatchdog&) = delete;
+    PipeWatchdog& operator=(const PipeWatchdog&) = delete;
+
+private:
+    void watch(const QByteArray& pipe)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!m_done && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (m_done) return;
+        ADD_FAILURE() << "the save waited on the pipe";
+        while (!m_done) {
+            if (const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    std::atomic<bool> m_done{false};
+    std::thread m_watcher;
+};
 
 // A note planted by the colleague: in the form the program wrote before, the copy's path
 // alone; in its form now, naming the copy alone, or with the digest of its content and the
@@ -140,18 +176,21 @@ TEST_F(BesideASharedFileTest, WhatStandsWhereTheNoteGoesIsNamedAndNeverWaitedOn)
                 const QString file = shared + "/" + name;
                 const auto project = projectFor(file);
                 placeGroupFile(file, old, owner);
-                plantAsColleague(planted.what, noteBeside(file));
+                const QString pipe = plantAsColleague(planted.what, noteBeside(file));
 
-                const ChildSave saved = saveInChild(*project, member, membersOwnGroup, {}, std::chrono::seconds(10));
-                ASSERT_TRUE(saved.finished);
-                EXPECT_TRUE(saved.message.contains(QDir::toNativeSeparators(noteBeside(file)))) << saved.message.toStdString();
-                EXPECT_TRUE(saved.message.contains(planted.named)) << saved.message.toStdString();
+                QString message;
+                {
+                    const PipeWatchdog watchdog(pipe);
+                    message = saveAsMember(*project);
+                }
+                EXPECT_TRUE(message.contains(QDir::toNativeSeparators(noteBeside(file)))) << message.toStdString();
+                EXPECT_TRUE(message.contains(planted.named)) << message.toStdString();
                 EXPECT_EQ(kindAt(noteBeside(file)), planted.kind);
                 if (owner == member) {
-                    EXPECT_FALSE(saved.message.contains("Ошибка сохранения")) << saved.message.toStdString();
+                    EXPECT_FALSE(message.contains("Ошибка сохранения")) << message.toStdString();
                     EXPECT_NE(bytesOf(file), old);
                 } else {
-                    EXPECT_TRUE(saved.message.contains("запись не начата")) << saved.message.toStdString();
+                    EXPECT_TRUE(message.contains("запись не начата")) << message.toStdString();
                     EXPECT_EQ(bytesOf(file), old);
                     // What the refused save made goes with it, but for the backup of an IN4 file.
                     for (const QString& copy : QDir(shared).entryList({"*.bak"}, QDir::Files)) {
@@ -334,7 +373,7 @@ TEST_F(BesideASharedFileTest, AfterASuccessNoFailurePutsBackOlderContent)
         placeGroupFile(file, old, groupMate);
 
         if (end == ColleaguesEnd::Killed) {
-            ASSERT_TRUE(saveInChild(*project, colleague, sharedGroup, cutShort(file, end)).killed);
+            ASSERT_TRUE(killedWhileSaving(*project, colleague, sharedGroup, cutShort(file, end)));
             ASSERT_NE(bytesOf(file), old);
         } else {
             disk.fillLeaving(big.size() + 3 * kPage);
@@ -385,7 +424,7 @@ TEST_F(BesideASharedFileTest, TheOwnersSaveAfterAColleaguesUnfinishedOneKeepsThe
 
         project->setBC_L({QStringLiteral("002")});
         if (end == ColleaguesEnd::Killed) {
-            ASSERT_TRUE(saveInChild(*project, colleague, sharedGroup, cutShort(file, end)).killed);
+            ASSERT_TRUE(killedWhileSaving(*project, colleague, sharedGroup, cutShort(file, end)));
         } else {
             AtomicFile::setFaultHook(cutShort(file, end));
             const OrdinaryUser saver(colleague, sharedGroup);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include <signal.h>
@@ -14,19 +15,7 @@
 #include "support/OrdinaryUser.h"
 
 namespace {
-
-// A message is short; a pipe holds it until the parent reads it.
-constexpr qsizetype kLongestMessage = 32 * 1024;
-
-// What the child wrote into the pipe.
-QString readAll(int fd)
-{
-    QByteArray bytes;
-    char chunk[4096];
-    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) bytes.append(chunk, got);
-    return QString::fromUtf8(bytes);
-}
-
+constexpr auto kChildWait = std::chrono::seconds(60);
 }  // namespace
 
 void SharedFolderFixture::SetUp()
@@ -64,41 +53,27 @@ QString SharedFolderFixture::saveAsMember(mProj& project)
     return save(project);
 }
 
-SharedFolderFixture::ChildSave SharedFolderFixture::saveInChild(mProj& project, uid_t user, gid_t group,
-                                                                const AtomicFile::FaultHook& hook, std::chrono::seconds within)
+bool SharedFolderFixture::killedWhileSaving(mProj& project, uid_t user, gid_t group, const AtomicFile::FaultHook& hook)
 {
-    int message[2];
-    if (::pipe(message) != 0) {
-        ADD_FAILURE() << "no pipe for the saving child";
-        return {};
-    }
     const pid_t child = ::fork();
     if (child == 0) {
-        ::close(message[0]);
         const OrdinaryUser saver(user, group, {TestAccounts::sharedGroup});
         AtomicFile::setFaultHook(hook);
-        const QByteArray shown = save(project).toUtf8().left(kLongestMessage);
-        ::_exit(::write(message[1], shown.constData(), size_t(shown.size())) == shown.size() ? 0 : 1);
+        save(project);
+        ::_exit(0);
     }
-    ::close(message[1]);
-    const auto deadline = std::chrono::steady_clock::now() + within;
+    const auto deadline = std::chrono::steady_clock::now() + kChildWait;
     int status = 0;
     while (::waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
-            ::close(message[0]);
-            ADD_FAILURE() << "the saving child did not finish within " << within.count() << " s";
-            return {};
+            ADD_FAILURE() << "the saving child did not finish";
+            return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ChildSave ended;
-    ended.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    ended.finished = WIFEXITED(status);
-    ended.message = readAll(message[0]);
-    ::close(message[0]);
-    return ended;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 bool SharedFolderFixture::killedWhileSaving(mProj& project, int step, uid_t user, gid_t group)
@@ -108,7 +83,7 @@ bool SharedFolderFixture::killedWhileSaving(mProj& project, int step, uid_t user
         if (++steps == step) ::raise(SIGKILL);
         return false;
     };
-    return saveInChild(project, user, group, killer).killed;
+    return killedWhileSaving(project, user, group, killer);
 }
 
 QString emptyGroupFolder(const QString& path, mode_t mode, uid_t owner)

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <chrono>
 #include <memory>
 
 #include <sys/types.h>
@@ -26,16 +25,10 @@ protected:
     // The same by the member of the group.
     QString saveAsMember(mProj& project);
 
-    // How a save run in a child process ended: its message, unless it was killed.
-    struct ChildSave {
-        bool finished = false;
-        bool killed = false;
-        QString message;
-    };
-    // File > Save of the project by that user, in a child process with the fault hook set,
-    // killed when it has not ended within the time (a failure of the test).
-    ChildSave saveInChild(mProj& project, uid_t user, gid_t group, const AtomicFile::FaultHook& hook = {},
-                          std::chrono::seconds within = std::chrono::seconds(60));
+    // File > Save of the project by that user in a child process with the fault hook set;
+    // true when the child was killed (the hook kills it), false when it ended. A child that
+    // has not ended within a minute is killed and fails the test.
+    bool killedWhileSaving(mProj& project, uid_t user, gid_t group, const AtomicFile::FaultHook& hook);
     // The project saved by the user in a child process killed at the hook's step (counting
     // from 1); false when the save ended before that step.
     bool killedWhileSaving(mProj& project, int step, uid_t user, gid_t group);
