@@ -22,12 +22,6 @@ namespace {
 // Free copy names taken by others while a copy was being named, before a save gives up.
 constexpr int kCopyNameAttempts = 100;
 
-AtomicFile::FaultHook& faultHook()
-{
-    static AtomicFile::FaultHook hook;
-    return hook;
-}
-
 std::filesystem::path nativePath(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
@@ -81,6 +75,15 @@ QString refusalFor(const QString& target, QString& path)
     return {};
 }
 
+// A visible name beside path that nothing has yet, for a copy of its content.
+QString freeCopyName(const QString& path)
+{
+    for (int number = 0;; ++number) {
+        const QString name = UnfinishedWrite::copyName(path, number);
+        if (!AtomicFile::nameTaken(name)) return name;
+    }
+}
+
 // The rename itself lives in the folder's entry; syncing the folder keeps it over a crash.
 void syncFolder(const QString& path)
 {
@@ -99,20 +102,9 @@ AtomicFile::~AtomicFile()
     discard();
 }
 
-void AtomicFile::setFaultHook(FaultHook hook)
-{
-    faultHook() = std::move(hook);
-}
-
-bool AtomicFile::faultAt(Stage stage, const QString& path)
-{
-    const FaultHook& hook = faultHook();
-    return hook && hook(stage, path);
-}
-
 bool AtomicFile::injected(Stage stage)
 {
-    return faultAt(stage, m_target);
+    return WriteFaults::failsAt(stage, m_target);
 }
 
 bool AtomicFile::userMayWrite(const QString& path)
@@ -272,7 +264,7 @@ bool AtomicFile::writeInPlace()
     if (!target.isOpen()) return fail(found.isEmpty() ? systemReason(ENOENT) : QStringLiteral("на месте файла находится ") + found);
     CompanionFile copy;
     if (!copyOldContent(target, copy) || !noteWriteInPlace(target, copy, fresh)) return false;
-    const int failed = PlainFile::copyContent(fresh, target.fd(), [this] { return faultAt(Stage::InPlace, m_path); });
+    const int failed = PlainFile::copyContent(fresh, target.fd(), [this] { return WriteFaults::failsAt(Stage::InPlace, m_path); });
     if (failed != 0) return putBack(target, copy, fresh, failed);
     removeOwnCopy(copy);
     m_earlier.end(m_self);
@@ -296,7 +288,7 @@ bool AtomicFile::copyOldContent(const PlainFile& target, CompanionFile& copy)
     const bool intoBackup = !m_backup.isEmpty() && backsUpTarget();
     if (!intoBackup) backUpTarget();
     if (const QString reason = keepCopy(copy, target, intoBackup); !reason.isEmpty()) {
-        const QString meant = intoBackup ? m_backup : UnfinishedWrite::freeCopyName(m_path);
+        const QString meant = intoBackup ? m_backup : freeCopyName(m_path);
         return fail(QStringLiteral("копия прежнего содержимого %1 не создана: %2; файл оставлен как был").arg(shownPath(meant), reason));
     }
     return true;
@@ -326,7 +318,7 @@ QString AtomicFile::nameCopy(CompanionFile& copy, bool intoBackup)
         m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(shownPath(m_backup), refused);
     }
     for (int attempt = 0; attempt < kCopyNameAttempts; ++attempt) {
-        const int code = copy.giveName(UnfinishedWrite::freeCopyName(m_path), false);
+        const int code = copy.giveName(freeCopyName(m_path), false);
         if (code != EEXIST) return code == 0 ? QString() : systemReason(code);
     }
     return systemReason(EEXIST);
@@ -351,7 +343,7 @@ bool AtomicFile::noteWriteInPlace(const PlainFile& target, CompanionFile& copy, 
 bool AtomicFile::putBack(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, int reason)
 {
     const bool restored =
-        PlainFile::copyContent(copy.file(), target.fd(), [this] { return faultAt(Stage::InPlace, m_path); }) == 0;
+        PlainFile::copyContent(copy.file(), target.fd(), [this] { return WriteFaults::failsAt(Stage::InPlace, m_path); }) == 0;
     if (!copy.name().isEmpty() && !copy.file().isNamedBy(copy.name())) {
         // Someone took the copy's name: what stands there now is not what this write kept.
         m_namedCopy.clear();

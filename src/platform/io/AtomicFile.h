@@ -14,6 +14,7 @@
 
 #include "platform/io/ExtendedAttributes.h"
 #include "platform/io/UnfinishedWrite.h"
+#include "platform/io/WriteFaults.h"
 
 class CompanionFile;
 class PlainFile;
@@ -56,9 +57,8 @@ class PlainFile;
 class AtomicFile {
 public:
     // The stages a test can make fail, to see that callers keep the old file and report.
-    // InPlace: each piece of a write over the target's own bytes, and its end.
-    enum class Stage { Open, Write, Flush, Sync, Rename, InPlace };
-    using FaultHook = std::function<bool(Stage stage, const QString& target)>;
+    using Stage = WriteFaults::Stage;
+    using FaultHook = WriteFaults::Hook;
 
     explicit AtomicFile(QString target);
     ~AtomicFile();
@@ -140,9 +140,7 @@ public:
     static bool nameTaken(const QString& path);
 
     // Test seam: a hook that returns true makes that stage fail as a full disk would.
-    static void setFaultHook(FaultHook hook);
-    // Whether the hook makes the stage fail for path (a companion's steps ask it too).
-    static bool faultAt(Stage stage, const QString& path);
+    static void setFaultHook(FaultHook hook) { WriteFaults::setHook(std::move(hook)); }
 
 private:
     bool fail(const QString& reason);

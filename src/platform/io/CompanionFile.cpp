@@ -9,10 +9,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/io/AtomicFile.h"
 #include "platform/io/FileNameLimit.h"
 #include "platform/io/FileRights.h"
 #include "platform/io/SystemReason.h"
+#include "platform/io/WriteFaults.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ int CompanionFile::createHiddenBeside(const QString& path, mode_t mode, QString&
 
 QString CompanionFile::create(const QString& path)
 {
-    if (AtomicFile::faultAt(AtomicFile::Stage::Open, path)) return systemReason(ENOSPC);
+    if (WriteFaults::failsAt(WriteFaults::Stage::Open, path)) return systemReason(ENOSPC);
     const int fd = createHiddenBeside(path, kPrivateUntilFilled, m_hidden);
     if (fd < 0) return systemReason(errno);
     m_file = PlainFile(fd);
@@ -88,7 +88,7 @@ QString CompanionFile::fill(const QByteArray& bytes)
 
 int CompanionFile::giveName(const QString& name, bool replacing)
 {
-    if (AtomicFile::faultAt(AtomicFile::Stage::Rename, name)) return EACCES;
+    if (WriteFaults::failsAt(WriteFaults::Stage::Rename, name)) return EACCES;
     const QByteArray from = QFile::encodeName(m_hidden);
     const QByteArray to = QFile::encodeName(name);
     const int code = replacing ? (::rename(from.constData(), to.constData()) == 0 ? 0 : errno)

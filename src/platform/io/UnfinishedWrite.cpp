@@ -9,7 +9,6 @@
 
 #include <unistd.h>
 
-#include "platform/io/AtomicFile.h"
 #include "platform/io/CompanionFile.h"
 #include "platform/io/FileNameLimit.h"
 #include "platform/io/SystemReason.h"
@@ -21,21 +20,14 @@ constexpr qint64 kLongestNote = 16 * 1024;
 
 const QByteArray kHeading = QByteArrayLiteral("unfinished-write");
 
-// The copy of path's own name with the number; none for the first.
-QString copyNamed(const QString& path, int number)
-{
-    const QString ending = number == 0 ? QStringLiteral(".bak") : QStringLiteral(".%1.bak").arg(number);
-    return FileNameLimit::beside(path, QString(), ending);
-}
-
 // Whether the noted name is one this program gives a copy of path.
 bool isCopyOf(const QString& path, const QString& noted, const QString& backup)
 {
     if (!backup.isEmpty() && noted == QFileInfo(backup).absoluteFilePath()) return true;
-    if (noted == copyNamed(path, 0)) return true;
+    if (noted == UnfinishedWrite::copyName(path, 0)) return true;
     static const QRegularExpression numbered(QStringLiteral("\\.(\\d{1,6})\\.bak$"));
     const QRegularExpressionMatch match = numbered.match(noted);
-    return match.hasMatch() && noted == copyNamed(path, match.captured(1).toInt());
+    return match.hasMatch() && noted == UnfinishedWrite::copyName(path, match.captured(1).toInt());
 }
 
 QString placeTakenBy(const QString& notePath, const QString& what)
@@ -95,12 +87,10 @@ QString UnfinishedWrite::noteOf(const QString& path)
     return FileNameLimit::beside(path, QStringLiteral("."), QStringLiteral(".unfinished"));
 }
 
-QString UnfinishedWrite::freeCopyName(const QString& path)
+QString UnfinishedWrite::copyName(const QString& path, int number)
 {
-    for (int number = 0;; ++number) {
-        const QString name = copyNamed(path, number);
-        if (!AtomicFile::nameTaken(name)) return name;
-    }
+    const QString ending = number == 0 ? QStringLiteral(".bak") : QStringLiteral(".%1.bak").arg(number);
+    return FileNameLimit::beside(path, QString(), ending);
 }
 
 void UnfinishedWrite::read(const QString& path, const QString& backup)

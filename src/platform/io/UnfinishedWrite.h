@@ -58,9 +58,9 @@ public:
 
     // The hidden note beside path.
     static QString noteOf(const QString& path);
-    // A visible name beside path that nothing has yet, for a copy of its content:
-    // "<name>.bak", or "<name>.<n>.bak" when that is taken.
-    static QString freeCopyName(const QString& path);
+    // The visible name of a copy of path's content: "<name>.bak" for the first (number 0),
+    // "<name>.<n>.bak" for the others.
+    static QString copyName(const QString& path, int number);
 
 private:
     struct Fields;
