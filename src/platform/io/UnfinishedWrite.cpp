@@ -122,7 +122,7 @@ void UnfinishedWrite::readCopy(const Fields& fields)
 {
     if (fields.copy.isEmpty() || !isCopyOf(m_path, fields.copy, m_backup)) return;
     PlainFile copy = PlainFile::open(fields.copy);
-    if (!copy.isOpen() || copy.digest() != fields.copyDigest) return;
+    if (!copy.isOpen() || fields.copyDigest.isEmpty() || copy.digest() != fields.copyDigest) return;
     m_copy = std::move(copy);
     m_copyPath = fields.copy;
     const PlainFile file = PlainFile::open(m_path);
