@@ -3,16 +3,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "FileBytes.h"
-#include "FileCommandsFixture.h"
-#include "app/cProjs.h"
+#include "SharedFolderFixture.h"
 #include "platform/io/AtomicFile.h"
 #include "support/AccessControl.h"
 #include "support/FileOwnership.h"
@@ -34,90 +26,12 @@ struct SavedFormat {
 const SavedFormat kSavedFormats[] = {{"Квартал.in4", "Квартал.bak", "Квартал.bak"},
                                      {"Квартал.xml", "Квартал.tmp", "Квартал.xml.bak"}};
 
-constexpr auto kChildWait = std::chrono::seconds(60);
-
-class SharedFileSaveTest : public FileCommandsFixture {
-protected:
-    void SetUp() override
-    {
-        FileCommandsFixture::SetUp();
-        OrdinaryUser::shareFolder(folder.path());
-    }
-    void TearDown() override
-    {
-        AtomicFile::setFaultHook({});
-        FileCommandsFixture::TearDown();
-    }
-
-    // The one-parcel fixture opened, to be saved under the name.
-    std::shared_ptr<mProj> projectFor(const QString& file)
-    {
-        app().colProjs->Clear();
-        QFile::remove(path("source.in4"));
-        const auto project = open(copy("example.in4", "source.in4"));
-        project->setIFullFileName(file);
-        return project;
-    }
-    // File > Save of the project, changed; the message shown, or empty.
-    QString save(mProj& project)
-    {
-        project.setIPrModify(true);
-        prompts.clear();
-        commands.Save();
-        return lastText();
-    }
-    QString saveAsMember(mProj& project)
-    {
-        const OrdinaryUser saver(member, membersOwnGroup, {sharedGroup});
-        return save(project);
-    }
-    // The project saved by a member of the group in a child process killed at the hook's
-    // step (counting from 1); false when the save ended before that step.
-    bool killedWhileSaving(mProj& project, int step);
-};
-
-// An empty folder shared by the colleague's group.
-QString emptyGroupFolder(const QString& path)
-{
-    QDir(path).removeRecursively();
-    EXPECT_TRUE(QDir().mkpath(path));
-    EXPECT_TRUE(FileOwnership::give(path, colleague, sharedGroup, 0775));
-    return path;
-}
+using SharedFileSaveTest = SharedFolderFixture;
 
 // The colleague's file with its content: his, in the group, for the group to write.
 void placeColleaguesFile(const QString& file, const QByteArray& content)
 {
-    QFile::remove(file);
-    ASSERT_TRUE(AtomicFile::writeWhole(file, content).isEmpty());
-    ASSERT_TRUE(FileOwnership::give(file, colleague, sharedGroup, 0664));
-}
-
-bool SharedFileSaveTest::killedWhileSaving(mProj& project, int step)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const OrdinaryUser saver(member, membersOwnGroup, {sharedGroup});
-        int steps = 0;
-        AtomicFile::setFaultHook([&](AtomicFile::Stage, const QString&) {
-            if (++steps == step) ::raise(SIGKILL);
-            return false;
-        });
-        save(project);
-        ::_exit(0);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + kChildWait;
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            ADD_FAILURE() << "the saving child did not finish";
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    placeGroupFile(file, content, colleague);
 }
 
 // A member of the group saves a colleague's project on a small disk nearly full: the write
@@ -205,7 +119,7 @@ TEST_F(SharedFileSaveTest, AKilledSaveLeavesTheFileWholeOrItsOldContentInTheCopy
             SCOPED_TRACE(step);
             emptyGroupFolder(shared);
             placeColleaguesFile(file, old);
-            finished = !killedWhileSaving(*project, step);
+            finished = !killedWhileSaving(*project, step, member, membersOwnGroup);
             const QByteArray left = bytesOf(file);
             if (finished) {
                 EXPECT_EQ(left, fresh);

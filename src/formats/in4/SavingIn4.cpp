@@ -147,8 +147,7 @@ QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const 
     if (const QString failure = tryWriteText(out, project); !failure.isEmpty()) return failed(failure);
     SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
     if (!out.finish().isEmpty()) return failed(file.errorString());
-    if (!file.backupError().isEmpty())
-        outcome.warnings << QStringLiteral("Файл %1 записан, но %2.").arg(shown(textFile), file.backupError());
+    outcome.warnings << file.warnings();
     return {};
 }
 

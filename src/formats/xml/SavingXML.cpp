@@ -299,6 +299,7 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
                                                  : notPostProcessed(xmlFile, postProcessing);
         return outcome;
     }
+    outcome.warnings << file.warnings();
     if (sameFile(xmlFile, project.xmlSourceFile))
         project.xmlSourceParcels = 1;
     return outcome;

@@ -2,10 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -14,19 +12,15 @@
 #include <unistd.h>
 
 #include "platform/io/ChosenLinks.h"
-#include "platform/io/FileNameLimit.h"
+#include "platform/io/CompanionFile.h"
 #include "platform/io/FileRights.h"
-#include "platform/io/UnfinishedWrite.h"
+#include "platform/io/PlainFile.h"
+#include "platform/io/SystemReason.h"
 
 namespace {
 
-constexpr int kTemporaryAttempts = 100;
-
-AtomicFile::FaultHook& faultHook()
-{
-    static AtomicFile::FaultHook hook;
-    return hook;
-}
+// Free copy names taken by others while a copy was being named, before a save gives up.
+constexpr int kCopyNameAttempts = 100;
 
 std::filesystem::path nativePath(const QString& path)
 {
@@ -36,11 +30,6 @@ std::filesystem::path nativePath(const QString& path)
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
-}
-
-QString systemReason(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 QString shownPath(const QString& path)
@@ -56,47 +45,10 @@ QString namingTheCopy(const QString& reason, const QString& copy)
     return QStringLiteral("%1; прежнее содержимое файла сохранено в %2").arg(reason, shownPath(copy));
 }
 
-bool inPlaceWriteFails(const QString& target)
-{
-    const AtomicFile::FaultHook& hook = faultHook();
-    return hook && hook(AtomicFile::Stage::InPlace, target);
-}
-
 const QString& linkRefusal()
 {
     static const QString text = QStringLiteral("это символическая ссылка, запись через неё не выполняется");
     return text;
-}
-
-QString randomSuffix()
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i) suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    return suffix;
-}
-
-// A hidden name beside the path that fits the folder's limit on a name.
-QString temporaryNameFor(const QString& path)
-{
-    return FileNameLimit::beside(path, QStringLiteral("."), u'.' + randomSuffix());
-}
-
-// Every byte, or false with errno set by the write that failed.
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return false;
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
 }
 
 bool mayWrite(const QString& path, int how = W_OK)
@@ -123,39 +75,13 @@ QString refusalFor(const QString& target, QString& path)
     return {};
 }
 
-// Every byte from in to out (the file at target), counted in total; errno of the call that
-// failed, or 0.
-int copyAll(int in, int out, off_t& total, const QString& target)
+// A visible name beside path that nothing has yet, for a copy of its content.
+QString freeCopyName(const QString& path)
 {
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t got = ::read(in, chunk.data(), size_t(chunk.size()));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return errno;
-        if (got == 0) return 0;
-        if (inPlaceWriteFails(target)) return ENOSPC;
-        if (!writeAll(out, chunk.constData(), got)) return errno;
-        total += got;
+    for (int number = 0;; ++number) {
+        const QString name = UnfinishedWrite::copyName(path, number);
+        if (!AtomicFile::nameTaken(name)) return name;
     }
-}
-
-// The content of the file at from written over the file at to, which stays the same file
-// (its owner, group, mode, access list and other names) and only changes its bytes. The
-// reason of a failure, or empty.
-QString overwrite(const QString& from, const QString& to)
-{
-    const int in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return systemReason(errno);
-    const int out = ::open(encoded(to).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    int code = out < 0 ? errno : 0;
-    off_t total = 0;
-    if (code == 0) code = copyAll(in, out, total, to);
-    if (code == 0 && inPlaceWriteFails(to)) code = ENOSPC;
-    if (code == 0 && ::ftruncate(out, total) != 0) code = errno;
-    if (code == 0 && ::fsync(out) != 0) code = errno;
-    if (out >= 0 && ::close(out) != 0 && code == 0) code = errno;
-    ::close(in);
-    return code == 0 ? QString() : systemReason(code);
 }
 
 // The rename itself lives in the folder's entry; syncing the folder keeps it over a crash.
@@ -176,15 +102,9 @@ AtomicFile::~AtomicFile()
     discard();
 }
 
-void AtomicFile::setFaultHook(FaultHook hook)
-{
-    faultHook() = std::move(hook);
-}
-
 bool AtomicFile::injected(Stage stage)
 {
-    const FaultHook& hook = faultHook();
-    return hook && hook(stage, m_target);
+    return WriteFaults::failsAt(stage, m_target);
 }
 
 bool AtomicFile::userMayWrite(const QString& path)
@@ -205,7 +125,7 @@ bool AtomicFile::nameTaken(const QString& path)
 
 bool AtomicFile::fail(const QString& reason)
 {
-    m_error = namingTheCopy(reason, m_unfinishedCopy);
+    m_error = namingTheCopy(reason, m_namedCopy);
     discard();
     return false;
 }
@@ -238,7 +158,10 @@ QString AtomicFile::refusalOf(const QString& target)
 {
     QString path;
     const QString refused = refusalFor(target, path);
-    return refused.isEmpty() ? refused : namingTheCopy(refused, UnfinishedWrite::copyLeft(path, {}));
+    if (refused.isEmpty()) return refused;
+    UnfinishedWrite earlier;
+    earlier.read(path, {});
+    return namingTheCopy(refused, earlier.governingCopy());
 }
 
 bool AtomicFile::open()
@@ -249,7 +172,8 @@ bool AtomicFile::open()
     m_written = 0;
     m_inPlace = false;
     const QString refused = refusalFor(m_target, m_path);
-    m_unfinishedCopy = UnfinishedWrite::copyLeft(m_path, m_backup);
+    m_earlier.read(m_path, m_backup);
+    m_namedCopy = m_earlier.governingCopy();
     if (!refused.isEmpty()) return fail(refused);
     if (injected(Stage::Open)) return failWith(EACCES);
     const QString principal = m_rightsFrom.isEmpty() ? m_path : m_rightsFrom;
@@ -260,17 +184,13 @@ bool AtomicFile::open()
 
 bool AtomicFile::createTemporary()
 {
-    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-        const QString name = temporaryNameFor(m_path);
-        m_fd = ::open(encoded(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                      FileRights::creationMode(m_like));
-        if (m_fd >= 0) {
-            m_temporary = name;
-            return true;
-        }
-        if (errno != EEXIST) return failWith(errno);
-    }
-    return failWith(EEXIST);
+    m_fd = CompanionFile::createHiddenBeside(m_path, FileRights::creationMode(m_like), m_temporary);
+    if (m_fd < 0) return failWith(errno);
+    // The file is his as the system made it, before it takes any other owner.
+    struct stat made {};
+    ::fstat(m_fd, &made);
+    m_self = made.st_uid;
+    return true;
 }
 
 bool AtomicFile::takeRights()
@@ -288,7 +208,7 @@ bool AtomicFile::write(const char* data, qint64 size)
 {
     if (m_fd < 0) return false;
     if (injected(Stage::Write)) return failWith(ENOSPC);
-    if (!writeAll(m_fd, data, size)) return failWith(errno);
+    if (!PlainFile::writeAll(m_fd, data, size)) return failWith(errno);
     m_written += size;
     return true;
 }
@@ -329,58 +249,131 @@ bool AtomicFile::moveIntoPlace()
     if (::rename(encoded(m_temporary).constData(), encoded(m_path).constData()) != 0) return failWith(errno);
     m_temporary.clear();
     if (m_sync) syncFolder(m_path);
-    finishUnfinishedWrite();
+    m_earlier.end(m_self);
     return true;
 }
 
+// The file is written through the descriptor it was found under, and so is what it held put
+// back: a name looked up again may lead elsewhere by then.
 bool AtomicFile::writeInPlace()
 {
-    // After a failed or killed write in place the copy left holds the last whole content,
-    // and the target may be broken: the copy stays as it is.
-    if (m_unfinishedCopy.isEmpty() && !beginWriteInPlace()) return false;
-    if (const QString reason = overwrite(m_temporary, m_path); !reason.isEmpty()) {
-        // The old content put back, the file opens as it was; the copy stays all the same
-        // until a save succeeds.
-        const bool restored = overwrite(m_unfinishedCopy, m_path).isEmpty();
-        return fail(reason + (restored ? QStringLiteral("; файл оставлен как был")
-                                       : QStringLiteral("; файл записан не полностью")));
-    }
-    finishUnfinishedWrite();
+    QString found;
+    const PlainFile fresh = PlainFile::open(m_temporary, PlainFile::Access::Read, &found);
+    if (!fresh.isOpen()) return fail(found.isEmpty() ? systemReason(ENOENT) : found);
+    const PlainFile target = PlainFile::open(m_path, PlainFile::Access::ReadWrite, &found);
+    if (!target.isOpen()) return fail(found.isEmpty() ? systemReason(ENOENT) : QStringLiteral("на месте файла находится ") + found);
+    CompanionFile copy;
+    if (!copyOldContent(target, copy) || !noteWriteInPlace(target, copy, fresh)) return false;
+    const int failed = PlainFile::copyContent(fresh, target.fd(), [this] { return WriteFaults::failsAt(Stage::InPlace, m_path); });
+    if (failed != 0) return putBack(target, copy, fresh, failed);
+    removeOwnCopy(copy);
+    m_earlier.end(m_self);
     discard();
     return true;
 }
 
-bool AtomicFile::beginWriteInPlace()
+// While an earlier write left the file possibly broken, the copy it left holds the last whole
+// content and stays as it is, and no copy of the file replaces the backup.
+bool AtomicFile::copyOldContent(const PlainFile& target, CompanionFile& copy)
 {
-    const bool backupHoldsIt = !m_backup.isEmpty() && backsUpTarget();
-    if (!backupHoldsIt) backUpTarget();
-    const QString aside = backupHoldsIt ? m_backup : UnfinishedWrite::freeCopyName(m_path);
-    if (const QString reason = backUp(m_path, aside); !reason.isEmpty())
-        return fail(QStringLiteral("копия прежнего содержимого %1 не создана: %2; файл оставлен как был")
-                        .arg(shownPath(aside), reason));
-    if (const QString reason = noteWriteInPlace(aside); !reason.isEmpty()) {
-        if (!backupHoldsIt) ::unlink(encoded(aside).constData());
-        return fail(QStringLiteral("запись не начата: %1; файл оставлен как был").arg(reason));
+    const bool governed = !m_namedCopy.isEmpty();
+    if (governed) {
+        QString reason = copy.create(m_path);
+        copy.dropName();
+        if (reason.isEmpty()) reason = copy.fill(target);
+        if (reason.isEmpty()) return true;
+        return fail(QStringLiteral("копия прежнего содержимого не создана: %1; файл оставлен как был").arg(reason));
     }
-    m_unfinishedCopy = aside;
+    m_earlier.dropCopyTheFileHolds(m_self);
+    const bool intoBackup = !m_backup.isEmpty() && backsUpTarget();
+    if (!intoBackup) backUpTarget();
+    if (const QString reason = keepCopy(copy, target, intoBackup); !reason.isEmpty()) {
+        const QString meant = intoBackup ? m_backup : freeCopyName(m_path);
+        return fail(QStringLiteral("копия прежнего содержимого %1 не создана: %2; файл оставлен как был").arg(shownPath(meant), reason));
+    }
     return true;
 }
 
-QString AtomicFile::noteWriteInPlace(const QString& copy) const
+QString AtomicFile::keepCopy(CompanionFile& copy, const PlainFile& source, bool intoBackup)
 {
-    AtomicFile note(UnfinishedWrite::noteOf(m_path));
-    note.setRightsFrom(m_path);
-    if (note.open() && note.write(UnfinishedWrite::noteNaming(copy)) && note.commit()) return {};
-    return note.errorString();
+    QString reason = copy.create(m_path);
+    if (reason.isEmpty()) reason = copy.takeRightsOf(*m_like, m_attributes);
+    if (reason.isEmpty()) reason = copy.fill(source);
+    if (reason.isEmpty()) reason = nameCopy(copy, intoBackup);
+    return reason;
 }
 
-void AtomicFile::finishUnfinishedWrite()
+// The backup is replaced as every save replaces it; where it may not be, the copy takes a
+// name of its own, and the user learns that the backup was not made.
+QString AtomicFile::nameCopy(CompanionFile& copy, bool intoBackup)
 {
-    if (m_unfinishedCopy.isEmpty()) return;
-    if (m_backup.isEmpty() || QFileInfo(m_unfinishedCopy) != QFileInfo(m_backup))
-        ::unlink(encoded(m_unfinishedCopy).constData());
-    UnfinishedWrite::end(m_path);
-    m_unfinishedCopy.clear();
+    if (intoBackup) {
+        QString backup;
+        QString refused = refusalFor(m_backup, backup);
+        if (refused.isEmpty()) {
+            const int code = copy.giveName(m_backup, true);
+            if (code == 0) return {};
+            refused = systemReason(code);
+        }
+        m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(shownPath(m_backup), refused);
+    }
+    for (int attempt = 0; attempt < kCopyNameAttempts; ++attempt) {
+        const int code = copy.giveName(freeCopyName(m_path), false);
+        if (code != EEXIST) return code == 0 ? QString() : systemReason(code);
+    }
+    return systemReason(EEXIST);
+}
+
+bool AtomicFile::noteWriteInPlace(const PlainFile& target, CompanionFile& copy, const PlainFile& fresh)
+{
+    // An earlier note that governs stays: it names the copy of the last whole content.
+    if (!m_namedCopy.isEmpty()) return true;
+    if (const QString reason = m_earlier.begin(target, copy, fresh, *m_like, m_attributes); !reason.isEmpty()) {
+        removeOwnCopy(copy);
+        return fail(QStringLiteral("запись не начата: %1; файл оставлен как был").arg(reason));
+    }
+    m_namedCopy = copy.name();
+    return true;
+}
+
+// The old content put back, the file opens as it was; the copy and the note stay all the same
+// until a save succeeds. A copy named by a note in someone else's file could not be told by a
+// later save from one he planted, and would stay for good: the file being whole again, it
+// goes now.
+bool AtomicFile::putBack(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, int reason)
+{
+    const bool restored =
+        PlainFile::copyContent(copy.file(), target.fd(), [this] { return WriteFaults::failsAt(Stage::InPlace, m_path); }) == 0;
+    if (!copy.name().isEmpty() && !copy.file().isNamedBy(copy.name())) {
+        // Someone took the copy's name: what stands there now is not what this write kept.
+        m_namedCopy.clear();
+        if (!restored) nameTheOldContentAgain(target, copy, fresh);
+    } else if (restored && !copy.name().isEmpty() && !m_earlier.noteIsOwnedBy(m_self)) {
+        removeOwnCopy(copy);
+        m_earlier.end(m_self);
+        if (!isBackup(copy.name())) m_namedCopy.clear();
+    }
+    return fail(systemReason(reason) + (restored ? QStringLiteral("; файл оставлен как был")
+                                                 : QStringLiteral("; файл записан не полностью")));
+}
+
+void AtomicFile::nameTheOldContentAgain(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh)
+{
+    CompanionFile again;
+    if (!keepCopy(again, copy.file(), false).isEmpty()) return;
+    if (m_earlier.begin(target, again, fresh, *m_like, m_attributes).isEmpty()) m_namedCopy = again.name();
+}
+
+// What this write made goes, never the backup; and only while its name still leads to it.
+void AtomicFile::removeOwnCopy(const CompanionFile& copy) const
+{
+    if (copy.name().isEmpty() || isBackup(copy.name()) || !copy.file().isNamedBy(copy.name())) return;
+    ::unlink(encoded(copy.name()).constData());
+}
+
+bool AtomicFile::isBackup(const QString& path) const
+{
+    return !m_backup.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(m_backup).absoluteFilePath();
 }
 
 bool AtomicFile::backsUpTarget() const
@@ -393,9 +386,18 @@ void AtomicFile::backUpTarget()
     if (m_backup.isEmpty() || !QFileInfo(m_backupSource).isFile()) return;
     // The target may be broken while a copy of its last whole content is left: it is
     // copied nowhere.
-    if (!m_unfinishedCopy.isEmpty() && backsUpTarget()) return;
+    if (!m_namedCopy.isEmpty() && backsUpTarget()) return;
     if (const QString reason = backUp(m_backupSource, m_backup); !reason.isEmpty())
         m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(shownPath(m_backup), reason);
+}
+
+QStringList AtomicFile::warnings() const
+{
+    QStringList sentences;
+    if (!m_backupError.isEmpty()) sentences << QStringLiteral("Файл %1 записан, но %2.").arg(shownPath(m_target), m_backupError);
+    if (const QString& taken = m_earlier.placeTaken(); !taken.isEmpty())
+        sentences << QStringLiteral("Файл %1 записан, но %2; это оставлено как есть.").arg(shownPath(m_target), taken);
+    return sentences;
 }
 
 // A backup takes the rights of the file it copies, whatever an older one had.

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -12,6 +13,11 @@
 #include <sys/stat.h>
 
 #include "platform/io/ExtendedAttributes.h"
+#include "platform/io/UnfinishedWrite.h"
+#include "platform/io/WriteFaults.h"
+
+class CompanionFile;
+class PlainFile;
 
 // The one way the program writes a file. The bytes go to a temporary file beside the
 // target; only when every write, the flush, the sync to the disk and the close have
@@ -36,20 +42,23 @@
 // group folder) cannot be given away to him again, nor can a new file always carry what
 // the old one has, so such a file is written in place instead, and stays as it was but for
 // its bytes: the new content is complete on the disk and the old one copied to a visible
-// copy beside it (the backup, or "<name>.bak") before its first byte is overwritten. A
-// failure names the copy and puts the old content back where it can; the copy is removed
-// (a backup kept) only once the new content is whole on the disk. Until then a hidden note
+// copy beside it (the backup, or "<name>.bak") before its first byte is overwritten. The
+// write keeps that copy open from its making to its end: a failure puts back what the copy
+// holds, read through that descriptor, so it puts back just what it took away, whatever
+// then stands at the copy's name. A failure names the copy; the copy is removed (a backup
+// kept) only once the new content is whole on the disk. Until then a hidden note
 // (UnfinishedWrite) tells a later save that the file may be broken: that save keeps the
-// copy as it is, and names it in any failure.
+// copy as it is, names it in any failure, and keeps what it takes away for itself alone.
+// What stands at the note's name and is no note is left alone: a save in place is refused,
+// any other save names it in its warnings.
 //
 // Usage: open(), write() as often as needed (a large file streams through), commit().
 // Destroying an uncommitted writer discards the temporary file.
 class AtomicFile {
 public:
     // The stages a test can make fail, to see that callers keep the old file and report.
-    // InPlace: each piece of a write over the target's own bytes, and its end.
-    enum class Stage { Open, Write, Flush, Sync, Rename, InPlace };
-    using FaultHook = std::function<bool(Stage stage, const QString& target)>;
+    using Stage = WriteFaults::Stage;
+    using FaultHook = WriteFaults::Hook;
 
     explicit AtomicFile(QString target);
     ~AtomicFile();
@@ -107,6 +116,9 @@ public:
     const QString& errorString() const { return m_error; }
     // Why the backup was not made, naming it; empty when it was or none was asked for.
     const QString& backupError() const { return m_backupError; }
+    // What the user should know of a write that succeeded, in whole sentences naming the
+    // file: the backup not made, something strange where the note of a write in place goes.
+    QStringList warnings() const;
 
     // Writes bytes as the whole new content of path. The reason of a failure, or empty.
     static QString writeWhole(const QString& path, const QByteArray& bytes, bool syncToDisk = true);
@@ -128,7 +140,7 @@ public:
     static bool nameTaken(const QString& path);
 
     // Test seam: a hook that returns true makes that stage fail as a full disk would.
-    static void setFaultHook(FaultHook hook);
+    static void setFaultHook(FaultHook hook) { WriteFaults::setHook(std::move(hook)); }
 
 private:
     bool fail(const QString& reason);
@@ -139,15 +151,23 @@ private:
     bool closeTemporary();
     bool moveIntoPlace();
     bool writeInPlace();
-    // The old content copied aside, to the backup asked for or a copy of its own, and the
-    // write in place noted; false (the error set) when it could not be.
-    bool beginWriteInPlace();
-    // The note that the target is written in place while copy holds its old content; the
-    // reason of a failure, or empty.
-    QString noteWriteInPlace(const QString& copy) const;
-    // The new content is whole on the disk: a copy of the old one goes unless it is the
-    // backup, and so does the note.
-    void finishUnfinishedWrite();
+    // The old content copied aside: to the backup asked for or a copy of its own, or, while
+    // an earlier write left the file possibly broken, to a copy under no name; false (the
+    // error set) when it could not be.
+    bool copyOldContent(const PlainFile& target, CompanionFile& copy);
+    // The copy, filled from source, gets a visible name: the backup's when intoBackup and it
+    // may be replaced, else a free copy name. The reason of a failure, or empty.
+    QString keepCopy(CompanionFile& copy, const PlainFile& source, bool intoBackup);
+    QString nameCopy(CompanionFile& copy, bool intoBackup);
+    // The write in place noted beside the file, unless an earlier note governs; false (the
+    // error set, the copy gone) when it could not be.
+    bool noteWriteInPlace(const PlainFile& target, CompanionFile& copy, const PlainFile& fresh);
+    // After a failed write in place: what the copy holds is put back, and the failure named.
+    bool putBack(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, int reason);
+    // The copy's name no longer leads to it: the old content it holds gets a name again.
+    void nameTheOldContentAgain(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh);
+    void removeOwnCopy(const CompanionFile& copy) const;
+    bool isBackup(const QString& path) const;
     bool backsUpTarget() const;
     void backUpTarget();
     static QString backUp(const QString& source, const QString& backup);
@@ -169,8 +189,13 @@ private:
     // The rights the file takes: of the target it replaces or the file it belongs to.
     std::optional<struct stat> m_like;
     ExtendedAttributes m_attributes;
-    // The copy of the target's last whole content while a write in place is unfinished.
-    QString m_unfinishedCopy;
+    // What an earlier write in place left beside the target.
+    UnfinishedWrite m_earlier;
+    // The copy every failure names: of the content this write took away, or of the last
+    // whole content an earlier write left.
+    QString m_namedCopy;
+    // The user, as the owner of the files he makes.
+    uid_t m_self = 0;
     // The target is someone else's, or has what a new file cannot carry: its content is
     // written in place, not replaced.
     bool m_inPlace = false;

@@ -1,79 +1,210 @@
 #include "platform/io/UnfinishedWrite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <optional>
+
 #include <unistd.h>
 
+#include "platform/io/CompanionFile.h"
 #include "platform/io/FileNameLimit.h"
-
-namespace UnfinishedWrite {
+#include "platform/io/SystemReason.h"
 
 namespace {
 
-// A note names one path; anything longer is not one.
+// A note names one copy; anything longer is not one.
 constexpr qint64 kLongestNote = 16 * 1024;
 
-// The copy of path's own name with the number; none for the first.
-QString copyNamed(const QString& path, int number)
+const QByteArray kHeading = QByteArrayLiteral("unfinished-write");
+
+// Whether the noted name is one this program gives a copy of path.
+bool isCopyOf(const QString& path, const QString& noted, const QString& backup)
+{
+    if (!backup.isEmpty() && noted == QFileInfo(backup).absoluteFilePath()) return true;
+    if (noted == UnfinishedWrite::copyName(path, 0)) return true;
+    static const QRegularExpression numbered(QStringLiteral("\\.(\\d{1,6})\\.bak$"));
+    const QRegularExpressionMatch match = numbered.match(noted);
+    return match.hasMatch() && noted == UnfinishedWrite::copyName(path, match.captured(1).toInt());
+}
+
+QString placeTakenBy(const QString& notePath, const QString& what)
+{
+    return QStringLiteral("на месте отметки о незавершённой записи %1 находится %2").arg(QDir::toNativeSeparators(notePath), what);
+}
+
+const QString& strangeFile()
+{
+    static const QString text = QStringLiteral("посторонний файл");
+    return text;
+}
+
+QByteArray identityOf(const struct stat& file)
+{
+    return QByteArray::number(qulonglong(file.st_dev)) + ':' + QByteArray::number(qulonglong(file.st_ino));
+}
+
+}  // namespace
+
+struct UnfinishedWrite::Fields {
+    QString copy;
+    QByteArray copyDigest;
+    QByteArray writtenDigest;
+    QByteArray file;
+
+    QByteArray text() const
+    {
+        return kHeading + "\ncopy=" + copy.toUtf8() + "\ncopy-sha256=" + copyDigest + "\nwritten-sha256=" + writtenDigest
+               + "\nfile=" + file + '\n';
+    }
+
+    // What a note holds; none when the text is no note. An empty note names nothing, and
+    // neither does one of the earlier form, the copy's path alone, which no digest backs.
+    static std::optional<Fields> of(const QByteArray& text)
+    {
+        Fields fields;
+        if (text.isEmpty()) return fields;
+        const QList<QByteArray> lines = text.split('\n');
+        if (lines.size() == 1 && QDir::isAbsolutePath(QString::fromUtf8(text))) return fields;
+        if (lines.first() != kHeading) return std::nullopt;
+        for (const QByteArray& line : lines) {
+            const qsizetype equals = line.indexOf('=');
+            const QByteArray key = line.left(equals);
+            const QByteArray value = line.mid(equals + 1);
+            if (key == "copy") fields.copy = QString::fromUtf8(value);
+            if (key == "copy-sha256") fields.copyDigest = value;
+            if (key == "written-sha256") fields.writtenDigest = value;
+            if (key == "file") fields.file = value;
+        }
+        return fields;
+    }
+};
+
+QString UnfinishedWrite::noteOf(const QString& path)
+{
+    return FileNameLimit::beside(path, QStringLiteral("."), QStringLiteral(".unfinished"));
+}
+
+QString UnfinishedWrite::copyName(const QString& path, int number)
 {
     const QString ending = number == 0 ? QStringLiteral(".bak") : QStringLiteral(".%1.bak").arg(number);
     return FileNameLimit::beside(path, QString(), ending);
 }
 
-// Whether the noted name is one this program gives a copy of path: a note is read from a
-// shared folder, and the copy it names is removed once the write is finished.
-bool isCopyOf(const QString& path, const QString& noted, const QString& backup)
+void UnfinishedWrite::read(const QString& path, const QString& backup)
 {
-    if (!backup.isEmpty() && noted == QFileInfo(backup).absoluteFilePath()) return true;
-    if (noted == copyNamed(path, 0)) return true;
-    static const QRegularExpression numbered(QStringLiteral("\\.(\\d{1,6})\\.bak$"));
-    const QRegularExpressionMatch match = numbered.match(noted);
-    return match.hasMatch() && noted == copyNamed(path, match.captured(1).toInt());
-}
-
-// A link is not a copy this program makes, and may lead anywhere.
-bool isPlainFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && !info.isSymLink();
-}
-
-}  // namespace
-
-QString noteOf(const QString& path)
-{
-    return FileNameLimit::beside(path, QStringLiteral("."), QStringLiteral(".unfinished"));
-}
-
-QByteArray noteNaming(const QString& copy)
-{
-    return QFileInfo(copy).absoluteFilePath().toUtf8();
-}
-
-QString copyLeft(const QString& path, const QString& backup)
-{
-    if (path.isEmpty()) return {};
-    QFile note(noteOf(path));
-    if (!note.open(QIODevice::ReadOnly)) return {};
-    const QString noted = QString::fromUtf8(note.read(kLongestNote));
-    if (!isCopyOf(path, noted, backup) || !isPlainFile(noted)) return {};
-    return noted;
-}
-
-QString freeCopyName(const QString& path)
-{
-    for (int number = 0;; ++number) {
-        const QString name = copyNamed(path, number);
-        // A dangling link takes a name as well.
-        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) return name;
+    *this = UnfinishedWrite();
+    if (path.isEmpty()) return;
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_backup = backup;
+    m_notePath = noteOf(m_path);
+    QString found;
+    m_note = PlainFile::open(m_notePath, PlainFile::Access::Read, &found);
+    if (!m_note.isOpen()) {
+        if (!found.isEmpty()) m_placeTaken = placeTakenBy(m_notePath, found);
+        return;
     }
+    const std::optional<Fields> fields = Fields::of(m_note.read(kLongestNote));
+    if (!fields) {
+        m_note = PlainFile();
+        m_placeTaken = placeTakenBy(m_notePath, strangeFile());
+        return;
+    }
+    m_noteOwner = m_note.status().st_uid;
+    readCopy(*fields);
 }
 
-void end(const QString& path)
+// The copy counts only when it holds what the note says; the note governs only while the
+// file is the same file and holds neither the old content nor the new one whole.
+void UnfinishedWrite::readCopy(const Fields& fields)
 {
-    ::unlink(QFile::encodeName(noteOf(path)).constData());
+    if (fields.copy.isEmpty() || !isCopyOf(m_path, fields.copy, m_backup)) return;
+    PlainFile copy = PlainFile::open(fields.copy);
+    if (!copy.isOpen() || fields.copyDigest.isEmpty() || copy.digest() != fields.copyDigest) return;
+    m_copy = std::move(copy);
+    m_copyPath = fields.copy;
+    const PlainFile file = PlainFile::open(m_path);
+    if (!file.isOpen() || identityOf(file.status()) != fields.file) return;
+    const QByteArray now = file.digest();
+    m_fileHoldsCopy = now == fields.copyDigest;
+    m_governs = !m_fileHoldsCopy && now != fields.writtenDigest;
 }
 
-}  // namespace UnfinishedWrite
+void UnfinishedWrite::dropCopyTheFileHolds(uid_t self)
+{
+    if (m_fileHoldsCopy) dropCopy(self);
+}
+
+QString UnfinishedWrite::begin(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh,
+                               const struct stat& like, const ExtendedAttributes& attributes)
+{
+    Fields fields;
+    fields.copy = QFileInfo(copy.name()).absoluteFilePath();
+    fields.copyDigest = copy.file().digest();
+    fields.writtenDigest = fresh.digest();
+    fields.file = identityOf(target.status());
+    return write(fields.text(), like, attributes);
+}
+
+// A note found at the name is rewritten, in place where it may not be replaced; a new one is
+// made whole before it gets the name. Anything else at the name is left alone.
+QString UnfinishedWrite::write(const QByteArray& content, const struct stat& like, const ExtendedAttributes& attributes)
+{
+    QString found;
+    const PlainFile existing = PlainFile::open(m_notePath, PlainFile::Access::Read, &found);
+    if (!existing.isOpen() && !found.isEmpty()) return placeTakenBy(m_notePath, found);
+    if (existing.isOpen() && !Fields::of(existing.read(kLongestNote))) return placeTakenBy(m_notePath, strangeFile());
+    if (existing.isOpen() && rewriteInPlace(existing, content)) return {};
+    CompanionFile note;
+    QString reason = note.create(m_notePath);
+    if (reason.isEmpty()) reason = note.takeRightsOf(like, attributes);
+    if (reason.isEmpty()) reason = note.fill(content);
+    if (const int code = reason.isEmpty() ? note.giveName(m_notePath, existing.isOpen()) : 0; code != 0)
+        reason = systemReason(code);
+    if (!reason.isEmpty())
+        return QStringLiteral("отметка о незавершённой записи %1 не записана: %2").arg(QDir::toNativeSeparators(m_notePath), reason);
+    m_note = note.take();
+    m_noteWritable = true;
+    return {};
+}
+
+bool UnfinishedWrite::rewriteInPlace(const PlainFile& existing, const QByteArray& content)
+{
+    PlainFile note = PlainFile::open(m_notePath, PlainFile::Access::ReadWrite);
+    if (!note.isSameAs(existing.status()) || note.status().st_nlink != 1) return false;
+    if (PlainFile::writeContent(content, note.fd()) != 0) return false;
+    m_note = std::move(note);
+    m_noteWritable = true;
+    return true;
+}
+
+void UnfinishedWrite::end(uid_t self)
+{
+    dropCopy(self);
+    removeNote();
+}
+
+void UnfinishedWrite::dropCopy(uid_t self)
+{
+    if (!m_copy.isOpen()) return;
+    const bool isBackup = !m_backup.isEmpty() && m_copyPath == QFileInfo(m_backup).absoluteFilePath();
+    if (!isBackup && m_noteOwner == self && m_copy.status().st_uid == self && m_copy.isNamedBy(m_copyPath))
+        ::unlink(QFile::encodeName(m_copyPath).constData());
+    m_copy = PlainFile();
+}
+
+// Where the note may not be removed (a colleague's, in a folder where only owners remove),
+// it is emptied: an empty note governs nothing.
+void UnfinishedWrite::removeNote()
+{
+    if (!m_note.isOpen() || !m_note.isNamedBy(m_notePath)) return;
+    if (::unlink(QFile::encodeName(m_notePath).constData()) == 0) return;
+    if (!m_noteWritable) {
+        PlainFile note = PlainFile::open(m_notePath, PlainFile::Access::ReadWrite);
+        if (!note.isSameAs(m_note.status()) || note.status().st_nlink != 1) return;
+        m_note = std::move(note);
+    }
+    PlainFile::writeContent({}, m_note.fd());
+}

@@ -3,29 +3,84 @@
 #include <QByteArray>
 #include <QString>
 
-// A file written in place (someone else's, or one whose attributes a new file cannot
-// carry) may be broken until its new bytes are whole on the disk; meanwhile its old
-// content lies whole in a visible copy beside it: the backup the format keeps, or a copy
-// of its own ("<name>.bak"). A hidden note beside the file names that copy until the write
-// is finished, so that a save after a failed or killed one, by this user or another, knows
-// that the file may be broken: the copy holds the last whole content and is kept as it
-// is, never replaced by a copy of the file.
-namespace UnfinishedWrite {
+#include <sys/stat.h>
+#include <sys/types.h>
 
-// The copy an unfinished write of path left: the backup named, or a copy of path's own
-// name beside it; empty when no write was left unfinished or its copy is no longer there.
-QString copyLeft(const QString& path, const QString& backup);
+#include "platform/io/PlainFile.h"
 
-// A visible name beside path that nothing has yet, for a copy of its content:
-// "<name>.bak", or "<name>.<n>.bak" when that is taken.
-QString freeCopyName(const QString& path);
+class CompanionFile;
+class ExtendedAttributes;
 
-// The hidden note beside path, and what it holds while copy holds path's whole content;
-// it is written (as a file that belongs to path) before path's first byte is overwritten.
-QString noteOf(const QString& path);
-QByteArray noteNaming(const QString& copy);
+// A file written in place (someone else's, or one whose attributes a new file cannot carry)
+// may be broken until its new bytes are whole on the disk; meanwhile its old content lies
+// whole in a visible copy beside it: the backup the format keeps, or a copy of its own
+// ("<name>.bak"). A hidden note beside the file names that copy until the write is finished,
+// so that a save after a killed one, by this user or another, knows that the file may be
+// broken: it keeps the copy as it is, never copying the file over it, and names it.
+//
+// What lies beside a file in a shared folder may be anyone's, so a note is believed only as
+// far as it can be checked. It is read without following a link and without blocking, and
+// only from a plain file; it records the digest of the copy's content, of the content being
+// written and the file's identity. It governs a later save only while the copy it names is
+// a plain file with that content and the file is the same file, holding neither the old nor
+// the new content whole. A note never makes a save delete or restore anything: a save puts
+// back only the copy it made itself, and deletes a copy a note names only when the copy and
+// the note are both this user's. A save that wrote the file whole removes the note, or
+// empties it where it may not remove it.
+class UnfinishedWrite {
+public:
+    // What an earlier write left beside path (the file written, its links resolved); backup:
+    // the backup the save keeps, which a note may name as its copy.
+    void read(const QString& path, const QString& backup);
 
-// The write of path is finished: the note goes.
-void end(const QString& path);
+    // The copy of the file's last whole content while an earlier write left the file
+    // possibly broken; empty when no note governs.
+    QString governingCopy() const { return m_governs ? m_copyPath : QString(); }
+    // What stands where the note goes when it is no note (a link, a folder, a pipe, a strange
+    // file), with its path, in the user's words; empty otherwise. It is left alone.
+    const QString& placeTaken() const { return m_placeTaken; }
 
-}  // namespace UnfinishedWrite
+    // The earlier note's copy goes when it holds just what the file holds now and is this
+    // user's, as his own note says (never the backup): nothing is lost with it. self: the
+    // user, as the owner of the files he makes.
+    void dropCopyTheFileHolds(uid_t self);
+    // Notes that the file (open as target) is being written in place with the content of
+    // fresh while copy holds its old content; the note takes the rights of like. An existing
+    // note is rewritten; anything else at its name refuses. The reason of a failure, or empty.
+    QString begin(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, const struct stat& like,
+                  const ExtendedAttributes& attributes);
+    // Whether the note is the user's own file: only then can a later save tell the copy it
+    // names from one planted by someone else.
+    bool noteIsOwnedBy(uid_t self) const { return m_note.isOpen() && m_note.status().st_uid == self; }
+    // The file is whole: the note goes (is emptied where it may not), and so does the earlier
+    // note's copy when it is this user's, as his own note says (never the backup).
+    void end(uid_t self);
+
+    // The hidden note beside path.
+    static QString noteOf(const QString& path);
+    // The visible name of a copy of path's content: "<name>.bak" for the first (number 0),
+    // "<name>.<n>.bak" for the others.
+    static QString copyName(const QString& path, int number);
+
+private:
+    struct Fields;
+    void readCopy(const Fields& fields);
+    QString write(const QByteArray& content, const struct stat& like, const ExtendedAttributes& attributes);
+    bool rewriteInPlace(const PlainFile& existing, const QByteArray& content);
+    void dropCopy(uid_t self);
+    void removeNote();
+
+    QString m_path;
+    QString m_backup;
+    QString m_notePath;
+    // The note read, or the one this write made: open for writing then.
+    PlainFile m_note;
+    bool m_noteWritable = false;
+    uid_t m_noteOwner = 0;
+    QString m_placeTaken;
+    // The copy the earlier note names, when it holds the content the note says.
+    QString m_copyPath;
+    PlainFile m_copy;
+    bool m_governs = false;
+    bool m_fileHoldsCopy = false;
+};

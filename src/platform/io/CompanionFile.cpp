@@ -1,0 +1,107 @@
+#include "platform/io/CompanionFile.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/io/FileNameLimit.h"
+#include "platform/io/FileRights.h"
+#include "platform/io/SystemReason.h"
+#include "platform/io/WriteFaults.h"
+
+namespace {
+
+constexpr int kHiddenAttempts = 100;
+constexpr mode_t kPrivateUntilFilled = 0600;
+
+QString randomSuffix()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i) suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return suffix;
+}
+
+// Renames only while nothing has the name; where the file system cannot say so in one call,
+// a second name made by a hard link does, as it never replaces either.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(from.constData(), to.constData()) != 0) return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
+}  // namespace
+
+CompanionFile::~CompanionFile()
+{
+    dropName();
+}
+
+int CompanionFile::createHiddenBeside(const QString& path, mode_t mode, QString& created)
+{
+    for (int attempt = 0; attempt < kHiddenAttempts; ++attempt) {
+        const QString name = FileNameLimit::beside(path, QStringLiteral("."), u'.' + randomSuffix());
+        const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0) {
+            created = name;
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+QString CompanionFile::create(const QString& path)
+{
+    if (WriteFaults::failsAt(WriteFaults::Stage::Open, path)) return systemReason(ENOSPC);
+    const int fd = createHiddenBeside(path, kPrivateUntilFilled, m_hidden);
+    if (fd < 0) return systemReason(errno);
+    m_file = PlainFile(fd);
+    return {};
+}
+
+QString CompanionFile::takeRightsOf(const struct stat& like, const ExtendedAttributes& attributes)
+{
+    return FileRights::takeAsCompanion(m_file.fd(), like, attributes) ? QString() : systemReason(errno);
+}
+
+QString CompanionFile::fill(const PlainFile& source)
+{
+    const int code = PlainFile::copyContent(source, m_file.fd());
+    return code == 0 ? QString() : systemReason(code);
+}
+
+QString CompanionFile::fill(const QByteArray& bytes)
+{
+    const int code = PlainFile::writeContent(bytes, m_file.fd());
+    return code == 0 ? QString() : systemReason(code);
+}
+
+int CompanionFile::giveName(const QString& name, bool replacing)
+{
+    if (WriteFaults::failsAt(WriteFaults::Stage::Rename, name)) return EACCES;
+    const QByteArray from = QFile::encodeName(m_hidden);
+    const QByteArray to = QFile::encodeName(name);
+    const int code = replacing ? (::rename(from.constData(), to.constData()) == 0 ? 0 : errno)
+                               : renameWithoutReplacing(from, to);
+    if (code != 0) return code;
+    m_hidden.clear();
+    m_name = name;
+    return 0;
+}
+
+void CompanionFile::dropName()
+{
+    if (m_hidden.isEmpty()) return;
+    ::unlink(QFile::encodeName(m_hidden).constData());
+    m_hidden.clear();
+}

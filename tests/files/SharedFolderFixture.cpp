@@ -1,0 +1,102 @@
+#include "SharedFolderFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/cProjs.h"
+#include "support/OrdinaryUser.h"
+
+namespace {
+constexpr auto kChildWait = std::chrono::seconds(60);
+}  // namespace
+
+void SharedFolderFixture::SetUp()
+{
+    FileCommandsFixture::SetUp();
+    OrdinaryUser::shareFolder(folder.path());
+}
+
+void SharedFolderFixture::TearDown()
+{
+    AtomicFile::setFaultHook({});
+    FileCommandsFixture::TearDown();
+}
+
+std::shared_ptr<mProj> SharedFolderFixture::projectFor(const QString& file)
+{
+    app().colProjs->Clear();
+    QFile::remove(path("source.in4"));
+    const auto project = open(copy("example.in4", "source.in4"));
+    project->setIFullFileName(file);
+    return project;
+}
+
+QString SharedFolderFixture::save(mProj& project)
+{
+    project.setIPrModify(true);
+    prompts.clear();
+    commands.Save();
+    return lastText();
+}
+
+QString SharedFolderFixture::saveAsMember(mProj& project)
+{
+    const OrdinaryUser saver(TestAccounts::member, TestAccounts::membersOwnGroup, {TestAccounts::sharedGroup});
+    return save(project);
+}
+
+bool SharedFolderFixture::killedWhileSaving(mProj& project, uid_t user, gid_t group, const AtomicFile::FaultHook& hook)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const OrdinaryUser saver(user, group, {TestAccounts::sharedGroup});
+        AtomicFile::setFaultHook(hook);
+        save(project);
+        ::_exit(0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kChildWait;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "the saving child did not finish";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+bool SharedFolderFixture::killedWhileSaving(mProj& project, int step, uid_t user, gid_t group)
+{
+    int steps = 0;
+    const auto killer = [&steps, step](AtomicFile::Stage, const QString&) {
+        if (++steps == step) ::raise(SIGKILL);
+        return false;
+    };
+    return killedWhileSaving(project, user, group, killer);
+}
+
+QString emptyGroupFolder(const QString& path, mode_t mode, uid_t owner)
+{
+    QDir(path).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(path));
+    EXPECT_TRUE(FileOwnership::give(path, owner, TestAccounts::sharedGroup, mode));
+    return path;
+}
+
+void placeGroupFile(const QString& file, const QByteArray& content, uid_t owner)
+{
+    QFile::remove(file);
+    ASSERT_TRUE(AtomicFile::writeWhole(file, content).isEmpty());
+    ASSERT_TRUE(FileOwnership::give(file, owner, TestAccounts::sharedGroup, 0664));
+}
