@@ -42,10 +42,10 @@ ShpRecord fillProject(mProj& project, const cDBF& table, const QString& shpPath,
     ShpRecord objects = ShpRecord::add(project, fillPolygons);
     for (const ShpColumn& column : ShpColumn::converterFields()) column.read(table, objects);
     if (!shape) return objects;
-    const auto parts = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
+    const ShpPolygonParts::Sorted rings = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
     ShpContourMaker maker(project, made);
-    if (maker.refuses(parts, record)) return objects;
-    maker.placeRecord(*objects.parcel, parts, QString::number(record), ShpContourMaker::Holes::Counted,
+    if (maker.refuses(rings, record)) return objects;
+    maker.placeRecord(*objects.parcel, rings.parts, QString::number(record), ShpContourMaker::Holes::Counted,
                       ShpContourMaker::Measures::RecordRest);
     project.ColMetric = objects.parcel->ColMetric;
     return objects;
