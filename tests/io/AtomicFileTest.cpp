@@ -273,4 +273,31 @@ TEST_F(AtomicFileTest, UnsyncedWritesAreStillWhole)
     EXPECT_EQ(contentOf(path("a.zvk")), "new");
 }
 
+// A writer of many files skips each file's sync, and the backup's it makes, and syncs the
+// folder's file system once at the end; a folder that cannot be opened cannot be synced so.
+TEST_F(AtomicFileTest, FilesWrittenWithoutTheirSyncAreSyncedOnceByTheirFolder)
+{
+    ASSERT_TRUE(AtomicFile::writeWhole(path("a.in4"), "old").isEmpty());
+    QStringList synced;
+    AtomicFile::setFaultHook([&synced](AtomicFile::Stage at, const QString& target) {
+        if (at == AtomicFile::Stage::Sync) synced << target;
+        return false;
+    });
+    AtomicFile::FolderSync folder(m_dir.path());
+    ASSERT_TRUE(folder.opened());
+    AtomicFile file(path("a.in4"));
+    file.setSyncToDisk(false);
+    file.setBackup(path("a.in4"), path("a.bak"));
+    ASSERT_TRUE(file.open() && file.write("new") && file.commit());
+    EXPECT_TRUE(AtomicFile::writeWhole(path("b.in4"), "new", false).isEmpty());
+    EXPECT_TRUE(synced.isEmpty()) << synced.join(u' ').toStdString();
+    EXPECT_EQ(folder.sync(), QString());
+    EXPECT_EQ(synced, QStringList{m_dir.path()});
+    EXPECT_EQ(contentOf(path("a.bak")), "old");
+
+    AtomicFile::setFaultHook([](AtomicFile::Stage at, const QString&) { return at == AtomicFile::Stage::Sync; });
+    EXPECT_FALSE(folder.sync().isEmpty());
+    EXPECT_FALSE(AtomicFile::FolderSync(path("missing")).opened());
+}
+
 }  // namespace

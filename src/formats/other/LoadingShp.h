@@ -174,7 +174,9 @@ public:
     // KOATUU code, cadastral zone and parcel number in the shapefile's folder. A record's
     // further parts are parcels of its file, measured as PairPolygons measures them (IN4
     // holds no holes, so each area is still less its holes'). The files the writer could
-    // not write are told in one failure, by reason, and nowhere else.
+    // not write are told in one failure, by reason, and nowhere else; when it cannot put
+    // the files it wrote on the disk at the end (ShpIn4Writer::finish), they are all told
+    // so, and none as written.
     In4Run ReadSHPfExpToin4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons);
 
     // --- Drawing into CAD ---
