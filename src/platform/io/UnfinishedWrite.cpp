@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/io/FileNameLimit.h"
@@ -33,6 +35,23 @@ bool isCopyOf(const QString& path, const QString& noted, const QString& backup)
     return match.hasMatch() && noted == copyNamed(path, match.captured(1).toInt());
 }
 
+// The note's text, read without following a link and without waiting on a pipe planted in
+// its place; empty when no plain file has its name.
+QByteArray noteText(const QString& note)
+{
+    const int fd = ::open(QFile::encodeName(note).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    QByteArray text;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        text.resize(kLongestNote);
+        const ssize_t read = ::read(fd, text.data(), size_t(text.size()));
+        text.resize(read > 0 ? qsizetype(read) : 0);
+    }
+    ::close(fd);
+    return text;
+}
+
 // A link is not a copy this program makes, and may lead anywhere.
 bool isPlainFile(const QString& path)
 {
@@ -55,9 +74,8 @@ QByteArray noteNaming(const QString& copy)
 QString copyLeft(const QString& path, const QString& backup)
 {
     if (path.isEmpty()) return {};
-    QFile note(noteOf(path));
-    if (!note.open(QIODevice::ReadOnly)) return {};
-    const QString noted = QString::fromUtf8(note.read(kLongestNote));
+    const QString noted = QString::fromUtf8(noteText(noteOf(path)));
+    if (noted.isEmpty()) return {};
     if (!isCopyOf(path, noted, backup) || !isPlainFile(noted)) return {};
     return noted;
 }
