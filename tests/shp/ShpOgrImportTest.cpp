@@ -52,12 +52,18 @@ protected:
         ShpCommands().ReadSHPfExpToin4();
         return QDir(QFileInfo(path(name)).path()).entryList({"*.in4"}, QDir::Files);
     }
-    // "Импортировать SHP" ("table"), the project folder import into a new current project
-    // ("folder"), "SHP в IN4" with its one file read back ("converter"), or the coordinates
-    // import ("coordinates") of the shapefile at name; the project it made.
+    // "Импортировать SHP" ("table"), "Импортировать SHP (поля GIS)" ("owner"), the project
+    // folder import into a new current project ("folder"), "SHP в IN4" with its one file
+    // read back ("converter"), or the coordinates import ("coordinates") of the shapefile at
+    // name; the project it made.
     std::shared_ptr<mProj> importBy(const std::string& command, const QString& name)
     {
         if (command == "table") return importTable(name);
+        if (command == "owner") {
+            prompts.answerFile(path(name).chopped(4) + QStringLiteral(".dbf"));
+            ShpCommands().ImportSHPprojNew();
+            return app().curProj;
+        }
         if (command == "coordinates") return importCoordinates(name);
         if (command == "converter") {
             const QStringList files = convert(name);
@@ -548,6 +554,14 @@ TEST_F(ShpOgrImportTest, EachPartOfAMultipartRecordIsMeasuredOnItsOwnRings)
     }
 }
 
+// The parcel's area less its inner contours', measured on their points (hectares).
+double netHectares(const mProj& project, const mPolygon& parcel)
+{
+    double hectares = ContourMeasure::measureClosed(project, parcel.ColMetric).area / 10000;
+    for (const auto& inner : parcel.ColVn) hectares -= inner->vnSquareFull;
+    return hectares;
+}
+
 // Coordinates stored to the millimetre leave a vertex meant to lie on another ring's side a
 // little off it. A counterclockwise hole whose first vertex lies 0.4 mm beyond the slanting
 // side of its outer ring (52.667 where the side passes at 52.66664) is still that ring's
@@ -590,7 +604,7 @@ TEST_F(ShpOgrImportTest, ARingAMillimetreOffItsNeighboursSideKeepsItsPlace)
             const double hectares = std::accumulate(c.partHectares.begin(), c.partHectares.end(), 0.0);
             ASSERT_NEAR(area, hectares, 0.00005) << c.name;
             const QString ha = QString::number(area, 'f', 6);
-            for (const char* command : {"table", "folder", "converter", "coordinates"}) {
+            for (const char* command : {"table", "owner", "folder", "converter", "coordinates"}) {
                 SCOPED_TRACE(std::string(c.name) + ", " + command + (east > 0 ? ", SK-63" : ""));
                 const QString here = QString::number(++folderNumber);
                 writeZemdil(path(here), {{rings, ha, {}}});
@@ -598,8 +612,13 @@ TEST_F(ShpOgrImportTest, ARingAMillimetreOffItsNeighboursSideKeepsItsPlace)
                 const std::shared_ptr<mProj> project = importBy(command, here + QStringLiteral("/zemdil.shp"));
                 ASSERT_TRUE(project);
                 ASSERT_EQ(std::size_t(project->colPolygons.Count()), c.partHectares.size());
-                for (std::size_t n = 0; n < c.partHectares.size(); ++n)
-                    EXPECT_NEAR(project->colPolygons.Item(int(n) + 1)->AS_PlosadUch, c.partHectares[n], 0.00005) << n;
+                // IN4 holds no holes: the converter's parcel record gives the area less them.
+                const bool inFile = command == std::string("converter");
+                for (std::size_t n = 0; n < c.partHectares.size(); ++n) {
+                    const mPolygon& parcel = *project->colPolygons.Item(int(n) + 1);
+                    EXPECT_NEAR(inFile ? parcel.AS_PlosadUch : netHectares(*project, parcel), c.partHectares[n], 0.00005)
+                        << n;
+                }
                 if (command != std::string("converter")) {
                     EXPECT_EQ(project->colPolygons.Item(1)->ColVn.Count(), c.holes);
                 }
@@ -614,7 +633,8 @@ TEST_F(ShpOgrImportTest, ARingAMillimetreOffItsNeighboursSideKeepsItsPlace)
 // a hole reaching out of its outer ring across its side or through two vertices on it, and
 // two overlapping holes. Beside a sound record with a hole, such a record is refused in
 // every command, named with its reason in the one message, and nothing is made of it: its
-// parcel keeps no contour, the coordinates import and the converter's file have none.
+// parcel keeps no contour but what the table gave it, the coordinates import makes nothing
+// of it and the converter's file has no contour.
 TEST_F(ShpOgrImportTest, RecordsWhoseRingsCrossAreRefusedAndTold)
 {
     using ShpTestFiles::square;
@@ -639,7 +659,7 @@ TEST_F(ShpOgrImportTest, RecordsWhoseRingsCrossAreRefusedAndTold)
         ASSERT_EQ(validity.features.size(), 2u);
         EXPECT_EQ(validity.features[0].fields["V"].value, "1") << c.name;
         EXPECT_EQ(validity.features[1].fields["V"].value, "0") << c.name;
-        for (const char* command : {"table", "folder", "converter", "coordinates"}) {
+        for (const char* command : {"table", "owner", "folder", "converter", "coordinates"}) {
             SCOPED_TRACE(std::string(c.name) + ", " + command);
             const QString here = QString::number(++folderNumber);
             writeZemdil(path(here), {{sound, "0.96", "480"}, {c.rings, "0.5", "300"}});
@@ -669,7 +689,8 @@ TEST_F(ShpOgrImportTest, RecordsWhoseRingsCrossAreRefusedAndTold)
             ASSERT_EQ(project->colPolygons.Count(), 2);
             EXPECT_TRUE(project->colPolygons.Item(2)->ColMetric.isEmpty());
             EXPECT_EQ(project->colPolygons.Item(2)->ColVn.Count(), 0);
-            EXPECT_DOUBLE_EQ(project->colPolygons.Item(2)->AS_PlosadUch, 0.5) << "the table's area stays";
+            const bool tableArea = command != std::string("owner");  // the owner columns give none
+            EXPECT_DOUBLE_EQ(project->colPolygons.Item(2)->AS_PlosadUch, tableArea ? 0.5 : 0) << "the table's stays";
             const QString where = command == std::string("folder") ? QStringLiteral(" (%1)").arg(shp) : QString();
             EXPECT_EQ(messages(), QStringList({QStringLiteral("Дыры полигонов загружены как внутренние контуры%1: 1.\n"
                                                               "Записи загружены без контура%1: 2 — %2.")
