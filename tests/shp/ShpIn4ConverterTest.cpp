@@ -62,6 +62,17 @@ protected:
         prompts.answerFile(path(name));
         ShpCommands().ReadSHPfExpToin4();
     }
+    // As an ordinary user, with the folder's rights for everyone as given meanwhile.
+    void convertAsOrdinaryUser(const QString& name, QFile::Permissions folderRights)
+    {
+        const QFile::Permissions shared = QFileInfo(folder.path()).permissions();
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), folderRights));
+        {
+            const OrdinaryUser user;
+            convert(name);
+        }
+        QFile::setPermissions(folder.path(), shared);
+    }
     QStringList writtenFiles() const
     {
         return QDir(folder.path()).entryList({"*.in4", "*.bak"}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -333,14 +344,8 @@ TEST_F(ShpIn4ConverterTest, UnwrittenFilesAreToldWithTheirReasonAndNeverAsWritte
                            "010000001 → 010000001_2"}));
 
     prompts.clear();
-    const QFile::Permissions shared = QFileInfo(folder.path()).permissions();
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-    {
-        const OrdinaryUser user;
-        convert("t.shp");
-    }
-    QFile::setPermissions(folder.path(), shared);
+    convertAsOrdinaryUser("t.shp", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::ExeOther);
     EXPECT_EQ(messages(),
               QStringList({lead + "2, 4, 6 — нет права записи в папку; 1, 3, 5 — нет права записи в файл."}));
 }
@@ -393,14 +398,8 @@ TEST_F(ShpIn4ConverterTest, ARunSyncsItsFilesOnceAndTellsThemOnlyOnceSynced)
     failSync = false;
     for (const QString& file : QDir(folder.path()).entryList({"*.in4", "*.bak"}, QDir::Files)) QFile::remove(path(file));
     OrdinaryUser::shareFolder(folder.path());
-    const QFile::Permissions shared = QFileInfo(folder.path()).permissions();
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::WriteOwner | QFile::ExeOwner | QFile::WriteGroup |
-                                                         QFile::ExeGroup | QFile::WriteOther | QFile::ExeOther));
-    {
-        const OrdinaryUser user;
-        convert("t.shp");
-    }
-    QFile::setPermissions(folder.path(), shared);
+    convertAsOrdinaryUser("t.shp", QFile::WriteOwner | QFile::ExeOwner | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::WriteOther | QFile::ExeOther);
     EXPECT_EQ(writtenFiles(), files);
     EXPECT_EQ(syncs.size(), 4) << syncs.join(u'\n').toStdString();
     EXPECT_EQ(messages().size(), 2) << messages().join(u'\n').toStdString();

@@ -630,8 +630,8 @@ TEST_F(ShpOgrImportTest, ARingAMillimetreOffItsNeighboursSideKeepsItsPlace)
 }
 
 // Rings that cross one another, GDAL's reading of them not valid: two overlapping squares,
-// a hole reaching out of its outer ring across its side or through two vertices on it, and
-// two overlapping holes. Beside a sound record with a hole, such a record is refused in
+// a hole reaching out of its outer ring across its side or through two vertices on it, two
+// overlapping holes, and two squares that cover each other. Beside a sound record with a hole, such a record is refused in
 // every command, named with its reason in the one message, and nothing is made of it: its
 // parcel keeps no contour but what the table gave it, the coordinates import makes nothing
 // of it and the converter's file has no contour.
@@ -647,6 +647,7 @@ TEST_F(ShpOgrImportTest, RecordsWhoseRingsCrossAreRefusedAndTold)
         {"a hole reaching out across its outer ring's side", {square(0, 0, 100), hole(80, 40, 40)}},
         {"a hole reaching out through two vertices on the side", {square(0, 0, 100), throughTwoVertices}},
         {"two overlapping holes", {square(0, 0, 100), hole(10, 10, 40), hole(30, 30, 40)}},
+        {"two squares one over the other", {square(0, 0, 100), square(0, 0, 100)}},
     };
     const std::vector<Ring> sound = {square(200, 0, 100), hole(240, 40, 20)};
     const QString reason = QStringLiteral("контуры записи пересекают друг друга");
