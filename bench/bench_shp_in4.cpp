@@ -33,6 +33,7 @@ public:
         names << QFileInfo(path).fileName();
         return {};
     }
+    QString finish() override { return {}; }
     std::vector<std::shared_ptr<mProj>> projects;
     QStringList names;
 };

@@ -60,6 +60,7 @@ ShpIn4AppWriter::ShpIn4AppWriter()
 
 ShpIn4AppWriter::~ShpIn4AppWriter()
 {
+    app().ioFiles->SavingIn4().setSyncToDisk(true);
     Init::SetBusy(false);
 }
 
@@ -70,7 +71,19 @@ std::shared_ptr<mProj> ShpIn4AppWriter::newProject()
 
 QString ShpIn4AppWriter::write(const std::shared_ptr<mProj>& project, const QString& path)
 {
+    const QString folder = QFileInfo(path).absolutePath();
+    // A folder that cannot be opened for its one sync has its files synced each on its own.
+    const AtomicFile::FolderSync& sync = m_folders.try_emplace(folder, folder).first->second;
+    app().ioFiles->SavingIn4().setSyncToDisk(!sync.opened());
     QString target = path;
     const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(project, target);
     return outcome.ok() ? QString() : reasonOf(outcome.error, target);
+}
+
+QString ShpIn4AppWriter::finish()
+{
+    for (auto& [folder, sync] : m_folders)
+        if (const QString failure = sync.opened() ? sync.sync() : QString(); !failure.isEmpty())
+            return reasonOf(failure, folder);
+    return {};
 }

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "platform/io/ChosenLinks.h"
+#include "platform/io/UnfinishedWrite.h"
 #include "support/FullFilesystem.h"
 #include "support/OrdinaryUser.h"
 
@@ -271,6 +274,56 @@ TEST_F(AtomicFileTest, UnsyncedWritesAreStillWhole)
     EXPECT_EQ(contentOf(path("a.zvk")), "old");
     EXPECT_TRUE(AtomicFile::writeWhole(path("a.zvk"), "new", false).isEmpty());
     EXPECT_EQ(contentOf(path("a.zvk")), "new");
+}
+
+// What lies at the name of a file's note in a shared folder may be anyone's: a pipe there
+// does not hold a save up, and a link there is not followed to a note elsewhere, which
+// would keep the backup as the last whole content instead of making a new one.
+TEST_F(AtomicFileTest, APipeOrALinkAtTheNotesNameIsNoNote)
+{
+    const QString note = UnfinishedWrite::noteOf(path("a.in4"));
+    ASSERT_TRUE(AtomicFile::writeWhole(path("a.in4"), "old").isEmpty());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(note).constData(), 0600), 0);
+    EXPECT_EQ(AtomicFile::writeWhole(path("a.in4"), "new"), QString());
+    EXPECT_EQ(contentOf(path("a.in4")), "new");
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(AtomicFile::writeWhole(path("a.bak"), "older").isEmpty());
+    ASSERT_TRUE(AtomicFile::writeWhole(elsewhere.filePath("note"), QFile::encodeName(path("a.bak"))).isEmpty());
+    ASSERT_TRUE(QFile::remove(note));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("note"), note));
+    AtomicFile file(path("a.in4"));
+    file.setBackup(path("a.in4"), path("a.bak"));
+    ASSERT_TRUE(file.open() && file.write("newer") && file.commit()) << file.errorString().toStdString();
+    EXPECT_EQ(contentOf(path("a.bak")), "new");
+    EXPECT_EQ(contentOf(path("a.in4")), "newer");
+}
+
+// A writer of many files skips each file's sync, and the backup's it makes, and syncs the
+// folder's file system once at the end; a folder that cannot be opened cannot be synced so.
+TEST_F(AtomicFileTest, FilesWrittenWithoutTheirSyncAreSyncedOnceByTheirFolder)
+{
+    ASSERT_TRUE(AtomicFile::writeWhole(path("a.in4"), "old").isEmpty());
+    QStringList synced;
+    AtomicFile::setFaultHook([&synced](AtomicFile::Stage at, const QString& target) {
+        if (at == AtomicFile::Stage::Sync) synced << target;
+        return false;
+    });
+    AtomicFile::FolderSync folder(m_dir.path());
+    ASSERT_TRUE(folder.opened());
+    AtomicFile file(path("a.in4"));
+    file.setSyncToDisk(false);
+    file.setBackup(path("a.in4"), path("a.bak"));
+    ASSERT_TRUE(file.open() && file.write("new") && file.commit());
+    EXPECT_TRUE(AtomicFile::writeWhole(path("b.in4"), "new", false).isEmpty());
+    EXPECT_TRUE(synced.isEmpty()) << synced.join(u' ').toStdString();
+    EXPECT_EQ(folder.sync(), QString());
+    EXPECT_EQ(synced, QStringList{m_dir.path()});
+    EXPECT_EQ(contentOf(path("a.bak")), "old");
+
+    AtomicFile::setFaultHook([](AtomicFile::Stage at, const QString&) { return at == AtomicFile::Stage::Sync; });
+    EXPECT_FALSE(folder.sync().isEmpty());
+    EXPECT_FALSE(AtomicFile::FolderSync(path("missing")).opened());
 }
 
 }  // namespace

@@ -275,6 +275,30 @@ TEST_F(ShapeTableTest, LongRingsAreCheckedWhole)
     EXPECT_EQ(made.withoutContour.records(ShpRecordsWithoutContour::Reason::SelfIntersecting), std::vector<int>({2}));
 }
 
+// A record of a long ring and hundreds of holes: each hole is found in it, and one hole
+// moved to straddle the ring's side, or two holes moved over each other, is found too.
+TEST_F(ShapeTableTest, LongRecordsAreSortedAndTheirCrossingRingsFound)
+{
+    Ring circle;
+    for (int k = 0; k < 20000; ++k)
+        circle.emplace_back(1000 * std::cos(-2 * M_PI * k / 20000), 1000 * std::sin(-2 * M_PI * k / 20000));
+    circle.push_back(circle.front());
+    std::vector<Ring> holes;
+    for (int i = -10; i < 10; ++i)
+        for (int j = -10; j < 10; ++j) holes.push_back(hole(i * 60.0, j * 60.0, 20));
+    std::vector<Ring> sound = {circle};
+    sound.insert(sound.end(), holes.begin(), holes.end());
+    std::vector<Ring> straddling = sound;
+    straddling.back() = hole(990, -10, 20);
+    std::vector<Ring> overlapping = sound;
+    overlapping.back() = hole(10, 10, 20);
+    read({polygon(sound), polygon(straddling), polygon(overlapping)});
+    const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
+    ASSERT_EQ(parcelNames(), QStringList({"1"}));
+    EXPECT_EQ(project->colPolygons.Item(1)->ColVn.Count(), 400);
+    EXPECT_EQ(made.withoutContour.records(ShpRecordsWithoutContour::Reason::RingsCross), std::vector<int>({2, 3}));
+}
+
 TEST_F(ShapeTableTest, NoPointsAreAddedWithoutAProject)
 {
     EXPECT_FALSE(LoadingShp::AddShpPoints(nullptr, {1, 2}, {3, 4}).has_value());

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpIn4Names.h"
 #include "formats/other/ShpIn4Writer.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
 #include "shell/ShpCommands.h"
 #include "support/FullFilesystem.h"
@@ -36,6 +38,7 @@ public:
         paths << path;
         return {};
     }
+    QString finish() override { return {}; }
     std::vector<std::shared_ptr<mProj>> projects;
     QStringList paths;
 };
@@ -58,6 +61,17 @@ protected:
     {
         prompts.answerFile(path(name));
         ShpCommands().ReadSHPfExpToin4();
+    }
+    // As an ordinary user, with the folder's rights for everyone as given meanwhile.
+    void convertAsOrdinaryUser(const QString& name, QFile::Permissions folderRights)
+    {
+        const QFile::Permissions shared = QFileInfo(folder.path()).permissions();
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), folderRights));
+        {
+            const OrdinaryUser user;
+            convert(name);
+        }
+        QFile::setPermissions(folder.path(), shared);
     }
     QStringList writtenFiles() const
     {
@@ -330,16 +344,65 @@ TEST_F(ShpIn4ConverterTest, UnwrittenFilesAreToldWithTheirReasonAndNeverAsWritte
                            "010000001 → 010000001_2"}));
 
     prompts.clear();
-    const QFile::Permissions shared = QFileInfo(folder.path()).permissions();
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-    {
-        const OrdinaryUser user;
-        convert("t.shp");
-    }
-    QFile::setPermissions(folder.path(), shared);
+    convertAsOrdinaryUser("t.shp", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::ExeOther);
     EXPECT_EQ(messages(),
               QStringList({lead + "2, 4, 6 — нет права записи в папку; 1, 3, 5 — нет права записи в файл."}));
+}
+
+// A run syncs its files to the disk once, at its end, not each on its own: one sync of the
+// folder, once every file is written and before the run tells anything. When that sync
+// fails, no file of the run is known to be whole: every one is told with the reason, and
+// none as written (neither renamed nor counted with the holes). A folder the user may add
+// files to but not read cannot be opened for the one sync: its files are synced each on
+// its own, as before.
+TEST_F(ShpIn4ConverterTest, ARunSyncsItsFilesOnceAndTellsThemOnlyOnceSynced)
+{
+    const Ring hole = {{2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}};
+    writeTable(path("t.dbf"), kColumns,
+               {{"", "01", "", "0001"}, {"", "01", "", "0001"}, {"", "01", "", "0003"}, {"", "01", "", "0004"}});
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 10), hole}), polygon({square(20, 0, 1)}),
+                                polygon({square(40, 0, 1)}), polygon({square(60, 0, 1)})});
+    const QStringList files = {"010000001.in4", "010000001_2.in4", "010000003.in4", "010000004.in4"};
+    QStringList syncs;  // what was synced, with the files there and the messages told by then
+    bool failSync = false;
+    const auto hook = qScopeGuard([] { AtomicFile::setFaultHook({}); });
+    AtomicFile::setFaultHook([&](AtomicFile::Stage stage, const QString& target) {
+        if (stage != AtomicFile::Stage::Sync) return false;
+        syncs << QStringLiteral("%1: %2 files, %3 messages")
+                     .arg(QFileInfo(target).fileName())
+                     .arg(QDir(folder.path()).entryList({"*.in4"}, QDir::Files).size())
+                     .arg(messages().size());
+        return failSync;
+    });
+    const QString folderName = QFileInfo(folder.path()).fileName();
+
+    convert("t.shp");
+    EXPECT_EQ(writtenFiles(), files);
+    EXPECT_EQ(syncs, QStringList({folderName + ": 4 files, 0 messages"}));
+    EXPECT_EQ(messages(), QStringList({"Дыры полигонов (1) не записаны: формат IN4 не содержит внутренних контуров.",
+                                       "Записи с одинаковым кадастровым номером записаны в файлы с другими именами:\n"
+                                       "010000001 → 010000001_2"}));
+
+    prompts.clear();
+    syncs.clear();
+    failSync = true;
+    convert("t.shp");
+    EXPECT_EQ(syncs, QStringList({folderName + ": 4 files, 0 messages"}));
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Не удалось записать файлы IN4 в папку %1, записи: 1–4 — ошибка "
+                                                      "ввода-вывода диска.")
+                                           .arg(QDir::toNativeSeparators(folder.path()))}));
+
+    prompts.clear();
+    syncs.clear();
+    failSync = false;
+    for (const QString& file : QDir(folder.path()).entryList({"*.in4", "*.bak"}, QDir::Files)) QFile::remove(path(file));
+    OrdinaryUser::shareFolder(folder.path());
+    convertAsOrdinaryUser("t.shp", QFile::WriteOwner | QFile::ExeOwner | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::WriteOther | QFile::ExeOther);
+    EXPECT_EQ(writtenFiles(), files);
+    EXPECT_EQ(syncs.size(), 4) << syncs.join(u'\n').toStdString();
+    EXPECT_EQ(messages().size(), 2) << messages().join(u'\n').toStdString();
 }
 
 // A Windows-1251 table with an empty ".cpg" whose only letters beyond ASCII are one-letter

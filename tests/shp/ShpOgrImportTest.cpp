@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
+#include <numeric>
 #include <gtest/gtest.h>
 
 #include "OgrFiles.h"
@@ -22,6 +23,8 @@
 namespace {
 
 using OgrFiles::Ring;
+using ShpTestFiles::hole;
+using ShpTestFiles::reversed;
 
 class ShpOgrImportTest : public ShpAppFixture {
 protected:
@@ -49,12 +52,18 @@ protected:
         ShpCommands().ReadSHPfExpToin4();
         return QDir(QFileInfo(path(name)).path()).entryList({"*.in4"}, QDir::Files);
     }
-    // "Импортировать SHP" ("table"), the project folder import into a new current project
-    // ("folder"), "SHP в IN4" with its one file read back ("converter"), or the coordinates
-    // import ("coordinates") of the shapefile at name; the project it made.
+    // "Импортировать SHP" ("table"), "Импортировать SHP (поля GIS)" ("owner"), the project
+    // folder import into a new current project ("folder"), "SHP в IN4" with its one file
+    // read back ("converter"), or the coordinates import ("coordinates") of the shapefile at
+    // name; the project it made.
     std::shared_ptr<mProj> importBy(const std::string& command, const QString& name)
     {
         if (command == "table") return importTable(name);
+        if (command == "owner") {
+            prompts.answerFile(path(name).chopped(4) + QStringLiteral(".dbf"));
+            ShpCommands().ImportSHPprojNew();
+            return app().curProj;
+        }
         if (command == "coordinates") return importCoordinates(name);
         if (command == "converter") {
             const QStringList files = convert(name);
@@ -406,7 +415,8 @@ TEST_F(ShpOgrImportTest, BlankTextFieldsArriveEmpty)
 // The polygons GDAL makes of the record of a shapefile with one record, made valid by
 // ogr2ogr and measured by SpatiaLite through ogrinfo: each with the south-west corner of
 // its outer ring's extent, its area, its perimeter (every ring's length) and its outer
-// ring's length. GDAL 3.6 sorts a record's rings by their direction alone, so rings wound
+// ring's length. A sliver of less than a hundredth of a square metre, which making valid
+// cuts off where a vertex lies a millimetre beyond a side, is no polygon. GDAL 3.6 sorts a record's rings by their direction alone, so rings wound
 // the other way round come as a polygon inside its own hole or as polygons inside one
 // another, which no measure takes as parcels; made valid, they are the record's nesting.
 struct OgrPart {
@@ -429,7 +439,7 @@ std::vector<OgrPart> ogrParts(const QString& shp, std::size_t mostParts)
                        "SELECT ST_MinX(ST_ExteriorRing(P)) AS X, ST_MinY(ST_ExteriorRing(P)) AS Y, "
                        "ST_Area(P) AS AREA, ST_Perimeter(P) AS PERIMETER, "
                        "ST_Length(ST_ExteriorRing(P)) AS OUTER "
-                       "FROM (SELECT ST_GeometryN(geometry, %1) AS P FROM %2) WHERE P IS NOT NULL")
+                       "FROM (SELECT ST_GeometryN(geometry, %1) AS P FROM %2) WHERE ST_Area(P) >= 0.01")
                        .arg(n)
                        .arg(layer);
     std::vector<OgrPart> parts;
@@ -449,15 +459,29 @@ OgrFiles::Vertex cornerOf(const Ring& ring)
     return corner;
 }
 
-Ring reversed(const Ring& ring)
-{
-    return {ring.rbegin(), ring.rend()};
-}
+// The rings of each record as the polygons of zemdil.shp in folder, with a table that every
+// command reads: the parcel number (and the folder's DIL and its marker field FIO), and the
+// record's area (hectares) and perimeter (metres) as every command's columns give them.
+struct ZemdilRecord {
+    std::vector<Ring> rings;
+    QString hectares;
+    QString metres;
+};
 
-// A square run counterclockwise, as the format has a hole.
-Ring hole(double x, double y, double size)
+void writeZemdil(const QString& folder, const std::vector<ZemdilRecord>& records)
 {
-    return reversed(ShpTestFiles::square(x, y, size));
+    QDir().mkpath(folder);
+    std::vector<ShpTestFiles::Shape> shapes;
+    std::vector<QStringList> rows;
+    for (const ZemdilRecord& record : records) {
+        const QString number = QStringLiteral("%1").arg(shapes.size() + 1, 4, 10, QLatin1Char('0'));
+        shapes.push_back(ShpTestFiles::polygon(record.rings));
+        rows.push_back({number, record.hectares, record.hectares, record.metres, number, "x", record.hectares,
+                        record.metres});
+    }
+    ShpTestFiles::writeShapes(folder + QStringLiteral("/zemdil.shp"), shapes);
+    ShpTestFiles::writeTable(folder + QStringLiteral("/zemdil.dbf"),
+                             {{"SC"}, {"AS"}, {"DAS"}, {"PS"}, {"DIL"}, {"FIO"}, {"AREA"}, {"PERIMETER"}}, rows);
 }
 
 // Multipart records written by shapelib, first as the format has them (clockwise outer
@@ -492,13 +516,13 @@ TEST_F(ShpOgrImportTest, EachPartOfAMultipartRecordIsMeasuredOnItsOwnRings)
         {"a clockwise part inside a clockwise part, an island in it",
          {square(0, 0, 100), square(10, 10, 50), hole(20, 20, 10)}},
         {"a counterclockwise part in no other", {square(0, 0, 100), hole(200, 0, 50)}},
+        {"a hole touching its outer ring at a vertex", {square(0, 0, 100), {{40, 80}, {60, 80}, {50, 100}, {40, 80}}}},
+        {"outer rings touching at a corner", {square(0, 0, 100), square(100, 100, 50)}},
     };
     int folderNumber = 0;
     for (const auto& c : cases) {
         const QString measured = QString::number(++folderNumber);
-        QDir(folder.path()).mkdir(measured);
-        ShpTestFiles::writeShapes(path(measured + "/zemdil.shp"), {ShpTestFiles::polygon(c.rings)});
-        ShpTestFiles::writeTable(path(measured + "/zemdil.dbf"), {{"SC"}}, {{"0001"}});
+        writeZemdil(path(measured), {{c.rings, {}, {}}});
         const std::vector<OgrPart> theirs = ogrParts(path(measured + "/zemdil.shp"), c.rings.size());
         double area = 0, perimeter = 0;
         for (const OgrPart& part : theirs) {
@@ -509,12 +533,8 @@ TEST_F(ShpOgrImportTest, EachPartOfAMultipartRecordIsMeasuredOnItsOwnRings)
         for (const char* command : {"table", "folder", "converter", "coordinates"}) {
             SCOPED_TRACE(std::string(c.name) + ", " + command);
             const QString here = QString::number(++folderNumber);
-            QDir(folder.path()).mkdir(here);
+            writeZemdil(path(here), {{c.rings, ha, m}});
             const QString shp = here + QStringLiteral("/zemdil.shp");
-            ShpTestFiles::writeShapes(path(shp), {ShpTestFiles::polygon(c.rings)});
-            ShpTestFiles::writeTable(path(here + "/zemdil.dbf"),
-                                     {{"SC"}, {"AS"}, {"DAS"}, {"PS"}, {"DIL"}, {"FIO"}, {"AREA"}, {"PERIMETER"}},
-                                     {{"0001", ha, ha, m, "0001", "x", ha, m}});
 
             prompts.clear();
             const std::shared_ptr<mProj> project = importBy(command, shp);
@@ -530,6 +550,152 @@ TEST_F(ShpOgrImportTest, EachPartOfAMultipartRecordIsMeasuredOnItsOwnRings)
                 EXPECT_NEAR(parcel->AS_PlosadUch, part->area / 10000, 0.0001);
                 EXPECT_NEAR(parcel->PS_PerimetrUch, tableShares ? part->perimeter : part->outerLength, 0.01);
             }
+        }
+    }
+}
+
+// The parcel's area less its inner contours', measured on their points (hectares).
+double netHectares(const mProj& project, const mPolygon& parcel)
+{
+    double hectares = ContourMeasure::measureClosed(project, parcel.ColMetric).area / 10000;
+    for (const auto& inner : parcel.ColVn) hectares -= inner->vnSquareFull;
+    return hectares;
+}
+
+// Coordinates stored to the millimetre leave a vertex meant to lie on another ring's side a
+// little off it. A counterclockwise hole whose first vertex lies 0.4 mm beyond the slanting
+// side of its outer ring (52.667 where the side passes at 52.66664) is still that ring's
+// hole: one parcel of 0.5440 ha. A clockwise part on that side whose first vertex is rounded
+// 0.2 mm into its neighbour is a part of its own, never a hole that would leave its
+// neighbour a negative area: two parcels of 1.2000 ha; so are two parts sharing the side
+// exactly. GDAL's reading made valid has the same area, and the same parts but for the
+// last, which it joins into one polygon. So in every command, and as much in coordinates of
+// millions of metres.
+TEST_F(ShpOgrImportTest, ARingAMillimetreOffItsNeighboursSideKeepsItsPlace)
+{
+    const Ring slanting = {{0, 0}, {0, 50}, {100, 63.333}, {100, 0}, {0, 0}};
+    const Ring holeOnTheSide = {{20, 52.667}, {10, 30}, {30, 30}, {20, 52.667}};
+    const Ring partRoundedIn = {{30, 53.9997}, {0, 50}, {0, 120}, {100, 120}, {100, 63.333}, {30, 53.9997}};
+    const Ring partOnTheSide = {{0, 50}, {0, 120}, {100, 120}, {100, 63.333}, {0, 50}};
+    const struct {
+        const char* name;
+        std::vector<Ring> rings;
+        std::vector<double> partHectares;  // the parcels made, in the record's order
+        int holes;
+        std::size_t gdalParts;
+    } cases[] = {
+        {"a hole's first vertex 0.4 mm beyond its outer ring's side", {slanting, holeOnTheSide}, {0.5440}, 1, 1},
+        {"a part's first vertex 0.2 mm inside its neighbour", {slanting, partRoundedIn}, {0.5667, 0.6333}, 0, 2},
+        {"two parts sharing a side", {slanting, partOnTheSide}, {0.5667, 0.6333}, 0, 1},
+    };
+    const OgrFiles::Vertex offsets[] = {{0, 0}, {4312000, 5412000}};
+    int folderNumber = 0;
+    for (const auto& c : cases) {
+        for (const auto& [east, north] : offsets) {
+            std::vector<Ring> rings = c.rings;
+            for (Ring& ring : rings)
+                for (auto& [x, y] : ring) x += east, y += north;
+            const QString measured = QString::number(++folderNumber);
+            writeZemdil(path(measured), {{rings, {}, {}}});
+            const std::vector<OgrPart> theirs = ogrParts(path(measured + "/zemdil.shp"), rings.size());
+            ASSERT_EQ(theirs.size(), c.gdalParts) << c.name;
+            double area = 0;
+            for (const OgrPart& part : theirs) area += part.area / 10000;
+            const double hectares = std::accumulate(c.partHectares.begin(), c.partHectares.end(), 0.0);
+            ASSERT_NEAR(area, hectares, 0.00005) << c.name;
+            const QString ha = QString::number(area, 'f', 6);
+            for (const char* command : {"table", "owner", "folder", "converter", "coordinates"}) {
+                SCOPED_TRACE(std::string(c.name) + ", " + command + (east > 0 ? ", SK-63" : ""));
+                const QString here = QString::number(++folderNumber);
+                writeZemdil(path(here), {{rings, ha, {}}});
+                prompts.clear();
+                const std::shared_ptr<mProj> project = importBy(command, here + QStringLiteral("/zemdil.shp"));
+                ASSERT_TRUE(project);
+                ASSERT_EQ(std::size_t(project->colPolygons.Count()), c.partHectares.size());
+                // IN4 holds no holes: the converter's parcel record gives the area less them.
+                const bool inFile = command == std::string("converter");
+                for (std::size_t n = 0; n < c.partHectares.size(); ++n) {
+                    const mPolygon& parcel = *project->colPolygons.Item(int(n) + 1);
+                    EXPECT_NEAR(inFile ? parcel.AS_PlosadUch : netHectares(*project, parcel), c.partHectares[n], 0.00005)
+                        << n;
+                }
+                if (command != std::string("converter")) {
+                    EXPECT_EQ(project->colPolygons.Item(1)->ColVn.Count(), c.holes);
+                }
+                EXPECT_FALSE(messages().join(u'\n').contains(QStringLiteral("без контура")))
+                    << messages().join(u'\n').toStdString();
+            }
+        }
+    }
+}
+
+// Rings that cross one another, GDAL's reading of them not valid: two overlapping squares,
+// a hole reaching out of its outer ring across its side or through two vertices on it, two
+// overlapping holes, and two squares that cover each other. Beside a sound record with a hole, such a record is refused in
+// every command, named with its reason in the one message, and nothing is made of it: its
+// parcel keeps no contour but what the table gave it, the coordinates import makes nothing
+// of it and the converter's file has no contour.
+TEST_F(ShpOgrImportTest, RecordsWhoseRingsCrossAreRefusedAndTold)
+{
+    using ShpTestFiles::square;
+    const Ring throughTwoVertices = {{40, 90}, {60, 90}, {60, 100}, {50, 110}, {40, 100}, {40, 90}};
+    const struct {
+        const char* name;
+        std::vector<Ring> rings;
+    } cases[] = {
+        {"two overlapping squares", {square(0, 0, 100), square(50, 50, 100)}},
+        {"a hole reaching out across its outer ring's side", {square(0, 0, 100), hole(80, 40, 40)}},
+        {"a hole reaching out through two vertices on the side", {square(0, 0, 100), throughTwoVertices}},
+        {"two overlapping holes", {square(0, 0, 100), hole(10, 10, 40), hole(30, 30, 40)}},
+        {"two squares one over the other", {square(0, 0, 100), square(0, 0, 100)}},
+    };
+    const std::vector<Ring> sound = {square(200, 0, 100), hole(240, 40, 20)};
+    const QString reason = QStringLiteral("контуры записи пересекают друг друга");
+    int folderNumber = 0;
+    for (const auto& c : cases) {
+        const QString measured = QString::number(++folderNumber);
+        writeZemdil(path(measured), {{sound, {}, {}}, {c.rings, {}, {}}});
+        const auto validity = OgrFiles::read(path(measured + "/zemdil.shp"),
+                                             {"-dialect", "SQLite", "-sql", "SELECT ST_IsValid(geometry) AS V FROM zemdil"});
+        ASSERT_EQ(validity.features.size(), 2u);
+        EXPECT_EQ(validity.features[0].fields["V"].value, "1") << c.name;
+        EXPECT_EQ(validity.features[1].fields["V"].value, "0") << c.name;
+        for (const char* command : {"table", "owner", "folder", "converter", "coordinates"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + command);
+            const QString here = QString::number(++folderNumber);
+            writeZemdil(path(here), {{sound, "0.96", "480"}, {c.rings, "0.5", "300"}});
+            const QString shp = native(path(here + "/zemdil.shp"));
+            prompts.clear();
+            if (command == std::string("converter")) {
+                ASSERT_EQ(convert(here + "/zemdil.shp"), QStringList({"0000001.in4", "0000002.in4"}));
+                const auto refused = app().ioFiles->LoadingIn4().OpenIn4(path(here + "/0000002.in4"),
+                                                                         ReaderOptions::in4()).project;
+                ASSERT_TRUE(refused);
+                EXPECT_TRUE(refused->colPolygons.Item(1)->ColMetric.isEmpty());
+                EXPECT_TRUE(refused->ColMetric.isEmpty());
+                EXPECT_EQ(messages(), QStringList({"Дыры полигонов (1) не записаны: формат IN4 не содержит внутренних "
+                                                   "контуров.\nЗаписи записаны без контура: 2 — " + reason + "."}));
+                continue;
+            }
+            const std::shared_ptr<mProj> project = importBy(command, here + "/zemdil.shp");
+            ASSERT_TRUE(project);
+            EXPECT_EQ(project->colPoints.Count(), 8) << "only the sound record's vertices";
+            EXPECT_EQ(project->colPolygons.Item(1)->ColVn.Count(), 1);
+            if (command == std::string("coordinates")) {
+                EXPECT_EQ(project->colPolygons.Count(), 1);
+                EXPECT_EQ(messages(), QStringList({"Дыры полигонов загружены как внутренние контуры: 1.\n"
+                                                   "Записи не загружены: 2 — " + reason + "."}));
+                continue;
+            }
+            ASSERT_EQ(project->colPolygons.Count(), 2);
+            EXPECT_TRUE(project->colPolygons.Item(2)->ColMetric.isEmpty());
+            EXPECT_EQ(project->colPolygons.Item(2)->ColVn.Count(), 0);
+            const bool tableArea = command != std::string("owner");  // the owner columns give none
+            EXPECT_DOUBLE_EQ(project->colPolygons.Item(2)->AS_PlosadUch, tableArea ? 0.5 : 0) << "the table's stays";
+            const QString where = command == std::string("folder") ? QStringLiteral(" (%1)").arg(shp) : QString();
+            EXPECT_EQ(messages(), QStringList({QStringLiteral("Дыры полигонов загружены как внутренние контуры%1: 1.\n"
+                                                              "Записи загружены без контура%1: 2 — %2.")
+                                                   .arg(where, reason)}));
         }
     }
 }

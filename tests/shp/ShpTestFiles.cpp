@@ -34,6 +34,16 @@ Ring square(double x, double y, double size)
     return {{x, y}, {x, y + size}, {x + size, y + size}, {x + size, y}, {x, y}};
 }
 
+Ring reversed(const Ring& ring)
+{
+    return {ring.rbegin(), ring.rend()};
+}
+
+Ring hole(double x, double y, double size)
+{
+    return reversed(square(x, y, size));
+}
+
 namespace {
 
 int fileType(const std::vector<Shape>& shapes)

@@ -22,8 +22,13 @@ Shape polygon(std::vector<Ring> rings);
 Shape polyline(Ring vertices);
 Shape point(double x, double y);
 Shape nullShape();
-// The square of side size from (x, y), closed by repeating its first vertex.
+// The square of side size from (x, y), closed by repeating its first vertex: clockwise, as
+// the format has an outer ring.
 Ring square(double x, double y, double size);
+// The ring run the other way round.
+Ring reversed(const Ring& ring);
+// The square run counterclockwise, as the format has a hole.
+Ring hole(double x, double y, double size);
 
 // Writes the ".shp" and ".shx" at path (a name ending in ".shp"). shapelib writes one
 // shape type per file; polylines among polygons are written as polygons, whose records

@@ -12,13 +12,17 @@
 namespace {
 
 // What a streaming sink writes at a time: large enough for few calls, small enough to
-// stay in the processor's cache.
+// stay in the processor's cache. It starts small, the whole of a small file (a writer of
+// thousands of one-parcel files would otherwise clear a large block for each), and doubles
+// at each block written.
 constexpr std::size_t kBlockSize = std::size_t(1) << 18;
+constexpr std::size_t kFirstBlockSize = std::size_t(1) << 14;
 
 // A power of two of remembered numbers: room for the distinct coordinates of a quarter
-// while staying in the processor's cache.
+// while staying in the processor's cache. It starts small, as the block does, and grows
+// (starting afresh) once half of it is taken.
 constexpr int kFormattedNumbersLog2 = 13;
-constexpr std::size_t kFormattedNumbers = std::size_t(1) << kFormattedNumbersLog2;
+constexpr int kFirstFormattedNumbersLog2 = 7;
 // Spreads the bits of a value (whose low bits are mostly zero) over the top bits.
 constexpr quint64 kBitsMixer = 0x9E3779B97F4A7C15ull;
 
@@ -41,7 +45,7 @@ QString escapeQuotes(QString text)
 
 In4TextSink::In4TextSink(AtomicFile& file)
     : m_file(&file)
-    , m_buffer(kBlockSize)
+    , m_buffer(kFirstBlockSize)
 {
     m_file->open();
 }
@@ -104,6 +108,7 @@ char* In4TextSink::makeRoom(std::size_t size)
     if (m_file) {
         m_file->write(m_buffer.data(), qint64(m_used));
         m_used = 0;
+        if (m_buffer.size() < kBlockSize) m_buffer.resize(std::min(2 * m_buffer.size(), kBlockSize));
     }
     if (m_used + size > m_buffer.size()) m_buffer.resize(std::max({kBlockSize, 2 * m_buffer.size(), m_used + size}));
     return m_buffer.data() + m_used;
@@ -125,21 +130,31 @@ void In4TextSink::put(int number)
 void In4TextSink::rememberFormatsOf(const QString& mask)
 {
     if (!m_formatted.empty() && mask == m_formattedMask) return;
-    m_formatted.assign(kFormattedNumbers, FormattedNumber{});
+    rememberAfresh(kFirstFormattedNumbersLog2);
     m_formattedMask = mask;
+}
+
+void In4TextSink::rememberAfresh(int log2)
+{
+    m_formattedLog2 = log2;
+    m_formatted.assign(std::size_t(1) << log2, FormattedNumber{});
+    m_formattedTaken = 0;
 }
 
 void In4TextSink::putFormatted(double value)
 {
     quint64 bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    FormattedNumber& slot = m_formatted[(bits * kBitsMixer) >> (64 - kFormattedNumbersLog2)];
+    if (2 * m_formattedTaken > m_formatted.size() && m_formattedLog2 < kFormattedNumbersLog2)
+        rememberAfresh(std::min(m_formattedLog2 + 3, kFormattedNumbersLog2));
+    FormattedNumber& slot = m_formatted[(bits * kBitsMixer) >> (64 - m_formattedLog2)];
     if (slot.length == 0 || slot.bits != bits) {
         const QString text = VbNumber::Format(value, m_formattedMask);
         if (text.size() > qsizetype(sizeof slot.text)) {
             put(QStringView(text));
             return;
         }
+        if (slot.length == 0) ++m_formattedTaken;
         slot.bits = bits;
         slot.length = quint8(text.size());
         std::transform(text.cbegin(), text.cend(), slot.text, [](QChar c) { return char(c.unicode()); });

@@ -86,11 +86,15 @@ private:
     // Contours share their vertices and a quarter's coordinates recur: each distinct value
     // is formatted once per mask, as long as no other value takes its place.
     void rememberFormatsOf(const QString& mask);
+    // An empty table of 2^log2 remembered numbers.
+    void rememberAfresh(int log2);
     void putFormatted(double value);
 
     AtomicFile* m_file = nullptr;
     std::vector<char> m_buffer;
     std::size_t m_used = 0;
     std::vector<FormattedNumber> m_formatted;
+    int m_formattedLog2 = 0;
+    std::size_t m_formattedTaken = 0;  // slots that hold a number
     QString m_formattedMask;
 };

@@ -139,6 +139,7 @@ QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const 
             .arg(shown(xmlFile), shown(textFile), reason);
     };
     AtomicFile file(textFile);
+    file.setSyncToDisk(m_syncToDisk);
     if (m_xmlMode)
         file.setRightsFrom(xmlFile);
     else

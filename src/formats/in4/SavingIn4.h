@@ -36,6 +36,10 @@ public:
     void setXmlWriter(SavingXML* writer) { m_xmlWriter = writer; }
     // Told the stages of the next writes, the XML writer's included; empty: none.
     void setProgress(SaveProgress progress) { m_progress = std::move(progress); }
+    // Whether each IN4 file written is synced to the disk on its own (it is unless told
+    // otherwise): a writer of many files syncs them all at once at the end instead
+    // (AtomicFile::FolderSync).
+    void setSyncToDisk(bool sync) { m_syncToDisk = sync; }
 
     // Writes the project (the current one, as the commands pass it; nothing when there
     // is none) to fullFilename: IN4 unless the name ends in "xml". On success the name's
@@ -104,5 +108,6 @@ private:
     SavingXML* m_xmlWriter = nullptr;
     SaveProgress m_progress;
     bool m_xmlMode = false;
+    bool m_syncToDisk = true;
     CoOwnerJoin::Joined m_joined;
 };

@@ -117,8 +117,8 @@ public:
     // area (less its holes) and perimeter (its outer ring's); each further line of a
     // polyline an adjacent parcel of its own. The vertices of point and multipoint rows join
     // the point pool. A null or unreadable shape, one of another kind (a multipatch) and a
-    // polygon with a ring of no points, of no area or whose sides cross make nothing and are
-    // named by row in made.withoutContour.
+    // polygon with a ring of no points, of no area or whose sides cross, and one whose rings
+    // cross one another, make nothing and are named by row in made.withoutContour.
     ShapesMade ShapesToProj(mProj& project, bool fillPolygons);
 
     // Every polygon row gives its parts to the parcel at the same position of parcels (the
@@ -136,8 +136,9 @@ public:
     // A polygon without an object adds nothing and is counted. Every object that gets no
     // contour is named by its record in made.withoutContour with why: a shape that is not a
     // polygon (or null, or unreadable), a polygon with a ring of no points, of no area or
-    // whose sides cross (its object keeps what the table gave it), or no shape at all for
-    // its record (the ".shp" ends before it, could not be read, or is not there).
+    // whose sides cross, or whose rings cross one another (its object keeps what the table
+    // gave it), or no shape at all for its record (the ".shp" ends before it, could not be
+    // read, or is not there).
     ShapesMade PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const;
 
     // --- Project folders ---
@@ -173,7 +174,9 @@ public:
     // KOATUU code, cadastral zone and parcel number in the shapefile's folder. A record's
     // further parts are parcels of its file, measured as PairPolygons measures them (IN4
     // holds no holes, so each area is still less its holes'). The files the writer could
-    // not write are told in one failure, by reason, and nowhere else.
+    // not write are told in one failure, by reason, and nowhere else; when it cannot put
+    // the files it wrote on the disk at the end (ShpIn4Writer::finish), they are all told
+    // so, and none as written.
     In4Run ReadSHPfExpToin4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons);
 
     // --- Drawing into CAD ---

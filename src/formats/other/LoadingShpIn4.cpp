@@ -42,10 +42,10 @@ ShpRecord fillProject(mProj& project, const cDBF& table, const QString& shpPath,
     ShpRecord objects = ShpRecord::add(project, fillPolygons);
     for (const ShpColumn& column : ShpColumn::converterFields()) column.read(table, objects);
     if (!shape) return objects;
-    const auto parts = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
+    const ShpPolygonParts::Sorted rings = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
     ShpContourMaker maker(project, made);
-    if (maker.refuses(parts, record)) return objects;
-    maker.placeRecord(*objects.parcel, parts, QString::number(record), ShpContourMaker::Holes::Counted,
+    if (maker.refuses(rings, record)) return objects;
+    maker.placeRecord(*objects.parcel, rings.parts, QString::number(record), ShpContourMaker::Holes::Counted,
                       ShpContourMaker::Measures::RecordRest);
     project.ColMetric = objects.parcel->ColMetric;
     return objects;
@@ -125,6 +125,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     made.withoutContour = ShpRecordsWithoutContour(ShpRecordsWithoutContour::Fate::WrittenWithoutContour);
     EventLoopYield yield;
     Unwritten unwritten;
+    std::vector<int> written;
     for (int record = 1; !table.Eof(); ++record, table.MoveNext()) {
         const auto project = writer.newProject();
         const auto row = static_cast<std::size_t>(record - 1);
@@ -138,6 +139,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         const QString target = folderOf(shpPath) + curKadNom + QStringLiteral(".in4");
         if (const QString failure = writer.write(project, target); failure.isEmpty()) {
             made.add(inFile);
+            written.push_back(record);
         } else {
             unwritten.add(record, failure);
             names.notWritten();
@@ -146,7 +148,11 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         curNm = objects.owner->NM_PibVlasn;
         yield();
     }
-    run.renamed = names.renamed();
+    // A file is told as written only once it is on the disk: when the sync fails, none is.
+    const QString unsynced = writer.finish();
+    for (const int record : unsynced.isEmpty() ? std::vector<int>() : written) unwritten.add(record, unsynced);
     if (const QString told = unwritten.told(QFileInfo(shpPath).absolutePath()); !told.isEmpty()) run.failures << told;
+    if (!unsynced.isEmpty()) return;
+    run.renamed = names.renamed();
     run.notices << partNotices(made) << byRecordNumber(names);
 }

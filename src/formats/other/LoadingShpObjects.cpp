@@ -12,7 +12,7 @@ namespace {
 
 using Reason = ShpRecordsWithoutContour::Reason;
 
-std::vector<ShpPolygonParts::Part> polygonParts(const LoadingShp::Shape& shape)
+ShpPolygonParts::Sorted polygonParts(const LoadingShp::Shape& shape)
 {
     return ShpPolygonParts::of(shape.X, shape.Y, shape.parts);
 }
@@ -22,13 +22,13 @@ std::vector<ShpPolygonParts::Part> polygonParts(const LoadingShp::Shape& shape)
 void addParcels(mProj& project, ShpContourMaker& maker, const LoadingShp::Shape& shape, int rowNumber,
                 bool fillPolygons)
 {
-    const std::vector<ShpPolygonParts::Part> parts = polygonParts(shape);
-    if (maker.refuses(parts, rowNumber)) return;
+    const ShpPolygonParts::Sorted rings = polygonParts(shape);
+    if (maker.refuses(rings, rowNumber)) return;
     const auto parcel = project.colPolygons.Add();
     parcel->mVisible = true;
     parcel->mFilling = fillPolygons;
     parcel->FileName = QString::number(rowNumber);
-    maker.placeRecord(*parcel, parts, parcel->FileName, ShpContourMaker::Holes::InnerContours,
+    maker.placeRecord(*parcel, rings.parts, parcel->FileName, ShpContourMaker::Holes::InnerContours,
                       ShpContourMaker::Measures::EachPart);
 }
 
@@ -105,12 +105,12 @@ LoadingShp::ShapesMade LoadingShp::PairPolygons(mProj& project, const std::vecto
             ++made.unpaired;
             continue;
         }
-        const std::vector<ShpPolygonParts::Part> parts = polygonParts(shape);
-        if (maker.refuses(parts, record)) continue;
+        const ShpPolygonParts::Sorted rings = polygonParts(shape);
+        if (maker.refuses(rings, record)) continue;
         ContourObject& object = *objects[row];
         const auto* parcel = dynamic_cast<const mPolygon*>(&object);
         const QString name = parcel && !parcel->FileName.isEmpty() ? parcel->FileName : QString::number(record);
-        maker.placeRecord(object, parts, name, ShpContourMaker::Holes::InnerContours,
+        maker.placeRecord(object, rings.parts, name, ShpContourMaker::Holes::InnerContours,
                           ShpContourMaker::Measures::RecordRest);
     }
     return made;

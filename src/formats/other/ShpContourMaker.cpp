@@ -43,14 +43,15 @@ double rest(double recordValue, double furtherSum, double own)
 
 ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made) : m_project(project), m_made(made) {}
 
-bool ShpContourMaker::refuses(const std::vector<ShpPolygonParts::Part>& parts, int record)
+bool ShpContourMaker::refuses(const ShpPolygonParts::Sorted& rings, int record)
 {
     using Flaw = ShpPolygonFlaws::Flaw;
-    switch (ShpPolygonFlaws::of(parts)) {
+    switch (ShpPolygonFlaws::of(rings)) {
     case Flaw::None: return false;
     case Flaw::NoVertices: m_made.withoutContour.add(Reason::NoVertices, record); break;
     case Flaw::NoArea: m_made.withoutContour.add(Reason::NoArea, record); break;
     case Flaw::SelfIntersecting: m_made.withoutContour.add(Reason::SelfIntersecting, record); break;
+    case Flaw::RingsCross: m_made.withoutContour.add(Reason::RingsCross, record); break;
     }
     return true;
 }

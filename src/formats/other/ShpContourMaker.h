@@ -34,10 +34,11 @@ public:
 
     ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made);
 
-    // True when the record's rings make no sound contour (ShpPolygonFlaws): the record
-    // (numbered from 1) then joins made.withoutContour with its flaw. Every import of
-    // polygons asks this before it places a record's parts.
-    bool refuses(const std::vector<ShpPolygonParts::Part>& parts, int record);
+    // True when the record's rings make no sound contour (ShpPolygonFlaws), rings that
+    // cross one another included: the record (numbered from 1) then joins
+    // made.withoutContour with its flaw. Every import of polygons asks this before it places
+    // a record's parts.
+    bool refuses(const ShpPolygonParts::Sorted& rings, int record);
     // The record's first part into first, each further part into an object of first's
     // kind (parcel or land use; none for others), shown and filled like it. A further
     // parcel is named baseName and "-2", "-3" … and belongs to first's document, which lists

@@ -7,7 +7,8 @@ class mProj;
 
 // Where the shapefile converter hands the one-parcel project of each record: the program
 // writes it with its IN4 writer. The converter itself neither knows the application nor
-// shows anything: it tells the files that could not be written once, at the end.
+// shows anything: it tells the files that could not be written once, at the end, once
+// finish() has put those it wrote on the disk.
 class ShpIn4Writer {
 public:
     virtual ~ShpIn4Writer() = default;
@@ -18,4 +19,8 @@ public:
     // Writes the project as an IN4 file to path. Empty when written; otherwise why not, in
     // the program's words, without the file's name (the run goes on with the next record).
     virtual QString write(const std::shared_ptr<mProj>& project, const QString& path) = 0;
+    // Once the last file is written: every file written is on the disk (the writer may sync
+    // them all at once here rather than each as it is written). Empty when they are;
+    // otherwise why not, in the program's words, and then none of them is known to be whole.
+    virtual QString finish() = 0;
 };

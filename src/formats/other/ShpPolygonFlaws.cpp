@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
+#include "platform/plane/ExtentSweep.h"
 #include "platform/plane/PolygonMeasure.h"
 
 namespace {
@@ -79,29 +79,22 @@ bool foldsBack(const std::vector<Vertex>& vertices)
     return false;
 }
 
-// The sides in order of their western ends; a side is held against those still reaching
-// as far east as its western end, so a ring of thousands of sides stays quick.
+// A side is held only against those near it (ExtentSweep), so a ring of thousands of sides
+// stays quick.
 bool selfIntersecting(const std::vector<Vertex>& vertices)
 {
     const std::size_t count = vertices.size();
     const auto from = [&](std::size_t side) { return vertices[side]; };
     const auto to = [&](std::size_t side) { return vertices[(side + 1) % count]; };
-    const auto west = [&](std::size_t side) { return std::min(from(side).x, to(side).x); };
-    const auto east = [&](std::size_t side) { return std::max(from(side).x, to(side).x); };
-    std::vector<std::size_t> sides(count);
-    std::iota(sides.begin(), sides.end(), std::size_t(0));
-    std::sort(sides.begin(), sides.end(), [&](std::size_t a, std::size_t b) { return west(a) < west(b); });
-    std::vector<std::size_t> reaching;
-    for (const std::size_t side : sides) {
-        std::erase_if(reaching, [&](std::size_t other) { return east(other) < west(side); });
-        for (const std::size_t other : reaching) {
-            const std::size_t apart = side > other ? side - other : other - side;
-            if (apart == 1 || apart == count - 1) continue;
-            if (cross(from(side), to(side), from(other), to(other))) return true;
-        }
-        reaching.push_back(side);
-    }
-    return false;
+    std::vector<ExtentSweep::Extent> extents;
+    extents.reserve(count);
+    for (std::size_t side = 0; side < count; ++side)
+        extents.push_back(ExtentSweep::Extent::ofSegment(from(side).x, from(side).y, to(side).x, to(side).y));
+    return ExtentSweep(std::move(extents), 0).any([&](std::size_t side, std::size_t other) {
+        const std::size_t apart = side > other ? side - other : other - side;
+        if (apart == 1 || apart == count - 1) return false;
+        return cross(from(side), to(side), from(other), to(other));
+    });
 }
 
 }  // namespace
@@ -116,12 +109,13 @@ ShpPolygonFlaws::Flaw ShpPolygonFlaws::ofRing(const ShpPolygonParts::Ring& ring)
     return foldsBack(vertices) ? Flaw::SelfIntersecting : Flaw::None;
 }
 
-ShpPolygonFlaws::Flaw ShpPolygonFlaws::of(const std::vector<ShpPolygonParts::Part>& parts)
+ShpPolygonFlaws::Flaw ShpPolygonFlaws::of(const ShpPolygonParts::Sorted& record)
 {
-    for (const ShpPolygonParts::Part& part : parts) {
+    for (const ShpPolygonParts::Part& part : record.parts) {
         if (const Flaw flaw = ofRing(part.outer); flaw != Flaw::None) return flaw;
         for (const ShpPolygonParts::Ring& hole : part.holes)
             if (const Flaw flaw = ofRing(hole); flaw != Flaw::None) return flaw;
     }
-    return parts.empty() ? Flaw::NoVertices : Flaw::None;
+    if (record.parts.empty()) return Flaw::NoVertices;
+    return record.ringsCross ? Flaw::RingsCross : Flaw::None;
 }

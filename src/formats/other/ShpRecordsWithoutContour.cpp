@@ -23,6 +23,7 @@ QString reasonText(Reason reason)
     case Reason::NoArea:
         return QStringLiteral("полигон без площади (меньше трёх точек или все точки на одной прямой)");
     case Reason::SelfIntersecting: return QStringLiteral("самопересечение контура");
+    case Reason::RingsCross: return QStringLiteral("контуры записи пересекают друг друга");
     }
     return {};
 }

@@ -21,6 +21,7 @@ public:
         NoVertices,        // a polygon of no points
         NoArea,            // fewer than three points, or all of them on one line
         SelfIntersecting,  // sides that cross or turn back over each other
+        RingsCross,        // rings of the record that cross or cover one another
     };
     // What became of the records' objects, which leads the notice.
     enum class Fate { LoadedWithoutContour, NotLoaded, WrittenWithoutContour };

@@ -221,7 +221,7 @@ bool AtomicFile::commit()
     }
     if (injected(Stage::Flush)) return failWith(ENOSPC);
     if (m_device && m_device->error() != QFileDevice::NoError) return fail(m_device->errorString());
-    if (injected(Stage::Sync)) return failWith(EIO);
+    if (m_sync && injected(Stage::Sync)) return failWith(EIO);
     if (m_sync && ::fsync(m_fd) != 0) return failWith(errno);
     if (!closeTemporary()) return false;
     if (m_lastStep) {
@@ -387,7 +387,7 @@ void AtomicFile::backUpTarget()
     // The target may be broken while a copy of its last whole content is left: it is
     // copied nowhere.
     if (!m_namedCopy.isEmpty() && backsUpTarget()) return;
-    if (const QString reason = backUp(m_backupSource, m_backup); !reason.isEmpty())
+    if (const QString reason = backUp(m_backupSource, m_backup, m_sync); !reason.isEmpty())
         m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(shownPath(m_backup), reason);
 }
 
@@ -401,10 +401,11 @@ QStringList AtomicFile::warnings() const
 }
 
 // A backup takes the rights of the file it copies, whatever an older one had.
-QString AtomicFile::backUp(const QString& source, const QString& backup)
+QString AtomicFile::backUp(const QString& source, const QString& backup, bool syncToDisk)
 {
     AtomicFile out(backup);
     out.setRightsFrom(source);
+    out.setSyncToDisk(syncToDisk);
     return copyInto(source, out);
 }
 
@@ -434,5 +435,23 @@ QString AtomicFile::copyInto(const QString& source, AtomicFile& out)
         if (!out.write(chunk)) return out.errorString();
     }
     if (!out.commit()) return out.errorString();
+    return {};
+}
+
+AtomicFile::FolderSync::FolderSync(const QString& folder) : m_folder(folder)
+{
+    m_fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+AtomicFile::FolderSync::~FolderSync()
+{
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+QString AtomicFile::FolderSync::sync()
+{
+    if (m_fd < 0) return systemReason(EBADF);
+    if (WriteFaults::failsAt(Stage::Sync, m_folder)) return systemReason(EIO);
+    if (::syncfs(m_fd) != 0 || ::fsync(m_fd) != 0) return systemReason(errno);
     return {};
 }

@@ -88,11 +88,37 @@ public:
     using LastStep = std::function<QString(const QString& temporaryPath)>;
     void setLastStep(LastStep step) { m_lastStep = std::move(step); }
 
-    // Whether the file is synced to the disk before it replaces the target (it is unless
-    // told otherwise). A writer of a folder of many small files at once (a catalogue
-    // export) would crawl with a sync per file and may skip it: each file is still complete
-    // or absent, but a power cut soon after the write may lose it.
+    // Whether the file, and the backup it makes, are synced to the disk before it replaces
+    // the target (they are unless told otherwise). A writer of a folder of many small files
+    // at once would crawl with a sync per file and may skip it: each file is still complete
+    // or absent, but a power cut soon after the write may lose it, unless the writer syncs
+    // them all at the end with a FolderSync before it tells any as written.
     void setSyncToDisk(bool sync) { m_sync = sync; }
+
+    // One sync for every file a writer puts into a folder without their own syncs: made
+    // before the first of them is written, since the system tells a failed write-back only
+    // to those who had the file system open before it happened; sync() once the last is
+    // written, before any is told as written.
+    class FolderSync {
+    public:
+        explicit FolderSync(const QString& folder);
+        ~FolderSync();
+        FolderSync(const FolderSync&) = delete;
+        FolderSync& operator=(const FolderSync&) = delete;
+
+        // False when the folder could not be opened (the user may add files to it but not
+        // read it): its files must then be synced each on its own.
+        bool opened() const { return m_fd >= 0; }
+        // Syncs the whole file system the folder lies on (the files, their names in the
+        // folder, and whatever else waits to be written there). The reason of a failure, or
+        // empty once all of it is on the disk. A test makes it fail through the fault hook
+        // (Stage::Sync, with the folder as the target).
+        QString sync();
+
+    private:
+        QString m_folder;
+        int m_fd = -1;
+    };
 
     bool open();
     bool write(const char* data, qint64 size);
@@ -170,7 +196,7 @@ private:
     bool isBackup(const QString& path) const;
     bool backsUpTarget() const;
     void backUpTarget();
-    static QString backUp(const QString& source, const QString& backup);
+    static QString backUp(const QString& source, const QString& backup, bool syncToDisk = true);
     static QString copyInto(const QString& source, AtomicFile& out);
 
     QString m_target;

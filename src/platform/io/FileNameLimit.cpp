@@ -31,6 +31,7 @@ int bytesOf(const QString& name)
 
 QString cut(const QString& name, int maxBytes)
 {
+    if (bytesOf(name) <= maxBytes) return name;
     QString kept;
     int bytes = 0;
     for (qsizetype i = 0; i < name.size();) {
@@ -48,8 +49,9 @@ QString cut(const QString& name, int maxBytes)
 QString beside(const QString& path, const QString& prefix, const QString& ending)
 {
     const QFileInfo info(path);
-    const int room = bytesIn(info.absolutePath()) - bytesOf(prefix + ending);
-    return info.absolutePath() + u'/' + prefix + cut(info.fileName(), room) + ending;
+    const QString folder = info.absolutePath();
+    const int room = bytesIn(folder) - bytesOf(prefix + ending);
+    return folder + u'/' + prefix + cut(info.fileName(), room) + ending;
 }
 
 }  // namespace FileNameLimit

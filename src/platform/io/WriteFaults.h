@@ -8,7 +8,8 @@
 // so that tests see callers keep the old file and report.
 namespace WriteFaults {
 
-// InPlace: each piece of a write over the target's own bytes, and its end.
+// Sync is asked only of a file that is synced (and of a FolderSync). InPlace: each piece of
+// a write over the target's own bytes, and its end.
 enum class Stage { Open, Write, Flush, Sync, Rename, InPlace };
 using Hook = std::function<bool(Stage stage, const QString& target)>;
 

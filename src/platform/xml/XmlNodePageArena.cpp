@@ -102,7 +102,10 @@ XmlNodePageArena::Regions::iterator XmlNodePageArena::regionOf(uintptr_t address
     return address < region->first + kRegionSize ? region : m_regions.end();
 }
 
-// A region kept ahead, 0 when none is; the helper is asked for another either way.
+// A region kept ahead, 0 when none is. The helper is asked for more once fewer than all but
+// one wait: a tree taking a region at a time and giving it back (one small project after
+// another) then reuses the same regions, rather than have the helper make a fresh one
+// present each time only for another to be given back to the system.
 uintptr_t XmlNodePageArena::takeReadyRegion()
 {
     uintptr_t region = 0;
@@ -110,7 +113,7 @@ uintptr_t XmlNodePageArena::takeReadyRegion()
         region = m_ready.back();
         m_ready.pop_back();
     }
-    m_wanted.notify_one();
+    if (m_ready.size() + 1 < kRegionsAhead) m_wanted.notify_one();
     return region;
 }
 
