@@ -72,7 +72,7 @@ TEST(In4RecordTest, JoinedPartsShowEmptyPartsAsDash)
         {{"", "", ""}, ""},
         {{"", "b", ""}, "-,b,-"},
         {{"3", ""}, "3,-"},
-        {{"a, b", "c"}, "a, b,c"},
+        {{"a, b", "c"}, "a\u201A b,c"},
         {{"one"}, "one"},
     };
     for (const auto& c : cases) {
