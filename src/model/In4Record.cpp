@@ -228,11 +228,6 @@ void AlterationLog::note(const Alteration& alteration)
     if (t_innermostLog) t_innermostLog->m_alterations.push_back(alteration);
 }
 
-QString escapeQuotes(const QString& text)
-{
-    return QString(text).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-}
-
 QString unescapeQuotes(const QString& text)
 {
     return QString(text).replace(QStringLiteral("\\\""), QStringLiteral("\""));

@@ -17,8 +17,10 @@
 // made empty. Each part goes into a member named after the code (SC_NomUch); a part
 // the list lacks leaves its member as it was. The getter gives the text the writer
 // puts after "=": parts joined by "," with "-" for an empty part, the empty text when
-// every part is empty, numbers with "." whatever the locale; some getters also write
-// their values into the object's XML elements (writeXml).
+// every part is empty, numbers with "." whatever the locale; every text part passes
+// the one rule for the record's separators (carried(), through joinParts or textRecord),
+// so that no value can split its record. Some getters also write their values into the
+// object's XML elements (writeXml), as the members hold them.
 //
 // A typical record of a class:
 //
@@ -126,8 +128,7 @@ private:
     AlterationLog* m_outer = nullptr;
 };
 
-// Each double quote returned as a backslash and the quote; and back.
-QString escapeQuotes(const QString& text);
+// Each backslash and quote turned into the quote, as the reader takes a quote back.
 QString unescapeQuotes(const QString& text);
 
 // Fixed decimals with "." and at least one integer digit: areas "0.0000",

@@ -54,7 +54,9 @@ TEST(In4CarriedPartTest, APartReadsBackWholeOrWithWhatTheRuleNames)
         AlterationLog log;
         const QString written = textRecord(text, c.separators);
         const QStringList parts = readBack(written);
-        if (c.separators & Comma) EXPECT_EQ(parts.size(), 1) << written.toStdString();
+        if (c.separators & Comma) {
+            EXPECT_EQ(parts.size(), 1) << written.toStdString();
+        }
         EXPECT_EQ(parts.join(u',').toStdString(), c.read);
         const std::vector<Alteration>& noted = log.alterations();
         if (c.changes == 0) {

@@ -84,8 +84,8 @@ TEST(In4RecordTest, JoinedPartsShowEmptyPartsAsDash)
 TEST(In4RecordTest, QuotesAreEscapedInTheValueOnly)
 {
     const QString name = QStringLiteral("вул. \"Нова\"");
-    EXPECT_EQ(escapeQuotes(name), "вул. \\\"Нова\\\"");
-    EXPECT_EQ(unescapeQuotes(escapeQuotes(name)), name);
+    EXPECT_EQ(textRecord(name), "вул. \\\"Нова\\\"");
+    EXPECT_EQ(unescapeQuotes(textRecord(name)), name);
 }
 
 TEST(In4RecordTest, NumbersUseAPointAndFixedDecimals)

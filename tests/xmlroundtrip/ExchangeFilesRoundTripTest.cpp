@@ -11,10 +11,6 @@
 #include "SchemaErrorsHeld.h"
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
-#include "app/In4Opening.h"
-#include "formats/in4/LoadingIn4.h"
-#include "formats/in4/SavingIn4.h"
-#include "formats/mIOfile.h"
 
 namespace {
 

@@ -89,6 +89,7 @@ protected:
         out.write(withTexts(value, which));
         out.close();
         direct = openAndSave(file, name + QStringLiteral("_direct.xml"));
+        directWarnings = lastWarnings.join(u'\n');
         via = throughIn4(file, name + QStringLiteral("_via.xml"));
         ASSERT_FALSE(via.isEmpty());
     }
@@ -111,6 +112,7 @@ protected:
     }
 
     QByteArray direct;
+    QString directWarnings;
     QByteArray via;
 };
 
@@ -132,6 +134,10 @@ TEST_F(In4SeparatorsRoundTripTest, ATermWithACommaKeepsItsRecordWhole)
     EXPECT_EQ(textIn(via, restriction + QStringLiteral("/RegistrationDate")).toStdString(), "2023-10-01");
     EXPECT_EQ(textIn(via, restriction + QStringLiteral("/RegistrationNumber")).toStdString(), "408");
     EXPECT_EQ(textIn(via, restriction + QStringLiteral("/RestrictionCode")).toStdString(), "01.05");
+    // The XML file holds the term whole: its save says nothing of the IN4 text beside it.
+    EXPECT_EQ(textIn(direct, restriction + QStringLiteral("/RestrictionTerm/Time/Duration")).toStdString(),
+              "20 років, до 2043 року");
+    EXPECT_FALSE(directWarnings.contains(QStringLiteral("запись IN4"))) << directWarnings.toStdString();
     const QStringList added = errorsAdded(QStringLiteral("term"));
     EXPECT_TRUE(added.isEmpty()) << added.join(u'\n').toStdString();
     const QStringList named = namedFields(in4Warnings);

@@ -106,6 +106,7 @@ void AdjacentBlocks::open(const Vertex& vertex)
 {
     m_out->line(QStringLiteral("NB,"));
     const QString name = m_names.value(m_name++);
+    m_out->name(In4EmptyForms::Holder::Neighbour, QStringLiteral("смежник %1").arg(m_name));
     m_out->record(In4EmptyForms::record(In4EmptyForms::Section::NB, "NM"),
                   [&name] { return In4Record::textRecord(name, 0); });
     outerLine(m_changes[m_change], false);
