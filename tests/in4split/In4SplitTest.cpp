@@ -6,6 +6,7 @@
 #include "formats/in4/LoadingIn4.h"
 #include "formats/mIOfile.h"
 #include "platform/io/AtomicFile.h"
+#include "support/In4ChangedFields.h"
 
 namespace {
 
@@ -125,7 +126,8 @@ TEST_F(In4SplitTest, AValueItsRecordCannotCarryWholeIsNamedWithItsFile)
     ASSERT_EQ(outcome.changedValues.size(), 1);
     const QString& changed = outcome.changedValues.first();
     EXPECT_TRUE(changed.contains(QDir::toNativeSeparators(outcome.written[1]))) << changed.toStdString();
-    EXPECT_TRUE(changed.contains(QStringLiteral(", TX: запятая заменена на «\u201A»"))) << changed.toStdString();
+    EXPECT_TRUE(In4ChangedFields::names(In4ChangedFields::in({changed}), QStringLiteral("TX"), {QStringLiteral("участок ")}))
+        << changed.toStdString();
     EXPECT_TRUE(outcome.report().contains(changed));
     const LoadingIn4::Outcome read = app().ioFiles->LoadingIn4().OpenIn4(outcome.written[1], ReaderOptions::in4());
     app().curProj = project;

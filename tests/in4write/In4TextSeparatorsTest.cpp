@@ -10,6 +10,7 @@
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "platform/text/Cp1251.h"
+#include "support/In4ChangedFields.h"
 #include "support/XmlSaveFixture.h"
 
 namespace {
@@ -262,22 +263,11 @@ QStringList replacedForms(const QString& value)
     return forms;
 }
 
-// The fields the warning names, one each: "<object>, <field>: <what changed>".
-QStringList namedFields(const QStringList& warnings)
+// Whether the changed fields are the field alone, of its object alone.
+bool onlyFieldNamed(const std::vector<In4ChangedFields::Named>& named, const Field& field)
 {
-    const QString marker = QStringLiteral("(в проекте значения остались прежними): ");
-    for (const QString& warning : warnings) {
-        const qsizetype at = warning.indexOf(marker);
-        if (at >= 0) return warning.mid(at + marker.size()).chopped(1).split(QStringLiteral("; "));
-    }
-    return {};
-}
-
-bool names(const QString& entry, const Field& field)
-{
-    const QStringList objects = QString::fromUtf8(field.object).split(u'|');
-    const bool ofObject = std::any_of(objects.begin(), objects.end(), [&](const QString& o) { return entry.startsWith(o); });
-    return ofObject && entry.contains(QStringLiteral(", %1: ").arg(QString::fromUtf8(field.name)));
+    return named.size() == 1 && named.front().objects.size() == 1
+           && In4ChangedFields::names(named, QString::fromUtf8(field.name), QString::fromUtf8(field.object).split(u'|'));
 }
 
 // Every line of the text is a header line, a section line, a record or a point line: no
@@ -341,7 +331,7 @@ protected:
     {
         const auto plain = throughIn4([](const Objects&) {});
         ASSERT_TRUE(plain);
-        ASSERT_TRUE(namedFields(warnings).isEmpty()) << warnings.join(u'\n').toStdString();
+        ASSERT_TRUE(In4ChangedFields::in(warnings).empty()) << warnings.join(u'\n').toStdString();
         const auto baseline = valuesOf(*plain);
 
         for (const Field& f : fields()) {
@@ -349,14 +339,13 @@ protected:
             const auto read = throughIn4([&](const Objects& o) { f.member(o) = value; });
             ASSERT_TRUE(read);
             EXPECT_TRUE(everyLineWhole(text));
-            const QStringList named = namedFields(warnings);
+            const auto named = In4ChangedFields::in(warnings);
             const QString back = f.member(objectsOf(*read));
             if (back == value) {
-                EXPECT_TRUE(named.isEmpty()) << named.join(u'\n').toStdString();
+                EXPECT_TRUE(named.empty()) << warnings.join(u'\n').toStdString();
             } else {
                 EXPECT_TRUE(replacedForms(value).contains(back)) << back.toStdString();
-                EXPECT_EQ(named.size(), 1) << named.join(u'\n').toStdString();
-                EXPECT_TRUE(!named.isEmpty() && names(named.front(), f)) << named.join(u'\n').toStdString();
+                EXPECT_TRUE(onlyFieldNamed(named, f)) << warnings.join(u'\n').toStdString();
             }
             auto values = valuesOf(*read);
             values.erase(std::string(f.object) + f.name);

@@ -4,6 +4,7 @@
 #include "XmlRoundTripFixture.h"
 #include "platform/xml/XmlDoc.h"
 #include "platform/xml/XmlOps.h"
+#include "support/In4ChangedFields.h"
 
 namespace {
 
@@ -26,11 +27,14 @@ const Carried kCarriedTexts[] = {
     {"//ParcelLocationInfo/ParcelAddress/Building", "AD, часть 3", "участок"},
     {"//ProprietorInfo[1]//NaturalPerson/FullName/LastName", "NM", kOwner},
     {"//ProprietorInfo[2]//LegalEntity/Name", "NM", kOwner},
+    {"//ProprietorInfo[1]//NaturalPerson/Address[1]/Region", "AU, часть 3", kOwner},
+    {"//ProprietorInfo[1]//NaturalPerson/Address[1]/District", "AU, часть 4", kOwner},
     {"//ProprietorInfo[1]//NaturalPerson/Address[1]/Settlement", "AU, часть 5", kOwner},
     {"//ProprietorInfo[1]//NaturalPerson/Address[1]/Street", "AU, часть 6", kOwner},
     {"//ProprietorInfo[1]//NaturalPerson/Address[1]/Building", "AU, часть 7", kOwner},
     {"//ProprietorInfo[1]//NaturalPerson/Address[1]/Block", "AU, часть 8", kOwner},
     {"//ProprietorInfo[1]//NaturalPerson/Address[1]/BuildingUnit", "AU, часть 9", kOwner},
+    {"//ProprietorInfo[1]//Passport/PassportSeries", "PP, часть 3", kOwner},
     {"//ProprietorInfo[1]//Passport/PassportNumber", "PP, часть 3", kOwner},
     {"//ProprietorInfo[1]/Privilege/RegistrationInfo[1]/RegName", "EV, часть 1", kOwner},
     {"//ProprietorInfo[1]/PropertyAcquisitionJustification[1]/DocumentNumber", "PZ, часть 3", kOwner},
@@ -58,24 +62,9 @@ QByteArray withTexts(const QString& value, const std::function<bool(const Carrie
     return doc.saveBytes();
 }
 
-// The fields the IN4 save's warning names, one each: "<object>, <field>: <what changed>".
-QStringList namedFields(const QString& warnings)
+bool namedIn(const std::vector<In4ChangedFields::Named>& named, const Carried& carried)
 {
-    const QString marker = QStringLiteral("(в проекте значения остались прежними): ");
-    const qsizetype at = warnings.indexOf(marker);
-    if (at < 0) return {};
-    const qsizetype end = warnings.indexOf(u'\n', at);
-    return warnings.mid(at + marker.size(), (end < 0 ? warnings.size() : end) - at - marker.size()).chopped(1).split(
-        QStringLiteral("; "));
-}
-
-bool namedIn(const QStringList& named, const Carried& carried)
-{
-    const QStringList objects = QString::fromUtf8(carried.object).split(u'|');
-    return std::any_of(named.begin(), named.end(), [&](const QString& entry) {
-        const bool ofObject = std::any_of(objects.begin(), objects.end(), [&](const QString& o) { return entry.startsWith(o); });
-        return ofObject && entry.contains(QStringLiteral(", %1: ").arg(QString::fromUtf8(carried.field)));
-    });
+    return In4ChangedFields::names(named, QString::fromUtf8(carried.field), QString::fromUtf8(carried.object).split(u'|'));
 }
 
 class In4SeparatorsRoundTripTest : public XmlRoundTripFixture {
@@ -140,11 +129,12 @@ TEST_F(In4SeparatorsRoundTripTest, ATermWithACommaKeepsItsRecordWhole)
     EXPECT_FALSE(directWarnings.contains(QStringLiteral("запись IN4"))) << directWarnings.toStdString();
     const QStringList added = errorsAdded(QStringLiteral("term"));
     EXPECT_TRUE(added.isEmpty()) << added.join(u'\n').toStdString();
-    const QStringList named = namedFields(in4Warnings);
-    EXPECT_EQ(named.size(), 1) << in4Warnings.toStdString();
-    EXPECT_TRUE(!named.isEmpty() && named.front().startsWith(QStringLiteral("угодье "))
-                && named.front().contains(QStringLiteral(", LS, часть 3: запятая заменена на «\u201A»")))
-        << in4Warnings.toStdString();
+    const auto named = In4ChangedFields::in({in4Warnings});
+    ASSERT_EQ(named.size(), 1u) << in4Warnings.toStdString();
+    EXPECT_EQ(named.front().field.toStdString(), "LS, часть 3");
+    EXPECT_EQ(named.front().changes.toStdString(), "запятая заменена на «\u201A»");
+    EXPECT_EQ(named.front().objects.size(), 1);
+    EXPECT_TRUE(named.front().objects.front().startsWith(QStringLiteral("угодье "))) << in4Warnings.toStdString();
 }
 
 // Every text of the file an IN4 record carries, holding a comma and quotes, comes back
@@ -155,7 +145,7 @@ TEST_F(In4SeparatorsRoundTripTest, EveryTextIn4CarriesComesBackOrIsNamed)
     const QString value = QStringLiteral("Зразок,\"К\"");
     savePlain();
     save(QStringLiteral("every"), value, [](const Carried&) { return true; });
-    const QStringList named = namedFields(in4Warnings);
+    const auto named = In4ChangedFields::in({in4Warnings});
     for (const Carried& carried : kCarriedTexts) {
         SCOPED_TRACE(carried.path);
         const QString path = QLatin1String(carried.path);

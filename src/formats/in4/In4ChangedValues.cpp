@@ -4,9 +4,9 @@
 
 namespace {
 
-// The warning names this many fields and counts the rest: a quarter's rents written with
-// a decimal comma would otherwise fill the screen.
-constexpr std::size_t kNamedFields = 20;
+// Each field names this many of its objects and counts the rest: a quarter's rents written
+// with a decimal comma would otherwise fill the screen.
+constexpr qsizetype kNamedObjects = 5;
 
 QString fieldName(std::string_view code, int partCount, int part)
 {
@@ -40,21 +40,32 @@ void In4ChangedValues::add(const QString& object, std::string_view code, int par
             continue;
         }
         m_entryOf.insert(key, m_entries.size());
-        m_entries.push_back({object, field, alteration.changes});
+        // A name of a value's own (a parcel's number) may hold a line break: one line each.
+        m_entries.push_back({object.simplified(), field, alteration.changes});
     }
 }
 
 QString In4ChangedValues::warning(const QString& file) const
 {
     if (m_entries.empty()) return {};
-    QStringList named;
-    for (std::size_t i = 0; i < m_entries.size() && i < kNamedFields; ++i) {
-        const Entry& entry = m_entries[i];
-        named << QStringLiteral("%1, %2: %3").arg(entry.object, entry.field, changesText(entry.changes));
+    // The fields in the order they were first changed, each with its objects.
+    QStringList fields;
+    QHash<QString, QStringList> objectsOf;
+    QHash<QString, In4Record::Changes> changesOf;
+    for (const Entry& entry : m_entries) {
+        if (!objectsOf.contains(entry.field)) fields << entry.field;
+        objectsOf[entry.field] << entry.object;
+        changesOf[entry.field] |= entry.changes;
     }
-    if (m_entries.size() > kNamedFields)
-        named << QStringLiteral("и ещё полей: %1").arg(m_entries.size() - kNamedFields);
-    return QStringLiteral("Знаки, которых запись IN4 не может содержать, заменены в файле %1 (в проекте значения "
-                          "остались прежними): %2.")
-        .arg(file, named.join(QStringLiteral("; ")));
+    QStringList lines{QStringLiteral("Знаки, которых запись IN4 не может содержать, заменены в файле %1 (в проекте "
+                                     "значения остались прежними):")
+                          .arg(file)};
+    for (const QString& field : fields) {
+        const QStringList& objects = objectsOf.value(field);
+        QString named = objects.mid(0, kNamedObjects).join(QStringLiteral("; "));
+        if (objects.size() > kNamedObjects)
+            named += QStringLiteral(" и ещё %1").arg(objects.size() - kNamedObjects);
+        lines << QStringLiteral("%1 (%2): %3.").arg(field, changesText(changesOf.value(field)), named);
+    }
+    return lines.join(u'\n');
 }
