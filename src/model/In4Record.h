@@ -100,8 +100,8 @@ struct Alteration {
 // "–", a backslash before a quote left out. changes, when given, tells what was replaced.
 QString carried(const QString& text, Separators separators, Changes* changes = nullptr);
 
-// The parts joined by ",", each carried as an ordinary part (carried with kPart), "-" for
-// an empty part; the empty text when all are empty.
+// The parts joined by ",", each carried with the separators (an ordinary part's unless
+// given), "-" for an empty part; the empty text when all are empty.
 QString joinParts(const QStringList& parts, Separators separators = kPart);
 // The same with the separators of each part, in order.
 QString joinParts(const QStringList& parts, std::initializer_list<Separators> separatorsOfEach);

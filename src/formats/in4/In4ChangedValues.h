@@ -17,7 +17,6 @@ public:
     void add(const QString& object, std::string_view code, int partCount,
              const std::vector<In4Record::Alteration>& alterations);
 
-    bool isEmpty() const { return m_entries.empty(); }
     // The warning that names them for the file; empty when there are none.
     QString warning(const QString& file) const;
 

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formats/in4/In4ChangedValues.h"
@@ -48,13 +49,20 @@ public:
 
     // The record's line for the value, or its empty form when the value is empty.
     void record(const In4EmptyForms::Record& record, const QString& value);
-    // The same for the value a getter gives, noting what the rule changed in it.
+    // The same for the value a getter gives, noting what the rule changed in it as the
+    // holder's (the record's own unless given: a file of one document carries the
+    // document's basis in the owner's record).
     template <std::invocable Getter>
     void record(const In4EmptyForms::Record& record, Getter&& getter)
     {
+        this->record(record, record.holder, std::forward<Getter>(getter));
+    }
+    template <std::invocable Getter>
+    void record(const In4EmptyForms::Record& record, In4EmptyForms::Holder holder, Getter&& getter)
+    {
         In4Record::AlterationLog log;
         this->record(record, QString(getter()));
-        noteChanged(record.holder, record.code, record.partCount(), log);
+        noteChanged(holder, record.code, record.partCount(), log);
     }
     // CODE="value" for the value a getter gives, whatever it is, noting what the rule
     // changed in it; the record is one text of the holder.

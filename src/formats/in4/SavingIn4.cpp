@@ -68,9 +68,9 @@ SavingXML::Outcome handToXmlWriter(SavingXML* writer, const SaveProgress& progre
     return outcome;
 }
 
-// V1 to V10 as they stand, each only when it holds something.
-// A free value is read back joined again from the pieces between its commas, which it
-// keeps, and a backslash and a quote in it are read as a quote.
+// V1 to V10, each only when it holds something. A free value is read back joined again
+// from the pieces between its commas, which it keeps, and a backslash and a quote in it
+// are read as a quote.
 void writeFreeValues(In4TextSink& out, const mDocument& document)
 {
     const QString* freeValues[] = {&document.V1, &document.V2, &document.V3, &document.V4, &document.V5,
@@ -338,7 +338,7 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
     }
     out.record(record(Section::SR, "PV"), of(parcel, &mPolygon::PV_L));
     if (ofDocument)
-        out.record(record(Section::SR, "PZ"), of(document, &mDocument::PZ_L));
+        out.record(record(Section::SR, "PZ"), In4EmptyForms::Holder::Document, of(document, &mDocument::PZ_L));
     else
         out.record(record(Section::SR, "PZ"), owner(&mOwner::PZO_L, "PZ", m_joined.PZ));
     out.record(record(Section::SR, "CV"), of(parcel, &mPolygon::CV_L));
