@@ -45,6 +45,105 @@ const QString* partAt(const PartList& parts, int index)
     return index >= 0 && index < parts.size() ? &parts.at(index) : nullptr;
 }
 
+// The log the rule tells of what it changes on this thread: the IN4 writer builds each
+// record inside a log of its own, so the thread's innermost one stands for the record.
+thread_local AlterationLog* t_innermostLog = nullptr;
+
+constexpr QChar kLowComma = u'\u201A';
+constexpr QChar kBrokenBar = u'\u00A6';
+constexpr QChar kEnDash = u'\u2013';
+
+// Whether the text holds anything the rule changes but a lone dash: most texts do not,
+// and are carried as they are.
+bool needsCarrying(const QString& text, Separators separators)
+{
+    return std::any_of(text.begin(), text.end(), [separators](QChar c) {
+        return c == u'"' || c == u'\r' || c == u'\n' || (c == u',' && (separators & Comma))
+               || (c == u'|' && (separators & Bar));
+    });
+}
+
+QString withSeparatorsReplaced(const QString& text, Separators separators, Changes& made)
+{
+    QString written;
+    written.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+            written += u' ';
+            made |= LineBreakReplaced;
+        } else if (c == u'"') {
+            while ((separators & EscapedQuote) && written.endsWith(u'\\')) {
+                written.chop(1);
+                made |= BackslashLeftOut;
+            }
+            written += QStringLiteral("\\\"");
+        } else if (c == u',' && (separators & Comma)) {
+            written += kLowComma;
+            made |= CommaReplaced;
+        } else if (c == u'|' && (separators & Bar)) {
+            written += kBrokenBar;
+            made |= BarReplaced;
+        } else {
+            written += c;
+        }
+    }
+    return written;
+}
+
+// Where the piece is "-" between blanks, which the reader takes for an empty part, the
+// place of its dash; -1 otherwise.
+qsizetype loneDashIn(QStringView piece)
+{
+    qsizetype at = 0;
+    while (at < piece.size() && piece[at] == u' ') ++at;
+    const qsizetype dash = at;
+    if (at == piece.size() || piece[at] != u'-') return -1;
+    while (++at < piece.size())
+        if (piece[at] != u' ') return -1;
+    return dash;
+}
+
+// A piece between the commas (the whole text when its commas were replaced) that the
+// reader would take for an empty part gets the dash "–" in place of its "-".
+void replaceLoneDashes(QString& text, Changes& made)
+{
+    if (!text.contains(u'-')) return;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u',', start);
+        if (end < 0) end = text.size();
+        if (const qsizetype dash = loneDashIn(QStringView(text).sliced(start, end - start)); dash >= 0) {
+            text[start + dash] = kEnDash;
+            made |= DashReplaced;
+        }
+        start = end + 1;
+    }
+}
+
+// The part carried, its changes noted for the record being built.
+QString carriedPart(const QString& part, Separators separators, int number)
+{
+    Changes changes = 0;
+    QString written = carried(part, separators, &changes);
+    if (changes) AlterationLog::note({number, changes});
+    return written;
+}
+
+// The parts joined by ",", "-" for an empty one, each carried with its separators; the
+// empty text when all are empty.
+template <class SeparatorsOf>
+QString joinCarried(const QStringList& parts, const SeparatorsOf& separatorsOf)
+{
+    if (std::all_of(parts.begin(), parts.end(), [](const QString& p) { return p.isEmpty(); })) return {};
+    QString joined;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) joined += u',';
+        joined += parts.at(i).isEmpty() ? kEmptyPart : carriedPart(parts.at(i), separatorsOf(i), int(i) + 1);
+    }
+    return joined;
+}
+
 // Places the dots when the date has one of the digit counts; any other text stays.
 QString dotsForDigitCounts(QString& member, std::initializer_list<qsizetype> counts)
 {
@@ -87,18 +186,46 @@ void setInt16(const PartList& parts, int index, qint16& member)
     member = static_cast<qint16>(number);
 }
 
-QString joinParts(const QStringList& parts)
+QString carried(const QString& text, Separators separators, Changes* changes)
 {
-    if (std::all_of(parts.begin(), parts.end(), [](const QString& p) { return p.isEmpty(); })) return {};
-    QStringList shown;
-    shown.reserve(parts.size());
-    for (const QString& p : parts) shown.append(p.isEmpty() ? kEmptyPart : p);
-    return shown.join(QLatin1Char(','));
+    Changes made = 0;
+    QString written = needsCarrying(text, separators) ? withSeparatorsReplaced(text, separators, made) : text;
+    if (separators & Dash) replaceLoneDashes(written, made);
+    if (changes) *changes = made;
+    return written;
 }
 
-QString escapeQuotes(const QString& text)
+QString joinParts(const QStringList& parts, Separators separators)
 {
-    return QString(text).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return joinCarried(parts, [separators](qsizetype) { return separators; });
+}
+
+QString joinParts(const QStringList& parts, std::initializer_list<Separators> separatorsOfEach)
+{
+    return joinCarried(parts, [separatorsOfEach](qsizetype i) {
+        return i < qsizetype(separatorsOfEach.size()) ? separatorsOfEach.begin()[i] : kPart;
+    });
+}
+
+QString textRecord(const QString& text, Separators separators)
+{
+    return carriedPart(text, separators, 1);
+}
+
+AlterationLog::AlterationLog()
+    : m_outer(t_innermostLog)
+{
+    t_innermostLog = this;
+}
+
+AlterationLog::~AlterationLog()
+{
+    t_innermostLog = m_outer;
+}
+
+void AlterationLog::note(const Alteration& alteration)
+{
+    if (t_innermostLog) t_innermostLog->m_alterations.push_back(alteration);
 }
 
 QString unescapeQuotes(const QString& text)

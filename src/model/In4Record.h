@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "platform/xml/XmlDoc.h"
 
@@ -15,8 +17,10 @@
 // made empty. Each part goes into a member named after the code (SC_NomUch); a part
 // the list lacks leaves its member as it was. The getter gives the text the writer
 // puts after "=": parts joined by "," with "-" for an empty part, the empty text when
-// every part is empty, numbers with "." whatever the locale; some getters also write
-// their values into the object's XML elements (writeXml).
+// every part is empty, numbers with "." whatever the locale; every text part passes
+// the one rule for the record's separators (carried(), through joinParts or textRecord),
+// so that no value can split its record. Some getters also write their values into the
+// object's XML elements (writeXml), as the members hold them.
 //
 // A typical record of a class:
 //
@@ -53,11 +57,78 @@ void setInt16(const PartList& parts, int index, qint16& member);
 
 // --- Getters --------------------------------------------------------------------
 
-// The parts joined by ",", "-" for an empty part; the empty text when all are empty.
-QString joinParts(const QStringList& parts);
+// What the reader of a record would take for a separator in a part's text. A line break
+// ends the record in every reader, so it is never carried; a double quote always is
+// (written as a backslash and the quote, which the reader turns back).
+enum Separator : unsigned {
+    // The reader cuts the value at every ",".
+    Comma = 1u << 0,
+    // The reader cuts an owner's value at every "|" into the values of co-owners (a
+    // co-owner record, and the owner's name, by which the reader finds one).
+    Bar = 1u << 1,
+    // The reader turns a backslash and a quote into the quote once more (the comment,
+    // the free values, the owner's name): a backslash there cannot stand before a quote.
+    EscapedQuote = 1u << 2,
+    // The reader takes a part that is "-" (blanks around it) for an empty part. Left out
+    // for a part whose "-" is the program's own mark of an empty entry.
+    Dash = 1u << 3,
+};
+using Separators = unsigned;
+// An ordinary part of a record.
+inline constexpr Separators kPart = Comma | Dash;
 
-// Each double quote returned as a backslash and the quote; and back.
-QString escapeQuotes(const QString& text);
+// What the rule had to change in a part so that its record reads back whole.
+enum Change : unsigned {
+    CommaReplaced = 1u << 0,       // "," by the low comma-like quote "‚"
+    BarReplaced = 1u << 1,         // "|" by the broken bar "¦"
+    LineBreakReplaced = 1u << 2,   // a line break by a blank
+    DashReplaced = 1u << 3,        // a lone "-" by the dash "–"
+    BackslashLeftOut = 1u << 4,    // a backslash before a quote left out
+};
+using Changes = unsigned;
+
+// A part of a record (from 1) that the rule changed, and how.
+struct Alteration {
+    int part = 0;
+    Changes changes = 0;
+};
+
+// The part as its record carries it: every double quote written as a backslash and the
+// quote, and what the record's reader would take for one of the separators given replaced
+// by the closest character it keeps, "," by "‚", "|" by "¦", a line break by a blank, a
+// part (or a piece between the commas of a text whose commas are carried) that is "-" by
+// "–", a backslash before a quote left out. changes, when given, tells what was replaced.
+QString carried(const QString& text, Separators separators, Changes* changes = nullptr);
+
+// The parts joined by ",", each carried with the separators (an ordinary part's unless
+// given), "-" for an empty part; the empty text when all are empty.
+QString joinParts(const QStringList& parts, Separators separators = kPart);
+// The same with the separators of each part, in order.
+QString joinParts(const QStringList& parts, std::initializer_list<Separators> separatorsOfEach);
+// The value of a record of one text part, carried with the separators of its reader.
+QString textRecord(const QString& text, Separators separators = kPart);
+
+// The record getters build their texts while a log lives: each part the rule changed is
+// noted in the innermost log of the thread (the IN4 writer builds every record inside
+// one, to name what it changed); without one nothing is noted.
+class AlterationLog {
+public:
+    AlterationLog();
+    ~AlterationLog();
+    AlterationLog(const AlterationLog&) = delete;
+    AlterationLog& operator=(const AlterationLog&) = delete;
+
+    const std::vector<Alteration>& alterations() const { return m_alterations; }
+    // Notes a change the rule made before the record was built (a co-owner value joined
+    // once for every record of a document).
+    static void note(const Alteration& alteration);
+
+private:
+    std::vector<Alteration> m_alterations;
+    AlterationLog* m_outer = nullptr;
+};
+
+// Each backslash and quote turned into the quote, as the reader takes a quote back.
 QString unescapeQuotes(const QString& text);
 
 // Fixed decimals with "." and at least one integer digit: areas "0.0000",

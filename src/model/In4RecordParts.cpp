@@ -28,7 +28,9 @@ void setBasis(const In4Record::PartList& parts, QString& code, QString& date, QS
 
 QString basisText(const QString& code, const QString& date, const QString& decision, const QString& blank)
 {
-    return In4Record::joinParts({code, date, decision, blank});
+    // The entries of several documents are joined by "|", "-" standing for an entry's
+    // empty value: the reader takes a lone "-" for empty as it is meant.
+    return In4Record::joinParts({code, date, decision, blank}, In4Record::Comma);
 }
 
 }  // namespace In4RecordParts

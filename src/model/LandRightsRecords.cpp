@@ -27,14 +27,6 @@ void setDatePart(const PartList& parts, int index, QString& member, bool tenChar
     member = storing == Storing::Trimmed ? value->trimmed() : *value;
 }
 
-// The lessee's or sublessee's name with its double quotes escaped; a name holding a
-// backslash may be returned as it is.
-QString quotedName(const QString& name, bool unlessBackslash)
-{
-    if (unlessBackslash && name.contains(QLatin1Char('\\'))) return name;
-    return escapeQuotes(name);
-}
-
 }  // namespace
 
 bool LandRightsRecords::hasLM() const
@@ -109,11 +101,11 @@ void LandRightsRecords::setLE(const PartList& parts, DateTaking dates)
                            &LE_Or12_OplOtrab, &LE_Or13_OplDR});
 }
 
-QString LandRightsRecords::LE(NameQuoting quoting, DecisionDate decisionDate)
+QString LandRightsRecords::LE(DecisionDate decisionDate)
 {
     const QString decided = decisionDate == DecisionDate::EightDigitsOnly ? normalizeDateOfLength(LE_Or4_DataDoc, 8)
                                                                            : normalizeDate(LE_Or4_DataDoc);
-    return joinParts({quotedName(LE_Or1_PIB, quoting == NameQuoting::UnlessBackslash), LE_Or2_Ink, LE_Or3_OrganRih,
+    return joinParts({LE_Or1_PIB, LE_Or2_Ink, LE_Or3_OrganRih,
                       decided, LE_Or5_NomDoc, normalizeDate(LE_Or6_DataReg), LE_Or7_RegNomD, LE_Or8_EdIzmer,
                       LE_Or9_PlosIzm, LE_Or10_OplDen, LE_Or11_OplNatur, LE_Or12_OplOtrab, LE_Or13_OplDR});
 }
@@ -127,9 +119,9 @@ void LandRightsRecords::setSL(const PartList& parts, DateTaking dates)
                            &SL_SubOr8_OplNatur, &SL_SubOr9_OplOtrab, &SL_SubOr10_OplDR});
 }
 
-QString LandRightsRecords::SL(NameQuoting quoting)
+QString LandRightsRecords::SL()
 {
-    return joinParts({quotedName(SL_SubOr1_PIB, quoting == NameQuoting::UnlessBackslash), SL_SubOr2_Ink,
+    return joinParts({SL_SubOr1_PIB, SL_SubOr2_Ink,
                       normalizeDate(SL_SubOr3_DataReg), SL_SubOr4_RegNomD, SL_SubOr5_EdIzmer, SL_SubOr6_PlosIzm,
                       SL_SubOr7_OplDen, SL_SubOr8_OplNatur, SL_SubOr9_OplOtrab, SL_SubOr10_OplDR});
 }

@@ -67,9 +67,6 @@ protected:
     // Which date parts a setter takes: any text, or only a text of exactly ten characters
     // (a date written "dd.mm.yyyy"); a date part of another length leaves its member.
     enum class DateTaking { Any, TenCharsOnly };
-    // How a getter returns the lessee's or sublessee's name: every double quote escaped,
-    // or escaped only when the name holds no backslash.
-    enum class NameQuoting { Always, UnlessBackslash };
     // How the lease getter treats the decision date: as every date part, or rebuilt only
     // from exactly eight digits (otherwise kept without its dots).
     enum class DecisionDate { Plain, EightDigitsOnly };
@@ -83,9 +80,9 @@ protected:
     // With the term (part 3) as the record carries it.
     QString LS(const QString& term);
     void setLE(const In4Record::PartList& parts, DateTaking dates);
-    QString LE(NameQuoting quoting, DecisionDate decisionDate);
+    QString LE(DecisionDate decisionDate);
     void setSL(const In4Record::PartList& parts, DateTaking dates);
-    QString SL(NameQuoting quoting);
+    QString SL();
     void setMO(const In4Record::PartList& parts, DateTaking dates);
     QString MO();
 };

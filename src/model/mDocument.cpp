@@ -60,8 +60,8 @@ void mDocument::setTD_L(const PartList& parts)
 
 QString mDocument::TD_L()
 {
-    return joinParts({TD_TipTechDok1_Tip, normalizeDate(TD_TipTechDok2_Data),
-                      escapeQuotes(TD_TipTechDok3_PidprVikon), TD_TipTechDok4_PIBVikonav});
+    return joinParts({TD_TipTechDok1_Tip, normalizeDate(TD_TipTechDok2_Data), TD_TipTechDok3_PidprVikon,
+                      TD_TipTechDok4_PIBVikonav});
 }
 
 void mDocument::setPZ_L(const PartList& parts)
@@ -81,5 +81,5 @@ void mDocument::setFL_L(const PartList& parts)
 
 QString mDocument::FL_L() const
 {
-    return FL_RegNomTechDoc;
+    return textRecord(FL_RegNomTechDoc);
 }

@@ -374,9 +374,11 @@ QString mOwner::NM_L()
     return NM_Text();
 }
 
+// The reader cuts the name at "|" into co-owners' names, and takes a backslash and a
+// quote for a quote once more.
 QString mOwner::NM_Text() const
 {
-    return escapeQuotes(unescapeQuotes(NM_PibVlasn));
+    return textRecord(unescapeQuotes(NM_PibVlasn), kPart | Bar | EscapedQuote);
 }
 
 // The name as NM_L gives it, also to a block built before that getter ran.
@@ -409,7 +411,7 @@ void mOwner::setVP_L(const PartList& parts)
 QString mOwner::VP_L()
 {
     writeThrough(XmlRecord::VP);
-    return VP_PravVlasnDola;
+    return textRecord(VP_PravVlasnDola);
 }
 
 void mOwner::setKZ_L(const PartList& parts)
@@ -420,7 +422,7 @@ void mOwner::setKZ_L(const PartList& parts)
 QString mOwner::KZ_L()
 {
     writeThrough(XmlRecord::KZ);
-    return KZ_KodVlasnF6Zem;
+    return textRecord(KZ_KodVlasnF6Zem);
 }
 
 // --- AU -------------------------------------------------------------------------------
@@ -438,12 +440,16 @@ void mOwner::setAU_L(const PartList& parts)
     if (const auto flat = part(parts, 8)) AU_AdressVlasn9_NomKv = without(*flat, kFlatMark);
 }
 
+// The reader takes a "|" in the region or the district for the parts of co-owners' values,
+// whatever the record.
 QString mOwner::AU_L()
 {
     writeThrough(XmlRecord::AU);
+    constexpr Separators place = kPart | Bar;
     return joinParts({AU_AdressVlasn1_KodStrani, AU_AdressVlasn2_Index, oblastAsWritten(), raionAsWritten(),
                       AU_AdressVlasn51_SeloNazva, AU_AdressVlasn61_PrNazva, AU_AdressVlasn7_NomBud,
-                      AU_AdressVlasn8_NomKorp, AU_AdressVlasn9_NomKv});
+                      AU_AdressVlasn8_NomKorp, AU_AdressVlasn9_NomKv},
+                     {kPart, kPart, place, place});
 }
 
 void mOwner::setOblastAsWritten(const QString& written)
@@ -555,7 +561,7 @@ void mOwner::setKF_L(const PartList& parts)
 QString mOwner::KF_L()
 {
     writeThrough(XmlRecord::KF);
-    return KF_INKfizOsobi;
+    return textRecord(KF_INKfizOsobi);
 }
 
 void mOwner::writeTaxNumber() const
@@ -572,7 +578,7 @@ void mOwner::setKU_L(const PartList& parts)
 QString mOwner::KU_L()
 {
     writeThrough(XmlRecord::KU);
-    return KU_INKUredOsobi;
+    return textRecord(KU_INKUredOsobi);
 }
 
 void mOwner::writeLegalCode()

@@ -84,7 +84,7 @@ void mPolygon::setSC_L(const PartList& parts)
 QString mPolygon::SC_L()
 {
     writeThrough(XmlRecord::SC);
-    return SC_NomUch;
+    return textRecord(SC_NomUch);
 }
 
 void mPolygon::setAD_L(const PartList& parts)
@@ -97,7 +97,7 @@ void mPolygon::setAD_L(const PartList& parts)
 
 QString mPolygon::AD_Text() const
 {
-    return joinParts({AD_AdressUch2_NasNaz, escapeQuotes(AD_AdressUch4_PrNazva), AD_AdressUch5_NomBud, AD_AdressUch6_NomKv});
+    return joinParts({AD_AdressUch2_NasNaz, AD_AdressUch4_PrNazva, AD_AdressUch5_NomBud, AD_AdressUch6_NomKv});
 }
 
 QString mPolygon::AD_L()
@@ -113,7 +113,7 @@ void mPolygon::setTX_L(const PartList& parts)
 
 QString mPolygon::TX_L() const
 {
-    return TX_OpisUch;
+    return textRecord(TX_OpisUch);
 }
 
 void mPolygon::setPF_L(const PartList& parts)
@@ -123,20 +123,19 @@ void mPolygon::setPF_L(const PartList& parts)
 
 QString mPolygon::PF_L() const
 {
-    return PF_KodUKFVZ;
+    return textRecord(PF_KodUKFVZ);
 }
 
+// The comment's commas are the reader's separators too: it is joined again from the
+// pieces as they came, so that "перша, друга" keeps its blank.
 void mPolygon::setCM_L(const PartList& parts)
 {
-    QStringList trimmed;
-    trimmed.reserve(parts.size());
-    for (const QString& piece : parts) trimmed.append(piece.trimmed());
-    CM_Comment = unescapeQuotes(trimmed.join(QLatin1Char(',')));
+    CM_Comment = unescapeQuotes(parts.join(QLatin1Char(',')).trimmed());
 }
 
 QString mPolygon::CM_L() const
 {
-    return escapeQuotes(CM_Comment);
+    return textRecord(CM_Comment, Dash | EscapedQuote);
 }
 
 void mPolygon::setTM_L(const PartList& parts)
@@ -170,7 +169,7 @@ void mPolygon::setCV_L(const PartList& parts)
 
 QString mPolygon::CV_L() const
 {
-    return CV_CelevoeIsp;
+    return textRecord(CV_CelevoeIsp);
 }
 
 void mPolygon::setLM_L(const PartList& parts)
@@ -200,7 +199,7 @@ void mPolygon::setLE_L(const PartList& parts)
 
 QString mPolygon::LE_L()
 {
-    return LE(NameQuoting::Always, DecisionDate::EightDigitsOnly);
+    return LE(DecisionDate::EightDigitsOnly);
 }
 
 void mPolygon::setSL_L(const PartList& parts)
@@ -210,7 +209,7 @@ void mPolygon::setSL_L(const PartList& parts)
 
 QString mPolygon::SL_L()
 {
-    return SL(NameQuoting::Always);
+    return SL();
 }
 
 void mPolygon::setMO_L(const PartList& parts)
@@ -230,7 +229,7 @@ void mPolygon::setMP_L(const PartList& parts)
 
 QString mPolygon::MP_L() const
 {
-    return MP_SposViznKoordUzlov;
+    return textRecord(MP_SposViznKoordUzlov);
 }
 
 void mPolygon::setAS_L(const PartList& parts)

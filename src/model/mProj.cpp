@@ -64,7 +64,7 @@ void mProj::setDS_L(const PartList& parts)
 QString mProj::DS_L()
 {
     if (const auto firstParcel = colPolygons.Item(1)) firstParcel->writeLocationXml();
-    return DS_KodKOATU;
+    return textRecord(DS_KodKOATU);
 }
 
 void mProj::setSD_L(const PartList& parts)
@@ -74,7 +74,7 @@ void mProj::setSD_L(const PartList& parts)
 
 QString mProj::SD_L() const
 {
-    return SD_ZonaCadastr;
+    return textRecord(SD_ZonaCadastr);
 }
 
 void mProj::setBC_L(const PartList& parts)
@@ -84,7 +84,7 @@ void mProj::setBC_L(const PartList& parts)
 
 QString mProj::BC_L() const
 {
-    return BC_KvartalCadastr;
+    return textRecord(BC_KvartalCadastr);
 }
 
 void mProj::setSZ_L(const PartList& parts)
@@ -94,7 +94,7 @@ void mProj::setSZ_L(const PartList& parts)
 
 QString mProj::SZ_L() const
 {
-    return SZ_EdIzmSQ;
+    return textRecord(SZ_EdIzmSQ);
 }
 
 void mProj::setHS_L(const PartList& parts)
@@ -104,7 +104,7 @@ void mProj::setHS_L(const PartList& parts)
 
 QString mProj::HS_L() const
 {
-    return HS_SystVisot;
+    return textRecord(HS_SystVisot);
 }
 
 void mProj::setGL_L(const PartList& parts)
@@ -114,7 +114,7 @@ void mProj::setGL_L(const PartList& parts)
 
 QString mProj::GL_L() const
 {
-    return GL_PIBnachVikVlad;
+    return textRecord(GL_PIBnachVikVlad);
 }
 
 void mProj::setZM_L(const PartList& parts)
@@ -124,7 +124,7 @@ void mProj::setZM_L(const PartList& parts)
 
 QString mProj::ZM_L() const
 {
-    return ZM_PIBzemResurs;
+    return textRecord(ZM_PIBzemResurs);
 }
 
 void mProj::setMB_L(const PartList& parts)

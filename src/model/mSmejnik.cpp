@@ -32,9 +32,10 @@ void mSmejnik::setNM_L(const In4Record::PartList& parts)
     NM_PibVlasn = parts.join(QLatin1Char(','));
 }
 
+// The reader joins the name again from the pieces between its commas, which it keeps.
 QString mSmejnik::NM_L() const
 {
-    return In4Record::escapeQuotes(NM_PibVlasn);
+    return In4Record::textRecord(NM_PibVlasn, In4Record::Dash);
 }
 
 void mSmejnik::CreateXMLAdjacentUnitInfo()

@@ -100,7 +100,7 @@ void mUgodie::setLC_L(const PartList& parts)
 QString mUgodie::LC_L()
 {
     writeRecord(XmlRecord::LC);
-    return LC_NomBudKv;
+    return textRecord(LC_NomBudKv);
 }
 
 void mUgodie::setCN_L(const PartList& parts)
@@ -111,7 +111,7 @@ void mUgodie::setCN_L(const PartList& parts)
 QString mUgodie::CN_L()
 {
     writeRecord(XmlRecord::CN);
-    return CN_KodUgF6Zem;
+    return textRecord(CN_KodUgF6Zem);
 }
 
 void mUgodie::setAL_L(const PartList& parts)
@@ -231,7 +231,7 @@ void mUgodie::setLE_L(const PartList& parts)
 
 QString mUgodie::LE_L()
 {
-    const QString text = LE(NameQuoting::UnlessBackslash, DecisionDate::Plain);
+    const QString text = LE(DecisionDate::Plain);
     writeRecord(XmlRecord::LE);
     return text;
 }
@@ -255,7 +255,7 @@ void mUgodie::setSL_L(const PartList& parts)
 
 QString mUgodie::SL_L()
 {
-    const QString text = SL(NameQuoting::UnlessBackslash);
+    const QString text = SL();
     writeRecord(XmlRecord::SL);
     return text;
 }

@@ -131,7 +131,7 @@ TEST_F(AcadExportTest, ExtendedDataOfEachKindCarriesTheCadastralNumbers)
     addOwner(project, document, "ТОВ \"Колос\"");
     auto& parcel = addParcel(project, "70123", square(10, 10, 40), &document);
     parcel.setAS_L({"0.1600"});
-    parcel.setAD_L({"с. Красилівка", "вул. Лісова", "12", "-"});
+    parcel.setAD_L({"с. Красилівка", "вул. Лісова", "12", ""});
     auto& landUse = addLandUse(project, parcel, mUgodie::kLease, square(10, 10, 20));
     landUse.CN_KodUgF6Zem = "001.01";
     landUse.setAL_L({"0.0400"});

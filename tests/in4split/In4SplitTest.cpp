@@ -6,6 +6,7 @@
 #include "formats/in4/LoadingIn4.h"
 #include "formats/mIOfile.h"
 #include "platform/io/AtomicFile.h"
+#include "support/In4ChangedFields.h"
 
 namespace {
 
@@ -114,6 +115,26 @@ TEST_F(In4SplitTest, AnAdjacencyThatFailsForSeveralDocumentsIsReportedOnce)
 
 // Parcels that border nothing: the split says so once, in the one report, naming the
 // documents, rather than a message box per document.
+// A value holding what its record cannot carry is written with the closest character the
+// reader keeps, and the report names the field with the file it is in.
+TEST_F(In4SplitTest, AValueItsRecordCannotCarryWholeIsNamedWithItsFile)
+{
+    threeInARow();
+    project->colPolygons.Item(2)->TX_OpisUch = QStringLiteral("рілля, пасовище");
+    const In4Split::Outcome outcome = split();
+    ASSERT_EQ(outcome.written.size(), 3);
+    ASSERT_EQ(outcome.changedValues.size(), 1);
+    const QString& changed = outcome.changedValues.first();
+    EXPECT_TRUE(changed.contains(QDir::toNativeSeparators(outcome.written[1]))) << changed.toStdString();
+    EXPECT_TRUE(In4ChangedFields::names(In4ChangedFields::in({changed}), QStringLiteral("TX"), {QStringLiteral("участок ")}))
+        << changed.toStdString();
+    EXPECT_TRUE(outcome.report().contains(changed));
+    const LoadingIn4::Outcome read = app().ioFiles->LoadingIn4().OpenIn4(outcome.written[1], ReaderOptions::in4());
+    app().curProj = project;
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.project->colPolygons.Item(1)->TX_OpisUch, QStringLiteral("рілля\u201A пасовище"));
+}
+
 TEST_F(In4SplitTest, DocumentsWithoutNeighboursAreNamedInOneLine)
 {
     addDocument({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, "Іваненко Іван Іванович");

@@ -72,7 +72,7 @@ TEST(In4RecordTest, JoinedPartsShowEmptyPartsAsDash)
         {{"", "", ""}, ""},
         {{"", "b", ""}, "-,b,-"},
         {{"3", ""}, "3,-"},
-        {{"a, b", "c"}, "a, b,c"},
+        {{"a, b", "c"}, "a\u201A b,c"},
         {{"one"}, "one"},
     };
     for (const auto& c : cases) {
@@ -84,8 +84,8 @@ TEST(In4RecordTest, JoinedPartsShowEmptyPartsAsDash)
 TEST(In4RecordTest, QuotesAreEscapedInTheValueOnly)
 {
     const QString name = QStringLiteral("вул. \"Нова\"");
-    EXPECT_EQ(escapeQuotes(name), "вул. \\\"Нова\\\"");
-    EXPECT_EQ(unescapeQuotes(escapeQuotes(name)), name);
+    EXPECT_EQ(textRecord(name), "вул. \\\"Нова\\\"");
+    EXPECT_EQ(unescapeQuotes(textRecord(name)), name);
 }
 
 TEST(In4RecordTest, NumbersUseAPointAndFixedDecimals)

@@ -119,7 +119,7 @@ TEST_F(ProjTest, QuarterRecords)
     EXPECT_EQ(project->PB_L(), "1234.57");
 
     project->setGL_L({QStringLiteral(" Петренко \"П\" ")});
-    EXPECT_EQ(project->GL_L(), " Петренко \"П\" ");
+    EXPECT_EQ(project->GL_L(), " Петренко \\\"П\\\" ");
     project->setBC_L({QStringLiteral("012")});
     project->setSD_L({QStringLiteral("05")});
     EXPECT_EQ(project->BC_L(), "012");

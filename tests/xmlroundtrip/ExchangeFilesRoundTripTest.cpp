@@ -11,14 +11,8 @@
 #include "SchemaErrorsHeld.h"
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
-#include "app/In4Opening.h"
-#include "formats/in4/LoadingIn4.h"
-#include "formats/in4/SavingIn4.h"
-#include "formats/mIOfile.h"
 
 namespace {
-
-const QString kExchangeFiles = QStringLiteral(SARTOL_TEST_DATA "/xmlexchange");
 
 // The texts of an element with every blank taken out: a name's parts split otherwise
 // read the same.
@@ -102,7 +96,7 @@ class ExchangeFilesRoundTripTest : public XmlRoundTripFixture {
 protected:
     static QStringList exchangeFiles()
     {
-        return QDir(kExchangeFiles).entryList({QStringLiteral("*.xml")}, QDir::Files);
+        return QDir(QStringLiteral(SARTOL_TEST_DATA "/xmlexchange")).entryList({QStringLiteral("*.xml")}, QDir::Files);
     }
 
     // Every exchange file of the tests: those written by other programs and those the
@@ -143,8 +137,6 @@ protected:
         return QFileInfo(file).dir().dirName() + u'_' + QFileInfo(file).fileName();
     }
 
-    static QString fixture(const QString& name) { return QDir(kExchangeFiles).filePath(name); }
-
     // Each file saved by save under its own name (savedName); the saved files, in order.
     QStringList savedEach(const QStringList& files, const std::function<void(const QString&, const QString&)>& save)
     {
@@ -154,30 +146,6 @@ protected:
             saved << path(savedName(file));
         }
         return saved;
-    }
-
-    // Opens the file and saves it as name; the saved bytes.
-    QByteArray openAndSave(const QString& file, const QString& name)
-    {
-        const auto read = reader.OpenXml(QFileInfo(file).isAbsolute() ? file : fixture(file), &outcome);
-        EXPECT_TRUE(read) << outcome.error.toStdString();
-        if (!read) return {};
-        const QByteArray saved = saveXml(name);
-        EXPECT_TRUE(lastError.isEmpty()) << lastError.toStdString();
-        return saved;
-    }
-
-    // Opens the file, saves it as IN4, opens that and saves it as name; the bytes.
-    QByteArray throughIn4(const QString& file, const QString& name)
-    {
-        if (!reader.OpenXml(QFileInfo(file).isAbsolute() ? file : fixture(file), &outcome)) return {};
-        QString in4 = path(name + QStringLiteral(".in4"));
-        const SavingIn4::Outcome written = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, in4);
-        EXPECT_TRUE(written.ok()) << written.error.toStdString();
-        in4Warnings = written.warnings.join(u'\n');
-        project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4);
-        EXPECT_TRUE(project);
-        return project ? saveXml(name) : QByteArray();
     }
 
     // A value as the IN4 text carries it: a coordinate with the two decimals the program
@@ -190,9 +158,6 @@ protected:
         if (QLatin1String(path).endsWith(QLatin1String("/Area/Size"))) return QString::number(value.toDouble(), 'f', 4);
         return value;
     }
-
-    // What the last IN4 save warned of.
-    QString in4Warnings;
 
     static QString hectares(const QByteArray& xml, const QString& area)
     {

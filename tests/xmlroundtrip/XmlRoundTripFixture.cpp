@@ -1,8 +1,24 @@
 #include "XmlRoundTripFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
+#include "app/AppState.h"
+#include "app/In4Opening.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/in4/SavingIn4.h"
+#include "formats/mIOfile.h"
 #include "support/ExternalReader.h"
+
+namespace {
+
+QString exchangeFile(const QString& file)
+{
+    return QDir(QStringLiteral(SARTOL_TEST_DATA "/xmlexchange")).filePath(file);
+}
+
+}  // namespace
 
 std::shared_ptr<mProj> XmlRoundTripFixture::readBack(const QString& name)
 {
@@ -28,4 +44,26 @@ QHash<QString, QSet<QString>> XmlRoundTripFixture::schemaErrorsOfEach(const QStr
         if (match.hasMatch() && errors.contains(match.captured(1))) errors[match.captured(1)].insert(withoutPlace(line));
     }
     return errors;
+}
+
+QByteArray XmlRoundTripFixture::openAndSave(const QString& file, const QString& name)
+{
+    const auto read = reader.OpenXml(exchangeFile(file), &outcome);
+    EXPECT_TRUE(read) << outcome.error.toStdString();
+    if (!read) return {};
+    const QByteArray saved = saveXml(name);
+    EXPECT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+    return saved;
+}
+
+QByteArray XmlRoundTripFixture::throughIn4(const QString& file, const QString& name)
+{
+    if (!reader.OpenXml(exchangeFile(file), &outcome)) return {};
+    QString in4 = path(name + QStringLiteral(".in4"));
+    const SavingIn4::Outcome written = app().ioFiles->SavingIn4().WriteIN4File(app().curProj, in4);
+    EXPECT_TRUE(written.ok()) << written.error.toStdString();
+    in4Warnings = written.warnings.join(u'\n');
+    project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4);
+    EXPECT_TRUE(project);
+    return project ? saveXml(name) : QByteArray();
 }

@@ -18,6 +18,16 @@ protected:
     // (withoutPlace): none for a file that validates.
     static QHash<QString, QSet<QString>> schemaErrorsOfEach(const QStringList& files);
 
+    // Opens the file (a bare name is one of tests/data/xmlexchange) and saves it as name;
+    // the saved bytes.
+    QByteArray openAndSave(const QString& file, const QString& name);
+    // Opens the file, saves it as IN4 (its warnings in in4Warnings), opens that and saves
+    // it as name; the bytes.
+    QByteArray throughIn4(const QString& file, const QString& name);
+
+    // What the last IN4 save warned of.
+    QString in4Warnings;
+
     LoadingXML loader;
     XmlOpening reader{loader};
     LoadingXML::Outcome outcome;

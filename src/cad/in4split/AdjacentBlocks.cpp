@@ -105,7 +105,10 @@ void AdjacentBlocks::visit(const Vertex& vertex)
 void AdjacentBlocks::open(const Vertex& vertex)
 {
     m_out->line(QStringLiteral("NB,"));
-    m_out->record(In4EmptyForms::record(In4EmptyForms::Section::NB, "NM"), In4Record::escapeQuotes(m_names.value(m_name++)));
+    const QString name = m_names.value(m_name++);
+    m_out->name(In4EmptyForms::Holder::Neighbour, QStringLiteral("смежник %1").arg(m_name));
+    m_out->record(In4EmptyForms::record(In4EmptyForms::Section::NB, "NM"),
+                  [&name] { return In4Record::textRecord(name, 0); });
     outerLine(m_changes[m_change], false);
     vertexLine(vertex);
     const size_t last = m_changes.size() - 1;

@@ -54,6 +54,7 @@ QString In4Split::Outcome::report() const
     if (!withoutNeighbours.isEmpty())
         parts << QStringLiteral("Для данного участка смежники не найдены (документы: %1)")
                      .arg(NamedItems::listed(withoutNeighbours));
+    parts << changedValues;
     return parts.join(QStringLiteral("\n"));
 }
 
@@ -116,6 +117,8 @@ QString In4Split::WriteIN4Doc(mProj& project, int position, SplitFileNames& name
     const QString path = names.freePath(name);
     if (const QString reason = AtomicFile::writeWhole(path, out.bytes()); !reason.isEmpty())
         throw failureIn(path, reason);
+    if (const QString changed = out.changedValues().warning(QDir::toNativeSeparators(path)); !changed.isEmpty())
+        outcome.changedValues << changed;
     return path;
 }
 

@@ -43,6 +43,9 @@ public:
         std::vector<std::pair<QString, QStringList>> adjacencyFailures;
         // The documents whose parcel borders no other.
         QStringList withoutNeighbours;
+        // For each file whose records could not carry a character of a value, the fields
+        // so changed (In4ChangedValues).
+        QStringList changedValues;
 
         // The failures and the gathering's report, for one message; empty when all went well.
         QString report() const;

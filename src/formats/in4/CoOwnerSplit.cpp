@@ -1,5 +1,6 @@
 #include "formats/in4/CoOwnerSplit.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "formats/in4/In4LineError.h"
@@ -18,6 +19,16 @@ QString placeOf(const QString& subPart, const QString& word)
 {
     QString bare = subPart;
     return CoOwnerSplit::cleaned(bare.remove(word).trimmed()).isEmpty() ? QString() : subPart.trimmed();
+}
+
+// The parts as read joined by ",", "-" for an empty one; the empty text when all are.
+template <std::size_t N>
+QString partsAsRead(const std::array<QString, N>& parts)
+{
+    if (std::all_of(parts.begin(), parts.end(), [](const QString& part) { return part.isEmpty(); })) return {};
+    QStringList shown;
+    for (const QString& part : parts) shown << (part.isEmpty() ? QStringLiteral("-") : part);
+    return shown.join(u',');
 }
 
 // A name after "| " loses the blank: it is no part of the name.
@@ -98,6 +109,20 @@ private:
     Plan m_plan;
     int m_lastHandled = 0;
 };
+
+CoOwnerSplit::Texts CoOwnerSplit::textsOf(const CoOwnerJoin::Owner& owner)
+{
+    Texts texts;
+    texts.names = owner.name;
+    texts.shares = owner.share;
+    texts.address = partsAsRead(owner.address);
+    texts.category = owner.category;
+    texts.privilege = partsAsRead(owner.privilege);
+    texts.passport = partsAsRead(owner.passport);
+    texts.taxNumbers = owner.taxNumber;
+    texts.legalCodes = owner.entityCode;
+    return texts;
+}
 
 CoOwnerSplit::Plan CoOwnerSplit::plan(const Texts& texts)
 {

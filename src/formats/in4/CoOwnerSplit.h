@@ -3,12 +3,14 @@
 #include <QList>
 #include <QString>
 
+#include "formats/in4/CoOwnerJoin.h"
+
 // How a co-owner record's joined owner texts are shared out: the owner fields of a
 // parcel record that stands for several owners hold every owner's value joined by "|".
 // This works on the texts alone; the reader creates the owners and applies the result.
 class CoOwnerSplit {
 public:
-    // The owner's texts as its record properties give them.
+    // The owner's texts as the record gave them, the co-owners' values joined by "|".
     struct Texts {
         QString address;    // AU: nine parts, each joined by "|"
         QString privilege;  // EV: seven parts, each joined by "|"
@@ -48,6 +50,10 @@ public:
         int coOwnerCount = 0;
         QList<Assignment> assignments;  // in the order they are to be made
     };
+
+    // The texts of an owner that holds the joined values the reader gave it: each record's
+    // values as read, its parts joined by "," with "-" for an empty one.
+    static Texts textsOf(const CoOwnerJoin::Owner& owner);
 
     // The names decide how many co-owners there are. A field with more values than
     // there are names cannot be shared out: throws In4LineError.

@@ -36,11 +36,6 @@ QString failureOf(const AtomicFile& file)
     return QStringLiteral("Ошибка записи файла %1: %2").arg(QDir::toNativeSeparators(file.target()), file.errorString());
 }
 
-QString escapeQuotes(QString text)
-{
-    return text.replace(u'"', QStringLiteral("\\\""));
-}
-
 }  // namespace
 
 In4TextSink::In4TextSink(AtomicFile& file)
@@ -58,7 +53,8 @@ void In4TextSink::line(const QString& text)
 
 void In4TextSink::executorLine(const QString& organisation, const QDate& date)
 {
-    line(QStringLiteral("## ") + escapeQuotes(organisation) + QStringLiteral(" # ") + headerDate(date) + QStringLiteral(" #"));
+    const QString carried = In4Record::carried(organisation, 0);
+    line(QStringLiteral("## ") + carried + QStringLiteral(" # ") + headerDate(date) + QStringLiteral(" #"));
 }
 
 void In4TextSink::creatorLine(const QDate& date, const QString& versionText)
@@ -100,6 +96,12 @@ void In4TextSink::recordLine(QLatin1StringView code, const QString& value, std::
     put(quote);
     put(',');
     lineEnd();
+}
+
+void In4TextSink::noteChanged(In4EmptyForms::Holder holder, std::string_view code, int partCount,
+                              const In4Record::AlterationLog& log)
+{
+    if (!log.alterations().empty()) m_changed.add(m_objects[std::size_t(holder)], code, partCount, log.alterations());
 }
 
 // A failed write is remembered by the file, which drops the rest and fails its commit.

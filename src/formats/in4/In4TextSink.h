@@ -3,12 +3,17 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <array>
+#include <concepts>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "formats/in4/In4ChangedValues.h"
 #include "formats/in4/In4EmptyForms.h"
 #include "formats/in4/In4Line.h"
+#include "model/In4Record.h"
 
 class AtomicFile;
 
@@ -31,17 +36,50 @@ public:
 
     void line(const QString& text);
 
-    // "## organisation # dd.mm.yyyy #", double quotes of the organisation escaped.
+    // "## organisation # dd.mm.yyyy #": the organisation's double quotes escaped and its
+    // line breaks made blanks, so that the header stays one line (no reader reads it back:
+    // the organisation travels in TD).
     void executorLine(const QString& organisation, const QDate& date);
     // "#### dd.mm.yyyy ##Файл создан программой <Сартол x.y.z>#".
     void creatorLine(const QDate& date, const QString& versionText);
 
+    // Names the object whose records follow, as the save's warning names it
+    // ("участок 0001"); a parcel record names its parcel, owner and document.
+    void name(In4EmptyForms::Holder holder, const QString& object) { m_objects[std::size_t(holder)] = object; }
+
     // The record's line for the value, or its empty form when the value is empty.
     void record(const In4EmptyForms::Record& record, const QString& value);
+    // The same for the value a getter gives, noting what the rule changed in it as the
+    // holder's (the record's own unless given: a file of one document carries the
+    // document's basis in the owner's record).
+    template <std::invocable Getter>
+    void record(const In4EmptyForms::Record& record, Getter&& getter)
+    {
+        this->record(record, record.holder, std::forward<Getter>(getter));
+    }
+    template <std::invocable Getter>
+    void record(const In4EmptyForms::Record& record, In4EmptyForms::Holder holder, Getter&& getter)
+    {
+        In4Record::AlterationLog log;
+        this->record(record, QString(getter()));
+        noteChanged(holder, record.code, record.partCount(), log);
+    }
+    // CODE="value" for the value a getter gives, whatever it is, noting what the rule
+    // changed in it; the record is one text of the holder.
+    template <std::invocable Getter>
+    void quoted(QLatin1StringView code, In4EmptyForms::Holder holder, Getter&& getter)
+    {
+        In4Record::AlterationLog log;
+        quoted(code, QString(getter()));
+        noteChanged(holder, std::string_view(code.data(), std::size_t(code.size())), 1, log);
+    }
     // CODE="value", whatever the value.
     void quoted(QLatin1StringView code, const QString& value);
     // CODE=value, whatever the value.
     void number(QLatin1StringView code, const QString& value);
+
+    // What the records' rule changed in the values written so far.
+    const In4ChangedValues& changedValues() const { return m_changed; }
 
     // One point line of a contour: position (from 1), pool key, then X, Y, MX and MY, or
     // for a point with a height X, Y, H, MX, MY and MH; every number in the coordinate
@@ -83,6 +121,8 @@ private:
     void put(int number);
     void lineEnd() { put(std::string_view("\r\n")); }
     void recordLine(QLatin1StringView code, const QString& value, std::string_view quote);
+    void noteChanged(In4EmptyForms::Holder holder, std::string_view code, int partCount,
+                     const In4Record::AlterationLog& log);
     // Contours share their vertices and a quarter's coordinates recur: each distinct value
     // is formatted once per mask, as long as no other value takes its place.
     void rememberFormatsOf(const QString& mask);
@@ -97,4 +137,6 @@ private:
     int m_formattedLog2 = 0;
     std::size_t m_formattedTaken = 0;  // slots that hold a number
     QString m_formattedMask;
+    std::array<QString, In4EmptyForms::kHolders> m_objects;
+    In4ChangedValues m_changed;
 };

@@ -109,16 +109,23 @@ bool setRecord(const CodeIndex<T>& codes, T& target, QStringView key, const In4R
     return code != nullptr;
 }
 
+// The number of a free value's key, "V1" to "V10"; 0 for any other key.
+int freeValueNumber(QStringView key)
+{
+    if (key.size() < 2 || key.size() > 3 || key.front() != u'V') return 0;
+    bool ok = false;
+    const int number = key.sliced(1).toInt(&ok);
+    if (!ok || number < 1 || number > 10 || key.sliced(1).front() == u'0') return 0;
+    return number;
+}
+
 // The document's free values V1 to V10.
 QString* freeValue(mDocument& document, QStringView key)
 {
     QString* values[] = {&document.V1, &document.V2, &document.V3, &document.V4, &document.V5,
                          &document.V6, &document.V7, &document.V8, &document.V9, &document.V10};
-    if (key.size() < 2 || key.size() > 3 || key.front() != u'V') return nullptr;
-    bool ok = false;
-    const int number = key.sliced(1).toInt(&ok);
-    if (!ok || number < 1 || number > 10 || key.sliced(1).front() == u'0') return nullptr;
-    return values[number - 1];
+    const int number = freeValueNumber(key);
+    return number > 0 ? values[number - 1] : nullptr;
 }
 
 void openToRead(QFile& file)
@@ -127,10 +134,11 @@ void openToRead(QFile& file)
 }
 
 // Texts that may hold a "," of their own, where the parser cut them: their setters join
-// the pieces again, blanks and all.
+// the pieces again, blanks and all (the comment, the free values V1 to V10).
 bool isFreeText(In4Section section, QStringView key)
 {
-    return key == u"NM" || (section == In4Section::ParcelRecord && key == u"CM");
+    if (key == u"NM") return true;
+    return section == In4Section::ParcelRecord && (key == u"CM" || freeValueNumber(key) > 0);
 }
 
 // The reversed quarter key, which normalising the text puts right; its letters are the
@@ -512,12 +520,11 @@ bool LoadingIn4::ReadSemNB(QStringView key, const In4Record::PartList& parts)
     return true;
 }
 
+// The pieces are joined as they came, the blanks around the value trimmed: the commas of
+// the value are the reader's separators too, and "а, б" keeps its blank.
 QString LoadingIn4::JoinList(const In4Record::PartList& parts)
 {
-    QStringList trimmed;
-    trimmed.reserve(parts.size());
-    for (const QString& part : parts) trimmed.append(part.trimmed());
-    return In4Record::unescapeQuotes(trimmed.join(u','));
+    return In4Record::unescapeQuotes(parts.join(u',').trimmed());
 }
 
 // --- Finishing a parcel record ------------------------------------------------------
@@ -689,16 +696,9 @@ void LoadingIn4::SplitCoOwners(KeyedList<QString>& ownerList)
     mProj* project = m_project.get();
     if (!project) return;
     const int ownersOnEntry = ownerList.Count();
-    CoOwnerSplit::Texts texts;
-    texts.address = curOwner->AU_L();
-    texts.privilege = curOwner->EV_L();
-    texts.taxNumbers = curOwner->KF_L();
-    texts.legalCodes = curOwner->KU_L();
-    texts.category = curOwner->KZ_L();
-    texts.names = curOwner->NM_L();
-    texts.passport = curOwner->PP_L();
-    texts.shares = curOwner->VP_L();
-    const CoOwnerSplit::Plan plan = CoOwnerSplit::plan(texts);
+    // The values as the record gave them, not through the record getters: those give them
+    // as a record carries them, a "|" within a co-owner's value replaced.
+    const CoOwnerSplit::Plan plan = CoOwnerSplit::plan(CoOwnerSplit::textsOf(CoOwnerJoin::valuesOf(*curOwner)));
 
     for (int k = 1; k < plan.coOwnerCount; ++k) {
         const auto owner = project->colOwners.Add();

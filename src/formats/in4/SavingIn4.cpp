@@ -68,13 +68,25 @@ SavingXML::Outcome handToXmlWriter(SavingXML* writer, const SaveProgress& progre
     return outcome;
 }
 
-// V1 to V10 as they stand, each only when it holds something.
+// V1 to V10, each only when it holds something. A free value is read back joined again
+// from the pieces between its commas, which it keeps, and a backslash and a quote in it
+// are read as a quote.
 void writeFreeValues(In4TextSink& out, const mDocument& document)
 {
     const QString* freeValues[] = {&document.V1, &document.V2, &document.V3, &document.V4, &document.V5,
                                    &document.V6, &document.V7, &document.V8, &document.V9, &document.V10};
-    for (size_t i = 0; i < std::size(freeValues); ++i)
-        if (!freeValues[i]->isEmpty()) out.quoted(kFreeValueCodes[i], *freeValues[i]);
+    for (size_t i = 0; i < std::size(freeValues); ++i) {
+        const QString& value = *freeValues[i];
+        if (value.isEmpty()) continue;
+        out.quoted(kFreeValueCodes[i], In4EmptyForms::Holder::Document,
+                   [&value] { return In4Record::textRecord(value, In4Record::Dash | In4Record::EscapedQuote); });
+    }
+}
+
+// The parcel's number as the save's warning names it.
+QString parcelNumber(const mPolygon& parcel)
+{
+    return parcel.SC_NomUch.isEmpty() ? QStringLiteral("без номера") : parcel.SC_NomUch;
 }
 
 // The pool's point under a key, or null, without a copy of its shared pointer: the
@@ -149,6 +161,9 @@ QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const 
     SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
     if (!out.finish().isEmpty()) return failed(file.errorString());
     outcome.warnings << file.warnings();
+    // The XML file beside the text holds every value as it is.
+    if (const QString changed = out.changedValues().warning(shown(textFile)); !m_xmlMode && !changed.isEmpty())
+        outcome.warnings << changed;
     return {};
 }
 
@@ -181,20 +196,12 @@ void SavingIn4::JoinCoOwners(const mProj& project, const KeyedList<QString>& own
             owners.emplace_back();
             continue;
         }
-        owners.push_back(CoOwnerJoin::Owner{
-            owner->NM_PibVlasn,
-            owner->VP_PravVlasnDola,
-            {owner->AU_AdressVlasn1_KodStrani, owner->AU_AdressVlasn2_Index, owner->oblastAsWritten(),
-             owner->raionAsWritten(), owner->AU_AdressVlasn51_SeloNazva, owner->AU_AdressVlasn61_PrNazva,
-             owner->AU_AdressVlasn7_NomBud, owner->AU_AdressVlasn8_NomKorp, owner->AU_AdressVlasn9_NomKv},
-            owner->KZ_KodVlasnF6Zem,
-            {owner->EV_PilgiOpl1_Tip, owner->EV_PilgiOpl2_DataReg, owner->EV_PilgiOpl3_NomReg, owner->EV_PilgiOpl4_Realiz,
-             owner->EV_PilgiOpl5_Procent, owner->EV_PilgiOpl6_DataBegin, owner->EV_PilgiOpl7_DataEnd},
-            {owner->PP_Pasport1_KodStrani, owner->PP_Pasport2_TipDoc, owner->PP_Pasport3_SeriaNom},
-            owner->KF_INKfizOsobi,
-            owner->KU_INKUredOsobi,
-            owner->PZO_L(),
-        });
+        CoOwnerJoin::Owner values = CoOwnerJoin::valuesOf(*owner);
+        // The basis is the record's text, carried as the owner's getter gives it.
+        In4Record::AlterationLog log;
+        values.basis = owner->PZO_L();
+        values.basisChanges = log.alterations();
+        owners.push_back(std::move(values));
     }
     m_joined = CoOwnerJoin::join(owners);
 }
@@ -229,15 +236,17 @@ void SavingIn4::writeQuarter(In4TextSink& out, mProj& project) const
 void SavingIn4::writeQuarterRecords(In4TextSink& out, mProj& project, const QString& area,
                                     const QString& perimeter) const
 {
+    const auto of = [&project](auto getter) { return [&project, getter] { return std::invoke(getter, project); }; };
+    out.name(In4EmptyForms::Holder::Quarter, QStringLiteral("квартал"));
     out.line(QStringLiteral("BL,"));
-    out.record(record(Section::BL, "DS"), project.DS_L());
-    out.record(record(Section::BL, "SD"), project.SD_L());
-    out.record(record(Section::BL, "BC"), project.BC_L());
-    out.record(record(Section::BL, "SZ"), project.SZ_L());
-    out.record(record(Section::BL, "CS"), project.CS_L());
-    out.record(record(Section::BL, "HS"), project.HS_L());
-    out.record(record(Section::BL, "GL"), project.GL_L());
-    out.record(record(Section::BL, "ZM"), project.ZM_L());
+    out.record(record(Section::BL, "DS"), of(&mProj::DS_L));
+    out.record(record(Section::BL, "SD"), of(&mProj::SD_L));
+    out.record(record(Section::BL, "BC"), of(&mProj::BC_L));
+    out.record(record(Section::BL, "SZ"), of(&mProj::SZ_L));
+    out.record(record(Section::BL, "CS"), of(&mProj::CS_L));
+    out.record(record(Section::BL, "HS"), of(&mProj::HS_L));
+    out.record(record(Section::BL, "GL"), of(&mProj::GL_L));
+    out.record(record(Section::BL, "ZM"), of(&mProj::ZM_L));
     out.record(record(Section::BL, "AB"), area);
     out.record(record(Section::BL, "PB"), perimeter);
     out.record(record(Section::BL, "MB"), project.MB_L());
@@ -297,42 +306,51 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
                             const OwnerSource& source, ParcelForm form) const
 {
     const bool ofDocument = form == ParcelForm::OfDocument;
-    const auto owner = [&](auto getter, const QString& joined) -> QString {
-        if (source.owner) return std::invoke(getter, *source.owner);
-        return source.joined ? joined : QString();
+    // An owner's value: its own, or the co-owners' joined, with what the rule changed in
+    // them noted for every record that carries them.
+    const auto owner = [&](auto getter, const char* code, const QString& joined) {
+        return [&, getter, code]() -> QString {
+            if (source.owner) return std::invoke(getter, *source.owner);
+            return source.joined ? joinedValue(code, joined) : QString();
+        };
     };
+    const auto of = [](auto& object, auto getter) { return [&object, getter] { return std::invoke(getter, object); }; };
 
+    nameParcelRecord(out, parcel, source);
     out.line(QStringLiteral("SR,"));
-    out.record(record(Section::SR, "SC"), parcel.SC_L());
-    out.record(record(Section::SR, "AD"), parcel.AD_L());
-    out.record(record(Section::SR, "NM"), owner(&mOwner::NM_L, m_joined.NM));
-    out.record(record(Section::SR, "TX"), parcel.TX_L());
-    out.record(record(Section::SR, "PF"), parcel.PF_L());
-    out.record(record(Section::SR, "VP"), owner(&mOwner::VP_L, m_joined.VP));
-    out.record(record(Section::SR, "AU"), owner(&mOwner::AU_L, m_joined.AU));
-    out.record(record(Section::SR, "KZ"), owner(&mOwner::KZ_L, m_joined.KZ));
-    out.record(record(Section::SR, "FL"), document.FL_L());
-    out.record(record(Section::SR, "CM"), parcel.CM_L());
-    out.record(record(Section::SR, "TM"), parcel.TM_L());
-    out.record(record(Section::SR, "EV"), owner(&mOwner::EV_L, m_joined.EV));
+    out.record(record(Section::SR, "SC"), of(parcel, &mPolygon::SC_L));
+    out.record(record(Section::SR, "AD"), of(parcel, &mPolygon::AD_L));
+    out.record(record(Section::SR, "NM"), owner(&mOwner::NM_L, "NM", m_joined.NM));
+    out.record(record(Section::SR, "TX"), of(parcel, &mPolygon::TX_L));
+    out.record(record(Section::SR, "PF"), of(parcel, &mPolygon::PF_L));
+    out.record(record(Section::SR, "VP"), owner(&mOwner::VP_L, "VP", m_joined.VP));
+    out.record(record(Section::SR, "AU"), owner(&mOwner::AU_L, "AU", m_joined.AU));
+    out.record(record(Section::SR, "KZ"), owner(&mOwner::KZ_L, "KZ", m_joined.KZ));
+    out.record(record(Section::SR, "FL"), of(document, &mDocument::FL_L));
+    out.record(record(Section::SR, "CM"), of(parcel, &mPolygon::CM_L));
+    out.record(record(Section::SR, "TM"), of(parcel, &mPolygon::TM_L));
+    out.record(record(Section::SR, "EV"), owner(&mOwner::EV_L, "EV", m_joined.EV));
     if (source.joined) {
         writeJoinedIds(out);
     } else {
-        out.record(record(Section::SR, "KF"), owner(&mOwner::KF_L, QString()));
-        out.record(record(Section::SR, "KU"), owner(&mOwner::KU_L, QString()));
+        out.record(record(Section::SR, "KF"), owner(&mOwner::KF_L, "KF", QString()));
+        out.record(record(Section::SR, "KU"), owner(&mOwner::KU_L, "KU", QString()));
     }
-    out.record(record(Section::SR, "PV"), parcel.PV_L());
-    out.record(record(Section::SR, "PZ"), ofDocument ? document.PZ_L() : owner(&mOwner::PZO_L, m_joined.PZ));
-    out.record(record(Section::SR, "CV"), parcel.CV_L());
-    out.record(record(Section::SR, "TD"), document.TD_L());
-    out.record(record(Section::SR, "PP"), owner(&mOwner::PP_L, m_joined.PP));
-    out.record(record(Section::SR, "GA"), document.GA_L());
-    out.record(record(Section::SR, "LM"), parcel.LM_L());
-    out.record(record(Section::SR, "LS"), parcel.LS_L());
-    out.record(record(Section::SR, "LE"), parcel.LE_L());
-    out.record(record(Section::SR, "SL"), parcel.SL_L());
-    out.record(record(Section::SR, "MO"), parcel.MO_L());
-    out.record(record(Section::SR, "MP"), parcel.MP_L());
+    out.record(record(Section::SR, "PV"), of(parcel, &mPolygon::PV_L));
+    if (ofDocument)
+        out.record(record(Section::SR, "PZ"), In4EmptyForms::Holder::Document, of(document, &mDocument::PZ_L));
+    else
+        out.record(record(Section::SR, "PZ"), owner(&mOwner::PZO_L, "PZ", m_joined.PZ));
+    out.record(record(Section::SR, "CV"), of(parcel, &mPolygon::CV_L));
+    out.record(record(Section::SR, "TD"), of(document, &mDocument::TD_L));
+    out.record(record(Section::SR, "PP"), owner(&mOwner::PP_L, "PP", m_joined.PP));
+    out.record(record(Section::SR, "GA"), of(document, &mDocument::GA_L));
+    out.record(record(Section::SR, "LM"), of(parcel, &mPolygon::LM_L));
+    out.record(record(Section::SR, "LS"), of(parcel, &mPolygon::LS_L));
+    out.record(record(Section::SR, "LE"), of(parcel, &mPolygon::LE_L));
+    out.record(record(Section::SR, "SL"), of(parcel, &mPolygon::SL_L));
+    out.record(record(Section::SR, "MO"), of(parcel, &mPolygon::MO_L));
+    out.record(record(Section::SR, "MP"), of(parcel, &mPolygon::MP_L));
     out.record(record(Section::SR, "AS"), parcel.AS_L());
     out.record(record(Section::SR, "PS"), parcel.PS_L());
     out.record(record(Section::SR, "MS"), parcel.MS_L());
@@ -341,19 +359,43 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
     writeLandUses(out, project, parcel);
 }
 
+// The objects a parcel record's values belong to, as the save's warning names them.
+void SavingIn4::nameParcelRecord(In4TextSink& out, const mPolygon& parcel, const OwnerSource& source)
+{
+    using In4EmptyForms::Holder;
+    const QString number = parcelNumber(parcel);
+    out.name(Holder::Parcel, QStringLiteral("участок ") + number);
+    out.name(Holder::Document, QStringLiteral("документ участка ") + number);
+    if (source.owner)
+        out.name(Holder::Owner, QStringLiteral("владелец «%1» участка %2").arg(source.owner->NM_PibVlasn, number));
+    else if (source.joined)
+        out.name(Holder::Owner, QStringLiteral("совладельцы участка ") + number);
+}
+
 // The joined record carries the tax numbers and the entity codes the co-owners have, a
 // kind no co-owner has in its empty form; neither line when no co-owner has either.
 void SavingIn4::writeJoinedIds(In4TextSink& out) const
 {
     constexpr const In4EmptyForms::Record& kf = record(Section::SR, "KF");
     constexpr const In4EmptyForms::Record& ku = record(Section::SR, "KU");
+    const auto kfValue = [this] { return joinedValue("KF", m_joined.KF); };
+    const auto kuValue = [this] { return joinedValue("KU", m_joined.KU); };
     if (!m_joined.KF.isEmpty()) {
-        out.record(kf, m_joined.KF);
-        out.record(ku, m_joined.KU);
+        out.record(kf, kfValue);
+        out.record(ku, kuValue);
     } else if (!m_joined.KU.isEmpty()) {
-        out.record(ku, m_joined.KU);
+        out.record(ku, kuValue);
         out.record(kf, QString());
     }
+}
+
+// The value the co-owners' values joined to, with what the rule changed in them noted for
+// the record being written: each record that carries it names them.
+QString SavingIn4::joinedValue(const char* code, const QString& joined) const
+{
+    for (const In4Record::Alteration& change : m_joined.changed.value(QLatin1String(code)))
+        In4Record::AlterationLog::note(change);
+    return joined;
 }
 
 void SavingIn4::writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel) const
@@ -361,17 +403,24 @@ void SavingIn4::writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel
     for (const QString& key : parcel.ColUgodie) {
         const std::shared_ptr<mUgodie> landUse = project.colUgodies.Item(key);
         if (!landUse) continue;
-        const QString id = QString::number(landUse->CI_L());
-        const QString number = landUse->LC_L();
+        mUgodie& use = *landUse;
+        const auto of = [&use](auto getter) { return [&use, getter] { return std::invoke(getter, use); }; };
+        const QString id = QString::number(use.CI_L());
+        out.name(In4EmptyForms::Holder::LandUse,
+                 QStringLiteral("угодье %1 участка %2").arg(use.LC_NomBudKv.isEmpty() ? id : use.LC_NomBudKv,
+                                                             parcelNumber(parcel)));
         out.line(QStringLiteral("CL,"));
         out.record(record(Section::CL, "CI"), id);
-        out.record(record(Section::CL, "LC"), number.isEmpty() ? id : number);
-        out.record(record(Section::CL, "CN"), landUse->CN_L());
-        out.record(record(Section::CL, "LM"), landUse->LM_L());
-        out.record(record(Section::CL, "LS"), landUse->LS_L());
-        out.record(record(Section::CL, "LE"), landUse->LE_L());
-        out.record(record(Section::CL, "SL"), landUse->SL_L());
-        out.record(record(Section::CL, "MO"), landUse->MO_L());
+        out.record(record(Section::CL, "LC"), [&] {
+            const QString number = use.LC_L();
+            return number.isEmpty() ? id : number;
+        });
+        out.record(record(Section::CL, "CN"), of(&mUgodie::CN_L));
+        out.record(record(Section::CL, "LM"), of(&mUgodie::LM_L));
+        out.record(record(Section::CL, "LS"), of(&mUgodie::LS_L));
+        out.record(record(Section::CL, "LE"), of(&mUgodie::LE_L));
+        out.record(record(Section::CL, "SL"), of(&mUgodie::SL_L));
+        out.record(record(Section::CL, "MO"), of(&mUgodie::MO_L));
         out.record(record(Section::CL, "AL"), landUse->AL_L());
         out.record(record(Section::CL, "PL"), landUse->PL_L());
         out.record(record(Section::CL, "ML"), landUse->ML_L());
@@ -381,9 +430,11 @@ void SavingIn4::writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel
 
 void SavingIn4::writeAdjacentParcels(In4TextSink& out, mProj& project) const
 {
+    int position = 0;
     for (const auto& adjacent : project.colSmejnik) {
+        out.name(In4EmptyForms::Holder::Neighbour, QStringLiteral("смежник %1").arg(++position));
         out.line(QStringLiteral("NB,"));
-        out.record(record(Section::NB, "NM"), adjacent->NM_L());
+        out.record(record(Section::NB, "NM"), [&adjacent] { return adjacent->NM_L(); });
         writePoints(out, project, adjacent->ColMetric);
     }
 }

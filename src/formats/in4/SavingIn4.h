@@ -95,6 +95,8 @@ private:
     static bool coOwnersFitOneRecord(const mProj& project, const KeyedList<QString>& ownerKeys);
     void writeParcelsOf(In4TextSink& out, mProj& project, mDocument& document, const OwnerSource& source);
     void writeJoinedIds(In4TextSink& out) const;
+    QString joinedValue(const char* code, const QString& joined) const;
+    static void nameParcelRecord(In4TextSink& out, const mPolygon& parcel, const OwnerSource& source);
     void writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel) const;
     void writeAdjacentParcels(In4TextSink& out, mProj& project) const;
 
