@@ -12,6 +12,7 @@
 #include "formats/other/ShpIn4Writer.h"
 #include "formats/other/ShpPolygonParts.h"
 #include "formats/other/ShpRecord.h"
+#include "formats/other/ShpTableColumns.h"
 #include "formats/other/cDBF.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
@@ -35,12 +36,12 @@ QString folderOf(const QString& path)
 // parcel's contour and the quarter's outline, each further part a parcel of its own in the
 // same file. IN4 has no inner contours, so holes are only counted. A polygon whose rings
 // make no sound contour is written without one, and named with its flaw.
-ShpRecord fillProject(mProj& project, const cDBF& table, const QString& shpPath, const LoadingShp::Shape* shape,
-                      int record, bool fillPolygons, LoadingShp::ShapesMade& made)
+ShpRecord fillProject(mProj& project, const ShpTableColumns& columns, const QString& shpPath,
+                      const LoadingShp::Shape* shape, int record, bool fillPolygons, LoadingShp::ShapesMade& made)
 {
     project.setIFullFileName(stemOf(shpPath) + QStringLiteral(".in4"));
     ShpRecord objects = ShpRecord::add(project, fillPolygons);
-    for (const ShpColumn& column : ShpColumn::converterFields()) column.read(table, objects);
+    columns.read(objects);
     if (!shape) return objects;
     const ShpPolygonParts::Sorted rings = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
     ShpContourMaker maker(project, made);
@@ -120,6 +121,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     if (!table.InitDBF(stemOf(shpPath) + QStringLiteral(".dbf")))
         run.failures << unreadableFile(stemOf(shpPath) + QStringLiteral(".dbf"));
     run.notices << table.notices();
+    const ShpTableColumns columns(table, ShpColumn::converterFields());
     ShpIn4Names names(QFileInfo(stemOf(shpPath)).fileName());
     ShapesMade made;  // what the files written hold beyond one contour each
     made.withoutContour = ShpRecordsWithoutContour(ShpRecordsWithoutContour::Fate::WrittenWithoutContour);
@@ -134,7 +136,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         ShapesMade inFile;
         if (reason) inFile.withoutContour.add(*reason, record);
         const ShpRecord objects =
-            fillProject(*project, table, shpPath, reason ? nullptr : shape, record, fillPolygons, inFile);
+            fillProject(*project, columns, shpPath, reason ? nullptr : shape, record, fillPolygons, inFile);
         curKadNom = names.take(ShpIn4Names::stemOf(*project, *objects.parcel), record);
         const QString target = folderOf(shpPath) + curKadNom + QStringLiteral(".in4");
         if (const QString failure = writer.write(project, target); failure.isEmpty()) {

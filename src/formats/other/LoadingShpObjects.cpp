@@ -4,6 +4,7 @@
 #include "formats/other/ShpColumn.h"
 #include "formats/other/ShpContourMaker.h"
 #include "formats/other/ShpPolygonParts.h"
+#include "formats/other/ShpTableColumns.h"
 #include "formats/other/cDBF.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
@@ -122,11 +123,12 @@ LoadingShp::RecordsRead LoadingShp::ReadDbfRecords(const QString& path, mProj& p
     RecordsRead read;
     cDBF table;
     read.readable = table.InitDBF(path);
+    const ShpTableColumns columnsRead(table, columns);
     EventLoopYield yield;
     for (; !table.Eof(); table.MoveNext()) {
         yield();
         ShpRecord record = ShpRecord::add(project, fillPolygons);
-        for (const ShpColumn& column : columns) column.read(table, record);
+        columnsRead.read(record);
         read.records.push_back(std::move(record));
     }
     read.notices = table.notices();

@@ -7,7 +7,6 @@
 #include "formats/in4/In4Line.h"
 #include "formats/other/LoadingShp.h"
 #include "formats/other/ShpRecord.h"
-#include "formats/other/cDBF.h"
 #include "model/mProj.h"
 #include "platform/text/VbNumber.h"
 
@@ -147,10 +146,10 @@ QStringList ShpColumn::parts(const QString& value) const
 
 // A value its record cannot take (a number out of the record's range) leaves the record's
 // members as they were; the other columns are still read.
-void ShpColumn::read(const cDBF& table, ShpRecord& record) const
+void ShpColumn::read(const QVariant& value, ShpRecord& record) const
 {
     try {
-        store(record, parts(text(table.GetFieldName(name.toString()))));
+        store(record, parts(text(value)));
     } catch (const std::exception&) {
     }
 }

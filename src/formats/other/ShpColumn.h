@@ -6,7 +6,6 @@
 #include <QVariant>
 #include <span>
 
-class cDBF;
 struct ShpRecord;
 
 // One column of a shapefile's dBase table that an import reads: its exact name, how its
@@ -24,8 +23,8 @@ struct ShpColumn {
     Conversion conversion;
     void (*store)(ShpRecord& record, const QStringList& parts);
 
-    // Reads the column from the table's current record into the record's objects.
-    void read(const cDBF& table, ShpRecord& record) const;
+    // Stores the column's value, as its table gave it, into the record's objects.
+    void read(const QVariant& value, ShpRecord& record) const;
     // The parts that a value of the column gives.
     QStringList parts(const QString& value) const;
 

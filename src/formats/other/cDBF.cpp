@@ -176,17 +176,26 @@ void cDBF::readRecord()
         m_record = QByteArray(bytes, m_table->handle->nRecordLength);
 }
 
+int cDBF::fieldIndex(const QString& name) const
+{
+    return m_firstByName.value(name, -1);
+}
+
 const cDBF::Field* cDBF::field(const QString& name) const
 {
-    const auto found = m_firstByName.constFind(name);
-    if (found == m_firstByName.cend()) return nullptr;
-    return &m_fields[static_cast<std::size_t>(found.value())];
+    const int index = fieldIndex(name);
+    return index < 0 ? nullptr : &m_fields[static_cast<std::size_t>(index)];
 }
 
 QVariant cDBF::GetFieldName(const QString& name) const
 {
-    const Field* found = field(name);
-    return found ? value(*found) : QString();
+    return GetField(fieldIndex(name));
+}
+
+QVariant cDBF::GetField(int index) const
+{
+    if (index < 0 || std::size_t(index) >= m_fields.size()) return QString();
+    return value(m_fields[static_cast<std::size_t>(index)]);
 }
 
 QStringList cDBF::fieldNames() const

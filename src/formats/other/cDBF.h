@@ -53,6 +53,10 @@ public:
     // "D" its eight stored characters, "I" a signed 32-bit integer, "B" a double; any other
     // letter gives no value (an invalid QVariant). A name no field has gives "".
     QVariant GetFieldName(const QString& name) const;
+    // The position of the field GetFieldName matches by that name; -1 when no field has it.
+    int fieldIndex(const QString& name) const;
+    // The field at that position read as GetFieldName reads it; "" for -1.
+    QVariant GetField(int index) const;
     // The names of the fields, in field order, as GetFieldName matches them.
     QStringList fieldNames() const;
     // The type letter of the first field of that name; 0 when no field has it.
