@@ -62,16 +62,20 @@ QString refusalFor(const QString& target, QString& path)
 {
     path = target;
     if (target.isEmpty()) return QStringLiteral("не задано имя файла");
-    if (AtomicFile::isLink(target)) {
+    // One look at the name tells a link, a folder and a file; a converter writing thousands
+    // of files pays for every further look.
+    struct stat found {};
+    bool stands = ::lstat(encoded(target).constData(), &found) == 0;
+    if (stands && S_ISLNK(found.st_mode)) {
         if (!ChosenLinks::holds(target)) return linkRefusal();
         path = ChosenLinks::resolved(target);
         if (path.isEmpty()) return systemReason(ELOOP);
+        stands = ::stat(encoded(path).constData(), &found) == 0;
     }
-    const QFileInfo info(path);
-    if (info.isDir()) return QStringLiteral("это папка");
-    if (info.exists() && !mayWrite(path)) return systemReason(errno);
+    if (stands && S_ISDIR(found.st_mode)) return QStringLiteral("это папка");
+    if (stands && !mayWrite(path)) return systemReason(errno);
     // The new content is made beside the file.
-    if (!mayWrite(info.absolutePath(), W_OK | X_OK)) return systemReason(errno);
+    if (!mayWrite(QFileInfo(path).absolutePath(), W_OK | X_OK)) return systemReason(errno);
     return {};
 }
 
@@ -178,7 +182,8 @@ bool AtomicFile::open()
     if (injected(Stage::Open)) return failWith(EACCES);
     const QString principal = m_rightsFrom.isEmpty() ? m_path : m_rightsFrom;
     m_like = FileRights::of(principal);
-    m_attributes = ExtendedAttributes::of(principal);
+    // A new file has no attributes to carry.
+    m_attributes = m_like ? ExtendedAttributes::of(principal) : ExtendedAttributes();
     return createTemporary() && takeRights();
 }
 

@@ -30,6 +30,9 @@ QString kindOf(mode_t mode)
 // nothing does.
 QString foundAt(const QByteArray& path, int code)
 {
+    // Opened without following a link, a name that has nothing at it is all ENOENT says:
+    // a dangling link there fails with ELOOP.
+    if (code == ENOENT) return {};
     struct stat info {};
     const bool stands = ::lstat(path.constData(), &info) == 0;
     if (!stands && errno == ENOENT) return {};
