@@ -246,25 +246,38 @@ TEST_F(UnchangedOpenSaveTest, AReferenceTheFileCannotPlaceIsToldAndNeverNamesAno
 
 // A boundary an object is drawn from is told too where the file cannot place it; the
 // object is what the reader made of it, and the save writes the object: a neighbour on a
-// line the file lacks, from 2 to 3, still borders 2-3.
+// line the file lacks, from 2 to 3, still borders 2-3; one named from 2 to 2 on the open
+// line 2-3 borders that whole line, never a contour of one point the schema refuses.
 TEST_F(UnchangedOpenSaveTest, TheBoundaryAnObjectIsDrawnFromIsToldWhereTheFileCannotPlaceIt)
 {
-    QByteArray input = withBoundaries({}, false);
-    const QByteArray line = "<ULID>1</ULID>\n                        <FP>2</FP>\n                        <TP>3</TP>";
-    ASSERT_EQ(input.count(line), 1);
-    input.replace(line, "<ULID>99</ULID><FP>2</FP><TP>3</TP>");
-    const QString file = path(QStringLiteral("input.xml"));
-    ASSERT_TRUE(AtomicFile::writeWhole(file, input).isEmpty());
-    ASSERT_TRUE(reader.OpenXml(file, &outcome));
-    EXPECT_EQ(outcome.warnings, QStringList(QStringLiteral("Файл %1: смежник 5320486300:02:018:0026, AdjacentBoundary, "
-                                                           "линия 1: полилинии 99 в файле нет")
-                                                .arg(file)));
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"<ULID>99</ULID><FP>2</FP><TP>3</TP>", "полилинии 99 в файле нет"},
+        {"<ULID>9</ULID><FP>2</FP><TP>2</TP>", "FP и TP — одна точка 2 незамкнутой полилинии 9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QByteArray input = withBoundaries({}, false);
+        const QByteArray line = "<ULID>1</ULID>\n                        <FP>2</FP>\n                        <TP>3</TP>";
+        ASSERT_EQ(input.count(line), 1);
+        const QByteArray original = input;
+        input.replace(line, c.line);
+        const QString file = path(QStringLiteral("input.xml"));
+        ASSERT_TRUE(AtomicFile::writeWhole(file, input).isEmpty());
+        ASSERT_TRUE(reader.OpenXml(file, &outcome));
+        EXPECT_EQ(outcome.warnings,
+                  QStringList(QStringLiteral("Файл %1: смежник 5320486300:02:018:0026, AdjacentBoundary, линия 1: %2")
+                                  .arg(file, QString::fromUtf8(c.why))));
 
-    const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
-    EXPECT_TRUE(lastWarnings.isEmpty()) << lastWarnings.join(u'\n').toStdString();
-    const QString boundary = QStringLiteral("//AdjacentUnitInfo[1]/AdjacentBoundary/Lines");
-    EXPECT_EQ(XmlLeaves::drawnAt(input, boundary).count(u'('), 2);
-    EXPECT_EQ(XmlLeaves::drawnAt(saved, boundary).toStdString(), XmlLeaves::drawnAt(input, boundary).toStdString());
+        const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
+        EXPECT_TRUE(lastWarnings.isEmpty()) << lastWarnings.join(u'\n').toStdString();
+        const QString boundary = QStringLiteral("//AdjacentUnitInfo[1]/AdjacentBoundary/Lines");
+        EXPECT_EQ(XmlLeaves::drawnAt(saved, boundary).count(u'('), 2);
+        EXPECT_EQ(XmlLeaves::drawnAt(saved, boundary).toStdString(), XmlLeaves::drawnAt(original, boundary).toStdString());
+        EXPECT_EQ(addedSchemaErrors(file, path(QStringLiteral("saved.xml"))), "");
+    }
 }
 
 // Read back, the saved file gives the owners what the file gave them: one owner per

@@ -45,7 +45,10 @@ XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const 
         const XmlElem line = lines.front();
         contour.UNIDPol = XmlOps::text(XmlOps::selectSingle(line, QStringLiteral("ULID"))).toInt();
         const XmlElem polyline = polylineOf(line);
-        const QStringList stretch = namesStretch(line) ? stretchOf(line) : QStringList();
+        QStringList stretch = namesStretch(line) ? stretchOf(line) : QStringList();
+        // FP = TP on an open line names one point, no boundary: like a stretch the line does
+        // not hold, the whole line is read (and the open tells why).
+        if (stretch.size() < 2) stretch.clear();
         if (polyline &&
             (stretch.isEmpty() || stretch == texts(XmlOps::selectNodes(polyline, QStringLiteral(".//P"))))) {
             contour.keys = preobrXMLPoly(polyline, what);
