@@ -28,6 +28,11 @@ public:
     // False where the block is not one of the arena's pages.
     bool release(void* block);
 
+    // Around a fork: the lock is held across it, so that the child never inherits it held by
+    // the helper, a thread it does not have, and waits on it for good.
+    void holdForFork() { m_lock.lock(); }
+    void releaseAfterFork() { m_lock.unlock(); }
+
 private:
     static constexpr size_t kRegionSize = 2 * 1024 * 1024;
     static constexpr size_t kPagesPerRegion = kRegionSize / kPageSize;

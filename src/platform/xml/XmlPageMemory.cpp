@@ -1,5 +1,6 @@
 #include "platform/xml/XmlPageMemory.h"
 
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -17,10 +18,20 @@ namespace {
 // read; the small ones are mostly reused memory.
 constexpr size_t kPrefaultedFrom = 16 * 1024;
 
+XmlNodePageArena& nodePages();
+
+XmlNodePageArena* madeArena()
+{
+    auto* arena = new XmlNodePageArena;
+    pthread_atfork([] { nodePages().holdForFork(); }, [] { nodePages().releaseAfterFork(); },
+                   [] { nodePages().releaseAfterFork(); });
+    return arena;
+}
+
 // Never destroyed: a tree that outlives the program's end still gives its pages back here.
 XmlNodePageArena& nodePages()
 {
-    static auto* arena = new XmlNodePageArena;
+    static XmlNodePageArena* const arena = madeArena();
     return *arena;
 }
 
