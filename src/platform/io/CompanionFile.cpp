@@ -47,8 +47,13 @@ CompanionFile::~CompanionFile()
 
 int CompanionFile::createHiddenBeside(const QString& path, mode_t mode, QString& created)
 {
+    return createHiddenBeside(FileNameLimit::placeOf(path), mode, created);
+}
+
+int CompanionFile::createHiddenBeside(const FileNameLimit::Place& place, mode_t mode, QString& created)
+{
     for (int attempt = 0; attempt < kHiddenAttempts; ++attempt) {
-        const QString name = FileNameLimit::beside(path, QStringLiteral("."), u'.' + randomSuffix());
+        const QString name = FileNameLimit::beside(place, QStringLiteral("."), u'.' + randomSuffix());
         const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) {
             created = name;

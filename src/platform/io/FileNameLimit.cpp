@@ -46,12 +46,23 @@ QString cut(const QString& name, int maxBytes)
     return kept;
 }
 
-QString beside(const QString& path, const QString& prefix, const QString& ending)
+Place placeOf(const QString& path)
 {
     const QFileInfo info(path);
-    const QString folder = info.absolutePath();
-    const int room = bytesIn(folder) - bytesOf(prefix + ending);
-    return folder + u'/' + prefix + cut(info.fileName(), room) + ending;
+    QString folder = info.absolutePath();
+    const int nameBytes = bytesIn(folder);
+    return {info.absoluteFilePath(), std::move(folder), info.fileName(), nameBytes};
+}
+
+QString beside(const Place& place, const QString& prefix, const QString& ending)
+{
+    const int room = place.nameBytes - bytesOf(prefix + ending);
+    return place.folder + u'/' + prefix + cut(place.name, room) + ending;
+}
+
+QString beside(const QString& path, const QString& prefix, const QString& ending)
+{
+    return beside(placeOf(path), prefix, ending);
 }
 
 }  // namespace FileNameLimit
