@@ -6,7 +6,7 @@
 
 QString ModelContext::Version::text() const
 {
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
+    return QString::asprintf("%d.%d.%d", major, minor, revision);
 }
 
 ModelContext::ModelContext() : clock([] { return QDateTime::currentDateTime(); })

@@ -26,9 +26,23 @@ constexpr int kFirstFormattedNumbersLog2 = 7;
 // Spreads the bits of a value (whose low bits are mostly zero) over the top bits.
 constexpr quint64 kBitsMixer = 0x9E3779B97F4A7C15ull;
 
+// "dd.MM.yyyy": written digit by digit, as the locale's formatting costs a writer of
+// thousands of files more than the rest of the header.
 QString headerDate(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999) return date.toString(QStringLiteral("dd.MM.yyyy"));
+    char text[] = "dd.MM.yyyy";
+    const auto digits = [&text](int at, int width, int value) {
+        for (int i = at + width - 1; i >= at; --i, value /= 10) text[i] = char('0' + value % 10);
+    };
+    digits(0, 2, day);
+    digits(3, 2, month);
+    digits(6, 4, year);
+    return QString::fromLatin1(text, sizeof text - 1);
 }
 
 QString failureOf(const AtomicFile& file)
@@ -59,8 +73,12 @@ void In4TextSink::executorLine(const QString& organisation, const QDate& date)
 
 void In4TextSink::creatorLine(const QDate& date, const QString& versionText)
 {
-    line(QStringLiteral("#### ") + headerDate(date) + QStringLiteral(" ##Файл создан программой <Сартол ") + versionText +
-         QStringLiteral(">#"));
+    put(std::string_view("#### "));
+    put(QStringView(headerDate(date)));
+    put(QStringView(u" ##Файл создан программой <Сартол "));
+    put(QStringView(versionText));
+    put(std::string_view(">#"));
+    lineEnd();
 }
 
 void In4TextSink::record(const In4EmptyForms::Record& record, const QString& value)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "model/mOwner.h"
 #include "model/mPoint.h"
@@ -136,9 +137,21 @@ bool anyBlock(const mProj& project, Blocks blocks, const BlockVisitor& visit)
     return false;
 }
 
+// The kind's path as the evaluator takes it: made once, as every file a converter writes asks
+// for all of them.
+const QString& pathOf(const Kind& kind)
+{
+    static const std::vector<QString> paths = [] {
+        std::vector<QString> made;
+        for (const Kind& each : kKinds) made.push_back(QString::fromUtf8(each.path));
+        return made;
+    }();
+    return paths[std::size_t(&kind - kKinds)];
+}
+
 bool holds(const mProj& project, const Kind& kind)
 {
-    const QString path = QString::fromUtf8(kind.path);
+    const QString& path = pathOf(kind);
     const auto counts = [&](XmlElem found) {
         return found && (kind.source == Source::Any || project.mDOMDocument.heldByFile(found));
     };

@@ -158,7 +158,8 @@ QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const 
         backUpTo(file, fullFilename);
     In4TextSink out(file);
     if (const QString failure = tryWriteText(out, project); !failure.isEmpty()) return failed(failure);
-    SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
+    // The stage's name is made only for someone told: a converter's thousands of files have none.
+    if (m_progress) SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
     if (!out.finish().isEmpty()) return failed(file.errorString());
     outcome.warnings << file.warnings();
     // The XML file beside the text holds every value as it is.
@@ -367,7 +368,8 @@ void SavingIn4::nameParcelRecord(In4TextSink& out, const mPolygon& parcel, const
     out.name(Holder::Parcel, QStringLiteral("участок ") + number);
     out.name(Holder::Document, QStringLiteral("документ участка ") + number);
     if (source.owner)
-        out.name(Holder::Owner, QStringLiteral("владелец «%1» участка %2").arg(source.owner->NM_PibVlasn, number));
+        out.name(Holder::Owner,
+                 QStringLiteral("владелец «") + source.owner->NM_PibVlasn + QStringLiteral("» участка ") + number);
     else if (source.joined)
         out.name(Holder::Owner, QStringLiteral("совладельцы участка ") + number);
 }

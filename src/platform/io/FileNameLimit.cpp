@@ -56,8 +56,11 @@ Place placeOf(const QString& path)
 
 QString beside(const Place& place, const QString& prefix, const QString& ending)
 {
-    const int room = place.nameBytes - bytesOf(prefix + ending);
-    return place.folder + u'/' + prefix + cut(place.name, room) + ending;
+    const QString name = cut(place.name, place.nameBytes - bytesOf(prefix + ending));
+    // Made at once: a writer of thousands of files makes two such names for each.
+    QString path;
+    path.reserve(place.folder.size() + 1 + prefix.size() + name.size() + ending.size());
+    return path.append(place.folder).append(u'/').append(prefix).append(name).append(ending);
 }
 
 QString beside(const QString& path, const QString& prefix, const QString& ending)
