@@ -414,7 +414,8 @@ bool AtomicFile::backsUpTarget() const
 void AtomicFile::backUpTarget(const std::optional<struct stat>& written)
 {
     if (m_backup.isEmpty()) return;
-    const bool sourceIsFile = m_backupSource == m_path ? written && S_ISREG(written->st_mode) : QFileInfo(m_backupSource).isFile();
+    const bool sourceIsFile =
+        m_backupSource == m_path ? written && S_ISREG(written->st_mode) : QFileInfo(m_backupSource).isFile();
     if (!sourceIsFile) return;
     // The target may be broken while a copy of its last whole content is left: it is
     // copied nowhere.
