@@ -38,11 +38,13 @@ TEST(In4TextSinkTest, TheHeaderDateKeepsItsLeadingZeros)
     const struct {
         QDate date;
         const char* text;
-    } cases[] = {{QDate(2024, 12, 31), "31.12.2024"}, {QDate(999, 1, 2), "02.01.0999"}, {QDate(12345, 6, 7), "07.06.12345"}};
+    } cases[] = {
+        {QDate(2024, 12, 31), "31.12.2024"}, {QDate(999, 1, 2), "02.01.0999"}, {QDate(12345, 6, 7), "07.06.12345"}};
     for (const auto& [date, text] : cases) {
         In4TextSink sink;
         sink.creatorLine(date, QStringLiteral("1.2.3"));
-        EXPECT_EQ(sink.text(), QStringLiteral("#### %1 ##Файл создан программой <Сартол 1.2.3>#\r\n").arg(QLatin1String(text)));
+        EXPECT_EQ(sink.text(),
+                  QStringLiteral("#### %1 ##Файл создан программой <Сартол 1.2.3>#\r\n").arg(QLatin1String(text)));
     }
 }
 

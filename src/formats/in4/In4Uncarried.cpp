@@ -182,13 +182,25 @@ bool holdsPointDetails(const mProj& project)
     });
 }
 
+// Whether the project holds any block at all: one made from a table (a converter's, one for
+// each file) holds none, and nothing need be looked for in it.
+bool holdsAnyBlock(const mProj& project)
+{
+    const Blocks all[] = {Blocks::File,     Blocks::Parcel,      Blocks::Owner,   Blocks::LegalMode, Blocks::Lease,
+                          Blocks::Sublease, Blocks::Restriction, Blocks::LandUse, Blocks::Neighbour};
+    return std::any_of(std::begin(all), std::end(all), [&](Blocks blocks) {
+        return anyBlock(project, blocks, [](XmlElem block) { return !block.empty(); });
+    });
+}
+
 }  // namespace
 
 QStringList In4Uncarried::kindsIn(const mProj& project)
 {
     QStringList kinds;
-    for (const Kind& kind : kKinds)
-        if (holds(project, kind)) kinds << QString::fromUtf8(kind.name);
+    if (holdsAnyBlock(project))
+        for (const Kind& kind : kKinds)
+            if (holds(project, kind)) kinds << QString::fromUtf8(kind.name);
     if (holdsPointDetails(project)) kinds << QString::fromUtf8(kPointDetails);
     if (!project.keptLines.empty()) kinds << QString::fromUtf8(kKeptLines);
     return kinds;
