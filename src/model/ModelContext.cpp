@@ -2,11 +2,20 @@
 
 #include <QCoreApplication>
 
+#include <charconv>
+
 #include "model/ModelObject.h"
 
 QString ModelContext::Version::text() const
 {
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
+    // Written digit by digit: every IN4 file's header names the version.
+    char text[3 * 12];
+    char* end = text;
+    for (const int part : {major, minor, revision}) {
+        if (end != text) *end++ = '.';
+        end = std::to_chars(end, text + sizeof text, part).ptr;
+    }
+    return QString::fromLatin1(text, end - text);
 }
 
 ModelContext::ModelContext() : clock([] { return QDateTime::currentDateTime(); })

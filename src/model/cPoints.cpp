@@ -1,6 +1,7 @@
 #include "model/cPoints.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <vector>
 
@@ -11,6 +12,15 @@
 #include "model/mVnutrKontur.h"
 
 namespace {
+// "_" and the number, made in one piece: a converter's one-parcel projects key every point
+// afresh.
+QString freshKey(qint32 number)
+{
+    char text[16] = {'_'};
+    const char* const end = std::to_chars(text + 1, text + sizeof text, number).ptr;
+    return QString::fromLatin1(text, end - text);
+}
+
 // Marks the positions in the pool of the points a contour uses.
 void markUsed(const KeyedList<cPoints::Point>& points, const QStringList& contour, std::vector<bool>& used)
 {
@@ -149,7 +159,7 @@ QString cPoints::addUnderFreshKey(const Point& point)
     do {
         if (m_keyCounter == std::numeric_limits<qint32>::max())
             throw ModelError::overflow(QStringLiteral("счётчик точек"));
-        key = QLatin1Char('_') + QString::number(++m_keyCounter);
+        key = freshKey(++m_keyCounter);
     } while (!m_points.TryAdd(key, point));
     return key;
 }

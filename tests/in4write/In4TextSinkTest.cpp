@@ -32,6 +32,22 @@ TEST(In4TextSinkTest, HeaderLinesCarryTheDateAndVersion)
                                           "#### 05.03.2017 ##Файл создан программой <Сартол 14.7.1>#\r\n"));
 }
 
+// The date is day, month and year with their leading zeros, as the locale writes it.
+TEST(In4TextSinkTest, TheHeaderDateKeepsItsLeadingZeros)
+{
+    const struct {
+        QDate date;
+        const char* text;
+    } cases[] = {
+        {QDate(2024, 12, 31), "31.12.2024"}, {QDate(999, 1, 2), "02.01.0999"}, {QDate(12345, 6, 7), "07.06.12345"}};
+    for (const auto& [date, text] : cases) {
+        In4TextSink sink;
+        sink.creatorLine(date, QStringLiteral("1.2.3"));
+        EXPECT_EQ(sink.text(),
+                  QStringLiteral("#### %1 ##Файл создан программой <Сартол 1.2.3>#\r\n").arg(QLatin1String(text)));
+    }
+}
+
 // Values the code page cannot hold come out as the system's converter writes the whole
 // text: a substitute for each character or pair, nothing for the invisible ones, and a
 // surrogate left alone at the end of a value is no pair of the quote after it.

@@ -121,6 +121,33 @@ TEST_F(AtomicFileTest, ABackupIsMadeOnlyWhenTheNewContentIsWritten)
     EXPECT_EQ(leftovers(), (QStringList{"a.bak", "a.in4"}));
 }
 
+// The backup copies what stands at the target when the new content replaces it, not what
+// stood there when the write began: a file made meanwhile is kept, one removed leaves the
+// older backup as it was.
+TEST_F(AtomicFileTest, TheBackupHoldsWhatTheNewContentReplaces)
+{
+    for (const bool madeMeanwhile : {true, false}) {
+        SCOPED_TRACE(madeMeanwhile);
+        QFile::remove(path("a.in4"));
+        ASSERT_TRUE(AtomicFile::writeWhole(path("a.bak"), "older").isEmpty());
+        if (!madeMeanwhile) {
+            ASSERT_TRUE(AtomicFile::writeWhole(path("a.in4"), "current").isEmpty());
+        }
+        AtomicFile file(path("a.in4"));
+        file.setBackup(path("a.in4"), path("a.bak"));
+        ASSERT_TRUE(file.open() && file.write("new"));
+        if (madeMeanwhile) {
+            ASSERT_TRUE(AtomicFile::writeWhole(path("a.in4"), "made meanwhile").isEmpty());
+        } else {
+            ASSERT_TRUE(QFile::remove(path("a.in4")));
+        }
+        ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+        EXPECT_EQ(contentOf(path("a.in4")), "new");
+        EXPECT_EQ(contentOf(path("a.bak")), madeMeanwhile ? QByteArray("made meanwhile") : QByteArray("older"));
+        EXPECT_EQ(file.backupError(), QString());
+    }
+}
+
 // A backup that cannot be made does not stop the write, keeps the older backup, and says so.
 TEST_F(AtomicFileTest, ABackupThatFailsKeepsTheOlderOneAndIsReported)
 {

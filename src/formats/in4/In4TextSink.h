@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "formats/in4/In4ChangedValues.h"
 #include "formats/in4/In4EmptyForms.h"
 #include "formats/in4/In4Line.h"
+#include "formats/in4/In4NumberTexts.h"
 #include "model/In4Record.h"
 
 class AtomicFile;
@@ -26,11 +26,12 @@ class AtomicFile;
 // large project's text is never held whole.
 class In4TextSink {
 public:
-    // Keeps the bytes for text() and bytes().
-    In4TextSink() = default;
+    // Keeps the bytes for text() and bytes(). numbers: the texts of numbers a writer keeps
+    // for all it writes (none: the sink's own).
+    explicit In4TextSink(In4NumberTexts* numbers = nullptr);
     // Opens the file and writes the bytes into it as they come; finish() puts it in place.
     // Should the file not open, the lines go nowhere and finish() tells why.
-    explicit In4TextSink(AtomicFile& file);
+    explicit In4TextSink(AtomicFile& file, In4NumberTexts* numbers = nullptr);
     In4TextSink(const In4TextSink&) = delete;
     In4TextSink& operator=(const In4TextSink&) = delete;
 
@@ -97,15 +98,9 @@ public:
     QString finish();
 
 private:
-    // A number as the mask formats it, remembered by the bits of the value.
-    struct FormattedNumber {
-        quint64 bits = 0;
-        quint8 length = 0;  // 0: nothing remembered
-        char text[23];
-    };
-
     // Room for size more bytes at the end; a streaming sink writes its block out first.
-    char* room(std::size_t size) { return m_used + size <= m_buffer.size() ? m_buffer.data() + m_used : makeRoom(size); }
+    char* room(std::size_t size) { return m_used + size <= capacity() ? m_buffer.data() + m_used : makeRoom(size); }
+    std::size_t capacity() const { return std::size_t(m_buffer.size()); }
     char* makeRoom(std::size_t size);
     void put(std::string_view ascii)
     {
@@ -123,20 +118,14 @@ private:
     void recordLine(QLatin1StringView code, const QString& value, std::string_view quote);
     void noteChanged(In4EmptyForms::Holder holder, std::string_view code, int partCount,
                      const In4Record::AlterationLog& log);
-    // Contours share their vertices and a quarter's coordinates recur: each distinct value
-    // is formatted once per mask, as long as no other value takes its place.
-    void rememberFormatsOf(const QString& mask);
-    // An empty table of 2^log2 remembered numbers.
-    void rememberAfresh(int log2);
-    void putFormatted(double value);
 
     AtomicFile* m_file = nullptr;
-    std::vector<char> m_buffer;
+    // Its bytes are not cleared beforehand: a writer of thousands of small files would clear
+    // a block for each.
+    QByteArray m_buffer;
     std::size_t m_used = 0;
-    std::vector<FormattedNumber> m_formatted;
-    int m_formattedLog2 = 0;
-    std::size_t m_formattedTaken = 0;  // slots that hold a number
-    QString m_formattedMask;
+    In4NumberTexts m_ownNumbers;
+    In4NumberTexts* m_numbers = &m_ownNumbers;
     std::array<QString, In4EmptyForms::kHolders> m_objects;
     In4ChangedValues m_changed;
 };

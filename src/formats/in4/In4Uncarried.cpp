@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "model/mOwner.h"
 #include "model/mPoint.h"
@@ -136,9 +137,21 @@ bool anyBlock(const mProj& project, Blocks blocks, const BlockVisitor& visit)
     return false;
 }
 
+// The kind's path as the evaluator takes it: made once, as every file a converter writes asks
+// for all of them.
+const QString& pathOf(const Kind& kind)
+{
+    static const std::vector<QString> paths = [] {
+        std::vector<QString> made;
+        for (const Kind& each : kKinds) made.push_back(QString::fromUtf8(each.path));
+        return made;
+    }();
+    return paths[std::size_t(&kind - kKinds)];
+}
+
 bool holds(const mProj& project, const Kind& kind)
 {
-    const QString path = QString::fromUtf8(kind.path);
+    const QString& path = pathOf(kind);
     const auto counts = [&](XmlElem found) {
         return found && (kind.source == Source::Any || project.mDOMDocument.heldByFile(found));
     };
@@ -169,13 +182,25 @@ bool holdsPointDetails(const mProj& project)
     });
 }
 
+// Whether the project holds any block at all: one made from a table (a converter's, one for
+// each file) holds none, and nothing need be looked for in it.
+bool holdsAnyBlock(const mProj& project)
+{
+    const Blocks all[] = {Blocks::File,     Blocks::Parcel,      Blocks::Owner,   Blocks::LegalMode, Blocks::Lease,
+                          Blocks::Sublease, Blocks::Restriction, Blocks::LandUse, Blocks::Neighbour};
+    return std::any_of(std::begin(all), std::end(all), [&](Blocks blocks) {
+        return anyBlock(project, blocks, [](XmlElem block) { return !block.empty(); });
+    });
+}
+
 }  // namespace
 
 QStringList In4Uncarried::kindsIn(const mProj& project)
 {
     QStringList kinds;
-    for (const Kind& kind : kKinds)
-        if (holds(project, kind)) kinds << QString::fromUtf8(kind.name);
+    if (holdsAnyBlock(project))
+        for (const Kind& kind : kKinds)
+            if (holds(project, kind)) kinds << QString::fromUtf8(kind.name);
     if (holdsPointDetails(project)) kinds << QString::fromUtf8(kPointDetails);
     if (!project.keptLines.empty()) kinds << QString::fromUtf8(kKeptLines);
     return kinds;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringBuilder>
 #include <exception>
 #include <functional>
 
@@ -156,9 +157,10 @@ QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const 
         file.setRightsFrom(xmlFile);
     else
         backUpTo(file, fullFilename);
-    In4TextSink out(file);
+    In4TextSink out(file, &m_numbers);
     if (const QString failure = tryWriteText(out, project); !failure.isEmpty()) return failed(failure);
-    SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
+    // The stage's name is made only for someone told: a converter's thousands of files have none.
+    if (m_progress) SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
     if (!out.finish().isEmpty()) return failed(file.errorString());
     outcome.warnings << file.warnings();
     // The XML file beside the text holds every value as it is.
@@ -170,7 +172,7 @@ QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const 
 SavingIn4::Outcome SavingIn4::In4Text(mProj& project, QString& text)
 {
     Outcome outcome;
-    In4TextSink out;
+    In4TextSink out(&m_numbers);
     outcome.error = tryWriteText(out, project);
     if (outcome.ok()) text = out.text();
     return outcome;
@@ -363,13 +365,14 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
 void SavingIn4::nameParcelRecord(In4TextSink& out, const mPolygon& parcel, const OwnerSource& source)
 {
     using In4EmptyForms::Holder;
+    // Each name made in one piece: a converter names the objects of every file it writes.
     const QString number = parcelNumber(parcel);
-    out.name(Holder::Parcel, QStringLiteral("участок ") + number);
-    out.name(Holder::Document, QStringLiteral("документ участка ") + number);
+    out.name(Holder::Parcel, u"участок " % number);
+    out.name(Holder::Document, u"документ участка " % number);
     if (source.owner)
-        out.name(Holder::Owner, QStringLiteral("владелец «%1» участка %2").arg(source.owner->NM_PibVlasn, number));
+        out.name(Holder::Owner, u"владелец «" % source.owner->NM_PibVlasn % u"» участка " % number);
     else if (source.joined)
-        out.name(Holder::Owner, QStringLiteral("совладельцы участка ") + number);
+        out.name(Holder::Owner, u"совладельцы участка " % number);
 }
 
 // The joined record carries the tax numbers and the entity codes the co-owners have, a

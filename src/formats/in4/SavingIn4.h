@@ -5,6 +5,7 @@
 
 #include "formats/SaveProgress.h"
 #include "formats/in4/CoOwnerJoin.h"
+#include "formats/in4/In4NumberTexts.h"
 #include "model/KeyedList.h"
 
 class In4TextSink;
@@ -112,4 +113,6 @@ private:
     bool m_xmlMode = false;
     bool m_syncToDisk = true;
     CoOwnerJoin::Joined m_joined;
+    // Kept from one file to the next: a writer of many files writes shared coordinates.
+    In4NumberTexts m_numbers;
 };

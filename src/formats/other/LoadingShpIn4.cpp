@@ -36,10 +36,10 @@ QString folderOf(const QString& path)
 // parcel's contour and the quarter's outline, each further part a parcel of its own in the
 // same file. IN4 has no inner contours, so holes are only counted. A polygon whose rings
 // make no sound contour is written without one, and named with its flaw.
-ShpRecord fillProject(mProj& project, const ShpTableColumns& columns, const QString& shpPath,
+ShpRecord fillProject(mProj& project, const ShpTableColumns& columns, const QString& in4Path,
                       const LoadingShp::Shape* shape, int record, bool fillPolygons, LoadingShp::ShapesMade& made)
 {
-    project.setIFullFileName(stemOf(shpPath) + QStringLiteral(".in4"));
+    project.setIFullFileName(in4Path);
     ShpRecord objects = ShpRecord::add(project, fillPolygons);
     columns.read(objects);
     if (!shape) return objects;
@@ -128,6 +128,9 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     EventLoopYield yield;
     Unwritten unwritten;
     std::vector<int> written;
+    // Every record's project is named after the shapefile, and its file goes beside it.
+    const QString in4Path = stemOf(shpPath) + QStringLiteral(".in4");
+    const QString folder = folderOf(shpPath);
     for (int record = 1; !table.Eof(); ++record, table.MoveNext()) {
         const auto project = writer.newProject();
         const auto row = static_cast<std::size_t>(record - 1);
@@ -136,9 +139,9 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         ShapesMade inFile;
         if (reason) inFile.withoutContour.add(*reason, record);
         const ShpRecord objects =
-            fillProject(*project, columns, shpPath, reason ? nullptr : shape, record, fillPolygons, inFile);
+            fillProject(*project, columns, in4Path, reason ? nullptr : shape, record, fillPolygons, inFile);
         curKadNom = names.take(ShpIn4Names::stemOf(*project, *objects.parcel), record);
-        const QString target = folderOf(shpPath) + curKadNom + QStringLiteral(".in4");
+        const QString target = folder + curKadNom + QStringLiteral(".in4");
         if (const QString failure = writer.write(project, target); failure.isEmpty()) {
             made.add(inFile);
             written.push_back(record);

@@ -4,12 +4,19 @@
 
 QString ShpIn4Names::stemOf(const mProj& project, const mPolygon& parcel)
 {
-    const QString& number = parcel.SC_NomUch;
+    const QStringView number = parcel.SC_NomUch;
+    QString stem;
+    stem.reserve(project.DS_KodKOATU.size() + project.SD_ZonaCadastr.size() + 7);
+    for (const QChar c : project.DS_KodKOATU)
+        if (c != u' ') stem += c;
     // An empty zone field of a dBase table is its blanks; they do not belong in a name.
-    QString stem = QString(project.DS_KodKOATU).remove(u' ') + project.SD_ZonaCadastr.trimmed() + number.left(3) +
-                   number.right(4);
+    stem += QStringView(project.SD_ZonaCadastr).trimmed();
+    stem += number.left(3);
+    stem += number.right(4);
     // The values come from the table: a separator in them would write outside the folder.
-    return stem.replace(u'/', u'_').replace(u'\\', u'_');
+    for (QChar& c : stem)
+        if (c == u'/' || c == u'\\') c = u'_';
+    return stem;
 }
 
 QString ShpIn4Names::take(const QString& recordStem, int record)

@@ -4,8 +4,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +11,7 @@
 
 #include "platform/io/ChosenLinks.h"
 #include "platform/io/CompanionFile.h"
+#include "platform/io/FileNameLimit.h"
 #include "platform/io/FileRights.h"
 #include "platform/io/PlainFile.h"
 #include "platform/io/SystemReason.h"
@@ -22,14 +21,18 @@ namespace {
 // Free copy names taken by others while a copy was being named, before a save gives up.
 constexpr int kCopyNameAttempts = 100;
 
-std::filesystem::path nativePath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
+}
+
+// What stands at path, the path's last link followed or not; none when nothing does.
+std::optional<struct stat> statusAt(const QString& path, bool followLink)
+{
+    struct stat found {};
+    const QByteArray name = encoded(path);
+    if ((followLink ? ::stat(name.constData(), &found) : ::lstat(name.constData(), &found)) != 0) return std::nullopt;
+    return found;
 }
 
 QString shownPath(const QString& path)
@@ -56,27 +59,40 @@ bool mayWrite(const QString& path, int how = W_OK)
     return ::faccessat(AT_FDCWD, encoded(path).constData(), how, AT_EACCESS) == 0;
 }
 
-// The reason target cannot be written, or empty; path becomes the file written: the
-// target, or where the user's link at it leads.
-QString refusalFor(const QString& target, QString& path)
+// The reason the file at target cannot be written, or empty; path becomes the file written:
+// the target, or where the user's link at it leads, and standing what stands there (none
+// when nothing does). One look at the name tells a link, a folder, a file and its rights; a
+// converter writing thousands of files pays for every further look.
+QString nameRefusal(const QString& target, QString& path, std::optional<struct stat>& standing)
 {
     path = target;
+    standing.reset();
     if (target.isEmpty()) return QStringLiteral("не задано имя файла");
-    // One look at the name tells a link, a folder and a file; a converter writing thousands
-    // of files pays for every further look.
-    struct stat found {};
-    bool stands = ::lstat(encoded(target).constData(), &found) == 0;
-    if (stands && S_ISLNK(found.st_mode)) {
+    standing = statusAt(target, false);
+    if (standing && S_ISLNK(standing->st_mode)) {
         if (!ChosenLinks::holds(target)) return linkRefusal();
         path = ChosenLinks::resolved(target);
         if (path.isEmpty()) return systemReason(ELOOP);
-        stands = ::stat(encoded(path).constData(), &found) == 0;
+        standing = statusAt(path, true);
     }
-    if (stands && S_ISDIR(found.st_mode)) return QStringLiteral("это папка");
-    if (stands && !mayWrite(path)) return systemReason(errno);
-    // The new content is made beside the file.
-    if (!mayWrite(QFileInfo(path).absolutePath(), W_OK | X_OK)) return systemReason(errno);
+    if (standing && S_ISDIR(standing->st_mode)) return QStringLiteral("это папка");
+    if (standing && !mayWrite(path)) return systemReason(errno);
     return {};
+}
+
+// The new content is made beside the file: the reason no file can be made in its folder, or
+// empty.
+QString folderRefusal(const QString& folder)
+{
+    return mayWrite(folder, W_OK | X_OK) ? QString() : systemReason(errno);
+}
+
+// The reason target cannot be written, or empty; path becomes the file written.
+QString refusalFor(const QString& target, QString& path)
+{
+    std::optional<struct stat> standing;
+    const QString refused = nameRefusal(target, path, standing);
+    return refused.isEmpty() ? folderRefusal(QFileInfo(path).absolutePath()) : refused;
 }
 
 // A visible name beside path that nothing has yet, for a copy of its content.
@@ -118,8 +134,8 @@ bool AtomicFile::userMayWrite(const QString& path)
 
 bool AtomicFile::isLink(const QString& path)
 {
-    std::error_code error;
-    return std::filesystem::is_symlink(std::filesystem::symlink_status(nativePath(path), error));
+    const std::optional<struct stat> standing = statusAt(path, false);
+    return standing && S_ISLNK(standing->st_mode);
 }
 
 bool AtomicFile::nameTaken(const QString& path)
@@ -164,7 +180,7 @@ QString AtomicFile::refusalOf(const QString& target)
     const QString refused = refusalFor(target, path);
     if (refused.isEmpty()) return refused;
     UnfinishedWrite earlier;
-    earlier.read(path, {});
+    earlier.read(FileNameLimit::placeOf(path), {});
     return namingTheCopy(refused, earlier.governingCopy());
 }
 
@@ -175,21 +191,26 @@ bool AtomicFile::open()
     m_backupError.clear();
     m_written = 0;
     m_inPlace = false;
-    const QString refused = refusalFor(m_target, m_path);
-    m_earlier.read(m_path, m_backup);
+    std::optional<struct stat> standing;
+    QString refused = nameRefusal(m_target, m_path, standing);
+    // The note's name and the temporary one are made in one folder, by its one limit.
+    const FileNameLimit::Place place = FileNameLimit::placeOf(m_path);
+    if (refused.isEmpty()) refused = folderRefusal(place.folder);
+    m_earlier.read(place, m_backup);
     m_namedCopy = m_earlier.governingCopy();
     if (!refused.isEmpty()) return fail(refused);
     if (injected(Stage::Open)) return failWith(EACCES);
+    // The file written has the rights of what stands there, as the look at it found them.
     const QString principal = m_rightsFrom.isEmpty() ? m_path : m_rightsFrom;
-    m_like = FileRights::of(principal);
+    m_like = m_rightsFrom.isEmpty() ? standing : FileRights::of(principal);
     // A new file has no attributes to carry.
     m_attributes = m_like ? ExtendedAttributes::of(principal) : ExtendedAttributes();
-    return createTemporary() && takeRights();
+    return createTemporary(place) && takeRights();
 }
 
-bool AtomicFile::createTemporary()
+bool AtomicFile::createTemporary(const FileNameLimit::Place& place)
 {
-    m_fd = CompanionFile::createHiddenBeside(m_path, FileRights::creationMode(m_like), m_temporary);
+    m_fd = CompanionFile::createHiddenBeside(place, FileRights::creationMode(m_like), m_temporary);
     if (m_fd < 0) return failWith(errno);
     // The file is his as the system made it, before it takes any other owner.
     struct stat made {};
@@ -233,9 +254,10 @@ bool AtomicFile::commit()
         if (const QString reason = m_lastStep(m_temporary); !reason.isEmpty()) return fail(reason);
     }
     // The target may have turned into a link while we wrote.
-    if (isLink(m_path)) return fail(linkRefusal());
+    const std::optional<struct stat> standing = statusAt(m_path, false);
+    if (standing && S_ISLNK(standing->st_mode)) return fail(linkRefusal());
     if (injected(Stage::Rename)) return failWith(EACCES);
-    return m_inPlace ? writeInPlace() : moveIntoPlace();
+    return m_inPlace ? writeInPlace() : moveIntoPlace(standing);
 }
 
 bool AtomicFile::closeTemporary()
@@ -248,9 +270,10 @@ bool AtomicFile::closeTemporary()
     return true;
 }
 
-bool AtomicFile::moveIntoPlace()
+// standing: what stands at the file written, looked at just now: no link.
+bool AtomicFile::moveIntoPlace(const std::optional<struct stat>& standing)
 {
-    backUpTarget();
+    backUpTarget(standing);
     if (::rename(encoded(m_temporary).constData(), encoded(m_path).constData()) != 0) return failWith(errno);
     m_temporary.clear();
     if (m_sync) syncFolder(m_path);
@@ -291,7 +314,7 @@ bool AtomicFile::copyOldContent(const PlainFile& target, CompanionFile& copy)
     }
     m_earlier.dropCopyTheFileHolds(m_self);
     const bool intoBackup = !m_backup.isEmpty() && backsUpTarget();
-    if (!intoBackup) backUpTarget();
+    if (!intoBackup) backUpTarget(statusAt(m_path, true));
     if (const QString reason = keepCopy(copy, target, intoBackup); !reason.isEmpty()) {
         const QString meant = intoBackup ? m_backup : freeCopyName(m_path);
         return fail(QStringLiteral("копия прежнего содержимого %1 не создана: %2; файл оставлен как был").arg(shownPath(meant), reason));
@@ -386,9 +409,14 @@ bool AtomicFile::backsUpTarget() const
     return QFileInfo(m_backupSource).canonicalFilePath() == QFileInfo(m_path).canonicalFilePath();
 }
 
-void AtomicFile::backUpTarget()
+// written: what stands at the file written now, its links followed (none: nothing); the
+// source, when it is that file, needs no look of its own.
+void AtomicFile::backUpTarget(const std::optional<struct stat>& written)
 {
-    if (m_backup.isEmpty() || !QFileInfo(m_backupSource).isFile()) return;
+    if (m_backup.isEmpty()) return;
+    const bool sourceIsFile =
+        m_backupSource == m_path ? written && S_ISREG(written->st_mode) : QFileInfo(m_backupSource).isFile();
+    if (!sourceIsFile) return;
     // The target may be broken while a copy of its last whole content is left: it is
     // copied nowhere.
     if (!m_namedCopy.isEmpty() && backsUpTarget()) return;

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "platform/io/ExtendedAttributes.h"
+#include "platform/io/FileNameLimit.h"
 #include "platform/io/UnfinishedWrite.h"
 #include "platform/io/WriteFaults.h"
 
@@ -172,10 +173,10 @@ private:
     bool fail(const QString& reason);
     bool failWith(int code);
     bool injected(Stage stage);
-    bool createTemporary();
+    bool createTemporary(const FileNameLimit::Place& place);
     bool takeRights();
     bool closeTemporary();
-    bool moveIntoPlace();
+    bool moveIntoPlace(const std::optional<struct stat>& standing);
     bool writeInPlace();
     // The old content copied aside: to the backup asked for or a copy of its own, or, while
     // an earlier write left the file possibly broken, to a copy under no name; false (the
@@ -195,7 +196,7 @@ private:
     void removeOwnCopy(const CompanionFile& copy) const;
     bool isBackup(const QString& path) const;
     bool backsUpTarget() const;
-    void backUpTarget();
+    void backUpTarget(const std::optional<struct stat>& written);
     static QString backUp(const QString& source, const QString& backup, bool syncToDisk = true);
     static QString copyInto(const QString& source, AtomicFile& out);
 

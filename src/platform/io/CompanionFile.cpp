@@ -19,12 +19,14 @@ namespace {
 constexpr int kHiddenAttempts = 100;
 constexpr mode_t kPrivateUntilFilled = 0600;
 
-QString randomSuffix()
+// "." and six letters or digits, made in one piece.
+QString randomEnding()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i) suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    return suffix;
+    char ending[] = ".XXXXXX";
+    for (std::size_t i = 1; i < sizeof ending - 1; ++i)
+        ending[i] = letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    return QString::fromLatin1(ending, sizeof ending - 1);
 }
 
 // Renames only while nothing has the name; where the file system cannot say so in one call,
@@ -47,8 +49,13 @@ CompanionFile::~CompanionFile()
 
 int CompanionFile::createHiddenBeside(const QString& path, mode_t mode, QString& created)
 {
+    return createHiddenBeside(FileNameLimit::placeOf(path), mode, created);
+}
+
+int CompanionFile::createHiddenBeside(const FileNameLimit::Place& place, mode_t mode, QString& created)
+{
     for (int attempt = 0; attempt < kHiddenAttempts; ++attempt) {
-        const QString name = FileNameLimit::beside(path, QStringLiteral("."), u'.' + randomSuffix());
+        const QString name = FileNameLimit::beside(place, QStringLiteral("."), randomEnding());
         const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) {
             created = name;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include "platform/io/FileNameLimit.h"
 #include "platform/io/PlainFile.h"
 
 class ExtendedAttributes;
@@ -46,6 +47,7 @@ public:
     // A hidden name beside path that nothing has yet, with a new file of the mode created
     // there: its descriptor, or -1 with errno set.
     static int createHiddenBeside(const QString& path, mode_t mode, QString& created);
+    static int createHiddenBeside(const FileNameLimit::Place& place, mode_t mode, QString& created);
 
 private:
     PlainFile m_file;

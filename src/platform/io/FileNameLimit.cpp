@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -46,12 +48,31 @@ QString cut(const QString& name, int maxBytes)
     return kept;
 }
 
+Place placeOf(const QString& path)
+{
+    // The absolute path, made once, holds the folder and the name.
+    QString file = QFileInfo(path).absoluteFilePath();
+    const qsizetype slash = file.lastIndexOf(u'/');
+    QString folder = file.left(std::max<qsizetype>(slash, 1));
+    QString name = file.mid(slash + 1);
+    const int nameBytes = bytesIn(folder);
+    return {std::move(file), std::move(folder), std::move(name), nameBytes};
+}
+
+QString beside(const Place& place, const QString& prefix, const QString& ending)
+{
+    // A character takes at most three bytes: a name that fits even so needs no measuring.
+    const bool fits = 3 * (prefix.size() + place.name.size() + ending.size()) <= place.nameBytes;
+    const QString name = fits ? place.name : cut(place.name, place.nameBytes - bytesOf(prefix + ending));
+    // Made at once: a writer of thousands of files makes two such names for each.
+    QString path;
+    path.reserve(place.folder.size() + 1 + prefix.size() + name.size() + ending.size());
+    return path.append(place.folder).append(u'/').append(prefix).append(name).append(ending);
+}
+
 QString beside(const QString& path, const QString& prefix, const QString& ending)
 {
-    const QFileInfo info(path);
-    const QString folder = info.absolutePath();
-    const int room = bytesIn(folder) - bytesOf(prefix + ending);
-    return folder + u'/' + prefix + cut(info.fileName(), room) + ending;
+    return beside(placeOf(path), prefix, ending);
 }
 
 }  // namespace FileNameLimit

@@ -17,8 +17,19 @@ QString cut(const QString& name, int maxBytes);
 // The name's length in bytes of the file system's encoding.
 int bytesOf(const QString& name);
 
-// The path of a name beside path's: prefix, path's own name and ending, path's name cut
+// A file's absolute path, its folder, its own name and the longest name the folder takes:
+// looked up once for all the names a write makes beside the file.
+struct Place {
+    QString file;
+    QString folder;
+    QString name;
+    int nameBytes = 0;
+};
+Place placeOf(const QString& path);
+
+// The path of a name beside the place's file: prefix, its own name and ending, its name cut
 // so that the whole fits the folder's limit ("." and ".bak" give ".name.bak").
+QString beside(const Place& place, const QString& prefix, const QString& ending);
 QString beside(const QString& path, const QString& prefix, const QString& ending);
 
 }  // namespace FileNameLimit

@@ -84,7 +84,12 @@ struct UnfinishedWrite::Fields {
 
 QString UnfinishedWrite::noteOf(const QString& path)
 {
-    return FileNameLimit::beside(path, QStringLiteral("."), QStringLiteral(".unfinished"));
+    return noteOf(FileNameLimit::placeOf(path));
+}
+
+QString UnfinishedWrite::noteOf(const FileNameLimit::Place& place)
+{
+    return FileNameLimit::beside(place, QStringLiteral("."), QStringLiteral(".unfinished"));
 }
 
 QString UnfinishedWrite::copyName(const QString& path, int number)
@@ -93,13 +98,13 @@ QString UnfinishedWrite::copyName(const QString& path, int number)
     return FileNameLimit::beside(path, QString(), ending);
 }
 
-void UnfinishedWrite::read(const QString& path, const QString& backup)
+void UnfinishedWrite::read(const FileNameLimit::Place& place, const QString& backup)
 {
     *this = UnfinishedWrite();
-    if (path.isEmpty()) return;
-    m_path = QFileInfo(path).absoluteFilePath();
+    if (place.file.isEmpty()) return;
+    m_path = place.file;
     m_backup = backup;
-    m_notePath = noteOf(m_path);
+    m_notePath = noteOf(place);
     QString found;
     m_note = PlainFile::open(m_notePath, PlainFile::Access::Read, &found);
     if (!m_note.isOpen()) {

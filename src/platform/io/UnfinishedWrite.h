@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include "platform/io/FileNameLimit.h"
 #include "platform/io/PlainFile.h"
 
 class CompanionFile;
@@ -29,9 +30,9 @@ class ExtendedAttributes;
 // empties it where it may not remove it.
 class UnfinishedWrite {
 public:
-    // What an earlier write left beside path (the file written, its links resolved); backup:
-    // the backup the save keeps, which a note may name as its copy.
-    void read(const QString& path, const QString& backup);
+    // What an earlier write left beside the file at place (the file written, its links
+    // resolved); backup: the backup the save keeps, which a note may name as its copy.
+    void read(const FileNameLimit::Place& place, const QString& backup);
 
     // The copy of the file's last whole content while an earlier write left the file
     // possibly broken; empty when no note governs.
@@ -58,6 +59,7 @@ public:
 
     // The hidden note beside path.
     static QString noteOf(const QString& path);
+    static QString noteOf(const FileNameLimit::Place& place);
     // The visible name of a copy of path's content: "<name>.bak" for the first (number 0),
     // "<name>.<n>.bak" for the others.
     static QString copyName(const QString& path, int number);
