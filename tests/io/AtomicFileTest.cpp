@@ -50,6 +50,39 @@ TEST_F(AtomicFileTest, ReplacesTheTargetOnlyWhenComplete)
     EXPECT_EQ(leftovers(), QStringList{"a.in4"});
 }
 
+// A new file shows under no name while it is written: nothing stands beside it until the
+// whole file takes its name, and a write dropped or refused at its last step leaves the
+// folder as it was. A writer that asks for the temporary file's name gets a hidden one.
+TEST_F(AtomicFileTest, ANewFileTakesItsNameOnlyWhenWhole)
+{
+    AtomicFile file(path("new.in4"));
+    ASSERT_TRUE(file.open() && file.write("content"));
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+    ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    EXPECT_EQ(contentOf(path("new.in4")), "content");
+    EXPECT_EQ(leftovers(), QStringList{"new.in4"});
+
+    AtomicFile dropped(path("dropped.in4"));
+    ASSERT_TRUE(dropped.open() && dropped.write("content"));
+    dropped.discard();
+    AtomicFile::setFaultHook([](AtomicFile::Stage at, const QString&) { return at == AtomicFile::Stage::Rename; });
+    EXPECT_FALSE(AtomicFile::writeWhole(path("refused.in4"), "content").isEmpty());
+    AtomicFile::setFaultHook({});
+    EXPECT_EQ(leftovers(), QStringList{"new.in4"});
+
+    AtomicFile named(path("named.dxf"));
+    ASSERT_TRUE(named.open());
+    const QString temporary = named.temporaryPath();
+    ASSERT_FALSE(temporary.isEmpty());
+    EXPECT_TRUE(QFileInfo(temporary).fileName().startsWith(u'.')) << temporary.toStdString();
+    QFile byName(temporary);
+    ASSERT_TRUE(byName.open(QIODevice::WriteOnly) && byName.write("by name") == 7);
+    byName.close();
+    ASSERT_TRUE(named.commit()) << named.errorString().toStdString();
+    EXPECT_EQ(contentOf(path("named.dxf")), "by name");
+    EXPECT_EQ(leftovers(), (QStringList{"named.dxf", "new.in4"}));
+}
+
 // Each stage of a write failing leaves the old file byte for byte and no temporary file.
 TEST_F(AtomicFileTest, AFailureAtAnyStageKeepsTheOldFileAndSaysWhy)
 {

@@ -205,12 +205,18 @@ bool AtomicFile::open()
     m_like = m_rightsFrom.isEmpty() ? standing : FileRights::of(principal);
     // A new file has no attributes to carry.
     m_attributes = m_like ? ExtendedAttributes::of(principal) : ExtendedAttributes();
-    return createTemporary(place) && takeRights();
+    m_place = place;
+    return createTemporary(!standing) && takeRights();
 }
 
-bool AtomicFile::createTemporary(const FileNameLimit::Place& place)
+// A file that replaces nothing is made under no name and takes the target's name only once
+// it is whole: nothing is left beside it by a failure or a kill, and a run of thousands of
+// new files pays for one name each, not for a name and a rename.
+bool AtomicFile::createTemporary(bool nothingStands)
 {
-    m_fd = CompanionFile::createHiddenBeside(place, FileRights::creationMode(m_like), m_temporary);
+    const mode_t mode = FileRights::creationMode(m_like);
+    m_fd = nothingStands ? CompanionFile::createUnnamed(m_place.folder, mode) : -1;
+    if (m_fd < 0) m_fd = CompanionFile::createHiddenBeside(m_place, mode, m_temporary);
     if (m_fd < 0) return failWith(errno);
     // The file is his as the system made it, before it takes any other owner.
     struct stat made {};
@@ -249,7 +255,9 @@ bool AtomicFile::commit()
     if (m_device && m_device->error() != QFileDevice::NoError) return fail(m_device->errorString());
     if (m_sync && injected(Stage::Sync)) return failWith(EIO);
     if (m_sync && ::fsync(m_fd) != 0) return failWith(errno);
-    if (!closeTemporary()) return false;
+    if (m_lastStep && !nameTemporary()) return false;
+    // An unnamed file stays open until it has its name: it could not be named once closed.
+    if (!m_temporary.isEmpty() && !closeTemporary()) return false;
     if (m_lastStep) {
         if (const QString reason = m_lastStep(m_temporary); !reason.isEmpty()) return fail(reason);
     }
@@ -258,6 +266,19 @@ bool AtomicFile::commit()
     if (standing && S_ISLNK(standing->st_mode)) return fail(linkRefusal());
     if (injected(Stage::Rename)) return failWith(EACCES);
     return m_inPlace ? writeInPlace() : moveIntoPlace(standing);
+}
+
+bool AtomicFile::nameTemporary()
+{
+    if (m_fd < 0 || !m_temporary.isEmpty()) return true;
+    const int code = CompanionFile::linkHiddenBeside(m_fd, m_place, m_temporary);
+    return code == 0 || failWith(code);
+}
+
+const QString& AtomicFile::temporaryPath()
+{
+    nameTemporary();
+    return m_temporary;
 }
 
 bool AtomicFile::closeTemporary()
@@ -274,11 +295,24 @@ bool AtomicFile::closeTemporary()
 bool AtomicFile::moveIntoPlace(const std::optional<struct stat>& standing)
 {
     backUpTarget(standing);
-    if (::rename(encoded(m_temporary).constData(), encoded(m_path).constData()) != 0) return failWith(errno);
+    if (!placeTemporary(standing)) return false;
     m_temporary.clear();
     if (m_sync) syncFolder(m_path);
     m_earlier.end(m_self);
     return true;
+}
+
+bool AtomicFile::placeTemporary(const std::optional<struct stat>& standing)
+{
+    if (m_temporary.isEmpty()) {
+        // Unnamed, the whole file takes the target's name at once.
+        const int code = standing ? EEXIST : CompanionFile::linkTo(m_fd, m_path);
+        if (code == 0) return closeTemporary();
+        if (code != EEXIST) return failWith(code);
+        // Something took the name meanwhile: it is replaced as a rename replaces it.
+        if (!nameTemporary() || !closeTemporary()) return false;
+    }
+    return ::rename(encoded(m_temporary).constData(), encoded(m_path).constData()) == 0 || failWith(errno);
 }
 
 // The file is written through the descriptor it was found under, and so is what it held put

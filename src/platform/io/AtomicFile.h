@@ -22,7 +22,9 @@ class PlainFile;
 
 // The one way the program writes a file. The bytes go to a temporary file beside the
 // target; only when every write, the flush, the sync to the disk and the close have
-// succeeded is the temporary file renamed over the target. Until then the target (and a
+// succeeded is the temporary file renamed over the target. Where nothing stands at the
+// target, the temporary file is made under no name and linked to the target's name once it
+// is whole (a writer that asks for its name gets a hidden one). Until then the target (and a
 // backup beside it) stays as it was, no temporary file is left after a failure, and every
 // failure comes back with its reason: the system's words for the first call that failed
 // ("No space left on device"), not for a later one. QSaveFile is not enough: with Qt 6.4
@@ -130,8 +132,9 @@ public:
     // a write failed is its error.
     QFileDevice* device();
     // The open temporary file's name, for a writer that opens a file by its name itself
-    // (dxflib); empty unless open. The file is committed or discarded like the rest.
-    const QString& temporaryPath() const { return m_temporary; }
+    // (dxflib); a file made under no name gets one now. Empty unless open, or when no name
+    // could be given (the error says why). The file is committed or discarded like the rest.
+    const QString& temporaryPath();
     // Drops what was written; the target is untouched.
     void discard();
 
@@ -173,10 +176,16 @@ private:
     bool fail(const QString& reason);
     bool failWith(int code);
     bool injected(Stage stage);
-    bool createTemporary(const FileNameLimit::Place& place);
+    bool createTemporary(bool nothingStands);
     bool takeRights();
+    // Gives a temporary file made under no name a hidden one beside the target; false (the
+    // error set) when it cannot.
+    bool nameTemporary();
     bool closeTemporary();
     bool moveIntoPlace(const std::optional<struct stat>& standing);
+    // The temporary file takes the target's name: by a link where it has none and nothing
+    // stands there, else by a rename over what stands.
+    bool placeTemporary(const std::optional<struct stat>& standing);
     bool writeInPlace();
     // The old content copied aside: to the backup asked for or a copy of its own, or, while
     // an earlier write left the file possibly broken, to a copy under no name; false (the
@@ -202,7 +211,9 @@ private:
 
     QString m_target;
     QString m_path;
+    // Empty while the temporary file has no name (CompanionFile::createUnnamed).
     QString m_temporary;
+    FileNameLimit::Place m_place;
     QString m_backupSource;
     QString m_backup;
     QString m_rightsFrom;

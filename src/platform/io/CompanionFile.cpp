@@ -40,6 +40,19 @@ int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
     return 0;
 }
 
+// An unnamed file is given a name through its entry in /proc, which an ordinary user may
+// link; without /proc it could never be named, and none is made.
+bool unnamedFilesCanBeNamed()
+{
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
+}
+
+QByteArray entryOf(int fd)
+{
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
+
 }  // namespace
 
 CompanionFile::~CompanionFile()
@@ -65,6 +78,30 @@ int CompanionFile::createHiddenBeside(const FileNameLimit::Place& place, mode_t 
     }
     errno = EEXIST;
     return -1;
+}
+
+int CompanionFile::createUnnamed(const QString& folder, mode_t mode)
+{
+    if (!unnamedFilesCanBeNamed()) return -1;
+    return ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+}
+
+int CompanionFile::linkHiddenBeside(int fd, const FileNameLimit::Place& place, QString& created)
+{
+    for (int attempt = 0; attempt < kHiddenAttempts; ++attempt) {
+        const QString name = FileNameLimit::beside(place, QStringLiteral("."), randomEnding());
+        const int code = linkTo(fd, name);
+        if (code == 0) created = name;
+        if (code != EEXIST) return code;
+    }
+    return EEXIST;
+}
+
+int CompanionFile::linkTo(int fd, const QString& path)
+{
+    const bool linked = ::linkat(AT_FDCWD, entryOf(fd).constData(), AT_FDCWD, QFile::encodeName(path).constData(),
+                                 AT_SYMLINK_FOLLOW) == 0;
+    return linked ? 0 : errno;
 }
 
 QString CompanionFile::create(const QString& path)
