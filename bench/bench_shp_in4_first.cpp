@@ -1,17 +1,15 @@
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "app/AppState.h"
 #include "model/mProj.h"
 #include "shell/ShpCommands.h"
 #include "support/BenchChild.h"
+#include "support/CostPairs.h"
 #include "support/ProcessCost.h"
 #include "support/SyntheticShapefile.h"
 
@@ -33,7 +31,7 @@ constexpr int kRecords = 10000;
 [[noreturn]] void report(const char* what, const Cost& cost)
 {
     if (cost.seconds < 0) std::fprintf(stderr, "the %s failed\n", what);
-    BenchChild::print({cost.seconds, cost.cpuSeconds, double(cost.pageFaults)});
+    BenchChild::print(CostPairs::figures(cost));
     std::_Exit(cost.seconds < 0 ? 1 : 0);
 }
 
@@ -74,21 +72,6 @@ const bool childrenKnown =
     BenchChild::add("shp-import", [](const QStringList& arguments) -> int { report("import", importCost(arguments.value(0))); })
     && BenchChild::add("shp-convert", [](const QStringList& arguments) -> int { report("conversion", convertCost(arguments.value(0))); });
 
-Cost measureInChild(const char* name, const QString& path)
-{
-    const std::vector<double> figures = BenchChild::run(name, {path});
-    if (figures.size() != 3) return {};
-    return {figures[0], figures[1], long(figures[2])};
-}
-
-// The shapefile's files copied into a folder of their own, where nothing was written yet.
-QString freshCopy(const QString& tablePath, const QString& folder)
-{
-    for (const char* extension : {".dbf", ".shp", ".shx"})
-        QFile::copy(tablePath.chopped(4) + QLatin1String(extension), folder + QStringLiteral("/parcels") + extension);
-    return folder + QStringLiteral("/parcels.shp");
-}
-
 // Five pairs of fresh processes, an import and a conversion each, the conversion into a
 // folder of its own; "ratio" is the middle one of their ratios on the clock, "highest" the
 // highest (the disk is shared with whatever else runs).
@@ -104,29 +87,22 @@ void BM_ShpToIn4First(benchmark::State& state)
     }
     if (table.isEmpty()) state.SkipWithError("no shapefile");
     for (auto _ : state) {
-        std::vector<double> ratios;
+        CostPairs pairs("import", "conversion");
         for (int pair = 1; pair <= kPairs; ++pair) {
             QTemporaryDir target;
-            const Cost import = measureInChild("shp-import", table);
-            const Cost convert = measureInChild("shp-convert", freshCopy(table, target.path()));
+            const Cost import = CostPairs::measureInChild("shp-import", {table});
+            const Cost convert = CostPairs::measureInChild("shp-convert", {copyShapefile(table, target.path())});
             if (import.seconds <= 0 || convert.seconds <= 0) {
                 state.SkipWithError("a child process failed");
                 return;
             }
-            const double ratio = convert.seconds / import.seconds;
-            ratios.push_back(ratio);
-            std::printf("pair %d: import %7.1f ms (cpu %7.1f ms, %6ld faults)  conversion %7.1f ms (cpu %7.1f ms, "
-                        "%6ld faults)  ratio %.2f (cpu %.2f)\n",
-                        pair, import.seconds * 1e3, import.cpuSeconds * 1e3, import.pageFaults, convert.seconds * 1e3,
-                        convert.cpuSeconds * 1e3, convert.pageFaults, ratio, convert.cpuSeconds / import.cpuSeconds);
+            pairs.add(import, convert);
         }
-        std::sort(ratios.begin(), ratios.end());
-        const double middle = ratios[ratios.size() / 2];
-        std::printf("SHP в IN4 of %d records against Импортировать SHP, first in a fresh process: ratio %.2f "
-                    "(the middle of %d pairs, the highest %.2f), goal <= %.0f\n",
-                    kRecords, middle, kPairs, ratios.back(), kGoal);
-        state.counters["ratio"] = middle;
-        state.counters["highest"] = ratios.back();
+        pairs.printAgainst(
+            QStringLiteral("SHP в IN4 of %1 records against Импортировать SHP, first in a fresh process").arg(kRecords),
+            kGoal);
+        state.counters["ratio"] = pairs.middle();
+        state.counters["highest"] = pairs.highest();
     }
 }
 BENCHMARK(BM_ShpToIn4First)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,32 +1,20 @@
-#include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/AppState.h"
-#include "app/cProjs.h"
-#include "app/gui/MDIfrmMain.h"
-#include "app/gui/MainCommands.h"
-#include "app/gui/MessWaitWindow.h"
-#include "app/gui/ThemeIcons.h"
+#include "gui/ProgramUp.h"
 #include "model/mProj.h"
-#include "platform/HeapPages.h"
-#include "platform/ui/WaitWindow.h"
-#include "platform/ui/gui/QtWindowActivation.h"
-#include "shell/gui/InitMain.h"
 #include "support/BenchChild.h"
 #include "support/BenchTiming.h"
-#include "support/CountingPrompts.h"
 #include "support/ExchangeFloors.h"
+#include "support/ProcessCost.h"
 #include "support/ResidentMemory.h"
 #include "support/SyntheticQuarter.h"
 
@@ -45,69 +33,6 @@ constexpr double kOpenGoal = 4.0;
 constexpr double kSaveGoal = 3.0;
 constexpr double kPeakGoal = 6.0;
 constexpr double kXmlOpenGoal = 3.0;
-
-// The dialogs answered as a user answers them: the file named, yes to writing only the
-// first parcel of the quarter as XML.
-class WindowPrompts : public CountingPrompts {
-public:
-    QString file;
-    Answer askYesNo(const QString&, const QString&) override { return Answer::Yes; }
-    std::optional<FileChoice> chooseFile(const FileRequest&) override { return FileChoice{{file}, 1}; }
-};
-
-// Everything the window posted meanwhile handled: repaints, deferred refreshes, layouts.
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-// The program started with no file as main() starts it (its heap, its pictures, its wait
-// window, the start procedure), its settings and layout those of a first start in a folder
-// of its own, its dialogs answered by the benchmark.
-class ProgramUp {
-public:
-    ProgramUp()
-    {
-        HeapPages::reserve();
-        ThemeIcons::useProgramTheme();
-        auto state = std::make_unique<AppState>();
-        state->setUserDataFolder(m_userFolder.path());
-        state->setPrompts(&prompts);
-        state->setWaitWindow(&m_wait);
-        state->setWindows(&m_windows);
-        AppState::install(std::move(state));
-        app().setSettingsBackend(
-            std::make_unique<QSettings>(m_userFolder.filePath(QStringLiteral("store.ini")), QSettings::IniFormat));
-        m_window = Init::Main({QStringLiteral("sartol")});
-        m_wait.setParent(m_window.get());
-        app().settings.autoUpdate = false;
-        settle();
-        m_startPeak = ResidentMemory::peak();
-    }
-
-    // The menu item as the user clicks it, the dialog answered by the file; what it posted is handled.
-    void click(const char* item, const QString& file)
-    {
-        prompts.file = file;
-        m_window->findChild<MainCommands*>()->commands().action(QLatin1String(item))->trigger();
-        settle();
-    }
-
-    // The highest resident size of the process once it was up, before any file.
-    double startPeak() const { return m_startPeak; }
-
-    WindowPrompts prompts;
-
-private:
-    QTemporaryDir m_userFolder;
-    MessWaitWindow m_wait;
-    QtWindowActivation m_windows;
-    std::unique_ptr<MDIfrmMain> m_window;
-    double m_startPeak = 0;
-};
 
 bool opened(const QString& file)
 {

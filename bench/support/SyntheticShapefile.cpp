@@ -85,3 +85,10 @@ QString writeShapefile(mProj& project, const QString& folder)
     DBFClose(table);
     return folder + QStringLiteral("/parcels.dbf");
 }
+
+QString copyShapefile(const QString& tablePath, const QString& folder)
+{
+    for (const char* extension : {".dbf", ".shp", ".shx"})
+        QFile::copy(tablePath.chopped(4) + QLatin1String(extension), folder + QStringLiteral("/parcels") + extension);
+    return folder + QStringLiteral("/parcels.shp");
+}

@@ -49,3 +49,7 @@ std::shared_ptr<mProj> syntheticQuarter(int rows, const QString& folder);
 // parcel, the record with the columns SC, NM, AD and AS of the parcel, and BC, SD, DS and
 // DAS of the quarter. Returns the table's path.
 QString writeShapefile(mProj& project, const QString& folder);
+
+// The shapefile's files beside tablePath copied into folder, as "parcels" there, where
+// nothing was written yet. Returns the copy's ".shp" path.
+QString copyShapefile(const QString& tablePath, const QString& folder);
