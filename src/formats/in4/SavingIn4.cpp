@@ -84,6 +84,14 @@ void writeFreeValues(In4TextSink& out, const mDocument& document)
     }
 }
 
+// The object's record getter, called as its record is written (In4TextSink notes what the
+// rule changed in the value).
+template <class Object, class Getter>
+auto getterOf(Object& object, Getter getter)
+{
+    return [&object, getter] { return std::invoke(getter, object); };
+}
+
 // The parcel's number as the save's warning names it.
 QString parcelNumber(const mPolygon& parcel)
 {
@@ -238,7 +246,7 @@ void SavingIn4::writeQuarter(In4TextSink& out, mProj& project) const
 void SavingIn4::writeQuarterRecords(In4TextSink& out, mProj& project, const QString& area,
                                     const QString& perimeter) const
 {
-    const auto of = [&project](auto getter) { return [&project, getter] { return std::invoke(getter, project); }; };
+    const auto of = [&project](auto getter) { return getterOf(project, getter); };
     out.name(In4EmptyForms::Holder::Quarter, QStringLiteral("квартал"));
     out.line(QStringLiteral("BL,"));
     out.record(record(Section::BL, "DS"), of(&mProj::DS_L));
@@ -316,21 +324,20 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
             return source.joined ? joinedValue(code, joined) : QString();
         };
     };
-    const auto of = [](auto& object, auto getter) { return [&object, getter] { return std::invoke(getter, object); }; };
 
     nameParcelRecord(out, parcel, source);
     out.line(QStringLiteral("SR,"));
-    out.record(record(Section::SR, "SC"), of(parcel, &mPolygon::SC_L));
-    out.record(record(Section::SR, "AD"), of(parcel, &mPolygon::AD_L));
+    out.record(record(Section::SR, "SC"), getterOf(parcel, &mPolygon::SC_L));
+    out.record(record(Section::SR, "AD"), getterOf(parcel, &mPolygon::AD_L));
     out.record(record(Section::SR, "NM"), owner(&mOwner::NM_L, "NM", m_joined.NM));
-    out.record(record(Section::SR, "TX"), of(parcel, &mPolygon::TX_L));
-    out.record(record(Section::SR, "PF"), of(parcel, &mPolygon::PF_L));
+    out.record(record(Section::SR, "TX"), getterOf(parcel, &mPolygon::TX_L));
+    out.record(record(Section::SR, "PF"), getterOf(parcel, &mPolygon::PF_L));
     out.record(record(Section::SR, "VP"), owner(&mOwner::VP_L, "VP", m_joined.VP));
     out.record(record(Section::SR, "AU"), owner(&mOwner::AU_L, "AU", m_joined.AU));
     out.record(record(Section::SR, "KZ"), owner(&mOwner::KZ_L, "KZ", m_joined.KZ));
-    out.record(record(Section::SR, "FL"), of(document, &mDocument::FL_L));
-    out.record(record(Section::SR, "CM"), of(parcel, &mPolygon::CM_L));
-    out.record(record(Section::SR, "TM"), of(parcel, &mPolygon::TM_L));
+    out.record(record(Section::SR, "FL"), getterOf(document, &mDocument::FL_L));
+    out.record(record(Section::SR, "CM"), getterOf(parcel, &mPolygon::CM_L));
+    out.record(record(Section::SR, "TM"), getterOf(parcel, &mPolygon::TM_L));
     out.record(record(Section::SR, "EV"), owner(&mOwner::EV_L, "EV", m_joined.EV));
     if (source.joined) {
         writeJoinedIds(out);
@@ -338,21 +345,21 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
         out.record(record(Section::SR, "KF"), owner(&mOwner::KF_L, "KF", QString()));
         out.record(record(Section::SR, "KU"), owner(&mOwner::KU_L, "KU", QString()));
     }
-    out.record(record(Section::SR, "PV"), of(parcel, &mPolygon::PV_L));
+    out.record(record(Section::SR, "PV"), getterOf(parcel, &mPolygon::PV_L));
     if (ofDocument)
-        out.record(record(Section::SR, "PZ"), In4EmptyForms::Holder::Document, of(document, &mDocument::PZ_L));
+        out.record(record(Section::SR, "PZ"), In4EmptyForms::Holder::Document, getterOf(document, &mDocument::PZ_L));
     else
         out.record(record(Section::SR, "PZ"), owner(&mOwner::PZO_L, "PZ", m_joined.PZ));
-    out.record(record(Section::SR, "CV"), of(parcel, &mPolygon::CV_L));
-    out.record(record(Section::SR, "TD"), of(document, &mDocument::TD_L));
+    out.record(record(Section::SR, "CV"), getterOf(parcel, &mPolygon::CV_L));
+    out.record(record(Section::SR, "TD"), getterOf(document, &mDocument::TD_L));
     out.record(record(Section::SR, "PP"), owner(&mOwner::PP_L, "PP", m_joined.PP));
-    out.record(record(Section::SR, "GA"), of(document, &mDocument::GA_L));
-    out.record(record(Section::SR, "LM"), of(parcel, &mPolygon::LM_L));
-    out.record(record(Section::SR, "LS"), of(parcel, &mPolygon::LS_L));
-    out.record(record(Section::SR, "LE"), of(parcel, &mPolygon::LE_L));
-    out.record(record(Section::SR, "SL"), of(parcel, &mPolygon::SL_L));
-    out.record(record(Section::SR, "MO"), of(parcel, &mPolygon::MO_L));
-    out.record(record(Section::SR, "MP"), of(parcel, &mPolygon::MP_L));
+    out.record(record(Section::SR, "GA"), getterOf(document, &mDocument::GA_L));
+    out.record(record(Section::SR, "LM"), getterOf(parcel, &mPolygon::LM_L));
+    out.record(record(Section::SR, "LS"), getterOf(parcel, &mPolygon::LS_L));
+    out.record(record(Section::SR, "LE"), getterOf(parcel, &mPolygon::LE_L));
+    out.record(record(Section::SR, "SL"), getterOf(parcel, &mPolygon::SL_L));
+    out.record(record(Section::SR, "MO"), getterOf(parcel, &mPolygon::MO_L));
+    out.record(record(Section::SR, "MP"), getterOf(parcel, &mPolygon::MP_L));
     out.record(record(Section::SR, "AS"), parcel.AS_L());
     out.record(record(Section::SR, "PS"), parcel.PS_L());
     out.record(record(Section::SR, "MS"), parcel.MS_L());
@@ -407,7 +414,7 @@ void SavingIn4::writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel
         const std::shared_ptr<mUgodie> landUse = project.colUgodies.Item(key);
         if (!landUse) continue;
         mUgodie& use = *landUse;
-        const auto of = [&use](auto getter) { return [&use, getter] { return std::invoke(getter, use); }; };
+        const auto of = [&use](auto getter) { return getterOf(use, getter); };
         const QString id = QString::number(use.CI_L());
         out.name(In4EmptyForms::Holder::LandUse,
                  QStringLiteral("угодье %1 участка %2").arg(use.LC_NomBudKv.isEmpty() ? id : use.LC_NomBudKv,

@@ -18,18 +18,6 @@ struct Side {
     QPointF to;
 };
 
-Extent extentOf(const Ring& ring)
-{
-    Extent extent{ring.X.front(), ring.X.front(), ring.Y.front(), ring.Y.front()};
-    for (std::size_t i = 1; i < ring.X.size(); ++i) {
-        extent.west = std::min(extent.west, ring.X[i]);
-        extent.east = std::max(extent.east, ring.X[i]);
-        extent.south = std::min(extent.south, ring.Y[i]);
-        extent.north = std::max(extent.north, ring.Y[i]);
-    }
-    return extent;
-}
-
 // Positive when c lies left of the line from a to b, negative right, 0 on it.
 double turn(const QPointF& a, const QPointF& b, const QPointF& c)
 {
@@ -61,7 +49,7 @@ ShpRingNesting::ShpRingNesting(const std::vector<Ring>& rings)
     m_crossing = sidesCross();
     if (m_crossing) return;
     std::vector<Extent> extents;
-    for (const Ring& ring : rings) extents.push_back(extentOf(ring));
+    for (const Ring& ring : rings) extents.push_back(Extent::ofPoints(ring.X, ring.Y));
     m_crossing = ExtentSweep(std::move(extents), Touching).any([this](std::size_t one, std::size_t other) {
         const Lies oneInOther = liesIn(one, other);
         const Lies otherInOne = liesIn(other, one);

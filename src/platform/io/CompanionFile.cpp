@@ -29,6 +29,21 @@ QString randomEnding()
     return QString::fromLatin1(ending, sizeof ending - 1);
 }
 
+// Tries hidden names beside the place's file until one is taken: take(name) gives 0 when
+// it took the name, EEXIST when something has it already (another is tried), or the errno
+// of another failure. The name taken goes to created.
+template <class Take>
+int takeHiddenName(const FileNameLimit::Place& place, QString& created, Take take)
+{
+    for (int attempt = 0; attempt < kHiddenAttempts; ++attempt) {
+        const QString name = FileNameLimit::beside(place, QStringLiteral("."), randomEnding());
+        const int code = take(name);
+        if (code == 0) created = name;
+        if (code != EEXIST) return code;
+    }
+    return EEXIST;
+}
+
 // Renames only while nothing has the name; where the file system cannot say so in one call,
 // a second name made by a hard link does, as it never replaces either.
 int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
@@ -67,17 +82,13 @@ int CompanionFile::createHiddenBeside(const QString& path, mode_t mode, QString&
 
 int CompanionFile::createHiddenBeside(const FileNameLimit::Place& place, mode_t mode, QString& created)
 {
-    for (int attempt = 0; attempt < kHiddenAttempts; ++attempt) {
-        const QString name = FileNameLimit::beside(place, QStringLiteral("."), randomEnding());
-        const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd >= 0) {
-            created = name;
-            return fd;
-        }
-        if (errno != EEXIST) return -1;
-    }
-    errno = EEXIST;
-    return -1;
+    int fd = -1;
+    const int code = takeHiddenName(place, created, [&fd, mode](const QString& name) {
+        fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        return fd >= 0 ? 0 : errno;
+    });
+    errno = code;
+    return code == 0 ? fd : -1;
 }
 
 int CompanionFile::createUnnamed(const QString& folder, mode_t mode)
@@ -88,13 +99,7 @@ int CompanionFile::createUnnamed(const QString& folder, mode_t mode)
 
 int CompanionFile::linkHiddenBeside(int fd, const FileNameLimit::Place& place, QString& created)
 {
-    for (int attempt = 0; attempt < kHiddenAttempts; ++attempt) {
-        const QString name = FileNameLimit::beside(place, QStringLiteral("."), randomEnding());
-        const int code = linkTo(fd, name);
-        if (code == 0) created = name;
-        if (code != EEXIST) return code;
-    }
-    return EEXIST;
+    return takeHiddenName(place, created, [fd](const QString& name) { return linkTo(fd, name); });
 }
 
 int CompanionFile::linkTo(int fd, const QString& path)

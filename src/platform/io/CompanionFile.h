@@ -51,8 +51,9 @@ public:
     // A new file of the mode in the folder under no name, which linkTo() can give it once it
     // is whole: its descriptor, or -1 where the file system or the system cannot.
     static int createUnnamed(const QString& folder, mode_t mode);
-    // Gives the open file a name: a hidden one beside the place's file that nothing has yet
-    // (created), or the path itself while nothing has it. 0, or the reason's errno.
+    // Gives the open file made under no name a name: a hidden one beside the place's file
+    // that nothing has yet (created), or the path itself while nothing has it. 0, or the
+    // reason's errno (EEXIST: the name is taken).
     static int linkHiddenBeside(int fd, const FileNameLimit::Place& place, QString& created);
     static int linkTo(int fd, const QString& path);
 

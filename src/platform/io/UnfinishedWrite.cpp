@@ -175,6 +175,7 @@ QString UnfinishedWrite::write(const QByteArray& content, const struct stat& lik
     return {};
 }
 
+// Only the note found, and only while no other name leads to it, is written through.
 bool UnfinishedWrite::rewriteInPlace(const PlainFile& existing, const QByteArray& content)
 {
     PlainFile note = PlainFile::open(m_notePath, PlainFile::Access::ReadWrite);
@@ -206,10 +207,8 @@ void UnfinishedWrite::removeNote()
 {
     if (!m_note.isOpen() || !m_note.isNamedBy(m_notePath)) return;
     if (::unlink(QFile::encodeName(m_notePath).constData()) == 0) return;
-    if (!m_noteWritable) {
-        PlainFile note = PlainFile::open(m_notePath, PlainFile::Access::ReadWrite);
-        if (!note.isSameAs(m_note.status()) || note.status().st_nlink != 1) return;
-        m_note = std::move(note);
-    }
-    PlainFile::writeContent({}, m_note.fd());
+    if (m_noteWritable)
+        PlainFile::writeContent({}, m_note.fd());
+    else
+        rewriteInPlace(m_note, {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 // The pairs among many extents (the bounding boxes of sides, or of whole rings) that come
@@ -17,6 +18,8 @@ public:
         double north = 0;
         // The extent of the segment from (x1, y1) to (x2, y2).
         static Extent ofSegment(double x1, double y1, double x2, double y2);
+        // The extent of the points (eastings x, northings y); nothing but zeros for none.
+        static Extent ofPoints(std::span<const double> x, std::span<const double> y);
         // Whether the other extent comes within margin of this one.
         bool meets(const Extent& other, double margin) const;
     };

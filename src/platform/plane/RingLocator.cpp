@@ -12,15 +12,10 @@ RingLocator::RingLocator(std::span<const double> x, std::span<const double> y)
     for (std::size_t i = 0; i < count; ++i) m_vertices.emplace_back(x[i], y[i]);
     if (m_vertices.size() > 1 && m_vertices.back() == m_vertices.front()) m_vertices.pop_back();
     if (m_vertices.empty()) return;
-    const auto [west, east] = std::minmax_element(x.begin(), x.begin() + count);
-    const auto [south, north] = std::minmax_element(y.begin(), y.begin() + count);
-    m_west = *west;
-    m_east = *east;
-    m_south = *south;
-    m_north = *north;
+    m_extent = ExtentSweep::Extent::ofPoints(x.first(count), y.first(count));
     // As many bands as sides: a side of an even ring lies in one or two of them.
     m_bands = sideCount();
-    m_bandHeight = (m_north - m_south) / double(m_bands);
+    m_bandHeight = (m_extent.north - m_extent.south) / double(m_bands);
     // Counted first, then filed, into one array.
     std::vector<std::size_t> filed(m_bands + 1, 0);
     const auto eachBandOf = [this](std::size_t side, auto file) {
@@ -38,7 +33,7 @@ RingLocator::RingLocator(std::span<const double> x, std::span<const double> y)
 std::size_t RingLocator::bandOf(double y) const
 {
     if (!(m_bandHeight > 0)) return 0;
-    const double band = std::floor((y - m_south) / m_bandHeight);
+    const double band = std::floor((y - m_extent.south) / m_bandHeight);
     if (!(band > 0)) return 0;  // a northing of no number too
     return std::size_t(std::min(band, double(m_bands - 1)));
 }
@@ -62,8 +57,8 @@ std::optional<double> RingLocator::crossingAt(std::size_t side, double y) const
 
 RingLocator::Where RingLocator::locate(double x, double y, double tolerance) const
 {
-    if (m_vertices.empty() || x < m_west - tolerance || x > m_east + tolerance || y < m_south - tolerance ||
-        y > m_north + tolerance)
+    if (m_vertices.empty() || x < m_extent.west - tolerance || x > m_extent.east + tolerance ||
+        y < m_extent.south - tolerance || y > m_extent.north + tolerance)
         return Where::Outside;
     const QPointF point(x, y);
     const bool onSide = anySide(bandOf(y - tolerance), bandOf(y + tolerance), [&](std::size_t side) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/plane/ExtentSweep.h"
+
 // Where points lie against one ring, the closed boundary of a polygon: inside, outside, or
 // on it within a tolerance (the odd-even rule). The ring's sides are filed in bands of
 // northing, so a point is held only against the sides of its own band: the vertices of one
@@ -38,7 +40,7 @@ private:
     std::optional<double> crossingAt(std::size_t side, double y) const;
 
     std::vector<QPointF> m_vertices;
-    double m_west = 0, m_east = 0, m_south = 0, m_north = 0;
+    ExtentSweep::Extent m_extent;
     std::size_t m_bands = 1;
     double m_bandHeight = 0;
     // The sides of band b are m_bandSides[m_bandStart[b]] to m_bandSides[m_bandStart[b + 1]].
