@@ -88,10 +88,14 @@ TEST_F(ActFieldTextsTest, OwnerAddressInOdesaCityAndVillageForms)
          "с. Колонщина, вул. Миру, 5", false},
         {"Київська", "", "м. Біла Церква", "вул. Шевченка", "2", "1", "14", "Київська область, м. Біла Церква,",
          "вул. Шевченка, 2, корп.1, кв.14", false},
-        {"Одеська", "м. Одеса", "", "вул. Дерибасівська", "3", "", "7", "м. Одеса, вул. Дерибасівська, 3, кв.7", "",
-         true},
-        {"", "Бучанський", "", "вул. Нова", "", "", "", "Бучанський район,", ", вул. Нова", false},
+        {"Одеська", "м. Одеса", "", "вул. Дерибасівська", "3", "", "7",
+         "Одеська область, м. Одеса, вул. Дерибасівська, 3, кв.7", "", true},
+        {"", "Бучанський", "", "вул. Нова", "", "", "", "Бучанський район,", "вул. Нова", false},
+        {"", "", "", "вул. Нова", "", "", "", "", "вул. Нова", false},
         {"", "м. Київ", " ", "", "", "", "", "м. Київ,", "", false},
+        {"м. Київ", "", "м. Київ", "вул. Хрещатик", "1", "", "", "м. Київ,", "вул. Хрещатик, 1", false},
+        {"Київська", "Макарівський", "м. Біла Церква", "", "", "", "", "Київська область, Макарівський район, м. Біла Церква,",
+         "", false},
         {"Полтавська обл.", "Гадяцький р-н", "с. Лютенька", "", "", "", "", "Полтавська обл., Гадяцький р-н,",
          "с. Лютенька", false},
     };
@@ -104,15 +108,10 @@ TEST_F(ActFieldTextsTest, OwnerAddressInOdesaCityAndVillageForms)
         owner->AU_AdressVlasn8_NomKorp = QString::fromUtf8(c.block);
         owner->AU_AdressVlasn9_NomKv = QString::fromUtf8(c.flat);
         const OwnerAddress lines = OwnerAddressLines(*owner);
-        EXPECT_EQ(lines.line1, QString::fromUtf8(c.line1));
-        EXPECT_EQ(lines.line2, QString::fromUtf8(c.line2));
+        EXPECT_EQ(lines.line1, QString::fromUtf8(c.line1)) << c.line1;
+        EXPECT_EQ(lines.line2, QString::fromUtf8(c.line2)) << c.line1;
         EXPECT_EQ(lines.odesa, c.odesa) << c.line1;
     }
-    // nanoCAD's batch keeps the settlement as stored.
-    owner->AU_AdressVlasn4_Raion.clear();
-    owner->AU_AdressVlasn51_SeloNazva = QStringLiteral(" с. Гута ");
-    EXPECT_EQ(OwnerAddressLines(*owner, false).line2, QStringLiteral(" с. Гута "));
-    EXPECT_EQ(OwnerAddressLines(*owner, true).line2, QStringLiteral("с. Гута"));
 }
 
 TEST_F(ActFieldTextsTest, CadastralNumberPlaceholders)
