@@ -12,6 +12,7 @@
 #include "platform/drawing/CadDocument.h"
 #include "stateact/FilledTemplate.h"
 #include "stateact/PlanSheet.h"
+#include "support/OwnerAddressParts.h"
 #include "support/SheetDxf.h"
 
 namespace {
@@ -21,70 +22,56 @@ namespace {
 // card and the state act's two address lines read as one. Each place is named once, in
 // the same words; the card writes the region's word "обл.".
 struct AddressSpelling {
-    const char* region;
-    const char* district;
-    const char* settlement;
-    const char* street;
-    const char* building;
-    const char* block;
-    const char* flat;
+    OwnerAddressParts parts;
     const char* printed;
     const char* onTheCard = nullptr;  // as printed, unless given
 };
 
 const AddressSpelling kAddresses[] = {
     // A city region that nothing else names stays; one that the settlement names is said once.
-    {"м.Київ", "", "", "вул. Шевченка", "7", "", "3", "м.Київ, вул. Шевченка, 7, кв.3"},
-    {"м. Севастополь", "", "с. Орлине", "вул. Шевченка", "7", "", "", "м. Севастополь, с. Орлине, вул. Шевченка, 7"},
-    {"м. Київ", "", "м. Київ", "вул. Хрещатик", "1", "", "", "м. Київ, вул. Хрещатик, 1"},
-    {"м.Київ", "м. Київ", "с. Гора", "вул. Садова", "1", "", "5", "м. Київ, с. Гора, вул. Садова, 1, кв.5"},
-    {"м. Київ", " м. Бровари ", "", "", "", "", "", "м. Київ, м. Бровари"},
-    {"Київська", "м. Бровари", "м.Бровари", "вул. Київська", "2", "", "", "Київська область, м.Бровари, вул. Київська, 2",
-     "Київська обл., м.Бровари, вул. Київська, 2"},
+    {{"м.Київ", "", "", "вул. Шевченка", "7", "", "3"}, "м.Київ, вул. Шевченка, 7, кв.3"},
+    {{"м. Севастополь", "", "с. Орлине", "вул. Шевченка", "7", "", ""}, "м. Севастополь, с. Орлине, вул. Шевченка, 7"},
+    {{"м. Київ", "", "м. Київ", "вул. Хрещатик", "1", "", ""}, "м. Київ, вул. Хрещатик, 1"},
+    {{"м.Київ", "м. Київ", "с. Гора", "вул. Садова", "1", "", "5"}, "м. Київ, с. Гора, вул. Садова, 1, кв.5"},
+    {{"м. Київ", " м. Бровари ", "", "", "", "", ""}, "м. Київ, м. Бровари"},
+    {{"Київська", "м. Бровари", "м.Бровари", "вул. Київська", "2", "", ""},
+     "Київська область, м.Бровари, вул. Київська, 2", "Київська обл., м.Бровари, вул. Київська, 2"},
     // Every spelling of the kind's word counts as the word: never torn from its name, never doubled.
-    {"Сумська область.", "Роменський район.", "с. Гора", "вул. Садова", "1", "", "", "Сумська область, Роменський район, с. Гора, вул. Садова, 1",
+    {{"Сумська область.", "Роменський район.", "с. Гора", "вул. Садова", "1", "", ""},
+     "Сумська область, Роменський район, с. Гора, вул. Садова, 1",
      "Сумська обл., Роменський район, с. Гора, вул. Садова, 1"},
-    {"Сумська", "Роменський р–н", "с. Гора", "", "", "", "", "Сумська область, Роменський р–н, с. Гора",
+    {{"Сумська", "Роменський р–н", "с. Гора", "", "", "", ""}, "Сумська область, Роменський р–н, с. Гора",
      "Сумська обл., Роменський р–н, с. Гора"},
-    {"Сумська обл", "Роменський р.", "", "", "", "", "", "Сумська обл, Роменський р.", "Сумська обл., Роменський р."},
-    {"Сумська", "Роменський", "с. Гора", "вул. Садова", "1", "", "5", "Сумська область, Роменський район, с. Гора, вул. Садова, 1, кв.5",
+    {{"Сумська обл", "Роменський р.", "", "", "", "", ""}, "Сумська обл, Роменський р.", "Сумська обл., Роменський р."},
+    {{"Сумська", "Роменський", "с. Гора", "вул. Садова", "1", "", "5"},
+     "Сумська область, Роменський район, с. Гора, вул. Садова, 1, кв.5",
      "Сумська обл., Роменський район, с. Гора, вул. Садова, 1, кв.5"},
-    {"Сумська обл.", "Роменський р-н", "с. Гора", "", "", "", "", "Сумська обл., Роменський р-н, с. Гора"},
-    {"Сумська область", "Роменський район", "", "", "", "", "", "Сумська область, Роменський район",
+    {{"Сумська обл.", "Роменський р-н", "с. Гора", "", "", "", ""}, "Сумська обл., Роменський р-н, с. Гора"},
+    {{"Сумська область", "Роменський район", "", "", "", "", ""}, "Сумська область, Роменський район",
      "Сумська обл., Роменський район"},
-    {"Полтавська обл.", "Гадяцький р-н", "с. Лютенька", "", "", "", "", "Полтавська обл., Гадяцький р-н, с. Лютенька"},
+    {{"Полтавська обл.", "Гадяцький р-н", "с. Лютенька", "", "", "", ""},
+     "Полтавська обл., Гадяцький р-н, с. Лютенька"},
     // Kyiv, Sevastopol, Crimea and cities take no word.
-    {"м. Київ", "Голосіївський", "", "", "", "", "", "м. Київ, Голосіївський район"},
-    {"Київ", "Дарницький р-н", "", "", "", "", "", "Київ, Дарницький р-н"},
-    {"м. Севастополь", "Балаклавський", "", "", "", "", "", "м. Севастополь, Балаклавський район"},
-    {"Автономна Республіка Крим", "м. Сімферополь", "", "", "", "", "", "Автономна Республіка Крим, м. Сімферополь"},
-    {"АР Крим", "Бахчисарайський", "", "", "", "", "", "АР Крим, Бахчисарайський район", "АР Крим, Бахчисарайський район"},
-    {"Одеська", "м. Одеса", "", "вул. Дерибасівська", "3", "", "7", "Одеська область, м. Одеса, вул. Дерибасівська, 3, кв.7",
-     "Одеська обл., м. Одеса, вул. Дерибасівська, 3, кв.7"},
+    {{"м. Київ", "Голосіївський", "", "", "", "", ""}, "м. Київ, Голосіївський район"},
+    {{"Київ", "Дарницький р-н", "", "", "", "", ""}, "Київ, Дарницький р-н"},
+    {{"м. Севастополь", "Балаклавський", "", "", "", "", ""}, "м. Севастополь, Балаклавський район"},
+    {{"Автономна Республіка Крим", "м. Сімферополь", "", "", "", "", ""}, "Автономна Республіка Крим, м. Сімферополь"},
+    {{"АР Крим", "Бахчисарайський", "", "", "", "", ""}, "АР Крим, Бахчисарайський район"},
+    {{"Одеська", "м. Одеса", "", "вул. Дерибасівська", "3", "", "7"},
+     "Одеська область, м. Одеса, вул. Дерибасівська, 3, кв.7", "Одеська обл., м. Одеса, вул. Дерибасівська, 3, кв.7"},
     // A part left blank leaves no comma behind.
-    {"Київська", "Бучанський", "", "вул. Нова", "", "", "", "Київська область, Бучанський район, вул. Нова",
+    {{"Київська", "Бучанський", "", "вул. Нова", "", "", ""}, "Київська область, Бучанський район, вул. Нова",
      "Київська обл., Бучанський район, вул. Нова"},
-    {"Київська", "Обухівський", "с. Гора", "вул. Садова", "1", "2", "3",
+    {{"Київська", "Обухівський", "с. Гора", "вул. Садова", "1", "2", "3"},
      "Київська область, Обухівський район, с. Гора, вул. Садова, 1, корп.2, кв.3",
      "Київська обл., Обухівський район, с. Гора, вул. Садова, 1, корп.2, кв.3"},
-    {"Київська", "", "м. Біла Церква", "вул. Шевченка", "2", "1", "14",
+    {{"Київська", "", "м. Біла Церква", "вул. Шевченка", "2", "1", "14"},
      "Київська область, м. Біла Церква, вул. Шевченка, 2, корп.1, кв.14",
      "Київська обл., м. Біла Церква, вул. Шевченка, 2, корп.1, кв.14"},
-    {"", "Обухівський", "", "", "", "", "", "Обухівський район"},
-    {"", "", "", "вул. Садова", "1", "", "", "вул. Садова, 1"},
-    {"", "", "", "", "", "", " 5 ", "кв.5"},
+    {{"", "Обухівський", "", "", "", "", ""}, "Обухівський район"},
+    {{"", "", "", "вул. Садова", "1", "", ""}, "вул. Садова, 1"},
+    {{"", "", "", "", "", "", " 5 "}, "кв.5"},
 };
-
-void giveAddress(mOwner& owner, const AddressSpelling& address)
-{
-    owner.AU_AdressVlasn3_Oblast = QString::fromUtf8(address.region);
-    owner.AU_AdressVlasn4_Raion = QString::fromUtf8(address.district);
-    owner.AU_AdressVlasn51_SeloNazva = QString::fromUtf8(address.settlement);
-    owner.AU_AdressVlasn61_PrNazva = QString::fromUtf8(address.street);
-    owner.AU_AdressVlasn7_NomBud = QString::fromUtf8(address.building);
-    owner.AU_AdressVlasn8_NomKorp = QString::fromUtf8(address.block);
-    owner.AU_AdressVlasn9_NomKv = QString::fromUtf8(address.flat);
-}
 
 QString onTheCard(const AddressSpelling& address)
 {
@@ -106,7 +93,7 @@ TEST_F(OwnerAddressOnTheCardTest, EachOwnersAddressAsTheCardWritesIt)
         document->LinkOwner.Clear();
         QStringList onThisCard;
         for (int i = first; i < std::min(first + kOwnersOnACard, int(std::size(kAddresses))); ++i) {
-            giveAddress(*addOwner(document, QStringLiteral("Власник %1").arg(i + 1)), kAddresses[i]);
+            kAddresses[i].parts.giveTo(*addOwner(document, QStringLiteral("Власник %1").arg(i + 1)));
             onThisCard << onTheCard(kAddresses[i]);
         }
         const QString path = savedCard(QStringLiteral("картка %1.docx").arg(first));
@@ -126,7 +113,7 @@ protected:
 
     QString livesAt(const AddressSpelling& address)
     {
-        giveAddress(*owner, address);
+        address.parts.giveTo(*owner);
         QFile::remove(filledPath());
         prompts.answerFile(templ);
         if (QByteArrayView(GetParam()) == "docx")
@@ -167,8 +154,9 @@ protected:
             project->DS_KodKOATU = QStringLiteral("3222055100");
             project->SD_ZonaCadastr = QStringLiteral("01");
             project->BC_KvartalCadastr = QStringLiteral("002");
-            addDocument({{0, 0}, {0, 20}, {20, 20}, {20, 0}}, QStringLiteral("Коваль Ганна Петрівна"), parcelNumber(number()));
-            giveAddress(*project->colOwners.Item(1), address);
+            addDocument({{0, 0}, {0, 20}, {20, 20}, {20, 0}}, QStringLiteral("Коваль Ганна Петрівна"),
+                        parcelNumber(number()));
+            address.parts.giveTo(*project->colOwners.Item(1));
             app().colProjs->Add(project);
         }
         project = first;
@@ -196,8 +184,8 @@ protected:
     // The two address lines of the sheet saved for the project at that position, read as one.
     QString addressOnSheet(int n) const
     {
-        const ReadFields fields(SheetDxf::read(folder.filePath(QStringLiteral("3222055100_01_002_") + parcelNumber(n).right(4) +
-                                                              QStringLiteral(".dxf"))));
+        const QString name = QStringLiteral("3222055100_01_002_%1.dxf").arg(parcelNumber(n).right(4));
+        const ReadFields fields(SheetDxf::read(folder.filePath(name)));
         const auto [layer, second] = fields.one(6);
         const QString first = fields.one(5).second;
         return layer == QStringLiteral("Текст") ? QStringList{first, second}.join(u' ').trimmed() : first;

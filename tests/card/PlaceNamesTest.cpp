@@ -171,8 +171,9 @@ TEST_F(PlaceNamesFromExcelTest, EachOwnerOfTheTableNamesItsPlacesOnce)
         fromFile.AU_AdressVlasn51_SeloNazva = imported.AU_AdressVlasn51_SeloNazva;
         QStringList card{fromTable(place.regionOnTheCard), fromTable(place.districtWritten), QStringLiteral("с. Гора")};
         card.removeAll(QString());
-        EXPECT_EQ(mdlRegCard::OwnerAddress(imported).toStdString(), card.join(QStringLiteral(", ")).toStdString()) << "the card, imported";
-        EXPECT_EQ(mdlRegCard::OwnerAddress(fromFile).toStdString(), card.join(QStringLiteral(", ")).toStdString()) << "the card, from a file";
+        const std::string onTheCard = card.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(mdlRegCard::OwnerAddress(imported).toStdString(), onTheCard) << "the card, imported";
+        EXPECT_EQ(mdlRegCard::OwnerAddress(fromFile).toStdString(), onTheCard) << "the card, from a file";
     }
 }
 

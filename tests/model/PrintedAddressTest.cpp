@@ -2,15 +2,9 @@
 
 #include "model/PrintedAddress.h"
 #include "model/mOwner.h"
+#include "support/OwnerAddressParts.h"
 
 namespace {
-
-void placeAt(mOwner& owner, const char* region, const char* district, const char* settlement)
-{
-    owner.AU_AdressVlasn3_Oblast = QString::fromUtf8(region);
-    owner.AU_AdressVlasn4_Raion = QString::fromUtf8(district);
-    owner.AU_AdressVlasn51_SeloNazva = QString::fromUtf8(settlement);
-}
 
 // A region or district that names a city goes where a later place names the same city,
 // however each spells it; a city named once stays, and so do two different cities.
@@ -37,7 +31,7 @@ TEST(PrintedAddressTest, EachPlaceIsNamedOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.places);
         mOwner owner;
-        placeAt(owner, c.region, c.district, c.settlement);
+        OwnerAddressParts{c.region, c.district, c.settlement}.giveTo(owner);
         EXPECT_EQ(PrintedAddress(owner).joined().toStdString(), c.places);
     }
 }
@@ -48,10 +42,7 @@ TEST(PrintedAddressTest, TheBlankPartsLeaveNoSeparator)
 {
     using Part = PrintedAddress::Part;
     mOwner owner;
-    placeAt(owner, " ", "Бучанський", "");
-    owner.AU_AdressVlasn61_PrNazva = QStringLiteral(" вул. Нова ");
-    owner.AU_AdressVlasn8_NomKorp = QStringLiteral("2");
-    owner.AU_AdressVlasn9_NomKv = QStringLiteral(" ");
+    OwnerAddressParts{" ", "Бучанський", "", " вул. Нова ", "", "2", " "}.giveTo(owner);
     const PrintedAddress address(owner);
     EXPECT_EQ(address.joined(), QStringLiteral("Бучанський район, вул. Нова, корп.2"));
     EXPECT_EQ(address.joined(Part::Region, Part::District), QStringLiteral("Бучанський район"));

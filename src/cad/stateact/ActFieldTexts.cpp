@@ -110,10 +110,12 @@ OwnerAddress OwnerAddressLines(const mOwner& owner)
     switch (formOf(owner)) {
     case AddressForm::Odesa: return {address.joined(), {}, true};
     case AddressForm::City:
-        return {firstLine(address.joined(Part::Region, Part::Settlement)), address.joined(Part::Street, Part::Flat), false};
+        return {firstLine(address.joined(Part::Region, Part::Settlement)), address.joined(Part::Street, Part::Flat),
+                false};
     case AddressForm::Village: break;
     }
-    return {firstLine(address.joined(Part::Region, Part::District)), address.joined(Part::Settlement, Part::Flat), false};
+    return {firstLine(address.joined(Part::Region, Part::District)), address.joined(Part::Settlement, Part::Flat),
+            false};
 }
 
 QString KadNomOrBlanks(const mProj& project, const mPolygon& parcel)
