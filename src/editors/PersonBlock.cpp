@@ -60,7 +60,7 @@ NameParts splitName(const QString& text)
 
 QString placeShown(const QString& stored, const QString& word)
 {
-    return QString(stored).remove(word).trimmed();
+    return PlaceWords::withoutWord(stored, word);
 }
 
 std::optional<QString> placeStored(const QString& shown, const QString& word)

@@ -73,7 +73,8 @@ struct NameParts {
 // empty word); word 1 the last name, word 2 the first, word 3 and every later non-empty
 // word, one blank apart, the middle name.
 NameParts splitName(const QString& text);
-// A region or district name as shown: every word ("область", "район") removed, trimmed.
+// A region or district name as shown: without its word where the word goes back as it
+// stood ("Сумська область" shows "Сумська"), else as stored, trimmed ("Сумська обл.").
 QString placeShown(const QString& stored, const QString& word);
 // As stored: the shown name without the word, trimmed, then one blank and the word unless
 // the name says its kind already ("обл.", "р-н", a city), so no word is ever doubled;

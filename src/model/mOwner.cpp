@@ -32,18 +32,20 @@ struct WrittenPlace {
     bool withWord = false;
 };
 
+// The word is taken away only where putting it back gives the text as written; any other
+// spelling ("обл.", "р–н", "область.") stays in the member, which is written as it stands.
 WrittenPlace writtenPlace(const QString& written, const QString& word)
 {
     if (written.contains(QLatin1Char('|'))) return {written, false};
-    return {without(written, word), written.contains(word)};
+    const QString bare = PlaceWords::withoutWord(written, word);
+    return {bare, bare != written.trimmed()};
 }
 
 // The member with its word when the owner names the place so; a member that says its
 // kind already (a city of regional rank "м. ...", "обл.", "р-н") stays as it is.
 QString placeAsWritten(const QString& member, bool withWord, const QString& word)
 {
-    if (!withWord) return member;
-    return PlaceWords::withWord(without(member, word), word);
+    return withWord ? PlaceWords::withWord(member, word) : member;
 }
 
 // A region or district the block names already, with its word or without, stays as the

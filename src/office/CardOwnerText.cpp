@@ -1,8 +1,6 @@
 #include "office/CardOwnerText.h"
 
-#include <initializer_list>
-
-#include "model/PlaceWords.h"
+#include "model/PrintedAddress.h"
 #include "model/mOwner.h"
 
 namespace mdlRegCard {
@@ -27,11 +25,6 @@ std::optional<QString> personCategory(const mOwner& owner)
     return std::nullopt;
 }
 
-void appendPart(QString& address, const QString& prefix, const QString& part)
-{
-    if (present(part)) address += prefix + part;
-}
-
 }  // namespace
 
 std::optional<QString> OwnerCategory(const mOwner& owner)
@@ -52,21 +45,7 @@ QString OwnerIdentCode(const mOwner& owner)
 
 QString OwnerAddress(const mOwner& owner)
 {
-    using PlaceWords::asGivenWithWord;
-    QString address;
-    // The card abbreviates the region's word; a place that names its kind, or has none, takes no word.
-    if (present(owner.AU_AdressVlasn3_Oblast))
-        address = asGivenWithWord(owner.AU_AdressVlasn3_Oblast, PlaceWords::Region, QStringLiteral("обл."));
-    if (present(owner.AU_AdressVlasn4_Raion))
-        address += QStringLiteral(", ") +
-                   asGivenWithWord(owner.AU_AdressVlasn4_Raion, PlaceWords::District, PlaceWords::District);
-    for (const QString* part : {&owner.AU_AdressVlasn51_SeloNazva, &owner.AU_AdressVlasn61_PrNazva, &owner.AU_AdressVlasn7_NomBud})
-        appendPart(address, QStringLiteral(", "), *part);
-    appendPart(address, QStringLiteral(", корп."), owner.AU_AdressVlasn8_NomKorp);
-    appendPart(address, QStringLiteral(", кв."), owner.AU_AdressVlasn9_NomKv);
-    const QString trimmed = address.trimmed();
-    if (trimmed.isEmpty()) return QString();
-    return trimmed.startsWith(u',') ? trimmed.mid(1).trimmed() : address;
+    return PrintedAddress(owner, {QStringLiteral("обл."), PlaceWords::District}).joined();
 }
 
 }  // namespace mdlRegCard

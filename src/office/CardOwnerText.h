@@ -20,9 +20,8 @@ std::optional<QString> OwnerCategory(const mOwner& owner);
 // The identification code: the tax number when present, else the legal-entity code.
 QString OwnerIdentCode(const mOwner& owner);
 
-// The address: region " обл.", the district (" район" added unless it begins with "м", a
-// city), settlement, street, building, ", корп." block and ", кв." flat, joined by ", "; the
-// parts as stored, without a leading comma when the first parts are missing.
+// The address as every document prints it (model/PrintedAddress.h), the region's word
+// abbreviated "обл.".
 QString OwnerAddress(const mOwner& owner);
 
 }  // namespace mdlRegCard

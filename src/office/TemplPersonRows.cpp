@@ -1,9 +1,7 @@
 #include "office/TemplPersonRows.h"
 
-#include <initializer_list>
-
 #include "app/AppState.h"
-#include "model/PlaceWords.h"
+#include "model/PrintedAddress.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "platform/text/clsTextUtil.h"
@@ -57,11 +55,11 @@ void addNameForms(std::vector<PlaceholderRow>& rows, const QString& stem, const 
     rows.push_back({QStringLiteral("fiop") + stem, fullForm(name)});
 }
 
-// Appends the trimmed part and the separator when the part is there.
-void appendPart(QString& text, const QString& before, const QString& part, const QString& after)
+// Appends ", " and the trimmed part when the part is there.
+void appendPart(QString& text, const QString& part)
 {
     const QString trimmed = part.trimmed();
-    if (!trimmed.isEmpty()) text += before + trimmed + after;
+    if (!trimmed.isEmpty()) text += QStringLiteral(", ") + trimmed;
 }
 
 QString streetWithType(const mPolygon& parcel)
@@ -92,19 +90,7 @@ QString InitialsFirst(const mOwner& owner)
 
 QString Propiska(const mOwner& owner)
 {
-    QString address;
-    const QString region = owner.AU_AdressVlasn3_Oblast.trimmed();
-    if (!region.isEmpty() && !region.contains(QStringLiteral("м.")))
-        address = PlaceWords::withWord(region, PlaceWords::Region) + QStringLiteral(", ");
-    const QString district = owner.AU_AdressVlasn4_Raion.trimmed();
-    if (!district.isEmpty()) address += PlaceWords::withWord(district, PlaceWords::District) + QStringLiteral(", ");
-    for (const QString* part : {&owner.AU_AdressVlasn51_SeloNazva, &owner.AU_AdressVlasn61_PrNazva, &owner.AU_AdressVlasn7_NomBud})
-        appendPart(address, QString(), *part, QStringLiteral(", "));
-    appendPart(address, QStringLiteral("корп."), owner.AU_AdressVlasn8_NomKorp, QStringLiteral(", "));
-    appendPart(address, QStringLiteral("кв."), owner.AU_AdressVlasn9_NomKv, QString());
-    address = address.trimmed();
-    if (address.endsWith(u',')) address.chop(1);
-    return address;
+    return PrintedAddress(owner).joined();
 }
 
 QString IdentKod(const mOwner& owner)
@@ -116,16 +102,16 @@ QString IdentKod(const mOwner& owner)
 QString AdresU(const mPolygon& parcel)
 {
     QString address = parcel.AD_AdressUch2_NasNaz.trimmed();
-    appendPart(address, QStringLiteral(", "), streetWithType(parcel), QString());
-    appendPart(address, QStringLiteral(", "), parcel.AD_AdressUch5_NomBud, QString());
+    appendPart(address, streetWithType(parcel));
+    appendPart(address, parcel.AD_AdressUch5_NomBud);
     return address;
 }
 
 QString AdresO(const mPolygon& parcel)
 {
     QString address = streetWithType(parcel);
-    appendPart(address, QStringLiteral(", "), parcel.AD_AdressUch5_NomBud, QString());
-    appendPart(address, QStringLiteral(", "), parcel.AD_AdressUch2_NasNaz, QString());
+    appendPart(address, parcel.AD_AdressUch5_NomBud);
+    appendPart(address, parcel.AD_AdressUch2_NasNaz);
     return address;
 }
 

@@ -18,9 +18,7 @@ void addGenderAndNameRows(std::vector<PlaceholderRow>& rows, const mOwner& owner
 // The owner's name as "F.P. Surname" ("iofsi").
 QString InitialsFirst(const mOwner& owner);
 
-// The owner's registration address: region " область", district " район" (a city as
-// written), settlement, street, building, "корп." and "кв.", the parts trimmed and joined
-// by ", ", a region naming a city left out.
+// The owner's registration address as every document prints it (model/PrintedAddress.h).
 QString Propiska(const mOwner& owner);
 // The owner's tax number, else the legal-entity code, trimmed.
 QString IdentKod(const mOwner& owner);

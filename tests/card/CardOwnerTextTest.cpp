@@ -2,40 +2,29 @@
 
 #include "model/mOwner.h"
 #include "office/CardOwnerText.h"
+#include "support/OwnerAddressParts.h"
 
 namespace {
 
 struct AddressCase {
-    const char* region;
-    const char* district;
-    const char* settlement;
-    const char* street;
-    const char* building;
-    const char* block;
-    const char* flat;
+    OwnerAddressParts address;
     const char* expected;
 };
 
 TEST(CardOwnerText, AddressJoinsThePartsThatArePresent)
 {
     const AddressCase cases[] = {
-        {"Київська", "Обухівський", "с. Гора", "вул. Садова", "1", "2", "3",
+        {{"Київська", "Обухівський", "с. Гора", "вул. Садова", "1", "2", "3"},
          "Київська обл., Обухівський район, с. Гора, вул. Садова, 1, корп.2, кв.3"},
-        {"Київська", " м. Бровари", "", "", "", "", "7", "Київська обл.,  м. Бровари, кв.7"},
-        {"", "Обухівський", "", "", "", "", "", "Обухівський район"},
-        {"", "", "", "вул. Садова", "1", "", "", "вул. Садова, 1"},
-        {" ", " ", "", "", "", "", "", ""},
-        {"", "", "", "", "", "", "", ""},
+        {{"Київська", " м. Бровари", "", "", "", "", "7"}, "Київська обл., м. Бровари, кв.7"},
+        {{"", "Обухівський", "", "", "", "", ""}, "Обухівський район"},
+        {{"", "", "", "вул. Садова", "1", "", ""}, "вул. Садова, 1"},
+        {{" ", " ", "", "", "", "", ""}, ""},
+        {{"", "", "", "", "", "", ""}, ""},
     };
     for (const AddressCase& c : cases) {
         mOwner owner;
-        owner.AU_AdressVlasn3_Oblast = QString::fromUtf8(c.region);
-        owner.AU_AdressVlasn4_Raion = QString::fromUtf8(c.district);
-        owner.AU_AdressVlasn51_SeloNazva = QString::fromUtf8(c.settlement);
-        owner.AU_AdressVlasn61_PrNazva = QString::fromUtf8(c.street);
-        owner.AU_AdressVlasn7_NomBud = QString::fromUtf8(c.building);
-        owner.AU_AdressVlasn8_NomKorp = QString::fromUtf8(c.block);
-        owner.AU_AdressVlasn9_NomKv = QString::fromUtf8(c.flat);
+        c.address.giveTo(owner);
         EXPECT_EQ(mdlRegCard::OwnerAddress(owner), QString::fromUtf8(c.expected)) << c.expected;
     }
 }

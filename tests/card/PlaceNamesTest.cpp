@@ -1,17 +1,13 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "cad/stateact/ActFieldTexts.h"
-#include "card/CardDocumentFixture.h"
-#include "card/TemplFillFixture.h"
 #include "editors/PanelFixture.h"
 #include "editors/SemXml.h"
 #include "model/mOwner.h"
 #include "model/mUgodie.h"
 #include "office/ExcelFixture.h"
+#include "office/CardOwnerText.h"
 #include "office/ExcelLayout.h"
-#include "office/TemplToWord.h"
-#include "office/TemplToWriter.h"
 #include "platform/xml/XmlOps.h"
 
 namespace {
@@ -23,17 +19,19 @@ struct PlaceNames {
     const char* region;
     const char* district;
     const char* regionWritten;
-    const char* regionOnTheCard;  // the card abbreviates the region's word
+    const char* regionOnTheCard;  // the card abbreviates the region's word; a city the district names goes
     const char* districtWritten;
 };
 
 const PlaceNames kPlaceNames[] = {
     {"Сумська", "Роменський", "Сумська область", "Сумська обл.", "Роменський район"},
     {"Сумська обл.", "Роменський р-н", "Сумська обл.", "Сумська обл.", "Роменський р-н"},
-    {"Сумська область", "Роменський район", "Сумська область", "Сумська область", "Роменський район"},
+    {"Сумська область", "Роменський район", "Сумська область", "Сумська обл.", "Роменський район"},
+    {"Сумська область.", "Роменський р–н", "Сумська область.", "Сумська обл.", "Роменський р–н"},
+    {"Сумська обл", "Роменський р.", "Сумська обл", "Сумська обл.", "Роменський р."},
     {"м. Київ", "Голосіївський", "м. Київ", "м. Київ", "Голосіївський район"},
     {"Київ", "Дарницький р-н", "Київ", "Київ", "Дарницький р-н"},
-    {"м.Київ", "м. Київ", "м.Київ", "м.Київ", "м. Київ"},
+    {"м.Київ", "м. Київ", "м.Київ", "", "м. Київ"},
     {"м. Севастополь", "Балаклавський", "м. Севастополь", "м. Севастополь", "Балаклавський район"},
     {"Автономна Республіка Крим", "м. Сімферополь", "Автономна Республіка Крим", "Автономна Республіка Крим",
      "м. Сімферополь"},
@@ -157,7 +155,8 @@ TEST_F(PlaceNamesFromExcelTest, EachOwnerOfTheTableNamesItsPlacesOnce)
         rows << Row{number, QStringLiteral("Власник %1").arg(number), fromTable(place.region),
                     fromTable(place.district), QStringLiteral("с. Гора")};
     }
-    readRows(table({RowNumber, FullName, Region, District, Settlement}, rows), QStringLiteral("2-10"));
+    readRows(table({RowNumber, FullName, Region, District, Settlement}, rows),
+             QStringLiteral("2-%1").arg(std::size(kPlaceNames) + 1));
     ASSERT_EQ(project->colOwners.Count(), int(std::size(kPlaceNames)));
     for (int i = 0; i < int(std::size(kPlaceNames)); ++i) {
         const PlaceNames& place = kPlaceNames[i];
@@ -165,83 +164,16 @@ TEST_F(PlaceNamesFromExcelTest, EachOwnerOfTheTableNamesItsPlacesOnce)
         mOwner& imported = owner(i + 1);
         EXPECT_EQ(in4Places(imported), writtenOf(place)) << "IN4";
         EXPECT_EQ(xmlPlaces(imported.ProprietorInfo(), "//Address"), writtenOf(place)) << "XML";
-    }
-}
-
-// --- The registration card -------------------------------------------------------------
-
-class PlaceNamesOnTheCardTest : public CardDocumentFixture {};
-
-// The card of a document with one owner of each place, read by LibreOffice.
-TEST_F(PlaceNamesOnTheCardTest, EachOwnersAddressNamesItsPlacesOnce)
-{
-    QStringList expected;
-    for (const PlaceNames& place : kPlaceNames) {
-        auto owner = addOwner(document, QStringLiteral("Власник %1").arg(expected.size() + 1));
-        owner->AU_AdressVlasn3_Oblast = fromTable(place.region);
-        owner->AU_AdressVlasn4_Raion = fromTable(place.district);
-        expected << fromTable(place.regionOnTheCard) + QStringLiteral(", ") + fromTable(place.districtWritten);
-    }
-    const QString path = savedCard(QStringLiteral("картка.docx"));
-    QStringList printed;
-    for (const QString& line : LibreOffice().text(path).split(u'\n'))
-        for (const QString& address : expected)
-            if (line.trimmed() == address) printed << address;
-    EXPECT_EQ(printed.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
-}
-
-// --- The Word and Writer fill ----------------------------------------------------------
-
-// The owner's "propiska" in the filled document as LibreOffice reads it, a region that
-// is a city left out.
-class PlaceNamesFilledTest : public TemplFillFixture, public ::testing::WithParamInterface<const char*> {
-protected:
-    PlaceNamesFilledTest() : TemplFillFixture(QString::fromUtf8(GetParam())) {}
-
-    QString livesAt(const PlaceNames& place)
-    {
-        owner->AU_AdressVlasn3_Oblast = fromTable(place.region);
-        owner->AU_AdressVlasn4_Raion = fromTable(place.district);
-        QFile::remove(filledPath());
-        prompts.answerFile(templ);
-        if (QByteArrayView(GetParam()) == "docx")
-            mdlRegCard::ToWord();
-        else
-            mdlRegCard::ToWriter();
-        static const QString lead = QStringLiteral("Проживає: ");
-        for (const QString& line : LibreOffice().text(filledPath()).split(u'\n'))
-            if (line.startsWith(lead)) return line.mid(lead.size()).section(u';', 0, 0);
-        return QStringLiteral("<no line>");
-    }
-};
-
-TEST_P(PlaceNamesFilledTest, TheOwnersAddressNamesItsPlacesOnce)
-{
-    for (const PlaceNames& place : kPlaceNames) {
-        SCOPED_TRACE(place.region);
-        const QString region = fromTable(place.regionWritten);
-        const QString expected = (region.contains(QStringLiteral("м.")) ? QString() : region + QStringLiteral(", ")) +
-                                 fromTable(place.districtWritten) + QStringLiteral(", с. Гора, вул. Садова, 1, кв.5");
-        EXPECT_EQ(livesAt(place).toStdString(), expected.toStdString());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(WordAndWriter, PlaceNamesFilledTest, ::testing::Values("docx", "odt"),
-                         [](const auto& info) { return std::string(info.param); });
-
-// --- The state act ---------------------------------------------------------------------
-
-TEST(PlaceNamesInTheStateActTest, TheOwnersAddressLineNamesItsPlacesOnce)
-{
-    for (const PlaceNames& place : kPlaceNames) {
-        SCOPED_TRACE(place.region);
-        mOwner owner;
-        owner.AU_AdressVlasn3_Oblast = fromTable(place.region);
-        owner.AU_AdressVlasn4_Raion = fromTable(place.district);
-        owner.AU_AdressVlasn61_PrNazva = QStringLiteral("вул. Садова");
-        EXPECT_EQ(mdlGAkt::OwnerAddressLines(owner).line1.toStdString(),
-                  (fromTable(place.regionWritten) + QStringLiteral(", ") + fromTable(place.districtWritten) + u',')
-                      .toStdString());
+        // The card shortens the region as it does for an owner a file wrote so.
+        mOwner fromFile;
+        fromFile.setOblastAsWritten(fromTable(place.regionWritten));
+        fromFile.setRaionAsWritten(fromTable(place.districtWritten));
+        fromFile.AU_AdressVlasn51_SeloNazva = imported.AU_AdressVlasn51_SeloNazva;
+        QStringList card{fromTable(place.regionOnTheCard), fromTable(place.districtWritten), QStringLiteral("с. Гора")};
+        card.removeAll(QString());
+        const std::string onTheCard = card.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(mdlRegCard::OwnerAddress(imported).toStdString(), onTheCard) << "the card, imported";
+        EXPECT_EQ(mdlRegCard::OwnerAddress(fromFile).toStdString(), onTheCard) << "the card, from a file";
     }
 }
 

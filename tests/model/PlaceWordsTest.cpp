@@ -17,9 +17,15 @@ TEST(PlaceWordsTest, OnlyAnOblastAndADistrictTakeTheirWordOnce)
         {" Роменський ", "Роменський область", "Роменський район"},
         {"Сумська обл.", "Сумська обл.", "Сумська обл. район"},
         {"Сумська обл", "Сумська обл", "Сумська обл район"},
+        {"Сумська область.", "Сумська область.", "Сумська область. район"},
+        {"Сумська Обл.", "Сумська Обл.", "Сумська Обл. район"},
         {"Роменський р-н", "Роменський р-н область", "Роменський р-н"},
+        {"Роменський р–н", "Роменський р–н область", "Роменський р–н"},
+        {"Роменський р.", "Роменський р. область", "Роменський р."},
+        {"Роменський район.", "Роменський район. область", "Роменський район."},
         {"Сумська область", "Сумська область", "Сумська область район"},
         {"Роменський район", "Роменський район область", "Роменський район"},
+        {"Районний", "Районний область", "Районний район"},
         {"Київська", "Київська область", "Київська район"},
         {"Києво-Святошинський", "Києво-Святошинський область", "Києво-Святошинський район"},
         {"м. Київ", "м. Київ", "м. Київ"},
@@ -45,19 +51,73 @@ TEST(PlaceWordsTest, OnlyAnOblastAndADistrictTakeTheirWordOnce)
     }
 }
 
-// A printed text keeps the name as stored and may write the word its own way.
-TEST(PlaceWordsTest, APrintedNameKeepsItsBlanksAndTakesTheWrittenForm)
+// A document prints the word once, after the name, in its own form (the card's "обл."),
+// whatever spelling the name held; an abbreviation stays where the document writes the
+// word in full, and a stray period after a full word goes.
+TEST(PlaceWordsTest, ADocumentPrintsTheWordOnceInItsOwnForm)
 {
-    using PlaceWords::asGivenWithWord;
-    EXPECT_EQ(asGivenWithWord(QStringLiteral("Сумська"), PlaceWords::Region, QStringLiteral("обл.")),
-              QStringLiteral("Сумська обл."));
-    EXPECT_EQ(asGivenWithWord(QStringLiteral("Сумська область"), PlaceWords::Region, QStringLiteral("обл.")),
-              QStringLiteral("Сумська область"));
-    EXPECT_EQ(asGivenWithWord(QStringLiteral(" м. Бровари"), PlaceWords::District, PlaceWords::District),
-              QStringLiteral(" м. Бровари"));
-    EXPECT_EQ(asGivenWithWord(QStringLiteral("Роменський "), PlaceWords::District, PlaceWords::District),
-              QStringLiteral("Роменський  район"));
-    EXPECT_EQ(asGivenWithWord(QStringLiteral(" "), PlaceWords::District, PlaceWords::District), QStringLiteral(" "));
+    const struct {
+        const char* name;
+        const char* word;
+        const char* inFull;
+        const char* onTheCard;  // the region's word abbreviated
+    } cases[] = {
+        {"Сумська", "область", "Сумська область", "Сумська обл."},
+        {" Сумська область ", "область", "Сумська область", "Сумська обл."},
+        {"Сумська область.", "область", "Сумська область", "Сумська обл."},
+        {"Сумська  обл", "область", "Сумська обл", "Сумська обл."},
+        {"Сумська обл.", "область", "Сумська обл.", "Сумська обл."},
+        {"область Сумська", "область", "Сумська область", "Сумська обл."},
+        {"м. Київ", "область", "м. Київ", "м. Київ"},
+        {"Севастополь", "область", "Севастополь", "Севастополь"},
+        {"АР Крим", "область", "АР Крим", "АР Крим"},
+        {"Роменський район.", "район", "Роменський район", "Роменський район"},
+        {"Роменський р–н", "район", "Роменський р–н", "Роменський р–н"},
+        {"Роменський р.", "район", "Роменський р.", "Роменський р."},
+        {" м.Бровари ", "район", "м.Бровари", "м.Бровари"},
+        {"  ", "район", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        const QString word = QString::fromUtf8(c.word);
+        const QString cardWord = word == PlaceWords::Region ? QStringLiteral("обл.") : word;
+        EXPECT_EQ(PlaceWords::printed(name, word, word).toStdString(), c.inFull);
+        EXPECT_EQ(PlaceWords::printed(name, word, cardWord).toStdString(), c.onTheCard);
+    }
+}
+
+// The editors and the exchange records take the word away only where it goes back as it
+// stood, so what a file wrote is written again as it was.
+TEST(PlaceWordsTest, TheWordIsTakenAwayOnlyWhereItGoesBackAsItStood)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Сумська область", "Сумська"},
+        {" Роменський район ", "Роменський"},
+        {"Сумська область.", "Сумська область."},
+        {"Сумська обл.", "Сумська обл."},
+        {"Роменський р–н", "Роменський р–н"},
+        {"область Сумська", "область Сумська"},
+        {"м. Київ", "м. Київ"},
+        {"область", "область"},
+        {"", ""},
+    };
+    for (const auto& [name, shown] : cases) {
+        const QString given = QString::fromUtf8(name);
+        const QString word = given.contains(PlaceWords::District) ? PlaceWords::District : PlaceWords::Region;
+        EXPECT_EQ(PlaceWords::withoutWord(given, word).toStdString(), shown) << name;
+    }
+}
+
+TEST(PlaceWordsTest, TheCityAPlaceNames)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"м. Київ", "київ"},        {"м.Київ", "київ"},           {" м  Київ ", "київ"},   {"місто Київ", "київ"},
+        {"Київ", "київ"},           {"м. Біла Церква", "біла церква"}, {"Севастополь", "севастополь"},
+        {"Київська", ""},           {"Мала Виска", ""},           {"с. Орлине", ""},       {"", ""},
+    };
+    for (const auto& [place, city] : cases)
+        EXPECT_EQ(PlaceWords::cityNamed(QString::fromUtf8(place)).toStdString(), city) << place;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "cad/stateact/ActFieldTexts.h"
 #include "cad/stateact/GAktRun.h"
 #include "model/mUgodie.h"
+#include "support/OwnerAddressParts.h"
 
 namespace {
 
@@ -72,47 +73,34 @@ TEST_F(ActFieldTextsTest, ParcelAddressForms)
 TEST_F(ActFieldTextsTest, OwnerAddressInOdesaCityAndVillageForms)
 {
     struct Case {
-        const char* region;
-        const char* district;
-        const char* settlement;
-        const char* street;
-        const char* building;
-        const char* block;
-        const char* flat;
+        OwnerAddressParts address;
         const char* line1;
         const char* line2;
         bool odesa;
     };
     const Case cases[] = {
-        {"Київська", "Макарівський", "с. Колонщина", "вул. Миру", "5", "", "", "Київська область, Макарівський район,",
-         "с. Колонщина, вул. Миру, 5", false},
-        {"Київська", "", "м. Біла Церква", "вул. Шевченка", "2", "1", "14", "Київська область, м. Біла Церква,",
+        {{"Київська", "Макарівський", "с. Колонщина", "вул. Миру", "5", "", ""},
+         "Київська область, Макарівський район,", "с. Колонщина, вул. Миру, 5", false},
+        {{"Київська", "", "м. Біла Церква", "вул. Шевченка", "2", "1", "14"}, "Київська область, м. Біла Церква,",
          "вул. Шевченка, 2, корп.1, кв.14", false},
-        {"Одеська", "м. Одеса", "", "вул. Дерибасівська", "3", "", "7", "м. Одеса, вул. Дерибасівська, 3, кв.7", "",
-         true},
-        {"", "Бучанський", "", "вул. Нова", "", "", "", "Бучанський район,", ", вул. Нова", false},
-        {"", "м. Київ", " ", "", "", "", "", "м. Київ,", "", false},
-        {"Полтавська обл.", "Гадяцький р-н", "с. Лютенька", "", "", "", "", "Полтавська обл., Гадяцький р-н,",
+        {{"Одеська", "м. Одеса", "", "вул. Дерибасівська", "3", "", "7"},
+         "Одеська область, м. Одеса, вул. Дерибасівська, 3, кв.7", "", true},
+        {{"", "Бучанський", "", "вул. Нова", "", "", ""}, "Бучанський район,", "вул. Нова", false},
+        {{"", "", "", "вул. Нова", "", "", ""}, "", "вул. Нова", false},
+        {{"", "м. Київ", " ", "", "", "", ""}, "м. Київ,", "", false},
+        {{"м. Київ", "", "м. Київ", "вул. Хрещатик", "1", "", ""}, "м. Київ,", "вул. Хрещатик, 1", false},
+        {{"Київська", "Макарівський", "м. Біла Церква", "", "", "", ""},
+         "Київська область, Макарівський район, м. Біла Церква,", "", false},
+        {{"Полтавська обл.", "Гадяцький р-н", "с. Лютенька", "", "", "", ""}, "Полтавська обл., Гадяцький р-н,",
          "с. Лютенька", false},
     };
     for (const Case& c : cases) {
-        owner->AU_AdressVlasn3_Oblast = QString::fromUtf8(c.region);
-        owner->AU_AdressVlasn4_Raion = QString::fromUtf8(c.district);
-        owner->AU_AdressVlasn51_SeloNazva = QString::fromUtf8(c.settlement);
-        owner->AU_AdressVlasn61_PrNazva = QString::fromUtf8(c.street);
-        owner->AU_AdressVlasn7_NomBud = QString::fromUtf8(c.building);
-        owner->AU_AdressVlasn8_NomKorp = QString::fromUtf8(c.block);
-        owner->AU_AdressVlasn9_NomKv = QString::fromUtf8(c.flat);
+        c.address.giveTo(*owner);
         const OwnerAddress lines = OwnerAddressLines(*owner);
-        EXPECT_EQ(lines.line1, QString::fromUtf8(c.line1));
-        EXPECT_EQ(lines.line2, QString::fromUtf8(c.line2));
+        EXPECT_EQ(lines.line1, QString::fromUtf8(c.line1)) << c.line1;
+        EXPECT_EQ(lines.line2, QString::fromUtf8(c.line2)) << c.line1;
         EXPECT_EQ(lines.odesa, c.odesa) << c.line1;
     }
-    // nanoCAD's batch keeps the settlement as stored.
-    owner->AU_AdressVlasn4_Raion.clear();
-    owner->AU_AdressVlasn51_SeloNazva = QStringLiteral(" с. Гута ");
-    EXPECT_EQ(OwnerAddressLines(*owner, false).line2, QStringLiteral(" с. Гута "));
-    EXPECT_EQ(OwnerAddressLines(*owner, true).line2, QStringLiteral("с. Гута"));
 }
 
 TEST_F(ActFieldTextsTest, CadastralNumberPlaceholders)

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/PlaceWords.h"
+#include "model/PrintedAddress.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
@@ -18,7 +18,6 @@ namespace {
 
 const QString Comma = QStringLiteral(", ");
 const QString Block = QStringLiteral(", корп.");
-const QString Flat = QStringLiteral(", кв.");
 
 bool exists(const QString& part)
 {
@@ -29,27 +28,6 @@ bool exists(const QString& part)
 QString led(const QString& lead, const QString& part)
 {
     return exists(part) ? lead + part : QString();
-}
-
-// The building, block and flat of an owner's address, each behind its lead.
-QString buildingBlockFlat(const mOwner& owner)
-{
-    return led(Comma, owner.AU_AdressVlasn7_NomBud) + led(Block, owner.AU_AdressVlasn8_NomKorp) +
-           led(Flat, owner.AU_AdressVlasn9_NomKv);
-}
-
-QString regionPrefix(const mOwner& owner)
-{
-    return exists(owner.AU_AdressVlasn3_Oblast)
-               ? PlaceWords::withWord(owner.AU_AdressVlasn3_Oblast, PlaceWords::Region) + QStringLiteral(", ")
-               : QString();
-}
-
-// The district as stored, with its word unless it says its kind already ("р-н", a city).
-QString districtLine(const QString& district)
-{
-    if (!exists(district)) return QString();
-    return PlaceWords::asGivenWithWord(district, PlaceWords::District, PlaceWords::District) + u',';
 }
 
 enum class AddressForm { Odesa, City, Village };
@@ -63,12 +41,10 @@ AddressForm formOf(const mOwner& owner)
     return holds(QStringLiteral("м.")) ? AddressForm::City : AddressForm::Village;
 }
 
-// Settlement or, without one, district; trimmed unless the path keeps them as stored.
-QString placeOf(const mOwner& owner, bool trim, bool districtTrimmed)
+// The first line closes with a comma, when it holds anything.
+QString firstLine(const QString& places)
 {
-    const QString& settlement = owner.AU_AdressVlasn51_SeloNazva;
-    if (exists(settlement)) return trim ? settlement.trimmed() : settlement;
-    return districtTrimmed ? owner.AU_AdressVlasn4_Raion.trimmed() : owner.AU_AdressVlasn4_Raion;
+    return places.isEmpty() ? places : places + u',';
 }
 
 QString spaced(const QString& digits)
@@ -127,25 +103,19 @@ QString ParcelAddressSettlementFirst(const mPolygon& parcel)
     return text + led(Comma, parcel.AD_AdressUch5_NomBud.trimmed()) + led(Comma, parcel.AD_AdressUch6_NomKv.trimmed());
 }
 
-OwnerAddress OwnerAddressLines(const mOwner& owner, bool trimSettlement)
+OwnerAddress OwnerAddressLines(const mOwner& owner)
 {
-    const QString street = led(Comma, owner.AU_AdressVlasn61_PrNazva);
+    using Part = PrintedAddress::Part;
+    const PrintedAddress address(owner);
     switch (formOf(owner)) {
-    case AddressForm::Odesa:
-        return {placeOf(owner, trimSettlement, trimSettlement) + street + buildingBlockFlat(owner), {}, true};
+    case AddressForm::Odesa: return {address.joined(), {}, true};
     case AddressForm::City:
-        return {regionPrefix(owner) + placeOf(owner, trimSettlement, true) + u',',
-                (exists(owner.AU_AdressVlasn61_PrNazva) ? owner.AU_AdressVlasn61_PrNazva.trimmed() : QString()) +
-                    buildingBlockFlat(owner),
+        return {firstLine(address.joined(Part::Region, Part::Settlement)), address.joined(Part::Street, Part::Flat),
                 false};
-    case AddressForm::Village:
-        break;
+    case AddressForm::Village: break;
     }
-    const QString& settlement = owner.AU_AdressVlasn51_SeloNazva;
-    const QString place = exists(settlement) ? (trimSettlement ? settlement.trimmed() : settlement) : QString();
-    const QString& district = owner.AU_AdressVlasn4_Raion;
-    return {regionPrefix(owner) + districtLine(district),
-            place + street + buildingBlockFlat(owner), false};
+    return {firstLine(address.joined(Part::Region, Part::District)), address.joined(Part::Settlement, Part::Flat),
+            false};
 }
 
 QString KadNomOrBlanks(const mProj& project, const mPolygon& parcel)

@@ -18,15 +18,18 @@ QString ParcelAddress(const mPolygon& parcel);
 QString ParcelAddressStreetFirst(const mPolygon& parcel);
 QString ParcelAddressSettlementFirst(const mPolygon& parcel);
 
-// The owner's postal address in two lines. In the Odesa form the first line holds it all
-// and the second is not written.
+// The owner's address as every document prints it (model/PrintedAddress.h), in two lines.
+// The form is chosen by the district and the settlement as stored: in the Odesa form (either
+// holds "Одеса") the first line holds it all and the second is not written; in the city form
+// (either holds "м.") the first line holds the places and the second the street onwards; in
+// the village form the first the region and the district, the second the settlement onwards.
+// A first line that holds anything closes with ",".
 struct OwnerAddress {
     QString line1;
     QString line2;
     bool odesa = false;
 };
-// `trimSettlement` false keeps the settlement (and in the Odesa form the district) as stored.
-OwnerAddress OwnerAddressLines(const mOwner& owner, bool trimSettlement = true);
+OwnerAddress OwnerAddressLines(const mOwner& owner);
 
 // The parcel's cadastral number, its missing parts written as the blanks the form leaves.
 QString KadNomOrBlanks(const mProj& project, const mPolygon& parcel);

@@ -139,7 +139,7 @@ void fillA4Parcel(Form form, int code, CadText& text)
 
 void fillOwnerAddress(Form form, int code, CadText& text)
 {
-    const OwnerAddress address = OwnerAddressLines(*required(gakt().gaOwner), form == Form::LateBound);
+    const OwnerAddress address = OwnerAddressLines(*required(gakt().gaOwner));
     if (code == 5) {
         text.setTextString(address.line1);
         return fit(form, 60);

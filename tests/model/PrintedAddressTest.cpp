@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "model/PrintedAddress.h"
+#include "model/mOwner.h"
+#include "support/OwnerAddressParts.h"
+
+namespace {
+
+// A region or district that names a city goes where a later place names the same city,
+// however each spells it; a city named once stays, and so do two different cities.
+TEST(PrintedAddressTest, EachPlaceIsNamedOnce)
+{
+    const struct {
+        const char* region;
+        const char* district;
+        const char* settlement;
+        const char* places;
+    } cases[] = {
+        {"м.Київ", "", "", "м.Київ"},
+        {"м. Київ", "", "м. Київ", "м. Київ"},
+        {"Київ", "", "м.Київ", "м.Київ"},
+        {"місто Київ", "м. Київ", "", "м. Київ"},
+        {"м. Київ", "м. Київ", "м.  Київ", "м.  Київ"},
+        {"м. Київ", "Голосіївський", "", "м. Київ, Голосіївський район"},
+        {"м. Київ", "м. Бровари", "", "м. Київ, м. Бровари"},
+        {"м. Севастополь", "", "с. Орлине", "м. Севастополь, с. Орлине"},
+        {"Київська", "м. Бровари", "м.Бровари", "Київська область, м.Бровари"},
+        {"Київська", "Києво-Святошинський", "м. Київ", "Київська область, Києво-Святошинський район, м. Київ"},
+        {"Київська область", "", "с. Київ", "Київська область, с. Київ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.places);
+        mOwner owner;
+        OwnerAddressParts{c.region, c.district, c.settlement}.giveTo(owner);
+        EXPECT_EQ(PrintedAddress(owner).joined().toStdString(), c.places);
+    }
+}
+
+// The act breaks the line between the parts; a range with nothing in it is empty, and no
+// part is ever joined with an empty one.
+TEST(PrintedAddressTest, TheBlankPartsLeaveNoSeparator)
+{
+    using Part = PrintedAddress::Part;
+    mOwner owner;
+    OwnerAddressParts{" ", "Бучанський", "", " вул. Нова ", "", "2", " "}.giveTo(owner);
+    const PrintedAddress address(owner);
+    EXPECT_EQ(address.joined(), QStringLiteral("Бучанський район, вул. Нова, корп.2"));
+    EXPECT_EQ(address.joined(Part::Region, Part::District), QStringLiteral("Бучанський район"));
+    EXPECT_EQ(address.joined(Part::Settlement, Part::Flat), QStringLiteral("вул. Нова, корп.2"));
+    EXPECT_EQ(address.joined(Part::Settlement, Part::Settlement), QString());
+    EXPECT_EQ(address.part(Part::Block), QStringLiteral("корп.2"));
+    const mOwner nowhere;
+    EXPECT_EQ(PrintedAddress(nowhere).joined(), QString());
+}
+
+}  // namespace
