@@ -59,7 +59,7 @@ constexpr QChar kEnDash = u'\u2013';
 bool codePageHolds(char32_t c)
 {
     if (c < 0x20) return c == u'\r' || c == u'\n';
-    return c < 0x80 || (c < 0x10000 && Cp1251::byteOf(char16_t(c)) != 0);
+    return Cp1251::holds(c);
 }
 
 // Most texts hold only what the code page holds, and skip its step.

@@ -44,12 +44,6 @@ TEST(Cp1251Test, DecodesEveryByteAsTheSystemConverter)
     EXPECT_TRUE(Cp1251::decode(QByteArray()).isEmpty());
 }
 
-QByteArray systemEncoded(QStringView text)
-{
-    QStringEncoder converter("windows-1251");
-    return converter.encode(text);
-}
-
 bool holdsControlByte(const QByteArray& bytes)
 {
     return std::any_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x20; });

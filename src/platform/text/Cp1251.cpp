@@ -43,7 +43,7 @@ constexpr std::array<std::uint8_t, 0x10000> kBytes = [] {
 // Unicode recommends for Ukrainian, and the primes, accents and modifier letters typed for
 // it), dashes, quotes and signs Ukrainian texts carry, and Latin letters whose mark is part
 // of their shape. Each stands before the compatibility decomposition, which would make an
-// accent a blank and a mark.
+// accent a blank and a mark. None is "~", which the network base takes for a separator.
 struct LookAlikeEntry {
     char16_t character;
     const char16_t* lookAlike;
@@ -54,10 +54,10 @@ constexpr LookAlikeEntry kLookAlikes[] = {
     {0x02BA, u"\u201D"}, {0x02DD, u"\u201D"}, {0x2033, u"\u201D"}, {0x201F, u"\u201C"}, {0x2036, u"\u201C"},
     {0x2010, u"-"},      {0x2011, u"-"},      {0x2043, u"-"},      {0x2212, u"-"},      {0x2012, u"\u2013"},
     {0x2015, u"\u2014"}, {0x2044, u"/"},      {0x2215, u"/"},      {0x2236, u":"},      {0x2219, u"\u00B7"},
-    {0x00D7, u"x"},      {0x02C6, u"^"},      {0x02DC, u"~"},      {0x2248, u"~"},      {0x2264, u"<="},
-    {0x2265, u">="},     {0x20B4, u"грн"},    {0x0131, u"i"},      {0x0141, u"L"},      {0x0142, u"l"},
-    {0x0110, u"D"},      {0x0111, u"d"},      {0x00D8, u"O"},      {0x00F8, u"o"},      {0x00DF, u"ss"},
-    {0x00C6, u"AE"},     {0x00E6, u"ae"},     {0x0152, u"OE"},     {0x0153, u"oe"},
+    {0x00D7, u"x"},      {0x02C6, u"^"},      {0x2264, u"<="},     {0x2265, u">="},     {0x20B4, u"грн"},
+    {0x0131, u"i"},      {0x0141, u"L"},      {0x0142, u"l"},      {0x0110, u"D"},      {0x0111, u"d"},
+    {0x00D8, u"O"},      {0x00F8, u"o"},      {0x00DF, u"ss"},     {0x00C6, u"AE"},     {0x00E6, u"ae"},
+    {0x0152, u"OE"},     {0x0153, u"oe"},
 };
 
 const char16_t* tableLookAlike(char32_t c)
@@ -74,11 +74,6 @@ bool isMark(char32_t c)
            || category == QChar::Mark_Enclosing;
 }
 
-bool heldByCodePage(char32_t c)
-{
-    return c < 0x80 || (c < 0x10000 && kBytes[c]);
-}
-
 // The compatibility decomposition without its marks, each character one the code page
 // holds or the table's; empty where some character is neither, or where only blanks are
 // left of something that is no blank (an accent standing alone).
@@ -87,7 +82,7 @@ QString decomposedLookAlike(char32_t c)
     QString alike;
     for (const char32_t part : QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD).toUcs4()) {
         if (isMark(part)) continue;
-        if (heldByCodePage(part))
+        if (holds(part))
             alike += QString::fromUcs4(&part, 1);
         else if (const char16_t* entry = tableLookAlike(part))
             alike += QString::fromUtf16(entry);
@@ -161,7 +156,7 @@ void decodeInto(QByteArrayView bytes, QString& text)
 // Room for a byte a character, and for the look-alikes of those the code page lacks.
 QByteArray encode(QStringView text)
 {
-    const auto lacking = std::count_if(text.begin(), text.end(), [](QChar c) { return !heldByCodePage(c.unicode()); });
+    const auto lacking = std::count_if(text.begin(), text.end(), [](QChar c) { return !holds(c.unicode()); });
     QByteArray bytes(text.size() + lacking * (kMostBytesPerCharacter - 1), Qt::Uninitialized);
     bytes.truncate(encodeWithEnd(text, bytes.data(), TextEnd::Final) - bytes.data());
     return bytes;
@@ -184,6 +179,11 @@ QString lookAlike(char32_t c)
 unsigned char byteOf(char16_t c)
 {
     return c < 0x80 ? static_cast<unsigned char>(c) : kBytes[c];
+}
+
+bool holds(char32_t c)
+{
+    return c < 0x80 || (c < 0x10000 && kBytes[c]);
 }
 
 }  // namespace Cp1251

@@ -39,5 +39,8 @@ char* encodeTo(QStringView text, char* out);
 QString lookAlike(char32_t c);
 // The byte of one character, 0 where the code page has none (U+0000 gives 0 too).
 unsigned char byteOf(char16_t c);
+// Whether the code page has a byte for the character (U+0000 and the other control
+// characters included).
+bool holds(char32_t c);
 
 }  // namespace Cp1251
