@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/ModelError.h"
+#include "platform/text/Cp1251.h"
 #include "platform/text/VbNumber.h"
 #include "platform/xml/XmlOps.h"
 
@@ -52,6 +53,45 @@ thread_local AlterationLog* t_innermostLog = nullptr;
 constexpr QChar kLowComma = u'\u201A';
 constexpr QChar kBrokenBar = u'\u00A6';
 constexpr QChar kEnDash = u'\u2013';
+
+// Whether the record carries the character as it is: one the code page holds, and no
+// control character but a line break (the separators' step makes it a blank).
+bool codePageHolds(char32_t c)
+{
+    if (c < 0x20) return c == u'\r' || c == u'\n';
+    return Cp1251::holds(c);
+}
+
+// Most texts hold only what the code page holds, and skip its step.
+bool needsCodePageStep(const QString& text)
+{
+    return !std::all_of(text.begin(), text.end(), [](QChar c) { return codePageHolds(c.unicode()); });
+}
+
+void addCharacter(QString& characters, char32_t c)
+{
+    const QString character = QString::fromUcs4(&c, 1);
+    if (!characters.contains(character)) characters += character;
+}
+
+// Each character the record cannot carry as it is becomes its codePageForm. A letter
+// and a separate mark of it (as some systems type "й" and "ї") are first made the one
+// letter the code page holds.
+QString withCodePageCarried(const QString& text, Alteration& made)
+{
+    QString written;
+    written.reserve(text.size());
+    for (const char32_t c : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (codePageHolds(c)) {
+            written += QChar(char16_t(c));
+            continue;
+        }
+        written += codePageForm(c);
+        made.changes |= CodePageReplaced;
+        addCharacter(made.characters, c);
+    }
+    return written;
+}
 
 // Whether the text holds anything the rule changes but a lone dash: most texts do not,
 // and are carried as they are.
@@ -124,9 +164,9 @@ void replaceLoneDashes(QString& text, Changes& made)
 // The part carried, its changes noted for the record being built.
 QString carriedPart(const QString& part, Separators separators, int number)
 {
-    Changes changes = 0;
-    QString written = carried(part, separators, &changes);
-    if (changes) AlterationLog::note({number, changes});
+    Alteration made{number};
+    QString written = carried(part, separators, &made);
+    if (made.changes) AlterationLog::note(made);
     return written;
 }
 
@@ -186,12 +226,31 @@ void setInt16(const PartList& parts, int index, qint16& member)
     member = static_cast<qint16>(number);
 }
 
-QString carried(const QString& text, Separators separators, Changes* changes)
+void Alteration::add(const Alteration& other)
 {
-    Changes made = 0;
-    QString written = needsCarrying(text, separators) ? withSeparatorsReplaced(text, separators, made) : text;
-    if (separators & Dash) replaceLoneDashes(written, made);
-    if (changes) *changes = made;
+    changes |= other.changes;
+    for (const char32_t c : other.characters.toUcs4()) addCharacter(characters, c);
+}
+
+QString codePageForm(char32_t c)
+{
+    if (c == u'\t') return QStringLiteral(" ");
+    if (c < 0x20) return QStringLiteral("?");
+    return Cp1251::lookAlike(c);
+}
+
+// The code page first: a look-alike may be a separator ("," of a wide comma), which the
+// separators' step then replaces in turn.
+QString carried(const QString& text, Separators separators, Alteration* made)
+{
+    Alteration noted;
+    QString written = needsCodePageStep(text) ? withCodePageCarried(text, noted) : text;
+    if (needsCarrying(written, separators)) written = withSeparatorsReplaced(written, separators, noted.changes);
+    if (separators & Dash) replaceLoneDashes(written, noted.changes);
+    if (made) {
+        made->changes = noted.changes;
+        made->characters = noted.characters;
+    }
     return written;
 }
 

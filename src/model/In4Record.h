@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/xml/XmlDoc.h"
@@ -18,9 +19,10 @@
 // the list lacks leaves its member as it was. The getter gives the text the writer
 // puts after "=": parts joined by "," with "-" for an empty part, the empty text when
 // every part is empty, numbers with "." whatever the locale; every text part passes
-// the one rule for the record's separators (carried(), through joinParts or textRecord),
-// so that no value can split its record. Some getters also write their values into the
-// object's XML elements (writeXml), as the members hold them.
+// the one rule for the record's separators and the code page (carried(), through joinParts
+// or textRecord), so that no value can split its record and none reaches the file as a
+// control byte. Some getters also write their values into the object's XML elements
+// (writeXml), as the members hold them.
 //
 // A typical record of a class:
 //
@@ -84,21 +86,41 @@ enum Change : unsigned {
     LineBreakReplaced = 1u << 2,   // a line break by a blank
     DashReplaced = 1u << 3,        // a lone "-" by the dash "–"
     BackslashLeftOut = 1u << 4,    // a backslash before a quote left out
+    CodePageReplaced = 1u << 5,    // a character Windows-1251 lacks, or a control character, by codePageForm
 };
 using Changes = unsigned;
 
 // A part of a record (from 1) that the rule changed, and how.
 struct Alteration {
+    Alteration(int partNumber = 0, Changes made = 0, QString replaced = {})
+        : part(partNumber), changes(made), characters(std::move(replaced))
+    {
+    }
+
     int part = 0;
     Changes changes = 0;
+    // The characters CodePageReplaced stands for, each once, in the order met.
+    QString characters;
+
+    // Adds the changes and the characters of another alteration of the same part.
+    void add(const Alteration& other);
 };
 
-// The part as its record carries it: every double quote written as a backslash and the
-// quote, and what the record's reader would take for one of the separators given replaced
-// by the closest character it keeps, "," by "‚", "|" by "¦", a line break by a blank, a
-// part (or a piece between the commas of a text whose commas are carried) that is "-" by
-// "–", a backslash before a quote left out. changes, when given, tells what was replaced.
-QString carried(const QString& text, Separators separators, Changes* changes = nullptr);
+// What a record carries in place of a character Windows-1251 lacks, or of a control
+// character other than a line break (no byte of a text below 0x20 may reach the file):
+// its look-alike (Cp1251::lookAlike, "’" for the apostrophe U+02BC), a blank for a tab,
+// "?" for any other control character.
+QString codePageForm(char32_t c);
+
+// The part as its record carries it. First the code page: a letter typed with a separate
+// mark is the one letter (the normal composed form), then each character the code page
+// lacks and each control character but a line break is its codePageForm. Then every
+// double quote written as a backslash and the quote, and what the record's reader would
+// take for one of the separators given replaced by the closest character it keeps, ","
+// by "‚", "|" by "¦", a line break by a blank, a part (or a piece between the commas of a
+// text whose commas are carried) that is "-" by "–", a backslash before a quote left out.
+// made, when given, gets what was replaced (its changes and characters; its part stays).
+QString carried(const QString& text, Separators separators, Alteration* made = nullptr);
 
 // The parts joined by ",", each carried with the separators (an ordinary part's unless
 // given), "-" for an empty part; the empty text when all are empty.

@@ -11,8 +11,10 @@
 #include "base/mdlBaseRefr.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
+#include "platform/text/Cp1251.h"
 #include "shell/FileCommands.h"
 #include "support/BaseFixture.h"
+#include "support/ControlCharacters.h"
 #include "support/ExternalReader.h"
 
 namespace {
@@ -114,6 +116,23 @@ TEST_F(MdlBaseRefrTest, AProjectFromTheBaseIsStoredAgainUnderItsId)
     EXPECT_EQ(project->Id_iBase, 1);
     EXPECT_TRUE(project->iFromBase());
     EXPECT_EQ(sql("SELECT id, stored_name, owner FROM records"), "1|files/1-plan.in4|коваль іван іванович");
+}
+
+// A name whose apostrophe Windows-1251 lacks (U+02BC) is stored, in the file and in the
+// record's search field, with "’", never as a control byte; the warning names the field.
+TEST_F(MdlBaseRefrTest, ATextTheCodePageLacksIsStoredWithItsLookAlikeAndNamed)
+{
+    auto project = open(makeIn4("plan.in4"));
+    project->colOwners.Item(1)->NM_PibVlasn = QStringLiteral("П\u02BCятничук Олена Іванівна");
+    mdlBaseRefr::SaveProjToBase();
+    const QByteArray stored = bytesOf(storedPath("files/1-plan.in4"));
+    EXPECT_TRUE(stored.contains(Cp1251::encode(QStringLiteral("NM=\"П\u2019ятничук Олена Іванівна\","))));
+    EXPECT_FALSE(ControlCharacters::inFile(stored));
+    EXPECT_EQ(sql("SELECT owner FROM records"), QStringLiteral("п\u2019ятничук олена іванівна"));
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].contains(QStringLiteral("NM (знаки вне кодировки Windows-1251 заменены: «\u02BC» на "
+                                                           "«\u2019»): владелец «П\u02BCятничук Олена Іванівна»")))
+        << prompts.texts()[0].toStdString();
 }
 
 // A name with "_" marks a project that must become a record of its own: the new record is

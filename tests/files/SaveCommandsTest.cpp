@@ -9,6 +9,7 @@
 #include "FileCommandsFixture.h"
 #include "app/cProjs.h"
 #include "platform/text/Cp1251.h"
+#include "support/ControlCharacters.h"
 #include "support/FullFilesystem.h"
 #include "support/OrdinaryUser.h"
 
@@ -311,7 +312,7 @@ TEST_F(SaveCommandsTest, SaveOverAFileOfSeveralParcelsAsksFirst)
 
 // A control character typed into a field (or read from an IN4 file) would make the XML
 // file unreadable: it leaves the XML with one warning naming the fields, and the IN4
-// text beside it keeps it.
+// text beside it holds a visible "?" in its place, never the control byte.
 TEST_F(SaveCommandsTest, ControlCharactersLeaveTheXmlFileWithAWarning)
 {
     const QString in4 = copy("two_documents.in4", "Квартал.in4");
@@ -353,7 +354,10 @@ TEST_F(SaveCommandsTest, ControlCharactersLeaveTheXmlFileWithAWarning)
     EXPECT_TRUE(warnings.front().contains(QStringLiteral("управляющие символы"))) << warnings.front().toStdString();
     for (const char* field : {"ParcelAddress/StreetName", "FullName/LastName", "FullName/MiddleName"})
         EXPECT_TRUE(warnings.front().contains(QLatin1String(field))) << field << ": " << warnings.front().toStdString();
-    EXPECT_TRUE(bytesOf(path("Квартал.tmp")).contains(Cp1251::encode(QStringLiteral("Лі\x1A" "сова"))));
+    const QByteArray tmp = bytesOf(path("Квартал.tmp"));
+    EXPECT_TRUE(tmp.contains(Cp1251::encode(QStringLiteral("Лі?сова")))) << Cp1251::decode(tmp).toStdString();
+    EXPECT_TRUE(tmp.contains(Cp1251::encode(QStringLiteral("Бойко? Ганна Петрівна?")))) << Cp1251::decode(tmp).toStdString();
+    EXPECT_FALSE(ControlCharacters::inFile(tmp));
     EXPECT_FALSE(project->iPrModify());
 }
 

@@ -2,6 +2,8 @@
 
 #include "formats/in4/In4Line.h"
 #include "model/In4Record.h"
+#include "platform/text/Cp1251.h"
+#include "support/ControlCharacters.h"
 
 namespace {
 
@@ -18,7 +20,8 @@ QStringList readBack(const QString& value)
 
 // A part carried by the rule reads back as one part: as it was, or with only what the
 // rule names replaced. A text whose commas the record carries reads back as its pieces,
-// which its setter joins again.
+// which its setter joins again. What is written is all the code page's, and no control
+// character.
 TEST(In4CarriedPartTest, APartReadsBackWholeOrWithWhatTheRuleNames)
 {
     const Separators freeText = Dash | EscapedQuote;
@@ -29,6 +32,7 @@ TEST(In4CarriedPartTest, APartReadsBackWholeOrWithWhatTheRuleNames)
         Separators separators;
         const char* read;
         Changes changes;
+        const char* characters = "";  // those the code page lacks, as noted
     } cases[] = {
         {"quotes", "ТОВ \"Агро\"", kPart, "ТОВ \"Агро\"", 0},
         {"a quote first", "\"Агро\" ТОВ", kPart, "\"Агро\" ТОВ", 0},
@@ -47,6 +51,17 @@ TEST(In4CarriedPartTest, APartReadsBackWholeOrWithWhatTheRuleNames)
         {"a free text's lone dash", "а,-,б", freeText, "а,\u2013,б", DashReplaced},
         {"all at once", "a,\"b\"|\\\"c\nd", ownerName, "a\u201A\"b\"\u00A6\"c d",
          CommaReplaced | BarReplaced | BackslashLeftOut | LineBreakReplaced},
+        {"the apostrophe Ukrainian texts carry", "П\u02BCятничук", kPart, "П\u2019ятничук", CodePageReplaced, "\u02BC"},
+        {"each character once", "Кам\u02BCянець\u2011Поділь\u02BCк\u00E9", kPart, "Кам\u2019янець-Поділь\u2019кe",
+         CodePageReplaced, "\u02BC\u2011\u00E9"},
+        {"a letter typed with its mark", "Бо\u0438\u0306ко \u0456\u0308", kPart, "Бо\u0439ко \u0457", 0},
+        {"a stress mark", "ду\u0301же", kPart, "дуже", CodePageReplaced, "\u0301"},
+        {"a tab", "а\tб", kPart, "а б", CodePageReplaced, "\t"},
+        {"a control character", "Лі\x1A" "сова\x01", kPart, "Лі?сова?", CodePageReplaced, "\x1A\x01"},
+        {"a character beyond the basic plane", "а\U0001F600", kPart, "а?", CodePageReplaced, "\U0001F600"},
+        {"a look-alike that is a separator", "а\uFF0Cб", kPart, "а\u201Aб", CodePageReplaced | CommaReplaced, "\uFF0C"},
+        {"a look-alike that is a lone dash", "\u2010", kPart, "\u2013", CodePageReplaced | DashReplaced, "\u2010"},
+        {"a look-alike that is a quote", "\uFF02К\uFF02", kPart, "\"К\"", CodePageReplaced, "\uFF02"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +80,10 @@ TEST(In4CarriedPartTest, APartReadsBackWholeOrWithWhatTheRuleNames)
             ASSERT_EQ(noted.size(), 1u);
             EXPECT_EQ(noted.front().part, 1);
             EXPECT_EQ(noted.front().changes, c.changes);
+            EXPECT_EQ(noted.front().characters.toStdString(), c.characters);
         }
+        EXPECT_FALSE(ControlCharacters::inText(written));
+        EXPECT_EQ(Cp1251::decode(Cp1251::encode(written)), written) << "the code page holds what is written";
     }
 }
 

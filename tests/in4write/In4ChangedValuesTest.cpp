@@ -25,4 +25,22 @@ TEST(In4ChangedValuesTest, EachFieldIsNamedOnceWithItsObjects)
               "NM (одиночный дефис заменён на «\u2013»): смежник 1.");
 }
 
+// A field whose characters the code page lacks names each once with what stands for it;
+// one that cannot be seen by its code.
+TEST(In4ChangedValuesTest, CharactersTheCodePageLacksAreNamedWithTheirLookAlikes)
+{
+    In4ChangedValues changed;
+    changed.add(QStringLiteral("владелец «П\u02BCятничук» участка 1"), "AU", 9,
+                {{4, CodePageReplaced, QStringLiteral("\u02BC\u200B")}, {5, CommaReplaced}});
+    changed.add(QStringLiteral("владелец «Бойко» участка 2"), "AU", 9,
+                {{4, CodePageReplaced | CommaReplaced, QStringLiteral("\u02BC\t\x1A")}});
+    EXPECT_EQ(changed.warning(QStringLiteral("к.in4")).toStdString(),
+              "Знаки, которых запись IN4 не может содержать, заменены в файле к.in4 (в проекте значения остались "
+              "прежними):\n"
+              "AU, часть 4 (запятая заменена на «\u201A», знаки вне кодировки Windows-1251 заменены: «\u02BC» на "
+              "«\u2019», U+200B опущен, U+0009 на « », U+001A на «?»): владелец «П\u02BCятничук» участка 1; "
+              "владелец «Бойко» участка 2.\n"
+              "AU, часть 5 (запятая заменена на «\u201A»): владелец «П\u02BCятничук» участка 1.");
+}
+
 }  // namespace

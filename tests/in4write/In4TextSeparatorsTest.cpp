@@ -10,6 +10,7 @@
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
 #include "platform/text/Cp1251.h"
+#include "support/ControlCharacters.h"
 #include "support/In4ChangedFields.h"
 #include "support/XmlSaveFixture.h"
 
@@ -305,7 +306,9 @@ protected:
         const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(first, target);
         EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
         warnings = outcome.warnings;
-        text = Cp1251::decode(readFile(target));
+        const QByteArray bytes = readFile(target);
+        EXPECT_FALSE(ControlCharacters::inFile(bytes));
+        text = Cp1251::decode(bytes);
         return open(target);
     }
 
@@ -325,9 +328,9 @@ protected:
     }
 
     // Every field given the value, one at a time: it comes back as it was, or the
-    // warning names it, alone, and it comes back with only the named characters replaced;
-    // no other field changes.
-    void everyFieldComesBackOrIsNamed(const QString& value)
+    // warning names it, alone, and it comes back as one of the forms (the value with only
+    // the named characters replaced); no other field changes.
+    void everyFieldComesBackOrIsNamed(const QString& value, const QStringList& forms)
     {
         const auto plain = throughIn4([](const Objects&) {});
         ASSERT_TRUE(plain);
@@ -344,7 +347,7 @@ protected:
             if (back == value) {
                 EXPECT_TRUE(named.empty()) << warnings.join(u'\n').toStdString();
             } else {
-                EXPECT_TRUE(replacedForms(value).contains(back)) << back.toStdString();
+                EXPECT_TRUE(forms.contains(back)) << back.toStdString();
                 EXPECT_TRUE(onlyFieldNamed(named, f)) << warnings.join(u'\n').toStdString();
             }
             auto values = valuesOf(*read);
@@ -359,13 +362,22 @@ protected:
 
 TEST_P(In4TextSeparatorsTest, AValueWithACommaQuotesAndABarComesBackOrIsNamed)
 {
-    everyFieldComesBackOrIsNamed(kHostile);
+    everyFieldComesBackOrIsNamed(kHostile, replacedForms(kHostile));
 }
 
 TEST_P(In4TextSeparatorsTest, ALineBreakLeavesEveryRecordOneLineAndIsNamed)
 {
     // Ten characters once each line break is a blank.
-    everyFieldComesBackOrIsNamed(QStringLiteral("абв\r\nгд\nежз"));
+    const QString value = QStringLiteral("абв\r\nгд\nежз");
+    everyFieldComesBackOrIsNamed(value, replacedForms(value));
+}
+
+// The apostrophe Ukrainian texts carry, a double prime, a Latin letter with its mark and a
+// tab, none of which the code page holds as it is, come back as their look-alikes, each
+// field named, and the file holds no control byte. Ten characters either way.
+TEST_P(In4TextSeparatorsTest, CharactersTheCodePageLacksComeBackAsTheirLookAlikesAndAreNamed)
+{
+    everyFieldComesBackOrIsNamed(QStringLiteral("Кам\u02BCян\u2033\tе\u00E9"), {QStringLiteral("Кам\u2019ян\u201D еe")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, In4TextSeparatorsTest, testing::Values(false, true),

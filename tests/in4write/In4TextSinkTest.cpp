@@ -1,13 +1,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "formats/in4/In4TextSink.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
+#include "support/ControlCharacters.h"
 
 namespace {
 
@@ -48,23 +48,30 @@ TEST(In4TextSinkTest, TheHeaderDateKeepsItsLeadingZeros)
     }
 }
 
-// Values the code page cannot hold come out as the system's converter writes the whole
-// text: a substitute for each character or pair, nothing for the invisible ones, and a
+// Values the code page cannot hold come out as their look-alikes, never as a control
+// byte: "?" for each character or pair without one, nothing for the invisible ones, and a
 // surrogate left alone at the end of a value is no pair of the quote after it.
-TEST(In4TextSinkTest, CharactersOutsideTheCodePageAreWrittenAsTheSystemConverterWritesThem)
+TEST(In4TextSinkTest, CharactersOutsideTheCodePageAreWrittenAsTheirLookAlikes)
 {
-    const QString values[] = {QStringLiteral("Ділянка № 5 — «сад»"), QStringLiteral("地块 €"),
-                              QString::fromUtf16(u"a\U0001F600b\u200Bc\uFEFF"), QString::fromUtf16(u"кінець\xD800"),
-                              QString::fromUtf16(u"\xDC00початок")};
+    const struct {
+        QString value;
+        QString written;
+    } values[] = {
+        {QStringLiteral("Ділянка № 5 — «сад»"), QStringLiteral("Ділянка № 5 — «сад»")},
+        {QStringLiteral("地块 € П\u02BCятничук"), QStringLiteral("?? € П\u2019ятничук")},
+        {QString::fromUtf16(u"a\U0001F600b\u200Bc\uFEFF"), QStringLiteral("a?bc")},
+        {QString::fromUtf16(u"кінець\xD800"), QStringLiteral("кінець?")},
+        {QString::fromUtf16(u"\xDC00початок"), QStringLiteral("?початок")},
+    };
     In4TextSink sink;
     QString text;
-    for (const QString& value : values) {
+    for (const auto& [value, written] : values) {
         sink.quoted(QLatin1StringView("NM"), value);
         sink.line(value);
-        text += QStringLiteral("NM=\"") + value + QStringLiteral("\",\r\n") + value + QStringLiteral("\r\n");
+        text += QStringLiteral("NM=\"") + written + QStringLiteral("\",\r\n") + written + QStringLiteral("\r\n");
     }
-    QStringEncoder converter("windows-1251");
-    EXPECT_EQ(sink.bytes(), QByteArray(converter.encode(text)));
+    EXPECT_EQ(Cp1251::decode(sink.bytes()).toStdString(), text.toStdString());
+    EXPECT_FALSE(ControlCharacters::inFile(sink.bytes()));
 }
 
 struct RecordCase {

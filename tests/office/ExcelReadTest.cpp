@@ -1,8 +1,14 @@
+#include <QFile>
+
+#include "formats/in4/SavingIn4.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "office/ExcelFixture.h"
 #include "office/ExcelLayout.h"
+#include "platform/text/Cp1251.h"
+#include "support/ControlCharacters.h"
+#include "support/In4ChangedFields.h"
 #include "tree/mTreManipulate.h"
 
 namespace {
@@ -97,6 +103,38 @@ TEST_F(ExcelRead, ARowBecomesADocumentAnOwnerAndAParcel)
 
     EXPECT_TRUE(project->iPrModify());
     EXPECT_NE(treMan().nodes().parentKey(QStringLiteral("O_00001")), QString());  // the tree was rebuilt
+}
+
+// A row whose texts hold the apostrophe Ukrainian texts carry (U+02BC), which Windows-1251
+// lacks, keeps it in the project; the IN4 file saved from it holds "’" in its place and no
+// control byte, and the save's warning names each field with its object.
+TEST_F(ExcelRead, TextsTheCodePageLacksReachTheIn4FileAsTheirLookAlikesAndAreNamed)
+{
+    const QString book = table({RowNumber, ParcelNumber, FullName, District, Settlement, ParcelAddress},
+                               {{1, QStringLiteral("0001"), QStringLiteral("П\u02BCятничук Олена"),
+                                 QStringLiteral("Солом\u02BCянський"), QStringLiteral("Кам\u02BCянець-Подільський"),
+                                 QStringLiteral("с. Підгір\u02BCя")}});
+    readRows(book, QStringLiteral("2"));
+    ASSERT_EQ(project->colOwners.Count(), 1);
+    EXPECT_EQ(owner(1).NM_PibVlasn, QStringLiteral("П\u02BCятничук Олена"));
+    QString target = folder.filePath(QStringLiteral("таблиця.in4"));
+    const SavingIn4::Outcome saved = SavingIn4().WriteIN4File(project, target);
+    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(ControlCharacters::inFile(bytes));
+    const QString text = Cp1251::decode(bytes);
+    for (const char* word : {"NM=\"П\u2019ятничук Олена\",", "Солом\u2019янський", "Кам\u2019янець-Подільський",
+                             "AD=\"с. Підгір\u2019я"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << '\n' << text.toStdString();
+    const auto named = In4ChangedFields::in(saved.warnings);
+    const QStringList owner{QStringLiteral("владелец «П\u02BCятничук Олена»")};
+    for (const auto& [field, object] :
+         {std::pair{"NM", owner}, {"AU, часть 4", owner}, {"AU, часть 5", owner},
+          {"AD, часть 1", QStringList{QStringLiteral("участок ")}}})
+        EXPECT_TRUE(In4ChangedFields::names(named, QString::fromUtf8(field), object))
+            << field << ": " << saved.warnings.join(u'\n').toStdString();
 }
 
 TEST_F(ExcelRead, AnEmptyRowNumberEndsTheReading)

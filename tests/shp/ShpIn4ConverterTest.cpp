@@ -17,6 +17,7 @@
 #include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
 #include "shell/ShpCommands.h"
+#include "support/ControlCharacters.h"
 #include "support/FullFilesystem.h"
 #include "support/ModelFixture.h"
 #include "support/OrdinaryUser.h"
@@ -420,6 +421,24 @@ TEST_F(ShpIn4ConverterTest, OneLetterCodesOfAWindows1251TableWithAnEmptyCpgKeepT
                                                       "Windows-1251, как показывают сами тексты.")
                                            .arg(QDir::toNativeSeparators(path("t.cpg")),
                                                 QDir::toNativeSeparators(path("t.dbf")))}));
+}
+
+// A UTF-8 table's texts holding the apostrophe Ukrainian texts carry (U+02BC), which
+// Windows-1251 lacks, reach the IN4 file with "’" in its place, never as a control byte.
+TEST_F(ShpIn4ConverterTest, TextsTheCodePageLacksAreWrittenAsTheirLookAlikes)
+{
+    const auto padded = [](const QString& text, int width) { return text.toUtf8().leftJustified(width, ' '); };
+    writeFile(path("t.dbf"), dbfBytes({{"SC", 'C', 4}, {"NM", 'C', 40}, {"AD", 'C', 40}},
+                                      {" 0001" + padded(QStringLiteral("П\u02BCятничук Олена"), 40)
+                                       + padded(QStringLiteral("с. Підгір\u02BCя"), 40)}));
+    writeFile(path("t.cpg"), "UTF-8");
+    writeShapes(path("t.shp"), {polygon({square(0, 0, 1)})});
+    convert("t.shp");
+    const QByteArray bytes = written("0000001.in4");
+    EXPECT_FALSE(ControlCharacters::inFile(bytes));
+    const QString text = Cp1251::decode(bytes);
+    EXPECT_TRUE(text.contains(QStringLiteral("NM=\"П\u2019ятничук Олена\","))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("AD=\"с. Підгір\u2019я"))) << text.toStdString();
 }
 
 TEST_F(ShpIn4ConverterTest, ShapefileWithoutItsTableWritesNothingAndSaysSo)

@@ -6,15 +6,19 @@
 #include "PlanSheet.h"
 #include "app/AppState.h"
 #include "app/InitShell.h"
+#include "app/ReaderOptions.h"
 #include "app/cProjs.h"
 #include "cad/stateact/GAktRun.h"
 #include "cad/stateact/GAktState.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/in4/SavingIn4.h"
 #include "tree/mTreManipulate.h"
 #include "model/mUgodie.h"
 #include "platform/drawing/CadApplication.h"
 #include "platform/drawing/CadDocument.h"
 #include "platform/text/VbNumber.h"
 #include "platform/text/clsTextUtil.h"
+#include "support/ControlCharacters.h"
 #include "support/SheetDxf.h"
 #include "support/SheetTemplate.h"
 
@@ -166,6 +170,27 @@ TEST_F(SheetFillTest, UnfitInputsAreRefusedNamingTheProject)
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("квартал.in4")));
     EXPECT_TRUE(messages()[2].contains(QStringLiteral("квартал.in4")));
     EXPECT_TRUE(messages()[2].contains(QStringLiteral("нет участка")));
+}
+
+// The act drawn from an IN4 file whose texts held the apostrophe Ukrainian texts carry
+// (U+02BC, which Windows-1251 lacks) prints "’" where it stood, never a control character.
+TEST_F(SheetFillTest, AnActDrawnFromAnIn4FilePrintsTheApostrophesLookAlike)
+{
+    squareBesideNeighbour(QStringLiteral("П\u02BCятничук Олена Іванівна"));
+    project->colPolygons.Item(1)->AD_AdressUch2_NasNaz = QStringLiteral("с. Підгір\u02BCя");
+    QString in4 = folder.filePath(QStringLiteral("квартал.in4"));
+    ASSERT_TRUE(SavingIn4().WriteIN4File(project, in4).ok());
+    project = LoadingIn4().OpenIn4(in4, ReaderOptions::in4()).project;
+    ASSERT_TRUE(project);
+    app().curProj = project;
+    openSheet(QStringLiteral("Формат А4(В)"), {{1, 30, 20}, {4, 30, 30}, {6, 30, 40}});
+    makeActOf(*project->colDocuments.Item(1));
+    const ReadFields fields(readSheet());
+    EXPECT_EQ(fields.one(4), std::make_pair(Template, QStringLiteral("П\u2019ятничук Олена Іванівна")));
+    EXPECT_EQ(fields.one(6), std::make_pair(Template, QStringLiteral("П\u2019ятничук")));
+    EXPECT_TRUE(fields.one(1).second.startsWith(QStringLiteral("с. Підгір\u2019я, "))) << fields.one(1).second.toStdString();
+    for (const double code : {1.0, 4.0, 6.0})
+        EXPECT_FALSE(ControlCharacters::inText(fields.one(code).second)) << code;
 }
 
 class BatchActTest : public SheetFillTest {

@@ -1,9 +1,11 @@
 #include <QFile>
 #include <functional>
+#include <optional>
 
 #include "XmlRoundTripFixture.h"
 #include "platform/xml/XmlDoc.h"
 #include "platform/xml/XmlOps.h"
+#include "support/ControlCharacters.h"
 #include "support/In4ChangedFields.h"
 
 namespace {
@@ -50,17 +52,22 @@ const Carried kCarriedTexts[] = {
     {"//AdjacentUnitInfo[1]/AdditionalInfoBlock/AdditionalInfo", "NM", "смежник"},
 };
 
-// The full file with the texts at the paths set to value.
-QByteArray withTexts(const QString& value, const std::function<bool(const Carried&)>& which)
+// The text each path of the file is given; none leaves the path's text as it is.
+using TextOf = std::function<std::optional<QString>(const Carried&)>;
+
+// The full file with the texts given.
+QByteArray withTexts(const TextOf& textOf)
 {
     QFile file(kEveryBlockTwice);
     if (!file.open(QIODevice::ReadOnly)) return {};
     XmlDoc doc;
     if (!doc.loadBytes(file.readAll())) return {};
     for (const Carried& carried : kCarriedTexts)
-        if (which(carried)) XmlOps::setText(XmlOps::selectSingle(doc.root(), QLatin1String(carried.path)), value);
+        if (const std::optional<QString> text = textOf(carried))
+            XmlOps::setText(XmlOps::selectSingle(doc.root(), QLatin1String(carried.path)), *text);
     return doc.saveBytes();
 }
+
 
 bool namedIn(const std::vector<In4ChangedFields::Named>& named, const Carried& carried)
 {
@@ -72,10 +79,15 @@ protected:
     // The file with the value in the texts, saved as XML and, through IN4, as XML again.
     void save(const QString& name, const QString& value, const std::function<bool(const Carried&)>& which)
     {
+        save(name, [&](const Carried& carried) { return which(carried) ? std::optional(value) : std::nullopt; });
+    }
+    // The file with the texts given, saved as XML and, through IN4, as XML again.
+    void save(const QString& name, const TextOf& textOf)
+    {
         const QString file = path(name + QStringLiteral(".xml"));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(withTexts(value, which));
+        out.write(withTexts(textOf));
         out.close();
         direct = openAndSave(file, name + QStringLiteral("_direct.xml"));
         directWarnings = lastWarnings.join(u'\n');
@@ -157,6 +169,72 @@ TEST_F(In4SeparatorsRoundTripTest, EveryTextIn4CarriesComesBackOrIsNamed)
         EXPECT_TRUE(namedIn(named, carried)) << in4Warnings.toStdString();
     }
     const QStringList added = errorsAdded(QStringLiteral("every"));
+    EXPECT_TRUE(added.isEmpty()) << added.join(u'\n').toStdString();
+}
+
+// The apostrophe Ukrainian texts carry (U+02BC), which Windows-1251 lacks, comes back
+// through IN4 as "’" in every word, the IN4 file holds no control byte, the IN4 save's
+// warning names each field with its object, and the file gains no schema error.
+TEST_F(In4SeparatorsRoundTripTest, TheApostropheComesBackAsItsLookAlikeAndIsNamed)
+{
+    const struct {
+        const char* path;
+        const char* text;
+        const char* back;
+        const char* field;
+        const char* object;
+    } words[] = {
+        {"//ParcelLocationInfo/Settlement", "с. Підгір\u02BCя", "с. Підгір\u2019я", "AD, часть 1", "участок"},
+        {"//ProprietorInfo[1]//NaturalPerson/FullName/LastName", "П\u02BCятничук", "П\u2019ятничук", "NM", kOwner},
+        {"//ProprietorInfo[1]//NaturalPerson/Address[1]/District", "Солом\u02BCянський район",
+         "Солом\u2019янський район", "AU, часть 4", kOwner},
+        {"//ProprietorInfo[1]//NaturalPerson/Address[1]/Settlement", "Кам\u02BCянець-Подільський",
+         "Кам\u2019янець-Подільський", "AU, часть 5", kOwner},
+    };
+    savePlain();
+    save(QStringLiteral("apostrophe"), [&words](const Carried& carried) -> std::optional<QString> {
+        for (const auto& word : words)
+            if (qstrcmp(word.path, carried.path) == 0) return QString::fromUtf8(word.text);
+        return std::nullopt;
+    });
+    EXPECT_FALSE(ControlCharacters::inFile(readFile(path(QStringLiteral("apostrophe_via.in4")))));
+    const auto named = In4ChangedFields::in({in4Warnings});
+    for (const auto& word : words) {
+        SCOPED_TRACE(word.path);
+        EXPECT_EQ(textIn(direct, QLatin1String(word.path)).toStdString(), word.text);
+        EXPECT_EQ(textIn(via, QLatin1String(word.path)).toStdString(), word.back);
+        EXPECT_TRUE(In4ChangedFields::names(named, QString::fromUtf8(word.field), QString::fromUtf8(word.object).split(u'|')))
+            << in4Warnings.toStdString();
+    }
+    for (const auto& field : named)
+        EXPECT_EQ(field.changes.toStdString(), "знаки вне кодировки Windows-1251 заменены: «\u02BC» на «\u2019»");
+    const QStringList added = errorsAdded(QStringLiteral("apostrophe"));
+    EXPECT_TRUE(added.isEmpty()) << added.join(u'\n').toStdString();
+}
+
+// Every text an IN4 record carries, holding the other characters outside Windows-1251
+// that Ukrainian texts carry (apostrophe look-alikes, dashes, a double prime, Latin
+// letters with marks, the hryvnia sign, a superscript, a zero width space), comes back
+// through IN4 as the direct save has it or as its look-alikes where the warning names its
+// field; the IN4 file holds no control byte and the file gains no schema error.
+TEST_F(In4SeparatorsRoundTripTest, EveryTextComesBackWithTheLookAlikesOfWhatTheCodePageLacksOrIsNamed)
+{
+    const QString value = QStringLiteral("Зразок\u02BC\u2032\u02B9\u00B4\u2011\u2212\u2012\u2033\u00E9\u0142\u20B4\u00B2\u200B");
+    const QString lookAlikes = QStringLiteral("Зразок\u2019\u2019\u2019\u2019--\u2013\u201Delгрн2");
+    savePlain();
+    save(QStringLiteral("lookalikes"), value, [](const Carried&) { return true; });
+    EXPECT_FALSE(ControlCharacters::inFile(readFile(path(QStringLiteral("lookalikes_via.in4")))));
+    const auto named = In4ChangedFields::in({in4Warnings});
+    for (const Carried& carried : kCarriedTexts) {
+        SCOPED_TRACE(carried.path);
+        const QString path = QLatin1String(carried.path);
+        ASSERT_EQ(textIn(direct, path), value) << "the direct save keeps the text";
+        const QString back = textIn(via, path);
+        if (back == value) continue;
+        EXPECT_EQ(back.toStdString(), lookAlikes.toStdString());
+        EXPECT_TRUE(namedIn(named, carried)) << in4Warnings.toStdString();
+    }
+    const QStringList added = errorsAdded(QStringLiteral("lookalikes"));
     EXPECT_TRUE(added.isEmpty()) << added.join(u'\n').toStdString();
 }
 

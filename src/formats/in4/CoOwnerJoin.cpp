@@ -21,16 +21,17 @@ public:
     void append(const QString& value, bool first, Separators separators = kValue)
     {
         if (!first) m_text += u'|';
-        Changes changes = 0;
-        m_text += value.isEmpty() ? kEmpty : carried(value, separators, &changes);
-        m_changes |= changes;
+        Alteration made;
+        m_text += value.isEmpty() ? kEmpty : carried(value, separators, &made);
+        m_made.add(made);
     }
     const QString& text() const { return m_text; }
-    Changes changes() const { return m_changes; }
+    // What the rule changed in the values, its part not given.
+    const Alteration& made() const { return m_made; }
 
 private:
     QString m_text;
-    Changes m_changes = 0;
+    Alteration m_made;
 };
 
 template <size_t N>
@@ -46,8 +47,11 @@ template <size_t N>
 std::vector<Alteration> changesOf(const std::array<const JoinedList*, N>& parts)
 {
     std::vector<Alteration> changes;
-    for (size_t i = 0; i < N; ++i)
-        if (parts[i]->changes()) changes.push_back({int(i) + 1, parts[i]->changes()});
+    for (size_t i = 0; i < N; ++i) {
+        if (!parts[i]->made().changes) continue;
+        changes.push_back(parts[i]->made());
+        changes.back().part = int(i) + 1;
+    }
     return changes;
 }
 
@@ -87,7 +91,7 @@ CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& o
     std::array<JoinedList, 7> privilege;
     std::array<JoinedList, 3> passport;
     QString category, basis;
-    Changes categoryChanges = 0;
+    Alteration categoryMade{1};
     std::vector<Alteration> basisChanges;
     bool anyTaxNumber = false;
     bool anyEntityCode = false;
@@ -100,8 +104,8 @@ CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& o
             for (size_t i = 0; i < address.size(); ++i) address[i].append(owner->address[i], first);
             for (size_t i = 0; i < privilege.size(); ++i) privilege[i].append(owner->privilege[i], first);
             for (size_t i = 0; i < passport.size(); ++i) passport[i].append(owner->passport[i], first);
-            categoryChanges = 0;
-            category = owner->category.isEmpty() ? kEmpty : carried(owner->category, kPart, &categoryChanges);
+            categoryMade = Alteration{1};
+            category = owner->category.isEmpty() ? kEmpty : carried(owner->category, kPart, &categoryMade);
             taxNumbers.append(owner->taxNumber, first);
             entityCodes.append(owner->entityCode, first);
             anyTaxNumber = anyTaxNumber || !owner->taxNumber.isEmpty();
@@ -135,7 +139,7 @@ CoOwnerJoin::Joined CoOwnerJoin::join(const std::vector<std::optional<Owner>>& o
     changedIn("PP", changesOf(each(passport)));
     changedIn("KF", changesOf<1>({&taxNumbers}));
     changedIn("KU", changesOf<1>({&entityCodes}));
-    if (categoryChanges) changedIn("KZ", {{1, categoryChanges}});
+    if (categoryMade.changes) changedIn("KZ", {categoryMade});
     changedIn("PZ", basisChanges);
     return joined;
 }

@@ -26,7 +26,7 @@ private:
     struct Entry {
         QString object;
         QString field;
-        In4Record::Changes changes = 0;
+        In4Record::Alteration made;
     };
 
     std::vector<Entry> m_entries;

@@ -130,7 +130,7 @@ char* In4TextSink::makeRoom(std::size_t size)
 
 void In4TextSink::put(QStringView text)
 {
-    char* const start = room(std::size_t(text.size()));
+    char* const start = room(std::size_t(text.size() * Cp1251::kMostBytesPerCharacter));
     m_used += std::size_t(Cp1251::encodeTo(text, start) - start);
 }
 

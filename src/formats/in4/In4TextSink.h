@@ -19,8 +19,10 @@ class AtomicFile;
 
 // Collects the lines of an IN4 file in the form the format fixes (every line ended by
 // CR LF, the last one too) as the file's Windows-1251 bytes, without a byte-order mark:
-// each piece is encoded as it comes. Record lines take care of the quoting form and of
-// the empty forms; the values themselves arrive escaped by the records that give them.
+// each piece is encoded as it comes, a character the code page lacks as its look-alike
+// (Cp1251::lookAlike; the records' texts have had theirs replaced, and named, already).
+// Record lines take care of the quoting form and of the empty forms; the values
+// themselves arrive escaped by the records that give them.
 //
 // The bytes are kept in memory, or streamed into a file a block at a time, so that a
 // large project's text is never held whole.
@@ -88,7 +90,7 @@ public:
     void point(int position, const In4Line::Point& point, const QString& mask, bool last);
 
     // The bytes kept, and read back as text: a character the code page lacks reads as the
-    // byte that stood for it.
+    // look-alike written for it.
     QByteArray bytes() const { return QByteArray(m_buffer.data(), qsizetype(m_used)); }
     QString text() const;
 

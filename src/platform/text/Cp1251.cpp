@@ -1,5 +1,7 @@
 #include "platform/text/Cp1251.h"
 
+#include <QChar>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -37,7 +39,59 @@ constexpr std::array<std::uint8_t, 0x10000> kBytes = [] {
     return bytes;
 }();
 
-constexpr char kSubstitute = 0x1A;
+// Look-alikes that no decomposition gives: the apostrophe's stand-ins (U+02BC, the one
+// Unicode recommends for Ukrainian, and the primes, accents and modifier letters typed for
+// it), dashes, quotes and signs Ukrainian texts carry, and Latin letters whose mark is part
+// of their shape. Each stands before the compatibility decomposition, which would make an
+// accent a blank and a mark. None is "~", which the network base takes for a separator.
+struct LookAlikeEntry {
+    char16_t character;
+    const char16_t* lookAlike;
+};
+constexpr LookAlikeEntry kLookAlikes[] = {
+    {0x00B4, u"\u2019"}, {0x02B9, u"\u2019"}, {0x02BB, u"\u2019"}, {0x02BC, u"\u2019"}, {0x02BD, u"\u2019"},
+    {0x02C8, u"\u2019"}, {0x201B, u"\u2019"}, {0x2032, u"\u2019"}, {0x2035, u"\u2019"}, {0xFF07, u"\u2019"},
+    {0x02BA, u"\u201D"}, {0x02DD, u"\u201D"}, {0x2033, u"\u201D"}, {0x201F, u"\u201C"}, {0x2036, u"\u201C"},
+    {0x2010, u"-"},      {0x2011, u"-"},      {0x2043, u"-"},      {0x2212, u"-"},      {0x2012, u"\u2013"},
+    {0x2015, u"\u2014"}, {0x2044, u"/"},      {0x2215, u"/"},      {0x2236, u":"},      {0x2219, u"\u00B7"},
+    {0x00D7, u"x"},      {0x02C6, u"^"},      {0x2264, u"<="},     {0x2265, u">="},     {0x20B4, u"грн"},
+    {0x0131, u"i"},      {0x0141, u"L"},      {0x0142, u"l"},      {0x0110, u"D"},      {0x0111, u"d"},
+    {0x00D8, u"O"},      {0x00F8, u"o"},      {0x00DF, u"ss"},     {0x00C6, u"AE"},     {0x00E6, u"ae"},
+    {0x0152, u"OE"},     {0x0153, u"oe"},
+};
+
+const char16_t* tableLookAlike(char32_t c)
+{
+    for (const LookAlikeEntry& entry : kLookAlikes)
+        if (entry.character == c) return entry.lookAlike;
+    return nullptr;
+}
+
+bool isMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+           || category == QChar::Mark_Enclosing;
+}
+
+// The compatibility decomposition without its marks, each character one the code page
+// holds or the table's; empty where some character is neither, or where only blanks are
+// left of something that is no blank (an accent standing alone).
+QString decomposedLookAlike(char32_t c)
+{
+    QString alike;
+    for (const char32_t part : QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD).toUcs4()) {
+        if (isMark(part)) continue;
+        if (holds(part))
+            alike += QString::fromUcs4(&part, 1);
+        else if (const char16_t* entry = tableLookAlike(part))
+            alike += QString::fromUtf16(entry);
+        else
+            return {};
+    }
+    if (alike.trimmed().isEmpty() && QChar::category(c) != QChar::Separator_Space) return {};
+    return alike.size() <= kMostBytesPerCharacter ? alike : QString();
+}
 
 // The characters the system's converter drops rather than substitutes.
 bool isDefaultIgnorable(char32_t c)
@@ -47,6 +101,13 @@ bool isDefaultIgnorable(char32_t c)
            || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF
            || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0x1BCA0 && c <= 0x1BCA3)
            || (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// The look-alike's bytes at out.
+char* putLookAlike(char32_t c, char* out)
+{
+    for (const QChar alike : lookAlike(c)) *out++ = char(byteOf(alike.unicode()));
+    return out;
 }
 
 enum class TextEnd { Final, Piece };
@@ -64,11 +125,11 @@ char* encodeWithEnd(QStringView text, char* out, TextEnd end)
             *out++ = char(byte);
         } else if (QChar::isHighSurrogate(c) && at + 1 < last && QChar::isLowSurrogate(at[1])) {
             ++at;
-            if (!isDefaultIgnorable(QChar::surrogateToUcs4(c, *at))) *out++ = kSubstitute;
+            out = putLookAlike(QChar::surrogateToUcs4(c, *at), out);
         } else if (QChar::isHighSurrogate(c) && at + 1 == last && end == TextEnd::Final) {
             break;
-        } else if (!isDefaultIgnorable(c)) {
-            *out++ = kSubstitute;
+        } else {
+            out = putLookAlike(c, out);
         }
     }
     return out;
@@ -92,9 +153,11 @@ void decodeInto(QByteArrayView bytes, QString& text)
     for (const char byte : bytes) *out++ = kCharacters[static_cast<unsigned char>(byte)];
 }
 
+// Room for a byte a character, and for the look-alikes of those the code page lacks.
 QByteArray encode(QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const auto lacking = std::count_if(text.begin(), text.end(), [](QChar c) { return !holds(c.unicode()); });
+    QByteArray bytes(text.size() + lacking * (kMostBytesPerCharacter - 1), Qt::Uninitialized);
     bytes.truncate(encodeWithEnd(text, bytes.data(), TextEnd::Final) - bytes.data());
     return bytes;
 }
@@ -104,9 +167,23 @@ char* encodeTo(QStringView text, char* out)
     return encodeWithEnd(text, out, TextEnd::Piece);
 }
 
+QString lookAlike(char32_t c)
+{
+    if (isDefaultIgnorable(c) || isMark(c)) return {};
+    if (QChar::isSurrogate(c)) return QStringLiteral("?");
+    if (const char16_t* entry = tableLookAlike(c)) return QString::fromUtf16(entry);
+    const QString decomposed = decomposedLookAlike(c);
+    return decomposed.isEmpty() ? QStringLiteral("?") : decomposed;
+}
+
 unsigned char byteOf(char16_t c)
 {
     return c < 0x80 ? static_cast<unsigned char>(c) : kBytes[c];
+}
+
+bool holds(char32_t c)
+{
+    return c < 0x80 || (c < 0x10000 && kBytes[c]);
 }
 
 }  // namespace Cp1251
