@@ -83,9 +83,9 @@ bool confirmDocumentRemoval(const mProj& project, const QStringList& documentKey
 {
     const QStringList keys = presentKeys(project.colDocuments, documentKeys);
     if (keys.isEmpty()) return true;
-    return userAgrees(keys.size() == 1
-                          ? QStringLiteral("Удалить %1?").arg(TreeNodeText::document(*project.colDocuments.Item(keys.first())))
-                          : QStringLiteral("Удалить документы (%1)?").arg(keys.size()));
+    if (keys.size() > 1) return userAgrees(QStringLiteral("Удалить документы (%1)?").arg(keys.size()));
+    const auto document = project.colDocuments.Item(keys.first());
+    return userAgrees(QStringLiteral("Удалить %1?").arg(TreeNodeText::document(*document)));
 }
 
 void removeLandUses(mProj& project, const QStringList& landUseKeys)

@@ -29,6 +29,19 @@ std::shared_ptr<ModelObject> mergeMembers(const Collection& collection, const Ke
     return merged;
 }
 
+// The object a collection of the project holds under the key.
+template <auto collection>
+std::shared_ptr<ModelObject> itemOf(const std::shared_ptr<mProj>& project, const QString& key)
+{
+    return ((*project).*collection).Item(key);
+}
+
+// The quarter's object: the project itself.
+std::shared_ptr<ModelObject> projectItself(const std::shared_ptr<mProj>& project, const QString&)
+{
+    return project;
+}
+
 template <class T>
 T& as(ModelObject& object)
 {
@@ -48,39 +61,35 @@ struct EditorRow {
 };
 
 const EditorRow kEditors[] = {
-    {NodeKind::Root, [](const std::shared_ptr<mProj>& p, const QString&) -> std::shared_ptr<ModelObject> { return p; },
+    {NodeKind::Root, projectItself,
      [](AttributePanel& panel, ModelObject&, bool) {
          panel.ReadKoordKv();
          panel.ReadSemKv(false);
      },
      [](AttributePanel& panel, ModelObject&, bool) { panel.WriteSemKv(false); },
      [](AttributePanel& panel) { panel.ClearSemKvartal(); }, nullptr},
-    {NodeKind::Document,
-     [](const std::shared_ptr<mProj>& p, const QString& key) -> std::shared_ptr<ModelObject> { return p->colDocuments.Item(key); },
+    {NodeKind::Document, itemOf<&mProj::colDocuments>,
      [](AttributePanel& panel, ModelObject& o, bool group) { panel.ReadSemDoc(as<mDocument>(o), group); },
      [](AttributePanel& panel, ModelObject& o, bool group) { panel.WriteSemDoc(as<mDocument>(o), group); },
      [](AttributePanel& panel) { panel.ClearSemDoc(); },
      [](const mProj& p, const KeyedList<QString>& m) {
          return mergeMembers(p.colDocuments, m, mdlDublObj::CopyDocAttr, mdlDublObj::CommonDocAttr);
      }},
-    {NodeKind::Owner,
-     [](const std::shared_ptr<mProj>& p, const QString& key) -> std::shared_ptr<ModelObject> { return p->colOwners.Item(key); },
+    {NodeKind::Owner, itemOf<&mProj::colOwners>,
      [](AttributePanel& panel, ModelObject& o, bool group) { panel.ReadSemVlasnik(as<mOwner>(o), group); },
      [](AttributePanel& panel, ModelObject& o, bool group) { panel.WriteSemVlasnik(as<mOwner>(o), group); },
      [](AttributePanel& panel) { panel.ClearSemVlasnik(); },
      [](const mProj& p, const KeyedList<QString>& m) {
          return mergeMembers(p.colOwners, m, mdlDublObj::CopyOwnerAttr, mdlDublObj::CommonOwnerAttr);
      }},
-    {NodeKind::Parcel,
-     [](const std::shared_ptr<mProj>& p, const QString& key) -> std::shared_ptr<ModelObject> { return p->colPolygons.Item(key); },
+    {NodeKind::Parcel, itemOf<&mProj::colPolygons>,
      [](AttributePanel& panel, ModelObject& o, bool group) { panel.ReadSemDilanka(as<mPolygon>(o), group); },
      [](AttributePanel& panel, ModelObject& o, bool group) { panel.WriteSemDilanka(as<mPolygon>(o), group); },
      [](AttributePanel& panel) { panel.ClearSemDilanka(); },
      [](const mProj& p, const KeyedList<QString>& m) {
          return mergeMembers(p.colPolygons, m, mdlDublObj::CopyPolygonAttr, mdlDublObj::CommonPolygonAttr);
      }},
-    {NodeKind::LandUse,
-     [](const std::shared_ptr<mProj>& p, const QString& key) -> std::shared_ptr<ModelObject> { return p->colUgodies.Item(key); },
+    {NodeKind::LandUse, itemOf<&mProj::colUgodies>,
      [](AttributePanel& panel, ModelObject& o, bool group) {
          panel.ReadSemUgodie(as<mUgodie>(o), group);
          if (!group) panel.ShowUgodieFrame(as<mUgodie>(o).StrOpis);
@@ -90,8 +99,7 @@ const EditorRow kEditors[] = {
      [](const mProj& p, const KeyedList<QString>& m) {
          return mergeMembers(p.colUgodies, m, mdlDublObj::CopyUgodieAttr, mdlDublObj::CommonUgodieAttr);
      }},
-    {NodeKind::Adjacent,
-     [](const std::shared_ptr<mProj>& p, const QString& key) -> std::shared_ptr<ModelObject> { return p->colSmejnik.Item(key); },
+    {NodeKind::Adjacent, itemOf<&mProj::colSmejnik>,
      [](AttributePanel& panel, ModelObject& o, bool) { panel.ReadSemSmej(as<mSmejnik>(o), false); },
      [](AttributePanel& panel, ModelObject& o, bool) { panel.WriteSemSmej(as<mSmejnik>(o), false); },
      [](AttributePanel& panel) { panel.ClearSemSmej(); }, nullptr},

@@ -104,7 +104,10 @@ public:
     void setPlanView(PlanView* plan) { m_plan = plan; }
     void setMetricsEditor(MetricsEditor* metrics) { m_metrics = metrics; }
     // Enables or disables the commands that act on the parcel on show (card, state act).
-    void setParcelCommandsEnabled(std::function<void(bool)> enable) { m_pane.setParcelCommandsEnabled(std::move(enable)); }
+    void setParcelCommandsEnabled(std::function<void(bool)> enable)
+    {
+        m_pane.setParcelCommandsEnabled(std::move(enable));
+    }
 
 private:
     static bool IsNodeAfter(const TreeNodes& nodes, const QString& first, const QString& second);

@@ -101,23 +101,35 @@ void typed12(SelectionMoveEditTest& user)
     user.type("Typed12");
 }
 
+void rightClick13(SelectionMoveEditTest& user)
+{
+    user.click("P_00002", Qt::RightButton);
+}
+
+void middleClick13(SelectionMoveEditTest& user)
+{
+    user.click("P_00002", Qt::MiddleButton);
+}
+
+void arrangeByParcels(SelectionMoveEditTest& user)
+{
+    user.press("ToolTreStyle", "uch");
+}
+
 const Move kMoves[] = {
-    {"RightClick", typed12, [](SelectionMoveEditTest& user) { user.click("P_00002", Qt::RightButton); }, "", "P_00002", {},
-     "frmZemDil", "Присадибна ділянка", "Typed13",
+    {"RightClick", typed12, rightClick13, "", "P_00002", {}, "frmZemDil", "Присадибна ділянка", "Typed13",
      {{"0012", "Typed12"}, {"0013", "Typed13"}, {"0014", "Город"}}},
-    {"MiddleClick", typed12, [](SelectionMoveEditTest& user) { user.click("P_00002", Qt::MiddleButton); }, "", "P_00002",
-     {}, "frmZemDil", "Присадибна ділянка", "Typed13",
+    {"MiddleClick", typed12, middleClick13, "", "P_00002", {}, "frmZemDil", "Присадибна ділянка", "Typed13",
      {{"0012", "Typed12"}, {"0013", "Typed13"}, {"0014", "Город"}}},
     {"DownAfterARightClick", typed12,
      [](SelectionMoveEditTest& user) {
-         user.click("P_00002", Qt::RightButton);
+         rightClick13(user);
          user.type("Typed13");
          user.keyOnTree(Qt::Key_Down);
      },
      "", "D_00003", {}, "frmTehDoc", nullptr, nullptr,
      {{"0012", "Typed12"}, {"0013", "Typed13"}, {"0014", "Город"}}},
-    {"ArrangedByParcels", typed12, [](SelectionMoveEditTest& user) { user.press("ToolTreStyle", "uch"); }, "", "P_00001",
-     {}, "frmZemDil", "Typed12", nullptr,
+    {"ArrangedByParcels", typed12, arrangeByParcels, "", "P_00001", {}, "frmZemDil", "Typed12", nullptr,
      {{"0012", "Typed12"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}}},
     {"ArrangedByParcelsWithAGroup",
      [](SelectionMoveEditTest& user) {
@@ -126,14 +138,14 @@ const Move kMoves[] = {
          user.type("Group");
      },
      [](SelectionMoveEditTest& user) {
-         user.press("ToolTreStyle", "uch");
+         arrangeByParcels(user);
          user.ctrlClick("P_00001");
      },
      "", "P_00001", {"P_00002", "P_00003", "P_00001"}, "frmZemDil", "", nullptr,
      {{"0012", "Присадибна ділянка"}, {"0013", "Group"}, {"0014", "Group"}}},
     {"LinksViewAndBack", typed12,
      [](SelectionMoveEditTest& user) {
-         user.click("P_00002", Qt::RightButton);
+         rightClick13(user);
          user.press("Toolbar1", "link");
          user.press("Toolbar1", "input");
      },
@@ -180,7 +192,8 @@ TEST_P(SelectionMoveEditTest, TheTypedValueLandsWhereItWasTypedAndTheEditorShows
 
     finish(how);
     std::map<std::string, std::string> saved;
-    for (const auto& [number, text] : savedDescriptions().asKeyValueRange()) saved[number.toStdString()] = text.toStdString();
+    for (const auto& [number, text] : savedDescriptions().asKeyValueRange())
+        saved[number.toStdString()] = text.toStdString();
     EXPECT_EQ(saved, move.saved);
 }
 
