@@ -31,7 +31,7 @@ public:
     AttributePanel* panel() const { return m_panel; }
     // Enables or disables the commands that act on the parcel on show (card, state act).
     void setParcelCommandsEnabled(std::function<void(bool)> enable) { m_parcelCommands = std::move(enable); }
-    // The object last read into an editor; a group leaves it as it was.
+    // The object on show; its kind is empty while a group is.
     const CurSem& curSem() const { return m_curSem; }
 
     // The pane shows just this selection of the current project: the group while it has
