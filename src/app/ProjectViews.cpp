@@ -37,8 +37,8 @@ void refresh()
 void rebuildForCurrent()
 {
     const AppState& state = app();
-    call(state.hooks.refreshTree);
     if (state.flagSemVisible) call(state.hooks.clearEditors);
+    call(state.hooks.refreshTree);
     if (state.flagPolyVisible) call(state.hooks.refreshParcelNavigator);
     if (state.flagOwnVisible) call(state.hooks.refreshOwnerNavigator);
     if (state.flagPlanVisible) call(state.hooks.redrawPlan);
@@ -47,8 +47,8 @@ void rebuildForCurrent()
 
 void showNewProject()
 {
-    refresh();
     if (app().flagSemVisible) call(app().hooks.clearEditors);
+    refresh();
     zoomPlanAll();
 }
 

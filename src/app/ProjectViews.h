@@ -14,12 +14,13 @@ void writeBack();
 // The object tree, then the open parcel and owner navigators.
 void refresh();
 
-// Everything that shows the current project, after it changed: the tree, the editors
-// emptied, the open navigators, the plan redrawn, the metric editor emptied.
+// Everything that shows the current project, after it changed: the editors emptied, the
+// tree (whose selection the editors then show), the open navigators, the plan redrawn, the
+// metric editor emptied.
 void rebuildForCurrent();
 
-// After a new current project was made: the views refreshed, the editors emptied, the
-// plan zoomed to all.
+// After a new current project was made: the editors emptied, the views refreshed (the
+// editors then show the tree's selection), the plan zoomed to all.
 void showNewProject();
 
 // Selects the tree node with that key (the first node for "") and handles it as a click.

@@ -14,16 +14,6 @@ namespace FindingOpening {
 
 namespace {
 
-constexpr qint16 kLeftButton = 1;
-
-void showInPanel(mTreManipulate& tree, const QString& objectKey, int errId, const QString& kindWord)
-{
-    tree.myButton = kLeftButton;
-    tree.NodeClickSem(objectKey, objectKey.left(1), true);
-    if (!app().flagSemVisible) return;
-    if (AttributePanel* panel = tree.attributePanel()) panel->GoToSemField(errId, kindWord);
-}
-
 // The findings' own project, made current when another is: the key names an object of that
 // project only. False when it is no longer open.
 bool showFindingsProject()
@@ -44,9 +34,10 @@ void open(const QString& msgKey)
     if (parts.size() != 4 || !showFindingsProject()) return;
     mTreManipulate& tree = treMan();
     if (!tree.nodes().find(parts[0])) return;
-    tree.setSelectedItem(parts[0]);
+    tree.NodeClickSem(parts[0]);
     QCoreApplication::processEvents();
-    if (app().flagSemVisible) showInPanel(tree, parts[0], parts[1].toInt(), parts[3]);
+    if (!app().flagSemVisible) return;
+    if (AttributePanel* panel = tree.attributePanel()) panel->GoToSemField(parts[1].toInt(), parts[3]);
 }
 
 }  // namespace FindingOpening

@@ -30,9 +30,7 @@ void selectHit(ContourObject& contour, const QString& key)
     const mProj* project = contour.linkProj();
     if (project && project != state.curProj.get() && state.colProjs) state.colProjs->lList_ItemClick(project->iList);
     mTreManipulate& tree = treMan();
-    if (!tree.nodes().Exists(key)) return;
-    tree.setSelectedItem(key);
-    if (state.flagSemVisible) tree.NodeClickSem(key, key.left(1), true);
+    if (tree.nodes().Exists(key)) tree.NodeClickSem(key);
 }
 
 }  // namespace

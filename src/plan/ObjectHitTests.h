@@ -19,8 +19,8 @@ bool TestVertex(mPoint& point, QPoint cursor);
 
 // The point test of a parcel or land use at the outline of its last drawing (mDevPts),
 // odd-even: inner contours are no holes in it. A hit selects the object, makes its
-// project current (through the file list), selects its node in the object tree and, while
-// the attribute pane is shown, opens it there. A miss changes nothing. Where the tree has
+// project current (through the file list) and makes its node the object tree's only
+// selection, which the attribute pane follows. A miss changes nothing. Where the tree has
 // no node of the object's key the hit ends after making the project current.
 void testPnt(mPolygon& parcel, QPoint cursor);
 void testPnt(mUgodie& landUse, QPoint cursor);

@@ -3,19 +3,15 @@
 #include <QString>
 #include <memory>
 
-class mDocument;
-class mOwner;
-class mPolygon;
-class mSmejnik;
-class mUgodie;
+class ModelObject;
 
-// The object on show in the attribute pane: its kind word and one reference per kind.
+// The object on show in the attribute pane: its kind word, its node key and the object
+// itself (the project for the quarter).
 struct CurSem {
-    // "Root", "Document", "Vlasnik", "Polygon", "Ugodie" or "Smejnik"; empty before the first read.
+    // "Root", "Document", "Vlasnik", "Polygon", "Ugodie" or "Smejnik"; empty before the
+    // first read and while the pane shows a group.
     QString semKind;
-    std::shared_ptr<mPolygon> semPolygon;
-    std::shared_ptr<mOwner> semOwner;
-    std::shared_ptr<mDocument> semDocument;
-    std::shared_ptr<mSmejnik> semSmejnik;
-    std::shared_ptr<mUgodie> semUgodie;
+    QString key;
+    // Null when the key named no object.
+    std::shared_ptr<ModelObject> object;
 };

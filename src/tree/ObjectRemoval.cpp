@@ -47,6 +47,11 @@ QStringList presentKeys(const Collection& collection, const QStringList& keys)
     return present;
 }
 
+bool userAgrees(const QString& question)
+{
+    return app().prompts().askYesNo(question, QStringLiteral("Удаление")) == Prompts::Answer::Yes;
+}
+
 }  // namespace
 
 void removeParcels(mProj& project, const QStringList& parcelKeys)
@@ -71,7 +76,16 @@ bool confirmParcelRemoval(const mProj& project, const QStringList& parcelKeys)
         ? QStringLiteral("Удалить участок %1 вместе с его угодьями?")
               .arg(TreeNodeText::parcel(*project.colPolygons.Item(keys.first())))
         : QStringLiteral("Удалить участки (%1) вместе с их угодьями?").arg(keys.size());
-    return app().prompts().askYesNo(text, QStringLiteral("Удаление")) == Prompts::Answer::Yes;
+    return userAgrees(text);
+}
+
+bool confirmDocumentRemoval(const mProj& project, const QStringList& documentKeys)
+{
+    const QStringList keys = presentKeys(project.colDocuments, documentKeys);
+    if (keys.isEmpty()) return true;
+    if (keys.size() > 1) return userAgrees(QStringLiteral("Удалить документы (%1)?").arg(keys.size()));
+    const auto document = project.colDocuments.Item(keys.first());
+    return userAgrees(QStringLiteral("Удалить %1?").arg(TreeNodeText::document(*document)));
 }
 
 void removeLandUses(mProj& project, const QStringList& landUseKeys)

@@ -161,6 +161,7 @@ void DelSelected(const TreeSelection& selection)
         QStringList documents;
         for (const QString& key : selection.group)
             if (NodeKinds::ofKey(key) == NodeKind::Document) documents.append(key);
+        if (!ObjectRemoval::confirmDocumentRemoval(*current, documents)) return;
         ObjectRemoval::removeDocuments(*current, documents);
         treMan().clearSelNodes();
         EditRefresh::changed(EditRefresh::Tree);

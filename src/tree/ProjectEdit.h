@@ -14,9 +14,10 @@ namespace ProjectEdit {
 QString AddDoc();
 // A new adjacent parcel; its key, or empty when none was made.
 QString AddSmej();
-// By the multi-selection: its documents are deleted. Otherwise by the selected node: a
-// document is deleted, an owner or parcel leaves the document of its parent node, an
-// adjacent parcel is deleted. A multi-selection is used up.
+// By the multi-selection: its documents are deleted once the user agrees to the question
+// that counts them (a No changes nothing). Otherwise by the selected node: a document is
+// deleted, an owner or parcel leaves the document of its parent node, an adjacent parcel
+// is deleted. A multi-selection is used up.
 void DelSelected(const TreeSelection& selection);
 // An adjacent parcel or a land use (within its parcel and in the project's list) one
 // place up or down; nothing at the first or last place.

@@ -82,17 +82,37 @@ TEST_F(ProjectEditTest, UnlinkedObjectsNoLongerNameTheirDocument)
     EXPECT_FALSE(treeDump().contains(QStringLiteral("P_00002")));
 }
 
-TEST_F(ProjectEditTest, DelSelectedWithAGroupDeletesItsDocumentsOnly)
+// The documents of a group go only once the user agrees to the question that counts them
+// (one is named); a No, or another arrangement, leaves them.
+TEST_F(ProjectEditTest, DelSelectedWithAGroupDeletesItsDocumentsOnlyAfterTheQuestion)
 {
-    TreeSelection group = selected(QStringLiteral("P_00003"), QStringLiteral("Root"));
-    group.group = QStringList{"D_00001", "P_00002", "D_00002"};
-    ProjectEdit::DelSelected(group);
-    EXPECT_EQ(documentKeys(), QStringList());
-    EXPECT_EQ(parcelKeys(), QStringList({"P_00001", "P_00002", "P_00003"}));
-    EXPECT_CONSISTENT(*project);
+    const struct {
+        QStringList group;
+        Prompts::Answer answer;
+        const char* asked;
+        QStringList documentsLeft;
+    } cases[] = {
+        {{"D_00001", "P_00002", "D_00002"}, Prompts::Answer::Yes, "Удалить документы (2)?", {}},
+        {{"D_00001", "P_00002", "D_00002"}, Prompts::Answer::No, "Удалить документы (2)?", {"D_00001", "D_00002"}},
+        {{"P_00001", "D_00002"}, Prompts::Answer::Yes, "Удалить Док. № D_00002?", {"D_00001"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        restart();
+        prompts.answer(c.answer);
+        TreeSelection group = selected(QStringLiteral("P_00003"), QStringLiteral("Root"));
+        group.group = c.group;
+        ProjectEdit::DelSelected(group);
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.asked)});
+        EXPECT_EQ(documentKeys(), c.documentsLeft);
+        EXPECT_EQ(parcelKeys(), QStringList({"P_00001", "P_00002", "P_00003"}));
+        EXPECT_CONSISTENT(*project);
+    }
 
     restart();
     app().treeMode = 2;
+    TreeSelection group = selected(QStringLiteral("P_00003"), QStringLiteral("Root"));
+    group.group = QStringList{"D_00001", "D_00002"};
     ProjectEdit::DelSelected(group);
     EXPECT_EQ(project->colDocuments.Count(), 2);
 }

@@ -59,7 +59,11 @@ TEST_F(PanelContractTest, AWriteWithoutAReadSinceTheLastClearChangesNothing)
         const char* when;
         std::function<void()> before;
     } cases[] = {
-        {"before any read", [] {}},
+        {"while no project was open", [this] {
+             app().curProj.reset();
+             tree().Refresh();
+             app().curProj = project;
+         }},
         {"after a clear", [this] {
              click(first->Smj_ID);
              panel->ClearSemSmej();

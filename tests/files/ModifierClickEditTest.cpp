@@ -1,118 +1,21 @@
-#include <QAction>
-#include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QMap>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
-#include "FileBytes.h"
 #include "app/AppState.h"
-#include "app/gui/MDIfrmMain.h"
-#include "app/gui/MainCommands.h"
 #include "editors/gui/SemForm.h"
-#include "platform/text/Cp1251.h"
-#include "support/StartedProgram.h"
-#include "support/TreeNodeClick.h"
+#include "support/ThreeParcelsWindow.h"
 #include "tree/mTreManipulate.h"
 
 namespace {
 
-const QString kHomestead = QStringLiteral("Присадибна ділянка");
-const QString kGarden = QStringLiteral("Город");
-
-// The program as a user works it, on a quarter of three parcels, 12, 13 and 14, each under
-// its own document: a value typed into the parcel editor, the keyboard focus still in its
-// box, is never lost by a click with Ctrl or Shift in the object tree or the parcel
-// navigator, and the editor always shows what the tree selects. The modifier keys go down
-// where the focus is, as they do for a user typing, so the trees see them only at the press.
-class ModifierClickEditTest : public StartedProgram {
-protected:
-    void SetUp() override
-    {
-        StartedProgram::SetUp();
-        commands = window->findChild<MainCommands*>();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        file = work.filePath("three_parcels.in4");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/in4/three_parcels.in4"), file));
-        prompts.answerFile(file);
-        commands->commands().action(QStringLiteral("mnuFileOpen"))->trigger();
-        QCoreApplication::processEvents();
-    }
-
-    QTreeWidget* tree() const { return window->findChild<QTreeWidget*>(QStringLiteral("TreUni")); }
-    QTreeWidget* navigator() const { return window->findChild<QTreeWidget*>(QStringLiteral("trePolygons")); }
-
-    // A click on a node of either tree (both keep the key in the same role) with the keys
-    // held; the keys went down and come up wherever the keyboard focus is.
-    void clickNode(QTreeWidget* view, const QString& key, Qt::KeyboardModifiers held = {})
-    {
-        const Qt::Key modifier = held & Qt::ShiftModifier ? Qt::Key_Shift : Qt::Key_Control;
-        if (held) QTest::keyPress(QApplication::focusWidget(), modifier, held);
-        ASSERT_TRUE(TreeNodeClick::click(*view, key, held)) << key.toStdString();
-        if (held) QTest::keyRelease(QApplication::focusWidget(), modifier, Qt::NoModifier);
-    }
-    void pressButton(const char* toolbar, const char* key)
-    {
-        QAction* action = commands->commands().button(QLatin1String(toolbar), QLatin1String(key));
-        ASSERT_NE(action, nullptr) << key;
-        QWidget* button = nullptr;
-        for (QToolBar* bar : window->findChildren<QToolBar*>())
-            if (!button) button = bar->widgetForAction(action);
-        ASSERT_NE(button, nullptr) << key;
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-
-    // "опис цільового використання" of the parcel editor.
-    QLineEdit* description() const
-    {
-        return window->attributePanel()->findChild<QLineEdit*>(QStringLiteral("TXTDopOpis"));
-    }
-    std::string shownEditor() const
-    {
-        const auto* shown = qobject_cast<const SemForm*>(app().curSemForm.data());
-        return shown && shown->isVisible() ? shown->objectName().toStdString() : std::string();
-    }
-    // The user clicks into the box and types over its text; Tab then moves on to the next box.
-    void typeDescription(const QString& text, bool tab = false)
-    {
-        QLineEdit* box = description();
-        QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_TRUE(box->hasFocus());
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-        if (tab) QTest::keyClick(box, Qt::Key_Tab);
-    }
-    QStringList members() const
-    {
-        QStringList keys;
-        for (const QString& key : treMan().colSelNodes().keys()) keys << key;
-        return keys;
-    }
-
-    // File > Save, then the description of each parcel number as the saved file holds it.
-    QMap<QString, QString> saveAndReadDescriptions()
-    {
-        commands->commands().action(QStringLiteral("mnuFileSave"))->trigger();
-        QCoreApplication::processEvents();
-        QMap<QString, QString> descriptions;
-        QString number;
-        for (const QString& line : Cp1251::decode(bytesOf(file)).split(QStringLiteral("\r\n"))) {
-            if (line.startsWith(QLatin1String("SC=\""))) number = line.section(u'"', 1, 1);
-            if (line.startsWith(QLatin1String("TX=\""))) descriptions[number] = line.section(u'"', 1, 1);
-        }
-        return descriptions;
-    }
-
-    MainCommands* commands = nullptr;
-    QTemporaryDir work;
-    QString file;
-};
+// A value typed into the parcel editor, the keyboard focus still in its box, is never lost
+// by a click with Ctrl or Shift in the object tree or the parcel navigator, and the editor
+// always shows what the tree selects.
+class ModifierClickEditTest : public ThreeParcelsWindow {};
 
 // Ctrl+click on another parcel with the typed text still in the box (or after Tab): the
 // text goes into the parcel it was typed for, and the editor shows the new group.

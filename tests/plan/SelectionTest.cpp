@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "PlanFixture.h"
@@ -174,7 +176,6 @@ TEST_F(SelectionTest, AHitInAnotherProjectMakesItCurrentAndOpensTheParcel)
     RecordingParts pane;
     treMan().setAttributePanel(&pane);
     app().flagSemVisible = true;
-    treMan().MouseDown(1, 0);
     app().planLayers.dil = true;
     addParcel(*project, {{0, 0}, {5, 0}, {5, 5}});
     const auto second = open();
@@ -188,6 +189,50 @@ TEST_F(SelectionTest, AHitInAnotherProjectMakesItCurrentAndOpensTheParcel)
     EXPECT_TRUE(parcel->mSelected());
     EXPECT_EQ(treMan().SelectedItem(), parcel->Pol_ID);
     EXPECT_TRUE(pane.log.contains("read " + parcel->Pol_ID)) << pane.log.join(" | ").toStdString();
+}
+
+// A pick selects the parcel alone in the tree and the pane shows it, whatever was pressed on
+// the tree before: the object or the group on show goes back into itself first.
+TEST_F(SelectionTest, APickShowsThePickedParcelWhateverTheTreeHadOnShow)
+{
+    RecordingParts pane;
+    treMan().setAttributePanel(&pane);
+    app().flagSemVisible = true;
+    app().planLayers.dil = true;
+    const auto first = addParcel(*project, {{70, 70}, {90, 70}, {90, 90}});
+    const auto second = addParcel(*project, {{100, 100}, {120, 100}, {120, 120}});
+    const auto picked = addParcel(*project, {{10, 10}, {60, 10}, {60, 60}, {10, 60}});
+    treMan().Refresh();
+    show();
+    const auto pressOnTree = [](const QString& key, qint16 button, qint16 shift) {
+        treMan().MouseDown(button, shift);
+        treMan().noteSelectedItem(key);
+        treMan().tre_NodeClick();
+    };
+    const struct {
+        const char* before;
+        std::function<void()> press;
+        QString writtenFirst;
+    } cases[] = {
+        {"a right click", [&] { pressOnTree(first->Pol_ID, 2, 0); }, "write " + first->Pol_ID},
+        {"a group", [&] {
+             pressOnTree(first->Pol_ID, 1, mTreManipulate::kCtrl);
+             pressOnTree(second->Pol_ID, 1, mTreManipulate::kCtrl);
+         },
+         "write " + first->Pol_ID + " group"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        pressOnTree(QStringLiteral("Root"), 1, 0);
+        c.press();
+        pane.take();
+        canvas.SelPnt(bitmapAt(30, 30));
+        EXPECT_EQ(treMan().SelectedItem(), picked->Pol_ID);
+        EXPECT_TRUE(treMan().colSelNodes().isEmpty());
+        const QStringList calls = pane.take();
+        EXPECT_EQ(calls.value(0), c.writtenFirst);
+        EXPECT_EQ(calls.mid(calls.size() - 2), (QStringList{"show ZemDil", "read " + picked->Pol_ID}));
+    }
 }
 
 TEST_F(SelectionTest, InnerContoursAreNoHolesAndEmptyContoursAreNeverHit)

@@ -14,12 +14,12 @@ QTreeWidgetItem* itemOf(const QTreeWidget& tree, const QString& key)
     return nullptr;
 }
 
-bool click(QTreeWidget& tree, const QString& key, Qt::KeyboardModifiers held)
+bool click(QTreeWidget& tree, const QString& key, Qt::KeyboardModifiers held, Qt::MouseButton button)
 {
     QTreeWidgetItem* item = itemOf(tree, key);
     if (!item) return false;
     tree.scrollToItem(item);
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, held, tree.visualItemRect(item).center());
+    QTest::mouseClick(tree.viewport(), button, held, tree.visualItemRect(item).center());
     QCoreApplication::processEvents();
     return true;
 }

@@ -12,8 +12,9 @@ namespace TreeNodeClick {
 
 // Null when no item holds the key.
 QTreeWidgetItem* itemOf(const QTreeWidget& tree, const QString& key);
-// Scrolls the item into view and clicks its middle with the left button, the keys held;
+// Scrolls the item into view and clicks its middle with the button, the keys held;
 // pending events then run. False when no item holds the key.
-bool click(QTreeWidget& tree, const QString& key, Qt::KeyboardModifiers held = {});
+bool click(QTreeWidget& tree, const QString& key, Qt::KeyboardModifiers held = {},
+           Qt::MouseButton button = Qt::LeftButton);
 
 }  // namespace TreeNodeClick

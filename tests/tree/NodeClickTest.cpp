@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "RecordingParts.h"
 #include "TreeFixture.h"
+#include "tree/ObjectRemoval.h"
 
 namespace {
 
@@ -49,6 +52,13 @@ protected:
         tree().tre_NodeClick();
     }
     void ctrlClick(const QString& key) { click(key, 1, mTreManipulate::kCtrl); }
+    // Another project, of one document, becomes current and its tree is built.
+    static void showAnotherProject()
+    {
+        app().curProj = std::make_shared<mProj>(&app());
+        app().curProj->colDocuments.Add();
+        tree().Refresh();
+    }
 
     QStringList members() const
     {
@@ -89,19 +99,111 @@ TEST_F(NodeClickTest, PlainClickWritesTheShownObjectClearsItsEditorThenReadsTheC
     EXPECT_EQ(tree().curSem().semKind, "Polygon");
 }
 
-TEST_F(NodeClickTest, RightClickLeavesThePaneAndSaveSemUntilTheNextLeftClick)
+// Every way the selection moves goes through one place: the object on show, parcel 1 with
+// an edit pending, goes back into itself first, and the pane then shows what the tree
+// selects. A click or a rebuild reads the selection again; another window's choice of the
+// node on show writes and reads nothing. The object is never written into a project that is
+// no longer current, nor after it was removed. A pane shown again after it was hidden
+// writes nothing: it was written when it was hidden.
+TEST_F(NodeClickTest, EveryWayTheSelectionMovesWritesTheObjectOnShowThenShowsTheSelection)
+{
+    const QStringList showsParcel2{"write P_00001", "clear parcel", "show ZemDil", "read P_00002"};
+    const QStringList readsParcel1Again{"write P_00001", "clear parcel", "show ZemDil", "read P_00001"};
+    const QStringList showsQuarter{"clear parcel", "show Kvartal", "outline quarter", "read quarter"};
+    const struct {
+        const char* way;
+        std::function<void()> move;
+        const char* selected;
+        QStringList calls;
+    } ways[] = {
+        {"right click", [this] { click("P_00002", 2); }, "P_00002", showsParcel2},
+        {"middle click", [this] { click("P_00002", 4); }, "P_00002", showsParcel2},
+        {"a move before any press", [this] { click("P_00002", 0); }, "P_00002", showsParcel2},
+        {"another window selects", [] { tree().setSelectedItem("P_00002"); }, "P_00002", showsParcel2},
+        {"another window opens", [] { tree().NodeClickSem("P_00002"); }, "P_00002", showsParcel2},
+        {"another window opens the node on show", [] { tree().NodeClickSem("P_00001"); }, "P_00001", {}},
+        {"a click on the node on show", [this] { click("P_00001"); }, "P_00001", readsParcel1Again},
+        {"another arrangement",
+         [] {
+             app().treeMode = 3;
+             tree().Refresh();
+         },
+         "P_00001", readsParcel1Again},
+        {"the pane shown again",
+         [] {
+             app().flagSemVisible = false;
+             tree().ShowSelected();
+         },
+         "P_00001", {"clear parcel", "show ZemDil", "read P_00001"}},
+        {"another project current", [] { showAnotherProject(); }, "Root", showsQuarter},
+        {"the object removed",
+         [this] {
+             ObjectRemoval::removeParcels(*project, {"P_00001"});
+             tree().Refresh();
+         },
+         "Root", showsQuarter},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        app().curProj = project;
+        app().treeMode = 4;
+        tree().Refresh();
+        click("P_00001");
+        parts.take();
+        way.move();
+        EXPECT_EQ(tree().SelectedItem(), way.selected);
+        EXPECT_EQ(parts.take(), way.calls);
+        EXPECT_TRUE(members().isEmpty());
+        // What is typed next goes into the object the tree selects.
+        tree().SaveSem();
+        const QString selected = QString::fromLatin1(way.selected);
+        EXPECT_EQ(parts.take().value(0), selected == "Root" ? "write quarter" : "write " + selected);
+    }
+}
+
+// A group on show goes back into its members, as far as they are still there, whatever
+// moves the selection; a rebuild keeps the members the new tree shows, in the group's
+// colours. A right click takes no node: the group stays on show.
+TEST_F(NodeClickTest, AGroupOnShowFollowsTheSelectionThroughRebuildsAndOtherButtons)
+{
+    const QStringList writesTheGroup{"write P_00002 group", "write P_00003 group", "clear parcel", "show ZemDil"};
+    click("P_00001");
+    ctrlClick("P_00002");
+    ctrlClick("P_00003");
+    parts.take();
+    click("P_00004", 2);
+    EXPECT_EQ(members(), (QStringList{"P_00002", "P_00003"}));
+    EXPECT_EQ(parts.take(), writesTheGroup + QStringList{"read {} group"});
+
+    app().treeMode = 3;
+    tree().Refresh();
+    EXPECT_EQ(members(), (QStringList{"P_00002", "P_00003"}));
+    EXPECT_TRUE(isMember("P_00002"));
+    EXPECT_EQ(parts.take(), writesTheGroup + QStringList{"read {} group"});
+
+    ObjectRemoval::removeParcels(*project, {"P_00003"});
+    tree().Refresh();
+    EXPECT_EQ(members(), QStringList{"P_00002"});
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00002 group", "clear parcel", "show ZemDil", "read {рілля} group"}));
+
+    tree().NodeClickSem("P_00001");
+    EXPECT_TRUE(members().isEmpty());
+    EXPECT_EQ(tree().nodes().find("P_00002")->foreColor, TreeNode::kButtonText);
+    EXPECT_EQ(parts.take(), (QStringList{"write P_00002 group", "clear parcel", "show ZemDil", "read P_00001"}));
+}
+
+// A hidden pane was written back when it was hidden: nothing writes it again, while the
+// model may change under it.
+TEST_F(NodeClickTest, AHiddenPaneIsNeitherWrittenNorRead)
 {
     click("P_00001");
+    app().flagSemVisible = false;
     parts.take();
-    click("P_00002", 2);
-    EXPECT_EQ(project->old_State, "P_00002");
     tree().SaveSem();
+    click("P_00002");
+    tree().setSelectedItem("P_00003");
+    tree().Refresh();
     EXPECT_TRUE(parts.take().isEmpty());
-
-    click("P_00003");
-    EXPECT_EQ(parts.take(), (QStringList{"write P_00001", "clear parcel", "show ZemDil", "read P_00003"}));
-    tree().SaveSem();
-    EXPECT_EQ(parts.take(), (QStringList{"write P_00003", "clear parcel", "show ZemDil", "read P_00003"}));
 }
 
 // The object on show goes back before the range takes the pane, and the range's values go
@@ -139,9 +241,8 @@ TEST_F(NodeClickTest, ShiftRangeWalksBackwardsAndStopsAtTheEndOfTheSiblings)
 }
 
 // Shift went down while an editor had the focus, so the tree never saw the key: the range
-// starts at the node selected at the press. A press without Shift forgets a key the tree
-// saw go down but not up. With no node selected there is no range, and the pane shows the
-// clicked object, which the tree selects.
+// starts at the node selected at the press, which a rebuild keeps. A press without Shift
+// forgets a key the tree saw go down but not up. Another project's tree selects its quarter.
 TEST_F(NodeClickTest, ShiftPressedOutsideTheTreeRangesFromTheNodeSelectedAtThePress)
 {
     click("P_00001");
@@ -157,10 +258,13 @@ TEST_F(NodeClickTest, ShiftPressedOutsideTheTreeRangesFromTheNodeSelectedAtThePr
 
     click("P_00001");
     tree().Refresh();
-    parts.take();
     pressAndClick("P_00002", mTreManipulate::kShift);
-    EXPECT_TRUE(members().isEmpty());
-    EXPECT_EQ(parts.take(), (QStringList{"write P_00001", "clear parcel", "show ZemDil", "read P_00002"}));
+    EXPECT_EQ(members(), (QStringList{"P_00001", "P_00002"}));
+
+    showAnotherProject();
+    parts.take();
+    pressAndClick("Root", mTreManipulate::kShift);
+    EXPECT_EQ(members(), QStringList{"Root"});
 }
 
 // Every toggle first writes the pane into what it showed, then shows the group as it now
@@ -292,17 +396,6 @@ TEST_F(NodeClickTest, GroupThatCannotBeEditedTogetherEmptiesThePaneAndIsNotWritt
         click("P_00002");
         EXPECT_EQ(parts.take().mid(1), (QStringList{"show ZemDil", "read P_00002"}));
     }
-}
-
-TEST_F(NodeClickTest, ClickBeforeAnyMouseButtonMakesAOneNodeSelection)
-{
-    QStringList commands;
-    tree().setParcelCommandsEnabled([&commands](bool on) { commands << (on ? "on" : "off"); });
-    tree().noteSelectedItem("P_00001");
-    tree().tre_NodeClick();
-    EXPECT_EQ(members(), QStringList{"P_00001"});
-    EXPECT_TRUE(parts.take().isEmpty());
-    EXPECT_EQ(commands, QStringList{"off"});
 }
 
 TEST_F(NodeClickTest, ParcelCommandsFollowTheObjectOnShow)

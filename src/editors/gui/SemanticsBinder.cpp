@@ -40,11 +40,10 @@ void bindPaneModes(MainCommands& commands, const QPointer<mdlSemantics>& panel)
             panel->HideSemForms();
             return;
         }
-        const bool wasHidden = !app().flagSemVisible;
-        panel->ShowSemForm(AttributePanel::Editor::Kvartal);
         // While the pane was hidden the tree's selection may have moved: the pane shows
-        // what the tree selects, not the editor it showed last.
-        if (wasHidden) treMan().ShowSelected();
+        // what the tree selects, not the editor it showed last. A pane on show already
+        // keeps its editor and what is typed there.
+        if (!app().flagSemVisible) treMan().ShowSelected();
     };
     parts.writeBack = [] {
         if (app().flagSemVisible) treMan().SaveSem();

@@ -143,9 +143,7 @@ void mdlSemantics::LoadSemForms(Editor editor)
     state.curSemForm = shown;
     showPane(true);
     followProject();
-    const QString selected = treMan().SelectedItem();
-    if (selected.isEmpty() || !treMan().nodes().Exists(selected)) return;
-    treMan().NodeClickSem(selected, selected.left(1), false);
+    treMan().ShowSelected();
 }
 
 void mdlSemantics::ShowSemForm(Editor editor)
@@ -159,7 +157,8 @@ void mdlSemantics::ShowSemForm(Editor editor)
         shown->raise();
         showFocusForm();
     }
-    if (!current || shown->caption() != current->caption()) {
+    // The editor on show last is hidden with the pane: shown again, it comes forward too.
+    if (!current || shown->caption() != current->caption() || shown->isHidden()) {
         if (current) current->hide();
         shown->show();
         shown->raise();

@@ -51,7 +51,8 @@ public:
     CodeListSink* codeList(const QString& formName, const QString& control);
 
     // Builds the panel: fills the lists of every editor, loads the firm register, makes
-    // the six forms, shows the given one and opens the tree's selected node (none at start).
+    // the six forms, shows the given one and then what the tree selects (the quarter's
+    // editor at start).
     void LoadSemForms(Editor editor);
     void HideSemForms();
     // Unloads the six forms: the shown one writes its object back first.
