@@ -75,7 +75,8 @@ std::vector<Ring> longRingWithHoles()
 {
     Ring circle;
     for (int k = 0; k < 20000; ++k)
-        circle.emplace_back(kEast + 1000 * std::cos(-2 * M_PI * k / 20000), kNorth + 1000 * std::sin(-2 * M_PI * k / 20000));
+        circle.emplace_back(kEast + 1000 * std::cos(-2 * M_PI * k / 20000),
+                            kNorth + 1000 * std::sin(-2 * M_PI * k / 20000));
     circle.push_back(circle.front());
     std::vector<Ring> rings = {circle};
     for (int i = -10; i < 10; ++i)
@@ -168,11 +169,13 @@ void BM_LongRingWithHolesAgainstOgrinfo(benchmark::State& state)
         CostPairs pairs("ogrinfo", "import");
         for (int pair = 1; pair <= kPairs; ++pair)
             if (!addPair(state, pairs, ogrinfoCost(shp),
-                         CostPairs::measureInChild("shp-import-record", {table, QStringLiteral("1"), QStringLiteral("400")})))
+                         CostPairs::measureInChild("shp-import-record",
+                                                   {table, QStringLiteral("1"), QStringLiteral("400")})))
                 return;
-        pairs.printAgainst(QStringLiteral("Импортировать SHP of a ring of 20000 vertices with 400 holes, first in a fresh "
-                                          "process, against ogrinfo -al of the file"),
-                           1);
+        pairs.printAgainst(
+            QStringLiteral("Импортировать SHP of a ring of 20000 vertices with 400 holes, first in a fresh "
+                           "process, against ogrinfo -al of the file"),
+            1);
         state.counters["ratio"] = pairs.middle();
         state.counters["highest"] = pairs.highest();
     }

@@ -20,7 +20,9 @@ double cpuSecondsOf(const rusage& u)
 }  // namespace
 
 ProcessCostMeter::ProcessCostMeter(Whose whose)
-    : m_who(whose == Whose::Own ? RUSAGE_SELF : RUSAGE_CHILDREN), m_start(BenchTiming::Clock::now()), m_usage(usage(m_who))
+    : m_who(whose == Whose::Own ? RUSAGE_SELF : RUSAGE_CHILDREN)
+    , m_start(BenchTiming::Clock::now())
+    , m_usage(usage(m_who))
 {
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "support/ModelFixture.h"
 #include "ShpTestFiles.h"
 #include "formats/other/LoadingShp.h"
 #include "platform/plane/CoordinateUnits.h"
+#include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
 
@@ -308,8 +308,9 @@ TEST_F(ShapeTableTest, LongRecordsAreSortedAndTheirCrossingRingsFound)
 // otherwise.
 TEST_F(ShapeTableTest, TheFilesUnitIsWhatItsPrjNamesElseWhatItsCoordinatesSuggest)
 {
-    const QByteArray wgs84 = R"(GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.257223563]],)"
-                             R"(PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]])";
+    const QByteArray wgs84 =
+        R"(GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.257223563]],)"
+        R"(PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]])";
     const QByteArray wgs84Ogc =
         R"(GEOGCRS["WGS 84",DATUM["World Geodetic System 1984",ELLIPSOID["WGS 84",6378137,298.257223563]],)"
         R"(CS[ellipsoidal,2],AXIS["latitude",north,ANGLEUNIT["degree",0.0174532925199433]],)"
@@ -336,14 +337,18 @@ TEST_F(ShapeTableTest, TheFilesUnitIsWhatItsPrjNamesElseWhatItsCoordinatesSugges
         {"a .PRJ", "shapes.PRJ", utm + R"(UNIT["Meter",1.0]])", lonLat, 1},
         {"a .prj of no coordinate system, longitudes and latitudes", "shapes.prj", "LOCAL", lonLat, degree},
         {"no .prj, longitudes and latitudes", nullptr, {}, lonLat, degree},
-        {"no .prj, longitudes and latitudes across Ukraine", nullptr, {},
-         polygon({square(22.2, 44.4, 0.001), square(40.1, 52.3, 0.001)}), degree},
+        {"no .prj, longitudes and latitudes across Ukraine",
+         nullptr,
+         {},
+         polygon({square(22.2, 44.4, 0.001), square(40.1, 52.3, 0.001)}),
+         degree},
         {"no .prj, SK-63", nullptr, {}, sk63, 1},
         {"no .prj, a local survey of sixty metres from its corner", nullptr, {}, polygon({square(0, 0, 60)}), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString& prj : QDir(folder.path()).entryList({"shapes.prj", "shapes.PRJ"})) QFile::remove(folder.filePath(prj));
+        for (const QString& prj : QDir(folder.path()).entryList({"shapes.prj", "shapes.PRJ"}))
+            QFile::remove(folder.filePath(prj));
         if (c.prj) writeFile(folder.filePath(QString::fromLatin1(c.prj)), c.text);
         read({c.shape});
         EXPECT_NEAR(reader.metresPerUnit(), c.metresPerUnit, 1e-6);

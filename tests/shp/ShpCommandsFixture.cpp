@@ -46,8 +46,10 @@ std::shared_ptr<mProj> ShpCommandsFixture::importBy(const std::string& command, 
     if (command == "converter") {
         const QStringList files = convert(name);
         if (files.size() != 1) return nullptr;
-        return app().ioFiles->LoadingIn4().OpenIn4(QFileInfo(path(name)).dir().filePath(files.front()),
-                                                   ReaderOptions::in4()).project;
+        return app()
+            .ioFiles->LoadingIn4()
+            .OpenIn4(QFileInfo(path(name)).dir().filePath(files.front()), ReaderOptions::in4())
+            .project;
     }
     const auto project = std::make_shared<mProj>(&app());
     app().curProj = project;

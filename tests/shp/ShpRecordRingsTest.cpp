@@ -2,8 +2,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <gtest/gtest.h>
+#include <numeric>
 
 #include "OgrFiles.h"
 #include "ShpCommandsFixture.h"
@@ -42,7 +42,8 @@ struct OgrReading {
     std::vector<OgrPart> parts;
     double area() const
     {
-        return std::accumulate(parts.begin(), parts.end(), 0.0, [](double sum, const OgrPart& p) { return sum + p.area; });
+        return std::accumulate(parts.begin(), parts.end(), 0.0,
+                               [](double sum, const OgrPart& p) { return sum + p.area; });
     }
     double perimeter() const
     {
@@ -79,7 +80,9 @@ std::vector<OgrReading> ogrReadings(const QString& folder, const std::vector<std
     ShpTestFiles::writeShapes(shp, shapes);
     ShpTestFiles::writeTable(folder + QStringLiteral("/rings.dbf"), {{"ROW"}}, rows);
     std::vector<OgrReading> readings(records.size());
-    for (auto& row : OgrFiles::read(shp, {"-dialect", "SQLite", "-sql", "SELECT ROW, ST_IsValid(geometry) AS V FROM rings"}).features)
+    for (auto& row :
+         OgrFiles::read(shp, {"-dialect", "SQLite", "-sql", "SELECT ROW, ST_IsValid(geometry) AS V FROM rings"})
+             .features)
         readings.at(row.fields["ROW"].value.toUInt()).valid = row.fields["V"].value == "1";
     const ExternalReader::Run made = ExternalReader::ogr2ogr({"-makevalid", valid, shp});
     EXPECT_TRUE(made.ok()) << made.errors.toStdString();
@@ -123,11 +126,12 @@ void writeZemdil(const QString& folder, const ZemdilRecord& record)
 {
     QDir().mkpath(folder);
     ShpTestFiles::writeShapes(folder + QStringLiteral("/zemdil.shp"), {ShpTestFiles::polygon(record.rings)});
-    ShpTestFiles::writeTable(folder + QStringLiteral("/zemdil.dbf"),
-                             {{"SC"}, {"AS"}, {"DAS"}, {"PS"}, {"DIL"}, {"FIO"}, {"AREA"}, {"PERIMETER"}},
-                             {{"0001", record.hectares, record.hectares, record.metres, "0001", "x", record.hectares,
-                               record.metres}});
-    if (!record.projection.isEmpty()) ShpTestFiles::writeFile(folder + QStringLiteral("/zemdil.prj"), record.projection);
+    ShpTestFiles::writeTable(
+        folder + QStringLiteral("/zemdil.dbf"),
+        {{"SC"}, {"AS"}, {"DAS"}, {"PS"}, {"DIL"}, {"FIO"}, {"AREA"}, {"PERIMETER"}},
+        {{"0001", record.hectares, record.hectares, record.metres, "0001", "x", record.hectares, record.metres}});
+    if (!record.projection.isEmpty())
+        ShpTestFiles::writeFile(folder + QStringLiteral("/zemdil.prj"), record.projection);
 }
 
 // The parcel's area less its inner contours', measured on their points (hectares).
@@ -182,13 +186,19 @@ std::vector<RingsCase> roundedCases()
     const Ring slantingAbove = {{0, 50}, {0, 120}, {100, 120}, {100, 63.333}, {0, 50}};
     return {
         {"a hole's vertex 0.4 mm beyond its outer ring's side",
-         {slanting, {{20, 52.667}, {10, 30}, {30, 30}, {20, 52.667}}}, 1, 1, true},
+         {slanting, {{20, 52.667}, {10, 30}, {30, 30}, {20, 52.667}}},
+         1,
+         1,
+         true},
         {"a part's vertex 0.2 mm inside its neighbour",
-         {slanting, {{30, 53.9997}, {0, 50}, {0, 120}, {100, 120}, {100, 63.333}, {30, 53.9997}}}, 2, 0},
+         {slanting, {{30, 53.9997}, {0, 50}, {0, 120}, {100, 120}, {100, 63.333}, {30, 53.9997}}},
+         2,
+         0},
         {"two parts sharing a side", {slanting, slantingAbove}, 2, 0, true},
         {"a hole half a millimetre inside its outer ring's side", {square(0, 0, 100), hole(0.0005, 20, 30)}, 1, 1},
         {"parts half a millimetre apart", {square(0, 0, 100), square(100.0005, 0, 100)}, 2, 0},
-        {"a hole's vertex 3 mm beyond its outer ring's side", {square(0, 0, 100), {{40, 50}, {60, 50}, {50, 100.003}, {40, 50}}}},
+        {"a hole's vertex 3 mm beyond its outer ring's side",
+         {square(0, 0, 100), {{40, 50}, {60, 50}, {50, 100.003}, {40, 50}}}},
     };
 }
 
@@ -203,13 +213,19 @@ std::vector<RingsCase> inDegreesCases()
         return Ring{{30.0004, 50.0005}, {30.0006, 50.0005}, {30.0005, 50.001 + beyond}, {30.0004, 50.0005}};
     };
     return {
-        {"in degrees, a hole's vertex 0.4 mm beyond its outer ring's side", {parcel, apex(0.4 * millimetre)}, 1, 1, true},
+        {"in degrees, a hole's vertex 0.4 mm beyond its outer ring's side",
+         {parcel, apex(0.4 * millimetre)},
+         1,
+         1,
+         true},
         {"in degrees, a hole's vertex 3 mm beyond its outer ring's side", {parcel, apex(3 * millimetre)}},
         {"in degrees, two parcels of a kilometre overlapping by a fifth",
          {rectangle(30, 50, 30.01, 50.01), rectangle(30.008, 50, 30.018, 50.01)}},
         {"in degrees, a parcel of ten metres with a hole",
-         {rectangle(30, 50, 30.0001, 50.0001), ShpTestFiles::reversed(rectangle(30.00003, 50.00003, 30.00006, 50.00006))},
-         1, 1},
+         {rectangle(30, 50, 30.0001, 50.0001),
+          ShpTestFiles::reversed(rectangle(30.00003, 50.00003, 30.00006, 50.00006))},
+         1,
+         1},
     };
 }
 
@@ -240,26 +256,41 @@ std::vector<RingsCase> ringsCases()
         {"a hole in the first part", {square(0, 0, 100), hole(20, 20, 30), square(200, 0, 50)}, 2, 1},
         {"a hole in a later part", {triangle, square(200, 0, 100), hole(220, 20, 30)}, 2, 1},
         {"holes in every part, after the outer rings",
-         {square(0, 0, 100), square(200, 0, 100), hole(210, 10, 20), hole(10, 10, 20)}, 2, 2},
+         {square(0, 0, 100), square(200, 0, 100), hole(210, 10, 20), hole(10, 10, 20)},
+         2,
+         2},
         {"a small part first", {square(0, 0, 10), square(100, 0, 100), hole(120, 20, 40)}, 2, 1},
         {"hole1_rev: 1 ha, its 0.04 ha hole clockwise", {hole(0, 0, 100), square(40, 40, 20)}, 1, 1},
         {"hole2_rev: two clockwise holes", {hole(0, 0, 100), square(10, 10, 20), square(60, 60, 20)}, 1, 2},
         {"multi3_rev: three counterclockwise parts",
-         {reversed(rectangles[0]), reversed(rectangles[1]), reversed(rectangles[2])}, 3, 0},
+         {reversed(rectangles[0]), reversed(rectangles[1]), reversed(rectangles[2])},
+         3,
+         0},
         {"each part counterclockwise with its hole clockwise",
-         {hole(0, 0, 100), square(20, 20, 30), hole(200, 0, 100), square(210, 10, 20), square(250, 50, 30)}, 2, 3},
+         {hole(0, 0, 100), square(20, 20, 30), hole(200, 0, 100), square(210, 10, 20), square(250, 50, 30)},
+         2,
+         3},
         {"a clockwise part inside a clockwise part, an island in it",
-         {square(0, 0, 100), square(10, 10, 50), hole(20, 20, 10)}, 2, 1},
+         {square(0, 0, 100), square(10, 10, 50), hole(20, 20, 10)},
+         2,
+         1},
         {"a counterclockwise part in no other", {square(0, 0, 100), hole(200, 0, 50)}, 2, 0},
         {"a hole touching its outer ring's side at a vertex",
-         {square(0, 0, 100), {{40, 80}, {60, 80}, {50, 100}, {40, 80}}}, 1, 1},
+         {square(0, 0, 100), {{40, 80}, {60, 80}, {50, 100}, {40, 80}}},
+         1,
+         1},
         {"outer rings touching at a corner", {square(0, 0, 100), square(100, 100, 50)}, 2, 0},
         {"two holes sharing a side", {square(0, 0, 100), hole(20, 20, 30), hole(50, 20, 30)}, 1, 2, true},
         // Nested rings however close.
-        {"an island 0.1 mm inside its hole", {square(0, 0, 100), hole(20, 20, 60), square(20.0001, 20.0001, 59.9998)}, 2, 1},
+        {"an island 0.1 mm inside its hole",
+         {square(0, 0, 100), hole(20, 20, 60), square(20.0001, 20.0001, 59.9998)},
+         2,
+         1},
         {"an island 3 mm inside its hole", {square(0, 0, 100), hole(20, 20, 60), square(20.003, 20.003, 59.994)}, 2, 1},
         {"a ring in a hole in a ring, 3 mm apart",
-         {square(0, 0, 100), hole(0.003, 0.003, 99.994), square(0.006, 0.006, 99.988)}, 2, 1},
+         {square(0, 0, 100), hole(0.003, 0.003, 99.994), square(0.006, 0.006, 99.988)},
+         2,
+         1},
         // Rings that overlap, however their sides meet.
         {"two overlapping squares", {square(0, 0, 100), square(50, 50, 100)}},
         {"two outer rings overlapping by half, corners on each other's sides", {square(0, 0, 100), square(50, 0, 100)}},
@@ -305,7 +336,8 @@ protected:
         }
         EXPECT_DOUBLE_EQ(parcel.AS_PlosadUch, command == "owner" ? 0 : 0.5) << "the table's stays";
         const QString where = command == "folder" ? QStringLiteral(" (%1)").arg(shp) : QString();
-        EXPECT_EQ(messages(), QStringList({QStringLiteral("Записи загружены без контура%1: 1 — %2.").arg(where, reason)}));
+        EXPECT_EQ(messages(),
+                  QStringList({QStringLiteral("Записи загружены без контура%1: 1 — %2.").arg(where, reason)}));
     }
 
     // Read: so many parcels and holes, of GDAL's area in all, each the part of GDAL's reading
@@ -327,7 +359,8 @@ protected:
         if (command != "converter") {
             EXPECT_EQ(holes, c.holes);
         }
-        EXPECT_FALSE(messages().join(u'\n').contains(QStringLiteral("без контура"))) << messages().join(u'\n').toStdString();
+        EXPECT_FALSE(messages().join(u'\n').contains(QStringLiteral("без контура")))
+            << messages().join(u'\n').toStdString();
     }
 
     // The parcel's area less its holes, as the command gave it; the owner fields give none,
@@ -352,15 +385,17 @@ protected:
     // outer ring's length where there is no table (the owner fields give no perimeter). The
     // part is the one whose corner is nearest, within a centimetre: the point pool takes a
     // vertex within a millimetre of another as that one, and the IN4 file keeps centimetres.
-    void expectPartOf(const mProj& project, const mPolygon& parcel, const std::string& command, const OgrReading& theirs)
+    void expectPartOf(const mProj& project, const mPolygon& parcel, const std::string& command,
+                      const OgrReading& theirs)
     {
         ASSERT_FALSE(parcel.ColMetric.isEmpty());
         const OgrFiles::Vertex corner = cornerOf(vertices(project, parcel.ColMetric));
         const auto away = [&](const OgrPart& their) {
             return std::hypot(their.corner.first - corner.first, their.corner.second - corner.second);
         };
-        const auto part = std::min_element(theirs.parts.begin(), theirs.parts.end(),
-                                           [&](const OgrPart& one, const OgrPart& other) { return away(one) < away(other); });
+        const auto part =
+            std::min_element(theirs.parts.begin(), theirs.parts.end(),
+                             [&](const OgrPart& one, const OgrPart& other) { return away(one) < away(other); });
         ASSERT_TRUE(part != theirs.parts.end() && away(*part) <= 0.01);
         EXPECT_NEAR(hectaresOf(project, parcel, command), part->area / 10000, slackOf(project, parcel, command));
         if (command != "converter") {

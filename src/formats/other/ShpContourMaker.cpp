@@ -41,7 +41,9 @@ double rest(double recordValue, double furtherSum, double own)
 }  // namespace
 
 ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made, double metresPerUnit)
-    : m_project(project), m_made(made), m_metresPerUnit(metresPerUnit)
+    : m_project(project)
+    , m_made(made)
+    , m_metresPerUnit(metresPerUnit)
 {
 }
 

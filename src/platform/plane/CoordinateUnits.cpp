@@ -48,8 +48,9 @@ std::optional<double> ofWkt(const QByteArray& wkt)
         context.get(), Object(proj_create_from_wkt(context.get(), wkt.constData(), nullptr, nullptr, nullptr)));
     const Object system(crs ? proj_crs_get_coordinate_system(context.get(), crs.get()) : nullptr);
     double factor = 0;  // metres, or radians, per unit
-    if (!system || !proj_cs_get_axis_info(context.get(), system.get(), 0, nullptr, nullptr, nullptr, &factor, nullptr,
-                                          nullptr, nullptr) ||
+    if (!system ||
+        !proj_cs_get_axis_info(context.get(), system.get(), 0, nullptr, nullptr, nullptr, &factor, nullptr, nullptr,
+                               nullptr) ||
         !(factor > 0))
         return std::nullopt;
     if (proj_cs_get_type(context.get(), system.get()) != PJ_CS_TYPE_ELLIPSOIDAL) return factor;

@@ -34,7 +34,9 @@ struct Extent {
 class Figure {
 public:
     Figure(const GeosContext& geos, Geometry polygon, bool preparable)
-        : m_geos(&geos), m_polygon(std::move(polygon)), m_preparable(preparable)
+        : m_geos(&geos)
+        , m_polygon(std::move(polygon))
+        , m_preparable(preparable)
     {
         if (m_polygon)
             GEOSGeom_getExtent_r(geos.handle(), m_polygon.get(), &m_extent.west, &m_extent.south, &m_extent.east,
@@ -64,7 +66,8 @@ public:
     bool holdsAlongSide(const Figure& other)
     {
         const GEOSContextHandle_t handle = m_geos->handle();
-        if (m_preparable && GEOSPreparedContainsProperly_r(handle, prepared(), other.m_polygon.get()) == 1) return false;
+        if (m_preparable && GEOSPreparedContainsProperly_r(handle, prepared(), other.m_polygon.get()) == 1)
+            return false;
         char* matrix = GEOSRelate_r(handle, m_polygon.get(), other.m_polygon.get());
         const bool alongSide = !matrix || matrix[4] == '1';  // the sides meet in a line
         GEOSFree_r(handle, matrix);
@@ -139,7 +142,8 @@ bool anyPairMeeting(const GeosContext& geos, const std::vector<Figure>& figures,
     const std::unique_ptr<GEOSSTRtree, TreeFree> tree(GEOSSTRtree_create_r(handle, 10), {handle});
     std::vector<std::size_t> positions(figures.size());
     std::iota(positions.begin(), positions.end(), std::size_t(0));
-    for (std::size_t i = 0; i < figures.size(); ++i) GEOSSTRtree_insert_r(handle, tree.get(), &figures[i].polygon(), &positions[i]);
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        GEOSSTRtree_insert_r(handle, tree.get(), &figures[i].polygon(), &positions[i]);
     std::vector<std::size_t> found;
     for (std::size_t one = 0; one < figures.size(); ++one) {
         found.clear();
@@ -147,6 +151,18 @@ bool anyPairMeeting(const GeosContext& geos, const std::vector<Figure>& figures,
         std::sort(found.begin(), found.end());
         for (const std::size_t other : found)
             if (other > one && meet(one, other)) return true;
+    }
+    return false;
+}
+
+// Notes where one ring lies in the other; false when they overlap.
+bool noted(Lies how, std::size_t one, std::size_t other, std::vector<std::vector<std::size_t>>& around)
+{
+    switch (how) {
+    case Lies::Apart: return true;
+    case Lies::FirstInSecond: around[one].push_back(other); return true;
+    case Lies::SecondInFirst: around[other].push_back(one); return true;
+    case Lies::Overlapping: break;
     }
     return false;
 }
@@ -162,13 +178,7 @@ RingNesting::RingNesting(const std::vector<Ring>& rings, double allowance) : m_a
     // A ring GEOS cannot take is no ring to place the others by.
     m_overlapping = std::any_of(figures.begin(), figures.end(), [](const Figure& figure) { return !figure.made(); }) ||
                     anyPairMeeting(geos, figures, [&](std::size_t one, std::size_t other) {
-                        switch (lies(geos, figures[one], figures[other], allowance)) {
-                        case Lies::Apart: return false;
-                        case Lies::FirstInSecond: m_around[one].push_back(other); return false;
-                        case Lies::SecondInFirst: m_around[other].push_back(one); return false;
-                        case Lies::Overlapping: return true;
-                        }
-                        return true;
+                        return !noted(lies(geos, figures[one], figures[other], allowance), one, other, m_around);
                     });
     if (m_overlapping)
         for (auto& around : m_around) around.clear();
