@@ -21,7 +21,9 @@
 // process, where the rings are sorted into outer rings and holes: 16,000 squares in a
 // column against the same squares in a row (goal: within 3x), and a ring of 20,000
 // vertices with 400 holes against GDAL's ogrinfo reading the same file, a process of its
-// own (goal: within its time). Five pairs each; the middle ratio on the clock.
+// own (goal: within its time), and 10,000 long strips side by side against the same (goal:
+// within twice its time, as the import makes 10,000 parcels with their points where ogrinfo
+// prints them). Five pairs each; the middle ratio on the clock.
 
 namespace {
 
@@ -65,6 +67,17 @@ std::vector<Ring> squares(int count, bool column)
     for (int k = 0; k < count; ++k) {
         const double x = kEast + (column ? 0 : 10.0 * k), y = kNorth + (column ? 10.0 * k : 0);
         rings.push_back({{x, y}, {x, y + 10}, {x + 10, y + 10}, {x + 10, y}, {x, y}});
+    }
+    return rings;
+}
+
+// Strips of 1 m by 1 km, clockwise, each sharing its long side with the next.
+std::vector<Ring> strips(int count)
+{
+    std::vector<Ring> rings;
+    for (int k = 0; k < count; ++k) {
+        const double x = kEast + k, y = kNorth;
+        rings.push_back({{x, y}, {x, y + 1000}, {x + 1, y + 1000}, {x + 1, y}, {x, y}});
     }
     return rings;
 }
@@ -160,26 +173,44 @@ void BM_RingsInAColumnAgainstARow(benchmark::State& state)
 }
 BENCHMARK(BM_RingsInAColumnAgainstARow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_LongRingWithHolesAgainstOgrinfo(benchmark::State& state)
+// Five pairs of ogrinfo and the import of the record of the table at path, which makes
+// parts parcels, the first with holes inner contours: the middle ratio, printed with what
+// against the goal.
+void againstOgrinfo(benchmark::State& state, const QString& table, int parts, int holes, const QString& what,
+                    double goal)
 {
-    QTemporaryDir folder;
-    const QString table = writeRecord(folder.path(), QStringLiteral("holes"), longRingWithHoles());
     const QString shp = table.chopped(4) + QStringLiteral(".shp");
+    const QStringList made = {table, QString::number(parts), QString::number(holes)};
     for (auto _ : state) {
         CostPairs pairs("ogrinfo", "import");
         for (int pair = 1; pair <= kPairs; ++pair)
-            if (!addPair(state, pairs, ogrinfoCost(shp),
-                         CostPairs::measureInChild("shp-import-record",
-                                                   {table, QStringLiteral("1"), QStringLiteral("400")})))
-                return;
-        pairs.printAgainst(
-            QStringLiteral("Импортировать SHP of a ring of 20000 vertices with 400 holes, first in a fresh "
-                           "process, against ogrinfo -al of the file"),
-            1);
+            if (!addPair(state, pairs, ogrinfoCost(shp), CostPairs::measureInChild("shp-import-record", made))) return;
+        pairs.printAgainst(what, goal);
         state.counters["ratio"] = pairs.middle();
         state.counters["highest"] = pairs.highest();
     }
 }
+
+void BM_LongRingWithHolesAgainstOgrinfo(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    againstOgrinfo(state, writeRecord(folder.path(), QStringLiteral("holes"), longRingWithHoles()), 1, 400,
+                   QStringLiteral("Импортировать SHP of a ring of 20000 vertices with 400 holes, first in a fresh "
+                                  "process, against ogrinfo -al of the file"),
+                   1);
+}
 BENCHMARK(BM_LongRingWithHolesAgainstOgrinfo)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StripsAgainstOgrinfo(benchmark::State& state)
+{
+    constexpr int kStrips = 10000;
+    QTemporaryDir folder;
+    againstOgrinfo(state, writeRecord(folder.path(), QStringLiteral("strips"), strips(kStrips)), kStrips, 0,
+                   QStringLiteral("Импортировать SHP of a record of %1 strips side by side, first in a fresh process, "
+                                  "against ogrinfo -al of the file")
+                       .arg(kStrips),
+                   2);
+}
+BENCHMARK(BM_StripsAgainstOgrinfo)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
