@@ -54,6 +54,14 @@ report "" "fresh processes: $(counter "$fresh_plan_csv" BM_PlanRedrawFresh ratio
 open_csv=$(run bench_in4_open_first)
 report "IN4 open" "first, ratio $(counter "$open_csv" BM_In4OpenFirst ratio) (worst of 3)" "<= 4"
 
+# "Импортировать SHP" of a record of many rings, first in a fresh process: 16,000 squares in a
+# column against in a row; a ring of 20,000 vertices with 400 holes, and 10,000 strips side by
+# side, against ogrinfo.
+rings_csv=$(run bench_shp_rings)
+report "shp rings" "column / row $(counter "$rings_csv" BM_RingsInAColumnAgainstARow ratio)" "<= 3"
+report "" "import / ogrinfo $(counter "$rings_csv" BM_LongRingWithHolesAgainstOgrinfo ratio)" "<= 1 (20,000 vertices, 400 holes)"
+report "" "import / ogrinfo $(counter "$rings_csv" BM_StripsAgainstOgrinfo ratio)" "<= 2 (10,000 strips side by side)"
+
 # The update's unpacker on a package of 10,000 small files against unzip on the same package.
 unpack_csv=$(run bench_unpack)
 report "unpack" "ratio $(counter "$unpack_csv" BM_UnpackSmallFiles ratio_to_unzip)" "<= 5"

@@ -9,7 +9,7 @@ SARTOL_PACKAGES=(
   libpugixml-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils
-  libshp-dev libdxflib-dev libfreetype-dev libfontconfig-dev fonts-liberation2 breeze-icon-theme
+  libshp-dev libgeos-dev libproj-dev libdxflib-dev libfreetype-dev libfontconfig-dev fonts-liberation2 breeze-icon-theme
   gdal-bin python3-ezdxf sqlite3 xvfb xauth
   libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-draw-nogui python3-uno
   libqt6svg6 qt6-image-formats-plugins

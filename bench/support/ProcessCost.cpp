@@ -4,10 +4,10 @@
 
 namespace {
 
-rusage usage()
+rusage usage(int who)
 {
     rusage current{};
-    getrusage(RUSAGE_SELF, &current);
+    getrusage(who, &current);
     return current;
 }
 
@@ -19,10 +19,15 @@ double cpuSecondsOf(const rusage& u)
 
 }  // namespace
 
-ProcessCostMeter::ProcessCostMeter() : m_start(BenchTiming::Clock::now()), m_usage(usage()) {}
+ProcessCostMeter::ProcessCostMeter(Whose whose)
+    : m_who(whose == Whose::Own ? RUSAGE_SELF : RUSAGE_CHILDREN)
+    , m_start(BenchTiming::Clock::now())
+    , m_usage(usage(m_who))
+{
+}
 
 ProcessCost ProcessCostMeter::cost() const
 {
-    const rusage now = usage();
+    const rusage now = usage(m_who);
     return {BenchTiming::secondsSince(m_start), cpuSecondsOf(now) - cpuSecondsOf(m_usage), now.ru_minflt - m_usage.ru_minflt};
 }

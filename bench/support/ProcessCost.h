@@ -12,13 +12,16 @@ struct ProcessCost {
     long pageFaults = 0;
 };
 
-// Started at construction; cost() is what the process spent since.
+// Started at construction; cost() is what the process spent since, or, for Children, what
+// the programs it started and waited for spent (their processor time and page faults).
 class ProcessCostMeter {
 public:
-    ProcessCostMeter();
+    enum class Whose { Own, Children };
+    explicit ProcessCostMeter(Whose whose = Whose::Own);
     ProcessCost cost() const;
 
 private:
+    int m_who;
     std::chrono::steady_clock::time_point m_start;
     rusage m_usage;
 };

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "support/ModelFixture.h"
 #include "ShpTestFiles.h"
 #include "formats/other/LoadingShp.h"
+#include "platform/plane/CoordinateUnits.h"
+#include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
 
@@ -297,6 +298,61 @@ TEST_F(ShapeTableTest, LongRecordsAreSortedAndTheirCrossingRingsFound)
     ASSERT_EQ(parcelNames(), QStringList({"1"}));
     EXPECT_EQ(project->colPolygons.Item(1)->ColVn.Count(), 400);
     EXPECT_EQ(made.withoutContour.records(ShpRecordsWithoutContour::Reason::RingsCross), std::vector<int>({2, 3}));
+}
+
+// The length of a unit of the file's coordinates, which gives the rounding allowance in
+// them: what the ".prj" beside the file names, as PROJ reads it (ESRI's dialect or OGC's,
+// either letter case of the extension), whatever the coordinates; without a ".prj" PROJ
+// reads as a coordinate system, degrees where every coordinate lies within the ranges of
+// longitude and latitude and they spread over no more than a country does, metres
+// otherwise.
+TEST_F(ShapeTableTest, TheFilesUnitIsWhatItsPrjNamesElseWhatItsCoordinatesSuggest)
+{
+    const QByteArray wgs84 =
+        R"(GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.257223563]],)"
+        R"(PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]])";
+    const QByteArray wgs84Ogc =
+        R"(GEOGCRS["WGS 84",DATUM["World Geodetic System 1984",ELLIPSOID["WGS 84",6378137,298.257223563]],)"
+        R"(CS[ellipsoidal,2],AXIS["latitude",north,ANGLEUNIT["degree",0.0174532925199433]],)"
+        R"(AXIS["longitude",east,ANGLEUNIT["degree",0.0174532925199433]]])";
+    const QByteArray utm = "PROJCS[\"WGS_1984_UTM_Zone_36N\"," + wgs84 +
+                           R"(,PROJECTION["Transverse_Mercator"],PARAMETER["False_Easting",500000.0],)"
+                           R"(PARAMETER["False_Northing",0.0],PARAMETER["Central_Meridian",33.0],)"
+                           R"(PARAMETER["Scale_Factor",0.9996],PARAMETER["Latitude_Of_Origin",0.0],)";
+    const QByteArray usFeet = R"(UNIT["Foot_US",0.3048006096012192]])";
+    const Shape lonLat = polygon({square(30.5, 50.4, 0.001)});
+    const Shape sk63 = polygon({square(4312000, 5412000, 100)});
+    const double degree = CoordinateUnits::MetresPerDegree;
+    const struct {
+        const char* name;
+        const char* prj;  // the name of the ".prj" written, none when null
+        QByteArray text;
+        Shape shape;
+        double metresPerUnit;
+    } cases[] = {
+        {"a geographic .prj", "shapes.prj", wgs84, sk63, degree},
+        {"a geographic .prj in OGC's dialect", "shapes.prj", wgs84Ogc, sk63, degree},
+        {"a projected .prj", "shapes.prj", utm + R"(UNIT["Meter",1.0]])", lonLat, 1},
+        {"a projected .prj in US feet", "shapes.prj", utm + usFeet, sk63, 0.3048006096012192},
+        {"a .PRJ", "shapes.PRJ", utm + R"(UNIT["Meter",1.0]])", lonLat, 1},
+        {"a .prj of no coordinate system, longitudes and latitudes", "shapes.prj", "LOCAL", lonLat, degree},
+        {"no .prj, longitudes and latitudes", nullptr, {}, lonLat, degree},
+        {"no .prj, longitudes and latitudes across Ukraine",
+         nullptr,
+         {},
+         polygon({square(22.2, 44.4, 0.001), square(40.1, 52.3, 0.001)}),
+         degree},
+        {"no .prj, SK-63", nullptr, {}, sk63, 1},
+        {"no .prj, a local survey of sixty metres from its corner", nullptr, {}, polygon({square(0, 0, 60)}), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& prj : QDir(folder.path()).entryList({"shapes.prj", "shapes.PRJ"}))
+            QFile::remove(folder.filePath(prj));
+        if (c.prj) writeFile(folder.filePath(QString::fromLatin1(c.prj)), c.text);
+        read({c.shape});
+        EXPECT_NEAR(reader.metresPerUnit(), c.metresPerUnit, 1e-6);
+    }
 }
 
 TEST_F(ShapeTableTest, NoPointsAreAddedWithoutAProject)

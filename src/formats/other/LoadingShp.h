@@ -107,7 +107,13 @@ public:
     // (exactly: ".SHP" is refused), true otherwise. No file at path reads nothing, and
     // nothing is created; a main file without its index (".shx") beside it, a file that
     // cannot be read, or records that cannot, are told in failure, naming the file.
+    // The length of a unit of the file's coordinates is then what the ".prj" beside it
+    // names (CoordinateUnits::ofWkt), or, without one PROJ can read, what the range of the
+    // coordinates suggests (CoordinateUnits::ofRange): a record's rings are placed with the
+    // rounding allowance of a millimetre in the file's own units (ShpPolygonParts).
     bool ReadShpGeometry(const QString& path, QString* failure = nullptr);
+    // The length of a unit of the coordinates of the file read last (metres).
+    double metresPerUnit() const { return m_metresPerUnit; }
 
     // Every polygon row becomes a parcel of project (shown, filled as fillPolygons says,
     // named by its row number in FileName), then every polyline row an adjacent parcel;
@@ -226,5 +232,6 @@ private:
 
     std::vector<Shape> m_shapes;
     ShapeFile m_shapeFile = ShapeFile::Missing;
+    double m_metresPerUnit = 1;
     std::unique_ptr<ShpCadDrawing> m_cad;
 };

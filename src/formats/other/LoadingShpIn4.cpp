@@ -10,7 +10,6 @@
 #include "formats/other/ShpContourMaker.h"
 #include "formats/other/ShpIn4Names.h"
 #include "formats/other/ShpIn4Writer.h"
-#include "formats/other/ShpPolygonParts.h"
 #include "formats/other/ShpRecord.h"
 #include "formats/other/ShpTableColumns.h"
 #include "formats/other/cDBF.h"
@@ -37,16 +36,15 @@ QString folderOf(const QString& path)
 // same file. IN4 has no inner contours, so holes are only counted. A polygon whose rings
 // make no sound contour is written without one, and named with its flaw.
 ShpRecord fillProject(mProj& project, const ShpTableColumns& columns, const QString& in4Path,
-                      const LoadingShp::Shape* shape, int record, bool fillPolygons, LoadingShp::ShapesMade& made)
+                      const LoadingShp::Shape* shape, int record, bool fillPolygons, ShpContourMaker& maker)
 {
     project.setIFullFileName(in4Path);
     ShpRecord objects = ShpRecord::add(project, fillPolygons);
     columns.read(objects);
     if (!shape) return objects;
-    const ShpPolygonParts::Sorted rings = ShpPolygonParts::of(shape->X, shape->Y, shape->parts);
-    ShpContourMaker maker(project, made);
-    if (maker.refuses(rings, record)) return objects;
-    maker.placeRecord(*objects.parcel, rings.parts, QString::number(record), ShpContourMaker::Holes::Counted,
+    const auto parts = maker.partsOf(*shape, record);
+    if (!parts) return objects;
+    maker.placeRecord(*objects.parcel, *parts, QString::number(record), ShpContourMaker::Holes::Counted,
                       ShpContourMaker::Measures::RecordRest);
     project.ColMetric = objects.parcel->ColMetric;
     return objects;
@@ -138,8 +136,9 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         const auto reason = shape ? withoutPolygon(*shape) : beyondShapes();
         ShapesMade inFile;
         if (reason) inFile.withoutContour.add(*reason, record);
+        ShpContourMaker maker(*project, inFile, m_metresPerUnit);
         const ShpRecord objects =
-            fillProject(*project, columns, in4Path, reason ? nullptr : shape, record, fillPolygons, inFile);
+            fillProject(*project, columns, in4Path, reason ? nullptr : shape, record, fillPolygons, maker);
         curKadNom = names.take(ShpIn4Names::stemOf(*project, *objects.parcel), record);
         const QString target = folder + curKadNom + QStringLiteral(".in4");
         if (const QString failure = writer.write(project, target); failure.isEmpty()) {

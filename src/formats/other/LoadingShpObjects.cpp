@@ -13,23 +13,18 @@ namespace {
 
 using Reason = ShpRecordsWithoutContour::Reason;
 
-ShpPolygonParts::Sorted polygonParts(const LoadingShp::Shape& shape)
-{
-    return ShpPolygonParts::of(shape.X, shape.Y, shape.parts);
-}
-
 // A parcel without a number is shown under its FileName: here the shape's row number. A
 // polygon whose rings make no sound contour makes no parcel.
 void addParcels(mProj& project, ShpContourMaker& maker, const LoadingShp::Shape& shape, int rowNumber,
                 bool fillPolygons)
 {
-    const ShpPolygonParts::Sorted rings = polygonParts(shape);
-    if (maker.refuses(rings, rowNumber)) return;
+    const auto parts = maker.partsOf(shape, rowNumber);
+    if (!parts) return;
     const auto parcel = project.colPolygons.Add();
     parcel->mVisible = true;
     parcel->mFilling = fillPolygons;
     parcel->FileName = QString::number(rowNumber);
-    maker.placeRecord(*parcel, rings.parts, parcel->FileName, ShpContourMaker::Holes::InnerContours,
+    maker.placeRecord(*parcel, *parts, parcel->FileName, ShpContourMaker::Holes::InnerContours,
                       ShpContourMaker::Measures::EachPart);
 }
 
@@ -58,7 +53,7 @@ LoadingShp::ShapesMade LoadingShp::ShapesToProj(mProj& project, bool fillPolygon
 {
     ShapesMade made;
     made.withoutContour = ShpRecordsWithoutContour(ShpRecordsWithoutContour::Fate::NotLoaded);
-    ShpContourMaker maker(project, made);
+    ShpContourMaker maker(project, made, m_metresPerUnit);
     EventLoopYield yield;
     for (std::size_t row = 0; row < m_shapes.size(); ++row) {
         if (m_shapes[row].type != Polygon) continue;
@@ -90,7 +85,7 @@ LoadingShp::ShapesMade LoadingShp::PairPolygonsWithParcels(mProj& project, const
 LoadingShp::ShapesMade LoadingShp::PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const
 {
     ShapesMade made;
-    ShpContourMaker maker(project, made);
+    ShpContourMaker maker(project, made, m_metresPerUnit);
     for (std::size_t row = 0; row < std::max(m_shapes.size(), objects.size()); ++row) {
         const int record = int(row) + 1;
         if (row >= m_shapes.size()) {
@@ -106,12 +101,12 @@ LoadingShp::ShapesMade LoadingShp::PairPolygons(mProj& project, const std::vecto
             ++made.unpaired;
             continue;
         }
-        const ShpPolygonParts::Sorted rings = polygonParts(shape);
-        if (maker.refuses(rings, record)) continue;
+        const auto parts = maker.partsOf(shape, record);
+        if (!parts) continue;
         ContourObject& object = *objects[row];
         const auto* parcel = dynamic_cast<const mPolygon*>(&object);
         const QString name = parcel && !parcel->FileName.isEmpty() ? parcel->FileName : QString::number(record);
-        maker.placeRecord(object, rings.parts, name, ShpContourMaker::Holes::InnerContours,
+        maker.placeRecord(object, *parts, name, ShpContourMaker::Holes::InnerContours,
                           ShpContourMaker::Measures::RecordRest);
     }
     return made;

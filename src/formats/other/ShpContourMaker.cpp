@@ -1,6 +1,5 @@
 #include "formats/other/ShpContourMaker.h"
 
-#include "formats/other/ShpPolygonFlaws.h"
 #include "model/ContourMeasure.h"
 #include "model/ModelContext.h"
 #include "model/mProj.h"
@@ -41,19 +40,25 @@ double rest(double recordValue, double furtherSum, double own)
 
 }  // namespace
 
-ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made) : m_project(project), m_made(made) {}
+ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made, double metresPerUnit)
+    : m_project(project)
+    , m_made(made)
+    , m_metresPerUnit(metresPerUnit)
+{
+}
 
-bool ShpContourMaker::refuses(const ShpPolygonParts::Sorted& rings, int record)
+std::optional<std::vector<ShpPolygonParts::Part>> ShpContourMaker::partsOf(const LoadingShp::Shape& shape, int record)
 {
     using Flaw = ShpPolygonFlaws::Flaw;
-    switch (ShpPolygonFlaws::of(rings)) {
-    case Flaw::None: return false;
+    ShpPolygonParts::Sorted sorted = ShpPolygonParts::of(shape.X, shape.Y, shape.parts, m_metresPerUnit);
+    switch (sorted.flaw) {
+    case Flaw::None: return std::move(sorted.parts);
     case Flaw::NoVertices: m_made.withoutContour.add(Reason::NoVertices, record); break;
     case Flaw::NoArea: m_made.withoutContour.add(Reason::NoArea, record); break;
     case Flaw::SelfIntersecting: m_made.withoutContour.add(Reason::SelfIntersecting, record); break;
     case Flaw::RingsCross: m_made.withoutContour.add(Reason::RingsCross, record); break;
     }
-    return true;
+    return std::nullopt;
 }
 
 QStringList ShpContourMaker::keys(const ShpPolygonParts::Ring& ring)

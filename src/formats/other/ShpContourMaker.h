@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "formats/other/LoadingShp.h"
@@ -32,13 +33,14 @@ public:
     // part keeps the table's values.
     enum class Measures { EachPart, RecordRest };
 
-    ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made);
+    // metresPerUnit: the length of a unit of the shapefile's coordinates (LoadingShp).
+    ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made, double metresPerUnit);
 
-    // True when the record's rings make no sound contour (ShpPolygonFlaws), rings that
-    // cross one another included: the record (numbered from 1) then joins
-    // made.withoutContour with its flaw. Every import of polygons asks this before it places
-    // a record's parts.
-    bool refuses(const ShpPolygonParts::Sorted& rings, int record);
+    // The parts of the polygon shape of the record (numbered from 1), its rings sorted by
+    // their nesting (ShpPolygonParts); nothing when they make no sound contour (a ring's own
+    // flaw, or rings that overlap one another), and the record then joins made.withoutContour
+    // with its flaw. Every import of polygons takes a record's parts from here.
+    std::optional<std::vector<ShpPolygonParts::Part>> partsOf(const LoadingShp::Shape& shape, int record);
     // The record's first part into first, each further part into an object of first's
     // kind (parcel or land use; none for others), shown and filled like it. A further
     // parcel is named baseName and "-2", "-3" … and belongs to first's document, which lists
@@ -63,4 +65,5 @@ private:
 
     mProj& m_project;
     LoadingShp::ShapesMade& m_made;
+    double m_metresPerUnit;
 };

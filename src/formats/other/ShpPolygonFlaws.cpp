@@ -15,7 +15,7 @@ struct Vertex {
 };
 
 // The ring's vertices without repeats in a row and without the closing one.
-std::vector<Vertex> distinctVertices(const ShpPolygonParts::Ring& ring)
+std::vector<Vertex> distinctVertices(const ShpRing& ring)
 {
     std::vector<Vertex> vertices;
     for (std::size_t i = 0; i < std::min(ring.X.size(), ring.Y.size()); ++i) {
@@ -26,17 +26,16 @@ std::vector<Vertex> distinctVertices(const ShpPolygonParts::Ring& ring)
     return vertices;
 }
 
-// Less than a square millimetre is no area: vertices on one line leave only the noise of
-// the sum.
-bool hasArea(const std::vector<Vertex>& vertices)
+// Less than a square of the rounding's side is no area: vertices on one line leave only
+// the noise of the sum.
+bool hasArea(const std::vector<Vertex>& vertices, double rounding)
 {
-    constexpr double SmallestArea = 1e-6;
     std::vector<double> x, y;
     for (const Vertex& vertex : vertices) {
         x.push_back(vertex.x);
         y.push_back(vertex.y);
     }
-    return PolygonMeasure::area(x, y) >= SmallestArea;
+    return PolygonMeasure::area(x, y) >= rounding * rounding;
 }
 
 // Positive when c lies left of the line from a to b, negative right, 0 on it.
@@ -99,23 +98,12 @@ bool selfIntersecting(const std::vector<Vertex>& vertices)
 
 }  // namespace
 
-ShpPolygonFlaws::Flaw ShpPolygonFlaws::ofRing(const ShpPolygonParts::Ring& ring)
+ShpPolygonFlaws::Flaw ShpPolygonFlaws::ofRing(const ShpRing& ring, double rounding)
 {
     if (ring.X.empty()) return Flaw::NoVertices;
     const std::vector<Vertex> vertices = distinctVertices(ring);
     if (vertices.size() < 3) return Flaw::NoArea;
     if (selfIntersecting(vertices)) return Flaw::SelfIntersecting;
-    if (!hasArea(vertices)) return Flaw::NoArea;
+    if (!hasArea(vertices, rounding)) return Flaw::NoArea;
     return foldsBack(vertices) ? Flaw::SelfIntersecting : Flaw::None;
-}
-
-ShpPolygonFlaws::Flaw ShpPolygonFlaws::of(const ShpPolygonParts::Sorted& record)
-{
-    for (const ShpPolygonParts::Part& part : record.parts) {
-        if (const Flaw flaw = ofRing(part.outer); flaw != Flaw::None) return flaw;
-        for (const ShpPolygonParts::Ring& hole : part.holes)
-            if (const Flaw flaw = ofRing(hole); flaw != Flaw::None) return flaw;
-    }
-    if (record.parts.empty()) return Flaw::NoVertices;
-    return record.ringsCross ? Flaw::RingsCross : Flaw::None;
 }

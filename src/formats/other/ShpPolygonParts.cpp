@@ -1,14 +1,54 @@
 #include "formats/other/ShpPolygonParts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
-#include "formats/other/ShpRingNesting.h"
 #include "platform/plane/PolygonMeasure.h"
+#include "platform/plane/RingNesting.h"
 
 namespace {
+
 using Ring = ShpPolygonParts::Ring;
+using Flaw = ShpPolygonParts::Flaw;
+
+// The flaw of a record of no rings, or of its first flawed ring in stored order.
+Flaw firstFlaw(const std::vector<Ring>& rings, double rounding)
+{
+    if (rings.empty()) return Flaw::NoVertices;
+    for (const Ring& ring : rings)
+        if (const Flaw flaw = ShpPolygonFlaws::ofRing(ring, rounding); flaw != Flaw::None) return flaw;
+    return Flaw::None;
+}
+
+// Every ring that lies in an even number of the others, an outer ring, is a part; every
+// other ring a hole of the smallest outer ring around it. A hole that lay only in other
+// holes would follow the outer rings as a part of its own.
+std::vector<ShpPolygonParts::Part> partsOf(std::vector<Ring> rings, const RingNesting& nesting)
+{
+    const std::size_t count = rings.size();
+    std::vector<double> area(count);
+    for (std::size_t i = 0; i < count; ++i) area[i] = PolygonMeasure::area(rings[i].X, rings[i].Y);
+    const auto outer = [&](std::size_t ring) { return nesting.around(ring).size() % 2 == 0; };
+    std::vector<ShpPolygonParts::Part> parts;
+    std::vector<std::optional<std::size_t>> partOf(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!outer(i)) continue;
+        partOf[i] = parts.size();
+        parts.push_back({rings[i], {}});
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (outer(i)) continue;
+        std::optional<std::size_t> holder;  // the smallest outer ring around the hole
+        for (const std::size_t j : nesting.around(i))
+            if (outer(j) && (!holder || area[j] < area[*holder])) holder = j;
+        if (holder)
+            parts[*partOf[*holder]].holes.push_back(std::move(rings[i]));
+        else
+            parts.push_back({std::move(rings[i]), {}});
+    }
+    return parts;
+}
+
 }  // namespace
 
 std::vector<Ring> ShpPolygonParts::split(const std::vector<double>& X, const std::vector<double>& Y,
@@ -26,41 +66,19 @@ std::vector<Ring> ShpPolygonParts::split(const std::vector<double>& X, const std
     return rings;
 }
 
-// A hole lying only in other holes follows the outer rings as a part of its own.
 ShpPolygonParts::Sorted ShpPolygonParts::of(const std::vector<double>& X, const std::vector<double>& Y,
-                                            const std::vector<int>& starts)
+                                            const std::vector<int>& starts, double metresPerUnit)
 {
     std::vector<Ring> rings = split(X, Y, starts);
-    if (rings.size() <= 1) return {{{rings.empty() ? Ring{} : std::move(rings.front()), {}}}};
-    const ShpRingNesting nesting(rings);
-    const std::size_t count = rings.size();
-    if (nesting.crossing()) {
-        Sorted apart{{}, true};
-        for (Ring& ring : rings) apart.parts.push_back({std::move(ring), {}});
-        return apart;
-    }
-    std::vector<double> area(count);
-    for (std::size_t i = 0; i < count; ++i) area[i] = PolygonMeasure::area(rings[i].X, rings[i].Y);
-    const auto outer = [&](std::size_t ring) { return nesting.around(ring).size() % 2 == 0; };
-    Sorted sorted;
-    std::vector<Part>& parts = sorted.parts;
-    std::vector<std::optional<std::size_t>> partOf(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!outer(i)) continue;
-        partOf[i] = parts.size();
-        parts.push_back({rings[i], {}});
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (outer(i)) continue;
-        std::optional<std::size_t> holder;  // the smallest outer ring around the hole
-        for (const std::size_t j : nesting.around(i))
-            if (outer(j) && (!holder || area[j] < area[*holder])) holder = j;
-        if (holder)
-            parts[*partOf[*holder]].holes.push_back(std::move(rings[i]));
-        else
-            parts.push_back({std::move(rings[i]), {}});
-    }
-    return sorted;
+    const double rounding = Rounding / metresPerUnit;
+    if (const Flaw flaw = firstFlaw(rings, rounding); flaw != Flaw::None) return {{}, flaw};
+    if (rings.size() == 1) return {{{std::move(rings.front()), {}}}};
+    std::vector<RingNesting::Ring> vertices;
+    vertices.reserve(rings.size());
+    for (const Ring& ring : rings) vertices.push_back({ring.X, ring.Y});
+    const RingNesting nesting(vertices, rounding);
+    if (nesting.overlapping()) return {{}, Flaw::RingsCross};
+    return {partsOf(std::move(rings), nesting)};
 }
 
 double ShpPolygonParts::Part::area() const

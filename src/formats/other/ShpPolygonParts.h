@@ -2,20 +2,23 @@
 
 #include <vector>
 
+#include "formats/other/ShpPolygonFlaws.h"
 #include "formats/other/ShpRing.h"
 
 // The rings of one polygon record of a shapefile sorted into the polygons they make: each
 // outer ring with the holes that lie in it. A ring inside an odd number of the record's
 // other rings is a hole of the smallest outer ring around it, every other ring an outer
-// ring, whichever way each runs (ShpRingNesting tells which ring lies in which, a vertex a
-// millimetre off another ring's side notwithstanding). The format has outer rings run
-// clockwise and holes counterclockwise, and where a record is wound so, its nesting says the
-// same; but some writers wind them the other way round (and some all one way): taken by its
-// direction, such a record's hole would be a polygon of its own and its outer ring whole.
-// GDAL's reading of such a record, made valid, is its nesting too.
+// ring, whichever way each runs (RingNesting tells which ring lies in which, by exact
+// geometry, a vertex rounded a millimetre off another ring's side notwithstanding). The
+// format has outer rings run clockwise and holes counterclockwise, and where a record is
+// wound so, its nesting says the same; but some writers wind them the other way round (and
+// some all one way): taken by its direction, such a record's hole would be a polygon of its
+// own and its outer ring whole. GDAL's reading of such a record, made valid, is its nesting
+// too.
 class ShpPolygonParts {
 public:
     using Ring = ShpRing;
+    using Flaw = ShpPolygonFlaws::Flaw;
     struct Part {
         Ring outer;
         std::vector<Ring> holes;
@@ -26,17 +29,24 @@ public:
         double perimeter(bool withHoles) const;
     };
 
-    // The record's parts, or, when two of its rings cross (ShpRingNesting), no sorting
-    // that holds: every ring is then a part of its own.
+    // The record's parts, or, when its rings make no sound contour, its flaw and no parts:
+    // a ring's own flaw (ShpPolygonFlaws), else rings that overlap one another.
     struct Sorted {
         std::vector<Part> parts;
-        bool ringsCross = false;
+        Flaw flaw = Flaw::None;
     };
 
+    // Coordinates are kept to the millimetre: a vertex may lie this far off the side it was
+    // meant to lie on, to either side (metres).
+    static constexpr double Rounding = 0.001;
+
     // X and Y hold every vertex of the record, ring after ring; starts the index of each
-    // ring's first vertex (none: one ring). A record without vertices gives one empty part.
-    // The parts follow their outer rings' order in the record.
-    static Sorted of(const std::vector<double>& X, const std::vector<double>& Y, const std::vector<int>& starts);
+    // ring's first vertex (none: one ring); metresPerUnit the length of a unit of the
+    // coordinates, so that Rounding is taken in the file's own units (a millimetre in a file
+    // in degrees is some billionths of a degree). The parts follow their outer rings' order
+    // in the record.
+    static Sorted of(const std::vector<double>& X, const std::vector<double>& Y, const std::vector<int>& starts,
+                     double metresPerUnit);
     // The parts one after another, in stored order: a polyline's lines, a polygon's rings.
     static std::vector<Ring> split(const std::vector<double>& X, const std::vector<double>& Y,
                                    const std::vector<int>& starts);

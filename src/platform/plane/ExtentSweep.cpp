@@ -8,15 +8,6 @@ ExtentSweep::Extent ExtentSweep::Extent::ofSegment(double x1, double y1, double 
     return {std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
 }
 
-ExtentSweep::Extent ExtentSweep::Extent::ofPoints(std::span<const double> x, std::span<const double> y)
-{
-    const std::size_t count = std::min(x.size(), y.size());
-    if (count == 0) return {};
-    const auto [west, east] = std::minmax_element(x.begin(), x.begin() + count);
-    const auto [south, north] = std::minmax_element(y.begin(), y.begin() + count);
-    return {*west, *east, *south, *north};
-}
-
 bool ExtentSweep::Extent::meets(const Extent& other, double margin) const
 {
     return other.west <= east + margin && west <= other.east + margin && other.south <= north + margin &&

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <vector>
 
-// The pairs among many extents (the bounding boxes of sides, or of whole rings) that come
-// within a margin of each other, found without holding every one against every other: the
-// extents are taken in order of their western edges, and each is held only against those
-// that still reach as far east as it begins, and then only where their spans of northing
-// meet too. A figure of thousands of sides is thus searched for crossing sides quickly.
+// The pairs among many extents (the bounding boxes of sides) that come within a margin of
+// each other, found without holding every one against every other: the extents are taken
+// in order of their western edges, and each is held only against those that still reach as
+// far east as it begins, and then only where their spans of northing meet too. A figure of
+// thousands of sides is thus searched for crossing sides quickly.
 class ExtentSweep {
 public:
     struct Extent {
@@ -18,8 +17,6 @@ public:
         double north = 0;
         // The extent of the segment from (x1, y1) to (x2, y2).
         static Extent ofSegment(double x1, double y1, double x2, double y2);
-        // The extent of the points (eastings x, northings y); nothing but zeros for none.
-        static Extent ofPoints(std::span<const double> x, std::span<const double> y);
         // Whether the other extent comes within margin of this one.
         bool meets(const Extent& other, double margin) const;
     };
