@@ -118,7 +118,6 @@ void UnfinishedWrite::read(const FileNameLimit::Place& place, const QString& bac
         m_placeTaken = placeTakenBy(m_notePath, strangeFile());
         return;
     }
-    m_trusted = FileRights::isOwnersAlone(m_note.status(), m_self);
     readCopy(*fields);
 }
 
@@ -132,7 +131,7 @@ void UnfinishedWrite::readCopy(const Fields& fields)
     if (!copy.isOpen() || fields.copyDigest.isEmpty() || copy.digest() != fields.copyDigest) return;
     const PlainFile file = PlainFile::open(m_path);
     const bool sameFile = file.isOpen() && identityOf(file.status()) == fields.file;
-    if (!m_trusted) {
+    if (!noteCounts()) {
         if (sameFile) m_leftAlone = fields.copy;
         return;
     }
@@ -202,11 +201,10 @@ QString UnfinishedWrite::write(const QByteArray& content, const struct stat& lik
 }
 
 // Only the note found, and only while no other name leads to it, is written through.
-bool UnfinishedWrite::rewriteInPlace(const PlainFile& existing, const QByteArray& content)
+void UnfinishedWrite::emptyInPlace()
 {
-    PlainFile note = PlainFile::open(m_notePath, PlainFile::Access::ReadWrite);
-    if (!note.isSameAs(existing.status()) || note.status().st_nlink != 1) return false;
-    return PlainFile::writeContent(content, note.fd()) == 0;
+    const PlainFile note = PlainFile::open(m_notePath, PlainFile::Access::ReadWrite);
+    if (note.isSameAs(m_note.status()) && note.status().st_nlink == 1) PlainFile::writeContent({}, note.fd());
 }
 
 void UnfinishedWrite::end()
@@ -231,5 +229,5 @@ void UnfinishedWrite::removeNote()
     if (m_noteWritable)
         PlainFile::writeContent({}, m_note.fd());
     else
-        rewriteInPlace(m_note, {});
+        emptyInPlace();
 }

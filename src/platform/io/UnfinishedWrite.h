@@ -44,7 +44,7 @@ public:
     // file), with its path, in the user's words; empty otherwise. It is left alone.
     const QString& placeTaken() const { return m_placeTaken; }
     // Whether a note stands there that does not count: another's, or one others could write.
-    bool distrusted() const { return m_note.isOpen() && !m_trusted; }
+    bool distrusted() const { return m_note.isOpen() && !noteCounts(); }
     // Whether path is the copy a note that does not count names for this file: it is left
     // alone.
     bool leavesAlone(const QString& path) const;
@@ -80,7 +80,7 @@ private:
     struct Fields;
     void readCopy(const Fields& fields);
     QString write(const QByteArray& content, const struct stat& like, const ExtendedAttributes& attributes);
-    bool rewriteInPlace(const PlainFile& existing, const QByteArray& content);
+    void emptyInPlace();
     void dropCopy();
     void removeNote();
 
@@ -92,8 +92,6 @@ private:
     // The note read, or the one this write made: open for writing then.
     PlainFile m_note;
     bool m_noteWritable = false;
-    // The note read is the user's and nobody else may write it.
-    bool m_trusted = false;
     QString m_placeTaken;
     // The copy the earlier note names, when it holds the content the note says and the note
     // counts.
