@@ -106,30 +106,32 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// Whatever rights the file gives its group, others or named users and groups, the note of
-// the member's write in place is his, and only he may write it; those of the file's group
-// may still read it. His next save believes it: the copy it names goes once the file holds
-// it again.
+// Whatever rights the file gives its group, others or named users and groups, and whatever
+// its folder gives new files, the note of the member's write in place is his, and only he
+// may write it; those of the file's group may still read it. His next save believes it: the
+// copy it names goes once the file holds it again.
 TEST_F(NoteOfAWriteInPlaceTest, ANoteIsWritableByTheUserAloneWhateverTheFilesRights)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
     const struct {
         const char* rights;
         mode_t mode;
-        const char* accessList;  // setfacl -m, or none
+        QStringList accessList;  // setfacl's arguments before the file or the folder, or none
+        bool ofTheFolder;        // the list is the folder's default for new files
     } cases[] = {
-        {"the group may write it", 0664, nullptr},
-        {"the group alone may use it", 0660, nullptr},
-        {"everyone may write it", 0666, nullptr},
-        {"a named user may write it too", 0660, "u:45000:rw"},
-        {"a named group may write it too", 0660, "g:45000:rw"},
+        {"the group may write it", 0664, {}, false},
+        {"the group alone may use it", 0660, {}, false},
+        {"everyone may write it", 0666, {}, false},
+        {"a named user may write it too", 0660, {"-m", "u:45000:rw"}, false},
+        {"a named group may write it too", 0660, {"-m", "g:45000:rw"}, false},
+        {"the folder lets a named user write its new files", 0664, {"-d", "-m", "u:45000:rw"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rights);
         const QString file = colleaguesFile("a.xml", kOld, c.mode);
-        if (c.accessList && !AccessControl::supported(folder)) continue;
-        if (c.accessList) {
-            ASSERT_TRUE(AccessControl::setfacl({"-m", c.accessList, file}));
+        if (!c.accessList.isEmpty() && !AccessControl::supported(folder)) continue;
+        if (!c.accessList.isEmpty()) {
+            ASSERT_TRUE(AccessControl::setfacl(QStringList(c.accessList) << (c.ofTheFolder ? folder : file)));
         }
         ASSERT_FALSE(failedAsMember(file).done);
         const QString note = UnfinishedWrite::noteOf(file);
