@@ -419,44 +419,6 @@ TEST_F(ShpIn4ConverterTest, ARunSyncsItsFilesOnceAndTellsThemOnlyOnceSynced)
     EXPECT_EQ(messages().size(), 2) << messages().join(u'\n').toStdString();
 }
 
-// A member of a group converts into the group's folder, where a colleague's file of the group
-// has a record's name: it is written in place, its old content first copied to its backup,
-// and the disk fills while its own bytes are written over. The record is told with the
-// program's words for the full disk and the copy that holds the file's content, which is the
-// file's old content, as is the file.
-TEST_F(ShpIn4ConverterTest, AFileWrittenInPlaceThatFailsNamesTheCopyOfItsContent)
-{
-    SKIP_UNLESS_ACTING_AS_OTHERS();
-    using namespace TestAccounts;
-    OrdinaryUser::shareFolder(folder.path());
-    const QString group = path("group");
-    ASSERT_TRUE(QDir().mkpath(group));
-    ASSERT_TRUE(FileOwnership::give(group, 0, sharedGroup, 02775));
-    writeTable(group + "/t.dbf", {{"SC", 'C', 4}}, {{"0001"}, {"0002"}});
-    writeShapes(group + "/t.shp", {polygon({square(0, 0, 1)}), polygon({square(2, 0, 1)})});
-    const QString colleagues = group + "/0000001.in4";
-    const QByteArray old = Cp1251::encode(QStringLiteral("прежний файл коллеги"));
-    writeFile(colleagues, old);
-    ASSERT_TRUE(FileOwnership::give(colleagues, colleague, sharedGroup, 0664));
-    const auto hook = qScopeGuard([] { AtomicFile::setFaultHook({}); });
-    int steps = 0;
-    AtomicFile::setFaultHook([&](AtomicFile::Stage stage, const QString& target) {
-        return stage == AtomicFile::Stage::InPlace && target == colleagues && ++steps == 1;
-    });
-    {
-        const OrdinaryUser member(TestAccounts::member, membersOwnGroup, {sharedGroup});
-        prompts.answerFile(group + "/t.shp");
-        ShpCommands().ReadSHPfExpToin4();
-    }
-    const QString backup = group + "/0000001.bak";
-    EXPECT_EQ(messages(), QStringList({QStringLiteral("Не удалось записать файлы IN4 в папку %1, записи: 1 — на диске нет "
-                                                      "места; файл оставлен как был; прежнее содержимое файла сохранено в %2.")
-                                           .arg(QDir::toNativeSeparators(group), QDir::toNativeSeparators(backup))}));
-    EXPECT_EQ(written("group/0000001.in4"), old);
-    EXPECT_EQ(written("group/0000001.bak"), old);
-    EXPECT_EQ(FileOwnership::of(colleagues).owner, colleague);
-}
-
 // A Windows-1251 table with an empty ".cpg" whose only letters beyond ASCII are one-letter
 // codes filling their one-character fields: read as UTF-8 they would be lost, so the table
 // is Windows-1251 and the letters reach the files.
@@ -524,6 +486,44 @@ TEST_F(ShpIn4ConverterTest, ARefusingDiskKeepsTheEarlierFilesAndTellsEach)
             << "the system's words are told in ours: " << told.toStdString();
         prompts.clear();
     }
+}
+
+// A member of a group converts into the group's folder, where a colleague's file of the group
+// has a record's name: it is written in place, its old content first copied to its backup,
+// and the disk fills while its own bytes are written over. The record is told with the
+// program's words for the full disk and the copy that holds the file's content, which is the
+// file's old content, as is the file.
+TEST_F(ShpIn4ConverterTest, AFileWrittenInPlaceThatFailsNamesTheCopyOfItsContent)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    using namespace TestAccounts;
+    OrdinaryUser::shareFolder(folder.path());
+    const QString group = path("group");
+    ASSERT_TRUE(QDir().mkpath(group));
+    ASSERT_TRUE(FileOwnership::give(group, 0, sharedGroup, 02775));
+    writeTable(group + "/t.dbf", {{"SC", 'C', 4}}, {{"0001"}, {"0002"}});
+    writeShapes(group + "/t.shp", {polygon({square(0, 0, 1)}), polygon({square(2, 0, 1)})});
+    const QString colleagues = group + "/0000001.in4";
+    const QByteArray old = Cp1251::encode(QStringLiteral("прежний файл коллеги"));
+    writeFile(colleagues, old);
+    ASSERT_TRUE(FileOwnership::give(colleagues, colleague, sharedGroup, 0664));
+    const auto hook = qScopeGuard([] { AtomicFile::setFaultHook({}); });
+    int steps = 0;
+    AtomicFile::setFaultHook([&](AtomicFile::Stage stage, const QString& target) {
+        return stage == AtomicFile::Stage::InPlace && target == colleagues && ++steps == 1;
+    });
+    {
+        const OrdinaryUser member(TestAccounts::member, membersOwnGroup, {sharedGroup});
+        prompts.answerFile(group + "/t.shp");
+        ShpCommands().ReadSHPfExpToin4();
+    }
+    const QString backup = group + "/0000001.bak";
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Не удалось записать файлы IN4 в папку %1, записи: 1 — на диске нет "
+                                                      "места; файл оставлен как был; прежнее содержимое файла сохранено в %2.")
+                                           .arg(QDir::toNativeSeparators(group), QDir::toNativeSeparators(backup))}));
+    EXPECT_EQ(written("group/0000001.in4"), old);
+    EXPECT_EQ(written("group/0000001.bak"), old);
+    EXPECT_EQ(FileOwnership::of(colleagues).owner, colleague);
 }
 
 }  // namespace
