@@ -14,11 +14,6 @@
 
 namespace {
 
-bool says(const QString& failure, int code)
-{
-    return failure.contains(QString::fromLocal8Bit(std::strerror(code)));
-}
-
 // The system says the same for a file the user may not write and for a folder he may not
 // add the new file to; an existing target he may not write is the file's refusal, as the
 // writer checks it (by the rights the file system applies to him, not to the process).
@@ -28,25 +23,36 @@ QString rightsRefusal(const QString& path)
     return QStringLiteral("нет права записи в папку");
 }
 
-// The writer's failure names the file and gives the system's own (English) words last; the
-// usual refusals are told in the program's words instead, anything else as it came.
+// The usual refusals in the program's words, by the system's code; none: the rights'.
+const struct {
+    int code;
+    const char* words;
+} kKnownRefusals[] = {
+    {EACCES, nullptr},
+    {EPERM, nullptr},
+    {ENAMETOOLONG, "имя файла длиннее, чем допускает файловая система"},
+    {ENOSPC, "на диске нет места"},
+    {EDQUOT, "исчерпана квота диска"},
+    {EROFS, "диск только для чтения"},
+    {ENOENT, "папка не найдена"},
+    {EISDIR, "на месте файла папка"},
+    {EIO, "ошибка ввода-вывода диска"},
+};
+
+// The writer's failure names the file and gives the system's own (English) words, then what
+// the write left of the file when it wrote in place ("; файл оставлен как был; прежнее
+// содержимое файла сохранено в …"). The usual refusals are told in the program's words
+// instead of the system's, what follows them as it came, so that the copy of the file's last
+// whole content stays named; anything else as it came.
 QString reasonOf(const QString& failure, const QString& path)
 {
-    if (says(failure, EACCES) || says(failure, EPERM)) return rightsRefusal(path);
-    static const struct {
-        int code;
-        const char* words;
-    } known[] = {
-        {ENAMETOOLONG, "имя файла длиннее, чем допускает файловая система"},
-        {ENOSPC, "на диске нет места"},
-        {EDQUOT, "исчерпана квота диска"},
-        {EROFS, "диск только для чтения"},
-        {ENOENT, "папка не найдена"},
-        {EISDIR, "на месте файла папка"},
-        {EIO, "ошибка ввода-вывода диска"},
-    };
-    for (const auto& reason : known)
-        if (says(failure, reason.code)) return QString::fromUtf8(reason.words);
+    for (const auto& known : kKnownRefusals) {
+        const QString system = QString::fromLocal8Bit(std::strerror(known.code));
+        const qsizetype at = failure.indexOf(system);
+        if (at < 0) continue;
+        const QString words = known.words ? QString::fromUtf8(known.words) : rightsRefusal(path);
+        return words + failure.mid(at + system.size());
+    }
     if (failure.endsWith(QStringLiteral("это папка"))) return QStringLiteral("на месте файла папка");
     return failure;
 }
@@ -77,7 +83,14 @@ QString ShpIn4AppWriter::write(const std::shared_ptr<mProj>& project, const QStr
     app().ioFiles->SavingIn4().setSyncToDisk(!sync.opened());
     QString target = path;
     const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(project, target);
+    if (!outcome.backup.isEmpty()) m_backups[path] = outcome.backup;
     return outcome.ok() ? QString() : reasonOf(outcome.error, target);
+}
+
+QString ShpIn4AppWriter::backupOf(const QString& path) const
+{
+    const auto found = m_backups.find(path);
+    return found == m_backups.end() ? QString() : found->second;
 }
 
 QString ShpIn4AppWriter::finish()

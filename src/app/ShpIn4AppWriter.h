@@ -26,9 +26,12 @@ public:
     std::shared_ptr<mProj> newProject() override;
     QString write(const std::shared_ptr<mProj>& project, const QString& path) override;
     QString finish() override;
+    QString backupOf(const QString& path) const override;
 
 private:
     ProjectViews::WaitPointer m_wait;
     // The folders written into, each with its sync, opened before its first file.
     std::map<QString, AtomicFile::FolderSync> m_folders;
+    // The backups of the files that replaced others, by the file's path.
+    std::map<QString, QString> m_backups;
 };

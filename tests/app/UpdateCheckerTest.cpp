@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -18,6 +17,8 @@
 #include "support/FullFilesystem.h"
 #include "support/PeakMemory.h"
 #include "support/RecordingDesktop.h"
+#include "support/RelativeCost.h"
+#include "support/StreamedZip.h"
 
 namespace {
 const QByteArray InfoPath = "/update/updateinfo14.txt";
@@ -300,19 +301,19 @@ TEST_F(UpdateCheckerTest, ALinkInPlaceOfTheUnpackFolderIsRefused)
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
 }
 
-// An information file over its cap is not read on: the user is told, nothing is asked, and
-// memory stays far below what the server sends.
+// An information file over its cap is not read on: the user is told, nothing is asked,
+// memory stays far below what the server sends, and of an unannounced body the server gets
+// to send little more than the cap and what the sockets hold.
 TEST_F(UpdateCheckerTest, OversizedInformationIsRefusedWithinBoundedMemory)
 {
     for (const Route& info : {Route::zeroBytes(2 << 20), Route::zeroBytes(qint64(600) << 20).withoutLength()}) {
         prompts.clear();
         server.route(InfoPath, info);
         const PeakMemory memory;
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 sentBefore = server.bodyBytesSent();
         checker->CheckUpdate();
-        EXPECT_LT(clock.elapsed(), 5000);
         EXPECT_LT(memory.growth(), qint64(16) << 20);
+        EXPECT_LT(server.bodyBytesSent() - sentBefore, qint64(64) << 20);
         ASSERT_EQ(prompts.texts().size(), 1);
         const QString why = info.unannounced ? "сервер не сообщил его длину, а прислал больше 1048576 байт" : "он больше 1048576 байт";
         EXPECT_EQ(prompts.texts()[0], QStringLiteral("Файл сведений об обновлениях с сервера %1 не принят: %2 "
@@ -382,21 +383,23 @@ TEST_F(UpdateCheckerTest, ABigPackageStreamsThroughBoundedMemoryIntoTheUpdateFol
 }
 
 // 1 MB that unpacks to 1 GiB of zeros, its headers honest or lying about the size: refused
-// by the compression ratio within a mebibyte of output, quickly, leaving no file.
+// by the compression ratio within a mebibyte of output, leaving no file, at a small part of
+// what unpacking the whole package costs.
 TEST_F(UpdateCheckerTest, AZipBombIsRefusedAndLeavesNothing)
 {
     static const QByteArray bomb = ZipBuilder().addZeros("zvkUpdateService.exe", qint64(1) << 30).bytes();
     ASSERT_LT(bomb.size(), 2 << 20);
+    QTemporaryDir kept;
+    const QString bombFile = kept.filePath("bomb.zip");
+    ASSERT_TRUE(AtomicFile::writeWhole(bombFile, bomb).isEmpty());
     for (const QByteArray& package : {bomb, ZipBuilder::withUnpackedSizes(bomb, 1000)}) {
         prompts.clear();
         offer();
         server.route(PackagePath, Route::ok(package));
         prompts.answer(Prompts::Answer::Yes);
         const PeakMemory memory;
-        QElapsedTimer clock;
-        clock.start();
-        checker->CheckUpdate();
-        EXPECT_LT(clock.elapsed(), 5000);
+        const RelativeCost cost([&] { checker->CheckUpdate(); }, [&] { StreamedZip::unpackAll(bombFile); }, 1);
+        EXPECT_LT(cost.ratio(), 0.25) << cost.work() << " s against " << cost.floor() << " s to unpack it";
         EXPECT_LT(memory.growth(), qint64(32) << 20);
         ASSERT_EQ(shownAfterQuestion().size(), 1);
         EXPECT_EQ(shownAfterQuestion()[0],

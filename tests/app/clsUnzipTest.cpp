@@ -236,7 +236,8 @@ TEST(clsUnzipTest, ProgressCountsEntriesAsWellAsBytes)
 
 // Reading the directory of a package of many entries takes long (a second for a hundred
 // thousand): the progress is told all the while, so the windows never wait long for a
-// repaint before the first file is written.
+// repaint before the first file is written. No wait between two tellings comes near a
+// quarter of the whole opening, however busy the machine.
 TEST(clsUnzipTest, ProgressIsToldWhileAPackageOfManyEntriesIsOpened)
 {
     QTemporaryDir work;
@@ -259,5 +260,8 @@ TEST(clsUnzipTest, ProgressIsToldWhileAPackageOfManyEntriesIsOpened)
     clock.start();
     EXPECT_FALSE(unzip.UnzipFiles(zip, "*.*", work.filePath("out")));
     EXPECT_EQ(unzip.lastError(), "распаковка прервана пользователем");
-    EXPECT_LT(longestWait, 250);
+    // Reading the directory is most of the opening: told only before and after it, the
+    // longest wait would be most of the whole.
+    const qint64 whole = clock.elapsed();
+    EXPECT_LT(longestWait * 4, whole) << longestWait << " ms of " << whole << " ms without a word";
 }

@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QMap>
 #include <QStringList>
 #include <QTest>
@@ -14,7 +13,11 @@ namespace {
 // Records the texts handed over; can be set busy, and can fail on a text.
 class RecordingLoader : public NetIn4Loader {
 public:
-    bool Busy() const override { return busy; }
+    bool Busy() const override
+    {
+        ++busyAsked;
+        return busy;
+    }
     QStringList addData(const QString& text) override
     {
         loaded << text;
@@ -23,6 +26,7 @@ public:
     }
 
     bool busy = false;
+    mutable int busyAsked = 0;
     QString failingText;
     QMap<QString, QStringList> unplaced;  // what a text leaves unplaced
     QStringList loaded;
@@ -82,10 +86,8 @@ TEST_F(NetQueueTest, ABusyLoaderIsWaitedForWithoutBlocking)
 {
     loader.busy = true;
     toBase.OnBaseMessage(10, in4("waiting"));
-    QElapsedTimer clock;
-    clock.start();
     toBase.OnBaseMessage(999, "");
-    EXPECT_LT(clock.elapsed(), mdlToBase::busyRetryMs);  // returned at once
+    EXPECT_EQ(loader.busyAsked, 1);  // returned at once, without waiting for the loader
     QTest::qWait(3 * mdlToBase::busyRetryMs);             // the event loop runs meanwhile
     EXPECT_TRUE(loader.loaded.isEmpty());
     EXPECT_EQ(toBase.colNetQueue(), in4s({"waiting"}));

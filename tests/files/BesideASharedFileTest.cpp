@@ -1,4 +1,3 @@
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +16,10 @@
 #include "FileBytes.h"
 #include "SharedFolderFixture.h"
 #include "platform/io/AtomicFile.h"
+#include "support/AccessControl.h"
 #include "support/FileOwnership.h"
 #include "support/FullFilesystem.h"
+#include "support/NoteTexts.h"
 #include "support/OrdinaryUser.h"
 
 // What lies beside a file in a group folder may be anyone's: a colleague of the group can put
@@ -49,15 +50,6 @@ mode_t kindAt(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
 }
 
-// The copies a failure message says hold the file's previous content.
-QStringList copiesNamedIn(const QString& message)
-{
-    static const QRegularExpression named(QStringLiteral("сохранено в ([^;\\n]+)"));
-    QStringList copies;
-    for (auto match = named.globalMatch(message); match.hasNext();) copies << match.next().captured(1);
-    return copies;
-}
-
 // A failure message tells the truth about the file: "left as it was" only when it holds what
 // it held, and every copy it names holds that.
 void expectTrueMessage(const QString& message, const QString& file, const QByteArray& before)
@@ -66,7 +58,7 @@ void expectTrueMessage(const QString& message, const QString& file, const QByteA
     if (message.contains("файл оставлен как был")) {
         EXPECT_EQ(bytesOf(file), before);
     }
-    for (const QString& copy : copiesNamedIn(message)) {
+    for (const QString& copy : NoteTexts::copiesNamedIn(message)) {
         EXPECT_EQ(kindAt(copy), mode_t(S_IFREG)) << copy.toStdString();
         EXPECT_EQ(bytesOf(copy), before) << copy.toStdString();
     }
@@ -146,14 +138,9 @@ enum class NoteForm { PathAlone, Naming, WithDigests };
 
 void plantNote(const QString& file, const QString& copy, NoteForm form)
 {
-    QByteArray text = form == NoteForm::PathAlone ? copy.toUtf8() : "unfinished-write\ncopy=" + copy.toUtf8() + '\n';
-    if (form == NoteForm::WithDigests) {
-        struct stat info {};
-        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
-        const QByteArray digest = QCryptographicHash::hash(bytesOf(copy), QCryptographicHash::Sha256).toHex();
-        text += "copy-sha256=" + digest + "\nwritten-sha256=" + digest + "\nfile=" + QByteArray::number(qulonglong(info.st_dev))
-                + ':' + QByteArray::number(qulonglong(info.st_ino)) + '\n';
-    }
+    const QByteArray text = form == NoteForm::PathAlone ? copy.toUtf8()
+                            : form == NoteForm::Naming  ? "unfinished-write\ncopy=" + copy.toUtf8() + '\n'
+                                                        : NoteTexts::naming(file, copy);
     const QString note = noteBeside(file);
     QFile::remove(note);
     ASSERT_TRUE(AtomicFile::writeWhole(note, text).isEmpty());
@@ -205,9 +192,10 @@ TEST_F(BesideASharedFileTest, WhatStandsWhereTheNoteGoesIsNamedAndNeverWaitedOn)
 
 // The colleague names the member's own copy in a note, in a group folder and in a sticky
 // one where he may not remove the member's files himself: whether the member saves his own
-// file or the colleague's, the copy stays, the same file with the same bytes. His own file is
-// saved; the colleague's may be refused where the colleague's note may be neither replaced
-// nor rewritten, and then it says so and is left as it was.
+// file or the colleague's, the file is saved and the copy stays, the same file with the same
+// bytes. A note that names the copy with its true digests, which would have governed the
+// save were it the member's, is named with the copy it names; where the colleague's note may
+// not be replaced (a sticky folder), the save in place goes on without a note of its own.
 TEST_F(BesideASharedFileTest, ANoteNeverDeletesTheUsersOwnCopy)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -229,14 +217,100 @@ TEST_F(BesideASharedFileTest, ANoteNeverDeletesTheUsersOwnCopy)
                 plantNote(file, copy, form);
 
                 const QString message = saveAsMember(*project);
-                if (owner == member || !message.contains("запись не начата")) {
-                    EXPECT_EQ(message.toStdString(), "");
-                } else {
-                    expectTrueMessage(message, file, "the file's old content\r\n");
-                }
+                // A note whose digests hold true is believed only as far as to be told.
+                EXPECT_EQ(message.contains(QStringLiteral("нельзя верить")), form == NoteForm::WithDigests)
+                    << message.toStdString();
+                EXPECT_FALSE(message.contains("Ошибка сохранения")) << message.toStdString();
                 EXPECT_EQ(bytesOf(copy), own);
                 EXPECT_EQ(FileOwnership::of(copy).inode, before.inode);
                 EXPECT_EQ(FileOwnership::of(copy).owner, member);
+            }
+        }
+    }
+}
+
+// How the member's note stands when he saves again: as his failed save wrote it, or opened to
+// the group (as an earlier version of the program left a note) and rewritten by the colleague.
+enum class NoteLeft { AsHisSaveWroteIt, RewrittenByTheColleague };
+
+// The boss's file in a sticky or set-group-id group folder, and beside it the member's private
+// copy of it, made by hand. The member's save fails on a full disk and leaves his note, which
+// is his alone: the colleague may read it but not write it. As his save wrote it, his next
+// save believes it: the file is saved silently and the copy his failed save made goes. Where
+// the colleague rewrote it to name the private copy with the file's digest and identity, the
+// note governs nothing: the file is saved, the private copy stays (the same file, bytes and
+// rights), and the message names it as left alone.
+TEST_F(BesideASharedFileTest, AColleagueCannotMakeTheUsersSaveDeleteHisPrivateCopy)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    const struct {
+        const char* file;
+        const char* privateCopy;
+        QStringList copiesLeft[2];  // by NoteLeft
+    } formats[] = {
+        {"q.xml", "q.xml.bak", {{"q.xml.bak"}, {"q.xml.1.bak", "q.xml.bak"}}},
+        {"q.in4", "q.in4.bak", {{"q.bak", "q.in4.bak"}, {"q.bak", "q.in4.bak"}}},
+    };
+    for (const auto& format : formats) {
+        for (const mode_t folderMode : {kStickyGroupFolder, kGroupFolder}) {
+            for (const NoteLeft left : {NoteLeft::AsHisSaveWroteIt, NoteLeft::RewrittenByTheColleague}) {
+                const bool rewritten = left == NoteLeft::RewrittenByTheColleague;
+                SCOPED_TRACE(std::string(format.file) + (folderMode == kStickyGroupFolder ? ", sticky" : ", set-group-id") +
+                             (rewritten ? ", the note rewritten" : ", the note as he left it"));
+                FullFilesystem disk(QStringLiteral("1m"));
+                SKIP_UNLESS_MOUNTED(disk);
+                const QString shared = emptyGroupFolder(disk.filePath("group"), folderMode, 0);
+                const QString file = shared + "/" + format.file;
+                const QString privateCopy = shared + "/" + format.privateCopy;
+                const QString note = noteBeside(file);
+                const auto project = projectFor(file);
+                project->setBC_L({QString(3 * kPage, u'Ж')});
+                ASSERT_EQ(save(*project).toStdString(), "");
+                const QByteArray fresh = bytesOf(file);
+                const qint64 textBeside = QFileInfo(shared + "/q.tmp").size();
+                for (const QString& name : QDir(shared).entryList(QDir::Files | QDir::Hidden)) QFile::remove(shared + "/" + name);
+                // The boss's file is short: the new content needs pages more than it has.
+                const QByteArray old = fresh.left(100);
+                placeGroupFile(file, old, groupMate);
+                ASSERT_TRUE(AtomicFile::writeWhole(privateCopy, old).isEmpty());
+                ASSERT_TRUE(FileOwnership::give(privateCopy, member, membersOwnGroup, 0600));
+                const FileOwnership kept = FileOwnership::of(privateCopy);
+
+                disk.fillLeaving(textBeside + fresh.size() + 3 * kPage);
+                ASSERT_TRUE(saveAsMember(*project).contains("No space left on device"));
+                disk.release();
+                ASSERT_EQ(bytesOf(file), old);
+                ASSERT_TRUE(QFileInfo::exists(note));
+                EXPECT_EQ(FileOwnership::of(note).owner, member);
+                EXPECT_EQ(FileOwnership::of(note).mode & 022, 0u);
+                EXPECT_TRUE(AccessControl::mayOpen(note, false, colleague, sharedGroup));
+                EXPECT_FALSE(AccessControl::mayOpen(note, true, colleague, sharedGroup));
+                if (rewritten) {
+                    // The private copy holds the file's content: the digest is the file's.
+                    const QByteArray text = NoteTexts::naming(file, privateCopy);
+                    ASSERT_TRUE(FileOwnership::give(note, member, sharedGroup, 0664));
+                    const OrdinaryUser writer(colleague, sharedGroup);
+                    QFile planted(note);
+                    ASSERT_TRUE(planted.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    planted.write(text);
+                }
+
+                const QString message = saveAsMember(*project);
+                EXPECT_EQ(bytesOf(file), fresh);
+                EXPECT_EQ(bytesOf(privateCopy), old);
+                EXPECT_EQ(FileOwnership::of(privateCopy).inode, kept.inode);
+                EXPECT_EQ(FileOwnership::of(privateCopy).owner, member);
+                EXPECT_EQ(FileOwnership::of(privateCopy).mode, 0600u);
+                if (rewritten) {
+                    EXPECT_TRUE(message.contains("нельзя верить") && message.contains(QDir::toNativeSeparators(privateCopy)))
+                        << message.toStdString();
+                    EXPECT_FALSE(message.contains("Ошибка сохранения")) << message.toStdString();
+                } else {
+                    EXPECT_EQ(message.toStdString(), "");
+                }
+                EXPECT_FALSE(QFileInfo::exists(note));
+                EXPECT_EQ(QDir(shared).entryList({"*.bak"}, QDir::Files, QDir::Name), format.copiesLeft[int(left)]);
+                for (const QString& copy : QDir(shared).entryList({"*.bak"}, QDir::Files)) EXPECT_EQ(bytesOf(shared + "/" + copy), old);
             }
         }
     }
@@ -328,7 +402,7 @@ TEST_F(BesideASharedFileTest, ACopySwappedForALinkPutsBackOnlyTheFilesOwnContent
         expectTrueMessage(message, file, old);
         if (puttingBackFails) {
             EXPECT_TRUE(message.contains("файл записан не полностью")) << message.toStdString();
-            EXPECT_EQ(copiesNamedIn(message).size(), 1) << message.toStdString();
+            EXPECT_EQ(NoteTexts::copiesNamedIn(message).size(), 1) << message.toStdString();
         } else {
             EXPECT_EQ(bytesOf(file), old);
         }
@@ -351,9 +425,9 @@ AtomicFile::FaultHook cutShort(const QString& file, ColleaguesEnd end)
 }
 
 // In a sticky group folder the colleague's save of a file of the group is left unfinished,
-// his note beside it. The member's save succeeds, though he may not remove that note; his
-// next save fails on a full disk. The file, or the copy the message names, holds what his
-// successful save wrote: nothing older is put back, and the message tells the truth.
+// his note beside it. The member's save succeeds, though he may neither remove nor write that
+// note; his next save fails on a full disk. The file, or the copy the message names, holds
+// what his successful save wrote: nothing older is put back, and the message tells the truth.
 TEST_F(BesideASharedFileTest, AfterASuccessNoFailurePutsBackOlderContent)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -388,7 +462,8 @@ TEST_F(BesideASharedFileTest, AfterASuccessNoFailurePutsBackOlderContent)
         EXPECT_FALSE(succeeded.contains("Ошибка сохранения")) << succeeded.toStdString();
         const QByteArray written = bytesOf(file);
         EXPECT_NE(written, old);
-        EXPECT_EQ(QFileInfo(noteBeside(file)).size(), 0) << "the colleague's note governs nothing any more";
+        EXPECT_FALSE(AccessControl::mayOpen(noteBeside(file), true, member, membersOwnGroup, {sharedGroup}))
+            << "the colleague's note is his alone, and governs nothing for the member";
 
         project->setBC_L({large});
         disk.fillLeaving(big.size() + 2 * kPage);
@@ -396,7 +471,7 @@ TEST_F(BesideASharedFileTest, AfterASuccessNoFailurePutsBackOlderContent)
         disk.release();
         EXPECT_TRUE(failed.contains("Ошибка сохранения")) << failed.toStdString();
         expectTrueMessage(failed, file, written);
-        const QStringList copies = copiesNamedIn(failed);
+        const QStringList copies = NoteTexts::copiesNamedIn(failed);
         EXPECT_TRUE(bytesOf(file) == written || (!copies.isEmpty() && bytesOf(copies.first()) == written))
             << failed.toStdString();
     }
@@ -405,7 +480,8 @@ TEST_F(BesideASharedFileTest, AfterASuccessNoFailurePutsBackOlderContent)
 // The colleague's save in place of the member's IN4 file is cut short and leaves the file
 // broken, its old content in the backup. The member, whose file it is, saves it: the file is
 // replaced with his new content, and the backup keeps the old content rather than a copy of
-// the broken file.
+// the broken file: the colleague's note governs nothing, but the copy it names is left alone,
+// and the member is told so.
 TEST_F(BesideASharedFileTest, TheOwnersSaveAfterAColleaguesUnfinishedOneKeepsTheOldContentInTheBackup)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -435,7 +511,10 @@ TEST_F(BesideASharedFileTest, TheOwnersSaveAfterAColleaguesUnfinishedOneKeepsThe
         ASSERT_EQ(bytesOf(backup), old);
 
         project->setBC_L({QStringLiteral("001")});
-        EXPECT_EQ(saveAsMember(*project).toStdString(), "");
+        const QString message = saveAsMember(*project);
+        EXPECT_TRUE(message.contains("нельзя верить") && message.contains(QDir::toNativeSeparators(backup)))
+            << message.toStdString();
+        EXPECT_FALSE(message.contains("Ошибка сохранения")) << message.toStdString();
         EXPECT_EQ(bytesOf(file), fresh);
         EXPECT_EQ(bytesOf(backup), old);
         EXPECT_FALSE(QFileInfo::exists(noteBeside(file)));

@@ -12,36 +12,11 @@
 #include "support/FullFilesystem.h"
 #include "support/OrdinaryUser.h"
 #include "support/Umask.h"
+#include "WrittenFiles.h"
 
 namespace {
 
 using namespace TestAccounts;
-
-QByteArray bytesAt(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void give(const QString& path, uid_t owner, gid_t group, mode_t mode)
-{
-    ASSERT_TRUE(FileOwnership::give(path, owner, group, mode)) << path.toStdString();
-}
-
-bool written(const QString& target, const QByteArray& bytes, const QString& backup, QString& error)
-{
-    AtomicFile file(target);
-    if (!backup.isEmpty()) file.setBackup(target, backup);
-    const bool done = file.open() && file.write(bytes) && file.commit();
-    error = file.errorString();
-    return done;
-}
-
-// Every file in the folder, hidden ones too.
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
 
 // A folder shared by the colleague's group, empty.
 QString groupFolder(const QString& path)

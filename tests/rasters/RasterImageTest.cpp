@@ -1,6 +1,6 @@
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QRgba64>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "TileImages.h"
 #include "support/ExternalReader.h"
 #include "support/PeakMemory.h"
+#include "support/RelativeCost.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ const QString kLimits = QStringLiteral("не более 40000 пикселей �
                                        "ImageMaxMegapixels)");
 
 // Headers that claim billions of pixels in a few kilobytes are refused by what the header
-// says, before anything is decoded: at once, in little memory, with the size named.
+// says, before anything is decoded: in little memory, with the size named, at a cost of the
+// order of reading the header (decoding the wide PNG costs some eighty times that).
 TEST_F(RasterImageTest, ImagesBeyondTheLimitsAreRefusedByTheirHeader)
 {
     QImage wide(50000, 2, QImage::Format_Grayscale8);
@@ -41,15 +43,19 @@ TEST_F(RasterImageTest, ImagesBeyondTheLimitsAreRefusedByTheirHeader)
         writeText(QString(c.name).replace(".bmp", ".bmw").replace(".png", ".pnw"), kWorld);
         prompts.answerFile(pathOf(c.name));
         const PeakMemory memory;
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_EQ(rasters().rastrAdd(), nullptr) << c.name;
-        EXPECT_LT(clock.elapsed(), 1000) << c.name;
         EXPECT_LT(memory.growth(), qint64(16) << 20) << c.name;
         ASSERT_EQ(prompts.shown().size(), 2u) << c.name;
         EXPECT_EQ(prompts.shown()[1].title, "Открытие файла");
         EXPECT_EQ(prompts.shown()[1].text, QStringLiteral("Растр не добавлен:\n%1\nизображение %2 пикселей больше допустимого: %3.")
                                                .arg(QDir::toNativeSeparators(pathOf(c.name)), c.size, kLimits));
+        const RelativeCost cost(
+            [&] {
+                prompts.answerFile(pathOf(c.name));
+                rasters().rastrAdd();
+            },
+            [&] { QImageReader(pathOf(c.name)).size(); }, 5);
+        EXPECT_LT(cost.ratio(), 20) << c.name << ": " << cost.work() << " s against " << cost.floor() << " s to read its header";
     }
     EXPECT_EQ(rasters().nabRastr.Count(), 0);
 

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -320,9 +321,21 @@ TEST_F(TileLoadTest, DownloadBytesKeepsTheBufferWhenARequestFails)
     EXPECT_EQ(bytes, "body");
 }
 
+// How long the event loop takes now to run a timer of that interval, in milliseconds.
+qint64 timerDelivered(int intervalMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer::singleShot(intervalMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return clock.elapsed();
+}
+
 // A server that never answers does not hold the user for a request's time-out per tile:
 // the whole load ends at its deadline, the user told why, and no black raster is left.
-// Esc in the wait window ends it as soon.
+// Esc in the wait window ends it as soon. "At its deadline" is measured against how long the
+// event loop takes, in the same run, to run a timer of that time.
 TEST_F(TileLoadTest, ASilentServerEndsAtTheLoadsDeadlineOrAtEscWithAMessage)
 {
     server.fallback(Route::noAnswer());
@@ -341,11 +354,13 @@ TEST_F(TileLoadTest, ASilentServerEndsAtTheLoadsDeadlineOrAtEscWithAMessage)
         prompts.clear();
         progress.cancel = false;
         app().settings.TileLoadTimeoutMs = c.deadlineMs;
+        const int stopAfterMs = c.escAfterMs > 0 ? c.escAfterMs : c.deadlineMs;
+        const qint64 floorMs = timerDelivered(stopAfterMs);
         if (c.escAfterMs > 0) QTimer::singleShot(c.escAfterMs, [this] { progress.cancel = true; });
         QElapsedTimer clock;
         clock.start();
         load(0);
-        EXPECT_LT(clock.elapsed(), 6000);
+        EXPECT_LT(clock.elapsed(), 3 * floorMs) << "a timer of that time took " << floorMs << " ms";
         EXPECT_EQ(rasters().nabRastr.Count(), 0);
         ASSERT_EQ(prompts.shown().size(), 1u);
         EXPECT_TRUE(prompts.shown()[0].text.contains(QString::fromUtf8(c.told))) << prompts.shown()[0].text.toStdString();

@@ -1,13 +1,14 @@
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <functional>
 #include <limits>
 
+#include "platform/sheet/SheetXml.h"
 #include "platform/sheet/Worksheet.h"
 #include "platform/sheet/WorksheetReader.h"
 #include "platform/sheet/XmlPartBudget.h"
 #include "sheet/SheetFixture.h"
-#include "support/BenchTiming.h"
+#include "support/RelativeCost.h"
 #include "support/ResidentMemory.h"
 #include "support/StreamedZip.h"
 
@@ -106,30 +107,45 @@ QByteArray backwardsRow(int cells)
 struct Opening {
     bool opened = false;
     QString error;
-    double seconds = 0;  // processor time
-    double rise = 0;     // resident memory at the peak over that before, in bytes
+    double rise = 0;  // resident memory at the peak over that before, in bytes
 };
 
 Opening openMeasured(const QString& file, const WorkbookLimits& limits = {})
 {
     Opening opening;
     const double before = ResidentMemory::startPeak();
-    const double start = BenchTiming::cpuSeconds();
     opening.opened = Workbook::open(file, &opening.error, limits) != nullptr;
-    opening.seconds = BenchTiming::cpuSeconds() - start;
     opening.rise = ResidentMemory::peak() - before;
     return opening;
 }
 
-// The file is read (no refusal given) or refused for that reason, within two seconds of
-// processor time and 200 MB.
+// The least a reader of the workbook does: unpacking its parts, and, for a workbook that is
+// read, parsing them as the reader's library parses them.
+enum class Floor { Unpacking, UnpackingAndParsing };
+
+// What opening the workbook costs against that floor, measured in the same run.
+RelativeCost costOfOpening(const QString& file, Floor floor, const WorkbookLimits& limits = {})
+{
+    std::function<void(const QByteArray&)> parsed;
+    if (floor == Floor::UnpackingAndParsing)
+        parsed = [](const QByteArray& part) {
+            pugi::xml_document document;
+            document.load_buffer(part.constData(), std::size_t(part.size()), SheetXml::kParseOptions);
+        };
+    return RelativeCost([&] { Workbook::open(file, nullptr, limits); }, [&] { StreamedZip::unpackAll(file, parsed); });
+}
+
+// The file is read (no refusal given) or refused for that reason within 200 MB, and at a
+// cost of the order of the least a reader of it does: parsing what is read, unpacking what
+// is refused.
 void expectReadOrRefusedQuickly(const QString& file, const char* refusal, const WorkbookLimits& limits = {})
 {
     const Opening opening = openMeasured(file, limits);
     EXPECT_EQ(opening.opened, !refusal) << opening.error.toStdString();
     EXPECT_TRUE(!refusal || opening.error.contains(QString::fromUtf8(refusal))) << opening.error.toStdString();
-    EXPECT_LT(opening.seconds, 2.0);
     EXPECT_LT(opening.rise, 200 << 20) << opening.rise / 1e6 << " MB";
+    const RelativeCost cost = costOfOpening(file, refusal ? Floor::Unpacking : Floor::UnpackingAndParsing, limits);
+    EXPECT_LT(cost.ratio(), 20) << cost.work() << " s against " << cost.floor() << " s";
 }
 
 // The memory the budget of a sheet tallies for the sheet.
@@ -205,26 +221,25 @@ TEST_F(HostileWorkbooks, TheSheetsReadShareTheWorkbooksBudget)
 }
 
 // Parts that together state more than may be unpacked are refused from their headers
-// before any is unpacked.
+// before any is unpacked: at a tenth of what unpacking them costs, at most.
 TEST_F(HostileWorkbooks, StatedSizesAreCheckedBeforeAnythingIsUnpacked)
 {
     ASSERT_TRUE(writeLargeWorkbook(path(QStringLiteral("bomb.xlsx")), 5, 300000));
     WorkbookLimits limits;
     limits.package.maxTotalBytes = 64 << 20;  // five sheets of about 22 MB each
     const double before = ResidentMemory::startPeak();
-    QElapsedTimer clock;
-    clock.start();
     QString error;
     EXPECT_FALSE(Workbook::open(path(QStringLiteral("bomb.xlsx")), &error, limits));
     EXPECT_TRUE(error.contains(QStringLiteral("слишком велика"))) << error.toStdString();
     EXPECT_LT(ResidentMemory::peak() - before, 16 << 20);
-    EXPECT_LT(clock.elapsed(), 1000);
+    const RelativeCost cost = costOfOpening(path(QStringLiteral("bomb.xlsx")), Floor::Unpacking, limits);
+    EXPECT_LT(cost.ratio(), 0.1) << cost.work() << " s against " << cost.floor() << " s to unpack it";
 }
 
 // Workbooks of a few hundred kilobytes whose sheet unfolds to millions of cells are refused
 // while the sheet is unpacked, before any of it is parsed: by the count of its cells or by
-// the memory they would take, whichever passes its limit first. The time is the processor
-// time the opening took, so the other programs of a busy machine do not count in it.
+// the memory they would take, whichever passes its limit first, at a cost of the order of
+// unpacking it.
 TEST_F(HostileWorkbooks, MillionsOfCellsAreRefusedWhileTheSheetIsUnpacked)
 {
     struct Case {
@@ -251,8 +266,9 @@ TEST_F(HostileWorkbooks, MillionsOfCellsAreRefusedWhileTheSheetIsUnpacked)
 
 // A file of a few kilobytes that states a hundred thousand spans over the sheet's whole
 // width, and one of half a megabyte whose rows carry a hundred attributes each, are read
-// or refused within two seconds of processor time and 200 MB: the spans are kept as the
-// ranges they are, the attributes are refused by the memory they would take.
+// or refused within 200 MB and at a cost of the order of parsing or unpacking them: the
+// spans are kept as the ranges they are, the attributes are refused by the memory they would
+// take.
 TEST_F(HostileWorkbooks, ColumnSpansAndAttributeHeavyRowsAreReadOrRefusedQuickly)
 {
     struct Case {
@@ -277,7 +293,7 @@ TEST_F(HostileWorkbooks, ColumnSpansAndAttributeHeavyRowsAreReadOrRefusedQuickly
 }
 
 // What opening a sheet takes stays below what its budget tallies, whatever the sheet is
-// made of, and a workbook that fills the budget is read within a few seconds.
+// made of, and reading it costs of the order of unpacking and parsing its parts.
 TEST_F(HostileWorkbooks, TheBudgetErrsHighForEveryKindOfContent)
 {
     struct Case {
@@ -296,7 +312,6 @@ TEST_F(HostileWorkbooks, TheBudgetErrsHighForEveryKindOfContent)
         {"column spans", columnSpans("<col min=\"3\" max=\"9\"" + attributes(10) + "/><col min=\"5\" max=\"5\" width=\"3\"/>", 25'000)},
         {"merges", {kWorksheetHead + "<sheetData/><mergeCells>", R"(<mergeCell ref="A1:B2"/>)", 150'000, "</mergeCells></worksheet>"}},
     };
-    const qint64 limit = WorkbookLimits().maxMemory;
     WorkbookLimits wide;
     wide.maxMemory = std::numeric_limits<qint64>::max();
     for (const Case& c : cases) {
@@ -307,7 +322,8 @@ TEST_F(HostileWorkbooks, TheBudgetErrsHighForEveryKindOfContent)
         const Opening opening = openMeasured(file, wide);
         EXPECT_TRUE(opening.opened) << opening.error.toStdString();
         EXPECT_LT(opening.rise, tally) << opening.rise / 1e6 << " MB of " << tally / 1e6;
-        EXPECT_LT(opening.seconds * double(limit) / double(tally), 8.0) << opening.seconds << " s for " << tally / 1e6 << " MB";
+        const RelativeCost cost = costOfOpening(file, Floor::UnpackingAndParsing, wide);
+        EXPECT_LT(cost.ratio(), 60) << cost.work() << " s against " << cost.floor() << " s to unpack and parse it";
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/text/Cp1251.h"
 #include "shell/ShpCommands.h"
 #include "support/ControlCharacters.h"
+#include "support/FileOwnership.h"
 #include "support/FullFilesystem.h"
 #include "support/ModelFixture.h"
 #include "support/OrdinaryUser.h"
@@ -353,10 +354,11 @@ TEST_F(ShpIn4ConverterTest, UnwrittenFilesAreToldWithTheirReasonAndNeverAsWritte
 
 // A run syncs its files to the disk once, at its end, not each on its own: one sync of the
 // folder, once every file is written and before the run tells anything. When that sync
-// fails, no file of the run is known to be whole: every one is told with the reason, and
-// none as written (neither renamed nor counted with the holes). A folder the user may add
-// files to but not read cannot be opened for the one sync: its files are synced each on
-// its own, as before.
+// fails, the files are in the folder but none is known to be on the disk: each is told so
+// by its name with the reason, those that replaced an earlier file with the backup that
+// holds its content (no more known to be on the disk), and none as written otherwise
+// (neither renamed nor counted with the holes). A folder the user may add files to but not
+// read cannot be opened for the one sync: its files are synced each on its own, as before.
 TEST_F(ShpIn4ConverterTest, ARunSyncsItsFilesOnceAndTellsThemOnlyOnceSynced)
 {
     const Ring hole = {{2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}};
@@ -385,14 +387,26 @@ TEST_F(ShpIn4ConverterTest, ARunSyncsItsFilesOnceAndTellsThemOnlyOnceSynced)
                                        "Записи с одинаковым кадастровым номером записаны в файлы с другими именами:\n"
                                        "010000001 → 010000001_2"}));
 
-    prompts.clear();
-    syncs.clear();
-    failSync = true;
-    convert("t.shp");
-    EXPECT_EQ(syncs, QStringList({folderName + ": 4 files, 0 messages"}));
-    EXPECT_EQ(messages(), QStringList({QStringLiteral("Не удалось записать файлы IN4 в папку %1, записи: 1–4 — ошибка "
-                                                      "ввода-вывода диска.")
-                                           .arg(QDir::toNativeSeparators(folder.path()))}));
+    const QString unconfirmed = QStringLiteral("Файлы IN4 записаны в папку %1, но не подтверждены на диске (ошибка "
+                                               "ввода-вывода диска): %2.")
+                                    .arg(QDir::toNativeSeparators(folder.path()), files.join(QStringLiteral(", ")));
+    QStringList backups;
+    for (const QString& file : files) backups << QStringLiteral("%1 — в %2").arg(file, QString(file).replace(".in4", ".bak"));
+    for (const bool overTheEarlierFiles : {true, false}) {
+        SCOPED_TRACE(overTheEarlierFiles ? "over the earlier run's files" : "into an empty folder");
+        prompts.clear();
+        syncs.clear();
+        failSync = true;
+        if (!overTheEarlierFiles)
+            for (const QString& file : QDir(folder.path()).entryList({"*.in4", "*.bak"}, QDir::Files)) QFile::remove(path(file));
+        convert("t.shp");
+        EXPECT_EQ(syncs, QStringList({folderName + ": 4 files, 0 messages"}));
+        EXPECT_EQ(messages(), QStringList({overTheEarlierFiles ? unconfirmed + QStringLiteral(
+                                                                     "\nПрежнее содержимое заменённых ими файлов — в "
+                                                                     "резервных копиях, тоже не подтверждённых на диске: ") +
+                                                                     backups.join(QStringLiteral(", ")) + "."
+                                                               : unconfirmed}));
+    }
 
     prompts.clear();
     syncs.clear();
@@ -491,6 +505,44 @@ TEST_F(ShpIn4ConverterTest, ARefusingDiskKeepsTheEarlierFilesAndTellsEach)
             << "the system's words are told in ours: " << told.toStdString();
         prompts.clear();
     }
+}
+
+// A member of a group converts into the group's folder, where a colleague's file of the group
+// has a record's name: it is written in place, its old content first copied to its backup,
+// and the disk fills while its own bytes are written over. The record is told with the
+// program's words for the full disk and the copy that holds the file's content, which is the
+// file's old content, as is the file.
+TEST_F(ShpIn4ConverterTest, AFileWrittenInPlaceThatFailsNamesTheCopyOfItsContent)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    using namespace TestAccounts;
+    OrdinaryUser::shareFolder(folder.path());
+    const QString group = path("group");
+    ASSERT_TRUE(QDir().mkpath(group));
+    ASSERT_TRUE(FileOwnership::give(group, 0, sharedGroup, 02775));
+    writeTable(group + "/t.dbf", {{"SC", 'C', 4}}, {{"0001"}, {"0002"}});
+    writeShapes(group + "/t.shp", {polygon({square(0, 0, 1)}), polygon({square(2, 0, 1)})});
+    const QString colleagues = group + "/0000001.in4";
+    const QByteArray old = Cp1251::encode(QStringLiteral("прежний файл коллеги"));
+    writeFile(colleagues, old);
+    ASSERT_TRUE(FileOwnership::give(colleagues, colleague, sharedGroup, 0664));
+    const auto hook = qScopeGuard([] { AtomicFile::setFaultHook({}); });
+    int steps = 0;
+    AtomicFile::setFaultHook([&](AtomicFile::Stage stage, const QString& target) {
+        return stage == AtomicFile::Stage::InPlace && target == colleagues && ++steps == 1;
+    });
+    {
+        const OrdinaryUser member(TestAccounts::member, membersOwnGroup, {sharedGroup});
+        prompts.answerFile(group + "/t.shp");
+        ShpCommands().ReadSHPfExpToin4();
+    }
+    const QString backup = group + "/0000001.bak";
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Не удалось записать файлы IN4 в папку %1, записи: 1 — на диске нет "
+                                                      "места; файл оставлен как был; прежнее содержимое файла сохранено в %2.")
+                                           .arg(QDir::toNativeSeparators(group), QDir::toNativeSeparators(backup))}));
+    EXPECT_EQ(written("group/0000001.in4"), old);
+    EXPECT_EQ(written("group/0000001.bak"), old);
+    EXPECT_EQ(FileOwnership::of(colleagues).owner, colleague);
 }
 
 }  // namespace

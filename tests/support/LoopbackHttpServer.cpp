@@ -73,7 +73,7 @@ void LoopbackHttpServer::stream(QTcpSocket* socket, const Route& route)
     if (!route.bodyFile.isEmpty()) file->open(QIODevice::ReadOnly);
     auto remaining = std::make_shared<qint64>(bodySize(route));
     auto offset = std::make_shared<qint64>(0);
-    const auto feed = [socket, route, file, remaining, offset] {
+    const auto feed = [socket, route, file, remaining, offset, sent = m_bodyBytesSent] {
         while (*remaining > 0 && socket->bytesToWrite() < kBacklogBytes) {
             const qint64 size = std::min(*remaining, route.chunked ? kChunkBytes : kBacklogBytes);
             if (!route.bodyFile.isEmpty())
@@ -84,6 +84,7 @@ void LoopbackHttpServer::stream(QTcpSocket* socket, const Route& route)
                 socket->write(framed(route.body.mid(*offset, size), route.chunked));
             *offset += size;
             *remaining -= size;
+            *sent += size;
         }
         if (*remaining == 0) {
             *remaining = -1;

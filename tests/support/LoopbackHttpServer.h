@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
+#include <memory>
 #include <optional>
 
 // A tiny HTTP/1.1 server on 127.0.0.1 for the network code's tests. It answers GET by path,
@@ -96,6 +97,9 @@ public:
     // "127.0.0.1:port"
     QString host() const;
     const QList<QByteArray>& requestedPaths() const { return m_requested; }
+    // The bytes of bodies handed to the sockets so far: a client that stops reading a body
+    // early is sent little more than it read, the socket's backlog.
+    qint64 bodyBytesSent() const { return *m_bodyBytesSent; }
 
 private:
     void answer(class QTcpSocket* socket);
@@ -106,4 +110,5 @@ private:
     QHash<QByteArray, Route> m_routes;
     Route m_fallback = Route::error(404);
     QList<QByteArray> m_requested;
+    std::shared_ptr<qint64> m_bodyBytesSent = std::make_shared<qint64>(0);
 };

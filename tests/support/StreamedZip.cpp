@@ -94,4 +94,26 @@ bool write(const QString& path, const std::vector<Entry>& entries)
     return false;
 }
 
+qint64 unpackAll(const QString& path, const std::function<void(const QByteArray&)>& eachEntry)
+{
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr);
+    if (!archive) return -1;
+    qint64 unpacked = 0;
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0) && unpacked >= 0; ++i) {
+        zip_file_t* entry = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        zip_int64_t got = entry ? 0 : -1;
+        QByteArray whole;
+        while (entry && (got = zip_fread(entry, piece.data(), zip_uint64_t(piece.size()))) > 0) {
+            unpacked += got;
+            if (eachEntry) whole.append(piece.constData(), qsizetype(got));
+        }
+        if (got < 0) unpacked = -1;
+        if (entry) zip_fclose(entry);
+        if (eachEntry && got == 0) eachEntry(whole);
+    }
+    zip_close(archive);
+    return unpacked;
+}
+
 }  // namespace StreamedZip

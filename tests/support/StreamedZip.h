@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // ZIP packages made in a test with entries far larger than the test wants to hold: each
@@ -19,5 +20,11 @@ struct Entry {
 
 // False when the file cannot be written.
 bool write(const QString& path, const std::vector<Entry>& entries);
+
+// Unpacks every entry of the package at path: the least a reader of the package must do, as
+// the floor its cost is measured against. Each entry's bytes go to eachEntry when one is
+// given, and are dropped piece by piece otherwise. The bytes unpacked; -1 when the package
+// could not be read.
+qint64 unpackAll(const QString& path, const std::function<void(const QByteArray&)>& eachEntry = {});
 
 }  // namespace StreamedZip

@@ -1,10 +1,10 @@
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/wordproc/DocxDocument.h"
 #include "platform/wordproc/OdtBlank.h"
 #include "platform/wordproc/OdtDocument.h"
+#include "support/RelativeCost.h"
 #include "support/ResidentMemory.h"
 #include "support/StreamedZip.h"
 #include "support/WordPackage.h"
@@ -68,7 +68,7 @@ TEST_F(HostileDocumentsTest, DeeplyNestedDocumentsAreRefusedWithAMessage)
 }
 
 // A part that states 80 MB unpacked, beyond the cap of a parsed part, is refused from its header: nothing is unpacked, so
-// the refusal costs neither time nor memory.
+// the refusal costs neither memory nor more than a tenth of what unpacking the part costs.
 TEST_F(HostileDocumentsTest, APartsStatedSizeIsCheckedBeforeItIsUnpacked)
 {
     constexpr qint64 kBlanks = 80LL << 20;
@@ -87,16 +87,16 @@ TEST_F(HostileDocumentsTest, APartsStatedSizeIsCheckedBeforeItIsUnpacked)
                                                      {QStringLiteral("content.xml"), kContentHead, " ", kBlanks, kContentTail}}));
     for (const char* name : {"big.docx", "big.odt"}) {
         const double before = ResidentMemory::startPeak();
-        QElapsedTimer clock;
-        clock.start();
         DocxDocument docx;
         OdtDocument odt;
-        const bool opened = QString::fromUtf8(name).endsWith(u"docx") ? docx.open(path(name)) : odt.open(path(name));
+        const auto open = [&] { return QString::fromUtf8(name).endsWith(u"docx") ? docx.open(path(name)) : odt.open(path(name)); };
+        const bool opened = open();
         const QString error = docx.lastError() + odt.lastError();
         EXPECT_FALSE(opened) << name;
         EXPECT_TRUE(error.contains(QStringLiteral("слишком велика"))) << error.toStdString();
         EXPECT_LT(ResidentMemory::peak() - before, 16 << 20) << name;
-        EXPECT_LT(clock.elapsed(), 1000) << name;
+        const RelativeCost cost(open, [&] { StreamedZip::unpackAll(path(name)); });
+        EXPECT_LT(cost.ratio(), 0.1) << name << ": " << cost.work() << " s against " << cost.floor() << " s to unpack it";
     }
 }
 

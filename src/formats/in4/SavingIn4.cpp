@@ -171,6 +171,7 @@ QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const 
     if (m_progress) SaveStage::report(m_progress, QStringLiteral("Запись файла ") + QFileInfo(textFile).fileName());
     if (!out.finish().isEmpty()) return failed(file.errorString());
     outcome.warnings << file.warnings();
+    outcome.backup = file.backupMade();
     // The XML file beside the text holds every value as it is.
     if (const QString changed = out.changedValues().warning(shown(textFile)); !m_xmlMode && !changed.isEmpty())
         outcome.warnings << changed;

@@ -30,6 +30,9 @@ public:
         // What the user should know although the file was written (what the format
         // could not hold).
         QStringList warnings;
+        // The backup that holds what an IN4 file written over another held; empty when it
+        // replaced none.
+        QString backup;
         bool ok() const { return error.isEmpty(); }
     };
 

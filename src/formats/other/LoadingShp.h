@@ -181,8 +181,9 @@ public:
     // further parts are parcels of its file, measured as PairPolygons measures them (IN4
     // holds no holes, so each area is still less its holes'). The files the writer could
     // not write are told in one failure, by reason, and nowhere else; when it cannot put
-    // the files it wrote on the disk at the end (ShpIn4Writer::finish), they are all told
-    // so, and none as written.
+    // the files it wrote on the disk at the end (ShpIn4Writer::finish), they are told as they
+    // are, in the folder but not known to be on the disk, with the backups that hold what the
+    // files they replaced held, and nothing more is told of them.
     In4Run ReadSHPfExpToin4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons);
 
     // --- Drawing into CAD ---

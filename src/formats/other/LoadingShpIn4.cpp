@@ -95,6 +95,27 @@ private:
     QMap<QString, std::vector<int>> m_records;
 };
 
+// The files a run wrote when their one sync failed: they are in the folder, whole as far as
+// the run knows, but none is known to be on the disk; those that replaced an older file say
+// where its content went, which is no more known to be on the disk than they are.
+QString unconfirmed(const QStringList& files, const ShpIn4Writer& writer, const QString& reason, const QString& folder)
+{
+    QStringList names;
+    QStringList replaced;
+    for (const QString& file : files) {
+        names << QFileInfo(file).fileName();
+        if (const QString backup = writer.backupOf(file); !backup.isEmpty())
+            replaced << QStringLiteral("%1 — в %2").arg(names.last(), QFileInfo(backup).fileName());
+    }
+    QString told = QStringLiteral("Файлы IN4 записаны в папку %1, но не подтверждены на диске (%2): %3.")
+                       .arg(QDir::toNativeSeparators(folder), reason, NamedItems::listed(names));
+    if (!replaced.isEmpty())
+        told += QStringLiteral("\nПрежнее содержимое заменённых ими файлов — в резервных копиях, тоже не подтверждённых "
+                               "на диске: %1.")
+                    .arg(NamedItems::listed(replaced));
+    return told;
+}
+
 }  // namespace
 
 LoadingShp::In4Run LoadingShp::ReadSHPfExpToin4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons)
@@ -125,7 +146,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     made.withoutContour = ShpRecordsWithoutContour(ShpRecordsWithoutContour::Fate::WrittenWithoutContour);
     EventLoopYield yield;
     Unwritten unwritten;
-    std::vector<int> written;
+    QStringList written;
     // Every record's project is named after the shapefile, and its file goes beside it.
     const QString in4Path = stemOf(shpPath) + QStringLiteral(".in4");
     const QString folder = folderOf(shpPath);
@@ -143,7 +164,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         const QString target = folder + curKadNom + QStringLiteral(".in4");
         if (const QString failure = writer.write(project, target); failure.isEmpty()) {
             made.add(inFile);
-            written.push_back(record);
+            written << target;
         } else {
             unwritten.add(record, failure);
             names.notWritten();
@@ -152,11 +173,15 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         curNm = objects.owner->NM_PibVlasn;
         yield();
     }
-    // A file is told as written only once it is on the disk: when the sync fails, none is.
+    // A file is told as written only once it is on the disk: when the sync fails, the files
+    // are told as they are, in the folder but not known to be on the disk.
     const QString unsynced = writer.finish();
-    for (const int record : unsynced.isEmpty() ? std::vector<int>() : written) unwritten.add(record, unsynced);
-    if (const QString told = unwritten.told(QFileInfo(shpPath).absolutePath()); !told.isEmpty()) run.failures << told;
-    if (!unsynced.isEmpty()) return;
+    const QString shownFolder = QFileInfo(shpPath).absolutePath();
+    if (const QString told = unwritten.told(shownFolder); !told.isEmpty()) run.failures << told;
+    if (!unsynced.isEmpty()) {
+        run.failures << unconfirmed(written, writer, unsynced, shownFolder);
+        return;
+    }
     run.renamed = names.renamed();
     run.notices << partNotices(made) << byRecordNumber(names);
 }

@@ -21,6 +21,14 @@ public:
     virtual QString write(const std::shared_ptr<mProj>& project, const QString& path) = 0;
     // Once the last file is written: every file written is on the disk (the writer may sync
     // them all at once here rather than each as it is written). Empty when they are;
-    // otherwise why not, in the program's words, and then none of them is known to be whole.
+    // otherwise why not, in the program's words: the files are in their folder, but none of
+    // them is known to be on the disk.
     virtual QString finish() = 0;
+    // Where the content of the file that path's write replaced went (its backup); empty when
+    // it replaced none, or the writer keeps no backups.
+    virtual QString backupOf(const QString& path) const
+    {
+        Q_UNUSED(path);
+        return {};
+    }
 };

@@ -41,11 +41,13 @@ QString shownPath(const QString& path)
 }
 
 // While a write in place is unfinished the file may be broken: every failure names the copy
-// of its last whole content.
-QString namingTheCopy(const QString& reason, const QString& copy)
+// of its last whole content, and the copy a note that does not count names is left alone.
+QString namingTheCopies(const QString& reason, const QString& copy, const UnfinishedWrite& earlier)
 {
-    if (copy.isEmpty()) return reason;
-    return QStringLiteral("%1; прежнее содержимое файла сохранено в %2").arg(reason, shownPath(copy));
+    QString told = reason;
+    if (!copy.isEmpty()) told += QStringLiteral("; прежнее содержимое файла сохранено в %1").arg(shownPath(copy));
+    if (const QString distrusted = earlier.distrustedNote(); !distrusted.isEmpty()) told += QStringLiteral("; ") + distrusted;
+    return told;
 }
 
 const QString& linkRefusal()
@@ -145,7 +147,7 @@ bool AtomicFile::nameTaken(const QString& path)
 
 bool AtomicFile::fail(const QString& reason)
 {
-    m_error = namingTheCopy(reason, m_namedCopy);
+    m_error = namingTheCopies(reason, m_namedCopy, m_earlier);
     discard();
     return false;
 }
@@ -181,7 +183,7 @@ QString AtomicFile::refusalOf(const QString& target)
     if (refused.isEmpty()) return refused;
     UnfinishedWrite earlier;
     earlier.read(FileNameLimit::placeOf(path), {});
-    return namingTheCopy(refused, earlier.governingCopy());
+    return namingTheCopies(refused, earlier.governingCopy(), earlier);
 }
 
 bool AtomicFile::open()
@@ -189,6 +191,7 @@ bool AtomicFile::open()
     discard();
     m_error.clear();
     m_backupError.clear();
+    m_backupMade.clear();
     m_written = 0;
     m_inPlace = false;
     std::optional<struct stat> standing;
@@ -217,12 +220,7 @@ bool AtomicFile::createTemporary(bool nothingStands)
     const mode_t mode = FileRights::creationMode(m_like);
     m_fd = nothingStands ? CompanionFile::createUnnamed(m_place.folder, mode) : -1;
     if (m_fd < 0) m_fd = CompanionFile::createHiddenBeside(m_place, mode, m_temporary);
-    if (m_fd < 0) return failWith(errno);
-    // The file is his as the system made it, before it takes any other owner.
-    struct stat made {};
-    ::fstat(m_fd, &made);
-    m_self = made.st_uid;
-    return true;
+    return m_fd >= 0 || failWith(errno);
 }
 
 bool AtomicFile::takeRights()
@@ -298,7 +296,7 @@ bool AtomicFile::moveIntoPlace(const std::optional<struct stat>& standing)
     if (!placeTemporary(standing)) return false;
     m_temporary.clear();
     if (m_sync) syncFolder(m_path);
-    m_earlier.end(m_self);
+    m_earlier.end();
     return true;
 }
 
@@ -329,7 +327,7 @@ bool AtomicFile::writeInPlace()
     const int failed = PlainFile::copyContent(fresh, target.fd(), [this] { return WriteFaults::failsAt(Stage::InPlace, m_path); });
     if (failed != 0) return putBack(target, copy, fresh, failed);
     removeOwnCopy(copy);
-    m_earlier.end(m_self);
+    m_earlier.end();
     discard();
     return true;
 }
@@ -346,8 +344,10 @@ bool AtomicFile::copyOldContent(const PlainFile& target, CompanionFile& copy)
         if (reason.isEmpty()) return true;
         return fail(QStringLiteral("копия прежнего содержимого не создана: %1; файл оставлен как был").arg(reason));
     }
-    m_earlier.dropCopyTheFileHolds(m_self);
-    const bool intoBackup = !m_backup.isEmpty() && backsUpTarget();
+    m_earlier.dropCopyTheFileHolds();
+    // Where a note stands that does not count, a note of this write may not take its place:
+    // the copy then takes a name no later save replaces.
+    const bool intoBackup = !m_backup.isEmpty() && backsUpTarget() && !m_earlier.distrusted();
     if (!intoBackup) backUpTarget(statusAt(m_path, true));
     if (const QString reason = keepCopy(copy, target, intoBackup); !reason.isEmpty()) {
         const QString meant = intoBackup ? m_backup : freeCopyName(m_path);
@@ -374,7 +374,10 @@ QString AtomicFile::nameCopy(CompanionFile& copy, bool intoBackup)
         QString refused = refusalFor(m_backup, backup);
         if (refused.isEmpty()) {
             const int code = copy.giveName(m_backup, true);
-            if (code == 0) return {};
+            if (code == 0) {
+                m_backupMade = m_backup;
+                return {};
+            }
             refused = systemReason(code);
         }
         m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(shownPath(m_backup), refused);
@@ -410,9 +413,9 @@ bool AtomicFile::putBack(const PlainFile& target, const CompanionFile& copy, con
         // Someone took the copy's name: what stands there now is not what this write kept.
         m_namedCopy.clear();
         if (!restored) nameTheOldContentAgain(target, copy, fresh);
-    } else if (restored && !copy.name().isEmpty() && !m_earlier.noteIsOwnedBy(m_self)) {
+    } else if (restored && !copy.name().isEmpty() && !m_earlier.noteCounts()) {
         removeOwnCopy(copy);
-        m_earlier.end(m_self);
+        m_earlier.end();
         if (!isBackup(copy.name())) m_namedCopy.clear();
     }
     return fail(systemReason(reason) + (restored ? QStringLiteral("; файл оставлен как был")
@@ -429,8 +432,7 @@ void AtomicFile::nameTheOldContentAgain(const PlainFile& target, const Companion
 // What this write made goes, never the backup; and only while its name still leads to it.
 void AtomicFile::removeOwnCopy(const CompanionFile& copy) const
 {
-    if (copy.name().isEmpty() || isBackup(copy.name()) || !copy.file().isNamedBy(copy.name())) return;
-    ::unlink(encoded(copy.name()).constData());
+    if (!copy.name().isEmpty() && !isBackup(copy.name())) copy.file().removeName(copy.name());
 }
 
 bool AtomicFile::isBackup(const QString& path) const
@@ -452,10 +454,12 @@ void AtomicFile::backUpTarget(const std::optional<struct stat>& written)
         m_backupSource == m_path ? written && S_ISREG(written->st_mode) : QFileInfo(m_backupSource).isFile();
     if (!sourceIsFile) return;
     // The target may be broken while a copy of its last whole content is left: it is
-    // copied nowhere.
-    if (!m_namedCopy.isEmpty() && backsUpTarget()) return;
+    // copied nowhere. Nor is it copied over what a note that does not count names.
+    if ((!m_namedCopy.isEmpty() && backsUpTarget()) || m_earlier.leavesAlone(m_backup)) return;
     if (const QString reason = backUp(m_backupSource, m_backup, m_sync); !reason.isEmpty())
         m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(shownPath(m_backup), reason);
+    else
+        m_backupMade = m_backup;
 }
 
 QStringList AtomicFile::warnings() const
@@ -464,6 +468,8 @@ QStringList AtomicFile::warnings() const
     if (!m_backupError.isEmpty()) sentences << QStringLiteral("Файл %1 записан, но %2.").arg(shownPath(m_target), m_backupError);
     if (const QString& taken = m_earlier.placeTaken(); !taken.isEmpty())
         sentences << QStringLiteral("Файл %1 записан, но %2; это оставлено как есть.").arg(shownPath(m_target), taken);
+    if (const QString distrusted = m_earlier.distrustedNote(); !distrusted.isEmpty())
+        sentences << QStringLiteral("Файл %1 записан, но %2.").arg(shownPath(m_target), distrusted);
     return sentences;
 }
 

@@ -50,10 +50,12 @@ class PlainFile;
 // holds, read through that descriptor, so it puts back just what it took away, whatever
 // then stands at the copy's name. A failure names the copy; the copy is removed (a backup
 // kept) only once the new content is whole on the disk. Until then a hidden note
-// (UnfinishedWrite) tells a later save that the file may be broken: that save keeps the
-// copy as it is, names it in any failure, and keeps what it takes away for itself alone.
-// What stands at the note's name and is no note is left alone: a save in place is refused,
-// any other save names it in its warnings.
+// (UnfinishedWrite) tells the user's later save that the file may be broken: that save keeps
+// the copy as it is, names it in any failure, and keeps what it takes away for itself alone.
+// Only the user may write his note, and a note others could have written governs nothing:
+// the copy it names is left alone and the warnings say so. What stands at the note's name
+// and is no note is left alone: a save in place is refused, any other save names it in its
+// warnings.
 //
 // Usage: open(), write() as often as needed (a large file streams through), commit().
 // Destroying an uncommitted writer discards the temporary file.
@@ -146,6 +148,8 @@ public:
     const QString& errorString() const { return m_error; }
     // Why the backup was not made, naming it; empty when it was or none was asked for.
     const QString& backupError() const { return m_backupError; }
+    // The backup this write made, holding what the file held before; empty when it made none.
+    const QString& backupMade() const { return m_backupMade; }
     // What the user should know of a write that succeeded, in whole sentences naming the
     // file: the backup not made, something strange where the note of a write in place goes.
     QStringList warnings() const;
@@ -220,6 +224,7 @@ private:
     LastStep m_lastStep;
     QString m_error;
     QString m_backupError;
+    QString m_backupMade;
     int m_fd = -1;
     std::unique_ptr<QFile> m_device;
     qint64 m_written = 0;
@@ -232,8 +237,6 @@ private:
     // The copy every failure names: of the content this write took away, or of the last
     // whole content an earlier write left.
     QString m_namedCopy;
-    // The user, as the owner of the files he makes.
-    uid_t m_self = 0;
     // The target is someone else's, or has what a new file cannot carry: its content is
     // written in place, not replaced.
     bool m_inPlace = false;

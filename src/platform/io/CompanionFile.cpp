@@ -123,6 +123,11 @@ QString CompanionFile::takeRightsOf(const struct stat& like, const ExtendedAttri
     return FileRights::takeAsCompanion(m_file.fd(), like, attributes) ? QString() : systemReason(errno);
 }
 
+QString CompanionFile::takeRightsAsNoteOf(const struct stat& like, const ExtendedAttributes& attributes)
+{
+    return FileRights::takeAsNote(m_file.fd(), like, attributes) ? QString() : systemReason(errno);
+}
+
 QString CompanionFile::fill(const PlainFile& source)
 {
     const int code = PlainFile::copyContent(source, m_file.fd());

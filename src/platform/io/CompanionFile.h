@@ -28,6 +28,9 @@ public:
     // It takes the owner, group, mode, access list and attributes of the file it belongs to,
     // as far as the user may give them. The reason of a failure, or empty.
     QString takeRightsOf(const struct stat& like, const ExtendedAttributes& attributes);
+    // As the note of that file: readable as the file is, writable by the user alone
+    // (FileRights::takeAsNote). The reason of a failure, or empty.
+    QString takeRightsAsNoteOf(const struct stat& like, const ExtendedAttributes& attributes);
     // Its content, synced to the disk. The reason of a failure, or empty.
     QString fill(const PlainFile& source);
     QString fill(const QByteArray& bytes);

@@ -4,6 +4,7 @@
 
 #include "platform/io/ExtendedAttributes.h"
 
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 namespace FileRights {
@@ -13,6 +14,7 @@ namespace {
 constexpr mode_t kRightsBits = 07777;
 constexpr mode_t kPrivate = 0600;
 constexpr mode_t kForEveryReader = 0666;
+constexpr mode_t kWrittenByOthers = S_IWGRP | S_IWOTH;
 
 std::optional<struct stat> openFile(int fd)
 {
@@ -60,6 +62,25 @@ bool takeAsCompanion(int fd, const struct stat& like, const ExtendedAttributes& 
     if (!ExtendedAttributes::dropAccessList(fd)) return false;
     mode = (mode & ~mode_t(S_IRWXG)) | (sameGroup ? attributes.owningGroupRights(mode) : 0);
     return takeMode(fd, mode);
+}
+
+bool takeAsNote(int fd, const struct stat& like, const ExtendedAttributes& attributes)
+{
+    const bool sameGroup = takeGroup(fd, like.st_gid);
+    if (!ExtendedAttributes::dropAccessList(fd)) return false;
+    const mode_t groupReads = sameGroup ? attributes.owningGroupRights(like.st_mode) & S_IRGRP : 0;
+    return takeMode(fd, kPrivate | groupReads | (like.st_mode & S_IROTH));
+}
+
+bool isOwnersAlone(const struct stat& file, uid_t user)
+{
+    return file.st_uid == user && (file.st_mode & kWrittenByOthers) == 0;
+}
+
+uid_t user()
+{
+    // An id no user has changes nothing and gives the one in force.
+    return uid_t(::setfsuid(uid_t(-1)));
 }
 
 bool takeMode(int fd, mode_t mode)

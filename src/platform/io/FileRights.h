@@ -39,4 +39,20 @@ bool takeAsCompanion(int fd, const struct stat& like, const ExtendedAttributes& 
 // set-id bits). False (errno set) when it could not be set.
 bool takeMode(int fd, mode_t mode);
 
+// For the note of a write in place of the file like: it stays the user's, and whoever may read
+// like (its owner, its owning group where the note can be in it, everyone where everyone may)
+// may read the note, but only the user may write it, whatever like's mode or access list
+// grants: a note counts only while nobody else could have written it (isOwnersAlone). False
+// (errno set) when the rights could not be set.
+bool takeAsNote(int fd, const struct stat& like, const ExtendedAttributes& attributes);
+
+// Whether the file of that status is the user's and nobody else may write it. With an access
+// list the mode's group bits are its mask, which bounds every named user and group, so the
+// mode tells it whatever the list names.
+bool isOwnersAlone(const struct stat& file, uid_t user);
+
+// The user as the file system sees him: the owner the files he makes get, the one whose
+// rights bind him.
+uid_t user();
+
 }  // namespace FileRights

@@ -113,6 +113,11 @@ bool PlainFile::isNamedBy(const QString& path) const
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && isSameAs(info);
 }
 
+bool PlainFile::removeName(const QString& path) const
+{
+    return isNamedBy(path) && ::unlink(QFile::encodeName(path).constData()) == 0;
+}
+
 QByteArray PlainFile::read(qint64 most) const
 {
     QByteArray bytes(most, Qt::Uninitialized);

@@ -38,6 +38,9 @@ public:
     struct stat status() const;
     // Whether the name still leads to this very file, itself and not through a link.
     bool isNamedBy(const QString& path) const;
+    // Removes the name while it still leads to this very file, and only then: a name in a
+    // shared folder may be given to another file at any time. True when it was removed.
+    bool removeName(const QString& path) const;
     // Whether this is the same file as the one of that status.
     bool isSameAs(const struct stat& other) const;
     // Its first bytes, at most most of them.

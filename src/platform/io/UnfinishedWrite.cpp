@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <optional>
-
-#include <unistd.h>
 
 #include "platform/io/CompanionFile.h"
 #include "platform/io/FileNameLimit.h"
+#include "platform/io/FileRights.h"
 #include "platform/io/SystemReason.h"
 
 namespace {
@@ -105,6 +105,7 @@ void UnfinishedWrite::read(const FileNameLimit::Place& place, const QString& bac
     m_path = place.file;
     m_backup = backup;
     m_notePath = noteOf(place);
+    m_self = FileRights::user();
     QString found;
     m_note = PlainFile::open(m_notePath, PlainFile::Access::Read, &found);
     if (!m_note.isOpen()) {
@@ -117,29 +118,52 @@ void UnfinishedWrite::read(const FileNameLimit::Place& place, const QString& bac
         m_placeTaken = placeTakenBy(m_notePath, strangeFile());
         return;
     }
-    m_noteOwner = m_note.status().st_uid;
     readCopy(*fields);
 }
 
-// The copy counts only when it holds what the note says; the note governs only while the
-// file is the same file and holds neither the old content nor the new one whole.
+// The copy counts only when it holds what the note says; the note governs only while it
+// counts, and the file is the same file and holds neither the old content nor the new one
+// whole. The copy a note that does not count names is only kept from harm.
 void UnfinishedWrite::readCopy(const Fields& fields)
 {
     if (fields.copy.isEmpty() || !isCopyOf(m_path, fields.copy, m_backup)) return;
     PlainFile copy = PlainFile::open(fields.copy);
     if (!copy.isOpen() || fields.copyDigest.isEmpty() || copy.digest() != fields.copyDigest) return;
+    const PlainFile file = PlainFile::open(m_path);
+    const bool sameFile = file.isOpen() && identityOf(file.status()) == fields.file;
+    if (!noteCounts()) {
+        if (sameFile) m_leftAlone = fields.copy;
+        return;
+    }
     m_copy = std::move(copy);
     m_copyPath = fields.copy;
-    const PlainFile file = PlainFile::open(m_path);
-    if (!file.isOpen() || identityOf(file.status()) != fields.file) return;
+    if (!sameFile) return;
     const QByteArray now = file.digest();
     m_fileHoldsCopy = now == fields.copyDigest;
     m_governs = !m_fileHoldsCopy && now != fields.writtenDigest;
 }
 
-void UnfinishedWrite::dropCopyTheFileHolds(uid_t self)
+bool UnfinishedWrite::leavesAlone(const QString& path) const
 {
-    if (m_fileHoldsCopy) dropCopy(self);
+    return !m_leftAlone.isEmpty() && QFileInfo(path).absoluteFilePath() == m_leftAlone;
+}
+
+QString UnfinishedWrite::distrustedNote() const
+{
+    if (m_leftAlone.isEmpty()) return {};
+    return QStringLiteral("отметке о незавершённой записи %1 нельзя верить: её мог написать другой пользователь; "
+                          "названная в ней копия %2 оставлена как есть")
+        .arg(QDir::toNativeSeparators(m_notePath), QDir::toNativeSeparators(m_leftAlone));
+}
+
+bool UnfinishedWrite::noteCounts() const
+{
+    return m_note.isOpen() && FileRights::isOwnersAlone(m_note.status(), m_self);
+}
+
+void UnfinishedWrite::dropCopyTheFileHolds()
+{
+    if (m_fileHoldsCopy) dropCopy();
 }
 
 QString UnfinishedWrite::begin(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh,
@@ -153,21 +177,22 @@ QString UnfinishedWrite::begin(const PlainFile& target, const CompanionFile& cop
     return write(fields.text(), like, attributes);
 }
 
-// A note found at the name is rewritten, in place where it may not be replaced; a new one is
-// made whole before it gets the name. Anything else at the name is left alone.
+// A new note is made whole before it gets the name, replacing a note found there. Another's
+// note that may not be replaced (in a sticky folder) stays: one written through it would be
+// his, and count for nobody. Anything else at the name is left alone.
 QString UnfinishedWrite::write(const QByteArray& content, const struct stat& like, const ExtendedAttributes& attributes)
 {
     QString found;
     const PlainFile existing = PlainFile::open(m_notePath, PlainFile::Access::Read, &found);
     if (!existing.isOpen() && !found.isEmpty()) return placeTakenBy(m_notePath, found);
     if (existing.isOpen() && !Fields::of(existing.read(kLongestNote))) return placeTakenBy(m_notePath, strangeFile());
-    if (existing.isOpen() && rewriteInPlace(existing, content)) return {};
     CompanionFile note;
     QString reason = note.create(m_notePath);
-    if (reason.isEmpty()) reason = note.takeRightsOf(like, attributes);
+    if (reason.isEmpty()) reason = note.takeRightsAsNoteOf(like, attributes);
     if (reason.isEmpty()) reason = note.fill(content);
-    if (const int code = reason.isEmpty() ? note.giveName(m_notePath, existing.isOpen()) : 0; code != 0)
-        reason = systemReason(code);
+    const int code = reason.isEmpty() ? note.giveName(m_notePath, existing.isOpen()) : 0;
+    if (code == EPERM && existing.isOpen() && existing.status().st_uid != m_self) return {};
+    if (code != 0) reason = systemReason(code);
     if (!reason.isEmpty())
         return QStringLiteral("отметка о незавершённой записи %1 не записана: %2").arg(QDir::toNativeSeparators(m_notePath), reason);
     m_note = note.take();
@@ -176,39 +201,33 @@ QString UnfinishedWrite::write(const QByteArray& content, const struct stat& lik
 }
 
 // Only the note found, and only while no other name leads to it, is written through.
-bool UnfinishedWrite::rewriteInPlace(const PlainFile& existing, const QByteArray& content)
+void UnfinishedWrite::emptyInPlace()
 {
-    PlainFile note = PlainFile::open(m_notePath, PlainFile::Access::ReadWrite);
-    if (!note.isSameAs(existing.status()) || note.status().st_nlink != 1) return false;
-    if (PlainFile::writeContent(content, note.fd()) != 0) return false;
-    m_note = std::move(note);
-    m_noteWritable = true;
-    return true;
+    const PlainFile note = PlainFile::open(m_notePath, PlainFile::Access::ReadWrite);
+    if (note.isSameAs(m_note.status()) && note.status().st_nlink == 1) PlainFile::writeContent({}, note.fd());
 }
 
-void UnfinishedWrite::end(uid_t self)
+void UnfinishedWrite::end()
 {
-    dropCopy(self);
+    dropCopy();
     removeNote();
 }
 
-void UnfinishedWrite::dropCopy(uid_t self)
+void UnfinishedWrite::dropCopy()
 {
     if (!m_copy.isOpen()) return;
     const bool isBackup = !m_backup.isEmpty() && m_copyPath == QFileInfo(m_backup).absoluteFilePath();
-    if (!isBackup && m_noteOwner == self && m_copy.status().st_uid == self && m_copy.isNamedBy(m_copyPath))
-        ::unlink(QFile::encodeName(m_copyPath).constData());
+    if (!isBackup && m_copy.status().st_uid == m_self) m_copy.removeName(m_copyPath);
     m_copy = PlainFile();
 }
 
-// Where the note may not be removed (a colleague's, in a folder where only owners remove),
-// it is emptied: an empty note governs nothing.
+// Where the note may not be removed (another's, in a folder where only owners remove), it is
+// emptied where it may be: an empty note governs nothing.
 void UnfinishedWrite::removeNote()
 {
-    if (!m_note.isOpen() || !m_note.isNamedBy(m_notePath)) return;
-    if (::unlink(QFile::encodeName(m_notePath).constData()) == 0) return;
+    if (!m_note.isOpen() || m_note.removeName(m_notePath) || !m_note.isNamedBy(m_notePath)) return;
     if (m_noteWritable)
         PlainFile::writeContent({}, m_note.fd());
     else
-        rewriteInPlace(m_note, {});
+        emptyInPlace();
 }

@@ -16,18 +16,21 @@ class ExtendedAttributes;
 // may be broken until its new bytes are whole on the disk; meanwhile its old content lies
 // whole in a visible copy beside it: the backup the format keeps, or a copy of its own
 // ("<name>.bak"). A hidden note beside the file names that copy until the write is finished,
-// so that a save after a killed one, by this user or another, knows that the file may be
-// broken: it keeps the copy as it is, never copying the file over it, and names it.
+// so that the user's save after a killed one knows that the file may be broken: it keeps the
+// copy as it is, never copying the file over it, and names it.
 //
 // What lies beside a file in a shared folder may be anyone's, so a note is believed only as
 // far as it can be checked. It is read without following a link and without blocking, and
 // only from a plain file; it records the digest of the copy's content, of the content being
-// written and the file's identity. It governs a later save only while the copy it names is
-// a plain file with that content and the file is the same file, holding neither the old nor
-// the new content whole. A note never makes a save delete or restore anything: a save puts
-// back only the copy it made itself, and deletes a copy a note names only when the copy and
-// the note are both this user's. A save that wrote the file whole removes the note, or
-// empties it where it may not remove it.
+// written and the file's identity. It counts only while the user owns it and nobody else can
+// write it (it is made so, readable as the file is, whatever the file's own rights): a note
+// others could have written, his own too, is a stranger's, which governs nothing; the copy it
+// names is left alone (neither deleted nor replaced by a backup) and the save says so. The
+// user's note governs a later save only while the copy it names is a plain file with that
+// content and the file is the same file, holding neither the old nor the new content whole.
+// A note never makes a save restore anything: a save puts back only the copy it made itself,
+// and deletes a copy a note names only when the copy is the user's and the note counts. A
+// save that wrote the file whole removes the note, or empties it where it may not remove it.
 class UnfinishedWrite {
 public:
     // What an earlier write left beside the file at place (the file written, its links
@@ -40,22 +43,31 @@ public:
     // What stands where the note goes when it is no note (a link, a folder, a pipe, a strange
     // file), with its path, in the user's words; empty otherwise. It is left alone.
     const QString& placeTaken() const { return m_placeTaken; }
+    // Whether a note stands there that does not count: another's, or one others could write.
+    bool distrusted() const { return m_note.isOpen() && !noteCounts(); }
+    // Whether path is the copy a note that does not count names for this file: it is left
+    // alone.
+    bool leavesAlone(const QString& path) const;
+    // Why the note found governs nothing and what is left alone, in the user's words; empty
+    // when it names no copy of this file.
+    QString distrustedNote() const;
 
-    // The earlier note's copy goes when it holds just what the file holds now and is this
-    // user's, as his own note says (never the backup): nothing is lost with it. self: the
-    // user, as the owner of the files he makes.
-    void dropCopyTheFileHolds(uid_t self);
+    // The earlier note's copy goes when it holds just what the file holds now and is the
+    // user's, as his own note says (never the backup): nothing is lost with it.
+    void dropCopyTheFileHolds();
     // Notes that the file (open as target) is being written in place with the content of
-    // fresh while copy holds its old content; the note takes the rights of like. An existing
-    // note is rewritten; anything else at its name refuses. The reason of a failure, or empty.
+    // fresh while copy holds its old content; the note is readable as like is, writable by the
+    // user alone. An existing note is replaced; where another's may not be (a sticky folder),
+    // it stays and the write goes on without a note of its own, and anything else at the name
+    // refuses. The reason of a failure, or empty.
     QString begin(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, const struct stat& like,
                   const ExtendedAttributes& attributes);
-    // Whether the note is the user's own file: only then can a later save tell the copy it
+    // Whether the note there is one that counts: only then can a later save tell the copy it
     // names from one planted by someone else.
-    bool noteIsOwnedBy(uid_t self) const { return m_note.isOpen() && m_note.status().st_uid == self; }
+    bool noteCounts() const;
     // The file is whole: the note goes (is emptied where it may not), and so does the earlier
-    // note's copy when it is this user's, as his own note says (never the backup).
-    void end(uid_t self);
+    // note's copy when it is the user's and his note counts (never the backup).
+    void end();
 
     // The hidden note beside path.
     static QString noteOf(const QString& path);
@@ -68,21 +80,25 @@ private:
     struct Fields;
     void readCopy(const Fields& fields);
     QString write(const QByteArray& content, const struct stat& like, const ExtendedAttributes& attributes);
-    bool rewriteInPlace(const PlainFile& existing, const QByteArray& content);
-    void dropCopy(uid_t self);
+    void emptyInPlace();
+    void dropCopy();
     void removeNote();
 
     QString m_path;
     QString m_backup;
     QString m_notePath;
+    // The user, as the file system sees him.
+    uid_t m_self = 0;
     // The note read, or the one this write made: open for writing then.
     PlainFile m_note;
     bool m_noteWritable = false;
-    uid_t m_noteOwner = 0;
     QString m_placeTaken;
-    // The copy the earlier note names, when it holds the content the note says.
+    // The copy the earlier note names, when it holds the content the note says and the note
+    // counts.
     QString m_copyPath;
     PlainFile m_copy;
     bool m_governs = false;
     bool m_fileHoldsCopy = false;
+    // The copy a note that does not count names for this file, with the content it says.
+    QString m_leftAlone;
 };
