@@ -77,10 +77,27 @@ void readPoint(XmlReadContext& ctx, XmlElem element)
     if (const XmlElem number = element.child("PN")) point->xml_NM = XmlOps::text(number);
 }
 
-// The user learns which line of which block the file cannot place, why, and what follows.
-void tellUnplaced(XmlReadContext& ctx, XmlElem line, const QString& why, const QString& then)
+// Where a line stands in the file and why the file cannot place it.
+QString named(XmlElem line, const QString& why)
 {
-    ctx.report(QStringLiteral("Файл %1: %2: %3%4").arg(ctx.fileName(), XmlBlockPlace::ofLine(line), why, then));
+    return XmlBlockPlace::ofLine(line) + QStringLiteral(": ") + why;
+}
+
+// A line no contour is read from keeps its points, or is told and marked.
+void keepLine(XmlReadContext& ctx, const XmlBoundaryLines& boundaries, XmlElem line)
+{
+    QString why = boundaries.unplaced(line);
+    const QStringList points = why.isEmpty() ? boundaries.pointsOfLine(line, why) : QStringList();
+    if (why.isEmpty()) return ctx.project().keptLines.keep(line, points);
+    ctx.report(QStringLiteral("Файл %1: %2; при записи файла эта граница не будет записана").arg(ctx.fileName(), named(line, why)));
+    ctx.project().keptLines.markUnplaced(line, named(line, why));
+}
+
+// What a contour's line gives the contour is told where the contour is read.
+void markContourLine(XmlReadContext& ctx, const XmlBoundaryLines& boundaries, XmlElem line)
+{
+    const QString why = boundaries.unplacedOfContour(line);
+    if (!why.isEmpty()) ctx.project().keptLines.markUnplacedOfContour(line, named(line, why));
 }
 
 std::vector<XmlElem> linesOf(XmlElem boundary)
@@ -127,32 +144,22 @@ void KeepLines(XmlReadContext& ctx)
 {
     std::vector<XmlElem> lines =
         XmlOps::selectNodes(ctx.root(), QStringLiteral("//CadastralZoneInfo/Externals/descendant::Line"));
-    QSet<const void*> drawn;
+    QSet<const void*> ofContours;
     if (const XmlElem parcelInfo = ctx.parcelInfo()) {
         // The lines the model's contours are read from, and a save writes from them: each
         // outline's first boundary and its inner boundaries, a neighbour's first boundary.
         for (const XmlElem& line : XmlOps::selectNodes(
                  parcelInfo, QStringLiteral(".//Externals/Boundary[1]//Line | .//Externals/Internals//Line | "
                                             ".//AdjacentUnitInfo/AdjacentBoundary[1]//Line")))
-            drawn.insert(line.internal_object());
+            ofContours.insert(line.internal_object());
         for (const XmlElem& line : XmlOps::selectNodes(parcelInfo, QStringLiteral(".//Line"))) lines.push_back(line);
     }
     const XmlBoundaryLines boundaries(ctx);
-    XmlKeptLines& kept = ctx.project().keptLines;
     for (const XmlElem& line : lines) {
-        QString why = boundaries.unplaced(line);
-        if (drawn.contains(line.internal_object())) {
-            // A point the file lacks is told where the contour is read.
-            if (!why.isEmpty()) tellUnplaced(ctx, line, why, QString());
-            continue;
-        }
-        const QStringList keys = why.isEmpty() ? boundaries.pointsOfLine(line, why) : QStringList();
-        if (why.isEmpty()) {
-            kept.keep(line, keys);
-            continue;
-        }
-        tellUnplaced(ctx, line, why, QStringLiteral("; при записи файла эта граница не будет записана"));
-        kept.markUnplaced(line, why);
+        if (ofContours.contains(line.internal_object()))
+            markContourLine(ctx, boundaries, line);
+        else
+            keepLine(ctx, boundaries, line);
     }
 }
 
