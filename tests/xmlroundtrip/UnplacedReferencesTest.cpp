@@ -209,3 +209,25 @@ TEST_F(UnplacedReferencesTest, AFirstBoundaryReadAsTheWholeLineIsNamedInTheSave)
         }
     }
 }
+
+// The contour read from a line the file cannot place is named only while it is what was
+// read: one drawn anew since is the user's, written under its own number without a word.
+TEST_F(UnplacedReferencesTest, AContourDrawnAnewSinceIsNoLongerNamed)
+{
+    const QString file = path(QStringLiteral("input.xml"));
+    ASSERT_TRUE(AtomicFile::writeWhole(file, edited("//LeaseInfo[1]/Externals/Boundary[1]/Lines/Line",
+                                                    "<ULID>2</ULID><FP>2</FP><TP>6</TP>"))
+                    .isEmpty());
+    const auto read = reader.OpenXml(file, &outcome);
+    ASSERT_TRUE(read);
+    saveXml(QStringLiteral("saved.xml"));
+    EXPECT_TRUE(lastWarnings.join(u'\n').contains(QStringLiteral("аренда 1"))) << lastWarnings.join(u'\n').toStdString();
+
+    for (const auto& landUse : read->colUgodies) {
+        if (landUse->StrOpis != mUgodie::kLease) continue;
+        landUse->ColMetric.removeLast();
+        break;
+    }
+    saveXml(QStringLiteral("again.xml"));
+    EXPECT_FALSE(lastWarnings.join(u'\n').contains(QStringLiteral("аренда 1"))) << lastWarnings.join(u'\n').toStdString();
+}

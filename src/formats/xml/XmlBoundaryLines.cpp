@@ -73,7 +73,8 @@ XmlContour XmlBoundaryLines::readAlone(XmlElem line, const QString& what, std::v
     return contour;
 }
 
-XmlContour XmlBoundaryLines::readChain(const std::vector<XmlElem>& lines, const QString& what, std::vector<Taken>& taken)
+XmlContour XmlBoundaryLines::readChain(const std::vector<XmlElem>& lines, const QString& what,
+                                       std::vector<Taken>& taken)
 {
     XmlContour contour;
     if (lines.empty()) return contour;
@@ -110,12 +111,17 @@ void XmlBoundaryLines::tellReadAs(const std::vector<XmlElem>& lines, const std::
     for (std::size_t k = 0; k < lines.size() && k < taken.size(); ++k) {
         const QString named = XmlKeptLines::namedUnplaced(lines[k]);
         if (named.isEmpty()) continue;
-        const QString read = taken[k].whole ? QStringLiteral("прочитана вся полилиния %1").arg(ulidOf(lines[k]))
-                             : taken[k].uidps.isEmpty() ? QStringLiteral("не прочитано ни одной точки")
-                                                        : QStringLiteral("прочитаны точки %1").arg(taken[k].uidps.join(QStringLiteral(", ")));
+        const QString read = readText(lines[k], taken[k]);
         m_ctx.report(QStringLiteral("Файл %1: %2; %3").arg(m_ctx.fileName(), named, read));
         m_ctx.project().keptLines.readAs(lines[k], read, ring);
     }
+}
+
+QString XmlBoundaryLines::readText(XmlElem line, const Taken& taken)
+{
+    if (taken.whole) return QStringLiteral("прочитана вся полилиния %1").arg(ulidOf(line));
+    if (taken.uidps.isEmpty()) return QStringLiteral("не прочитано ни одной точки");
+    return QStringLiteral("прочитаны точки %1").arg(taken.uidps.join(QStringLiteral(", ")));
 }
 
 QString XmlBoundaryLines::unplaced(XmlElem line) const

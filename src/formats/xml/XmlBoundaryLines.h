@@ -75,6 +75,8 @@ private:
     XmlContour readAlone(XmlElem line, const QString& what, std::vector<Taken>& taken);
     XmlContour readChain(const std::vector<XmlElem>& lines, const QString& what, std::vector<Taken>& taken);
     void tellReadAs(const std::vector<XmlElem>& lines, const std::vector<Taken>& taken, const QStringList& ring);
+    // What was read from a line, as the user is told.
+    static QString readText(XmlElem line, const Taken& taken);
     // The text of the line's first child, its ULID.
     static QString ulidOf(XmlElem line);
     // Every vertex UIDP of one line, in the line's own direction; empty when the line

@@ -89,7 +89,8 @@ void keepLine(XmlReadContext& ctx, const XmlBoundaryLines& boundaries, XmlElem l
     QString why = boundaries.unplaced(line);
     const QStringList points = why.isEmpty() ? boundaries.pointsOfLine(line, why) : QStringList();
     if (why.isEmpty()) return ctx.project().keptLines.keep(line, points);
-    ctx.report(QStringLiteral("Файл %1: %2; при записи файла эта граница не будет записана").arg(ctx.fileName(), named(line, why)));
+    ctx.report(QStringLiteral("Файл %1: %2; при записи файла эта граница не будет записана")
+                   .arg(ctx.fileName(), named(line, why)));
     ctx.project().keptLines.markUnplaced(line, named(line, why));
 }
 

@@ -50,7 +50,8 @@ QString XmlUnplacedBoundaries::leaveOut(XmlDoc& doc, XmlElem boundary)
         if (!mayGoWithItsBoundaries(parent)) {
             putBack(start);
             standIn(doc, boundary);
-            return QStringLiteral("ULID -1 вместо её номера: элемент %1 не может быть без границы").arg(XmlOps::name(parent));
+            return QStringLiteral("ULID -1 вместо её номера: элемент %1 не может быть без границы")
+                .arg(XmlOps::name(parent));
         }
         out = parent;
     }

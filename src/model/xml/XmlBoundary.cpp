@@ -64,11 +64,20 @@ void appendOutlineWithHoles(mProj& project, const ContourObject& outline, const 
     for (const auto& contour : inner) appendRingBoundary(project, *contour, internals, kept);
 }
 
+// A boundary the file the project was read from holds (XmlDoc::heldByFile) stays as it is
+// where the contour has no point to write one from.
+bool keepsFileBoundary(const mProj& project, const ContourObject& contour, XmlElem boundary)
+{
+    return boundary && project.mDOMDocument.heldByFile(boundary) && !XmlPolylines::drawn(project, contour.ColMetric);
+}
+
 void replaceRings(mProj& project, const ContourObject& outline, const ContourMeasure::InnerContours& inner,
                   XmlElem refParent)
 {
     if (!refParent || project.keepsFileMetric()) return;
-    const XmlBoundaryKept kept(project, outline.ColMetric, refParent);
+    // The file's outline stays where no point of the ring is left to write one from.
+    const bool keepsOutline = keepsFileBoundary(project, outline, refParent.child("Boundary"));
+    const XmlBoundaryKept kept(project.keptLines, refParent, keepsOutline);
     XmlElementHelpers::clearXMLchild(refParent);
     appendOutlineWithHoles(project, outline, inner, refParent, &kept);
     kept.putBack(refParent);
@@ -127,8 +136,8 @@ void ReplaceBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refParent
 {
     if (!refParent || project.keepsFileMetric()) return;
     // Without a point to write a line from, the file's line stays.
-    if (project.mDOMDocument.heldByFile(refParent) && !XmlPolylines::drawn(project, adjacent.ColMetric)) return;
-    const XmlBoundaryKept kept(project, adjacent.ColMetric, refParent);
+    if (keepsFileBoundary(project, adjacent, refParent)) return;
+    const XmlBoundaryKept kept(project.keptLines, refParent, false);
     XmlElementHelpers::clearXMLchild(refParent);
     CreateXMLBoundary(project, adjacent, refParent);
     kept.markWritten(refParent.child("Lines"), adjacent.ColMetric);

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "model/mProj.h"
 #include "model/xml/XmlKeptLines.h"
-#include "model/xml/XmlPolylines.h"
 #include "platform/xml/XmlOps.h"
 
-XmlBoundaryKept::XmlBoundaryKept(const mProj& project, const QStringList& outline, XmlElem refParent)
-    : m_lines(project.keptLines)
-    , m_readAs(m_lines.readAsBelow(refParent))
+XmlBoundaryKept::XmlBoundaryKept(const XmlKeptLines& lines, XmlElem refParent, bool keepsOutline)
+    : m_lines(lines)
+    , m_readAs(lines.readAsBelow(refParent))
 {
     takeFurtherPieces(refParent);
-    takeOutline(project, outline, refParent);
+    if (keepsOutline) m_outline = refParent.child("Boundary");
+    XmlOps::detach(m_outline);
     takeHolesReadAsNothing(refParent.child("Internals"));
 }
 
@@ -39,22 +38,13 @@ void XmlBoundaryKept::putBack(XmlElem refParent) const
     }
 }
 
-// The file's outline stays where no point of the ring is left to write one from.
-void XmlBoundaryKept::takeOutline(const mProj& project, const QStringList& outline, XmlElem refParent)
-{
-    const XmlElem first = refParent.child("Boundary");
-    if (!first || !project.mDOMDocument.heldByFile(first) || XmlPolylines::drawn(project, outline)) return;
-    m_outline = first;
-    XmlOps::detach(first);
-}
-
 // A hole the reader read no point for has no contour to write: its file boundary stays.
 void XmlBoundaryKept::takeHolesReadAsNothing(XmlElem internals)
 {
     for (XmlElem hole = internals.child("Boundary"); hole; hole = hole.next_sibling("Boundary")) {
         const std::vector<std::size_t> readAs = m_lines.readAsBelow(hole);
-        if (std::any_of(readAs.begin(), readAs.end(), [&](std::size_t k) { return m_lines.readAsAt(k).ring.isEmpty(); }))
-            m_holes.push_back(hole);
+        const auto readAsNothing = [&](std::size_t k) { return m_lines.readAsAt(k).ring.isEmpty(); };
+        if (std::any_of(readAs.begin(), readAs.end(), readAsNothing)) m_holes.push_back(hole);
     }
     for (const XmlElem hole : m_holes) XmlOps::detach(hole);
 }

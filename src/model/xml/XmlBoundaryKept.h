@@ -7,7 +7,6 @@
 #include "platform/xml/XmlDoc.h"
 
 class XmlKeptLines;
-class mProj;
 
 // What of a block's boundary a save keeps from the file while it writes the rest anew from
 // the model (XmlBoundary::ReplaceBoundary): the further pieces of an outline, which no
@@ -18,8 +17,9 @@ class mProj;
 // which go to the boundaries written for those contours.
 class XmlBoundaryKept {
 public:
-    // Takes what stays out of refParent; outline is the ring of the outline's points.
-    XmlBoundaryKept(const mProj& project, const QStringList& outline, XmlElem refParent);
+    // Takes what stays out of refParent; keepsOutline where the first "Boundary" stays,
+    // the file's, for an outline without a point.
+    XmlBoundaryKept(const XmlKeptLines& lines, XmlElem refParent, bool keepsOutline);
     XmlBoundaryKept(const XmlBoundaryKept&) = delete;
     XmlBoundaryKept& operator=(const XmlBoundaryKept&) = delete;
 
@@ -30,7 +30,6 @@ public:
     void putBack(XmlElem refParent) const;
 
 private:
-    void takeOutline(const mProj& project, const QStringList& outline, XmlElem refParent);
     void takeHolesReadAsNothing(XmlElem internals);
     void takeFurtherPieces(XmlElem refParent);
 

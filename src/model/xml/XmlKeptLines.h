@@ -33,11 +33,13 @@ public:
     // Keeps the points (pool keys, in order) a line no contour is read from runs through,
     // and marks the line.
     void keep(XmlElem line, const QStringList& keys);
-    // Marks a line the file cannot place, named by where it stands and why; a line no
-    // contour is read from (empty) or one a contour is read from (readAs follows).
+    // Marks a line the file cannot place, named by where it stands and why: one no contour
+    // is read from (it counts in empty), or one a contour is read from, of which readAs
+    // tells more.
     void markUnplaced(XmlElem line, const QString& named);
     void markUnplacedOfContour(XmlElem line, const QString& named);
-    // What the reader read from a line markUnplacedOfContour marked, the contour it is part of.
+    // What the reader read from a line markUnplacedOfContour marked, and the contour it is
+    // part of.
     void readAs(XmlElem line, const QString& read, const QStringList& ring);
     // The points of a kept line; null for a line without the mark.
     const QStringList* pointsOf(XmlElem line) const;
