@@ -101,6 +101,32 @@ void markContourLine(XmlReadContext& ctx, const XmlBoundaryLines& boundaries, Xm
     if (!why.isEmpty()) ctx.project().keptLines.markUnplacedOfContour(line, named(line, why));
 }
 
+// Whether an element stands in one of the blocks, or is one.
+bool within(XmlElem element, const QSet<const void*>& blocks)
+{
+    for (XmlElem above = element; above; above = above.parent())
+        if (blocks.contains(above.internal_object())) return true;
+    return false;
+}
+
+// The blocks the reader makes objects of: the parcel's, and every lease, sublease,
+// restriction and neighbour of the file outside it (those of a further parcel too), each
+// once with what it holds.
+std::vector<XmlElem> blocksRead(const XmlReadContext& ctx)
+{
+    std::vector<XmlElem> blocks;
+    QSet<const void*> listed;
+    const auto list = [&](XmlElem block) {
+        blocks.push_back(block);
+        listed.insert(block.internal_object());
+    };
+    if (const XmlElem parcelInfo = ctx.parcelInfo()) list(parcelInfo);
+    for (const XmlElem& block : XmlOps::selectNodes(
+             ctx.root(), QStringLiteral("//LeaseInfo | //SubleaseInfo | //RestrictionInfo | //AdjacentUnitInfo")))
+        if (!within(block, listed)) list(block);
+    return blocks;
+}
+
 std::vector<XmlElem> linesOf(XmlElem boundary)
 {
     return XmlOps::selectNodes(boundary, QStringLiteral("Lines/Line"));
@@ -146,14 +172,14 @@ void KeepLines(XmlReadContext& ctx)
     std::vector<XmlElem> lines =
         XmlOps::selectNodes(ctx.root(), QStringLiteral("//CadastralZoneInfo/Externals/descendant::Line"));
     QSet<const void*> ofContours;
-    if (const XmlElem parcelInfo = ctx.parcelInfo()) {
+    for (const XmlElem block : blocksRead(ctx)) {
         // The lines the model's contours are read from, and a save writes from them: each
         // outline's first boundary and its inner boundaries, a neighbour's first boundary.
         for (const XmlElem& line : XmlOps::selectNodes(
-                 parcelInfo, QStringLiteral(".//Externals/Boundary[1]//Line | .//Externals/Internals//Line | "
-                                            ".//AdjacentUnitInfo/AdjacentBoundary[1]//Line")))
+                 block, QStringLiteral(".//Externals/Boundary[1]//Line | .//Externals/Internals//Line | "
+                                       ".//AdjacentUnitInfo/AdjacentBoundary[1]//Line | AdjacentBoundary[1]//Line")))
             ofContours.insert(line.internal_object());
-        for (const XmlElem& line : XmlOps::selectNodes(parcelInfo, QStringLiteral(".//Line"))) lines.push_back(line);
+        for (const XmlElem& line : XmlOps::selectNodes(block, QStringLiteral(".//Line"))) lines.push_back(line);
     }
     const XmlBoundaryLines boundaries(ctx);
     for (const XmlElem& line : lines) {
