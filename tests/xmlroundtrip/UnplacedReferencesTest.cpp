@@ -79,8 +79,8 @@ protected:
     };
 
     // Opens the fixture so edited, saves it twice and checks what every row shares: the
-    // open and the save name the line, the save says what it writes instead, the file
-    // gains no schema error, and a second save gives the same bytes.
+    // open and the save name the line, once, the save says what it writes instead, the
+    // file gains no schema error, and a second save gives the same bytes.
     QByteArray openAndSaveTwice(const Case& c, const QByteArray& input)
     {
         const QString file = path(QStringLiteral("input.xml"));
@@ -94,6 +94,10 @@ protected:
         const QString warned = lastWarnings.join(u'\n');
         const QString named = QString::fromUtf8(c.told) + QStringLiteral(" — ");
         EXPECT_TRUE(warned.contains(named + QString::fromUtf8(c.written))) << warned.toStdString();
+        EXPECT_EQ(warned.count(named), 1) << warned.toStdString();
+        // The quarter carries the parcel's outline as the save wrote it.
+        EXPECT_EQ(XmlLeaves::drawnAt(saved, QStringLiteral("//CadastralQuarterInfo/Externals/Boundary/Lines")),
+                  XmlLeaves::drawnAt(saved, QStringLiteral("//ParcelMetricInfo/Externals/Boundary/Lines")));
         EXPECT_EQ(addedSchemaErrors(file, path(QStringLiteral("saved.xml"))), "");
         EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
         EXPECT_TRUE(lastWarnings.join(u'\n').contains(named)) << lastWarnings.join(u'\n').toStdString();
@@ -119,6 +123,9 @@ TEST_F(UnplacedReferencesTest, ALineTheFileLacksNeverNamesTheLineTheSaveNumbersS
         {"the parcel's outline, beside a further piece",
          "//ParcelInfo/ParcelMetricInfo/Externals/Boundary[1]/Lines/Line", lacking,
          "участок, ParcelMetricInfo/Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"the parcel's only outline", "//ParcelInfo/ParcelMetricInfo/Externals",
+         "<Boundary><Lines><Line><ULID>20</ULID></Line></Lines><Closed>true</Closed></Boundary>",
+         "участок, ParcelMetricInfo/Externals/Boundary, линия 1: полилинии 20 в файле нет", kStandIn},
         {"a hole of the parcel", "//ParcelInfo/ParcelMetricInfo/Externals/Internals/Boundary[1]/Lines/Line", lacking,
          "участок, ParcelMetricInfo/Externals/Internals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
         {"a lease's outline, beside a further piece", "//LeaseInfo[1]/Externals/Boundary[1]/Lines/Line", lacking,
