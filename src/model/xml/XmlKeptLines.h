@@ -14,9 +14,9 @@
 // the further pieces of an outline, the zone's outline) names the points kept here, so
 // that it runs where it ran. A line carries the number it is kept under as a mark in the
 // project's document; no written file carries it. A line the file cannot place (its ULID
-// names no polyline, its FP or TP is off that polyline, a point of it is not in the file)
-// is marked with where it stands and why: under the save's numbers it would name another
-// line. A line of a boundary a contour is read from is marked so too, and with what the
+// names no polyline, its FP or TP is off that polyline, a point it runs through is not in
+// the file; for a line a contour is read from, none is) is marked with where it stands
+// and why: under the save's numbers it would name another line. A line of a boundary a contour is read from is marked so too, and with what the
 // reader read from it; the mark goes with the contour to the boundary a save writes for
 // it, so that every save names it.
 class XmlKeptLines {
