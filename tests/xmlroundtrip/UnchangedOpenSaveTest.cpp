@@ -1,6 +1,4 @@
-#include <QSet>
 #include <QStringList>
-#include <algorithm>
 
 #include "XmlRoundTripFixture.h"
 #include "platform/io/AtomicFile.h"
@@ -12,24 +10,6 @@ const QString kEveryOptionalBlock = QStringLiteral(SARTOL_TEST_DATA "/xmlroundtr
 const QString kEveryBlockTwice = QStringLiteral(SARTOL_TEST_DATA "/xmlroundtrip/every_block_twice.xml");
 const QString kLeasesAndRestrictions = QStringLiteral(SARTOL_TEST_DATA "/xmlexchange/leases_and_restrictions.xml");
 
-// What a save computes anew, which is not the file's to keep: the leaves below these
-// paths are left out of the comparison.
-const struct {
-    const char* path;
-    const char* why;
-} kComputed[] = {
-    {"/AdditionalPart/ServiceInfo/FileID/FileDate", "a save dates the file it writes"},
-    {"/AdditionalPart/ServiceInfo/Software", "and names the program that wrote it"},
-    {"/AdditionalPart/ServiceInfo/SoftwareVersion", "with that program's version"},
-    {"/CadastralQuarterInfo/Externals", "with the zone numbered by KOATUU the quarter carries the parcel's outline"},
-};
-
-bool computed(const QString& leaf)
-{
-    return std::any_of(std::begin(kComputed), std::end(kComputed),
-                       [&](const auto& c) { return leaf.contains(QLatin1String(c.path) + u'/') || leaf.contains(QLatin1String(c.path) + u' '); });
-}
-
 // A conflict of the neighbour along the lines.
 QByteArray conflict(const QByteArray& lines)
 {
@@ -40,20 +20,6 @@ QByteArray conflict(const QByteArray& lines)
 
 class UnchangedOpenSaveTest : public XmlRoundTripFixture {
 protected:
-    // The schema errors of the saved file that the file read did not hold, one a line.
-    static std::string addedSchemaErrors(const QString& read, const QString& saved)
-    {
-        const auto held = schemaErrors(read);
-        const auto errors = schemaErrors(saved);
-        if (!held || !errors) return "no schema or no xmllint";
-        QSet<QString> heldErrors;
-        for (const QString& error : *held) heldErrors << withoutPlace(error);
-        QStringList added;
-        for (const QString& error : *errors)
-            if (!heldErrors.contains(withoutPlace(error))) added << error;
-        return added.join(u'\n').toStdString();
-    }
-
     // The file with a neighbour on the stretch 2-3 of the parcel's outline 1-2-3-4-1 (ULID
     // 1; the lease, sublease and restriction are the rings 1-5-6-4-1, 1-5-7-8-1 and
     // 5-2-3-6-5, ULIDs 2 to 4), given a polyline 2-3 that is no ring (ULID 9) and the
@@ -97,8 +63,8 @@ TEST_F(UnchangedOpenSaveTest, OpenAndSaveKeepsEveryValueOfAFullFile)
             const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
             ASSERT_TRUE(lastError.isEmpty()) << lastError.toStdString();
 
-            const XmlLeaves before(readFile(c.file), computed);
-            const XmlLeaves after(saved, computed);
+            const XmlLeaves before(readFile(c.file), computedBySave);
+            const XmlLeaves after(saved, computedBySave);
             ASSERT_GT(before.list().size(), 150);
             EXPECT_EQ(XmlLeaves::lacking(before.list(), after.list()).join(u'\n').toStdString(), "") << "lost";
             EXPECT_EQ(XmlLeaves::lacking(after.list(), before.list()).join(u'\n').toStdString(), "") << "gained";
@@ -229,8 +195,8 @@ TEST_F(UnchangedOpenSaveTest, AReferenceTheFileCannotPlaceIsToldAndNeverNamesAno
             EXPECT_TRUE(toldIn(lastWarnings, c.told)) << lastWarnings.join(u'\n').toStdString();
 
             // Every boundary draws what it drew; the one that cannot be placed is not there.
-            const QStringList before = XmlLeaves(input, computed).references();
-            const QStringList after = XmlLeaves(saved, computed).references();
+            const QStringList before = XmlLeaves(input, computedBySave).references();
+            const QStringList after = XmlLeaves(saved, computedBySave).references();
             EXPECT_EQ(XmlLeaves::lacking(after, before).join(u'\n').toStdString(), "") << "drawn anew";
             EXPECT_EQ(XmlLeaves::lacking(before, after).size(), c.leftOut) << "left out";
             EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
@@ -244,18 +210,20 @@ TEST_F(UnchangedOpenSaveTest, AReferenceTheFileCannotPlaceIsToldAndNeverNamesAno
     }
 }
 
-// A boundary an object is drawn from is told too where the file cannot place it; the
-// object is what the reader made of it, and the save writes the object: a neighbour on a
-// line the file lacks, from 2 to 3, still borders 2-3; one named from 2 to 2 on the open
-// line 2-3 borders that whole line, never a contour of one point the schema refuses.
+// A boundary an object is drawn from is told too where the file cannot place it, with
+// what was read from it; the object is what the reader made of it, and the save writes the
+// object and names the line: a neighbour on a line the file lacks, from 2 to 3, still
+// borders 2-3; one named from 2 to 2 on the open line 2-3 borders that whole line, never a
+// contour of one point the schema refuses.
 TEST_F(UnchangedOpenSaveTest, TheBoundaryAnObjectIsDrawnFromIsToldWhereTheFileCannotPlaceIt)
 {
     const struct {
         const char* line;
         const char* why;
     } cases[] = {
-        {"<ULID>99</ULID><FP>2</FP><TP>3</TP>", "полилинии 99 в файле нет"},
-        {"<ULID>9</ULID><FP>2</FP><TP>2</TP>", "FP и TP — одна точка 2 незамкнутой полилинии 9"},
+        {"<ULID>99</ULID><FP>2</FP><TP>3</TP>", "полилинии 99 в файле нет; прочитаны точки 2, 3"},
+        {"<ULID>9</ULID><FP>2</FP><TP>2</TP>",
+         "FP и TP — одна точка 2 незамкнутой полилинии 9; прочитана вся полилиния 9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -267,12 +235,13 @@ TEST_F(UnchangedOpenSaveTest, TheBoundaryAnObjectIsDrawnFromIsToldWhereTheFileCa
         const QString file = path(QStringLiteral("input.xml"));
         ASSERT_TRUE(AtomicFile::writeWhole(file, input).isEmpty());
         ASSERT_TRUE(reader.OpenXml(file, &outcome));
-        EXPECT_EQ(outcome.warnings,
-                  QStringList(QStringLiteral("Файл %1: смежник 5320486300:02:018:0026, AdjacentBoundary, линия 1: %2")
-                                  .arg(file, QString::fromUtf8(c.why))));
+        const QString named =
+            QStringLiteral("смежник 5320486300:02:018:0026, AdjacentBoundary, линия 1: ") + QString::fromUtf8(c.why);
+        EXPECT_EQ(outcome.warnings, QStringList(QStringLiteral("Файл %1: %2").arg(file, named)));
 
         const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
-        EXPECT_TRUE(lastWarnings.isEmpty()) << lastWarnings.join(u'\n').toStdString();
+        EXPECT_TRUE(lastWarnings.join(u'\n').contains(named + QStringLiteral(" — записан контур, каким он прочитан")))
+            << lastWarnings.join(u'\n').toStdString();
         const QString boundary = QStringLiteral("//AdjacentUnitInfo[1]/AdjacentBoundary/Lines");
         EXPECT_EQ(XmlLeaves::drawnAt(saved, boundary).count(u'('), 2);
         EXPECT_EQ(XmlLeaves::drawnAt(saved, boundary).toStdString(), XmlLeaves::drawnAt(original, boundary).toStdString());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "app/AppState.h"
 #include "app/In4Opening.h"
@@ -18,7 +19,38 @@ QString exchangeFile(const QString& file)
     return QDir(QStringLiteral(SARTOL_TEST_DATA "/xmlexchange")).filePath(file);
 }
 
+// What a save computes anew: the leaves below these paths.
+const struct {
+    const char* path;
+    const char* why;
+} kComputed[] = {
+    {"/AdditionalPart/ServiceInfo/FileID/FileDate", "a save dates the file it writes"},
+    {"/AdditionalPart/ServiceInfo/Software", "and names the program that wrote it"},
+    {"/AdditionalPart/ServiceInfo/SoftwareVersion", "with that program's version"},
+    {"/CadastralQuarterInfo/Externals", "with the zone numbered by KOATUU the quarter carries the parcel's outline"},
+};
+
 }  // namespace
+
+bool XmlRoundTripFixture::computedBySave(const QString& leaf)
+{
+    return std::any_of(std::begin(kComputed), std::end(kComputed), [&](const auto& c) {
+        return leaf.contains(QLatin1String(c.path) + u'/') || leaf.contains(QLatin1String(c.path) + u' ');
+    });
+}
+
+std::string XmlRoundTripFixture::addedSchemaErrors(const QString& read, const QString& saved)
+{
+    const auto held = schemaErrors(read);
+    const auto errors = schemaErrors(saved);
+    if (!held || !errors) return "no schema or no xmllint";
+    QSet<QString> heldErrors;
+    for (const QString& error : *held) heldErrors << withoutPlace(error);
+    QStringList added;
+    for (const QString& error : *errors)
+        if (!heldErrors.contains(withoutPlace(error))) added << error;
+    return added.join(u'\n').toStdString();
+}
 
 std::shared_ptr<mProj> XmlRoundTripFixture::readBack(const QString& name)
 {

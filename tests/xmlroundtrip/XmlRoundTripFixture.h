@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <memory>
+#include <string>
 
 #include "app/XmlOpening.h"
 #include "formats/xml/LoadingXML.h"
@@ -10,6 +11,11 @@
 
 // Saving as XML and reading the file back into a new project.
 class XmlRoundTripFixture : public XmlSaveFixture {
+public:
+    // Whether a leaf of a file (XmlLeaves) is what a save computes anew, which is not the
+    // file's to keep.
+    static bool computedBySave(const QString& leaf);
+
 protected:
     // Reads the saved file name; the test fails when it does not open or warns.
     std::shared_ptr<mProj> readBack(const QString& name);
@@ -17,6 +23,8 @@ protected:
     // xmllint's complaints about each of the files, from one run, each without its place
     // (withoutPlace): none for a file that validates.
     static QHash<QString, QSet<QString>> schemaErrorsOfEach(const QStringList& files);
+    // The schema errors of the saved file that the file read did not hold, one a line.
+    static std::string addedSchemaErrors(const QString& read, const QString& saved);
 
     // Opens the file (a bare name is one of tests/data/xmlexchange) and saves it as name;
     // the saved bytes.

@@ -51,20 +51,6 @@ void writeFileGuid(const XmlDoc& doc, mProj& project)
     XmlOps::setText(element, project.FileGUID);
 }
 
-// With flag1051 the quarter carries the parcel's outline; earlier copies are replaced,
-// so that saving again gives the same file.
-void copyParcelOutlineToQuarter(XmlDoc& doc)
-{
-    const XmlElem outline = find(doc, QStringLiteral("//ParcelInfo/ParcelMetricInfo/Externals"));
-    const XmlElem quarter = find(doc, QStringLiteral("//CadastralQuarters/CadastralQuarterInfo"));
-    const XmlElem parcels = XmlOps::selectSingle(quarter, QStringLiteral("Parcels"));
-    if (!outline || !parcels)
-        return;
-    for (const XmlElem earlier : XmlOps::selectNodes(quarter, QStringLiteral("Externals")))
-        XmlOps::remove(earlier);
-    XmlOps::insertBefore(quarter, XmlOps::cloneDetached(outline), parcels);
-}
-
 // The schema has no "KOATUU" in the zone block: it is written only when a setting asks
 // for it (and never under order 1051, whose zone number carries the code).
 void writeKoatuu(XmlDoc& doc, const mProj& project)
@@ -123,13 +109,24 @@ void writeExecutor(XmlDoc& doc, const mProj& project)
 
 void writeZoneAndQuarter(XmlDoc& doc, const mProj& project)
 {
-    const bool byKoatuu = project.context().modelSettings().flag1051;
-    if (byKoatuu)
-        copyParcelOutlineToQuarter(doc);
     writeKoatuu(doc, project);
     write(doc, QStringLiteral("//CadastralZoneInfo/CadastralZoneNumber"), zoneNumber(project));
     write(doc, QStringLiteral("//CadastralZoneInfo/CadastralUnit/CadastralZone"), project.SD_ZonaCadastr);
     write(doc, QStringLiteral("//CadastralQuarterInfo/CadastralQuarterNumber"), project.BC_KvartalCadastr);
+}
+
+void copyParcelOutlineToQuarter(XmlDoc& doc, const mProj& project)
+{
+    if (!project.context().modelSettings().flag1051)
+        return;
+    const XmlElem outline = find(doc, QStringLiteral("//ParcelInfo/ParcelMetricInfo/Externals"));
+    const XmlElem quarter = find(doc, QStringLiteral("//CadastralQuarters/CadastralQuarterInfo"));
+    const XmlElem parcels = XmlOps::selectSingle(quarter, QStringLiteral("Parcels"));
+    if (!outline || !parcels)
+        return;
+    for (const XmlElem earlier : XmlOps::selectNodes(quarter, QStringLiteral("Externals")))
+        XmlOps::remove(earlier);
+    XmlOps::insertBefore(quarter, XmlOps::cloneDetached(outline), parcels);
 }
 
 void writeQuarterDescription(XmlDoc& doc, const mProj& project)

@@ -22,8 +22,12 @@ void writeExecutor(XmlDoc& doc, const mProj& project);
 
 // The zone number in the schema's form "KOATUU:zone", the quarter number, and KOATUU
 // (first in "CadastralZoneInfo") only when the setting xmlKoatuu asks for it without
-// flag1051. With flag1051 the quarter's boundary is replaced by a copy of the parcel's.
+// flag1051.
 void writeZoneAndQuarter(XmlDoc& doc, const mProj& project);
+// With flag1051 the quarter's boundary is replaced by a copy of the parcel's as the save
+// writes it (its lines named as the save numbers them), so that saving again gives the
+// same file.
+void copyParcelOutlineToQuarter(XmlDoc& doc, const mProj& project);
 
 // The coordinate and height systems the quarter's codes name, where the document names
 // another one, and the two regional heads' names the project holds, where their parts

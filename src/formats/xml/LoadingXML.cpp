@@ -56,15 +56,13 @@ void LoadingXML::readProject(XmlReadContext& ctx) const
         XmlMetricReader::ReadPoints,
         XmlMetricReader::MarkControlPoints,
         XmlMetricReader::IndexPolylines,
-        [this](XmlReadContext& c) {
-            makeDocumentAndParcel(c);
-            XmlMetricReader::ReadParcelContours(c);
-        },
+        [this](XmlReadContext& c) { makeDocumentAndParcel(c); },
     };
     // These look elements up by names the point and line lists never hold, and reach the
     // lines they need through the index of polylines: they run with the lists set aside.
     const Stage otherStages[] = {
         XmlMetricReader::KeepLines,
+        XmlMetricReader::ReadParcelContours,
         XmlDescriptionReader::ReadParcel,
         XmlDocumentationReader::ReadExecutorAndStateAct,
         XmlDescriptionReader::ReadQuarter,

@@ -276,11 +276,13 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
         const BlocksDetacher detacher(project);
         const std::unique_ptr<SavingXmlMetric> metric = completeDocument(project);
         const XmlKeptLinesSave keptLinesNamed(project, metric.get());
-        if (const QStringList leftOut = keptLinesNamed.leftOut(); !leftOut.isEmpty()) {
-            outcome.warnings << QStringLiteral("Не записаны в файл %1 границы со ссылками, которые файл не может "
-                                               "разместить: %2.")
-                                    .arg(shown(xmlFile), leftOut.join(QStringLiteral("; ")));
+        if (const QStringList unplaced = keptLinesNamed.unplaced(); !unplaced.isEmpty()) {
+            outcome.warnings << QStringLiteral("Ссылки на линии, которые прочитанный файл не может разместить, в файл "
+                                               "%1 не записаны; вместо них:\n%2")
+                                    .arg(shown(xmlFile), unplaced.join(u'\n'));
         }
+        // The quarter's copy of the parcel's outline is what the save writes of it.
+        ExchangeFieldsSave::copyParcelOutlineToQuarter(project.mDOMDocument, project);
         const XmlSplices printed = metric ? metric->splices() : XmlSplices();
         SaveStage::report(progress, QStringLiteral("Подготовка файла XML"));
         XmlPruneCandidates candidates = XmlPrune::candidates(project.mDOMDocument);

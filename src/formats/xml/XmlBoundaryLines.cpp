@@ -5,6 +5,7 @@
 #include "formats/xml/XmlReadContext.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
+#include "model/xml/XmlKeptLines.h"
 #include "model/xml/XmlStretch.h"
 #include "platform/text/MaskRound.h"
 #include "platform/xml/XmlOps.h"
@@ -40,34 +41,48 @@ bool continueChain(QStringList& chain, QStringList vertices)
 
 XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const QString& what)
 {
-    XmlContour contour;
-    if (lines.size() == 1) {
-        const XmlElem line = lines.front();
-        contour.UNIDPol = XmlOps::text(XmlOps::selectSingle(line, QStringLiteral("ULID"))).toInt();
-        const XmlElem polyline = polylineOf(line);
-        QStringList stretch = namesStretch(line) ? stretchOf(line) : QStringList();
-        // FP = TP on an open line names one point, no boundary: like a stretch the line does
-        // not hold, the whole line is read (and the open tells why).
-        if (stretch.size() < 2) stretch.clear();
-        if (polyline &&
-            (stretch.isEmpty() || stretch == texts(XmlOps::selectNodes(polyline, QStringLiteral(".//P"))))) {
-            contour.keys = preobrXMLPoly(polyline, what);
-            contour.length = perimetrXMLPoly(polyline);
-        } else if (!stretch.isEmpty()) {
-            // A stretch of a polyline has no length of its own in the file.
-            contour.keys = keysOf(stretch, what);
-            if (!contour.keys.isEmpty()) contour.length = chainLength(contour.keys);
-        } else {
-            contour.keys = keysOf(lineVertices(line), what);
-        }
-        return contour;
-    }
-    if (lines.empty()) return contour;
+    std::vector<Taken> taken;
+    XmlContour contour = lines.size() == 1 ? readAlone(lines.front(), what, taken) : readChain(lines, what, taken);
+    tellReadAs(lines, taken, contour.keys);
+    return contour;
+}
 
+XmlContour XmlBoundaryLines::readAlone(XmlElem line, const QString& what, std::vector<Taken>& taken)
+{
+    XmlContour contour;
+    contour.UNIDPol = XmlOps::text(XmlOps::selectSingle(line, QStringLiteral("ULID"))).toInt();
+    const XmlElem polyline = polylineOf(line);
+    QStringList stretch = namesStretch(line) ? stretchOf(line) : QStringList();
+    // FP = TP on an open line names one point, no boundary: like a stretch the line does
+    // not hold, the whole line is read (and the open tells why).
+    if (stretch.size() < 2) stretch.clear();
+    const QStringList points = polyline ? texts(XmlOps::selectNodes(polyline, QStringLiteral(".//P"))) : QStringList();
+    if (polyline && (stretch.isEmpty() || stretch == points)) {
+        taken.push_back({points, true});
+        contour.keys = keysOf(points, what);
+        contour.length = perimetrXMLPoly(polyline);
+    } else if (!stretch.isEmpty()) {
+        // A stretch of a polyline has no length of its own in the file.
+        taken.push_back({stretch, false});
+        contour.keys = keysOf(stretch, what);
+        if (!contour.keys.isEmpty()) contour.length = chainLength(contour.keys);
+    } else {
+        taken.push_back({lineVertices(line), false});
+        contour.keys = keysOf(taken.back().uidps, what);
+    }
+    return contour;
+}
+
+XmlContour XmlBoundaryLines::readChain(const std::vector<XmlElem>& lines, const QString& what,
+                                       std::vector<Taken>& taken)
+{
+    XmlContour contour;
+    if (lines.empty()) return contour;
     QStringList chain;
     int linesTaken = 0;
     for (const XmlElem& line : lines) {
-        QStringList vertices = lineVertices(line);
+        taken.push_back({lineVertices(line), false});
+        const QStringList& vertices = taken.back().uidps;
         if (vertices.isEmpty()) continue;
         if (chain.isEmpty()) {
             chain = vertices;
@@ -88,17 +103,37 @@ XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const 
     return contour;
 }
 
+// A line the file cannot place (XmlKeptLines::markUnplacedOfContour) is told with what was
+// read from it, and keeps it beside the contour it is part of, which a save writes.
+void XmlBoundaryLines::tellReadAs(const std::vector<XmlElem>& lines, const std::vector<Taken>& taken,
+                                  const QStringList& ring)
+{
+    for (std::size_t k = 0; k < lines.size() && k < taken.size(); ++k) {
+        const QString named = XmlKeptLines::namedUnplaced(lines[k]);
+        if (named.isEmpty()) continue;
+        const QString read = readText(lines[k], taken[k]);
+        m_ctx.report(QStringLiteral("Файл %1: %2; %3").arg(m_ctx.fileName(), named, read));
+        m_ctx.project().keptLines.readAs(lines[k], read, ring);
+    }
+}
+
+QString XmlBoundaryLines::readText(XmlElem line, const Taken& taken)
+{
+    if (taken.whole) return QStringLiteral("прочитана вся полилиния %1").arg(ulidOf(line));
+    if (taken.uidps.isEmpty()) return QStringLiteral("не прочитано ни одной точки");
+    return QStringLiteral("прочитаны точки %1").arg(taken.uidps.join(QStringLiteral(", ")));
+}
+
 QString XmlBoundaryLines::unplaced(XmlElem line) const
 {
-    const XmlElem first = line.first_child();
-    const QString ulid = first.type() == pugi::node_element ? XmlOps::text(first) : QString();
+    const QString ulid = ulidOf(line);
     if (ulid.isEmpty()) return QStringLiteral("у линии нет ULID");
     const XmlElem polyline = polylineOf(line);
     if (!polyline) return QStringLiteral("полилинии %1 в файле нет").arg(ulid);
     const QStringList points = texts(XmlOps::selectNodes(polyline, QStringLiteral(".//P")));
     if (points.isEmpty()) return QStringLiteral("в полилинии %1 нет точек").arg(ulid);
     if (!namesStretch(line)) return {};
-    const QString from = XmlOps::text(first.next_sibling());
+    const QString from = XmlOps::text(line.first_child().next_sibling());
     const QString to = XmlOps::text(line.last_child());
     for (const auto& [end, point] : {std::pair{"FP", from}, std::pair{"TP", to}}) {
         if (!points.contains(point))
@@ -108,6 +143,16 @@ QString XmlBoundaryLines::unplaced(XmlElem line) const
     if (from == to && throughOthers && !XmlStretch::isRing(points))
         return QStringLiteral("FP и TP — одна точка %1 незамкнутой полилинии %2").arg(from, ulid);
     return {};
+}
+
+QString XmlBoundaryLines::unplacedOfContour(XmlElem line) const
+{
+    const QString why = unplaced(line);
+    if (!why.isEmpty()) return why;
+    const QStringList vertices = lineVertices(line);
+    const bool anyPoint =
+        std::any_of(vertices.begin(), vertices.end(), [this](const QString& uidp) { return m_ctx.pointByUidp(uidp); });
+    return anyPoint || vertices.isEmpty() ? QString() : QStringLiteral("ни одной её точки в файле нет");
 }
 
 QStringList XmlBoundaryLines::pointsOfLine(XmlElem line, QString& why) const
@@ -191,11 +236,15 @@ QStringList XmlBoundaryLines::stretchOf(XmlElem line) const
                              XmlOps::text(line.first_child().next_sibling()), XmlOps::text(line.last_child()));
 }
 
-XmlElem XmlBoundaryLines::polylineOf(XmlElem line) const
+QString XmlBoundaryLines::ulidOf(XmlElem line)
 {
     const XmlElem first = line.first_child();
-    if (first.type() != pugi::node_element) return {};
-    return m_ctx.colPolylines.Item(XmlOps::text(first));
+    return first.type() == pugi::node_element ? XmlOps::text(first) : QString();
+}
+
+XmlElem XmlBoundaryLines::polylineOf(XmlElem line) const
+{
+    return m_ctx.colPolylines.Item(ulidOf(line));
 }
 
 QStringList XmlBoundaryLines::keysOf(const QStringList& uidps, const QString& what)

@@ -31,7 +31,9 @@ public:
     // chained: every vertex of every line, each line turned to continue where the
     // previous one ended (a line that meets neither end is taken as written); the
     // number is drawn from the project's object counter and the length is the
-    // perimeter of the closed chain. "what" names the contour in messages.
+    // perimeter of the closed chain. "what" names the contour in messages. A line marked
+    // as one the file cannot place (XmlKeptLines) is told with what was read from it, and
+    // keeps it with the contour (XmlKeptLines::readAs).
     XmlContour readLines(const std::vector<XmlElem>& lines, const QString& what);
 
     // Why the file cannot place a line: it has no ULID, its ULID names no polyline of the
@@ -39,6 +41,10 @@ public:
     // one point of an open polyline that runs through others (on a ring they name the
     // whole ring); empty where it can.
     QString unplaced(XmlElem line) const;
+    // Why the file cannot place a line a contour is read from: unplaced, or none of the
+    // points it runs through is in the file. A line that lacks only some of them still
+    // gives the contour the others (and the read tells the ones missing).
+    QString unplacedOfContour(XmlElem line) const;
     // The pool keys of the points a line runs through, in order; none, and why, where the
     // file lacks one of them.
     QStringList pointsOfLine(XmlElem line, QString& why) const;
@@ -60,6 +66,19 @@ public:
     static double perimetrXMLPoly(XmlElem node);
 
 private:
+    // What a line gave the contour: the UIDPs of its points, and whether they are its
+    // polyline whole.
+    struct Taken {
+        QStringList uidps;
+        bool whole;
+    };
+    XmlContour readAlone(XmlElem line, const QString& what, std::vector<Taken>& taken);
+    XmlContour readChain(const std::vector<XmlElem>& lines, const QString& what, std::vector<Taken>& taken);
+    void tellReadAs(const std::vector<XmlElem>& lines, const std::vector<Taken>& taken, const QStringList& ring);
+    // What was read from a line, as the user is told.
+    static QString readText(XmlElem line, const Taken& taken);
+    // The text of the line's first child, its ULID.
+    static QString ulidOf(XmlElem line);
     // Every vertex UIDP of one line, in the line's own direction; empty when the line
     // can be read neither way.
     QStringList lineVertices(XmlElem line) const;

@@ -24,6 +24,20 @@ void name(XmlElem line, const XmlKeptLineLines::Reference& reference, bool whole
     XmlOps::setText(line.last_child(), QString::number(reference.to));
 }
 
+// The lines the boundaries written for contours were read from, each where it stands and
+// why, what was read from it, and that the contour is written.
+QStringList writtenAsRead(const XmlKeptLines& kept, const std::vector<XmlElem>& boundaries)
+{
+    QStringList named;
+    for (const XmlElem lines : boundaries) {
+        for (const std::size_t number : kept.readAsBelow(lines)) {
+            const XmlKeptLines::ReadAs& read = kept.readAsAt(number);
+            named << QStringLiteral("%1; %2 — записан контур, каким он прочитан").arg(read.named, read.read);
+        }
+    }
+    return named;
+}
+
 }  // namespace
 
 std::vector<XmlKeptLineLines::Kept> XmlKeptLinesSave::inProject(const mProj& project)
@@ -49,11 +63,15 @@ std::vector<XmlKeptLineLines::Kept> XmlKeptLinesSave::inProject(const mProj& pro
     return kept;
 }
 
-XmlKeptLinesSave::XmlKeptLinesSave(const mProj& project, const SavingXmlMetric* metric)
+XmlKeptLinesSave::XmlKeptLinesSave(mProj& project, const SavingXmlMetric* metric)
 {
-    if (project.keptLines.empty()) return;
+    if (project.keptLines.unmarked()) return;
     const XmlKeptLines::Marked marked = XmlKeptLines::markedBelow(project.mDOMDocument.root());
-    if (metric && !marked.unplaced.empty()) m_unplaced.emplace(marked.unplaced);
+    if (metric) {
+        m_unplaced.emplace(project.mDOMDocument, marked.unplaced);
+        m_named << m_unplaced->named() << writtenAsRead(project.keptLines, marked.readAs);
+        m_named.removeDuplicates();
+    }
     const XmlKeptLineLines* lines = metric ? metric->keptLines() : nullptr;
     for (const XmlElem line : marked.kept) {
         const XmlKeptLineLines::Kept each = keptAs(project, line);
@@ -61,9 +79,4 @@ XmlKeptLinesSave::XmlKeptLinesSave(const mProj& project, const SavingXmlMetric* 
         if (const auto reference = lines->referenceOf(each)) name(line, *reference, each.whole);
     }
     m_unmarked.emplace(marked);
-}
-
-QStringList XmlKeptLinesSave::leftOut() const
-{
-    return m_unplaced ? m_unplaced->named() : QStringList();
 }

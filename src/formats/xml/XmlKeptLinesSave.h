@@ -23,16 +23,19 @@ public:
     // save's metric, which numbers the points and lines anew; null where the file's own
     // stand as they were): the ULID in its first child and, in the segment form, the
     // numbers of its ends in its second and last ("FP", "TP"). A line the save gives
-    // nothing stays as it was. The boundaries of the lines the file cannot place are out
-    // of the tree meanwhile where the save numbers anew (XmlUnplacedBoundaries); under the
-    // file's own numbers such a line names what it named. No line carries its mark
-    // meanwhile.
-    XmlKeptLinesSave(const mProj& project, const SavingXmlMetric* metric);
+    // nothing stays as it was. Where the save numbers anew, every line the file cannot
+    // place, of whichever boundary, is judged here: the boundaries that still hold one are
+    // left out or stood in for meanwhile (XmlUnplacedBoundaries), and a boundary written
+    // for a contour read from one is named with it; under the file's own numbers such a
+    // line names what it named. No line carries its mark meanwhile.
+    XmlKeptLinesSave(mProj& project, const SavingXmlMetric* metric);
 
-    // The boundaries left out, each with the line that could not be placed and why.
-    QStringList leftOut() const;
+    // Each line the file cannot place, where it stands and why, and what the save wrote
+    // instead.
+    const QStringList& unplaced() const { return m_named; }
 
 private:
     std::optional<XmlUnplacedBoundaries> m_unplaced;
+    QStringList m_named;
     std::optional<XmlKeptLines::Unmarked> m_unmarked;
 };

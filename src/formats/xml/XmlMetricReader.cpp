@@ -77,10 +77,54 @@ void readPoint(XmlReadContext& ctx, XmlElem element)
     if (const XmlElem number = element.child("PN")) point->xml_NM = XmlOps::text(number);
 }
 
-// The user learns which line of which block the file cannot place, why, and what follows.
-void tellUnplaced(XmlReadContext& ctx, XmlElem line, const QString& why, const QString& then)
+// Where a line stands in the file and why the file cannot place it.
+QString named(XmlElem line, const QString& why)
 {
-    ctx.report(QStringLiteral("Файл %1: %2: %3%4").arg(ctx.fileName(), XmlBlockPlace::ofLine(line), why, then));
+    return XmlBlockPlace::ofLine(line) + QStringLiteral(": ") + why;
+}
+
+// A line no contour is read from keeps its points, or is told and marked.
+void keepLine(XmlReadContext& ctx, const XmlBoundaryLines& boundaries, XmlElem line)
+{
+    QString why = boundaries.unplaced(line);
+    const QStringList points = why.isEmpty() ? boundaries.pointsOfLine(line, why) : QStringList();
+    if (why.isEmpty()) return ctx.project().keptLines.keep(line, points);
+    ctx.report(QStringLiteral("Файл %1: %2; при записи файла эта граница не будет записана")
+                   .arg(ctx.fileName(), named(line, why)));
+    ctx.project().keptLines.markUnplaced(line, named(line, why));
+}
+
+// What a contour's line gives the contour is told where the contour is read.
+void markContourLine(XmlReadContext& ctx, const XmlBoundaryLines& boundaries, XmlElem line)
+{
+    const QString why = boundaries.unplacedOfContour(line);
+    if (!why.isEmpty()) ctx.project().keptLines.markUnplacedOfContour(line, named(line, why));
+}
+
+// Whether an element stands in one of the blocks, or is one.
+bool within(XmlElem element, const QSet<const void*>& blocks)
+{
+    for (XmlElem above = element; above; above = above.parent())
+        if (blocks.contains(above.internal_object())) return true;
+    return false;
+}
+
+// The blocks the reader makes objects of: the parcel's, and every lease, sublease,
+// restriction and neighbour of the file outside it (those of a further parcel too), each
+// once with what it holds.
+std::vector<XmlElem> blocksRead(const XmlReadContext& ctx)
+{
+    std::vector<XmlElem> blocks;
+    QSet<const void*> listed;
+    const auto list = [&](XmlElem block) {
+        blocks.push_back(block);
+        listed.insert(block.internal_object());
+    };
+    if (const XmlElem parcelInfo = ctx.parcelInfo()) list(parcelInfo);
+    for (const XmlElem& block : XmlOps::selectNodes(
+             ctx.root(), QStringLiteral("//LeaseInfo | //SubleaseInfo | //RestrictionInfo | //AdjacentUnitInfo")))
+        if (!within(block, listed)) list(block);
+    return blocks;
 }
 
 std::vector<XmlElem> linesOf(XmlElem boundary)
@@ -127,32 +171,22 @@ void KeepLines(XmlReadContext& ctx)
 {
     std::vector<XmlElem> lines =
         XmlOps::selectNodes(ctx.root(), QStringLiteral("//CadastralZoneInfo/Externals/descendant::Line"));
-    QSet<const void*> drawn;
-    if (const XmlElem parcelInfo = ctx.parcelInfo()) {
+    QSet<const void*> ofContours;
+    for (const XmlElem block : blocksRead(ctx)) {
         // The lines the model's contours are read from, and a save writes from them: each
         // outline's first boundary and its inner boundaries, a neighbour's first boundary.
         for (const XmlElem& line : XmlOps::selectNodes(
-                 parcelInfo, QStringLiteral(".//Externals/Boundary[1]//Line | .//Externals/Internals//Line | "
-                                            ".//AdjacentUnitInfo/AdjacentBoundary[1]//Line")))
-            drawn.insert(line.internal_object());
-        for (const XmlElem& line : XmlOps::selectNodes(parcelInfo, QStringLiteral(".//Line"))) lines.push_back(line);
+                 block, QStringLiteral(".//Externals/Boundary[1]//Line | .//Externals/Internals//Line | "
+                                       ".//AdjacentUnitInfo/AdjacentBoundary[1]//Line | AdjacentBoundary[1]//Line")))
+            ofContours.insert(line.internal_object());
+        for (const XmlElem& line : XmlOps::selectNodes(block, QStringLiteral(".//Line"))) lines.push_back(line);
     }
     const XmlBoundaryLines boundaries(ctx);
-    XmlKeptLines& kept = ctx.project().keptLines;
     for (const XmlElem& line : lines) {
-        QString why = boundaries.unplaced(line);
-        if (drawn.contains(line.internal_object())) {
-            // A point the file lacks is told where the contour is read.
-            if (!why.isEmpty()) tellUnplaced(ctx, line, why, QString());
-            continue;
-        }
-        const QStringList keys = why.isEmpty() ? boundaries.pointsOfLine(line, why) : QStringList();
-        if (why.isEmpty()) {
-            kept.keep(line, keys);
-            continue;
-        }
-        tellUnplaced(ctx, line, why, QStringLiteral("; при записи файла эта граница не будет записана"));
-        kept.markUnplaced(line, why);
+        if (ofContours.contains(line.internal_object()))
+            markContourLine(ctx, boundaries, line);
+        else
+            keepLine(ctx, boundaries, line);
     }
 }
 

@@ -20,10 +20,13 @@ void IndexPolylines(XmlReadContext& ctx);
 // The boundary lines the model draws no contour from (a neighbour's further boundaries
 // and conflicts, the further pieces of an outline, the zone's outline) are kept with the
 // pool keys of the points they run through (mProj::keptLines), so that a save names the
-// same points whatever numbers it gives them. A line of the zone or the parcel's block
-// the file cannot place (XmlBoundaryLines::unplaced; for a kept one also a point the file
-// lacks) is told with its block and why; a kept one is marked so, and a save that numbers
-// the lines anew leaves its boundary out rather than let it name another line.
+// same points whatever numbers it gives them. Every line of the zone, the parcel's block
+// and every lease, sublease, restriction and neighbour block the reader reads outside it
+// (a further parcel's), first boundary or further, is judged alike: one the file cannot place
+// (XmlBoundaryLines::unplaced, or a point the file lacks) is marked with its block and
+// why, so that a save that numbers the lines anew never lets it name another line. A
+// kept one is told at once; a contour's is told where the contour is read, with what was
+// read from it. Runs before the contours are read.
 void KeepLines(XmlReadContext& ctx);
 // The parcel's outer contour (also the quarter outline) with its perimeter, and each
 // "Boundary" of its "Internals" as an inner contour with its area and perimeter. Only

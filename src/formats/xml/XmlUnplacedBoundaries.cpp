@@ -1,28 +1,62 @@
 #include "formats/xml/XmlUnplacedBoundaries.h"
 
-#include "formats/xml/XmlBlockPlace.h"
+#include <QHash>
+#include <string_view>
+
 #include "formats/xml/XmlSchemaRule.h"
 #include "model/xml/XmlKeptLines.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlTextChild.h"
 
-XmlUnplacedBoundaries::XmlUnplacedBoundaries(const std::vector<XmlElem>& lines)
+namespace {
+
+const QString kLeftOut = QStringLiteral("граница не записана");
+
+// An element that holds nothing but boundaries and that its parent may be without.
+bool mayGoWithItsBoundaries(XmlElem element)
 {
+    const std::string_view name = element.name();
+    const XmlSchemaRule* rule = XmlSchemaRule::of(element);
+    return (name == "Externals" || name == "Internals") && rule && rule->optional();
+}
+
+}  // namespace
+
+XmlUnplacedBoundaries::XmlUnplacedBoundaries(XmlDoc& doc, const std::vector<XmlElem>& lines)
+{
+    QHash<const void*, QString> done;
     for (const XmlElem line : lines) {
-        // A line in a boundary already left out goes with it.
-        if (!XmlOps::isAttached(line)) continue;
-        QString named = XmlBlockPlace::ofLine(line) + QStringLiteral(": ") + XmlKeptLines::whyUnplaced(line);
         const XmlElem boundary = line.parent().parent();
-        XmlElem out = boundary;
-        while (takeOut(out)) out = m_taken.back().parent;
-        if (out != boundary) named += QStringLiteral(" (не записан и весь элемент %1)").arg(XmlOps::name(out));
-        m_named << named;
+        QString& outcome = done[boundary.internal_object()];
+        // A line of a boundary decided on shares its fate; one out of the tree went with
+        // an element above it.
+        if (outcome.isEmpty()) outcome = XmlOps::isAttached(line) ? leaveOut(doc, boundary) : kLeftOut;
+        m_named << XmlKeptLines::namedUnplaced(line) + QStringLiteral(" — ") + outcome;
     }
 }
 
 XmlUnplacedBoundaries::~XmlUnplacedBoundaries()
 {
-    for (auto taken = m_taken.rbegin(); taken != m_taken.rend(); ++taken)
-        XmlOps::insertBefore(taken->parent, taken->element, taken->before);
+    for (const XmlElem standIn : m_standIns) XmlOps::remove(standIn);
+    putBack(0);
+}
+
+QString XmlUnplacedBoundaries::leaveOut(XmlDoc& doc, XmlElem boundary)
+{
+    const std::size_t start = m_taken.size();
+    XmlElem out = boundary;
+    while (takeOut(out)) {
+        const XmlElem parent = m_taken.back().parent;
+        if (!mayGoWithItsBoundaries(parent)) {
+            putBack(start);
+            standIn(doc, boundary);
+            return QStringLiteral("ULID -1 вместо её номера: элемент %1 не может быть без границы")
+                .arg(XmlOps::name(parent));
+        }
+        out = parent;
+    }
+    if (out == boundary) return kLeftOut;
+    return kLeftOut + QStringLiteral(" вместе с элементом %1").arg(XmlOps::name(out));
 }
 
 bool XmlUnplacedBoundaries::takeOut(XmlElem element)
@@ -33,4 +67,21 @@ bool XmlUnplacedBoundaries::takeOut(XmlElem element)
     m_taken.push_back({element, parent, element.next_sibling()});
     XmlOps::detach(element);
     return validBefore && rule->lacksRequiredChild(parent);
+}
+
+void XmlUnplacedBoundaries::putBack(std::size_t start)
+{
+    for (; m_taken.size() > start; m_taken.pop_back())
+        XmlOps::insertBefore(m_taken.back().parent, m_taken.back().element, m_taken.back().before);
+}
+
+// The boundary's lines give way to one line of ULID -1 while the file is written.
+void XmlUnplacedBoundaries::standIn(XmlDoc& doc, XmlElem boundary)
+{
+    const XmlElem lines = boundary.child("Lines");
+    XmlElem standIn = XmlOps::createElementBeside(boundary, QStringLiteral("Lines"));
+    XmlTextChild::append(doc, XmlTextChild::append(doc, standIn, "Line"), "ULID", QStringLiteral("-1"));
+    XmlOps::insertBefore(boundary, standIn, lines ? lines : boundary.first_child());
+    m_standIns.push_back(standIn);
+    if (lines) takeOut(lines);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <cstddef>
 #include <vector>
 
 #include "platform/xml/XmlDoc.h"
@@ -8,24 +9,32 @@
 // The boundaries that hold the lines a file cannot place (XmlKeptLines::markUnplaced),
 // out of the exchange tree for as long as an object lives: a save that numbers the points
 // and lines anew writes none of them, since under its numbers such a line would name
-// another line or other points. A boundary goes with each element above it that the
-// schema does not let stand without it (the zone's outline with its only boundary), so
-// that the file stays valid. All are back in their places afterwards, so that every save
-// leaves them out and says so.
+// another line or other points. A boundary goes with each element above it that may be
+// left out and cannot stand without it (the zone's outline with its only boundary, the
+// inner boundaries with their only one), so that the file stays valid. Where the schema
+// cannot be without the boundary (the only outline of a parcel or land use, a neighbour's
+// only line), the boundary stays with one line of ULID -1 instead of its lines: the
+// schema's own value for a line not given, which no save numbers. All is back in its place
+// afterwards, so that every save decides again and says so.
 class XmlUnplacedBoundaries {
 public:
-    explicit XmlUnplacedBoundaries(const std::vector<XmlElem>& lines);
+    XmlUnplacedBoundaries(XmlDoc& doc, const std::vector<XmlElem>& lines);
     ~XmlUnplacedBoundaries();
     XmlUnplacedBoundaries(const XmlUnplacedBoundaries&) = delete;
     XmlUnplacedBoundaries& operator=(const XmlUnplacedBoundaries&) = delete;
 
-    // What is left out, each with the line that could not be placed and why.
+    // Each line that could not be placed, where it stands and why, and what was written.
     const QStringList& named() const { return m_named; }
 
 private:
+    // Leaves the boundary out, or where it cannot be, stands in for its lines; what it did.
+    QString leaveOut(XmlDoc& doc, XmlElem boundary);
     // Takes element out of the tree and returns whether its parent, valid before, lacks a
     // child the schema requires without it.
     bool takeOut(XmlElem element);
+    // Puts back what was taken out since the count of taken elements was start.
+    void putBack(std::size_t start);
+    void standIn(XmlDoc& doc, XmlElem boundary);
 
     struct Taken {
         XmlElem element;
@@ -33,5 +42,6 @@ private:
         XmlElem before;
     };
     std::vector<Taken> m_taken;
+    std::vector<XmlElem> m_standIns;
     QStringList m_named;
 };

@@ -3,8 +3,9 @@
 #include "model/ContourMeasure.h"
 #include "model/ModelContext.h"
 #include "model/mProj.h"
+#include "model/xml/XmlBoundaryKept.h"
 #include "model/xml/XmlPolylines.h"
-#include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlTextChild.h"
 
 namespace XmlBoundary {
@@ -36,13 +37,15 @@ void appendSegmentLines(mProj& project, XmlElem lines, const QStringList& keys)
 
 // A ring's "Boundary": the polyline mode closes every ring itself, the segment mode
 // only has the edges the contour stores, so there it is closed only when its ends meet.
-void appendRingBoundary(mProj& project, const ContourObject& contour, XmlElem parent)
+// kept, where the save writes the ring anew, marks its lines.
+void appendRingBoundary(mProj& project, const ContourObject& contour, XmlElem parent, const XmlBoundaryKept* kept)
 {
     if (!XmlPolylines::drawn(project, contour.ColMetric)) return;
     XmlDoc& doc = project.mDOMDocument;
     XmlElem boundary = XmlTextChild::append(doc, parent, "Boundary");
     if (!boundary) return;
     XmlElem lines = XmlTextChild::append(doc, boundary, "Lines");
+    if (kept) kept->markWritten(lines, contour.ColMetric);
     if (segmentMode(project)) {
         appendSegmentLines(project, lines, contour.ColMetric);
         XmlTextChild::append(doc, boundary, "Closed", XmlPolylines::endsMeet(project, contour.ColMetric) ? kTrue : kFalse);
@@ -53,12 +56,31 @@ void appendRingBoundary(mProj& project, const ContourObject& contour, XmlElem pa
 }
 
 void appendOutlineWithHoles(mProj& project, const ContourObject& outline, const ContourMeasure::InnerContours& inner,
-                            XmlElem refParent)
+                            XmlElem refParent, const XmlBoundaryKept* kept = nullptr)
 {
-    appendRingBoundary(project, outline, refParent);
+    appendRingBoundary(project, outline, refParent, kept);
     if (inner.isEmpty() || !refParent) return;
     XmlElem internals = XmlTextChild::append(project.mDOMDocument, refParent, "Internals");
-    for (const auto& contour : inner) appendRingBoundary(project, *contour, internals);
+    for (const auto& contour : inner) appendRingBoundary(project, *contour, internals, kept);
+}
+
+// A boundary the file the project was read from holds (XmlDoc::heldByFile) stays as it is
+// where the contour has no point to write one from.
+bool keepsFileBoundary(const mProj& project, const ContourObject& contour, XmlElem boundary)
+{
+    return boundary && project.mDOMDocument.heldByFile(boundary) && !XmlPolylines::drawn(project, contour.ColMetric);
+}
+
+void replaceRings(mProj& project, const ContourObject& outline, const ContourMeasure::InnerContours& inner,
+                  XmlElem refParent)
+{
+    if (!refParent || project.keepsFileMetric()) return;
+    // The file's outline stays where no point of the ring is left to write one from.
+    const bool keepsOutline = keepsFileBoundary(project, outline, refParent.child("Boundary"));
+    const XmlBoundaryKept kept(project.keptLines, refParent, keepsOutline);
+    XmlElementHelpers::clearXMLchild(refParent);
+    appendOutlineWithHoles(project, outline, inner, refParent, &kept);
+    kept.putBack(refParent);
 }
 
 // The point an end of the adjacent line names: the first (or last) key with a point,
@@ -73,39 +95,6 @@ QString endPointNumber(const mProj& project, const QStringList& keys, bool fromE
 }
 
 }  // namespace
-
-std::vector<XmlElem> takeFurtherPieces(XmlElem refParent)
-{
-    std::vector<XmlElem> pieces;
-    bool first = true;
-    for (XmlElem child = refParent.child("Boundary"); child; child = child.next_sibling("Boundary")) {
-        if (!first) pieces.push_back(child);
-        first = false;
-    }
-    for (const XmlElem piece : pieces) XmlOps::detach(piece);
-    return pieces;
-}
-
-void putBackFurtherPieces(XmlElem refParent, const std::vector<XmlElem>& pieces)
-{
-    const XmlElem internals = refParent.child("Internals");
-    for (const XmlElem piece : pieces) {
-        if (internals)
-            XmlOps::insertBefore(refParent, piece, internals);
-        else
-            XmlOps::appendChild(refParent, piece);
-    }
-}
-
-bool keepsFileMetric(const mProj& project)
-{
-    return project.keepsFileMetric();
-}
-
-bool keepsFileBoundary(const mProj& project, const QStringList& keys, XmlElem boundary)
-{
-    return project.mDOMDocument.heldByFile(boundary) && !XmlPolylines::drawn(project, keys);
-}
 
 void CreateXMLBoundary(mProj& project, const mPolygon& parcel, XmlElem refParent)
 {
@@ -131,6 +120,27 @@ void CreateXMLBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refPare
         XmlTextChild::append(doc, line, "TP", endPointNumber(project, adjacent.ColMetric, true));
     }
     XmlTextChild::append(doc, refParent, "Closed", kFalse);
+}
+
+void ReplaceBoundary(mProj& project, const mPolygon& parcel, XmlElem refParent)
+{
+    replaceRings(project, parcel, parcel.ColVn, refParent);
+}
+
+void ReplaceBoundary(mProj& project, const mUgodie& landUse, XmlElem refParent)
+{
+    replaceRings(project, landUse, landUse.ColVn, refParent);
+}
+
+void ReplaceBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refParent)
+{
+    if (!refParent || project.keepsFileMetric()) return;
+    // Without a point to write a line from, the file's line stays.
+    if (keepsFileBoundary(project, adjacent, refParent)) return;
+    const XmlBoundaryKept kept(project.keptLines, refParent, false);
+    XmlElementHelpers::clearXMLchild(refParent);
+    CreateXMLBoundary(project, adjacent, refParent);
+    kept.markWritten(refParent.child("Lines"), adjacent.ColMetric);
 }
 
 }  // namespace XmlBoundary

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QStringList>
-#include <vector>
-
 #include "platform/xml/XmlDoc.h"
-#include "platform/xml/XmlElementHelpers.h"
 
 class mPolygon;
 class mProj;
@@ -24,31 +20,17 @@ void CreateXMLBoundary(mProj& project, const mUgodie& landUse, XmlElem refParent
 // ("AdjacentBoundary"); nothing when the line has no points.
 void CreateXMLBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refParent);
 
-// mProj::keepsFileMetric of the project.
-bool keepsFileMetric(const mProj& project);
-// Whether a boundary the file the project was read from holds (XmlDoc::heldByFile) stays
-// as it is: the contour of keys has no point to write one from.
-bool keepsFileBoundary(const mProj& project, const QStringList& keys, XmlElem boundary);
-
-// The further pieces of an outline, the "Boundary" elements of refParent after its
-// first, which no contour of the model holds: they leave refParent while it is written
-// anew and come back behind the outline, before "Internals".
-std::vector<XmlElem> takeFurtherPieces(XmlElem refParent);
-void putBackFurtherPieces(XmlElem refParent, const std::vector<XmlElem>& pieces);
-
-// A save rebuilds a block's boundary: refParent is emptied and written anew, but for the
-// further pieces of an outline; nothing when the block has no such element, while the
-// project writes a file's stand-in metric back (mProj::keepsFileMetric), whose lines the
-// boundary names, or where the file's boundary stays (keepsFileBoundary).
-template <class Contour>
-void ReplaceBoundary(mProj& project, const Contour& object, XmlElem refParent)
-{
-    if (!refParent || keepsFileMetric(project)) return;
-    if (keepsFileBoundary(project, object.ColMetric, refParent)) return;
-    const std::vector<XmlElem> pieces = takeFurtherPieces(refParent);
-    XmlElementHelpers::clearXMLchild(refParent);
-    CreateXMLBoundary(project, object, refParent);
-    putBackFurtherPieces(refParent, pieces);
-}
+// A save rebuilds a block's boundary from the model: refParent is emptied and written
+// anew, but for the further pieces of an outline, which no contour holds and which come
+// back behind the outline, before "Internals"; nothing when the block has no such element,
+// or while the project writes a file's stand-in metric back (mProj::keepsFileMetric),
+// whose lines the boundary names. A ring without a point keeps the boundary of the file it
+// was read from (the outline's first "Boundary"; a hole's, where the reader read no point
+// from a line the file cannot place), an adjacent parcel without one its whole line: the
+// save then decides on the lines the file cannot place in one place (XmlKeptLines). A
+// boundary written for a contour read from such a line carries its mark.
+void ReplaceBoundary(mProj& project, const mPolygon& parcel, XmlElem refParent);
+void ReplaceBoundary(mProj& project, const mUgodie& landUse, XmlElem refParent);
+void ReplaceBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refParent);
 
 }  // namespace XmlBoundary

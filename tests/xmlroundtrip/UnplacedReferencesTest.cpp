@@ -1,0 +1,272 @@
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include "XmlRoundTripFixture.h"
+#include "app/AppState.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/xml/XmlOps.h"
+#include "support/XmlLeaves.h"
+
+namespace {
+
+const QString kBlocksTwice = QStringLiteral(SARTOL_TEST_DATA "/xmlroundtrip/every_block_twice.xml");
+
+// The fixture with the element at path holding content (its children, as markup) instead
+// of what it held.
+QByteArray edited(const char* path, const char* content)
+{
+    XmlDoc doc;
+    EXPECT_TRUE(doc.loadFile(kBlocksTwice));
+    XmlElem element = XmlOps::selectSingle(doc.root(), QString::fromUtf8(path));
+    EXPECT_TRUE(element) << path;
+    element.remove_children();
+    const QByteArray markup(content);
+    element.append_buffer(markup.constData(), std::size_t(markup.size()));
+    return doc.saveBytes();
+}
+
+// The stretches between consecutive points that the boundaries of each kind (the way
+// down to their "Lines", without numbers) draw, each in both directions.
+QHash<QString, QSet<QString>> segmentsByKind(const QByteArray& xml)
+{
+    static const QRegularExpression point(QStringLiteral("\\([^)]*\\)"));
+    QHash<QString, QSet<QString>> segments;
+    for (const QString& leaf : XmlLeaves(xml, XmlRoundTripFixture::computedBySave).references()) {
+        const QString kind = leaf.section(QStringLiteral(" = "), 0, 0);
+        if (!kind.endsWith(QLatin1String("/Lines"))) continue;
+        QStringList points;
+        for (const auto& match : point.globalMatch(leaf.section(QStringLiteral(" = "), 1))) points << match.captured();
+        for (qsizetype k = 1; k < points.size(); ++k) {
+            segments[kind] << points[k - 1] + points[k];
+            segments[kind] << points[k] + points[k - 1];
+        }
+    }
+    return segments;
+}
+
+// The stretches a saved boundary draws that no boundary of its kind drew in the file read.
+QString drawnAnew(const QByteArray& read, const QByteArray& saved)
+{
+    const QHash<QString, QSet<QString>> before = segmentsByKind(read);
+    QStringList anew;
+    const QHash<QString, QSet<QString>> after = segmentsByKind(saved);
+    for (auto kind = after.begin(); kind != after.end(); ++kind)
+        for (const QString& segment : kind.value())
+            if (!before.value(kind.key()).contains(segment)) anew << kind.key() + u' ' + segment;
+    anew.sort();
+    return anew.join(u'\n');
+}
+
+// What a save writes for a reference the file cannot place, as its warning says.
+constexpr const char* kLeftOut = "граница не записана";
+constexpr const char* kStandIn = "ULID -1";
+constexpr const char* kAsRead = "записан контур, каким он прочитан";
+
+}  // namespace
+
+class UnplacedReferencesTest : public XmlRoundTripFixture {
+protected:
+    struct Case {
+        const char* what;
+        const char* path;
+        const char* content;
+        // The line's place and why, as the open and the save name it.
+        const char* told;
+        // What the save writes instead.
+        const char* written;
+    };
+
+    // Opens the fixture so edited, saves it twice and checks what every row shares: the
+    // open and the save name the line, once, the save says what it writes instead, the
+    // file gains no schema error, and a second save gives the same bytes.
+    QByteArray openAndSaveTwice(const Case& c, const QByteArray& input)
+    {
+        const QString file = path(QStringLiteral("input.xml"));
+        EXPECT_TRUE(AtomicFile::writeWhole(file, input).isEmpty());
+        EXPECT_TRUE(reader.OpenXml(file, &outcome)) << outcome.error.toStdString();
+        const QString told = QStringLiteral("Файл %1: %2").arg(file, QString::fromUtf8(c.told));
+        EXPECT_TRUE(outcome.warnings.join(u'\n').contains(told)) << outcome.warnings.join(u'\n').toStdString();
+
+        const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
+        EXPECT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+        const QString warned = lastWarnings.join(u'\n');
+        const QString named = QString::fromUtf8(c.told) + QStringLiteral(" — ");
+        EXPECT_TRUE(warned.contains(named + QString::fromUtf8(c.written))) << warned.toStdString();
+        EXPECT_EQ(warned.count(named), 1) << warned.toStdString();
+        // The quarter carries the parcel's outline as the save wrote it.
+        EXPECT_EQ(XmlLeaves::drawnAt(saved, QStringLiteral("//CadastralQuarterInfo/Externals/Boundary/Lines")),
+                  XmlLeaves::drawnAt(saved, QStringLiteral("//ParcelMetricInfo/Externals/Boundary/Lines")));
+        EXPECT_EQ(addedSchemaErrors(file, path(QStringLiteral("saved.xml"))), "");
+        EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
+        EXPECT_TRUE(lastWarnings.join(u'\n').contains(named)) << lastWarnings.join(u'\n').toStdString();
+        return saved;
+    }
+};
+
+// Every element that names boundary lines, first or further, with a ULID the file lacks
+// (20) that the save's own numbering gives to a line: the open tells the line with its
+// block and why, and the save never lets it name that line. No saved boundary draws a
+// stretch that no boundary of its kind drew in the file read; the save says what it
+// writes instead: nothing where the element may be left out, the contour the reader made
+// of the boundary where it made one, and a ULID of no line (-1) where the schema cannot
+// be without the boundary. Saved polyline by polyline and edge by edge.
+TEST_F(UnplacedReferencesTest, ALineTheFileLacksNeverNamesTheLineTheSaveNumbersSo)
+{
+    const char* const lacking = "<ULID>20</ULID>";
+    const Case cases[] = {
+        {"the zone's outline", "//CadastralZoneInfo/Externals/Boundary[1]/Lines/Line", lacking,
+         "кадастровая зона, Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"a hole of the zone", "//CadastralZoneInfo/Externals/Internals/Boundary[1]/Lines/Line", lacking,
+         "кадастровая зона, Externals/Internals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"the parcel's outline, beside a further piece",
+         "//ParcelInfo/ParcelMetricInfo/Externals/Boundary[1]/Lines/Line", lacking,
+         "участок, ParcelMetricInfo/Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"the parcel's only outline", "//ParcelInfo/ParcelMetricInfo/Externals",
+         "<Boundary><Lines><Line><ULID>20</ULID></Line></Lines><Closed>true</Closed></Boundary>",
+         "участок, ParcelMetricInfo/Externals/Boundary, линия 1: полилинии 20 в файле нет", kStandIn},
+        {"a hole of the parcel", "//ParcelInfo/ParcelMetricInfo/Externals/Internals/Boundary[1]/Lines/Line", lacking,
+         "участок, ParcelMetricInfo/Externals/Internals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"a lease's outline, beside a further piece", "//LeaseInfo[1]/Externals/Boundary[1]/Lines/Line", lacking,
+         "аренда 1, Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"a hole of a lease", "//LeaseInfo[2]/Externals/Internals/Boundary[1]/Lines/Line", lacking,
+         "аренда 2, Externals/Internals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"a sublease's only outline", "//SubleaseInfo[1]/Externals/Boundary/Lines/Line", lacking,
+         "субаренда 1, Externals/Boundary, линия 1: полилинии 20 в файле нет", kStandIn},
+        {"a restriction's outline, beside a further piece", "//RestrictionInfo[1]/Externals/Boundary[1]/Lines/Line",
+         lacking, "ограничение 1, Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"a land use's only outline", "//LandParcelInfo[1]/MetricInfo/Externals/Boundary/Lines/Line", lacking,
+         "угодье 1, MetricInfo/Externals/Boundary, линия 1: полилинии 20 в файле нет", kStandIn},
+        {"the only hole of a land use", "//LandParcelInfo[1]/MetricInfo/Externals/Internals/Boundary/Lines/Line",
+         lacking, "угодье 1, MetricInfo/Externals/Internals/Boundary, линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"a neighbour's first boundary from 2 to 3", "//AdjacentUnitInfo[1]/AdjacentBoundary[1]/Lines/Line",
+         "<ULID>20</ULID><FP>2</FP><TP>3</TP>",
+         "смежник 5320486300:02:018:0026, AdjacentBoundary[1], линия 1: полилинии 20 в файле нет; прочитаны точки 2, 3",
+         kAsRead},
+        {"a neighbour's first boundary, beside a further one", "//AdjacentUnitInfo[1]/AdjacentBoundary[1]/Lines/Line",
+         lacking, "смежник 5320486300:02:018:0026, AdjacentBoundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"a neighbour's only boundary", "//AdjacentUnitInfo[2]/AdjacentBoundary/Lines", "<Line><ULID>20</ULID></Line>",
+         "смежник 5320486300:02:018:0027, AdjacentBoundary, линия 1: полилинии 20 в файле нет", kStandIn},
+        {"a neighbour's further boundary", "//AdjacentUnitInfo[1]/AdjacentBoundary[2]/Lines/Line",
+         "<ULID>20</ULID><FP>18</FP><TP>19</TP>",
+         "смежник 5320486300:02:018:0026, AdjacentBoundary[2], линия 1: полилинии 20 в файле нет", kLeftOut},
+        {"a conflict", "//AdjacentUnitInfo[1]/Conflict[1]/Lines/Line", lacking,
+         "смежник 5320486300:02:018:0026, Conflict[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+    };
+    for (const bool segments : {false, true}) {
+        app().settings.prznOtr = segments;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (segments ? ", edge by edge" : ""));
+            const QByteArray input = edited(c.path, c.content);
+            const QByteArray saved = openAndSaveTwice(c, input);
+            EXPECT_EQ(countIn(saved, QStringLiteral("//Polyline/PL[ULID='20']")), 1) << "the save numbers a line 20";
+            EXPECT_EQ(drawnAnew(input, saved).toStdString(), "");
+
+            // Read back, the saved file names no line it cannot place but the one of no line.
+            ASSERT_TRUE(reader.OpenXml(path(QStringLiteral("saved.xml")), &outcome));
+            const QString reread = outcome.warnings.join(u'\n');
+            EXPECT_EQ(reread.contains(QStringLiteral("линия")), c.written == kStandIn) << reread.toStdString();
+        }
+    }
+}
+
+// A first boundary whose FP or TP is not on its line, or whose FP and TP are one point of
+// an open line, is read as the whole line: the open says so, and the save writes that
+// contour under its own number and names the line with what it wrote.
+TEST_F(UnplacedReferencesTest, AFirstBoundaryReadAsTheWholeLineIsNamedInTheSave)
+{
+    const struct {
+        Case c;
+        // The line named whole, which the saved boundary draws.
+        const char* whole;
+    } cases[] = {
+        {{"a lease's FP off its line", "//LeaseInfo[1]/Externals/Boundary[1]/Lines/Line",
+          "<ULID>2</ULID><FP>2</FP><TP>6</TP>",
+          "аренда 1, Externals/Boundary[1], линия 1: точка FP 2 не лежит на полилинии 2; прочитана вся полилиния 2",
+          kAsRead},
+         "<ULID>2</ULID>"},
+        {{"a land use's TP off its line", "//LandParcelInfo[2]/MetricInfo/Externals/Boundary[1]/Lines/Line",
+          "<ULID>4</ULID><FP>5</FP><TP>1</TP>",
+          "угодье 2, MetricInfo/Externals/Boundary[1], линия 1: точка TP 1 не лежит на полилинии 4; прочитана вся "
+          "полилиния 4",
+          kAsRead},
+         "<ULID>4</ULID>"},
+        {{"the parcel's FP off its line", "//ParcelInfo/ParcelMetricInfo/Externals/Boundary[1]/Lines/Line",
+          "<ULID>1</ULID><FP>5</FP><TP>2</TP>",
+          "участок, ParcelMetricInfo/Externals/Boundary[1], линия 1: точка FP 5 не лежит на полилинии 1; прочитана "
+          "вся полилиния 1",
+          kAsRead},
+         "<ULID>1</ULID>"},
+        {{"a neighbour's FP = TP on an open line", "//AdjacentUnitInfo[1]/AdjacentBoundary[1]/Lines/Line",
+          "<ULID>6</ULID><FP>2</FP><TP>2</TP>",
+          "смежник 5320486300:02:018:0026, AdjacentBoundary[1], линия 1: FP и TP — одна точка 2 незамкнутой "
+          "полилинии 6; прочитана вся полилиния 6",
+          kAsRead},
+         "<ULID>6</ULID>"},
+    };
+    for (const bool segments : {false, true}) {
+        app().settings.prznOtr = segments;
+        for (const auto& [c, whole] : cases) {
+            SCOPED_TRACE(std::string(c.what) + (segments ? ", edge by edge" : ""));
+            const QByteArray saved = openAndSaveTwice(c, edited(c.path, c.content));
+            const QString lines = QString::fromUtf8(c.path).section(u'/', 0, -2);
+            EXPECT_EQ(XmlLeaves::drawnAt(saved, lines).toStdString(),
+                      XmlLeaves::drawnAt(edited(c.path, whole), lines).toStdString());
+        }
+    }
+}
+
+// The contour read from a line the file cannot place is named only while it is what was
+// read: one drawn anew since is the user's, written under its own number without a word.
+TEST_F(UnplacedReferencesTest, AContourDrawnAnewSinceIsNoLongerNamed)
+{
+    const QString file = path(QStringLiteral("input.xml"));
+    ASSERT_TRUE(AtomicFile::writeWhole(file, edited("//LeaseInfo[1]/Externals/Boundary[1]/Lines/Line",
+                                                    "<ULID>2</ULID><FP>2</FP><TP>6</TP>"))
+                    .isEmpty());
+    const auto read = reader.OpenXml(file, &outcome);
+    ASSERT_TRUE(read);
+    saveXml(QStringLiteral("saved.xml"));
+    EXPECT_TRUE(lastWarnings.join(u'\n').contains(QStringLiteral("аренда 1"))) << lastWarnings.join(u'\n').toStdString();
+
+    for (const auto& landUse : read->colUgodies) {
+        if (landUse->StrOpis != mUgodie::kLease) continue;
+        landUse->ColMetric.removeLast();
+        break;
+    }
+    saveXml(QStringLiteral("again.xml"));
+    EXPECT_FALSE(lastWarnings.join(u'\n').contains(QStringLiteral("аренда 1"))) << lastWarnings.join(u'\n').toStdString();
+}
+
+// A file of several parcels opens with its first, and with every lease, sublease,
+// restriction and neighbour the file lists: those of a further parcel, saved with the
+// first, name what they named, and a line of theirs the file cannot place is told and
+// never names another line.
+TEST_F(UnplacedReferencesTest, TheBlocksOfAFurtherParcelNameWhatTheyNamed)
+{
+    XmlDoc doc;
+    ASSERT_TRUE(doc.loadFile(kBlocksTwice));
+    const XmlElem first = XmlOps::selectSingle(doc.root(), QStringLiteral("//ParcelInfo"));
+    const XmlElem further = XmlOps::appendChild(first.parent(), XmlOps::cloneDetached(first));
+    XmlOps::setText(XmlOps::selectSingle(further, QStringLiteral("ParcelMetricInfo/ParcelID")), QStringLiteral("0026"));
+    XmlOps::setText(XmlOps::selectSingle(further, QStringLiteral(".//AdjacentUnitInfo[2]/Conflict/Lines/Line/ULID")),
+                    QStringLiteral("20"));
+    const QByteArray input = doc.saveBytes();
+    const QString file = path(QStringLiteral("input.xml"));
+    ASSERT_TRUE(AtomicFile::writeWhole(file, input).isEmpty());
+    const QString told = QStringLiteral("смежник 5320486300:02:018:0027, Conflict, линия 1: полилинии 20 в файле нет");
+    for (const bool segments : {false, true}) {
+        SCOPED_TRACE(segments ? "edge by edge" : "polyline by polyline");
+        app().settings.prznOtr = segments;
+        ASSERT_TRUE(reader.OpenXml(file, &outcome));
+        EXPECT_TRUE(outcome.warnings.join(u'\n').contains(told)) << outcome.warnings.join(u'\n').toStdString();
+        const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
+        EXPECT_EQ(countIn(saved, QStringLiteral("//LeaseInfo")), 4);
+        EXPECT_EQ(countIn(saved, QStringLiteral("//AdjacentUnitInfo")), 4);
+        EXPECT_TRUE(lastWarnings.join(u'\n').contains(told + QStringLiteral(" — ") + QString::fromUtf8(kLeftOut)))
+            << lastWarnings.join(u'\n').toStdString();
+        EXPECT_EQ(drawnAnew(input, saved).toStdString(), "");
+        EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
+    }
+}
