@@ -380,6 +380,61 @@ TEST_P(In4TextSeparatorsTest, CharactersTheCodePageLacksComeBackAsTheirLookAlike
     everyFieldComesBackOrIsNamed(QStringLiteral("Кам\u02BCян\u2033\tе\u00E9"), {QStringLiteral("Кам\u2019ян\u201D еe")});
 }
 
+// A point's name is a text too: a catalogue's point may be named with a comma, a quote, a
+// backslash before the closing quote, a tab or a letter the code page lacks. Whatever the
+// contour (parcel, land use, neighbour), its point line stays whole, every point comes
+// back where it was, the name comes back as its carried form and the warning names "NP"
+// of the contour's object.
+TEST_P(In4TextSeparatorsTest, APointsNameComesBackWithItsPointOrIsNamed)
+{
+    const struct {
+        const char* name;
+        const char* carried;
+    } names[] = {{"12,a", "12\u201Aa"}, {"кут\"3", "кут\"3"}, {"край\\", "край"},
+                 {"П\u02BC1\t2", "П\u20191 2"}, {"17", "17"}};
+    // The contours share the pool's points: each renames a point of its own, its first
+    // that no contour before it has, under a name of its own (the number before it).
+    const auto contours = [](const Objects& o) {
+        return std::vector<std::tuple<const char*, QStringList*, int>>{{"участок", &o.parcel.ColMetric, 0},
+                                                                       {"угодье", &o.landUse.ColMetric, 3},
+                                                                       {"смежник", &o.neighbour.ColMetric, 1}};
+    };
+    const auto positions = [](mProj& project, const QStringList& keys) {
+        std::vector<std::pair<double, double>> at;
+        for (const QString& key : keys) {
+            const auto point = project.colPoints.Item_ID(key);
+            at.emplace_back(point->X_Full(), point->Y_Full());
+        }
+        return at;
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        std::map<std::string, std::vector<std::pair<double, double>>> before;
+        const auto read = throughIn4([&](const Objects& o) {
+            for (const auto& [object, keys, renamed] : contours(o)) {
+                before[object] = positions(o.quarter, *keys);
+                o.quarter.colPoints.Item_ID(keys->at(renamed))->fileNumber =
+                    QString::number(renamed) + QString::fromUtf8(n.name);
+            }
+        });
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(everyLineWhole(text));
+        const auto named = In4ChangedFields::in(warnings);
+        for (const auto& [object, keys, renamed] : contours(objectsOf(*read))) {
+            SCOPED_TRACE(object);
+            EXPECT_EQ(positions(*read, *keys), before[object]);
+            EXPECT_EQ(keys->at(renamed).toStdString(), std::to_string(renamed) + n.carried);
+            if (std::string_view(n.name) != n.carried) {
+                EXPECT_TRUE(In4ChangedFields::names(named, QStringLiteral("NP"), {QString::fromUtf8(object)}))
+                    << warnings.join(u'\n').toStdString();
+            }
+        }
+        if (std::string_view(n.name) == n.carried) {
+            EXPECT_TRUE(named.empty()) << warnings.join(u'\n').toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, In4TextSeparatorsTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "PerOwner" : "CoOwners"; });
 

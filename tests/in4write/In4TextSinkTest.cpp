@@ -132,7 +132,8 @@ private:
 TEST_P(PointLineTest, WritesCoordinatesWithAPointInAnyLocale)
 {
     In4TextSink sink;
-    sink.point(3, GetParam().point, QString::fromLatin1(GetParam().mask), GetParam().last);
+    sink.point(In4EmptyForms::Holder::Parcel, 3, GetParam().point, QString::fromLatin1(GetParam().mask),
+               GetParam().last);
     EXPECT_EQ(sink.text(), QString::fromUtf8(GetParam().line) + QStringLiteral("\r\n"));
 }
 
@@ -181,7 +182,8 @@ TEST(In4TextSinkSaveTest, WritesTheBytesAndReplacesAnOldFile)
 void fillWithPoints(In4TextSink& sink, int lines)
 {
     for (int i = 1; i <= lines; ++i)
-        sink.point(i, {QStringLiteral("_%1").arg(i), 5460000.0 + i % 97, 231000.0 + i % 89, i % 5 ? 0.0 : 12.5},
+        sink.point(In4EmptyForms::Holder::Parcel, i,
+                   {QStringLiteral("_%1").arg(i), 5460000.0 + i % 97, 231000.0 + i % 89, i % 5 ? 0.0 : 12.5},
                    QStringLiteral("0.00"), i == lines);
 }
 

@@ -125,10 +125,10 @@ void AdjacentBlocks::close()
 
 void AdjacentBlocks::vertexLine(const Vertex& vertex)
 {
-    m_writer.writePoint(*m_out, m_project, ++m_line, *vertex.point, false);
+    m_writer.writePoint(*m_out, m_project, In4EmptyForms::Holder::Neighbour, ++m_line, *vertex.point, false);
 }
 
 void AdjacentBlocks::outerLine(const Change& change, bool last)
 {
-    m_out->point(++m_line, {kOuterKey, change.outerY, change.outerX}, m_mask, last);
+    m_out->point(In4EmptyForms::Holder::Neighbour, ++m_line, {kOuterKey, change.outerY, change.outerX}, m_mask, last);
 }

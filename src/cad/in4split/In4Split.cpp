@@ -103,7 +103,7 @@ QString In4Split::WriteIN4Doc(mProj& project, int position, SplitFileNames& name
     In4TextSink out;
     m_writer.writeHeader(out, project, &document);
     m_writer.writeQuarterRecords(out, project, parcel.AS_L(), parcel.PS_L());
-    m_writer.writePoints(out, project, parcel.ColMetric);
+    m_writer.writePoints(out, project, In4EmptyForms::Holder::Parcel, parcel.ColMetric);
     for (const SavingIn4::OwnerSource& source : owners.sources) writeParcels(out, project, document, parcels, source);
     // A document whose first parcel the gathering could not take has no contour to
     // determine; the gathering's report names it.

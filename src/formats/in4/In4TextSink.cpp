@@ -141,7 +141,8 @@ void In4TextSink::put(int number)
     m_used += std::size_t(std::to_chars(start, start + kLongest, number).ptr - start);
 }
 
-void In4TextSink::point(int position, const In4Line::Point& point, const QString& mask, bool last)
+void In4TextSink::point(In4EmptyForms::Holder holder, int position, const In4Line::Point& point, const QString& mask,
+                        bool last)
 {
     const auto item = [&](std::string_view label, double value) {
         put(label);
@@ -151,7 +152,7 @@ void In4TextSink::point(int position, const In4Line::Point& point, const QString
     put(std::string_view("N="));
     put(position);
     put(std::string_view(",NP=\""));
-    put(QStringView(point.key));
+    pointKey(holder, point.key);
     put('"');
     item(",X=", point.north);
     item(",Y=", point.east);
@@ -161,6 +162,19 @@ void In4TextSink::point(int position, const In4Line::Point& point, const QString
     if (point.hasHeight()) item(",MH=", point.heightAccuracy);
     if (!last) put(',');
     lineEnd();
+}
+
+// The reader cuts a point line at every "," and takes a backslash and a quote for the
+// quote, the closing quote after the key too: the key is carried with that quote after
+// it, so that a backslash at its end is left out (and named) like one before a quote
+// inside it, and the quote is then the line's own.
+void In4TextSink::pointKey(In4EmptyForms::Holder holder, const QString& key)
+{
+    constexpr std::string_view kCode("NP");
+    In4Record::AlterationLog log;
+    const QString carried = In4Record::textRecord(key + u'"', In4Record::Comma | In4Record::EscapedQuote);
+    put(QStringView(carried).chopped(2));
+    noteChanged(holder, kCode, 1, log);
 }
 
 QString In4TextSink::text() const

@@ -87,7 +87,11 @@ public:
     // One point line of a contour: position (from 1), pool key, then X, Y, MX and MY, or
     // for a point with a height X, Y, H, MX, MY and MH; every number in the coordinate
     // mask ("0.00", "0.000") with "."; every line of a contour but its last ends with ",".
-    void point(int position, const In4Line::Point& point, const QString& mask, bool last);
+    // The key is a text like any other (a catalogue's point name may hold a comma, a quote
+    // or a letter the code page lacks): it passes the records' rule, and what the rule
+    // changed is noted as the holder's, the contour's object.
+    void point(In4EmptyForms::Holder holder, int position, const In4Line::Point& point, const QString& mask,
+               bool last);
 
     // The bytes kept, and read back as text: a character the code page lacks reads as the
     // look-alike written for it.
@@ -118,6 +122,7 @@ private:
     void put(int number);
     void lineEnd() { put(std::string_view("\r\n")); }
     void recordLine(QLatin1StringView code, const QString& value, std::string_view quote);
+    void pointKey(In4EmptyForms::Holder holder, const QString& key);
     void noteChanged(In4EmptyForms::Holder holder, std::string_view code, int partCount,
                      const In4Record::AlterationLog& log);
 

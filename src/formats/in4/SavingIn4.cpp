@@ -241,7 +241,7 @@ void SavingIn4::writeHeader(In4TextSink& out, mProj& project, const mDocument* d
 void SavingIn4::writeQuarter(In4TextSink& out, mProj& project) const
 {
     writeQuarterRecords(out, project, project.AB_L(), project.PB_L());
-    writePoints(out, project, project.ColMetric);
+    writePoints(out, project, In4EmptyForms::Holder::Quarter, project.ColMetric);
 }
 
 void SavingIn4::writeQuarterRecords(In4TextSink& out, mProj& project, const QString& area,
@@ -365,7 +365,7 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
     out.record(record(Section::SR, "PS"), parcel.PS_L());
     out.record(record(Section::SR, "MS"), parcel.MS_L());
     if (!source.joined && !ofDocument) writeFreeValues(out, document);
-    writePoints(out, project, parcel.ColMetric);
+    writePoints(out, project, In4EmptyForms::Holder::Parcel, parcel.ColMetric);
     writeLandUses(out, project, parcel);
 }
 
@@ -435,7 +435,7 @@ void SavingIn4::writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel
         out.record(record(Section::CL, "AL"), landUse->AL_L());
         out.record(record(Section::CL, "PL"), landUse->PL_L());
         out.record(record(Section::CL, "ML"), landUse->ML_L());
-        writePoints(out, project, landUse->ColMetric);
+        writePoints(out, project, In4EmptyForms::Holder::LandUse, landUse->ColMetric);
     }
 }
 
@@ -446,7 +446,7 @@ void SavingIn4::writeAdjacentParcels(In4TextSink& out, mProj& project) const
         out.name(In4EmptyForms::Holder::Neighbour, QStringLiteral("смежник %1").arg(++position));
         out.line(QStringLiteral("NB,"));
         out.record(record(Section::NB, "NM"), [&adjacent] { return adjacent->NM_L(); });
-        writePoints(out, project, adjacent->ColMetric);
+        writePoints(out, project, In4EmptyForms::Holder::Neighbour, adjacent->ColMetric);
     }
 }
 
@@ -454,18 +454,21 @@ void SavingIn4::writeAdjacentParcels(In4TextSink& out, mProj& project) const
 // without a gap, so the contour reads back whole. The coordinates go to the sink whole:
 // it prints them with the coordinate mask, which gives what printing them rounded to that
 // mask first (X_Short, Y_Short) would.
-void SavingIn4::writePoints(In4TextSink& out, const mProj& project, const QStringList& keys) const
+void SavingIn4::writePoints(In4TextSink& out, const mProj& project, In4EmptyForms::Holder holder,
+                            const QStringList& keys) const
 {
     std::vector<const mPoint*> points;
     points.reserve(static_cast<size_t>(keys.size()));
     for (const QString& key : keys)
         if (const mPoint* point = pointUnder(project.colPoints, key)) points.push_back(point);
-    for (size_t i = 0; i < points.size(); ++i) writePoint(out, project, int(i + 1), *points[i], i + 1 == points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        writePoint(out, project, holder, int(i + 1), *points[i], i + 1 == points.size());
 }
 
-void SavingIn4::writePoint(In4TextSink& out, const mProj& project, int position, const mPoint& point, bool last) const
+void SavingIn4::writePoint(In4TextSink& out, const mProj& project, In4EmptyForms::Holder holder, int position,
+                           const mPoint& point, bool last) const
 {
     const QString& number = point.fileNumber.isEmpty() ? point.p_Id : point.fileNumber;
-    out.point(position, {number, point.Y_Full(), point.X_Full(), point.H, point.My, point.Mx, point.MH},
+    out.point(holder, position, {number, point.Y_Full(), point.X_Full(), point.H, point.My, point.Mx, point.MH},
               project.context().modelSettings().okrCoord, last);
 }

@@ -5,6 +5,7 @@
 
 #include "formats/SaveProgress.h"
 #include "formats/in4/CoOwnerJoin.h"
+#include "formats/in4/In4EmptyForms.h"
 #include "formats/in4/In4NumberTexts.h"
 #include "model/KeyedList.h"
 
@@ -86,9 +87,11 @@ public:
     void writeParcel(In4TextSink& out, mProj& project, mDocument& document, mPolygon& parcel,
                      const OwnerSource& source, ParcelForm form = ParcelForm::InProject) const;
     // The point lines of a contour, numbered from 1.
-    void writePoints(In4TextSink& out, const mProj& project, const QStringList& keys) const;
+    void writePoints(In4TextSink& out, const mProj& project, In4EmptyForms::Holder holder,
+                     const QStringList& keys) const;
     // One point line of the pool's point at a position of a contour.
-    void writePoint(In4TextSink& out, const mProj& project, int position, const mPoint& point, bool last) const;
+    void writePoint(In4TextSink& out, const mProj& project, In4EmptyForms::Holder holder, int position,
+                    const mPoint& point, bool last) const;
 
 private:
     // Empty when the text was built, else why not.
