@@ -19,10 +19,10 @@ namespace {
 
 const QString kFlatMark = QStringLiteral("кв.");
 
-// The text without every occurrence of word, trimmed.
-QString without(const QString& text, const QString& word)
+// The text without every occurrence of mark, trimmed.
+QString without(const QString& text, const QString& mark)
 {
-    return QString(text).remove(word).trimmed();
+    return QString(text).remove(mark).trimmed();
 }
 
 // A region or district as a file writes it: the text without its word, and whether the
@@ -52,7 +52,7 @@ QString placeAsWritten(const QString& member, bool withWord, const QString& word
 // file wrote it: the reader takes the word away.
 bool namesSamePlace(const QString& held, const QString& value, const QString& word)
 {
-    return without(held, word) == without(value, word);
+    return PlaceWords::withoutWord(held, word) == PlaceWords::withoutWord(value, word);
 }
 
 struct PassportNumber {

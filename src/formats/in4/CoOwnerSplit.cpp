@@ -17,8 +17,7 @@ constexpr int kPassportParts = 3;
 // the whole joined part, and is empty all the same.
 QString placeOf(const QString& subPart, const QString& word)
 {
-    QString bare = subPart;
-    return CoOwnerSplit::cleaned(bare.remove(word).trimmed()).isEmpty() ? QString() : subPart.trimmed();
+    return CoOwnerSplit::cleaned(PlaceWords::parted(subPart, word).name).isEmpty() ? QString() : subPart.trimmed();
 }
 
 // The parts as read joined by ",", "-" for an empty one; the empty text when all are.

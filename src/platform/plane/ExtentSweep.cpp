@@ -14,6 +14,16 @@ bool ExtentSweep::Extent::meets(const Extent& other, double margin) const
            south <= other.north + margin;
 }
 
+bool ExtentSweep::Extent::within(const Extent& other) const
+{
+    return west >= other.west && east <= other.east && south >= other.south && north <= other.north;
+}
+
+bool ExtentSweep::Extent::sharesArea(const Extent& other) const
+{
+    return west < other.east && other.west < east && south < other.north && other.south < north;
+}
+
 ExtentSweep::ExtentSweep(std::vector<Extent> extents, double margin)
     : m_extents(std::move(extents)), m_order(m_extents.size()), m_margin(margin)
 {

@@ -10,6 +10,7 @@
 // thousands of sides is thus searched for crossing sides quickly.
 class ExtentSweep {
 public:
+    // A bounding box, of a side here, of a whole ring where rings are held against each other.
     struct Extent {
         double west = 0;
         double east = 0;
@@ -19,6 +20,11 @@ public:
         static Extent ofSegment(double x1, double y1, double x2, double y2);
         // Whether the other extent comes within margin of this one.
         bool meets(const Extent& other, double margin) const;
+        // Whether this extent lies within the other, edges included.
+        bool within(const Extent& other) const;
+        // Whether the two share some area: extents that meet only along a line do not.
+        bool sharesArea(const Extent& other) const;
+        double area() const { return (east - west) * (north - south); }
     };
 
     ExtentSweep(std::vector<Extent> extents, double margin);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/plane/ExtentSweep.h"
 #include "platform/plane/GeosContext.h"
 
 namespace {
@@ -11,23 +12,8 @@ using Geometry = GeosContext::Geometry;
 
 enum class Lies { Apart, FirstInSecond, SecondInFirst, Overlapping };
 
-struct Extent {
-    double west = 0;
-    double south = 0;
-    double east = 0;
-    double north = 0;
-
-    bool within(const Extent& other) const
-    {
-        return west >= other.west && east <= other.east && south >= other.south && north <= other.north;
-    }
-    // Extents that meet only along a line hold no inside of the rings in common.
-    bool sharesArea(const Extent& other) const
-    {
-        return west < other.east && other.west < east && south < other.north && other.south < north;
-    }
-    double area() const { return (east - west) * (north - south); }
-};
+// A ring's bounding box: rings whose boxes share no area share no inside.
+using Extent = ExtentSweep::Extent;
 
 // One ring as a GEOS polygon with its extent, and, for the rings read (not those snapped,
 // which are asked once), its prepared form once a question is asked of it.
