@@ -260,8 +260,8 @@ TEST_F(ShapeTableTest, PolygonsWithoutPointsAreaOrWithCrossingSidesAreRefusedByR
                            "точек или все точки на одной прямой); 5, 8, 9 — самопересечение контура."}));
 }
 
-// The sides of a long ring are held only against those that reach them: a ring of
-// thousands of vertices is sound, and two of them swapped make it cross itself.
+// A long ring is checked whole: a ring of thousands of vertices is sound, and two of them
+// swapped make it cross itself.
 TEST_F(ShapeTableTest, LongRingsAreCheckedWhole)
 {
     Ring circle;

@@ -143,21 +143,59 @@ double netHectares(const mProj& project, const mPolygon& parcel)
 }
 
 // A record's rings, and what every command makes of them: so many parcels with so many
-// holes in all, or nothing, the record refused as one whose rings overlap.
+// holes in all, or nothing, the record refused as one whose rings overlap or, where
+// crossingItself, as one with a ring that crosses itself.
 struct RingsCase {
     std::string name;
     std::vector<Ring> rings;
     int parts = 0;  // 0: refused
     int holes = 0;
     // GDAL's reading made valid joins rings that share a side, or meet across a vertex
-    // rounded over a side, into one ring, where each ring stays a contour of its own here.
-    bool joinedByGdal = false;
+    // rounded over a side, into one ring, and parts a ring that touches itself at a vertex
+    // into an outer ring and its hole, or into the lobes that meet there, where each ring
+    // stays one contour here.
+    bool redrawnByGdal = false;
     QByteArray projection = {};
+    bool crossingItself = false;
 };
 
 Ring rectangle(double west, double south, double east, double north)
 {
     return {{west, south}, {west, north}, {east, north}, {east, south}, {west, south}};
+}
+
+// The square of 100 m, run clockwise, with a loop run inside it from its vertex (50, 0) and
+// back there through the loop's vertices.
+Ring squareThroughLoop(const Ring& loop)
+{
+    Ring ring = {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {50, 0}};
+    ring.insert(ring.end(), loop.begin(), loop.end());
+    ring.insert(ring.end(), {{50, 0}, {0, 0}});
+    return ring;
+}
+
+// One ring that passes a vertex twice: crossing itself there it is refused, as the sum over
+// its sides is not the land it covers (a figure eight's lobes of 0.50 and 0.25 ha give
+// their difference, a loop of 0.12 ha run clockwise inside a clockwise square of 1 ha is
+// counted twice); touching itself there it is one parcel of the land it covers (the loop
+// run counterclockwise is a hole opened to the square, 0.88 ha; lobes that meet there).
+std::vector<RingsCase> selfCrossingCases()
+{
+    const auto crossing = [](std::string name, Ring ring) {
+        return RingsCase{.name = std::move(name), .rings = {std::move(ring)}, .crossingItself = true};
+    };
+    const auto touching = [](std::string name, Ring ring) {
+        return RingsCase{.name = std::move(name), .rings = {std::move(ring)}, .parts = 1, .redrawnByGdal = true};
+    };
+    return {
+        crossing("a figure eight crossing itself at a vertex, lobes of 0.50 and 0.25 ha",
+                 {{0, 0}, {0, 100}, {100, 50}, {150, 0}, {150, 100}, {100, 50}, {0, 0}}),
+        crossing("a 1 ha square with a loop inside it through a vertex, run the same way round",
+                 squareThroughLoop({{20, 40}, {80, 40}})),
+        touching("a 1 ha square with a hole opened to it at a vertex", squareThroughLoop({{80, 40}, {20, 40}})),
+        touching("a ring of two lobes meeting at a vertex",
+                 {{0, 0}, {0, 100}, {50, 50}, {100, 100}, {100, 0}, {50, 50}, {0, 0}}),
+    };
 }
 
 // Every case once more in the coordinates of a plane system of this country (SK-63), in
@@ -308,7 +346,8 @@ std::vector<RingsCase> ringsCases()
         {"a triangle hole and a rectangle hole sharing a vertex on the diagonal",
          {square(0, 0, 100), {{0, 0}, {100, 0}, {100, 100}, {0, 0}}, reversed(rectangle(0, 40, 100, 100))}},
     };
-    for (auto more : {roundedCases(), inSk63(roundedCases()), inDegreesCases(), projectedCases()})
+    for (auto more :
+         {selfCrossingCases(), roundedCases(), inSk63(roundedCases()), inDegreesCases(), projectedCases()})
         cases.insert(cases.end(), more.begin(), more.end());
     return cases;
 }
@@ -352,7 +391,7 @@ protected:
             hectares += hectaresOf(project, *parcel, command);
             slack += slackOf(project, *parcel, command);
             holes += parcel->ColVn.Count();
-            if (!c.joinedByGdal) expectPartOf(project, *parcel, command, theirs);
+            if (!c.redrawnByGdal) expectPartOf(project, *parcel, command, theirs);
         }
         EXPECT_NEAR(hectares, theirs.area() / 10000, slack);
         // IN4 holds no holes.
@@ -415,13 +454,15 @@ protected:
 // however close they come, give the parts and holes GDAL's reading gives, each part of its
 // area (less its holes) and, where the table's perimeter is shared out, of its perimeter;
 // the coordinates import, which has no table, measures every part by its outer ring alone.
-// Rings that overlap in any way, where GDAL calls its reading invalid, are refused in every
-// command and named with the reason in its one message: the parcel keeps no contour but
-// what the table gave it, the coordinates import makes nothing of it, and the converter's
-// file has no contour.
-TEST_F(ShpRecordRingsTest, RecordsRingsAreReadAsGdalReadsThemOrRefusedWhereTheyOverlap)
+// Rings that overlap in any way, and a ring that crosses itself, a vertex it passes twice
+// included, where GDAL calls its reading invalid, are refused in every command and named
+// with the reason in its one message: the parcel keeps no contour but what the table gave
+// it, the coordinates import makes nothing of it, and the converter's file has no contour.
+// A ring that only touches itself is one parcel of GDAL's area, its reading made valid.
+TEST_F(ShpRecordRingsTest, RecordsRingsAreReadAsGdalReadsThemOrRefusedWhereTheyOverlapOrCrossThemselves)
 {
-    const QString reason = QStringLiteral("контуры записи пересекают друг друга");
+    const QString overlapping = QStringLiteral("контуры записи пересекают друг друга");
+    const QString crossingItself = QStringLiteral("самопересечение контура");
     const std::vector<RingsCase> cases = ringsCases();
     std::vector<std::vector<Ring>> records;
     for (const RingsCase& c : cases) records.push_back(c.rings);
@@ -433,7 +474,7 @@ TEST_F(ShpRecordRingsTest, RecordsRingsAreReadAsGdalReadsThemOrRefusedWhereTheyO
         const bool refused = c.parts == 0;
         if (refused) {
             EXPECT_FALSE(theirs.valid) << c.name;
-        } else if (!c.joinedByGdal) {
+        } else if (!c.redrawnByGdal) {
             EXPECT_EQ(int(theirs.parts.size()), c.parts) << c.name;
             EXPECT_EQ(theirs.holes(), c.holes) << c.name;
         }
@@ -447,7 +488,8 @@ TEST_F(ShpRecordRingsTest, RecordsRingsAreReadAsGdalReadsThemOrRefusedWhereTheyO
             const std::shared_ptr<mProj> project = importBy(command, here + QStringLiteral("/zemdil.shp"));
             ASSERT_TRUE(project);
             if (refused)
-                expectRefused(*project, command, native(path(here + "/zemdil.shp")), reason);
+                expectRefused(*project, command, native(path(here + "/zemdil.shp")),
+                              c.crossingItself ? crossingItself : overlapping);
             else
                 expectAsGdal(*project, command, c, theirs);
         }

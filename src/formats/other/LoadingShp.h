@@ -123,8 +123,8 @@ public:
     // area (less its holes) and perimeter (its outer ring's); each further line of a
     // polyline an adjacent parcel of its own. The vertices of point and multipoint rows join
     // the point pool. A null or unreadable shape, one of another kind (a multipatch) and a
-    // polygon with a ring of no points, of no area or whose sides cross, and one whose rings
-    // cross one another, make nothing and are named by row in made.withoutContour.
+    // polygon with a ring of no points, of no area or that crosses itself, and one whose
+    // rings cross one another, make nothing and are named by row in made.withoutContour.
     ShapesMade ShapesToProj(mProj& project, bool fillPolygons);
 
     // Every polygon row gives its parts to the parcel at the same position of parcels (the
@@ -142,7 +142,7 @@ public:
     // A polygon without an object adds nothing and is counted. Every object that gets no
     // contour is named by its record in made.withoutContour with why: a shape that is not a
     // polygon (or null, or unreadable), a polygon with a ring of no points, of no area or
-    // whose sides cross, or whose rings cross one another (its object keeps what the table
+    // that crosses itself, or whose rings cross one another (its object keeps what the table
     // gave it), or no shape at all for its record (the ".shp" ends before it, could not be
     // read, or is not there).
     ShapesMade PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const;

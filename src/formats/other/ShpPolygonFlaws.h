@@ -4,9 +4,10 @@
 
 // Why the rings of a polygon record of a shapefile make no sound contour: a contour of no
 // points, one without area (fewer than three distinct vertices, or all of them on one
-// line), one whose sides cross each other or turn straight back over each other, or rings
-// that overlap one another (RingNesting). Sides that only touch at a vertex are not a flaw,
-// nor are rings that only touch.
+// line), one that crosses itself anywhere, a vertex it passes twice included, or runs back
+// over its own sides (RingShape, by GEOS), or rings that overlap one another (RingNesting).
+// A ring that only touches itself is not a flaw (a hole opened to its ring at a vertex,
+// lobes meeting at one), nor are rings that only touch.
 class ShpPolygonFlaws {
 public:
     enum class Flaw { None, NoVertices, NoArea, SelfIntersecting, RingsCross };

@@ -20,7 +20,7 @@ public:
         ShapeFileUnread,   // the ".shp" could not be read at all
         NoVertices,        // a polygon of no points
         NoArea,            // fewer than three points, or all of them on one line
-        SelfIntersecting,  // sides that cross or turn back over each other
+        SelfIntersecting,  // a ring that crosses itself, at a vertex too, or turns back over itself
         RingsCross,        // rings of the record that cross or cover one another
     };
     // What became of the records' objects, which leads the notice.

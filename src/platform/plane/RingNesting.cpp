@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/plane/ExtentSweep.h"
 #include "platform/plane/GeosContext.h"
 
 namespace {
@@ -13,7 +12,24 @@ using Geometry = GeosContext::Geometry;
 enum class Lies { Apart, FirstInSecond, SecondInFirst, Overlapping };
 
 // A ring's bounding box: rings whose boxes share no area share no inside.
-using Extent = ExtentSweep::Extent;
+struct Extent {
+    double west = 0;
+    double east = 0;
+    double south = 0;
+    double north = 0;
+
+    // Edges included.
+    bool within(const Extent& other) const
+    {
+        return west >= other.west && east <= other.east && south >= other.south && north <= other.north;
+    }
+    // Boxes that meet only along a line share none.
+    bool sharesArea(const Extent& other) const
+    {
+        return west < other.east && other.west < east && south < other.north && other.south < north;
+    }
+    double area() const { return (east - west) * (north - south); }
+};
 
 // One ring as a GEOS polygon with its extent, and, for the rings read (not those snapped,
 // which are asked once), its prepared form once a question is asked of it.
