@@ -123,7 +123,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        for (const SeparatedPlaces& places : kSeparatedPlaces) neighbours.push_back(addAdjacent(QString::fromUtf8(places.region)));
+        for (const SeparatedPlaces& places : kSeparatedPlaces)
+            neighbours.push_back(addAdjacent(QString::fromUtf8(places.region)));
         start();
     }
 
@@ -141,7 +142,9 @@ TEST_F(SeparatedPlacesInPersonBoxesTest, EachKindsWordIsStoredOnceAfterThePlaceT
         list(2)->setText(QString::fromUtf8(places.district));
         tree().SaveSem();
         const XmlElem info = neighbours[i]->AdjacentUnitInfo();
-        const auto stored = [&](const char* path) { return SemXml::text(info, QLatin1String(path)).value_or("<none>"); };
+        const auto stored = [&](const char* path) {
+            return SemXml::text(info, QLatin1String(path)).value_or(QStringLiteral("<none>"));
+        };
         EXPECT_EQ((stored(".//Address/Region") + u'|' + stored(".//Address/District")).toStdString(), places.stored);
         EXPECT_EQ((list(1)->Text() + u'|' + list(2)->Text()).toStdString(), places.shown);
     }

@@ -155,23 +155,25 @@ TEST(PlaceWordsTest, TheCityAPlaceNames)
 // Two texts name one place however each spells it, and two places however alike.
 TEST(PlaceWordsTest, OnePlaceHoweverSpelt)
 {
-    const std::pair<const char*, const char*> same[] = {
-        {"Роменський р-н", "роменський\u00A0район."},
-        {"Сумська обл", "Сумська\tобласть"},
-        {"м. Київ", "Київ"},
-        {"м.Біла Церква", "Біла  Церква"},
-        {"с. Засулля", "С.\u202FЗасулля"},
+    const struct {
+        const char* one;
+        const char* other;
+        bool same;
+    } cases[] = {
+        {"Роменський р-н", "роменський\u00A0район.", true},
+        {"Сумська обл", "Сумська\tобласть", true},
+        {"м. Київ", "Київ", true},
+        {"м.Біла Церква", "Біла  Церква", true},
+        {"с. Засулля", "С.\u202FЗасулля", true},
+        {"Сумська область", "Сумська район", false},
+        {"Київська", "м. Київ", false},
+        {"с. Київ", "м. Київ", false},
+        {"Роменський р-н", "Роменський", false},
     };
-    for (const auto& [one, other] : same)
-        EXPECT_EQ(PlaceWords::identity(QString::fromUtf8(one)), PlaceWords::identity(QString::fromUtf8(other))) << one;
-    const std::pair<const char*, const char*> different[] = {
-        {"Сумська область", "Сумська район"},
-        {"Київська", "м. Київ"},
-        {"с. Київ", "м. Київ"},
-        {"Роменський р-н", "Роменський"},
-    };
-    for (const auto& [one, other] : different)
-        EXPECT_NE(PlaceWords::identity(QString::fromUtf8(one)), PlaceWords::identity(QString::fromUtf8(other))) << one;
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceWords::identity(QString::fromUtf8(c.one)) == PlaceWords::identity(QString::fromUtf8(c.other)),
+                  c.same)
+            << c.one << " / " << c.other;
 }
 
 }  // namespace

@@ -149,8 +149,12 @@ TEST_F(ExcelRead, PlacesPartedAnyWayReachTheIn4FileWithTheirWordsOnce)
     QList<Row> rows;
     for (const SeparatedPlaces& places : kSeparatedPlaces) {
         const int number = int(rows.size()) + 1;
-        rows << Row{number, QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')), QStringLiteral("Власник %1").arg(number),
-                    QString::fromUtf8(places.region), QString::fromUtf8(places.district), QStringLiteral("с. Засулля")};
+        rows << Row{number,
+                    QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')),
+                    QStringLiteral("Власник %1").arg(number),
+                    QString::fromUtf8(places.region),
+                    QString::fromUtf8(places.district),
+                    QStringLiteral("с. Засулля")};
     }
     readRows(table({RowNumber, ParcelNumber, FullName, Region, District, Settlement}, rows),
              QStringLiteral("2-%1").arg(rows.size() + 1));
