@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/AppState.h"
 #include "app/InitShell.h"
 #include "app/cProjs.h"
@@ -13,6 +16,7 @@
 #include "stateact/FilledTemplate.h"
 #include "stateact/PlanSheet.h"
 #include "support/OwnerAddressParts.h"
+#include "support/SeparatedPlaces.h"
 #include "support/SheetDxf.h"
 
 namespace {
@@ -23,8 +27,8 @@ namespace {
 // the same words; the card writes the region's word "обл.".
 struct AddressSpelling {
     OwnerAddressParts parts;
-    const char* printed;
-    const char* onTheCard = nullptr;  // as printed, unless given
+    std::string printed;
+    std::string onTheCard = {};  // as printed, unless given
 };
 
 const AddressSpelling kAddresses[] = {
@@ -73,9 +77,24 @@ const AddressSpelling kAddresses[] = {
     {{"", "", "", "", "", "", " 5 "}, "кв.5"},
 };
 
+// Every spelling above, then the places parted otherwise than by one blank (the table
+// every path that takes an owner's address is tried with), each in a village.
+const std::vector<AddressSpelling>& addresses()
+{
+    static const std::vector<AddressSpelling> kAll = [] {
+        std::vector<AddressSpelling> all(std::begin(kAddresses), std::end(kAddresses));
+        for (const SeparatedPlaces& places : kSeparatedPlaces)
+            all.push_back({{places.region, places.district, "с. Засулля"},
+                           std::string(places.printed) + ", с. Засулля",
+                           std::string(places.onTheCard) + ", с. Засулля"});
+        return all;
+    }();
+    return kAll;
+}
+
 QString onTheCard(const AddressSpelling& address)
 {
-    return QString::fromUtf8(address.onTheCard ? address.onTheCard : address.printed);
+    return QString::fromStdString(address.onTheCard.empty() ? address.printed : address.onTheCard);
 }
 
 // --- The registration card ----------------------------------------------------------------
@@ -89,12 +108,13 @@ TEST_F(OwnerAddressOnTheCardTest, EachOwnersAddressAsTheCardWritesIt)
     constexpr int kOwnersOnACard = 9;
     QStringList expected;
     QStringList printed;
-    for (int first = 0; first < int(std::size(kAddresses)); first += kOwnersOnACard) {
+    const int count = int(addresses().size());
+    for (int first = 0; first < count; first += kOwnersOnACard) {
         document->LinkOwner.Clear();
         QStringList onThisCard;
-        for (int i = first; i < std::min(first + kOwnersOnACard, int(std::size(kAddresses))); ++i) {
-            kAddresses[i].parts.giveTo(*addOwner(document, QStringLiteral("Власник %1").arg(i + 1)));
-            onThisCard << onTheCard(kAddresses[i]);
+        for (int i = first; i < std::min(first + kOwnersOnACard, count); ++i) {
+            addresses()[i].parts.giveTo(*addOwner(document, QStringLiteral("Власник %1").arg(i + 1)));
+            onThisCard << onTheCard(addresses()[i]);
         }
         const QString path = savedCard(QStringLiteral("картка %1.docx").arg(first));
         for (const QString& line : LibreOffice().text(path).split(u'\n'))
@@ -129,7 +149,7 @@ protected:
 
 TEST_P(OwnerAddressFilledTest, TheOwnersAddressAsEveryDocumentPrintsIt)
 {
-    for (const AddressSpelling& address : kAddresses)
+    for (const AddressSpelling& address : addresses())
         EXPECT_EQ(livesAt(address).toStdString(), address.printed);
 }
 
@@ -149,7 +169,7 @@ protected:
         PlanSheet::SetUp();
         const std::shared_ptr<mProj> first = project;
         app().colProjs = std::make_unique<cProjs>();
-        for (const AddressSpelling& address : kAddresses) {
+        for (const AddressSpelling& address : addresses()) {
             project = std::make_shared<mProj>(&app());
             project->DS_KodKOATU = QStringLiteral("3222055100");
             project->SD_ZonaCadastr = QStringLiteral("01");
@@ -196,8 +216,8 @@ TEST_F(OwnerAddressOnTheActTest, TheTwoLinesReadAsEveryDocumentPrintsTheAddress)
 {
     runBatch();
     EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-    for (int n = 1; n <= int(std::size(kAddresses)); ++n) {
-        const AddressSpelling& address = kAddresses[n - 1];
+    for (int n = 1; n <= int(addresses().size()); ++n) {
+        const AddressSpelling& address = addresses()[n - 1];
         QString lines = addressOnSheet(n);
         EXPECT_FALSE(lines.startsWith(u',')) << address.printed;
         if (lines.endsWith(u',')) lines.chop(1);

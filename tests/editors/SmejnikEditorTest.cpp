@@ -3,6 +3,7 @@
 #include "PanelFixture.h"
 #include "editors/SemXml.h"
 #include "platform/xml/XmlOps.h"
+#include "support/SeparatedPlaces.h"
 
 namespace {
 
@@ -112,6 +113,40 @@ TEST_F(SmejnikEditorTest, RegionAndDistrictCarryTheirWordOnlyInTheFile)
         EXPECT_EQ(at(".//Address/Region"), QString::fromUtf8(c.storedRegion));
         EXPECT_EQ(at(".//Address/District"), QString::fromUtf8(c.storedDistrict));
         EXPECT_EQ(list(1)->Text(), QString::fromUtf8(c.readRegion));
+    }
+}
+
+// A neighbour for each row of places parted otherwise than by one blank, each with a fresh
+// person block: what the boxes store and show again of the region and the district typed.
+class SeparatedPlacesInPersonBoxesTest : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        for (const SeparatedPlaces& places : kSeparatedPlaces)
+            neighbours.push_back(addAdjacent(QString::fromUtf8(places.region)));
+        start();
+    }
+
+    std::vector<std::shared_ptr<mSmejnik>> neighbours;
+};
+
+TEST_F(SeparatedPlacesInPersonBoxesTest, EachKindsWordIsStoredOnceAfterThePlaceThatTakesIt)
+{
+    for (std::size_t i = 0; i < neighbours.size(); ++i) {
+        const SeparatedPlaces& places = kSeparatedPlaces[i];
+        SCOPED_TRACE(places.region);
+        click(neighbours[i]->Smj_ID);
+        box(0)->setText(QStringLiteral("Коваль"));
+        list(1)->setText(QString::fromUtf8(places.region));
+        list(2)->setText(QString::fromUtf8(places.district));
+        tree().SaveSem();
+        const XmlElem info = neighbours[i]->AdjacentUnitInfo();
+        const auto stored = [&](const char* path) {
+            return SemXml::text(info, QLatin1String(path)).value_or(QStringLiteral("<none>"));
+        };
+        EXPECT_EQ((stored(".//Address/Region") + u'|' + stored(".//Address/District")).toStdString(), places.stored);
+        EXPECT_EQ((list(1)->Text() + u'|' + list(2)->Text()).toStdString(), places.shown);
     }
 }
 

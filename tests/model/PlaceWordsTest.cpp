@@ -42,6 +42,19 @@ TEST(PlaceWordsTest, OnlyAnOblastAndADistrictTakeTheirWordOnce)
         {"м.Бровари", "м.Бровари", "м.Бровари"},
         {"", "", ""},
         {"  ", "", ""},
+        // Whatever parts the words, and a comma parting places: the word goes after the
+        // place that takes it, and nothing else changes.
+        {"Сумська\u00A0обл.", "Сумська\u00A0обл.", "Сумська\u00A0обл. район"},
+        {"\u00A0Роменський\u202Fр-н\u2009", "Роменський\u202Fр-н область", "Роменський\u202Fр-н"},
+        {"Сумська\tобласть", "Сумська\tобласть", "Сумська\tобласть район"},
+        {"м.\u00A0Бровари", "м.\u00A0Бровари", "м.\u00A0Бровари"},
+        {"Сумська,", "Сумська область,", "Сумська район,"},
+        {"Сумська обл.,Роменський", "Сумська обл.,Роменський", "Сумська обл.,Роменський район"},
+        {"Сумська, Роменський р-н", "Сумська область, Роменський р-н", "Сумська, Роменський р-н"},
+        {"Роменський р-н, Сумська", "Роменський р-н, Сумська область", "Роменський р-н, Сумська"},
+        {"Роменський р-н, Недригайлівський р-н", "Роменський р-н, Недригайлівський р-н",
+         "Роменський р-н, Недригайлівський р-н"},
+        {"Сумська\u201AРоменський р-н", "Сумська область\u201AРоменський р-н", "Сумська\u201AРоменський р-н"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,14 +89,27 @@ TEST(PlaceWordsTest, ADocumentPrintsTheWordOnceInItsOwnForm)
         {"Роменський р.", "район", "Роменський р.", "Роменський р."},
         {" м.Бровари ", "район", "м.Бровари", "м.Бровари"},
         {"  ", "район", "", ""},
+        // Each place of several once, in its own words, whatever parts them; a blank one
+        // (a comma at the end, two commas) is none.
+        {"Сумська\u00A0обл.", "область", "Сумська обл.", "Сумська обл."},
+        {"Сумська\u202Fобласть\u2009", "область", "Сумська область", "Сумська обл."},
+        {"Сумська обл.,", "область", "Сумська обл.", "Сумська обл."},
+        {"Сумська обл.\u201A", "область", "Сумська обл.", "Сумська обл."},
+        {"Сумська,, ", "область", "Сумська область", "Сумська обл."},
+        {"Сумська обл., Роменський р-н", "область", "Сумська обл.|Роменський р-н", "Сумська обл.|Роменський р-н"},
+        {"Сумська область,Роменський район", "область", "Сумська область|Роменський район",
+         "Сумська обл.|Роменський район"},
+        {"Сумська, Роменський р-н", "область", "Сумська область|Роменський р-н", "Сумська обл.|Роменський р-н"},
+        {"Сумська обл., Роменський", "район", "Сумська обл.|Роменський район", "Сумська обл.|Роменський район"},
+        {"м. Київ, Голосіївський", "район", "м. Київ|Голосіївський", "м. Київ|Голосіївський"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromUtf8(c.name);
         const QString word = QString::fromUtf8(c.word);
         const QString cardWord = word == PlaceWords::Region ? QStringLiteral("обл.") : word;
-        EXPECT_EQ(PlaceWords::printed(name, word, word).toStdString(), c.inFull);
-        EXPECT_EQ(PlaceWords::printed(name, word, cardWord).toStdString(), c.onTheCard);
+        EXPECT_EQ(PlaceWords::printed(name, word, word).join(u'|').toStdString(), c.inFull);
+        EXPECT_EQ(PlaceWords::printed(name, word, cardWord).join(u'|').toStdString(), c.onTheCard);
     }
 }
 
@@ -101,6 +127,12 @@ TEST(PlaceWordsTest, TheWordIsTakenAwayOnlyWhereItGoesBackAsItStood)
         {"м. Київ", "м. Київ"},
         {"область", "область"},
         {"", ""},
+        {"Сумська\u00A0область", "Сумська\u00A0область"},
+        {"Сумська область,", "Сумська,"},
+        {"Роменський район ,", "Роменський ,"},
+        {"Сумська область, Роменський р-н", "Сумська, Роменський р-н"},
+        {"Сумська обл., Роменський район", "Сумська обл., Роменський"},
+        {"Сумська обл., Роменський р-н", "Сумська обл., Роменський р-н"},
     };
     for (const auto& [name, shown] : cases) {
         const QString given = QString::fromUtf8(name);
@@ -118,6 +150,30 @@ TEST(PlaceWordsTest, TheCityAPlaceNames)
     };
     for (const auto& [place, city] : cases)
         EXPECT_EQ(PlaceWords::cityNamed(QString::fromUtf8(place)).toStdString(), city) << place;
+}
+
+// Two texts name one place however each spells it, and two places however alike.
+TEST(PlaceWordsTest, OnePlaceHoweverSpelt)
+{
+    const struct {
+        const char* one;
+        const char* other;
+        bool same;
+    } cases[] = {
+        {"Роменський р-н", "роменський\u00A0район.", true},
+        {"Сумська обл", "Сумська\tобласть", true},
+        {"м. Київ", "Київ", true},
+        {"м.Біла Церква", "Біла  Церква", true},
+        {"с. Засулля", "С.\u202FЗасулля", true},
+        {"Сумська область", "Сумська район", false},
+        {"Київська", "м. Київ", false},
+        {"с. Київ", "м. Київ", false},
+        {"Роменський р-н", "Роменський", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceWords::identity(QString::fromUtf8(c.one)) == PlaceWords::identity(QString::fromUtf8(c.other)),
+                  c.same)
+            << c.one << " / " << c.other;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 namespace {
 
-// A region or district that names a city goes where a later place names the same city,
-// however each spells it; a city named once stays, and so do two different cities.
+// A place of the region or the district goes where a later part names the same place,
+// however each spells it; a place named once stays, and so do two different cities.
 TEST(PrintedAddressTest, EachPlaceIsNamedOnce)
 {
     const struct {
@@ -27,6 +27,12 @@ TEST(PrintedAddressTest, EachPlaceIsNamedOnce)
         {"Київська", "м. Бровари", "м.Бровари", "Київська область, м.Бровари"},
         {"Київська", "Києво-Святошинський", "м. Київ", "Київська область, Києво-Святошинський район, м. Київ"},
         {"Київська область", "", "с. Київ", "Київська область, с. Київ"},
+        // So does each place of a region or district that names several.
+        {"Київська обл., м. Бровари", "", "м.Бровари", "Київська обл., м.Бровари"},
+        {"Сумська обл., Роменський р-н", "Роменський район", "", "Сумська обл., Роменський район"},
+        {"Сумська обл., Роменський р-н", "Сумська область, Роменський", "с. Засулля",
+         "Сумська область, Роменський район, с. Засулля"},
+        {"Сумська, Роменський р-н", "Недригайлівський", "", "Сумська область, Роменський р-н, Недригайлівський район"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.places);

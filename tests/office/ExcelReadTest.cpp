@@ -1,6 +1,9 @@
 #include <QFile>
+#include <QRegularExpression>
 
+#include "app/ReaderOptions.h"
 #include "formats/in4/SavingIn4.h"
+#include "model/PrintedAddress.h"
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
@@ -9,6 +12,7 @@
 #include "platform/text/Cp1251.h"
 #include "support/ControlCharacters.h"
 #include "support/In4ChangedFields.h"
+#include "support/SeparatedPlaces.h"
 #include "tree/mTreManipulate.h"
 
 namespace {
@@ -135,6 +139,46 @@ TEST_F(ExcelRead, TextsTheCodePageLacksReachTheIn4FileAsTheirLookAlikesAndAreNam
           {"AD, часть 1", QStringList{QStringLiteral("участок ")}}})
         EXPECT_TRUE(In4ChangedFields::names(named, QString::fromUtf8(field), object))
             << field << ": " << saved.warnings.join(u'\n').toStdString();
+}
+
+// An owner's region and district from the table, however their words and places are
+// parted, reach the IN4 file with each kind's word once, after the place that takes it (a
+// comma as the record carries it); the file opened again prints them as every document does.
+TEST_F(ExcelRead, PlacesPartedAnyWayReachTheIn4FileWithTheirWordsOnce)
+{
+    QList<Row> rows;
+    for (const SeparatedPlaces& places : kSeparatedPlaces) {
+        const int number = int(rows.size()) + 1;
+        rows << Row{number,
+                    QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')),
+                    QStringLiteral("Власник %1").arg(number),
+                    QString::fromUtf8(places.region),
+                    QString::fromUtf8(places.district),
+                    QStringLiteral("с. Засулля")};
+    }
+    readRows(table({RowNumber, ParcelNumber, FullName, Region, District, Settlement}, rows),
+             QStringLiteral("2-%1").arg(rows.size() + 1));
+    ASSERT_EQ(project->colOwners.Count(), rows.size());
+    QString target = folder.filePath(QStringLiteral("таблиця.in4"));
+    ASSERT_TRUE(SavingIn4().WriteIN4File(project, target).ok());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression kAddressRecord(QStringLiteral("^AU=\"([^\"\r\n]*)\""),
+                                                   QRegularExpression::MultilineOption);
+    QStringList written;  // parts 3 and 4 of each AU record
+    for (auto found = kAddressRecord.globalMatch(Cp1251::decode(file.readAll())); found.hasNext();)
+        written << found.next().captured(1).split(u',').mid(2, 2).join(u',');
+    const LoadingIn4::Outcome opened = LoadingIn4().OpenIn4(target, ReaderOptions::in4());
+    ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
+    ASSERT_EQ(opened.project->colOwners.Count(), rows.size());
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const SeparatedPlaces& places = kSeparatedPlaces[i];
+        SCOPED_TRACE(places.region);
+        EXPECT_EQ(written.value(i).toStdString(), places.in4);
+        const PrintedAddress address(*opened.project->colOwners.Item(i + 1));
+        EXPECT_EQ(address.joined(PrintedAddress::Part::Region, PrintedAddress::Part::District).toStdString(),
+                  places.printed);
+    }
 }
 
 TEST_F(ExcelRead, AnEmptyRowNumberEndsTheReading)
