@@ -1,17 +1,22 @@
-#include <QStringList>
+#include <QBuffer>
 #include <benchmark/benchmark.h>
 
-#include "platform/text/Cp1251.h"
+#include "formats/in4/In4FileLines.h"
 #include "support/SyntheticQuarter.h"
 
-// The floor every IN4 reader is measured against: converting the bytes of the synthetic
-// quarter from Windows-1251 and splitting them into lines.
+// The floor every IN4 reader is measured against: the lines of the synthetic quarter's bytes
+// as the reader's own line source gives them, read, decoded from Windows-1251 and cut a block
+// at a time.
 static void BM_In4Floor(benchmark::State& state)
 {
-    const QByteArray bytes = makeSyntheticIn4();
+    QByteArray bytes = makeSyntheticIn4();
     for (auto _ : state) {
-        const QStringList lines = Cp1251::decode(bytes).split(QStringLiteral("\r\n"));
-        benchmark::DoNotOptimize(lines.size());
+        QBuffer file(&bytes);
+        file.open(QIODevice::ReadOnly);
+        In4FileLines source(file);
+        qsizetype lines = 0;
+        while (source.nextBlock()) lines += source.blockLines().size();
+        benchmark::DoNotOptimize(lines);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }

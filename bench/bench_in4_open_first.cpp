@@ -57,7 +57,7 @@ Cost openCost(const QString& path)
 }
 
 const bool childrenKnown =
-    BenchChild::add("in4-floor", [](const QStringList& arguments) -> int { report("floor", ExchangeFloors::in4DecodeAndSplit(arguments.value(0))); })
+    BenchChild::add("in4-floor", [](const QStringList& arguments) -> int { report("floor", ExchangeFloors::in4Lines(arguments.value(0))); })
     && BenchChild::add("in4-open", [](const QStringList& arguments) -> int { report("open", openCost(arguments.value(0))); });
 
 Cost measureInChild(const char* name, const QString& path)

@@ -27,7 +27,7 @@ namespace {
 class KeptProjects : public ShpIn4Writer {
 public:
     std::shared_ptr<mProj> newProject() override { return std::make_shared<mProj>(&app()); }
-    QString write(const std::shared_ptr<mProj>& project, const QString& path) override
+    Written write(const std::shared_ptr<mProj>& project, const QString& path) override
     {
         projects.push_back(project);
         names << QFileInfo(path).fileName();

@@ -23,7 +23,7 @@ run() { "$bin/$1" --benchmark_format=csv "${@:2}" 2>/dev/null; }
 report() { printf '%-12s %-52s goal %s\n' "$1" "$2" "$3"; }
 
 read_csv=$(run bench_in4_read)
-report "IN4 read" "ratio $(counter "$read_csv" BM_In4Read ratio_to_floor)" "<= 4"
+report "IN4 read" "ratio $(counter "$read_csv" BM_In4Read ratio_to_floor) (middle of 5 fresh pairs, highest $(counter "$read_csv" BM_In4Read highest))" "<= 4 (the reader's own line source)"
 report "" "peak $(counter "$read_csv" BM_In4Read peak_to_file) x file" "<= 12"
 write_csv=$(run bench_in4_write)
 report "IN4 write" "ratio $(counter "$write_csv" BM_In4Write ratio_to_floor)" "<= 4"
@@ -62,6 +62,13 @@ report "shp rings" "column / row $(counter "$rings_csv" BM_RingsInAColumnAgainst
 report "" "import / ogrinfo $(counter "$rings_csv" BM_LongRingWithHolesAgainstOgrinfo ratio)" "<= 1 (20,000 vertices, 400 holes)"
 report "" "import / ogrinfo $(counter "$rings_csv" BM_StripsAgainstOgrinfo ratio)" "<= 2 (10,000 strips side by side)"
 
+# Hostile workbooks opened against unpacking (refused) or unpacking and parsing (read) them:
+# the highest ratio of each group.
+hostile_csv=$(run bench_hostile_workbooks)
+report "workbooks" "stated beyond the limit $(counter "$hostile_csv" BM_StatedBeyondTheLimit ratio)" "< 0.1"
+report "" "millions of cells, spans $(counter "$hostile_csv" BM_MillionsOfCellsSpansAndAttributes ratio)" "< 20"
+report "" "every kind of content $(counter "$hostile_csv" BM_EveryKindOfContent ratio)" "< 60"
+
 # The update's unpacker on a package of 10,000 small files against unzip on the same package.
 unpack_csv=$(run bench_unpack)
 report "unpack" "ratio $(counter "$unpack_csv" BM_UnpackSmallFiles ratio_to_unzip)" "<= 5"
@@ -81,7 +88,7 @@ pair_seconds() {
 }
 window_open_csv=$(window BM_WindowOpenIn4)
 report "window open" "IN4, ratio $(counter "$window_open_csv" BM_WindowOpenIn4 ratio) (worst of 3), processor $(counter "$window_open_csv" BM_WindowOpenIn4 cpu_ratio)" "<= 4"
-report "" "$(pair_seconds "$window_open_csv" BM_WindowOpenIn4)" "(decode and split into lines)"
+report "" "$(pair_seconds "$window_open_csv" BM_WindowOpenIn4)" "(the reader's own line source)"
 window_save_csv=$(window BM_WindowSaveAsXml)
 report "window save" "ratio $(counter "$window_save_csv" BM_WindowSaveAsXml ratio) (worst of 3), processor $(counter "$window_save_csv" BM_WindowSaveAsXml cpu_ratio)" "<= 3 (Save As XML, check included)"
 report "" "$(pair_seconds "$window_save_csv" BM_WindowSaveAsXml)" "(plain pugixml save and .tmp write)"

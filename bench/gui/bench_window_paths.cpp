@@ -88,7 +88,7 @@ bool opened(const QString& file)
 }
 
 const bool childrenKnown =
-    BenchChild::add("in4-floor", [](const QStringList& a) -> int { finishFloor(ExchangeFloors::in4DecodeAndSplit(a.value(0))); })
+    BenchChild::add("in4-floor", [](const QStringList& a) -> int { finishFloor(ExchangeFloors::in4Lines(a.value(0))); })
     && BenchChild::add("plain-save", [](const QStringList& a) -> int { finishFloor(ExchangeFloors::plainXmlSave(a.value(0), a.value(1))); })
     && BenchChild::add("pugixml-load", [](const QStringList& a) -> int { finishFloor(ExchangeFloors::pugixmlLoad(a.value(0))); })
     && BenchChild::add("open", [](const QStringList& a) -> int { openInWindow(a); })
@@ -172,8 +172,8 @@ std::optional<PairsSeen> openPairs(benchmark::State& state, const QString& file,
     return seen;
 }
 
-// File > Open of the quarter's IN4 file with the window up, against the file decoded and
-// cut into lines.
+// File > Open of the quarter's IN4 file with the window up, against the file's lines as the
+// reader's own line source gives them.
 void BM_WindowOpenIn4(benchmark::State& state)
 {
     const QuarterFiles files;

@@ -2,11 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringView>
 #include <cstdio>
 #include <pugixml.hpp>
-#include <vector>
 
+#include "formats/in4/In4FileLines.h"
 #include "platform/text/Cp1251.h"
 
 namespace {
@@ -36,21 +35,15 @@ ProcessCost failedUnless(bool done, ProcessCost cost)
 
 namespace ExchangeFloors {
 
-ProcessCost in4DecodeAndSplit(const QString& in4File)
+ProcessCost in4Lines(const QString& in4File)
 {
     const ProcessCostMeter meter;
-    const QByteArray bytes = readBytes(in4File);
-    const QString text = Cp1251::decode(bytes);
-    std::vector<QStringView> lines;
-    lines.reserve(size_t(bytes.count('\n')) + 1);
-    const QStringView rest(text);
-    qsizetype from = 0;
-    for (qsizetype end = rest.indexOf(u"\r\n"); end >= 0; end = rest.indexOf(u"\r\n", from)) {
-        lines.push_back(rest.sliced(from, end - from));
-        from = end + 2;
-    }
-    lines.push_back(rest.sliced(from));
-    return failedUnless(lines.size() >= 2, meter.cost());
+    QFile file(in4File);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    In4FileLines source(file);
+    qsizetype lines = 0;
+    while (source.nextBlock()) lines += source.blockLines().size();
+    return failedUnless(lines >= 2, meter.cost());
 }
 
 ProcessCost plainXmlSave(const QString& xmlFile, const QString& tmpFile)

@@ -8,9 +8,10 @@
 // fresh process, so that it too pays for the memory it touches first.
 namespace ExchangeFloors {
 
-// An IN4 file's bytes decoded from Windows-1251 into one text and cut into lines, each a
-// view into that text, held in one vector reserved before.
-ProcessCost in4DecodeAndSplit(const QString& in4File);
+// An IN4 file's lines as the reader's own line source gives them (In4FileLines): read, decoded
+// from Windows-1251 and cut a block at a time, the least the reader does with the file and in
+// its way, not one whole-file decode whose speed follows the allocator's history.
+ProcessCost in4Lines(const QString& in4File);
 
 // A plain save of what Save As XML writes: the XML file, parsed beforehand, saved by
 // pugixml to a file beside it, and the IN4 text of the ".tmp" file, decoded beforehand,

@@ -75,7 +75,7 @@ std::shared_ptr<mProj> ShpIn4AppWriter::newProject()
     return std::make_shared<mProj>(&app());
 }
 
-QString ShpIn4AppWriter::write(const std::shared_ptr<mProj>& project, const QString& path)
+ShpIn4Writer::Written ShpIn4AppWriter::write(const std::shared_ptr<mProj>& project, const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     // A folder that cannot be opened for its one sync has its files synced each on its own.
@@ -84,7 +84,8 @@ QString ShpIn4AppWriter::write(const std::shared_ptr<mProj>& project, const QStr
     QString target = path;
     const SavingIn4::Outcome outcome = app().ioFiles->SavingIn4().WriteIN4File(project, target);
     if (!outcome.backup.isEmpty()) m_backups[path] = outcome.backup;
-    return outcome.ok() ? QString() : reasonOf(outcome.error, target);
+    if (!outcome.ok()) return {reasonOf(outcome.error, target), {}};
+    return {{}, outcome.warnings};
 }
 
 QString ShpIn4AppWriter::backupOf(const QString& path) const

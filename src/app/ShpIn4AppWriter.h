@@ -24,7 +24,7 @@ public:
     ShpIn4AppWriter& operator=(const ShpIn4AppWriter&) = delete;
 
     std::shared_ptr<mProj> newProject() override;
-    QString write(const std::shared_ptr<mProj>& project, const QString& path) override;
+    Written write(const std::shared_ptr<mProj>& project, const QString& path) override;
     QString finish() override;
     QString backupOf(const QString& path) const override;
 

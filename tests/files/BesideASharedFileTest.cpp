@@ -236,7 +236,8 @@ enum class NoteLeft { AsHisSaveWroteIt, RewrittenByTheColleague };
 // The boss's file in a sticky or set-group-id group folder, and beside it the member's private
 // copy of it, made by hand. The member's save fails on a full disk and leaves his note, which
 // is his alone: the colleague may read it but not write it. As his save wrote it, his next
-// save believes it: the file is saved silently and the copy his failed save made goes. Where
+// save believes it: the file is saved, and the copy his failed save made stays and is named
+// (where that copy is the IN4 backup, the save makes it afresh, silently). Where
 // the colleague rewrote it to name the private copy with the file's digest and identity, the
 // note governs nothing: the file is saved, the private copy stays (the same file, bytes and
 // rights), and the message names it as left alone.
@@ -247,9 +248,10 @@ TEST_F(BesideASharedFileTest, AColleagueCannotMakeTheUsersSaveDeleteHisPrivateCo
         const char* file;
         const char* privateCopy;
         QStringList copiesLeft[2];  // by NoteLeft
+        const char* failedSavesCopy;  // named as left by the save after his failed one, if any
     } formats[] = {
-        {"q.xml", "q.xml.bak", {{"q.xml.bak"}, {"q.xml.1.bak", "q.xml.bak"}}},
-        {"q.in4", "q.in4.bak", {{"q.bak", "q.in4.bak"}, {"q.bak", "q.in4.bak"}}},
+        {"q.xml", "q.xml.bak", {{"q.xml.1.bak", "q.xml.bak"}, {"q.xml.1.bak", "q.xml.bak"}}, "q.xml.1.bak"},
+        {"q.in4", "q.in4.bak", {{"q.bak", "q.in4.bak"}, {"q.bak", "q.in4.bak"}}, nullptr},
     };
     for (const auto& format : formats) {
         for (const mode_t folderMode : {kStickyGroupFolder, kGroupFolder}) {
@@ -305,6 +307,12 @@ TEST_F(BesideASharedFileTest, AColleagueCannotMakeTheUsersSaveDeleteHisPrivateCo
                     EXPECT_TRUE(message.contains("нельзя верить") && message.contains(QDir::toNativeSeparators(privateCopy)))
                         << message.toStdString();
                     EXPECT_FALSE(message.contains("Ошибка сохранения")) << message.toStdString();
+                } else if (format.failedSavesCopy) {
+                    EXPECT_EQ(message, QStringLiteral("Файл %1 записан, но копия %2, названная в отметке о незавершённой "
+                                                      "записи %3, оставлена как есть.")
+                                           .arg(QDir::toNativeSeparators(file),
+                                                QDir::toNativeSeparators(shared + "/" + format.failedSavesCopy),
+                                                QDir::toNativeSeparators(note)));
                 } else {
                     EXPECT_EQ(message.toStdString(), "");
                 }
@@ -475,6 +483,59 @@ TEST_F(BesideASharedFileTest, AfterASuccessNoFailurePutsBackOlderContent)
         EXPECT_TRUE(bytesOf(file) == written || (!copies.isEmpty() && bytesOf(copies.first()) == written))
             << failed.toStdString();
     }
+}
+
+// In a sticky group folder the colleague's save of an IN4 file of the group fails on a full
+// disk: his note stays, and the backup holds what the file held. The member saves his own
+// content, which the colleague's note (his alone) cannot record. The colleague's next save
+// fails on the full disk again, then one succeeds: his note is of a file changed since and
+// governs neither, so each makes its backup afresh, which holds the member's content, and the
+// failure names a copy that holds what the file held.
+TEST_F(BesideASharedFileTest, ANoteOfAFileSavedSinceGovernsNothing)
+{
+    SKIP_UNLESS_ACTING_AS_OTHERS();
+    const QString shared = emptyGroupFolder(path("group"), kStickyGroupFolder, 0);
+    const QString file = shared + "/q.in4";
+    const QString backup = shared + "/q.bak";
+    const auto project = projectFor(file);
+    const QByteArray old = "the group's old content\r\n";
+    placeGroupFile(file, old, groupMate);
+    // The disk fills at the first piece written over the file's own bytes.
+    const auto colleagueSaves = [&](bool onAFullDisk) {
+        auto steps = std::make_shared<int>(0);
+        if (onAFullDisk)
+            AtomicFile::setFaultHook([=](AtomicFile::Stage stage, const QString& at) {
+                return stage == AtomicFile::Stage::InPlace && at == file && ++*steps == 1;
+            });
+        const OrdinaryUser saver(colleague, sharedGroup);
+        const QString told = save(*project);
+        AtomicFile::setFaultHook({});
+        return told;
+    };
+
+    project->setBC_L({QStringLiteral("001")});
+    ASSERT_TRUE(colleagueSaves(true).contains("No space left on device"));
+    ASSERT_EQ(bytesOf(backup), old);
+    ASSERT_TRUE(QFileInfo::exists(noteBeside(file)));
+
+    project->setBC_L({QStringLiteral("002")});
+    const QString members = saveAsMember(*project);
+    ASSERT_FALSE(members.contains("Ошибка сохранения")) << members.toStdString();
+    const QByteArray membersContent = bytesOf(file);
+    ASSERT_NE(membersContent, old);
+
+    project->setBC_L({QStringLiteral("003")});
+    const QString failed = colleagueSaves(true);
+    EXPECT_TRUE(failed.contains("No space left on device")) << failed.toStdString();
+    expectTrueMessage(failed, file, membersContent);
+    EXPECT_EQ(NoteTexts::copiesNamedIn(failed), QStringList{QDir::toNativeSeparators(backup)}) << failed.toStdString();
+    EXPECT_EQ(bytesOf(backup), membersContent);
+
+    const QString succeeded = colleagueSaves(false);
+    EXPECT_FALSE(succeeded.contains("Ошибка сохранения")) << succeeded.toStdString();
+    EXPECT_NE(bytesOf(file), membersContent);
+    EXPECT_EQ(bytesOf(backup), membersContent);
+    EXPECT_FALSE(QFileInfo::exists(noteBeside(file)));
 }
 
 // The colleague's save in place of the member's IN4 file is cut short and leaves the file

@@ -38,7 +38,8 @@ void placeColleaguesFile(const QString& file, const QByteArray& content)
 // over the file's own bytes fails. He frees some room, not enough, and saves again; then
 // enough, and saves once more. Through both failures the old content stays whole in the
 // visible copy that both messages name, and the file itself keeps it; the save that
-// succeeds leaves the new content, and of the copy only the IN4 backup, with the old one.
+// succeeds leaves the new content, and the copy with the old one: the IN4 backup, or a copy
+// of its own, which it names.
 TEST_F(SharedFileSaveTest, OnAFullDiskTheOldContentStaysWholeInTheCopyTheMessagesName)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -81,13 +82,16 @@ TEST_F(SharedFileSaveTest, OnAFullDiskTheOldContentStaysWholeInTheCopyTheMessage
         EXPECT_EQ(bytesOf(file), old);
 
         disk.release();
-        EXPECT_EQ(saveAsMember(*project).toStdString(), "");
+        const bool backup = QString(format.copy) == format.companion;
+        const QString note = shared + "/." + format.file + ".unfinished";
+        EXPECT_EQ(saveAsMember(*project), backup ? QString()
+                                                 : QStringLiteral("Файл %1 записан, но копия %2, названная в отметке о "
+                                                                  "незавершённой записи %3, оставлена как есть.")
+                                                       .arg(QDir::toNativeSeparators(file), named,
+                                                            QDir::toNativeSeparators(note)));
         EXPECT_EQ(bytesOf(file), fresh);
         EXPECT_EQ(FileOwnership::of(file).owner, colleague);
-        EXPECT_EQ(QFileInfo::exists(copy), QString(format.copy) == format.companion);
-        if (QFileInfo::exists(copy)) {
-            EXPECT_EQ(bytesOf(copy), old);
-        }
+        EXPECT_EQ(bytesOf(copy), old);
         EXPECT_EQ(QDir(shared).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 }
@@ -95,7 +99,7 @@ TEST_F(SharedFileSaveTest, OnAFullDiskTheOldContentStaysWholeInTheCopyTheMessage
 // The program killed at each step of a member's save of a colleague's file: after each kill
 // the file holds its old or its new content whole, or the visible copy holds the old one
 // whole. The next save writes the new content and finishes what the killed one began:
-// no note is left, and a copy left is whole.
+// no note is left, and a copy left is whole (and named as left, not as a failure).
 TEST_F(SharedFileSaveTest, AKilledSaveLeavesTheFileWholeOrItsOldContentInTheCopy)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -127,7 +131,8 @@ TEST_F(SharedFileSaveTest, AKilledSaveLeavesTheFileWholeOrItsOldContentInTheCopy
                 ++broken;
                 EXPECT_EQ(bytesOf(copy), old);
             }
-            EXPECT_EQ(saveAsMember(*project).toStdString(), "");
+            const QString told = saveAsMember(*project);
+            EXPECT_TRUE(told.isEmpty() || told.endsWith(", оставлена как есть.")) << told.toStdString();
             EXPECT_EQ(bytesOf(file), fresh);
             EXPECT_EQ(FileOwnership::of(file).owner, colleague);
             for (const QString& name : QDir(shared).entryList({"*.bak"}, QDir::Files)) {

@@ -168,7 +168,7 @@ TEST(AtomicFileInPlaceTest, AFailedWriteInPlaceNamesTheCopyOfTheOldContent)
 // A write in place that leaves the file broken (its old content cannot be put back either)
 // leaves that content whole in the visible copy. Later writes that fail keep the copy as it
 // is and name it, rather than copying the broken file over it; the first that succeeds
-// removes the copy, or keeps it as the backup it is, with the content before the failure.
+// leaves it too, with the content before the failure, and names it.
 TEST_F(AtomicFileRightsTest, TheCopyOfTheOldContentOutlivesTheWritesThatFail)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -200,13 +200,15 @@ TEST_F(AtomicFileRightsTest, TheCopyOfTheOldContentOutlivesTheWritesThatFail)
         EXPECT_EQ(bytesAt(copy), old);
 
         AtomicFile::setFaultHook({});
-        ASSERT_TRUE(written(target, "newest", backup, error)) << error.toStdString();
+        AtomicFile newest(target);
+        if (withBackup) newest.setBackup(target, backup);
+        ASSERT_TRUE(newest.open() && newest.write("newest") && newest.commit()) << newest.errorString().toStdString();
         EXPECT_EQ(bytesAt(target), "newest");
         EXPECT_EQ(FileOwnership::of(target).owner, colleague);
-        if (withBackup) {
-            EXPECT_EQ(bytesAt(backup), old);
-        }
-        EXPECT_EQ(entries(folder), withBackup ? QStringList({"a.bak", "a.xml"}) : QStringList{"a.xml"});
+        EXPECT_EQ(bytesAt(copy), old);
+        EXPECT_TRUE(newest.warnings().join(u'\n').contains(QDir::toNativeSeparators(copy) + ", названная в отметке"))
+            << newest.warnings().join(u'\n').toStdString();
+        EXPECT_EQ(entries(folder), withBackup ? QStringList({"a.bak", "a.xml"}) : QStringList({"a.xml", "a.xml.bak"}));
     }
 }
 

@@ -108,8 +108,8 @@ QString shown(const QString& path)
 
 // Whatever rights the file gives its group, others or named users and groups, and whatever
 // its folder gives new files, the note of the member's write in place is his, and only he
-// may write it; those of the file's group may still read it. His next save believes it: the
-// copy it names goes once the file holds it again.
+// may write it; those of the file's group may still read it. His next save ends it, and leaves
+// the copy it names.
 TEST_F(NoteOfAWriteInPlaceTest, ANoteIsWritableByTheUserAloneWhateverTheFilesRights)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -145,16 +145,16 @@ TEST_F(NoteOfAWriteInPlaceTest, ANoteIsWritableByTheUserAloneWhateverTheFilesRig
         EXPECT_TRUE(AccessControl::mayOpen(note, false, colleague, sharedGroup));
 
         ASSERT_TRUE(writeAsMember(file, "new content").done);
-        EXPECT_EQ(entries(folder), QStringList{"a.xml"});
+        EXPECT_EQ(entries(folder), QStringList({"a.xml", "a.xml.bak"}));
     }
 }
 
 // A note naming the member's own copy of the file, with the digests of its content and the
 // identity of the file, as his own save would have left it; it counts only when it is his
-// and nobody else may write it. Where the file holds the copy's content, a note that counts
-// lets the copy go with his save, and one that does not leaves it and says so. Where the
-// file holds something else, a note that counts names the copy in a failure, and one that
-// does not names only the copy the failed write made of the file.
+// and nobody else may write it. Either leaves the copy as it is and the message names it.
+// Where the file holds something else, a note that counts names the copy in a failure as the
+// one holding the file's content, and one that does not names as such only the copy the failed
+// write made of the file, and says the note is not believed.
 TEST_F(NoteOfAWriteInPlaceTest, ANoteCountsOnlyWhenTheUserOwnsItAndNobodyElseMayWriteIt)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -192,20 +192,61 @@ TEST_F(NoteOfAWriteInPlaceTest, ANoteCountsOnlyWhenTheUserOwnsItAndNobodyElseMay
                 fileHoldsTheCopy ? writeAsMember(file, "new content") : failedAsMember(file);
             EXPECT_EQ(outcome.done, fileHoldsTheCopy) << outcome.error.toStdString();
             const QString told = outcome.done ? outcome.warnings.join(u'\n') : outcome.error;
-            EXPECT_EQ(told.contains("нельзя верить") && told.contains(shown(copy)), !c.counts) << told.toStdString();
-            if (c.counts && fileHoldsTheCopy) {
-                EXPECT_FALSE(QFileInfo::exists(copy));
-            } else {
-                EXPECT_EQ(bytesAt(copy), kOld);
-                EXPECT_EQ(FileOwnership::of(copy).inode, copyInode);
-                EXPECT_EQ(FileOwnership::of(copy).mode, 0600u);
-            }
+            EXPECT_EQ(told.contains("нельзя верить"), !c.counts) << told.toStdString();
+            EXPECT_TRUE(told.contains(shown(copy))) << told.toStdString();
+            EXPECT_EQ(bytesAt(copy), kOld);
+            EXPECT_EQ(FileOwnership::of(copy).inode, copyInode);
+            EXPECT_EQ(FileOwnership::of(copy).mode, 0600u);
             if (!fileHoldsTheCopy) {
                 const QStringList named = NoteTexts::copiesNamedIn(outcome.error);
                 EXPECT_EQ(named, QStringList{shown(c.counts ? copy : folder + "/a.xml.1.bak")}) << told.toStdString();
                 for (const QString& each : named) EXPECT_EQ(bytesAt(each), c.counts ? kOld : "newer content");
             }
         }
+    }
+}
+
+// On a share mounted so that every file shows as the user's own (a network share with uid= the
+// user), a note a colleague plants there is, to the save, the user's own and his alone. Here
+// every file of the folder is the user's, as such a share shows them: the note names his
+// private copy of the file with the copy's digest (which is the file's, or not) and the file's
+// identity (or another file's). Whatever it says, the save succeeds, and the copy stays, the
+// same file with the same bytes, named in the message as left where it is.
+TEST(NoteOnAShareOfOneOwnerTest, ANoteNeverMakesASaveDeleteTheCopyItNames)
+{
+    const struct {
+        const char* note;
+        bool fileHoldsTheCopy;
+        bool identityOfTheFile;
+    } cases[] = {
+        {"the file holds the copy, the file's identity", true, true},
+        {"the file holds the copy, another file's identity", true, false},
+        {"the file holds something else, the file's identity", false, true},
+        {"the file holds something else, another file's identity", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        QTemporaryDir dir;
+        OrdinaryUser::shareFolder(dir.path());
+        const OrdinaryUser user;
+        const QString file = dir.filePath("q.xml");
+        const QString copy = dir.filePath("q.xml.bak");
+        ASSERT_TRUE(AtomicFile::writeWhole(file, c.fileHoldsTheCopy ? kOld : QByteArray("the file's content since")).isEmpty());
+        ASSERT_TRUE(AtomicFile::writeWhole(copy, kOld).isEmpty());
+        ASSERT_EQ(::chmod(QFile::encodeName(copy).constData(), 0600), 0);
+        const QString note = UnfinishedWrite::noteOf(file);
+        ASSERT_TRUE(AtomicFile::writeWhole(note, NoteTexts::naming(c.identityOfTheFile ? file : copy, copy)).isEmpty());
+        ASSERT_EQ(::chmod(QFile::encodeName(note).constData(), 0600), 0);
+        const ino_t copyInode = FileOwnership::of(copy).inode;
+
+        AtomicFile written(file);
+        ASSERT_TRUE(written.open() && written.write("new content") && written.commit()) << written.errorString().toStdString();
+        EXPECT_EQ(bytesAt(file), "new content");
+        EXPECT_EQ(bytesAt(copy), kOld);
+        EXPECT_EQ(FileOwnership::of(copy).inode, copyInode);
+        const QString told = written.warnings().join(u'\n');
+        EXPECT_TRUE(told.contains(shown(copy) + ", названная в отметке о незавершённой записи")) << told.toStdString();
+        EXPECT_EQ(entries(dir.path()), QStringList({"q.xml", "q.xml.bak"}));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "ShpAppFixture.h"
 #include "ShpTestFiles.h"
@@ -34,7 +35,7 @@ const std::vector<Column> kColumns = {{"BC"}, {"SD"}, {"DS"}, {"SC"}, {"AD"}, {"
 class KeptProjects : public ShpIn4Writer {
 public:
     std::shared_ptr<mProj> newProject() override { return std::make_shared<mProj>(&app()); }
-    QString write(const std::shared_ptr<mProj>& project, const QString& path) override
+    Written write(const std::shared_ptr<mProj>& project, const QString& path) override
     {
         projects.push_back(project);
         paths << path;
@@ -504,6 +505,74 @@ TEST_F(ShpIn4ConverterTest, ARefusingDiskKeepsTheEarlierFilesAndTellsEach)
         EXPECT_FALSE(told.sliced(lead.size()).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
             << "the system's words are told in ours: " << told.toStdString();
         prompts.clear();
+    }
+}
+
+// A run over the IN4 files of an earlier one, where a file's backup cannot be made: a folder
+// or a dangling link has its name, or, in a sticky folder of the group, a colleague's backup
+// does. The file is written, and the run tells, as the IN4 save does, that its old content is
+// in no backup; what stands at the backup's name stays.
+TEST_F(ShpIn4ConverterTest, AFileWhoseOldContentCouldNotBeKeptIsTold)
+{
+    enum class AtTheBackup { Folder, DanglingLink, ColleaguesBackup };
+    const struct {
+        const char* what;
+        AtTheBackup at;
+        const char* reason;  // what the message says, when it is known beforehand
+    } cases[] = {
+        {"a folder", AtTheBackup::Folder, "это папка"},
+        {"a dangling link", AtTheBackup::DanglingLink, "это символическая ссылка, запись через неё не выполняется"},
+        {"a colleague's backup in a sticky group folder", AtTheBackup::ColleaguesBackup, nullptr},
+    };
+    using namespace TestAccounts;
+    OrdinaryUser::shareFolder(folder.path());
+    const QByteArray colleagues = "the colleague's own backup\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool shared = c.at == AtTheBackup::ColleaguesBackup;
+        if (shared && !OrdinaryUser::canBeAnyone()) continue;
+        const QString run = path(QStringLiteral("run%1").arg(int(c.at)));
+        ASSERT_TRUE(QDir().mkpath(run));
+        if (shared) {
+            ASSERT_TRUE(FileOwnership::give(run, 0, sharedGroup, 03775));
+        }
+        writeTable(run + "/t.dbf", {{"SC", 'C', 4}}, {{"0001"}});
+        writeShapes(run + "/t.shp", {polygon({square(0, 0, 1)})});
+        const QString file = run + "/0000001.in4";
+        const QString backup = run + "/0000001.bak";
+        const auto convertThere = [&] {
+            prompts.clear();
+            prompts.answerFile(run + "/t.shp");
+            std::optional<OrdinaryUser> saver;
+            if (shared) saver.emplace(member, membersOwnGroup, std::vector<gid_t>{sharedGroup});
+            ShpCommands().ReadSHPfExpToin4();
+        };
+        convertThere();
+        ASSERT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        ASSERT_TRUE(QFileInfo::exists(file));
+        switch (c.at) {
+        case AtTheBackup::Folder: ASSERT_TRUE(QDir().mkpath(backup)); break;
+        case AtTheBackup::DanglingLink: ASSERT_TRUE(QFile::link(run + "/nowhere", backup)); break;
+        case AtTheBackup::ColleaguesBackup:
+            writeFile(backup, colleagues);
+            ASSERT_TRUE(FileOwnership::give(backup, colleague, sharedGroup, 0664));
+            break;
+        }
+
+        convertThere();
+        const QString lead = QStringLiteral("Файл %1 записан, но резервная копия %2 не создана: ")
+                                 .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(backup));
+        ASSERT_EQ(messages().size(), 1) << messages().join(u'\n').toStdString();
+        const QString told = messages().first();
+        EXPECT_TRUE(told.startsWith(lead) && told.endsWith(".") && !told.contains(u'\n')) << told.toStdString();
+        if (c.reason) {
+            EXPECT_EQ(told, lead + c.reason + ".");
+        }
+        switch (c.at) {
+        case AtTheBackup::Folder: EXPECT_TRUE(QFileInfo(backup).isDir()); break;
+        case AtTheBackup::DanglingLink: EXPECT_TRUE(AtomicFile::isLink(backup) && !QFileInfo::exists(backup)); break;
+        case AtTheBackup::ColleaguesBackup: EXPECT_EQ(written("run2/0000001.bak"), colleagues); break;
+        }
     }
 }
 

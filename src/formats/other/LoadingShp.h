@@ -87,7 +87,9 @@ public:
     struct In4Run {
         // Records whose name stem an earlier record of the run had taken: "stem → stem_n".
         QStringList renamed;
-        QStringList failures;  // files that could not be read or written
+        // Files that could not be read or written, and what the writer told of those it
+        // wrote (the old content of a file it replaced that it could not keep).
+        QStringList failures;
         // What the table's reader told, what became of holes and further parts, the
         // records written without a contour and those whose files are named by number.
         QStringList notices;
@@ -180,10 +182,12 @@ public:
     // KOATUU code, cadastral zone and parcel number in the shapefile's folder. A record's
     // further parts are parcels of its file, measured as PairPolygons measures them (IN4
     // holds no holes, so each area is still less its holes'). The files the writer could
-    // not write are told in one failure, by reason, and nowhere else; when it cannot put
-    // the files it wrote on the disk at the end (ShpIn4Writer::finish), they are told as they
-    // are, in the folder but not known to be on the disk, with the backups that hold what the
-    // files they replaced held, and nothing more is told of them.
+    // not write are told in one failure, by reason, and nowhere else; what it warned of the
+    // files it wrote (an old content it could not keep) in the next, the first ten sentences
+    // whole; when it cannot put the files it wrote on the disk at the end
+    // (ShpIn4Writer::finish), they are told as they are, in the folder but not known to be on
+    // the disk, with the backups that hold what the files they replaced held, and nothing more
+    // is told of them.
     In4Run ReadSHPfExpToin4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons);
 
     // --- Drawing into CAD ---

@@ -95,6 +95,17 @@ private:
     QMap<QString, std::vector<int>> m_records;
 };
 
+// What the writer told of the files it wrote (the old content it could not keep above all),
+// each sentence as it came; past the first ten only counted, so that the message stays
+// readable however many files a run writes.
+QString warningsOfWritten(const QStringList& sentences)
+{
+    constexpr qsizetype kTold = 10;
+    if (sentences.size() <= kTold) return sentences.join(u'\n');
+    return sentences.first(kTold).join(u'\n')
+           + QStringLiteral("\nИ ещё предупреждений о других записанных файлах: %1.").arg(sentences.size() - kTold);
+}
+
 // The files a run wrote when their one sync failed: they are in the folder, whole as far as
 // the run knows, but none is known to be on the disk; those that replaced an older file say
 // where its content went, which is no more known to be on the disk than they are.
@@ -147,6 +158,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     EventLoopYield yield;
     Unwritten unwritten;
     QStringList written;
+    QStringList warnings;
     // Every record's project is named after the shapefile, and its file goes beside it.
     const QString in4Path = stemOf(shpPath) + QStringLiteral(".in4");
     const QString folder = folderOf(shpPath);
@@ -162,11 +174,12 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
             fillProject(*project, columns, in4Path, reason ? nullptr : shape, record, fillPolygons, maker);
         curKadNom = names.take(ShpIn4Names::stemOf(*project, *objects.parcel), record);
         const QString target = folder + curKadNom + QStringLiteral(".in4");
-        if (const QString failure = writer.write(project, target); failure.isEmpty()) {
+        if (const ShpIn4Writer::Written outcome = writer.write(project, target); outcome.failure.isEmpty()) {
             made.add(inFile);
             written << target;
+            warnings << outcome.warnings;
         } else {
-            unwritten.add(record, failure);
+            unwritten.add(record, outcome.failure);
             names.notWritten();
         }
         curNom = record;
@@ -178,6 +191,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
     const QString unsynced = writer.finish();
     const QString shownFolder = QFileInfo(shpPath).absolutePath();
     if (const QString told = unwritten.told(shownFolder); !told.isEmpty()) run.failures << told;
+    if (!warnings.isEmpty()) run.failures << warningsOfWritten(warnings);
     if (!unsynced.isEmpty()) {
         run.failures << unconfirmed(written, writer, unsynced, shownFolder);
         return;

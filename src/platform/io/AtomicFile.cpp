@@ -41,12 +41,12 @@ QString shownPath(const QString& path)
 }
 
 // While a write in place is unfinished the file may be broken: every failure names the copy
-// of its last whole content, and the copy a note that does not count names is left alone.
+// of its last whole content, and the copy an earlier note names, which is left where it is.
 QString namingTheCopies(const QString& reason, const QString& copy, const UnfinishedWrite& earlier)
 {
     QString told = reason;
     if (!copy.isEmpty()) told += QStringLiteral("; прежнее содержимое файла сохранено в %1").arg(shownPath(copy));
-    if (const QString distrusted = earlier.distrustedNote(); !distrusted.isEmpty()) told += QStringLiteral("; ") + distrusted;
+    if (const QString left = earlier.copyLeft(copy); !left.isEmpty()) told += QStringLiteral("; ") + left;
     return told;
 }
 
@@ -344,7 +344,6 @@ bool AtomicFile::copyOldContent(const PlainFile& target, CompanionFile& copy)
         if (reason.isEmpty()) return true;
         return fail(QStringLiteral("копия прежнего содержимого не создана: %1; файл оставлен как был").arg(reason));
     }
-    m_earlier.dropCopyTheFileHolds();
     // Where a note stands that does not count, a note of this write may not take its place:
     // the copy then takes a name no later save replaces.
     const bool intoBackup = !m_backup.isEmpty() && backsUpTarget() && !m_earlier.distrusted();
@@ -401,10 +400,11 @@ bool AtomicFile::noteWriteInPlace(const PlainFile& target, CompanionFile& copy, 
     return true;
 }
 
-// The old content put back, the file opens as it was; the copy and the note stay all the same
-// until a save succeeds. A copy named by a note in someone else's file could not be told by a
-// later save from one he planted, and would stay for good: the file being whole again, it
-// goes now.
+// The old content put back, the file opens as it was; the copy and the note stay all the same,
+// the note recording what the file now holds: once another save changes the file, the note
+// governs no later save, which then copies the file afresh. A copy named by a note in someone
+// else's file could not be told by a later save from one he planted, and would stay for good:
+// the file being whole again, it goes now.
 bool AtomicFile::putBack(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, int reason)
 {
     const bool restored =
@@ -418,6 +418,7 @@ bool AtomicFile::putBack(const PlainFile& target, const CompanionFile& copy, con
         m_earlier.end();
         if (!isBackup(copy.name())) m_namedCopy.clear();
     }
+    m_earlier.noteWhatIsLeft(target);
     return fail(systemReason(reason) + (restored ? QStringLiteral("; файл оставлен как был")
                                                  : QStringLiteral("; файл записан не полностью")));
 }
@@ -468,8 +469,8 @@ QStringList AtomicFile::warnings() const
     if (!m_backupError.isEmpty()) sentences << QStringLiteral("Файл %1 записан, но %2.").arg(shownPath(m_target), m_backupError);
     if (const QString& taken = m_earlier.placeTaken(); !taken.isEmpty())
         sentences << QStringLiteral("Файл %1 записан, но %2; это оставлено как есть.").arg(shownPath(m_target), taken);
-    if (const QString distrusted = m_earlier.distrustedNote(); !distrusted.isEmpty())
-        sentences << QStringLiteral("Файл %1 записан, но %2.").arg(shownPath(m_target), distrusted);
+    if (const QString left = m_earlier.copyLeft(); !left.isEmpty())
+        sentences << QStringLiteral("Файл %1 записан, но %2.").arg(shownPath(m_target), left);
     return sentences;
 }
 

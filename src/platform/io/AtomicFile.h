@@ -53,7 +53,9 @@ class PlainFile;
 // (UnfinishedWrite) tells the user's later save that the file may be broken: that save keeps
 // the copy as it is, names it in any failure, and keeps what it takes away for itself alone.
 // Only the user may write his note, and a note others could have written governs nothing:
-// the copy it names is left alone and the warnings say so. What stands at the note's name
+// the copy it names is left alone and the warnings say so. A save deletes only the copy it
+// made itself; the copy an earlier note names stays, and the save names it. A note whose file
+// changed since its write governs nothing. What stands at the note's name
 // and is no note is left alone: a save in place is refused, any other save names it in its
 // warnings.
 //

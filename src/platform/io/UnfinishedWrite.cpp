@@ -1,5 +1,6 @@
 #include "platform/io/UnfinishedWrite.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,41 +47,42 @@ QByteArray identityOf(const struct stat& file)
     return QByteArray::number(qulonglong(file.st_dev)) + ':' + QByteArray::number(qulonglong(file.st_ino));
 }
 
+// Until its write knows what it left in the file, a note holds this in place of that digest:
+// as long as one, so that recording the digest later takes no more room than the note has.
+QByteArray unknownDigest()
+{
+    return QByteArray(QCryptographicHash::hashLength(QCryptographicHash::Sha256) * 2, '-');
+}
+
 }  // namespace
 
-struct UnfinishedWrite::Fields {
-    QString copy;
-    QByteArray copyDigest;
-    QByteArray writtenDigest;
-    QByteArray file;
+QByteArray UnfinishedWrite::Fields::text() const
+{
+    return kHeading + "\ncopy=" + copy.toUtf8() + "\ncopy-sha256=" + copyDigest + "\nwritten-sha256=" + writtenDigest
+           + "\nfile=" + file + "\nleft-sha256=" + (leftDigest.isEmpty() ? unknownDigest() : leftDigest) + '\n';
+}
 
-    QByteArray text() const
-    {
-        return kHeading + "\ncopy=" + copy.toUtf8() + "\ncopy-sha256=" + copyDigest + "\nwritten-sha256=" + writtenDigest
-               + "\nfile=" + file + '\n';
+// An empty note names nothing, and neither does one of the earlier form, the copy's path
+// alone, which no digest backs.
+std::optional<UnfinishedWrite::Fields> UnfinishedWrite::Fields::of(const QByteArray& text)
+{
+    Fields fields;
+    if (text.isEmpty()) return fields;
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() == 1 && QDir::isAbsolutePath(QString::fromUtf8(text))) return fields;
+    if (lines.first() != kHeading) return std::nullopt;
+    for (const QByteArray& line : lines) {
+        const qsizetype equals = line.indexOf('=');
+        const QByteArray key = line.left(equals);
+        const QByteArray value = line.mid(equals + 1);
+        if (key == "copy") fields.copy = QString::fromUtf8(value);
+        if (key == "copy-sha256") fields.copyDigest = value;
+        if (key == "written-sha256") fields.writtenDigest = value;
+        if (key == "file") fields.file = value;
+        if (key == "left-sha256" && value != unknownDigest()) fields.leftDigest = value;
     }
-
-    // What a note holds; none when the text is no note. An empty note names nothing, and
-    // neither does one of the earlier form, the copy's path alone, which no digest backs.
-    static std::optional<Fields> of(const QByteArray& text)
-    {
-        Fields fields;
-        if (text.isEmpty()) return fields;
-        const QList<QByteArray> lines = text.split('\n');
-        if (lines.size() == 1 && QDir::isAbsolutePath(QString::fromUtf8(text))) return fields;
-        if (lines.first() != kHeading) return std::nullopt;
-        for (const QByteArray& line : lines) {
-            const qsizetype equals = line.indexOf('=');
-            const QByteArray key = line.left(equals);
-            const QByteArray value = line.mid(equals + 1);
-            if (key == "copy") fields.copy = QString::fromUtf8(value);
-            if (key == "copy-sha256") fields.copyDigest = value;
-            if (key == "written-sha256") fields.writtenDigest = value;
-            if (key == "file") fields.file = value;
-        }
-        return fields;
-    }
-};
+    return fields;
+}
 
 QString UnfinishedWrite::noteOf(const QString& path)
 {
@@ -122,12 +124,13 @@ void UnfinishedWrite::read(const FileNameLimit::Place& place, const QString& bac
 }
 
 // The copy counts only when it holds what the note says; the note governs only while it
-// counts, and the file is the same file and holds neither the old content nor the new one
-// whole. The copy a note that does not count names is only kept from harm.
+// counts, and the file is the same file, does not hold the new content whole, and still holds
+// what the note's write left there (its old content put back, or its bytes broken). The copy
+// a note that does not count names is only kept from harm.
 void UnfinishedWrite::readCopy(const Fields& fields)
 {
     if (fields.copy.isEmpty() || !isCopyOf(m_path, fields.copy, m_backup)) return;
-    PlainFile copy = PlainFile::open(fields.copy);
+    const PlainFile copy = PlainFile::open(fields.copy);
     if (!copy.isOpen() || fields.copyDigest.isEmpty() || copy.digest() != fields.copyDigest) return;
     const PlainFile file = PlainFile::open(m_path);
     const bool sameFile = file.isOpen() && identityOf(file.status()) == fields.file;
@@ -135,12 +138,13 @@ void UnfinishedWrite::readCopy(const Fields& fields)
         if (sameFile) m_leftAlone = fields.copy;
         return;
     }
-    m_copy = std::move(copy);
     m_copyPath = fields.copy;
     if (!sameFile) return;
     const QByteArray now = file.digest();
     m_fileHoldsCopy = now == fields.copyDigest;
-    m_governs = !m_fileHoldsCopy && now != fields.writtenDigest;
+    const bool asItsWriteLeftIt = fields.leftDigest.isEmpty() || now == fields.leftDigest;
+    m_governs = now != fields.writtenDigest && asItsWriteLeftIt;
+    if (m_governs) m_fields = fields;
 }
 
 bool UnfinishedWrite::leavesAlone(const QString& path) const
@@ -148,22 +152,27 @@ bool UnfinishedWrite::leavesAlone(const QString& path) const
     return !m_leftAlone.isEmpty() && QFileInfo(path).absoluteFilePath() == m_leftAlone;
 }
 
-QString UnfinishedWrite::distrustedNote() const
+QString UnfinishedWrite::copyLeft(const QString& named) const
 {
-    if (m_leftAlone.isEmpty()) return {};
-    return QStringLiteral("отметке о незавершённой записи %1 нельзя верить: её мог написать другой пользователь; "
-                          "названная в ней копия %2 оставлена как есть")
-        .arg(QDir::toNativeSeparators(m_notePath), QDir::toNativeSeparators(m_leftAlone));
+    if (!m_leftAlone.isEmpty())
+        return QStringLiteral("отметке о незавершённой записи %1 нельзя верить: её мог написать другой пользователь; "
+                              "названная в ней копия %2 оставлена как есть")
+            .arg(QDir::toNativeSeparators(m_notePath), QDir::toNativeSeparators(m_leftAlone));
+    if (m_copyPath.isEmpty() || (!named.isEmpty() && QFileInfo(named).absoluteFilePath() == m_copyPath)) return {};
+    // The backup is the save's own business: made afresh, or kept holding what the file held.
+    if (isBackup(m_copyPath) && (!m_governs || m_fileHoldsCopy)) return {};
+    return QStringLiteral("копия %1, названная в отметке о незавершённой записи %2, оставлена как есть")
+        .arg(QDir::toNativeSeparators(m_copyPath), QDir::toNativeSeparators(m_notePath));
+}
+
+bool UnfinishedWrite::isBackup(const QString& path) const
+{
+    return !m_backup.isEmpty() && path == QFileInfo(m_backup).absoluteFilePath();
 }
 
 bool UnfinishedWrite::noteCounts() const
 {
     return m_note.isOpen() && FileRights::isOwnersAlone(m_note.status(), m_self);
-}
-
-void UnfinishedWrite::dropCopyTheFileHolds()
-{
-    if (m_fileHoldsCopy) dropCopy();
 }
 
 QString UnfinishedWrite::begin(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh,
@@ -174,13 +183,13 @@ QString UnfinishedWrite::begin(const PlainFile& target, const CompanionFile& cop
     fields.copyDigest = copy.file().digest();
     fields.writtenDigest = fresh.digest();
     fields.file = identityOf(target.status());
-    return write(fields.text(), like, attributes);
+    return write(fields, like, attributes);
 }
 
 // A new note is made whole before it gets the name, replacing a note found there. Another's
 // note that may not be replaced (in a sticky folder) stays: one written through it would be
 // his, and count for nobody. Anything else at the name is left alone.
-QString UnfinishedWrite::write(const QByteArray& content, const struct stat& like, const ExtendedAttributes& attributes)
+QString UnfinishedWrite::write(const Fields& fields, const struct stat& like, const ExtendedAttributes& attributes)
 {
     QString found;
     const PlainFile existing = PlainFile::open(m_notePath, PlainFile::Access::Read, &found);
@@ -189,7 +198,7 @@ QString UnfinishedWrite::write(const QByteArray& content, const struct stat& lik
     CompanionFile note;
     QString reason = note.create(m_notePath);
     if (reason.isEmpty()) reason = note.takeRightsAsNoteOf(like, attributes);
-    if (reason.isEmpty()) reason = note.fill(content);
+    if (reason.isEmpty()) reason = note.fill(fields.text());
     const int code = reason.isEmpty() ? note.giveName(m_notePath, existing.isOpen()) : 0;
     if (code == EPERM && existing.isOpen() && existing.status().st_uid != m_self) return {};
     if (code != 0) reason = systemReason(code);
@@ -197,37 +206,31 @@ QString UnfinishedWrite::write(const QByteArray& content, const struct stat& lik
         return QStringLiteral("отметка о незавершённой записи %1 не записана: %2").arg(QDir::toNativeSeparators(m_notePath), reason);
     m_note = note.take();
     m_noteWritable = true;
+    m_fields = fields;
     return {};
 }
 
-// Only the note found, and only while no other name leads to it, is written through.
-void UnfinishedWrite::emptyInPlace()
+void UnfinishedWrite::noteWhatIsLeft(const PlainFile& target)
 {
+    if (m_fields.copy.isEmpty() || !noteCounts()) return;
+    Fields fields = m_fields;
+    fields.leftDigest = target.digest();
+    if (!fields.leftDigest.isEmpty() && writeInPlace(fields.text())) m_fields = fields;
+}
+
+// The note this write made is written through the descriptor it made it under; the note found,
+// only while no other name leads to it.
+bool UnfinishedWrite::writeInPlace(const QByteArray& content)
+{
+    if (m_noteWritable) return PlainFile::writeContent(content, m_note.fd()) == 0;
     const PlainFile note = PlainFile::open(m_notePath, PlainFile::Access::ReadWrite);
-    if (note.isSameAs(m_note.status()) && note.status().st_nlink == 1) PlainFile::writeContent({}, note.fd());
-}
-
-void UnfinishedWrite::end()
-{
-    dropCopy();
-    removeNote();
-}
-
-void UnfinishedWrite::dropCopy()
-{
-    if (!m_copy.isOpen()) return;
-    const bool isBackup = !m_backup.isEmpty() && m_copyPath == QFileInfo(m_backup).absoluteFilePath();
-    if (!isBackup && m_copy.status().st_uid == m_self) m_copy.removeName(m_copyPath);
-    m_copy = PlainFile();
+    return note.isSameAs(m_note.status()) && note.status().st_nlink == 1 && PlainFile::writeContent(content, note.fd()) == 0;
 }
 
 // Where the note may not be removed (another's, in a folder where only owners remove), it is
 // emptied where it may be: an empty note governs nothing.
-void UnfinishedWrite::removeNote()
+void UnfinishedWrite::end()
 {
     if (!m_note.isOpen() || m_note.removeName(m_notePath) || !m_note.isNamedBy(m_notePath)) return;
-    if (m_noteWritable)
-        PlainFile::writeContent({}, m_note.fd());
-    else
-        emptyInPlace();
+    writeInPlace({});
 }

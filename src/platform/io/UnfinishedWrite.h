@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -22,23 +24,26 @@ class ExtendedAttributes;
 // What lies beside a file in a shared folder may be anyone's, so a note is believed only as
 // far as it can be checked. It is read without following a link and without blocking, and
 // only from a plain file; it records the digest of the copy's content, of the content being
-// written and the file's identity. It counts only while the user owns it and nobody else can
-// write it (it is made so, readable as the file is, whatever the file's own rights): a note
-// others could have written, his own too, is a stranger's, which governs nothing; the copy it
-// names is left alone (neither deleted nor replaced by a backup) and the save says so. The
-// user's note governs a later save only while the copy it names is a plain file with that
-// content and the file is the same file, holding neither the old nor the new content whole.
-// A note never makes a save restore anything: a save puts back only the copy it made itself,
-// and deletes a copy a note names only when the copy is the user's and the note counts. A
-// save that wrote the file whole removes the note, or empties it where it may not remove it.
+// written and the file's identity, and, once its write has failed and put back what it could,
+// the digest of what the file then holds. It counts only while the user owns it and nobody
+// else can write it (it is made so, readable as the file is, whatever the file's own rights):
+// a note others could have written, his own too, is a stranger's, which governs nothing; the
+// copy it names is left alone (neither deleted nor replaced by a backup) and the save says so.
+// The user's note governs a later save only while the copy it names is a plain file with that
+// content and the file is the same file, not holding the new content whole, and still holding
+// what its write left there: a note whose file changed since is stale. A note never
+// makes a save delete or restore anything: a save puts back only the copy it made itself, and
+// the copy a note names is left where it is and named in the save's message (unless it is the
+// backup the save makes afresh). A save that wrote the file whole removes the note, or empties
+// it where it may not remove it.
 class UnfinishedWrite {
 public:
     // What an earlier write left beside the file at place (the file written, its links
     // resolved); backup: the backup the save keeps, which a note may name as its copy.
     void read(const FileNameLimit::Place& place, const QString& backup);
 
-    // The copy of the file's last whole content while an earlier write left the file
-    // possibly broken; empty when no note governs.
+    // The copy of the file's last whole content while an earlier write left the file possibly
+    // broken, or put its content back; empty when no note governs.
     QString governingCopy() const { return m_governs ? m_copyPath : QString(); }
     // What stands where the note goes when it is no note (a link, a folder, a pipe, a strange
     // file), with its path, in the user's words; empty otherwise. It is left alone.
@@ -48,13 +53,12 @@ public:
     // Whether path is the copy a note that does not count names for this file: it is left
     // alone.
     bool leavesAlone(const QString& path) const;
-    // Why the note found governs nothing and what is left alone, in the user's words; empty
-    // when it names no copy of this file.
-    QString distrustedNote() const;
+    // The copy the note found names, which the save leaves where it is, in the user's words
+    // (with why the note is not believed, when it does not count); empty when it names no copy
+    // of this file, when its copy is named (the copy a failure names already), or when it is
+    // the backup the save makes afresh.
+    QString copyLeft(const QString& named = {}) const;
 
-    // The earlier note's copy goes when it holds just what the file holds now and is the
-    // user's, as his own note says (never the backup): nothing is lost with it.
-    void dropCopyTheFileHolds();
     // Notes that the file (open as target) is being written in place with the content of
     // fresh while copy holds its old content; the note is readable as like is, writable by the
     // user alone. An existing note is replaced; where another's may not be (a sticky folder),
@@ -62,11 +66,15 @@ public:
     // refuses. The reason of a failure, or empty.
     QString begin(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, const struct stat& like,
                   const ExtendedAttributes& attributes);
+    // After a failed write in place, what the file (open as target) holds now is recorded in
+    // the note that counts for it: the note governs later saves only while the file still
+    // holds that. Written over the note's own bytes, which it does not outgrow, so that a
+    // full disk does not keep it from being recorded.
+    void noteWhatIsLeft(const PlainFile& target);
     // Whether the note there is one that counts: only then can a later save tell the copy it
     // names from one planted by someone else.
     bool noteCounts() const;
-    // The file is whole: the note goes (is emptied where it may not), and so does the earlier
-    // note's copy when it is the user's and his note counts (never the backup).
+    // The file is whole: the note goes (is emptied where it may not). The copy it named stays.
     void end();
 
     // The hidden note beside path.
@@ -77,12 +85,25 @@ public:
     static QString copyName(const QString& path, int number);
 
 private:
-    struct Fields;
+    // What a note says.
+    struct Fields {
+        QString copy;
+        QByteArray copyDigest;
+        QByteArray writtenDigest;
+        QByteArray file;
+        // What the file held once the note's write had failed; empty while that is unknown.
+        QByteArray leftDigest;
+
+        QByteArray text() const;
+        // What a note holds; none when the text is no note.
+        static std::optional<Fields> of(const QByteArray& text);
+    };
     void readCopy(const Fields& fields);
-    QString write(const QByteArray& content, const struct stat& like, const ExtendedAttributes& attributes);
-    void emptyInPlace();
-    void dropCopy();
-    void removeNote();
+    QString write(const Fields& fields, const struct stat& like, const ExtendedAttributes& attributes);
+    // The note's bytes replaced by content through its descriptor, and only while no other
+    // name leads to it; false when they could not be.
+    bool writeInPlace(const QByteArray& content);
+    bool isBackup(const QString& path) const;
 
     QString m_path;
     QString m_backup;
@@ -93,10 +114,12 @@ private:
     PlainFile m_note;
     bool m_noteWritable = false;
     QString m_placeTaken;
+    // What the note that counts says, the earlier one or the one this write made; it names no
+    // copy when there is none.
+    Fields m_fields;
     // The copy the earlier note names, when it holds the content the note says and the note
     // counts.
     QString m_copyPath;
-    PlainFile m_copy;
     bool m_governs = false;
     bool m_fileHoldsCopy = false;
     // The copy a note that does not count names for this file, with the content it says.

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-// ZIP packages made in a test with entries far larger than the test wants to hold: each
-// entry is its head, a unit repeated, and its tail, made while libzip packs it, so a file of
-// a few hundred kilobytes can state gigabytes unpacked without the test ever holding them.
+// ZIP packages made in a test or a benchmark with entries far larger than it wants to hold:
+// each entry is its head, a unit repeated, and its tail, made while libzip packs it, so a file
+// of a few hundred kilobytes can state gigabytes unpacked without anything ever holding them.
 namespace StreamedZip {
 
 struct Entry {
