@@ -89,8 +89,8 @@ QStringList listedOnlyBy(const mProj& project, const QSet<QString>& leaving, Key
 QString takenWith(const Chosen& chosen, bool one)
 {
     QStringList taken;
-    if (chosen.parcels.size() > chosen.parcelsAlone.size()) taken << QStringLiteral("участками");
-    if (!chosen.owners.isEmpty()) taken << QStringLiteral("владельцами");
+    if (!chosen.documentParcels.isEmpty()) taken << QStringLiteral("участками");
+    if (!chosen.documentOwners.isEmpty()) taken << QStringLiteral("владельцами");
     if (taken.isEmpty()) return {};
     return (one ? QStringLiteral(" вместе с его ") : QStringLiteral(" вместе с их ")) + taken.join(QStringLiteral(" и "));
 }
@@ -181,28 +181,27 @@ Chosen chosenIn(const mProj& project, const QStringList& keys)
 {
     Chosen chosen;
     chosen.documents = foundIn(project.colDocuments, keys);
-    chosen.parcelsAlone = foundIn(project.colPolygons, keys);
+    const QSet<QString> leaving = keySet(chosen.documents);
+    chosen.documentParcels = foundIn(project.colPolygons, listedOnlyBy(project, leaving, &mDocument::LinkPolygon));
+    chosen.documentOwners = foundIn(project.colOwners, listedOnlyBy(project, leaving, &mDocument::LinkOwner));
+    chosen.parcels = foundIn(project.colPolygons, keys);
+    for (const QString& key : chosen.documentParcels) chosen.parcels.removeAll(key);
     chosen.owners = foundIn(project.colOwners, keys);
     chosen.landUses = foundIn(project.colUgodies, keys);
     chosen.adjacent = foundIn(project.colSmejnik, keys);
-    const QSet<QString> leaving = keySet(chosen.documents);
-    const QStringList withDocuments = listedOnlyBy(project, leaving, &mDocument::LinkPolygon);
-    for (const QString& key : withDocuments) chosen.parcelsAlone.removeAll(key);
-    chosen.parcels = chosen.parcelsAlone + foundIn(project.colPolygons, withDocuments);
-    chosen.owners << foundIn(project.colOwners, listedOnlyBy(project, leaving, &mDocument::LinkOwner));
     return chosen;
 }
 
 bool confirmRemoval(const mProj& project, const Chosen& chosen)
 {
-    return confirmDocuments(project, chosen) && confirmParcelRemoval(project, chosen.parcelsAlone);
+    return confirmDocuments(project, chosen) && confirmParcelRemoval(project, chosen.parcels);
 }
 
 void removeChosen(mProj& project, const Chosen& chosen)
 {
     removeDocuments(project, chosen.documents);
-    removeParcels(project, chosen.parcels);
-    removeOwners(project, chosen.owners);
+    removeParcels(project, chosen.parcels + chosen.documentParcels);
+    removeOwners(project, chosen.owners + chosen.documentOwners);
     removeLandUses(project, chosen.landUses);
     for (const QString& key : chosen.adjacent) project.colSmejnik.Remove(key);
 }

@@ -31,12 +31,14 @@ void removeDocuments(mProj& project, const QStringList& documentKeys);
 // they leave the project with it rather than stay where no save writes them.
 struct Chosen {
     QStringList documents;
+    // Those chosen themselves; a parcel that goes with its document is not among them.
     QStringList parcels;
     QStringList owners;
     QStringList landUses;
     QStringList adjacent;
-    // The parcels chosen themselves, not only with their document.
-    QStringList parcelsAlone;
+    // What the documents alone list.
+    QStringList documentParcels;
+    QStringList documentOwners;
 
     bool isEmpty() const;
 };

@@ -127,6 +127,17 @@ TEST_F(ProjectEditTest, WhatADeletionLeavesStaysLinked)
     EXPECT_EQ(ownerKeys(), QStringList({"O_00001", "O_00003", "O_00004"}));
     EXPECT_EQ(keys(document("D_00001").LinkOwner), QStringList({"O_00001", "O_00003"}));
     EXPECT_FALSE(treeDump().contains(QStringLiteral("P_00002")));
+
+    // The question names what goes with the document, not what was chosen beside it.
+    restart();
+    const QString empty = project->colDocuments.Add()->Doc_ID;
+    prompts.answer(Prompts::Answer::Yes);
+    TreeSelection group = selected(QStringLiteral("O_00004"), QStringLiteral("Root"));
+    group.group = QStringList{empty, QStringLiteral("O_00004")};
+    ProjectEdit::DelSelected(group);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Удалить Док. № %1?").arg(empty)});
+    EXPECT_EQ(ownerKeys(), QStringList({"O_00001", "O_00002", "O_00003"}));
+    EXPECT_CONSISTENT(*project);
 }
 
 TEST_F(ProjectEditTest, DefaultLinksGathersCoOwnersOfOneSourceInOneDocument)
