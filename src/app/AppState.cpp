@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "SartolVersion.h"
+#include "app/ProjectViews.h"
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
 #include "model/mProj.h"
@@ -38,6 +39,13 @@ std::shared_ptr<void>& AppState::featureSlot(const std::type_info& type)
     for (auto& [held, object] : m_features)
         if (held == key) return object;
     return m_features.emplace_back(key, nullptr).second;
+}
+
+void AppState::setCurrentProject(std::shared_ptr<mProj> project)
+{
+    if (project == curProj) return;
+    ProjectViews::writeBack();
+    curProj = std::move(project);
 }
 
 std::unique_ptr<AppState> AppState::install(std::unique_ptr<AppState> state)

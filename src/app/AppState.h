@@ -58,8 +58,12 @@ public:
     QString caption() const;
 
     // --- Exchange-file model -------------------------------------------------------
-    // The current project, or null.
+    // The current project, or null. The program changes it only through setCurrentProject.
     std::shared_ptr<mProj> curProj;
+    // Makes the project current (none for null). The attribute pane's pending edit goes into
+    // the project it was typed for first, while that one is still current: once another is,
+    // the pane's object belongs to no current project and its edit could go nowhere.
+    void setCurrentProject(std::shared_ptr<mProj> project);
     // The list of open projects and the holder of the readers and writers; the start
     // procedure makes ioFiles first and colProjs right after it.
     std::unique_ptr<cProjs> colProjs;

@@ -41,7 +41,7 @@ std::shared_ptr<mProj> In4Opening::OpenIn4(const QString& fileName)
 {
     const LoadingIn4::Outcome outcome =
         load([&](const LoadingIn4::Options& options) { return m_reader.OpenIn4(fileName, options); });
-    app().curProj = outcome.project;
+    app().setCurrentProject(outcome.project);
     tellOutcome(fileName, outcome);
     return outcome.project;
 }
@@ -72,7 +72,7 @@ In4Opening::BaseText In4Opening::addData(const QString& text)
         ProjectViews::zoomPlanAll();
         return read;
     }
-    app().curProj = read.project;
+    app().setCurrentProject(read.project);
     if (app().colProjs) app().colProjs->Add(read.project);
     ProjectViews::showNewProject();
     return read;

@@ -19,7 +19,7 @@ std::shared_ptr<mProj> XmlOpening::OpenXml(const QString& fileName, LoadingXML::
         app().prompts().message(result.error, title, Prompts::Icon::Warning);
     else if (!result.warnings.isEmpty())
         app().prompts().message(result.warnings.join(u'\n'), title, Prompts::Icon::Warning);
-    if (project) app().curProj = project;
+    if (project) app().setCurrentProject(project);
     if (outcome) *outcome = result;
     return project;
 }

@@ -117,11 +117,9 @@ void cProjs::ActivProj(const Project& project)
     m_busy = false;
 }
 
-// The editor is written back while the old project is still current.
 void cProjs::makeCurrent(const Project& project)
 {
-    ProjectViews::writeBack();
-    app().curProj = project;
+    app().setCurrentProject(project);
     m_lastProj = project;
     select(project);
     ProjectViews::rebuildForCurrent();

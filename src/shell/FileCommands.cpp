@@ -111,7 +111,7 @@ bool xmlLossAccepted(const mProj& project, const QString& target)
 // The end of a pass over the open projects: the project current before it is current again.
 void makeCurrentAgain(const std::shared_ptr<mProj>& project)
 {
-    app().curProj = project;
+    app().setCurrentProject(project);
     if (project) app().settings.FullFilename = project->iFullFileName();
 }
 
@@ -151,7 +151,7 @@ std::shared_ptr<mProj> FileCommands::makeNewProject()
     settings.FullFilename = QDir(settings.pathFolder).filePath(settings.FileName);
     auto project = std::make_shared<mProj>(&app());
     project->setIFullFileName(settings.FullFilename);
-    app().curProj = project;
+    app().setCurrentProject(project);
     app().colProjs->Add(project);
     ProjectViews::showNewProject();
     markSaved(*project);
@@ -210,7 +210,7 @@ bool FileCommands::openEach(const QStringList& paths)
             opened = true;
             continue;
         }
-        opened = openChecked(path) || opened;
+        opened = openAsNewProject(path) || opened;
     }
     if (!openAlready.isEmpty()) prompts().message(alreadyOpenText(openAlready), OpenTitle);
     return opened;
@@ -233,13 +233,6 @@ std::optional<QStringList> FileCommands::chooseFilesToOpen()
     return choice->paths;
 }
 
-bool FileCommands::openChecked(const QString& path)
-{
-    ProjectViews::writeBack();
-    app().flagSemLoaded = false;
-    return openAsNewProject(path);
-}
-
 bool FileCommands::openAsNewProject(const QString& path)
 {
     Settings& settings = app().settings;
@@ -250,11 +243,11 @@ bool FileCommands::openAsNewProject(const QString& path)
     if (!project) {
         // A file that could not be read opens nothing: no empty project under its name
         // that a later save would write over it.
-        app().curProj = previous;
+        app().setCurrentProject(previous);
         settings.FullFilename = previousName;
         return false;
     }
-    app().curProj = project;
+    app().setCurrentProject(project);
     app().colProjs->Add(project);
     ProjectViews::zoomPlanAll();
     return true;
@@ -342,7 +335,6 @@ void FileCommands::SplitProj()
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return;
     const ProjectViews::WaitPointer wait;
-    ProjectViews::writeBack();
     try {
         In4Split::Outcome outcome;
         {
@@ -432,15 +424,12 @@ void FileCommands::SaveAs()
     saveCurrentProject(true, true);
 }
 
-bool FileCommands::saveCurrentProject(bool asNewFile, bool withEditor)
+bool FileCommands::saveCurrentProject(bool asNewFile, bool checked)
 {
     const std::shared_ptr<mProj> project = app().curProj;
     if (!project) return false;
     app().settings.FullFilename = project->iFullFileName();
-    if (withEditor) {
-        ProjectViews::writeBack();
-        if (app().settings.flagAnalizSave && app().hooks.checkIn4BeforeSave) app().hooks.checkIn4BeforeSave();
-    }
+    if (checked && app().settings.flagAnalizSave && app().hooks.checkIn4BeforeSave) app().hooks.checkIn4BeforeSave();
     const bool written = asNewFile || isDefaultName(app().settings.FullFilename) ? WriteAsIN4() : WriteIN4();
     if (!written) return false;
     AddFileHistory(app().settings.FullFilename);
@@ -529,7 +518,7 @@ void FileCommands::saveAllFromIn4Toxml()
     const auto restore = qScopeGuard([remembered = app().curProj] { makeCurrentAgain(remembered); });
     QStringList failures;
     for (const auto& project : *app().colProjs) {
-        app().curProj = project;
+        app().setCurrentProject(project);
         QString target = withExchangeEnding(project->iFullFileName(), QStringLiteral("xml"));
         app().settings.FullFilename = target;
         if (QFileInfo(target).isFile()) {
@@ -549,11 +538,11 @@ void FileCommands::saveAllFromIn4Toxml()
 
 // --- Closing ----------------------------------------------------------------------------
 
-FileCommands::SaveAnswer FileCommands::askToSave(const mProj& project, bool withEditor)
+FileCommands::SaveAnswer FileCommands::askToSave(const mProj& project, bool checked)
 {
     Init::AskUser(QStringLiteral("Сохранить изменения ?\n") + project.iFullFileName(), 1);
     if (app().msgAnswer == AnswerNo) return SaveAnswer::Discarded;
-    if (app().msgAnswer == AnswerYes && saveCurrentProject(false, withEditor)) return SaveAnswer::Saved;
+    if (app().msgAnswer == AnswerYes && saveCurrentProject(false, checked)) return SaveAnswer::Saved;
     // Cancelled, or the save wrote nothing: the user has not chosen to lose the changes.
     app().flagExitCancel = true;
     return SaveAnswer::Cancelled;
@@ -589,11 +578,11 @@ void FileCommands::SaveAll()
     const std::shared_ptr<mProj> remembered = app().curProj;
     const auto restore = qScopeGuard([remembered] { makeCurrentAgain(remembered); });
     for (const auto& project : *app().colProjs) {
-        app().curProj = project;
+        app().setCurrentProject(project);
         app().settings.FullFilename = project->iFullFileName();
         try {
-            // The attribute pane was filled from the remembered project: only its save
-            // writes the pane back.
+            // The check run shows its findings over the project on show: only the
+            // remembered one's save runs it.
             if (project->iPrModify() && askToSave(*project, project == remembered) == SaveAnswer::Cancelled) return;
             project->setIPrModify(false);
         } catch (const std::exception&) {
@@ -627,6 +616,6 @@ bool FileCommands::Exit()
 
 void FileCommands::releaseCurrentProject()
 {
-    app().curProj = nullptr;
+    app().setCurrentProject(nullptr);
     app().flagModify = false;
 }

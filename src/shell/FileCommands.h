@@ -81,11 +81,10 @@ private:
     void showOpenedProject();
     std::optional<QStringList> chooseFilesToOpen();
     bool openEach(const QStringList& paths);
-    // As openAsNewProject, the attribute panel's pending edits written back first.
-    bool openChecked(const QString& path);
-    // Save (or Save As) of the current project; true when the file was written.
-    bool saveCurrentProject(bool asNewFile, bool withEditor);
-    SaveAnswer askToSave(const mProj& project, bool withEditor);
+    // Save (or Save As) of the current project, the IN4 check run first when checked and
+    // the settings ask for it; true when the file was written.
+    bool saveCurrentProject(bool asNewFile, bool checked);
+    SaveAnswer askToSave(const mProj& project, bool checked);
     bool WriteIN4();
     bool WriteAsIN4();
     bool writeUnder(QString target);

@@ -34,17 +34,6 @@ Result link(mProj& project, const QString& documentKey, const std::shared_ptr<Ob
     return Result::Linked;
 }
 
-template <class Object>
-void unlink(mProj& project, const QString& documentKey, const std::shared_ptr<Object>& object, const QString& key,
-            KeyedList<QString> mDocument::*list)
-{
-    if (const auto document = project.colDocuments.Item(documentKey)) ((*document).*list).Remove(key);
-    if (object && object->LinkDoc == documentKey) {
-        object->LinkDoc.clear();
-        object->Linked = false;
-    }
-}
-
 void report(const QString& text)
 {
     app().prompts().message(text, kTitle, Prompts::Icon::Critical);
@@ -82,16 +71,6 @@ Result linkParcel(mProj& project, const QString& documentKey, const QString& par
 Result linkOwner(mProj& project, const QString& documentKey, const QString& ownerKey)
 {
     return link(project, documentKey, project.colOwners.Item(ownerKey), ownerKey, &mDocument::LinkOwner);
-}
-
-void unlinkParcel(mProj& project, const QString& documentKey, const QString& parcelKey)
-{
-    unlink(project, documentKey, project.colPolygons.Item(parcelKey), parcelKey, &mDocument::LinkPolygon);
-}
-
-void unlinkOwner(mProj& project, const QString& documentKey, const QString& ownerKey)
-{
-    unlink(project, documentKey, project.colOwners.Item(ownerKey), ownerKey, &mDocument::LinkOwner);
 }
 
 QString documentKeyOf(const QString& nodeKey, const QString& parentKey)

@@ -21,9 +21,6 @@ enum class Result {
 
 Result linkParcel(mProj& project, const QString& documentKey, const QString& parcelKey);
 Result linkOwner(mProj& project, const QString& documentKey, const QString& ownerKey);
-// The document drops the key; the object is left without a document when it named this one.
-void unlinkParcel(mProj& project, const QString& documentKey, const QString& parcelKey);
-void unlinkOwner(mProj& project, const QString& documentKey, const QString& ownerKey);
 
 // The document a tree node stands for: the node itself when its key names a document,
 // otherwise its parent.

@@ -47,9 +47,62 @@ QStringList presentKeys(const Collection& collection, const QStringList& keys)
     return present;
 }
 
+void renumberLandUses(const mProj& project, const mPolygon& parcel)
+{
+    qint16 number = 0;
+    for (const QString& key : parcel.ColUgodie)
+        if (const auto landUse = project.colUgodies.Item(key)) landUse->CI_IdUg = ++number;
+}
+
 bool userAgrees(const QString& question)
 {
     return app().prompts().askYesNo(question, QStringLiteral("Удаление")) == Prompts::Answer::Yes;
+}
+
+// The keys of the list that find an object of the collection, in the list's order.
+template <class Collection>
+QStringList foundIn(const Collection& collection, const QStringList& keys)
+{
+    QStringList found;
+    for (const QString& key : keys)
+        if (collection.Item(key)) found << key;
+    return found;
+}
+
+// The keys the leaving documents list of one kind that no other document lists.
+QStringList listedOnlyBy(const mProj& project, const QSet<QString>& leaving, KeyedList<QString> mDocument::*list)
+{
+    QSet<QString> elsewhere;
+    for (const auto& document : project.colDocuments)
+        if (!leaving.contains(document->Doc_ID))
+            for (const QString& key : (*document).*list) elsewhere.insert(key);
+    QStringList keys;
+    for (const auto& document : project.colDocuments)
+        if (leaving.contains(document->Doc_ID))
+            for (const QString& key : (*document).*list)
+                if (!elsewhere.contains(key)) keys << key;
+    return keys;
+}
+
+// What goes with the documents, as the question names it: " вместе с его участками и
+// владельцами"; empty when they list nothing.
+QString takenWith(const Chosen& chosen, bool one)
+{
+    QStringList taken;
+    if (!chosen.documentParcels.isEmpty()) taken << QStringLiteral("участками");
+    if (!chosen.documentOwners.isEmpty()) taken << QStringLiteral("владельцами");
+    if (taken.isEmpty()) return {};
+    return (one ? QStringLiteral(" вместе с его ") : QStringLiteral(" вместе с их ")) + taken.join(QStringLiteral(" и "));
+}
+
+bool confirmDocuments(const mProj& project, const Chosen& chosen)
+{
+    const QStringList& keys = chosen.documents;
+    if (keys.isEmpty()) return true;
+    const QString with = takenWith(chosen, keys.size() == 1);
+    if (keys.size() > 1) return userAgrees(QStringLiteral("Удалить документы (%1)%2?").arg(keys.size()).arg(with));
+    const auto document = project.colDocuments.Item(keys.first());
+    return userAgrees(QStringLiteral("Удалить %1%2?").arg(TreeNodeText::document(*document), with));
 }
 
 }  // namespace
@@ -79,21 +132,16 @@ bool confirmParcelRemoval(const mProj& project, const QStringList& parcelKeys)
     return userAgrees(text);
 }
 
-bool confirmDocumentRemoval(const mProj& project, const QStringList& documentKeys)
-{
-    const QStringList keys = presentKeys(project.colDocuments, documentKeys);
-    if (keys.isEmpty()) return true;
-    if (keys.size() > 1) return userAgrees(QStringLiteral("Удалить документы (%1)?").arg(keys.size()));
-    const auto document = project.colDocuments.Item(keys.first());
-    return userAgrees(QStringLiteral("Удалить %1?").arg(TreeNodeText::document(*document)));
-}
-
 void removeLandUses(mProj& project, const QStringList& landUseKeys)
 {
     const QStringList keys = presentKeys(project.colUgodies, landUseKeys);
     if (keys.isEmpty()) return;
     const QSet<QString> gone = keySet(keys);
-    for (const auto& parcel : project.colPolygons) dropKeys(parcel->ColUgodie, gone);
+    for (const auto& parcel : project.colPolygons) {
+        const int before = parcel->ColUgodie.Count();
+        dropKeys(parcel->ColUgodie, gone);
+        if (parcel->ColUgodie.Count() != before) renumberLandUses(project, *parcel);
+    }
     for (const QString& key : keys) project.colUgodies.Remove(key);
 }
 
@@ -122,6 +170,40 @@ void removeDocuments(mProj& project, const QStringList& documentKeys)
         owner->Linked = false;
     }
     for (const QString& key : keys) project.colDocuments.Remove(key);
+}
+
+bool Chosen::isEmpty() const
+{
+    return documents.isEmpty() && parcels.isEmpty() && owners.isEmpty() && landUses.isEmpty() && adjacent.isEmpty();
+}
+
+Chosen chosenIn(const mProj& project, const QStringList& keys)
+{
+    Chosen chosen;
+    chosen.documents = foundIn(project.colDocuments, keys);
+    const QSet<QString> leaving = keySet(chosen.documents);
+    chosen.documentParcels = foundIn(project.colPolygons, listedOnlyBy(project, leaving, &mDocument::LinkPolygon));
+    chosen.documentOwners = foundIn(project.colOwners, listedOnlyBy(project, leaving, &mDocument::LinkOwner));
+    chosen.parcels = foundIn(project.colPolygons, keys);
+    for (const QString& key : chosen.documentParcels) chosen.parcels.removeAll(key);
+    chosen.owners = foundIn(project.colOwners, keys);
+    chosen.landUses = foundIn(project.colUgodies, keys);
+    chosen.adjacent = foundIn(project.colSmejnik, keys);
+    return chosen;
+}
+
+bool confirmRemoval(const mProj& project, const Chosen& chosen)
+{
+    return confirmDocuments(project, chosen) && confirmParcelRemoval(project, chosen.parcels);
+}
+
+void removeChosen(mProj& project, const Chosen& chosen)
+{
+    removeDocuments(project, chosen.documents);
+    removeParcels(project, chosen.parcels + chosen.documentParcels);
+    removeOwners(project, chosen.owners + chosen.documentOwners);
+    removeLandUses(project, chosen.landUses);
+    for (const QString& key : chosen.adjacent) project.colSmejnik.Remove(key);
 }
 
 }  // namespace ObjectRemoval

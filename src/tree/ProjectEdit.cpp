@@ -156,29 +156,13 @@ QString AddSmej()
 void DelSelected(const TreeSelection& selection)
 {
     mProj* current = project();
-    if (!current || !byDocuments()) return;
-    if (!selection.group.isEmpty()) {
-        QStringList documents;
-        for (const QString& key : selection.group)
-            if (NodeKinds::ofKey(key) == NodeKind::Document) documents.append(key);
-        if (!ObjectRemoval::confirmDocumentRemoval(*current, documents)) return;
-        ObjectRemoval::removeDocuments(*current, documents);
-        treMan().clearSelNodes();
-        EditRefresh::changed(EditRefresh::Tree);
-        return;
-    }
-    const QString& key = selection.key;
-    switch (NodeKinds::ofKey(key)) {
-    case NodeKind::Document: ObjectRemoval::removeDocuments(*current, {key}); break;
-    case NodeKind::Owner: Linking::unlinkOwner(*current, selection.parentKey, key); break;
-    case NodeKind::Parcel: Linking::unlinkParcel(*current, selection.parentKey, key); break;
-    case NodeKind::Adjacent:
-        current->colSmejnik.Remove(key);
-        EditRefresh::changed(EditRefresh::Tree | EditRefresh::Plan);
-        return;
-    default: return;
-    }
-    EditRefresh::changed(EditRefresh::Tree);
+    if (!current) return;
+    const QStringList keys = selection.group.isEmpty() ? QStringList{selection.key} : selection.group;
+    const ObjectRemoval::Chosen chosen = ObjectRemoval::chosenIn(*current, keys);
+    if (chosen.isEmpty() || !ObjectRemoval::confirmRemoval(*current, chosen)) return;
+    ObjectRemoval::removeChosen(*current, chosen);
+    if (!selection.group.isEmpty()) treMan().clearSelNodes();
+    EditRefresh::changed(EditRefresh::Windows);
 }
 
 void SmejUp(const TreeSelection& selection)
@@ -246,7 +230,6 @@ void DublCurRecord(const QString& selectedKey)
 {
     mProj* current = project();
     if (!current) return;
-    treMan().SaveSem();
     switch (NodeKinds::ofKey(selectedKey)) {
     case NodeKind::Parcel:
         copyOntoAll(current->colPolygons, selectedKey,
@@ -299,13 +282,12 @@ void DelAllDocs()
     EditRefresh::changed(EditRefresh::Tree);
 }
 
-// The pane's pending edits go into their object first; the object on show is then read
-// again, so its editor shows the new measures rather than the ones it read before.
+// The object on show is read again afterwards, so its editor shows the new measures rather
+// than the ones it read before.
 void RecomputeAreas()
 {
     mProj* current = project();
     if (!current) return;
-    ProjectViews::writeBack();
     for (const auto& parcel : current->colPolygons) ContourMeasure::ComputeSq(current, parcel.get(), nullptr);
     for (const auto& landUse : current->colUgodies) ContourMeasure::ComputeSq(current, nullptr, landUse.get());
     ProjectViews::writeBack();

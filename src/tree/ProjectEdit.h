@@ -9,15 +9,17 @@
 // modified and refreshes the windows that show what changed (EditRefresh).
 namespace ProjectEdit {
 
-// --- Tree toolbar; all but the moves act only in the arrangement by documents ----------
+// --- Tree toolbar; the additions act only in the arrangement by documents ---------------
 // A new document; its key, or empty when none was made.
 QString AddDoc();
 // A new adjacent parcel; its key, or empty when none was made.
 QString AddSmej();
-// By the multi-selection: its documents are deleted once the user agrees to the question
-// that counts them (a No changes nothing). Otherwise by the selected node: a document is
-// deleted, an owner or parcel leaves the document of its parent node, an adjacent parcel
-// is deleted. A multi-selection is used up.
+// Deletes the objects of the multi-selection, else the selected node's, in any arrangement:
+// documents with the parcels and owners they alone list (a file holds neither without its
+// document), parcels with their land uses, owners, land uses, adjacent parcels. The user is
+// asked as the navigators ask: about documents always, naming what goes with them, about
+// parcels that have land uses; a No changes nothing. Whatever goes leaves the project, so
+// the tree and the next save show the same. A multi-selection is used up.
 void DelSelected(const TreeSelection& selection);
 // An adjacent parcel or a land use (within its parcel and in the project's list) one
 // place up or down; nothing at the first or last place.

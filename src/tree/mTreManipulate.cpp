@@ -296,8 +296,12 @@ void mTreManipulate::showSelection()
         m_pane.ShowGroupSem(m_selNodes);
 }
 
+// While a pass over the open projects (a save of all, an export of all) makes another one
+// current for a while, the tree still shows the one it was built for: its selection names no
+// object of the current one, and the pane's edit was written when that one stopped being current.
 void mTreManipulate::SaveSem()
 {
+    if (const auto shown = m_builtFor.lock(); shown && shown != app().curProj) return;
     followSelection(true);
 }
 

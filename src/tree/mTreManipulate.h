@@ -56,8 +56,9 @@ public:
     void setTreeViewCtl(TreeView* view);
 
     // Writes the attribute pane back into what it shows and shows the tree's selection
-    // again: the commands that read the model call it first. Nothing while the pane is
-    // hidden: it was written back when it was hidden.
+    // again: before every command and every change of the current project. Nothing while
+    // the pane is hidden (it was written back when it was hidden), nor while the tree shows
+    // another project than the current one.
     void SaveSem();
     // Shows the tree's selection in a pane shown again after it was hidden, without
     // writing anything back (the pane was written back when it was hidden, and the model

@@ -5,7 +5,10 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "app/AppState.h"
+#include "app/CommandTable.h"
 #include "app/gui/CommandBinder.h"
+#include "support/FreshApp.h"
 
 namespace {
 // What the user sees: each visible menu with its visible items, "-" for a separator,
@@ -157,4 +160,62 @@ TEST_F(CommandBinderTest, ArrayItemsHandOverTheirIndexAndLeaveTheCheckMarkToTheC
     EXPECT_EQ(calls, QList<int>({4}));
     EXPECT_FALSE(byParcels->isChecked());
     EXPECT_FALSE(binder.action("mnuViewArrangeBy", 1)->isVisible());
+}
+
+namespace {
+
+// The binder over the whole table with a fresh application, whose pane's write-back is heard.
+class CommandBinderWriteBackTest : public FreshApp {
+protected:
+    void SetUp() override
+    {
+        FreshApp::SetUp();
+        for (const char* name : {"Toolbar1", "ToolProj", "ToolBase", "ToolTreStyle"})
+            toolbars.insert(QString::fromUtf8(name), window.addToolBar(QString::fromUtf8(name)));
+        binder.build(window.menuBar(), toolbars);
+        app().flagSemVisible = true;
+        app().hooks.writeBackEditor = [this] { steps << QStringLiteral("write back"); };
+    }
+
+    QMainWindow window;
+    QHash<QString, QToolBar*> toolbars;
+    CommandBinder binder;
+    QStringList steps;
+};
+
+}  // namespace
+
+// No command of the menus and toolbars has to remember the pane: every item and button that
+// calls one writes the pane's edit back before it runs, hidden ones too.
+TEST_F(CommandBinderWriteBackTest, EveryItemAndButtonWritesThePaneBackBeforeItsCommand)
+{
+    const auto command = [this](int) { steps << QStringLiteral("command"); };
+    std::vector<std::pair<QString, QAction*>> callers;
+    for (const CommandTable::MenuItem& item : CommandTable::menuItems()) {
+        // The menus themselves run nothing; an item disabled for good is never chosen.
+        if (!*item.menu || CommandTable::isMenu(QString::fromUtf8(item.name)) || item.handler().isEmpty()
+            || item.shown == CommandTable::Shown::HiddenDisabled)
+            continue;
+        binder.setHandler(item.handler(), command);
+        callers.emplace_back(item.handler(), binder.action(QString::fromUtf8(item.name), item.index));
+    }
+    for (const CommandTable::Button& button : CommandTable::buttons()) {
+        if (!*button.handler) continue;
+        binder.setHandler(QString::fromUtf8(button.handler), command);
+        callers.emplace_back(QString::fromUtf8(button.key), binder.button(button.toolbar, button.key));
+    }
+    ASSERT_FALSE(callers.empty());
+    for (const auto& [name, caller] : callers) {
+        ASSERT_NE(caller, nullptr) << name.toStdString();
+        steps.clear();
+        caller->trigger();
+        EXPECT_EQ(steps, QStringList({"write back", "command"})) << name.toStdString();
+    }
+
+    steps.clear();
+    binder.run(QStringLiteral("mnuFileHistori"), 3);
+    EXPECT_EQ(steps, QStringList({"write back", "command"}));
+    steps.clear();
+    binder.run(QStringLiteral("noSuchCommand"));
+    EXPECT_EQ(steps, QStringList());
 }

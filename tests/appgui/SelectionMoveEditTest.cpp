@@ -161,8 +161,8 @@ const Move kMoves[] = {
          user.answerYes();
          user.press("ToolTreStyle", "del_all");
      },
-     "Удалить документы (2)?", "Root", {}, "frmKvartal", nullptr, nullptr,
-     // IN4 writes a parcel under its document: 13 and 14 went with theirs.
+     "Удалить документы (2) вместе с их участками и владельцами?", "Root", {}, "frmKvartal", nullptr, nullptr,
+     // 13 and 14 went with their documents.
      {{"0012", "Typed12"}}},
 };
 

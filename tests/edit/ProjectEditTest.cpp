@@ -33,88 +33,111 @@ TEST_F(ProjectEditTest, NothingWithoutAProject)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_F(ProjectEditTest, DelSelectedByKindOfTheSelectedNode)
+// "Удалить" of the tree toolbar takes out of the project whatever it deletes, in any
+// arrangement: a document with the parcels and owners it alone lists, a parcel with its land
+// uses, an owner, a land use, an adjacent parcel; nothing stays where the tree shows it and
+// no save writes it. It asks as the navigators ask, and a No changes nothing.
+TEST_F(ProjectEditTest, DelSelectedTakesWhatItDeletesOutOfTheProject)
 {
-    struct Case {
-        const char* key;
-        const char* parent;
-        QStringList documents, firstOwners, firstParcels, owners, parcels, adjacent;
-    };
     const QStringList allDocuments{"D_00001", "D_00002"};
     const QStringList allOwners{"O_00001", "O_00002", "O_00003", "O_00004"};
     const QStringList allParcels{"P_00001", "P_00002", "P_00003"};
+    const QStringList allLandUses{"U_00001", "U_00002", "U_00003"};
     const QStringList allAdjacent{"S_00001", "S_00002"};
-    const Case cases[] = {
-        {"D_00001", "Root", {"D_00002"}, {}, {}, allOwners, allParcels, allAdjacent},
-        {"O_00001", "D_00001", allDocuments, {}, {"P_00001"}, allOwners, allParcels, allAdjacent},
-        {"P_00001", "D_00001", allDocuments, {"O_00001"}, {}, allOwners, allParcels, allAdjacent},
-        {"S_00001", "Root", allDocuments, {"O_00001"}, {"P_00001"}, allOwners, allParcels, {"S_00002"}},
-        {"U_00001", "P_00001", allDocuments, {"O_00001"}, {"P_00001"}, allOwners, allParcels, allAdjacent},
-        {"Root", "", allDocuments, {"O_00001"}, {"P_00001"}, allOwners, allParcels, allAdjacent},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        restart();
-        ProjectEdit::DelSelected(selected(QString::fromLatin1(c.key), QString::fromLatin1(c.parent)));
-        EXPECT_EQ(documentKeys(), c.documents);
-        if (project->colDocuments.Item(QStringLiteral("D_00001"))) {
-            EXPECT_EQ(keys(document("D_00001").LinkOwner), c.firstOwners);
-            EXPECT_EQ(keys(document("D_00001").LinkPolygon), c.firstParcels);
-        }
-        EXPECT_EQ(ownerKeys(), c.owners);
-        EXPECT_EQ(parcelKeys(), c.parcels);
-        EXPECT_EQ(adjacentKeys(), c.adjacent);
-        EXPECT_EQ(landUseKeys(), QStringList({"U_00001", "U_00002", "U_00003"}));
-        EXPECT_CONSISTENT(*project);
-    }
-}
-
-TEST_F(ProjectEditTest, UnlinkedObjectsNoLongerNameTheirDocument)
-{
-    ProjectEdit::DelSelected(selected(QStringLiteral("O_00001"), QStringLiteral("D_00001")));
-    EXPECT_EQ(owner("O_00001").LinkDoc, QString());
-    EXPECT_FALSE(owner("O_00001").Linked);
-
-    ProjectEdit::DelSelected(selected(QStringLiteral("D_00002"), QStringLiteral("Root")));
-    for (const char* key : {"O_00002", "O_00003"}) EXPECT_EQ(owner(key).LinkDoc, QString());
-    EXPECT_EQ(parcel("P_00002").LinkDoc, QString());
-    EXPECT_FALSE(parcel("P_00002").Linked);
-    EXPECT_FALSE(treeDump().contains(QStringLiteral("P_00002")));
-}
-
-// The documents of a group go only once the user agrees to the question that counts them
-// (one is named); a No, or another arrangement, leaves them.
-TEST_F(ProjectEditTest, DelSelectedWithAGroupDeletesItsDocumentsOnlyAfterTheQuestion)
-{
     const struct {
+        const char* name;
+        qint16 arrangement;
+        const char* key;
+        const char* parent;
         QStringList group;
         Prompts::Answer answer;
         const char* asked;
-        QStringList documentsLeft;
+        QStringList documents, owners, parcels, landUses, adjacent;
     } cases[] = {
-        {{"D_00001", "P_00002", "D_00002"}, Prompts::Answer::Yes, "Удалить документы (2)?", {}},
-        {{"D_00001", "P_00002", "D_00002"}, Prompts::Answer::No, "Удалить документы (2)?", {"D_00001", "D_00002"}},
-        {{"P_00001", "D_00002"}, Prompts::Answer::Yes, "Удалить Док. № D_00002?", {"D_00001"}},
+        {"a document", 0, "D_00001", "Root", {}, Prompts::Answer::Yes,
+         "Удалить Док. № D_00001 вместе с его участками и владельцами?", {"D_00002"}, {"O_00002", "O_00003", "O_00004"},
+         {"P_00002", "P_00003"}, {"U_00003"}, allAdjacent},
+        {"a document kept", 0, "D_00001", "Root", {}, Prompts::Answer::No,
+         "Удалить Док. № D_00001 вместе с его участками и владельцами?", allDocuments, allOwners, allParcels,
+         allLandUses, allAdjacent},
+        {"an owner", 0, "O_00001", "D_00001", {}, Prompts::Answer::Yes, "", allDocuments,
+         {"O_00002", "O_00003", "O_00004"}, allParcels, allLandUses, allAdjacent},
+        {"a parcel with land uses", 0, "P_00001", "D_00001", {}, Prompts::Answer::Yes,
+         "Удалить участок 1 вместе с его угодьями?", allDocuments, allOwners, {"P_00002", "P_00003"}, {"U_00003"},
+         allAdjacent},
+        {"a parcel kept", 0, "P_00001", "D_00001", {}, Prompts::Answer::No,
+         "Удалить участок 1 вместе с его угодьями?", allDocuments, allOwners, allParcels, allLandUses, allAdjacent},
+        {"a parcel without land uses, by parcels", 3, "P_00003", "Root", {}, Prompts::Answer::Yes, "", allDocuments,
+         allOwners, {"P_00001", "P_00002"}, allLandUses, allAdjacent},
+        {"a land use", 0, "U_00001", "P_00001", {}, Prompts::Answer::Yes, "", allDocuments, allOwners, allParcels,
+         {"U_00002", "U_00003"}, allAdjacent},
+        {"an adjacent parcel", 0, "S_00001", "Root", {}, Prompts::Answer::Yes, "", allDocuments, allOwners,
+         allParcels, allLandUses, {"S_00002"}},
+        {"the quarter", 0, "Root", "", {}, Prompts::Answer::Yes, "", allDocuments, allOwners, allParcels, allLandUses,
+         allAdjacent},
+        {"a group of documents and a parcel of theirs", 0, "P_00003", "Root", {"D_00001", "P_00002", "D_00002"},
+         Prompts::Answer::Yes, "Удалить документы (2) вместе с их участками и владельцами?", {}, {"O_00004"},
+         {"P_00003"}, {}, allAdjacent},
+        {"a group of documents kept", 0, "P_00003", "Root", {"D_00001", "P_00002", "D_00002"}, Prompts::Answer::No,
+         "Удалить документы (2) вместе с их участками и владельцами?", allDocuments, allOwners, allParcels,
+         allLandUses, allAdjacent},
+        {"a group of parcels, by parcels", 3, "P_00003", "Root", {"P_00001", "P_00003"}, Prompts::Answer::Yes,
+         "Удалить участки (2) вместе с их угодьями?", allDocuments, allOwners, {"P_00002"}, {"U_00003"}, allAdjacent},
+        {"a group of owners, by owners", 2, "O_00004", "Root", {"O_00002", "O_00004"}, Prompts::Answer::Yes, "",
+         allDocuments, {"O_00001", "O_00003"}, allParcels, allLandUses, allAdjacent},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.asked);
+        SCOPED_TRACE(c.name);
         restart();
+        app().treeMode = c.arrangement;
         prompts.answer(c.answer);
-        TreeSelection group = selected(QStringLiteral("P_00003"), QStringLiteral("Root"));
-        group.group = c.group;
-        ProjectEdit::DelSelected(group);
-        EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.asked)});
-        EXPECT_EQ(documentKeys(), c.documentsLeft);
-        EXPECT_EQ(parcelKeys(), QStringList({"P_00001", "P_00002", "P_00003"}));
+        TreeSelection selection = selected(QString::fromLatin1(c.key), QString::fromLatin1(c.parent));
+        selection.group = c.group;
+        ProjectEdit::DelSelected(selection);
+        EXPECT_EQ(prompts.texts(), *c.asked ? QStringList{QString::fromUtf8(c.asked)} : QStringList());
+        EXPECT_EQ(documentKeys(), c.documents);
+        EXPECT_EQ(ownerKeys(), c.owners);
+        EXPECT_EQ(parcelKeys(), c.parcels);
+        EXPECT_EQ(landUseKeys(), c.landUses);
+        EXPECT_EQ(adjacentKeys(), c.adjacent);
+        const bool changed = c.documents != allDocuments || c.owners != allOwners || c.parcels != allParcels
+                             || c.landUses != allLandUses || c.adjacent != allAdjacent;
+        EXPECT_EQ(project->iPrModify(), changed);
         EXPECT_CONSISTENT(*project);
     }
+}
 
+// An object that stays keeps its place in the documents left, and the land uses left in a
+// parcel are numbered again in its order, as the parcel navigator numbers them.
+TEST_F(ProjectEditTest, WhatADeletionLeavesStaysLinked)
+{
+    ProjectEdit::DelSelected(selected(QStringLiteral("U_00001"), QStringLiteral("P_00001")));
+    EXPECT_EQ(keys(parcel("P_00001").ColUgodie), QStringList({"U_00002"}));
+    EXPECT_EQ(landUse("U_00002").CI_IdUg, 1);
+
+    ProjectEdit::DelSelected(selected(QStringLiteral("O_00002"), QStringLiteral("D_00002")));
+    EXPECT_EQ(keys(document("D_00002").LinkOwner), QStringList({"O_00003"}));
+    EXPECT_EQ(keys(document("D_00002").LinkPolygon), QStringList({"P_00002"}));
+
+    // An owner another document lists too stays with that one.
+    document("D_00001").LinkOwner.Add(QStringLiteral("O_00003"), QStringLiteral("O_00003"));
+    prompts.answer(Prompts::Answer::Yes);
+    ProjectEdit::DelSelected(selected(QStringLiteral("D_00002"), QStringLiteral("Root")));
+    EXPECT_EQ(prompts.texts(), QStringList{"Удалить Док. № D_00002 вместе с его участками?"});
+    EXPECT_EQ(ownerKeys(), QStringList({"O_00001", "O_00003", "O_00004"}));
+    EXPECT_EQ(keys(document("D_00001").LinkOwner), QStringList({"O_00001", "O_00003"}));
+    EXPECT_FALSE(treeDump().contains(QStringLiteral("P_00002")));
+
+    // The question names what goes with the document, not what was chosen beside it.
     restart();
-    app().treeMode = 2;
-    TreeSelection group = selected(QStringLiteral("P_00003"), QStringLiteral("Root"));
-    group.group = QStringList{"D_00001", "D_00002"};
+    const QString empty = project->colDocuments.Add()->Doc_ID;
+    prompts.answer(Prompts::Answer::Yes);
+    TreeSelection group = selected(QStringLiteral("O_00004"), QStringLiteral("Root"));
+    group.group = QStringList{empty, QStringLiteral("O_00004")};
     ProjectEdit::DelSelected(group);
-    EXPECT_EQ(project->colDocuments.Count(), 2);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Удалить Док. № %1?").arg(empty)});
+    EXPECT_EQ(ownerKeys(), QStringList({"O_00001", "O_00002", "O_00003"}));
+    EXPECT_CONSISTENT(*project);
 }
 
 TEST_F(ProjectEditTest, DefaultLinksGathersCoOwnersOfOneSourceInOneDocument)

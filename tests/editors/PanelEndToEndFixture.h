@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/XmlOpening.h"
+#include "app/gui/CommandBinder.h"
 #include "app/cProjs.h"
 #include "editors/gui/SemForm.h"
 #include "editors/gui/mdlSemantics.h"
@@ -32,6 +33,7 @@ protected:
         app().hooks.clearEditors = [this] { panel->ClearAllSem(); };
         app().hooks.refreshTree = [] { tree().Refresh(); };
         panel->LoadSemForms(AttributePanel::Editor::Kvartal);
+        menus.setHandler(QStringLiteral("mnuFileSave"), [this](int) { commands.Save(); });
     }
 
     void TearDown() override
@@ -83,11 +85,11 @@ protected:
         return file;
     }
 
-    // File > Save; the bytes of the file then.
+    // File > Save as the menu runs it, the pane written back first; the bytes of the file then.
     QByteArray saved(const QString& file)
     {
         prompts.clear();
-        commands.Save();
+        menus.run(QStringLiteral("mnuFileSave"));
         return readFile(file);
     }
 
@@ -97,7 +99,7 @@ protected:
     std::shared_ptr<mProj> saveValidAndReopen(const QString& file)
     {
         prompts.clear();
-        commands.Save();
+        menus.run(QStringLiteral("mnuFileSave"));
         EXPECT_TRUE(prompts.shown().empty()) << prompts.shown().front().text.toStdString();
         return validAndReopened(file);
     }
@@ -118,6 +120,8 @@ protected:
     static mTreManipulate& tree() { return treMan(); }
 
     FileCommands commands;
+    // The binder every item of the menus passes.
+    CommandBinder menus;
     std::unique_ptr<QWidget> pane;
     mdlSemantics* panel = nullptr;
 };

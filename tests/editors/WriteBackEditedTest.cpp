@@ -28,13 +28,6 @@ protected:
         commands.Open();
         return file;
     }
-
-    QByteArray saveAndRead(const QString& file)
-    {
-        prompts.clear();
-        commands.Save();
-        return readFile(file);
-    }
 };
 
 struct Expected {
@@ -100,7 +93,7 @@ TEST_F(WriteBackEditedTest, OnlyTheTypedValueChanges)
         if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(QString::fromUtf8(c.typed));
         click(QString::fromUtf8(c.node) == QStringLiteral("Root") ? QStringLiteral("P_00001") : QStringLiteral("Root"));
         EXPECT_TRUE(app().flagModify);
-        const QByteArray xml = saveAndRead(file);
+        const QByteArray xml = saved(file);
         for (const Expected& e : c.expected)
             EXPECT_EQ(textIn(xml, QString::fromUtf8(e.path)), QString::fromUtf8(e.text)) << e.path;
     }
@@ -116,7 +109,7 @@ TEST_F(WriteBackEditedTest, WhatTheUserLeftIsNotMadeAnew)
     click(QStringLiteral("Root"));
     control<QLineEdit>(Editor::Kvartal, QStringLiteral("txtExec(3)"))->setText(QStringLiteral("0441111111"));
     click(QStringLiteral("P_00001"));
-    const QByteArray xml = saveAndRead(file);
+    const QByteArray xml = saved(file);
     EXPECT_EQ(textIn(xml, QStringLiteral("//AdjacentUnitInfo[2]/CadastralNumber")), QStringLiteral("3222486201:01:012:0009"));
     EXPECT_EQ(countIn(xml, QStringLiteral("//AdjacentUnitInfo[2]/Proprietor/*")), 0);
     EXPECT_EQ(countIn(xml, QStringLiteral("//MetricInfo/HeightSystem/Baltic")), 1);
@@ -130,7 +123,7 @@ TEST_F(WriteBackEditedTest, ANeighboursPersonHoldsWhatWasTyped)
     click(QStringLiteral("S_00002"));
     control<QLineEdit>(Editor::Smejnik, QStringLiteral("txtSmejnik(0)"))->setText(QStringLiteral("Мельник Петро"));
     click(QStringLiteral("Root"));
-    QByteArray xml = saveAndRead(file);
+    QByteArray xml = saved(file);
     EXPECT_EQ(textIn(xml, QStringLiteral("//AdjacentUnitInfo[2]//FullName/LastName")), QStringLiteral("Мельник"));
     EXPECT_EQ(textIn(xml, QStringLiteral("//AdjacentUnitInfo[2]//FullName/FirstName")), QStringLiteral("Петро"));
     EXPECT_EQ(countIn(xml, QStringLiteral("//AdjacentUnitInfo[2]/Proprietor/NaturalPerson/*")), 1) << xml.toStdString();
@@ -140,7 +133,7 @@ TEST_F(WriteBackEditedTest, ANeighboursPersonHoldsWhatWasTyped)
     ASSERT_TRUE(number->isEnabled()) << "a neighbour's passport is made when typed";
     number->setText(QStringLiteral("778899"));
     click(QStringLiteral("Root"));
-    xml = saveAndRead(file);
+    xml = saved(file);
     EXPECT_EQ(textIn(xml, QStringLiteral("//AdjacentUnitInfo[2]/Proprietor/NaturalPerson/*[2][self::Passport]/PassportNumber")),
               QStringLiteral("778899"));
     EXPECT_EQ(textIn(xml, QStringLiteral("//AdjacentUnitInfo[2]//FullName/LastName")), QStringLiteral("Мельник"));

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "app/CommandTable.h"
+#include "app/ProjectViews.h"
 #include "app/gui/ThemeIcons.h"
 
 namespace {
@@ -138,7 +139,9 @@ void CommandBinder::refreshEnabled(const QString& id)
 void CommandBinder::run(const QString& id, int index)
 {
     const auto handler = m_handlers.find(id);
-    if (handler != m_handlers.end()) (*handler)(index);
+    if (handler == m_handlers.end()) return;
+    ProjectViews::writeBack();
+    (*handler)(index);
 }
 
 QAction* CommandBinder::action(const QString& name, int index) const

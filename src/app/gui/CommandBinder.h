@@ -14,6 +14,8 @@ class QToolBar;
 // Builds the main window's menus and toolbars from the command table and routes every
 // item and button to its handler. A handler is registered by the subsystem that owns the
 // command; until then the items calling it stay disabled, with their captions in place.
+// Every command runs through run(), which writes the attribute pane's pending edit back
+// first: no command reads, saves or leaves a project without what the user typed.
 class CommandBinder : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
     // Registers (or replaces) the handler of that name and enables what calls it.
     void setHandler(const QString& id, Handler handler);
     bool hasHandler(const QString& id) const { return m_handlers.contains(id); }
+    // Runs the command as its items and buttons do (an item made apart from the table, a
+    // shortcut kept for a hidden item); nothing for a name without a handler.
+    void run(const QString& id, int index = -1);
 
     QMenu* menu(const QString& name) const { return m_menus.value(name); }
     QAction* action(const QString& name, int index = -1) const;
@@ -41,7 +46,6 @@ public:
 private:
     void buildMenu(QMenu* into, const QString& menuName);
     void buildToolbar(QToolBar* toolbar, const QString& name);
-    void run(const QString& id, int index);
     void refreshEnabled(const QString& id);
 
     QHash<QString, Handler> m_handlers;

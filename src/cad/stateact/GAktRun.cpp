@@ -1,6 +1,7 @@
 #include "cad/stateact/GAktRun.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <exception>
 #include <span>
 #include <stdexcept>
@@ -132,8 +133,10 @@ bool prepareLastDocument(mProj& project)
 
 class Batch {
 public:
+    // The views show the project that was current before the run: it is current again after it.
     void run()
     {
+        const auto restore = qScopeGuard([shown = app().curProj] { app().setCurrentProject(shown); });
         app().sheet.flagAllGAkt = true;
         const cProjs* projects = app().colProjs.get();
         for (int i = 1; projects && i <= projects->Count() && !m_ended; ++i) actOn(projects->Item(i));
@@ -143,7 +146,7 @@ public:
 private:
     void actOn(const std::shared_ptr<mProj>& project)
     {
-        app().curProj = project;
+        app().setCurrentProject(project);
         app().sheet.kadNomFileName.clear();
         if (!prepareLastDocument(*project)) return;
         CheckGAktData();

@@ -15,7 +15,8 @@ void MakeGAkt();
 // The act of each open project's last document. On AutoCAD each is filled into the
 // "Шаблон 8" sheet and the drawing saved in its folder under the cadastral number; on
 // nanoCAD only the first project is filled and nothing is saved. An input that cannot make
-// an act is told, naming its project, and the run goes on with the next.
+// an act is told, naming its project, and the run goes on with the next. The project current
+// before the run is current after it.
 void MakeAllGAkt();
 
 // The name a drawing is saved under: characters no file name may hold become "_", and a

@@ -10,7 +10,6 @@
 #include "checks/CheckStore.h"
 #include "checks/gui/frmStatistic.h"
 #include "platform/ui/WaitProgress.h"
-#include "tree/mTreManipulate.h"
 
 namespace CheckCommands {
 
@@ -22,7 +21,6 @@ QPointer<QMdiArea> s_clientArea;
 // The wait window, titled as the command, shows how far the run got.
 void run(const QString& caption, void (*checks)(mProj&, const ProgressReport&))
 {
-    if (app().flagSemVisible) treMan().SaveSem();
     const auto project = app().curProj;
     if (!project || !s_clientArea) return;
     // The window repaints during the run; the pointer tells if it was closed meanwhile.

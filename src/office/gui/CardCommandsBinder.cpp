@@ -17,27 +17,19 @@ namespace {
 
 const QString kCardItem = QStringLiteral("mnuEditCard");
 
-// The documents show what the user sees: the attribute pane's pending edits first.
-void writeBack()
-{
-    if (app().flagSemVisible && app().hooks.writeBackEditor) app().hooks.writeBackEditor();
-}
-
-void editCard()
-{
-    writeBack();
-    mdlRegCard::EditCard();
-}
-
-// Qt neither fires nor enables a hidden action, so the window keeps the item's shortcut;
-// the command itself tells which nodes give a card.
-void keepShortcut(QObject* mainWindow, const QAction* item)
+// Qt neither fires nor enables a hidden action, so the window keeps the item's shortcut,
+// which runs the command as the item would; the command itself tells which nodes give a card.
+void keepShortcut(QObject* mainWindow, MainCommands& commands)
 {
     auto* window = qobject_cast<QWidget*>(mainWindow);
+    const QAction* item = commands.commands().action(kCardItem);
     if (!window || !item || item->shortcut().isEmpty()) return;
     auto* shortcut = new QShortcut(item->shortcut(), window);
     shortcut->setObjectName(kCardItem + QStringLiteral("Shortcut"));
-    QObject::connect(shortcut, &QShortcut::activated, window, [] { editCard(); });
+    const QPointer<MainCommands> binder = &commands;
+    QObject::connect(shortcut, &QShortcut::activated, window, [binder] {
+        if (binder) binder->commands().run(kCardItem);
+    });
 }
 
 }  // namespace
@@ -47,16 +39,10 @@ void bind(QObject* mainWindow)
     QPointer<MainCommands> commands = mainWindow->findChild<MainCommands*>();
     if (!commands) return;
     CommandBinder& binder = commands->commands();
-    binder.setHandler(kCardItem, [](int) { editCard(); });
-    binder.setHandler(QStringLiteral("mnuToWord"), [](int) {
-        writeBack();
-        mdlRegCard::ToWord();
-    });
-    binder.setHandler(QStringLiteral("mnuToWriter"), [](int) {
-        writeBack();
-        mdlRegCard::ToWriter();
-    });
-    keepShortcut(mainWindow, binder.action(kCardItem));
+    binder.setHandler(kCardItem, [](int) { mdlRegCard::EditCard(); });
+    binder.setHandler(QStringLiteral("mnuToWord"), [](int) { mdlRegCard::ToWord(); });
+    binder.setHandler(QStringLiteral("mnuToWriter"), [](int) { mdlRegCard::ToWriter(); });
+    keepShortcut(mainWindow, *commands);
 }
 
 void install()

@@ -20,13 +20,6 @@ LoadExcel& loadExcel()
     return app().ioFiles->LoadExcel();
 }
 
-// The sheet gets what the user sees: the attribute pane's pending edits first.
-void writeExcel()
-{
-    if (app().flagSemVisible && app().hooks.writeBackEditor) app().hooks.writeBackEditor();
-    loadExcel().Write_Excel_new();
-}
-
 }  // namespace
 
 void bind(QObject* mainWindow)
@@ -43,7 +36,7 @@ void bind(QObject* mainWindow)
         loadExcel().Read_Excel_new_DiapSuj();
         if (commands) commands->viewTools(kDataPanes);
     });
-    binder.setHandler(QStringLiteral("mnuWriteExcel"), [](int) { writeExcel(); });
+    binder.setHandler(QStringLiteral("mnuWriteExcel"), [](int) { loadExcel().Write_Excel_new(); });
     binder.setHandler(QStringLiteral("mdlPrintExcel.VedUgod"), [](int) { mdlPrintExcel::VedUgod(); });
 }
 

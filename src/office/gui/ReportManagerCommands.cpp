@@ -18,8 +18,6 @@ const QString MenuItem = QStringLiteral("mnuGa");
 
 void mnuGa_Click(QObject* mainWindow)
 {
-    AppState& state = app();
-    if (state.flagSemVisible && state.hooks.writeBackEditor) state.hooks.writeBackEditor();
     frmMenegerReport::showOn(frmMenegerReport::PlanTab, qobject_cast<QWidget*>(mainWindow));
 }
 

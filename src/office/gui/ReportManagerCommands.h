@@ -3,8 +3,8 @@
 class QObject;
 
 // Puts "Выгрузить в шаблон" (menu "Данные", toolbar button "gosakt") into the main window
-// when it loads: pending attribute edits are written back, then the report manager shows
-// on its tab "План". The object tree enables the command while a parcel is on show.
+// when it loads: the report manager shows on its tab "План". The object tree enables the
+// command while a parcel is on show.
 namespace ReportManagerCommands {
 
 // Chains the binding into app().hooks.mainWindowLoaded; call once before the window loads.

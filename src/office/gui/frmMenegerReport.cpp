@@ -19,6 +19,7 @@
 
 #include "app/AppState.h"
 #include "app/Init.h"
+#include "app/ProjectViews.h"
 #include "cad/CadStart.h"
 #include "platform/text/clsTextUtil.h"
 #include "platform/ui/Prompts.h"
@@ -346,9 +347,12 @@ void frmMenegerReport::cmdDef_Click()
     for (const SizeField& field : Sizes) (this->*field.control)->setText(shownDefault(field));
 }
 
+// The manager stays open beside the attribute pane: what was typed there meanwhile goes
+// into the model before the act or the catalogue reads it.
 void frmMenegerReport::cmdOK_Click()
 {
     if (!store()) return;
+    ProjectViews::writeBack();
     cmdOK->setEnabled(false);
     const bool made = SSTab1->currentIndex() == PlanTab ? formPlan() : formKatalog();
     cmdOK->setEnabled(true);

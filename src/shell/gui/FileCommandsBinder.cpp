@@ -106,7 +106,7 @@ void FileCommandsBinder::showRecentFiles()
         auto* item = new QAction(menu);
         item->setObjectName(QStringLiteral("mnuFileHistori(%1)").arg(index));
         item->setIcon(m_recentItems.first()->icon());
-        connect(item, &QAction::triggered, this, [this, index] { openRecent(index); });
+        connect(item, &QAction::triggered, this, [this, index] { m_binder.run(QStringLiteral("mnuFileHistori"), index); });
         menu->insertAction(below, item);
         m_recentItems << item;
     }

@@ -325,21 +325,17 @@ void frmPolygons::DelUg()
     if (!parcel || !current->colUgodies.Item(key)) return;
     ObjectRemoval::removeLandUses(*current, {key});
     removeNode(key);
-    renumberLandUses(parcelKey);
+    showLandUseCodes(parcelKey);
     EditRefresh::changed(EditRefresh::Tree);
 }
 
-void frmPolygons::renumberLandUses(const QString& parcelKey)
+void frmPolygons::showLandUseCodes(const QString& parcelKey)
 {
     const mProj* current = currentProject();
     const auto parcel = current->colPolygons.Item(parcelKey);
-    int position = 0;
-    for (const QString& key : parcel->ColUgodie.keys()) {
-        const auto landUse = current->colUgodies.Item(key);
-        if (!landUse) continue;
-        landUse->CI_IdUg = qint16(++position);
-        if (QTreeWidgetItem* item = node(key)) item->setText(0, codeText(*landUse));
-    }
+    for (const QString& key : parcel->ColUgodie.keys())
+        if (const auto landUse = current->colUgodies.Item(key))
+            if (QTreeWidgetItem* item = node(key)) item->setText(0, codeText(*landUse));
 }
 
 void frmPolygons::Change_TipUg()

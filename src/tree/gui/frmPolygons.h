@@ -85,7 +85,8 @@ private:
     void take(QTreeWidgetItem* item);
     void paint(QTreeWidgetItem* item, bool member, bool released);
     void releaseGroup();
-    void renumberLandUses(const QString& parcelKey);
+    // The land uses left in the parcel show their codes (a lease or a restriction too).
+    void showLandUseCodes(const QString& parcelKey);
     void rebuildLandUseNodes(const QString& parcelKey);
     QString parentKeyOf(const QString& key) const;
 

@@ -1,0 +1,418 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include "app/AppState.h"
+#include "app/cProjs.h"
+#include "app/gui/MainCommands.h"
+#include "base/BaseShared.h"
+#include "base/clsIn4Rec.h"
+#include "base/clsIn4Set.h"
+#include "base/gui/frmBase.h"
+#include "model/mPolygon.h"
+#include "model/mProj.h"
+#include "office/RegCardCommands.h"
+#include "office/gui/frmMenegerReport.h"
+#include "platform/text/Cp1251.h"
+#include "platform/wordproc/OdtDocument.h"
+#include "support/LibreOffice.h"
+#include "support/ThreeParcelsWindow.h"
+#include "support/TreeNodeClick.h"
+
+namespace {
+
+const QString kTyped = QStringLiteral("Typed12");
+
+class QuarterUser;
+
+// A command that saves, exports, replaces or leaves the current project, reached as the user
+// reaches it, with kTyped typed into parcel 12's "опис цільового використання" just before
+// and not confirmed (no Tab, no click elsewhere).
+struct Command {
+    const char* name;
+    // What the user does before he selects parcel 12 and types; nothing when null.
+    void (*prepare)(QuarterUser&);
+    void (*run)(QuarterUser&);
+    // The text of what the command wrote that carries the parcel's description; null where
+    // what it writes does not carry it (the value must then stay in its object).
+    QString (*written)(QuarterUser&);
+};
+
+void PrintTo(const Command& command, std::ostream* out)
+{
+    *out << command.name;
+}
+
+// The quarter's window as the user works it, with the files the commands take and write.
+class QuarterUser : public ThreeParcelsWindow {
+public:
+    // The rows of the table act as the user does, with the program's parts at hand.
+    using ThreeParcelsWindow::clickNode;
+    using ThreeParcelsWindow::commands;
+    using ThreeParcelsWindow::prompts;
+    using ThreeParcelsWindow::tree;
+    using ThreeParcelsWindow::window;
+    using ThreeParcelsWindow::pressButton;
+    using ThreeParcelsWindow::work;
+
+    void trigger(const char* item)
+    {
+        QAction* action = commands->commands().action(QLatin1String(item));
+        ASSERT_NE(action, nullptr) << item;
+        // Qt takes a hidden item for a disabled one, yet triggers it.
+        ASSERT_TRUE(action->isEnabled() || !action->isVisible()) << item;
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+    void keys(Qt::Key key)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    QString copied(const QString& fixture, const QString& name) const
+    {
+        const QString target = work.filePath(name);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        EXPECT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/") + fixture, target)) << fixture.toStdString();
+        return target;
+    }
+    // The shapefile of two parcels GDAL wrote, beside the quarter; its table's path.
+    QString shapefile() const
+    {
+        for (const char* ending : {"shp", "shx", "dbf", "prj", "cpg"})
+            copied(QStringLiteral("shp/ogr/parcels.") + QLatin1String(ending), QStringLiteral("parcels.") + QLatin1String(ending));
+        return work.filePath(QStringLiteral("parcels.dbf"));
+    }
+    // The document template whose text names the parcel's description, in that format.
+    static QString templateOf(const char* format)
+    {
+        static LibreOffice converter;
+        static std::map<std::string, QString> converted;
+        QString& made = converted[format];
+        if (made.isEmpty()) made = converter.convert(QStringLiteral(SARTOL_TEST_DATA "/card/template.fodt"), QLatin1String(format));
+        return made;
+    }
+    static QString documentText(const QString& path) { return LibreOffice().text(path); }
+    QString lastShownDocument() const
+    {
+        const QStringList shown = prompts.shownDocuments();
+        return shown.isEmpty() ? QString() : documentText(shown.last());
+    }
+    // Every IN4 file of the folder but the quarter's, as text.
+    QString otherIn4Files() const
+    {
+        QString text;
+        for (QDirIterator it(work.path(), {QStringLiteral("*.in4")}, QDir::Files); it.hasNext();) {
+            const QString path = it.next();
+            QFile in(path);
+            if (path != file && in.open(QIODevice::ReadOnly)) text += Cp1251::decode(in.readAll());
+        }
+        return text;
+    }
+    static QString utf8File(const QString& path)
+    {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+    }
+    QString workbook() const { return work.filePath(QStringLiteral("таблиця.xlsx")); }
+
+    // The file navigator's row of the file, clicked.
+    void showInNavigator(const QString& fileName)
+    {
+        auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstProj"));
+        ASSERT_NE(list, nullptr);
+        const QList<QTreeWidgetItem*> rows = list->findItems(fileName, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1) << fileName.toStdString();
+        list->scrollToItem(rows.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(rows.first()).center());
+        QCoreApplication::processEvents();
+    }
+    bool isOpen(const mProj& project) const { return app().colProjs->contains(project); }
+};
+
+class CommandsTakeTheEditTest : public QuarterUser, public ::testing::WithParamInterface<Command> {};
+
+// The report manager the user opened with "Выгрузить в шаблон".
+frmMenegerReport* reportManager()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmMenegerReport*>(top)) return found;
+    return nullptr;
+}
+
+const Command kCommands[] = {
+    {"NewByCtrlN", nullptr, [](QuarterUser& user) { user.keys(Qt::Key_N); }, nullptr},
+    {"OpenAnotherFile", nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answerFile(user.copied(QStringLiteral("in4/two_documents.in4"), QStringLiteral("other.in4")));
+         user.keys(Qt::Key_O);
+     },
+     nullptr},
+    {"AnotherFileClickedInTheFileNavigator",
+     [](QuarterUser& user) {
+         user.prompts.answerFile(user.copied(QStringLiteral("in4/two_documents.in4"), QStringLiteral("other.in4")));
+         user.keys(Qt::Key_O);
+         user.showInNavigator(QStringLiteral("three_parcels.in4"));
+     },
+     [](QuarterUser& user) { user.showInNavigator(QStringLiteral("other.in4")); }, nullptr},
+    {"UnionOfAllFiles", nullptr, [](QuarterUser& user) { user.trigger("mnuUnion"); }, nullptr},
+    {"ShapefileImport", nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answerFile(user.shapefile());
+         user.trigger("mnuImportSHPproj");
+     },
+     nullptr},
+    {"ShapefileImportOfGisFields", nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answerFile(user.shapefile());
+         user.trigger("mnuImportSHPprojNew");
+     },
+     nullptr},
+    {"BaseRecordOpened",
+     [](QuarterUser& user) {
+         app().baseFolder = user.work.path();
+         const QString stored = user.copied(QStringLiteral("in4/two_documents.in4"), QStringLiteral("files/7-a.in4"));
+         in4Set().RecordFromFile(stored)->lidendBase = QStringLiteral("7");
+     },
+     [](QuarterUser& user) {
+         frmBase* base = frmBase::ShowBaseManager(user.window.get());
+         base->lstV->topLevelItem(0)->setCheckState(0, Qt::Checked);
+         base->editAction->trigger();
+         base->close();
+     },
+     nullptr},
+    {"AllFilesToXml", nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);  // the parcels the XML file leaves out
+         user.trigger("saveAllxml");
+     },
+     [](QuarterUser& user) { return user.utf8File(user.work.filePath(QStringLiteral("three_parcels.xml"))); }},
+    {"SplitByParcels", nullptr, [](QuarterUser& user) { user.trigger("mnuSplit"); },
+     [](QuarterUser& user) { return user.otherIn4Files(); }},
+    {"StateActGathering", nullptr, [](QuarterUser& user) { user.trigger("mnuLoadAutomat"); }, nullptr},
+    {"StateActsOfAllFiles", nullptr, [](QuarterUser& user) { user.commands->commands().run("allga"); },
+     nullptr},
+    {"StateActFromTheReportManager",
+     [](QuarterUser& user) {
+         user.clickNode(user.tree(), QStringLiteral("P_00001"));
+         user.trigger("mnuGa");
+         // The manager stays open; the user goes back to the main window to type.
+         QApplication::setActiveWindow(user.window.get());
+         ASSERT_TRUE(QTest::qWaitForWindowActive(user.window.get()));
+     },
+     [](QuarterUser&) {
+         app().settings.SnapPlan = true;  // no sheet template: the act says so and asks for nothing
+         const QPointer<frmMenegerReport> manager = reportManager();
+         ASSERT_NE(manager, nullptr);
+         QTest::mouseClick(manager->cmdOK, Qt::LeftButton);
+         QCoreApplication::processEvents();
+         if (manager) manager->close();  // a sheet made closes it
+     },
+     nullptr},
+    {"CadExport", nullptr, [](QuarterUser& user) { user.trigger("mnuAcadexp"); }, nullptr},
+    {"WordFill", nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answerFile(QuarterUser::templateOf("docx"));
+         user.trigger("mnuToWord");
+     },
+     [](QuarterUser& user) { return user.lastShownDocument(); }},
+    {"WriterFill", nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answerFile(QuarterUser::templateOf("odt"));
+         user.trigger("mnuToWriter");
+     },
+     [](QuarterUser& user) { return user.lastShownDocument(); }},
+    {"RegistrationCardByCtrlK", nullptr, [](QuarterUser& user) { user.keys(Qt::Key_K); },
+     [](QuarterUser& user) { return user.documentText(mdlRegCard::FilledCardPath()); }},
+    {"ExcelFill",
+     [](QuarterUser& user) {
+         user.prompts.answerFile(user.workbook());
+         user.trigger("mnuCreateTable");
+     },
+     [](QuarterUser& user) {
+         user.prompts.answerFile(user.workbook());
+         user.prompts.answerText(QStringLiteral("2"));
+         user.trigger("mnuWriteExcel");
+     },
+     [](QuarterUser& user) { return QStringList(LibreOffice::sheetsAsCsv(user.workbook()).values()).join(u'\n'); }},
+    {"SaveAll", nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
+         user.pressButton("ToolProj", "save_all");
+     },
+     nullptr},
+    {"CloseAnsweredYes", nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
+         user.pressButton("ToolProj", "del");
+     },
+     nullptr},
+};
+
+// Whatever the command, the value typed just before it is in what it writes, and it stays in
+// the parcel it was typed for: the next save of that file writes it.
+TEST_P(CommandsTakeTheEditTest, TheValueTypedJustBeforeIsInWhatTheCommandWritesAndInTheNextSave)
+{
+    const Command& command = GetParam();
+    if (command.prepare) command.prepare(*this);
+    const std::shared_ptr<mProj> quarter = app().curProj;
+    ASSERT_TRUE(quarter);
+    clickNode(tree(), QStringLiteral("P_00001"));
+    typeDescription(kTyped);
+    command.run(*this);
+    EXPECT_TRUE(prompts.allAnswersUsed()) << prompts.texts().join(u'\n').toStdString();
+
+    EXPECT_EQ(quarter->colPolygons.Item(QStringLiteral("P_00001"))->TX_OpisUch.toStdString(), kTyped.toStdString());
+    if (command.written) {
+        const QString written = command.written(*this);
+        EXPECT_TRUE(written.contains(kTyped)) << written.toStdString();
+    }
+    if (isOpen(*quarter)) {
+        if (app().curProj != quarter) showInNavigator(QStringLiteral("three_parcels.in4"));
+        ASSERT_EQ(app().curProj, quarter);
+        trigger("mnuFileSave");
+    }
+    EXPECT_EQ(savedDescriptions().value(QStringLiteral("0012")).toStdString(), kTyped.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandsTakeTheEditTest, ::testing::ValuesIn(kCommands),
+                         [](const ::testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });
+
+
+class PassOverTheFilesTest : public QuarterUser {};
+
+// A pass over the open files makes each current for a while; the tree shows the quarter all
+// along, and so does the pane: after the pass it shows parcel 12 with what was typed, and
+// what is typed next goes into parcel 12 too.
+TEST_F(PassOverTheFilesTest, ThePaneStaysOnTheObjectTheTreeShows)
+{
+    prompts.answerFile(copied(QStringLiteral("in4/two_documents.in4"), QStringLiteral("other.in4")));
+    keys(Qt::Key_O);
+    showInNavigator(QStringLiteral("three_parcels.in4"));
+    const std::shared_ptr<mProj> other = app().colProjs->Item(2);
+    const QString othersDescription = other->colPolygons.Item(QStringLiteral("P_00001"))->TX_OpisUch;
+    clickNode(tree(), QStringLiteral("P_00001"));
+    typeDescription(kTyped);
+    prompts.answer(Prompts::Answer::Yes);
+    prompts.answer(Prompts::Answer::Yes);
+    trigger("saveAllxml");
+
+    EXPECT_EQ(description()->text().toStdString(), kTyped.toStdString());
+    typeDescription(QStringLiteral("After"));
+    clickNode(tree(), QStringLiteral("P_00002"));
+    keys(Qt::Key_S);
+    EXPECT_EQ(savedDescriptions().value(QStringLiteral("0012")).toStdString(), "After");
+    EXPECT_EQ(other->colPolygons.Item(QStringLiteral("P_00001"))->TX_OpisUch, othersDescription);
+}
+
+// How the user ends: Ctrl+S, or closing the main window with "Да" to the save question.
+enum class Finish { CtrlS, CloseWindowSaving };
+
+// What the user does with kTyped pending in parcel 12, and what the quarter's file holds
+// when he has finished: the description of each parcel number.
+struct Step {
+    const char* name;
+    void (*act)(QuarterUser&);
+    // The beginnings of the questions and messages the act shows.
+    QStringList asked;
+    std::map<std::string, std::string> saved;
+    // Whether the project is left modified, so that closing the window asks to save it.
+    bool modified;
+};
+
+const Step kSteps[] = {
+    {"NewThenTheQuarterPickedAgainInTheFileNavigator",
+     [](QuarterUser& user) {
+         user.keys(Qt::Key_N);
+         user.showInNavigator(QStringLiteral("three_parcels.in4"));
+     },
+     {},
+     {{"0012", "Typed12"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}},
+     true},
+    {"AllFilesToXmlAnsweringYes",
+     [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
+         user.trigger("saveAllxml");
+         const QString xml = QuarterUser::utf8File(user.work.filePath(QStringLiteral("three_parcels.xml")));
+         EXPECT_TRUE(xml.contains(kTyped)) << xml.toStdString();
+     },
+     {QStringLiteral("Внимание!!!! Все ин4 которые были загружены будут безусловно сохранены в формате хмл, кроме уже "
+                     "сохраненных ранее."),
+      QStringLiteral("Обменный файл XML описывает один участок: в файл ")},
+     // The export saved the project (as XML): closing has nothing to ask, and the IN4 file
+     // gets the value at the next save of it.
+     {{"0012", "Typed12"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}},
+     false},
+    {"TheTreeToolbarsDeleteOfParcel12Alone",
+     [](QuarterUser& user) {
+         user.pressButton("ToolTreStyle", "del_all");
+         user.pressButton("ToolTreStyle", "uch");
+         EXPECT_FALSE(TreeNodeClick::itemOf(*user.tree(), QStringLiteral("P_00001")));
+         EXPECT_TRUE(TreeNodeClick::itemOf(*user.tree(), QStringLiteral("P_00002")));
+     },
+     {},
+     // The parcel has no land uses: it goes unasked, as in the parcel navigator.
+     {{"0013", "Присадибна ділянка"}, {"0014", "Город"}},
+     true},
+};
+
+void PrintTo(const Step& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+class IssueRowsTest : public QuarterUser, public ::testing::WithParamInterface<std::tuple<Step, Finish>> {};
+
+// Each of the three, ended by Ctrl+S or by closing the window with "Да" to the save question:
+// the file holds the value typed just before (or, for the deleted parcel, neither it nor the
+// parcel), and closing asks about the project while it holds what no file holds yet.
+TEST_P(IssueRowsTest, EndedByASaveOrByACloseAnsweredYes)
+{
+    const auto& [step, how] = GetParam();
+    clickNode(tree(), QStringLiteral("P_00001"));
+    typeDescription(kTyped);
+    prompts.clear();
+    step.act(*this);
+    const QStringList asked = prompts.texts();
+    ASSERT_EQ(asked.size(), step.asked.size()) << asked.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < asked.size(); ++i) EXPECT_TRUE(asked[i].startsWith(step.asked[i])) << asked[i].toStdString();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+
+    prompts.clear();
+    if (how == Finish::CtrlS) {
+        keys(Qt::Key_S);
+    } else {
+        if (step.modified) prompts.answer(Prompts::Answer::Yes);
+        window->close();
+        EXPECT_EQ(prompts.texts().filter(QStringLiteral("Сохранить изменения ?")).size(), step.modified ? 1 : 0)
+            << prompts.texts().join(u'\n').toStdString();
+    }
+    const std::map<std::string, std::string> asOpened{
+        {"0012", "Присадибна ділянка"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}};
+    std::map<std::string, std::string> saved;
+    for (const auto& [number, text] : savedDescriptions().asKeyValueRange())
+        saved[number.toStdString()] = text.toStdString();
+    EXPECT_EQ(saved, how == Finish::CtrlS || step.modified ? step.saved : asOpened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRow, IssueRowsTest, ::testing::Combine(::testing::ValuesIn(kSteps), ::testing::Values(Finish::CtrlS, Finish::CloseWindowSaving)),
+    [](const ::testing::TestParamInfo<std::tuple<Step, Finish>>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Finish::CtrlS ? "_CtrlS" : "_CloseWindowSaving");
+    });
+
+}  // namespace
