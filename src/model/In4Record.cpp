@@ -54,11 +54,18 @@ constexpr QChar kLowComma = u'\u201A';
 constexpr QChar kBrokenBar = u'\u00A6';
 constexpr QChar kEnDash = u'\u2013';
 
+// A control character: those below the blank, DEL and those after it up to U+009F (one of
+// which, U+0098, the code page even has a byte for).
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 // Whether the record carries the character as it is: one the code page holds, and no
 // control character but a line break (the separators' step makes it a blank).
 bool codePageHolds(char32_t c)
 {
-    if (c < 0x20) return c == u'\r' || c == u'\n';
+    if (isControl(c)) return c == u'\r' || c == u'\n';
     return Cp1251::holds(c);
 }
 
@@ -235,7 +242,7 @@ void Alteration::add(const Alteration& other)
 QString codePageForm(char32_t c)
 {
     if (c == u'\t') return QStringLiteral(" ");
-    if (c < 0x20) return QStringLiteral("?");
+    if (isControl(c)) return QStringLiteral("?");
     return Cp1251::lookAlike(c);
 }
 

@@ -107,7 +107,8 @@ struct Alteration {
 };
 
 // What a record carries in place of a character Windows-1251 lacks, or of a control
-// character other than a line break (no byte of a text below 0x20 may reach the file):
+// character other than a line break (below U+0020, DEL and U+0080 to U+009F: no byte of a
+// text below 0x20 may reach the file, nor DEL):
 // its look-alike (Cp1251::lookAlike, "’" for the apostrophe U+02BC), a blank for a tab,
 // "?" for any other control character.
 QString codePageForm(char32_t c);

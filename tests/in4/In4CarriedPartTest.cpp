@@ -58,6 +58,8 @@ TEST(In4CarriedPartTest, APartReadsBackWholeOrWithWhatTheRuleNames)
         {"a stress mark", "ду\u0301же", kPart, "дуже", CodePageReplaced, "\u0301"},
         {"a tab", "а\tб", kPart, "а б", CodePageReplaced, "\t"},
         {"a control character", "Лі\x1A" "сова\x01", kPart, "Лі?сова?", CodePageReplaced, "\x1A\x01"},
+        {"DEL and the control characters after it", "Лі\x7F" "сова\u0085\u0098", kPart, "Лі?сова??", CodePageReplaced,
+         "\x7F\u0085\u0098"},
         {"a character beyond the basic plane", "а\U0001F600", kPart, "а?", CodePageReplaced, "\U0001F600"},
         {"a look-alike that is a separator", "а\uFF0Cб", kPart, "а\u201Aб", CodePageReplaced | CommaReplaced, "\uFF0C"},
         {"a look-alike that is a lone dash", "\u2010", kPart, "\u2013", CodePageReplaced | DashReplaced, "\u2010"},

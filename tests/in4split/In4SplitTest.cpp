@@ -135,6 +135,37 @@ TEST_F(In4SplitTest, AValueItsRecordCannotCarryWholeIsNamedWithItsFile)
     EXPECT_EQ(read.project->colPolygons.Item(1)->TX_OpisUch, QStringLiteral("рілля\u201A пасовище"));
 }
 
+// Points an exchange file numbered are written under those numbers in every file they are
+// in, the shared corners in each parcel's file and neighbour blocks alike; two numbers one
+// reader could take for the same (they differ in case only) go to neither point, which
+// keeps its key, and the report names both.
+TEST_F(In4SplitTest, PointsKeepTheirFileNumbersWhereNoOtherPointSharesThem)
+{
+    threeInARow();
+    const auto number = [this](double east, double north, const char* text) {
+        for (const auto& point : project->colPoints)
+            if (point->X_Full() == east && point->Y_Full() == north) point->xml_NM = QString::fromUtf8(text);
+    };
+    number(10, 0, "101");
+    number(10, 10, "102");
+    number(0, 0, "A1");
+    number(30, 0, "a1");
+    const In4Split::Outcome outcome = split();
+    ASSERT_EQ(outcome.written.size(), 3);
+    for (const QString& file : outcome.written) {
+        const QString text = QString::fromUtf8(bytes(file));
+        EXPECT_FALSE(text.contains(QStringLiteral("NP=\"A1\"")) || text.contains(QStringLiteral("NP=\"a1\"")))
+            << file.toStdString();
+        // The third parcel borders the second on its other side.
+        if (file == outcome.written[2]) continue;
+        EXPECT_TRUE(text.contains(QStringLiteral("NP=\"101\"")) && text.contains(QStringLiteral("NP=\"102\"")))
+            << file.toStdString();
+    }
+    for (const char* named : {"A1 — под номером", "a1 — под номером"})
+        EXPECT_TRUE(outcome.pointNumbers.contains(QString::fromUtf8(named))) << outcome.pointNumbers.toStdString();
+    EXPECT_TRUE(outcome.report().contains(outcome.pointNumbers));
+}
+
 TEST_F(In4SplitTest, DocumentsWithoutNeighboursAreNamedInOneLine)
 {
     addDocument({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, "Іваненко Іван Іванович");

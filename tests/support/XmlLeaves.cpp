@@ -131,16 +131,14 @@ QString XmlLeaves::where(const QString& uidp) const
 }
 
 // The points a line runs through: its whole polyline, or the stretch of it from "FP" to
-// "TP" (the two ends alone where the polyline does not hold them).
+// "TP"; none where the polyline does not hold them both, as no line of the file runs from
+// the one to the other.
 QStringList XmlLeaves::lineDrawn(XmlElem line) const
 {
     const QStringList polyline =
         texts(XmlOps::selectNodes(m_polylineAt.value(XmlOps::text(line.child("ULID"))), QStringLiteral("Points/P")));
     if (!line.child("FP")) return polyline;
-    const QString from = XmlOps::text(line.child("FP"));
-    const QString to = XmlOps::text(line.child("TP"));
-    const QStringList stretch = stretchAlong(polyline, from, to);
-    return stretch.isEmpty() ? QStringList{from, to} : stretch;
+    return stretchAlong(polyline, XmlOps::text(line.child("FP")), XmlOps::text(line.child("TP")));
 }
 
 // The points of a boundary's lines one after another: whether a writer gives a boundary

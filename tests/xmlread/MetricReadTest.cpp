@@ -114,7 +114,8 @@ TEST_F(MetricReadTest, MissingPointIsLeftOutAndReportedWithTheFile)
     EXPECT_EQ(parcel(*project).ColMetric, (Keys{"1", "2", "4", "1"}));
     ASSERT_EQ(outcome.warnings.size(), 1);
     EXPECT_TRUE(outcome.warnings.front().contains(fixture(QStringLiteral("missing_point.xml"))));
-    EXPECT_TRUE(outcome.warnings.front().contains(QStringLiteral("точку 3")));
+    EXPECT_TRUE(outcome.warnings.front().contains(QStringLiteral("точки 3 в файле нет; прочитаны точки 1, 2, 4, 1")))
+        << outcome.warnings.front().toStdString();
 }
 
 TEST_F(MetricReadTest, TheParcelBelongsToTheOneDocument)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/AppState.h"
 #include "app/ReaderOptions.h"
 #include "formats/xml/XmlBoundaryLines.h"
@@ -28,6 +30,8 @@ const char* const kMetric =
     "<PL><ULID>109</ULID><Points/><Length>12,5</Length></PL>"
     "<PL><ULID>110</ULID><Points/><Length>123.4</Length></PL>"
     "<PL><ULID>111</ULID><Points><P>3</P><P>3</P></Points></PL>"
+    "<PL><ULID>112</ULID><Points><P>8</P><P>9</P><P>8</P></Points></PL>"
+    "<PL><ULID>113</ULID><Points><P>1</P><P>8</P><P>2</P><P>9</P><P>1</P></Points></PL>"
     "</Polyline></MetricInfo>";
 
 class XmlBoundaryLinesTest : public FreshApp {
@@ -84,8 +88,8 @@ TEST_F(XmlBoundaryLinesTest, ContourOfTheLines)
         {"polylines in order", {"102", "103", "104"}, {"1", "2", "3", "4", "1"}, 40, 1},
         {"a later line reversed", {"102", "105", "104"}, {"1", "2", "3", "4", "1"}, 40, 1},
         {"the first line reversed", {"106", "103", "104"}, {"1", "2", "3", "4", "1"}, 40, 1},
-        {"segments", {"S1:1:2", "S2:2:3", "S3:3:4", "S4:4:1"}, {"1", "2", "3", "4", "1"}, 40, 1},
-        {"segment then polylines", {"S1:1:2", "103", "104"}, {"1", "2", "3", "4", "1"}, 40, 1},
+        {"segments", {"102:1:2", "103:2:3", "104:3:1"}, {"1", "2", "3", "4", "1"}, 40, 1},
+        {"segment then polylines", {"102:1:2", "103", "104"}, {"1", "2", "3", "4", "1"}, 40, 1},
         {"no lines", {}, {}, 0, 0},
         {"unknown polyline", {"999"}, {}, 0, 999},
         // A line with FP and TP runs along its polyline from the one to the other; the
@@ -96,6 +100,13 @@ TEST_F(XmlBoundaryLinesTest, ContourOfTheLines)
         {"an open polyline backward", {"104:1:3"}, {"1", "4", "3"}, 34.14, 104},
         {"an open polyline by its ends", {"104:3:1"}, {"3", "4", "1"}, 0, 104},
         {"ends the polyline does not hold", {"103:3:4"}, {"2", "3"}, 0, 103},
+        // A line whose polyline the file lacks gives no point: never a straight line from
+        // its FP to its TP, which no line of the file draws.
+        {"a segment naming no polyline, corner to corner", {"999:1:3"}, {}, 0, 999},
+        {"segments naming no polyline", {"S1:1:2", "S2:2:3", "S3:3:4", "S4:4:1"}, {}, 0, 1},
+        {"a line naming no polyline among others", {"102", "999:2:4", "104"}, {"2", "1", "4", "3"}, 40, 1},
+        {"a line whose FP is off its polyline among others", {"102", "103:1:3", "104"}, {"1", "2", "3", "4", "1"}, 40,
+         1},
         {"stretches chained", {"101:1:2", "101:2:3"}, {"1", "2", "3"}, 34.14, 1},
     };
     for (const auto& c : cases) {
@@ -133,6 +144,16 @@ TEST_F(XmlBoundaryLinesTest, WhyTheFileCannotPlaceALine)
     for (const auto& c : cases) {
         load(QString::fromUtf8(c.line));
         EXPECT_EQ(XmlBoundaryLines(*ctx).unplaced(caseLines().front()), QString::fromUtf8(c.why)) << c.line;
+    }
+
+    // A line a contour is read from is named too where the file lacks some of its points.
+    for (const auto& [line, why] : {std::pair{"<Line><ULID>101</ULID><FP>4</FP><TP>2</TP></Line>", ""},
+                                    {"<Line><ULID>107</ULID></Line>", "точки 9 в файле нет"},
+                                    {"<Line><ULID>113</ULID><FP>1</FP><TP>9</TP></Line>", "точек 8, 9 в файле нет"},
+                                    {"<Line><ULID>112</ULID></Line>", "ни одной её точки в файле нет"},
+                                    {"<Line><ULID>999</ULID></Line>", "полилинии 999 в файле нет"}}) {
+        load(QString::fromUtf8(line));
+        EXPECT_EQ(XmlBoundaryLines(*ctx).unplacedOfContour(caseLines().front()), QString::fromUtf8(why)) << line;
     }
 
     // A line the file places may still run through a point the file lacks.

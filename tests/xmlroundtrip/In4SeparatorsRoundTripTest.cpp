@@ -238,4 +238,26 @@ TEST_F(In4SeparatorsRoundTripTest, EveryTextComesBackWithTheLookAlikesOfWhatTheC
     EXPECT_TRUE(added.isEmpty()) << added.join(u'\n').toStdString();
 }
 
+// DEL (U+007F) and the control characters after it (U+0085, and U+0098, which Windows-1251
+// even has a byte for) in every text an IN4 record carries become "?" through IN4, as
+// every other control character does: the IN4 file holds no such byte, and the IN4 save's
+// warning names each field so written with the characters by their codes.
+TEST_F(In4SeparatorsRoundTripTest, DelAndTheControlCharactersAfterItBecomeAQuestionMarkAndAreNamed)
+{
+    const QString value = QStringLiteral("Зразок\u007Fкінець\u0085\u0098");
+    save(QStringLiteral("del"), value, [](const Carried&) { return true; });
+    const QByteArray in4 = readFile(path(QStringLiteral("del_via.in4")));
+    EXPECT_FALSE(ControlCharacters::inFile(in4));
+    EXPECT_FALSE(in4.contains('\x98'));
+    const auto named = In4ChangedFields::in({in4Warnings});
+    for (const Carried& carried : kCarriedTexts) {
+        SCOPED_TRACE(carried.path);
+        EXPECT_EQ(textIn(via, QLatin1String(carried.path)).toStdString(), "Зразок?кінець??");
+        EXPECT_TRUE(namedIn(named, carried)) << in4Warnings.toStdString();
+    }
+    for (const auto& field : named)
+        EXPECT_EQ(field.changes.toStdString(),
+                  "знаки вне кодировки Windows-1251 заменены: U+007F на «?», U+0085 на «?», U+0098 на «?»");
+}
+
 }  // namespace

@@ -212,18 +212,24 @@ TEST_F(UnchangedOpenSaveTest, AReferenceTheFileCannotPlaceIsToldAndNeverNamesAno
 
 // A boundary an object is drawn from is told too where the file cannot place it, with
 // what was read from it; the object is what the reader made of it, and the save writes the
-// object and names the line: a neighbour on a line the file lacks, from 2 to 3, still
-// borders 2-3; one named from 2 to 2 on the open line 2-3 borders that whole line, never a
-// contour of one point the schema refuses.
+// object, or the schema's stand-in where it made none, and names the line: a neighbour on
+// a line the file lacks, from 2 to 3, borders nothing (no line of the file runs from 2 to
+// 3), and its only boundary is a line of ULID -1; one named from 2 to 2 on the open line
+// 2-3 borders that whole line, never a contour of one point the schema refuses.
 TEST_F(UnchangedOpenSaveTest, TheBoundaryAnObjectIsDrawnFromIsToldWhereTheFileCannotPlaceIt)
 {
     const struct {
         const char* line;
         const char* why;
+        const char* read;
+        const char* written;
+        // The saved boundary draws what the file's line 1 from 2 to 3 drew, or nothing.
+        bool drawsTheFilesLine;
     } cases[] = {
-        {"<ULID>99</ULID><FP>2</FP><TP>3</TP>", "полилинии 99 в файле нет; прочитаны точки 2, 3"},
-        {"<ULID>9</ULID><FP>2</FP><TP>2</TP>",
-         "FP и TP — одна точка 2 незамкнутой полилинии 9; прочитана вся полилиния 9"},
+        {"<ULID>99</ULID><FP>2</FP><TP>3</TP>", "полилинии 99 в файле нет", "; не прочитано ни одной точки",
+         "ULID -1 вместо её номера: элемент AdjacentUnitInfo не может быть без границы", false},
+        {"<ULID>9</ULID><FP>2</FP><TP>2</TP>", "FP и TP — одна точка 2 незамкнутой полилинии 9",
+         "; прочитана вся полилиния 9", "записан контур, каким он прочитан", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -237,14 +243,17 @@ TEST_F(UnchangedOpenSaveTest, TheBoundaryAnObjectIsDrawnFromIsToldWhereTheFileCa
         ASSERT_TRUE(reader.OpenXml(file, &outcome));
         const QString named =
             QStringLiteral("смежник 5320486300:02:018:0026, AdjacentBoundary, линия 1: ") + QString::fromUtf8(c.why);
-        EXPECT_EQ(outcome.warnings, QStringList(QStringLiteral("Файл %1: %2").arg(file, named)));
+        EXPECT_EQ(outcome.warnings,
+                  QStringList(QStringLiteral("Файл %1: %2%3").arg(file, named, QString::fromUtf8(c.read))));
 
         const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
-        EXPECT_TRUE(lastWarnings.join(u'\n').contains(named + QStringLiteral(" — записан контур, каким он прочитан")))
-            << lastWarnings.join(u'\n').toStdString();
+        const QString said = (c.drawsTheFilesLine ? named + QString::fromUtf8(c.read) : named) + QStringLiteral(" — ")
+                             + QString::fromUtf8(c.written);
+        EXPECT_TRUE(lastWarnings.join(u'\n').contains(said)) << lastWarnings.join(u'\n').toStdString();
         const QString boundary = QStringLiteral("//AdjacentUnitInfo[1]/AdjacentBoundary/Lines");
-        EXPECT_EQ(XmlLeaves::drawnAt(saved, boundary).count(u'('), 2);
-        EXPECT_EQ(XmlLeaves::drawnAt(saved, boundary).toStdString(), XmlLeaves::drawnAt(original, boundary).toStdString());
+        EXPECT_EQ(XmlLeaves::drawnAt(saved, boundary).toStdString(),
+                  c.drawsTheFilesLine ? XmlLeaves::drawnAt(original, boundary).toStdString() : "");
+        EXPECT_EQ(XmlLeaves::drawnAt(original, boundary).count(u'('), 2);
         EXPECT_EQ(addedSchemaErrors(file, path(QStringLiteral("saved.xml"))), "");
     }
 }

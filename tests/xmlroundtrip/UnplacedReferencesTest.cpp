@@ -2,6 +2,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
@@ -76,6 +79,9 @@ protected:
         const char* told;
         // What the save writes instead.
         const char* written;
+        // Two points of the line's own polyline that no line of its kind joins, as the FP
+        // and TP of the line in the segment form; none where the row gives the line so.
+        const char* ends = nullptr;
     };
 
     // Opens the fixture so edited, saves it twice and checks what every row shares: the
@@ -106,67 +112,88 @@ protected:
 };
 
 // Every element that names boundary lines, first or further, with a ULID the file lacks
-// (20) that the save's own numbering gives to a line: the open tells the line with its
-// block and why, and the save never lets it name that line. No saved boundary draws a
-// stretch that no boundary of its kind drew in the file read; the save says what it
-// writes instead: nothing where the element may be left out, the contour the reader made
-// of the boundary where it made one, and a ULID of no line (-1) where the schema cannot
-// be without the boundary. Saved polyline by polyline and edge by edge.
+// (20) that the save's own numbering gives to a line, named alone or with an FP and a TP
+// (two corners no line of its kind joins, a diagonal of a square): the open tells the line
+// with its block and why, and the save never lets it name that line, nor draws the
+// boundary straight from its FP to its TP, which no line of the file does: the reader
+// reads no point from it. No saved boundary draws a stretch that no boundary of its kind
+// drew in the file read; the save says what it writes instead: nothing where the element
+// may be left out, and a ULID of no line (-1) where the schema cannot be without the
+// boundary. Saved polyline by polyline and edge by edge.
 TEST_F(UnplacedReferencesTest, ALineTheFileLacksNeverNamesTheLineTheSaveNumbersSo)
 {
     const char* const lacking = "<ULID>20</ULID>";
     const Case cases[] = {
         {"the zone's outline", "//CadastralZoneInfo/Externals/Boundary[1]/Lines/Line", lacking,
-         "кадастровая зона, Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+         "кадастровая зона, Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut,
+         "<FP>21</FP><TP>23</TP>"},
         {"a hole of the zone", "//CadastralZoneInfo/Externals/Internals/Boundary[1]/Lines/Line", lacking,
-         "кадастровая зона, Externals/Internals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+         "кадастровая зона, Externals/Internals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut,
+         "<FP>29</FP><TP>31</TP>"},
         {"the parcel's outline, beside a further piece",
          "//ParcelInfo/ParcelMetricInfo/Externals/Boundary[1]/Lines/Line", lacking,
-         "участок, ParcelMetricInfo/Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+         "участок, ParcelMetricInfo/Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut,
+         "<FP>1</FP><TP>3</TP>"},
         {"the parcel's only outline", "//ParcelInfo/ParcelMetricInfo/Externals",
          "<Boundary><Lines><Line><ULID>20</ULID></Line></Lines><Closed>true</Closed></Boundary>",
-         "участок, ParcelMetricInfo/Externals/Boundary, линия 1: полилинии 20 в файле нет", kStandIn},
+         "участок, ParcelMetricInfo/Externals/Boundary, линия 1: полилинии 20 в файле нет", kStandIn,
+         "<FP>1</FP><TP>3</TP>"},
         {"a hole of the parcel", "//ParcelInfo/ParcelMetricInfo/Externals/Internals/Boundary[1]/Lines/Line", lacking,
-         "участок, ParcelMetricInfo/Externals/Internals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+         "участок, ParcelMetricInfo/Externals/Internals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut,
+         "<FP>9</FP><TP>11</TP>"},
         {"a lease's outline, beside a further piece", "//LeaseInfo[1]/Externals/Boundary[1]/Lines/Line", lacking,
-         "аренда 1, Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+         "аренда 1, Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut, "<FP>1</FP><TP>6</TP>"},
         {"a hole of a lease", "//LeaseInfo[2]/Externals/Internals/Boundary[1]/Lines/Line", lacking,
-         "аренда 2, Externals/Internals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+         "аренда 2, Externals/Internals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut,
+         "<FP>9</FP><TP>11</TP>"},
         {"a sublease's only outline", "//SubleaseInfo[1]/Externals/Boundary/Lines/Line", lacking,
-         "субаренда 1, Externals/Boundary, линия 1: полилинии 20 в файле нет", kStandIn},
+         "субаренда 1, Externals/Boundary, линия 1: полилинии 20 в файле нет", kStandIn, "<FP>1</FP><TP>7</TP>"},
         {"a restriction's outline, beside a further piece", "//RestrictionInfo[1]/Externals/Boundary[1]/Lines/Line",
-         lacking, "ограничение 1, Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+         lacking, "ограничение 1, Externals/Boundary[1], линия 1: полилинии 20 в файле нет", kLeftOut,
+         "<FP>5</FP><TP>3</TP>"},
         {"a land use's only outline", "//LandParcelInfo[1]/MetricInfo/Externals/Boundary/Lines/Line", lacking,
-         "угодье 1, MetricInfo/Externals/Boundary, линия 1: полилинии 20 в файле нет", kStandIn},
+         "угодье 1, MetricInfo/Externals/Boundary, линия 1: полилинии 20 в файле нет", kStandIn,
+         "<FP>1</FP><TP>6</TP>"},
         {"the only hole of a land use", "//LandParcelInfo[1]/MetricInfo/Externals/Internals/Boundary/Lines/Line",
-         lacking, "угодье 1, MetricInfo/Externals/Internals/Boundary, линия 1: полилинии 20 в файле нет", kLeftOut},
+         lacking, "угодье 1, MetricInfo/Externals/Internals/Boundary, линия 1: полилинии 20 в файле нет", kLeftOut,
+         "<FP>9</FP><TP>11</TP>"},
+        // Corners a line of the file does join give no stretch either: the file gives none.
         {"a neighbour's first boundary from 2 to 3", "//AdjacentUnitInfo[1]/AdjacentBoundary[1]/Lines/Line",
          "<ULID>20</ULID><FP>2</FP><TP>3</TP>",
-         "смежник 5320486300:02:018:0026, AdjacentBoundary[1], линия 1: полилинии 20 в файле нет; прочитаны точки 2, 3",
-         kAsRead},
+         "смежник 5320486300:02:018:0026, AdjacentBoundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
         {"a neighbour's first boundary, beside a further one", "//AdjacentUnitInfo[1]/AdjacentBoundary[1]/Lines/Line",
-         lacking, "смежник 5320486300:02:018:0026, AdjacentBoundary[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+         lacking, "смежник 5320486300:02:018:0026, AdjacentBoundary[1], линия 1: полилинии 20 в файле нет", kLeftOut,
+         "<FP>1</FP><TP>3</TP>"},
         {"a neighbour's only boundary", "//AdjacentUnitInfo[2]/AdjacentBoundary/Lines", "<Line><ULID>20</ULID></Line>",
-         "смежник 5320486300:02:018:0027, AdjacentBoundary, линия 1: полилинии 20 в файле нет", kStandIn},
+         "смежник 5320486300:02:018:0027, AdjacentBoundary, линия 1: полилинии 20 в файле нет", kStandIn,
+         "<FP>1</FP><TP>3</TP>"},
         {"a neighbour's further boundary", "//AdjacentUnitInfo[1]/AdjacentBoundary[2]/Lines/Line",
          "<ULID>20</ULID><FP>18</FP><TP>19</TP>",
          "смежник 5320486300:02:018:0026, AdjacentBoundary[2], линия 1: полилинии 20 в файле нет", kLeftOut},
         {"a conflict", "//AdjacentUnitInfo[1]/Conflict[1]/Lines/Line", lacking,
-         "смежник 5320486300:02:018:0026, Conflict[1], линия 1: полилинии 20 в файле нет", kLeftOut},
+         "смежник 5320486300:02:018:0026, Conflict[1], линия 1: полилинии 20 в файле нет", kLeftOut,
+         "<FP>1</FP><TP>3</TP>"},
     };
     for (const bool segments : {false, true}) {
         app().settings.prznOtr = segments;
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (segments ? ", edge by edge" : ""));
-            const QByteArray input = edited(c.path, c.content);
-            const QByteArray saved = openAndSaveTwice(c, input);
-            EXPECT_EQ(countIn(saved, QStringLiteral("//Polyline/PL[ULID='20']")), 1) << "the save numbers a line 20";
-            EXPECT_EQ(drawnAnew(input, saved).toStdString(), "");
+            std::vector<std::pair<std::string, QByteArray>> forms{{c.what, c.content}};
+            if (c.ends)
+                forms.push_back({std::string(c.what) + ", with " + c.ends,
+                                 QByteArray(c.content).replace(lacking, QByteArray(lacking) + c.ends)});
+            for (const auto& [what, content] : forms) {
+                SCOPED_TRACE(what + (segments ? ", edge by edge" : ""));
+                const QByteArray input = edited(c.path, content.constData());
+                const QByteArray saved = openAndSaveTwice(c, input);
+                EXPECT_EQ(countIn(saved, QStringLiteral("//Polyline/PL[ULID='20']")), 1)
+                    << "the save numbers a line 20";
+                EXPECT_EQ(drawnAnew(input, saved).toStdString(), "");
 
-            // Read back, the saved file names no line it cannot place but the one of no line.
-            ASSERT_TRUE(reader.OpenXml(path(QStringLiteral("saved.xml")), &outcome));
-            const QString reread = outcome.warnings.join(u'\n');
-            EXPECT_EQ(reread.contains(QStringLiteral("линия")), c.written == kStandIn) << reread.toStdString();
+                // Read back, the saved file names no line it cannot place but the one of no line.
+                ASSERT_TRUE(reader.OpenXml(path(QStringLiteral("saved.xml")), &outcome));
+                const QString reread = outcome.warnings.join(u'\n');
+                EXPECT_EQ(reread.contains(QStringLiteral("линия")), c.written == kStandIn) << reread.toStdString();
+            }
         }
     }
 }
@@ -268,5 +295,54 @@ TEST_F(UnplacedReferencesTest, TheBlocksOfAFurtherParcelNameWhatTheyNamed)
             << lastWarnings.join(u'\n').toStdString();
         EXPECT_EQ(drawnAnew(input, saved).toStdString(), "");
         EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
+    }
+}
+
+// A first boundary whose line the file places but lacks a point of (the polyline 4, 5-2-3-6,
+// without its 2) gives the contour the others: the open tells the point it lacks and what
+// it read, and the save, which draws the boundary without the point, names the line with
+// what it wrote, once; the stretch 5-3 the save draws in its place is all it draws anew,
+// and the saved file, read back, lacks nothing. Saved polyline by polyline and edge by edge.
+TEST_F(UnplacedReferencesTest, ALineLackingSomeOfItsPointsIsNamedWhereTheSaveDrawsItWithoutThem)
+{
+    const QByteArray input = edited("//Polyline/PL[ULID='4']/Points", "<P>5</P><P>99</P><P>3</P><P>6</P><P>5</P>");
+    const QString file = path(QStringLiteral("input.xml"));
+    ASSERT_TRUE(AtomicFile::writeWhole(file, input).isEmpty());
+    const QString named[] = {
+        QStringLiteral("ограничение 1, Externals/Boundary[1], линия 1: точки 99 в файле нет; прочитаны точки "
+                       "5, 3, 6, 5"),
+        QStringLiteral("угодье 2, MetricInfo/Externals/Boundary[1], линия 1: точки 99 в файле нет; прочитаны точки "
+                       "5, 3, 6, 5"),
+    };
+    for (const bool segments : {false, true}) {
+        SCOPED_TRACE(segments ? "edge by edge" : "polyline by polyline");
+        app().settings.prznOtr = segments;
+        ASSERT_TRUE(reader.OpenXml(file, &outcome)) << outcome.error.toStdString();
+        const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
+        EXPECT_TRUE(lastError.isEmpty()) << lastError.toStdString();
+        const QString warned = lastWarnings.join(u'\n');
+        for (const QString& line : named) {
+            EXPECT_TRUE(outcome.warnings.contains(QStringLiteral("Файл %1: %2").arg(file, line)))
+                << outcome.warnings.join(u'\n').toStdString();
+            EXPECT_EQ(warned.count(line + QStringLiteral(" — ") + QString::fromUtf8(kAsRead)), 1)
+                << warned.toStdString();
+        }
+        // 5-3 each way, for the restrictions and for the land uses.
+        const QStringList anew = drawnAnew(input, saved).split(u'\n');
+        EXPECT_EQ(anew.size(), 4) << anew.join(u'\n').toStdString();
+        for (const QString& stretch : anew) {
+            EXPECT_TRUE(stretch.contains(QLatin1String("(5431000 1350050)"))
+                        && stretch.contains(QLatin1String("(5431050 1350100)")))
+                << stretch.toStdString();
+            EXPECT_TRUE(stretch.contains(QLatin1String("RestrictionInfo"))
+                        || stretch.contains(QLatin1String("LandParcelInfo")))
+                << stretch.toStdString();
+        }
+        EXPECT_EQ(addedSchemaErrors(file, path(QStringLiteral("saved.xml"))), "");
+        EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
+
+        ASSERT_TRUE(reader.OpenXml(path(QStringLiteral("saved.xml")), &outcome));
+        const QString reread = outcome.warnings.join(u'\n');
+        EXPECT_FALSE(reread.contains(QStringLiteral("линия"))) << reread.toStdString();
     }
 }

@@ -55,6 +55,7 @@ QString In4Split::Outcome::report() const
         parts << QStringLiteral("Для данного участка смежники не найдены (документы: %1)")
                      .arg(NamedItems::listed(withoutNeighbours));
     parts << changedValues;
+    if (!pointNumbers.isEmpty()) parts << pointNumbers;
     return parts.join(QStringLiteral("\n"));
 }
 
@@ -63,6 +64,9 @@ In4Split::Outcome In4Split::WriteIN4Razdel(mProj& project)
     Outcome outcome;
     SplitFileNames names(QFileInfo(project.iFullFileName()).path());
     AdjacentBlocks blocks(m_writer, project);
+    m_writer.numberPoints(project);
+    const QString folder = QDir::toNativeSeparators(names.folder());
+    outcome.pointNumbers = m_writer.pointNumbers().warning(QStringLiteral("в файлы папки ") + folder);
     outcome.gathering = LoadFioAutomat_Razdel(project);
     const int count = project.colDocuments.Count();
     WaitWindow& wait = app().waitWindow();

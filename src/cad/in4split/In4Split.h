@@ -46,6 +46,9 @@ public:
         // For each file whose records could not carry a character of a value, the fields
         // so changed (In4ChangedValues).
         QStringList changedValues;
+        // The points whose number from an exchange file the files do not carry
+        // (In4PointNumbers); empty when they carry every one.
+        QString pointNumbers;
 
         // The failures and the gathering's report, for one message; empty when all went well.
         QString report() const;

@@ -138,7 +138,7 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
 }
 
 // The user learns what the file does not hold that the project did.
-void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& file, Outcome& outcome)
+void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& file, Outcome& outcome) const
 {
     if (const int inner = innerContourCount(project); inner > 0)
         outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
@@ -147,6 +147,8 @@ void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& fil
     if (const QStringList kinds = In4Uncarried::kindsIn(project); !kinds.isEmpty())
         outcome.warnings << QStringLiteral("Не записаны в файл %1, формат IN4 их не содержит: %2.")
                                 .arg(shown(file), kinds.join(QStringLiteral("; ")));
+    if (const QString numbers = m_pointNumbers.warning(QStringLiteral("в файл ") + shown(file)); !numbers.isEmpty())
+        outcome.warnings << numbers;
 }
 
 QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome)
@@ -219,6 +221,7 @@ void SavingIn4::JoinCoOwners(const mProj& project, const KeyedList<QString>& own
 
 void SavingIn4::writeText(In4TextSink& out, mProj& project)
 {
+    numberPoints(project);
     writeHeader(out, project, project.colDocuments.Item(1).get());
     writeQuarter(out, project);
     const int documents = project.colDocuments.Count();
@@ -468,7 +471,7 @@ void SavingIn4::writePoints(In4TextSink& out, const mProj& project, In4EmptyForm
 void SavingIn4::writePoint(In4TextSink& out, const mProj& project, In4EmptyForms::Holder holder, int position,
                            const mPoint& point, bool last) const
 {
-    const QString& number = point.fileNumber.isEmpty() ? point.p_Id : point.fileNumber;
-    out.point(holder, position, {number, point.Y_Full(), point.X_Full(), point.H, point.My, point.Mx, point.MH},
+    out.point(holder, position,
+              {m_pointNumbers.of(point), point.Y_Full(), point.X_Full(), point.H, point.My, point.Mx, point.MH},
               project.context().modelSettings().okrCoord, last);
 }

@@ -7,6 +7,7 @@
 #include "formats/in4/CoOwnerJoin.h"
 #include "formats/in4/In4EmptyForms.h"
 #include "formats/in4/In4NumberTexts.h"
+#include "formats/in4/In4PointNumbers.h"
 #include "model/KeyedList.h"
 
 class In4TextSink;
@@ -86,6 +87,10 @@ public:
     // The parcel block: "SR,", its records, its points and its land-use blocks.
     void writeParcel(In4TextSink& out, mProj& project, mDocument& document, mPolygon& parcel,
                      const OwnerSource& source, ParcelForm form = ParcelForm::InProject) const;
+    // Decides the numbers (NP) the points of the project are written under
+    // (In4PointNumbers) for the point lines that follow; every text written calls it first.
+    void numberPoints(const mProj& project) { m_pointNumbers = In4PointNumbers(project); }
+    const In4PointNumbers& pointNumbers() const { return m_pointNumbers; }
     // The point lines of a contour, numbered from 1.
     void writePoints(In4TextSink& out, const mProj& project, In4EmptyForms::Holder holder,
                      const QStringList& keys) const;
@@ -112,7 +117,7 @@ private:
     // success, else why not; a backup that failed is a warning of the outcome.
     QString writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome);
 
-    static void warnOfWhatIn4CannotHold(const mProj& project, const QString& file, Outcome& outcome);
+    void warnOfWhatIn4CannotHold(const mProj& project, const QString& file, Outcome& outcome) const;
 
     SavingXML* m_xmlWriter = nullptr;
     SaveProgress m_progress;
@@ -121,4 +126,5 @@ private:
     CoOwnerJoin::Joined m_joined;
     // Kept from one file to the next: a writer of many files writes shared coordinates.
     In4NumberTexts m_numbers;
+    In4PointNumbers m_pointNumbers;
 };

@@ -41,13 +41,20 @@ bool continueChain(QStringList& chain, QStringList vertices)
 
 XmlContour XmlBoundaryLines::readLines(const std::vector<XmlElem>& lines, const QString& what)
 {
+    // A point the file lacks is told with its line where the line is marked (every line
+    // of a file's blocks the file lacks a point of is), else with the contour.
+    const bool toldWithTheLine = std::any_of(lines.begin(), lines.end(), [](XmlElem line) {
+        return !XmlKeptLines::namedUnplaced(line).isEmpty();
+    });
+    const Missing missing = toldWithTheLine ? Missing::ToldWithTheLine : Missing::Told;
     std::vector<Taken> taken;
-    XmlContour contour = lines.size() == 1 ? readAlone(lines.front(), what, taken) : readChain(lines, what, taken);
+    XmlContour contour = lines.size() == 1 ? readAlone(lines.front(), what, missing, taken)
+                                           : readChain(lines, what, missing, taken);
     tellReadAs(lines, taken, contour.keys);
     return contour;
 }
 
-XmlContour XmlBoundaryLines::readAlone(XmlElem line, const QString& what, std::vector<Taken>& taken)
+XmlContour XmlBoundaryLines::readAlone(XmlElem line, const QString& what, Missing missing, std::vector<Taken>& taken)
 {
     XmlContour contour;
     contour.UNIDPol = XmlOps::text(XmlOps::selectSingle(line, QStringLiteral("ULID"))).toInt();
@@ -59,21 +66,21 @@ XmlContour XmlBoundaryLines::readAlone(XmlElem line, const QString& what, std::v
     const QStringList points = polyline ? texts(XmlOps::selectNodes(polyline, QStringLiteral(".//P"))) : QStringList();
     if (polyline && (stretch.isEmpty() || stretch == points)) {
         taken.push_back({points, true});
-        contour.keys = keysOf(points, what);
+        contour.keys = keysOf(points, what, missing);
         contour.length = perimetrXMLPoly(polyline);
     } else if (!stretch.isEmpty()) {
         // A stretch of a polyline has no length of its own in the file.
         taken.push_back({stretch, false});
-        contour.keys = keysOf(stretch, what);
+        contour.keys = keysOf(stretch, what, missing);
         if (!contour.keys.isEmpty()) contour.length = chainLength(contour.keys);
     } else {
-        taken.push_back({lineVertices(line), false});
-        contour.keys = keysOf(taken.back().uidps, what);
+        // The file has no polyline for the line: it gives no point, never its FP and TP.
+        taken.push_back({{}, false});
     }
     return contour;
 }
 
-XmlContour XmlBoundaryLines::readChain(const std::vector<XmlElem>& lines, const QString& what,
+XmlContour XmlBoundaryLines::readChain(const std::vector<XmlElem>& lines, const QString& what, Missing missing,
                                        std::vector<Taken>& taken)
 {
     XmlContour contour;
@@ -98,7 +105,7 @@ XmlContour XmlBoundaryLines::readChain(const std::vector<XmlElem>& lines, const 
         ++linesTaken;
     }
     contour.UNIDPol = m_ctx.project().ObjectIDSerial();
-    contour.keys = keysOf(chain, what);
+    contour.keys = keysOf(chain, what, missing);
     if (!contour.keys.isEmpty()) contour.length = chainLength(contour.keys);
     return contour;
 }
@@ -117,11 +124,15 @@ void XmlBoundaryLines::tellReadAs(const std::vector<XmlElem>& lines, const std::
     }
 }
 
-QString XmlBoundaryLines::readText(XmlElem line, const Taken& taken)
+QString XmlBoundaryLines::readText(XmlElem line, const Taken& taken) const
 {
-    if (taken.whole) return QStringLiteral("прочитана вся полилиния %1").arg(ulidOf(line));
-    if (taken.uidps.isEmpty()) return QStringLiteral("не прочитано ни одной точки");
-    return QStringLiteral("прочитаны точки %1").arg(taken.uidps.join(QStringLiteral(", ")));
+    QStringList read;
+    for (const QString& uidp : taken.uidps)
+        if (m_ctx.pointByUidp(uidp)) read << uidp;
+    if (taken.whole && read.size() == taken.uidps.size())
+        return QStringLiteral("прочитана вся полилиния %1").arg(ulidOf(line));
+    if (read.isEmpty()) return QStringLiteral("не прочитано ни одной точки");
+    return QStringLiteral("прочитаны точки %1").arg(read.join(QStringLiteral(", ")));
 }
 
 QString XmlBoundaryLines::unplaced(XmlElem line) const
@@ -150,9 +161,18 @@ QString XmlBoundaryLines::unplacedOfContour(XmlElem line) const
     const QString why = unplaced(line);
     if (!why.isEmpty()) return why;
     const QStringList vertices = lineVertices(line);
-    const bool anyPoint =
-        std::any_of(vertices.begin(), vertices.end(), [this](const QString& uidp) { return m_ctx.pointByUidp(uidp); });
-    return anyPoint || vertices.isEmpty() ? QString() : QStringLiteral("ни одной её точки в файле нет");
+    QStringList lacking;
+    bool anyPoint = false;
+    for (const QString& uidp : vertices) {
+        if (m_ctx.pointByUidp(uidp))
+            anyPoint = true;
+        else if (!lacking.contains(uidp))
+            lacking << uidp;
+    }
+    if (lacking.isEmpty()) return {};
+    if (!anyPoint) return QStringLiteral("ни одной её точки в файле нет");
+    return (lacking.size() == 1 ? QStringLiteral("точки %1 в файле нет") : QStringLiteral("точек %1 в файле нет"))
+        .arg(lacking.join(QStringLiteral(", ")));
 }
 
 QStringList XmlBoundaryLines::pointsOfLine(XmlElem line, QString& why) const
@@ -206,7 +226,7 @@ bool XmlBoundaryLines::DetectAndCorrectSegment(XmlElem source, XmlElem& output) 
 
 QStringList XmlBoundaryLines::preobrXMLPoly(XmlElem node, const QString& what)
 {
-    return keysOf(texts(XmlOps::selectNodes(node, QStringLiteral(".//P"))), what);
+    return keysOf(texts(XmlOps::selectNodes(node, QStringLiteral(".//P"))), what, Missing::Told);
 }
 
 double XmlBoundaryLines::perimetrXMLPoly(XmlElem node)
@@ -222,10 +242,7 @@ QStringList XmlBoundaryLines::lineVertices(XmlElem line) const
     const int children = childCount(line);
     if (children == 0) return {};
     if (children == 3) {
-        const QStringList along = stretchOf(line);
-        return along.isEmpty()
-                   ? QStringList{XmlOps::text(line.first_child().next_sibling()), XmlOps::text(line.last_child())}
-                   : along;
+        if (QStringList along = stretchOf(line); !along.isEmpty()) return along;
     }
     return texts(XmlOps::selectNodes(polylineOf(line), QStringLiteral(".//P")));
 }
@@ -247,14 +264,14 @@ XmlElem XmlBoundaryLines::polylineOf(XmlElem line) const
     return m_ctx.colPolylines.Item(ulidOf(line));
 }
 
-QStringList XmlBoundaryLines::keysOf(const QStringList& uidps, const QString& what)
+QStringList XmlBoundaryLines::keysOf(const QStringList& uidps, const QString& what, Missing missing)
 {
     QStringList keys;
     keys.reserve(uidps.size());
     for (const QString& uidp : uidps) {
         if (const auto point = m_ctx.pointByUidp(uidp))
             keys.append(point->p_Id);
-        else
+        else if (missing == Missing::Told)
             m_ctx.report(QStringLiteral("Файл %1: %2 ссылается на точку %3, которой нет в файле")
                              .arg(m_ctx.fileName(), what, uidp));
     }

@@ -27,7 +27,7 @@ public:
     // polyline (alone, by its first and last point, or by points it does not hold) it
     // takes the polyline whole with its "Length"; naming a stretch of one (FP and TP two
     // other points of it) it takes that stretch, whose length is the perimeter of its
-    // closed chain. Several lines are
+    // closed chain; naming a polyline the file lacks it takes no point. Several lines are
     // chained: every vertex of every line, each line turned to continue where the
     // previous one ended (a line that meets neither end is taken as written); the
     // number is drawn from the project's object counter and the length is the
@@ -41,9 +41,10 @@ public:
     // one point of an open polyline that runs through others (on a ring they name the
     // whole ring); empty where it can.
     QString unplaced(XmlElem line) const;
-    // Why the file cannot place a line a contour is read from: unplaced, or none of the
-    // points it runs through is in the file. A line that lacks only some of them still
-    // gives the contour the others (and the read tells the ones missing).
+    // Why the file cannot place a line a contour is read from, or place it whole: unplaced,
+    // or some or all of the points it runs through are not in the file. A line that lacks
+    // only some of them still gives the contour the others, and is named with the ones
+    // missing wherever a save draws the contour without them.
     QString unplacedOfContour(XmlElem line) const;
     // The pool keys of the points a line runs through, in order; none, and why, where the
     // file lacks one of them.
@@ -72,15 +73,21 @@ private:
         QStringList uidps;
         bool whole;
     };
-    XmlContour readAlone(XmlElem line, const QString& what, std::vector<Taken>& taken);
-    XmlContour readChain(const std::vector<XmlElem>& lines, const QString& what, std::vector<Taken>& taken);
+    // Who tells of a point the file lacks: the contour (keysOf), or the line it is on
+    // (tellReadAs).
+    enum class Missing { Told, ToldWithTheLine };
+    XmlContour readAlone(XmlElem line, const QString& what, Missing missing, std::vector<Taken>& taken);
+    XmlContour readChain(const std::vector<XmlElem>& lines, const QString& what, Missing missing,
+                         std::vector<Taken>& taken);
     void tellReadAs(const std::vector<XmlElem>& lines, const std::vector<Taken>& taken, const QStringList& ring);
-    // What was read from a line, as the user is told.
-    static QString readText(XmlElem line, const Taken& taken);
+    // What was read from a line, as the user is told: the points the file has.
+    QString readText(XmlElem line, const Taken& taken) const;
     // The text of the line's first child, its ULID.
     static QString ulidOf(XmlElem line);
-    // Every vertex UIDP of one line, in the line's own direction; empty when the line
-    // can be read neither way.
+    // Every vertex UIDP of one line, in the line's own direction: its stretch from FP to
+    // TP, or else its polyline whole; empty where the file has no polyline for it. Never
+    // FP and TP alone: no line of the file runs straight from the one to the other, and a
+    // save would draw that chord as the boundary.
     QStringList lineVertices(XmlElem line) const;
     // The UIDPs of a line in the segment form: from its FP along the polyline its ULID
     // names to its TP (forward, around a ring past its end, backward where TP comes
@@ -89,7 +96,9 @@ private:
     QStringList stretchOf(XmlElem line) const;
     double chainLength(const QStringList& keys) const;
     XmlElem polylineOf(XmlElem line) const;
-    QStringList keysOf(const QStringList& uidps, const QString& what);
+    // The pool keys of the UIDPs the file has; one it lacks is told with "what" unless
+    // it is told with its line.
+    QStringList keysOf(const QStringList& uidps, const QString& what, Missing missing);
 
     XmlReadContext& m_ctx;
 };

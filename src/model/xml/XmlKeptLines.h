@@ -15,10 +15,11 @@
 // that it runs where it ran. A line carries the number it is kept under as a mark in the
 // project's document; no written file carries it. A line the file cannot place (its ULID
 // names no polyline, its FP or TP is off that polyline, a point it runs through is not in
-// the file; for a line a contour is read from, none is) is marked with where it stands
-// and why: under the save's numbers it would name another line. A line of a boundary a contour is read from is marked so too, and with what the
-// reader read from it; the mark goes with the contour to the boundary a save writes for
-// it, so that every save names it.
+// the file) is marked with where it stands and why: under the save's numbers it would
+// name another line. A line of a boundary a contour is read from is marked so too, and
+// with what the reader read from it, and so is one of which the file lacks only some
+// points, which the contour goes without; the mark goes with the contour to the boundary
+// a save writes for it, so that every save names it.
 class XmlKeptLines {
 public:
     // What the reader made of a line the file cannot place in a boundary a contour is read
