@@ -100,7 +100,6 @@ void BM_OversizedRasterRefused(benchmark::State& state)
         ratios.report(state);
     }
 }
-
 BENCHMARK(BM_OversizedRasterRefused)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -139,7 +139,6 @@ void BM_ZipBombRefused(benchmark::State& state)
         ratios.report(state);
     }
 }
-
 BENCHMARK(BM_ZipBombRefused)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

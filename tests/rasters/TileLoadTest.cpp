@@ -235,7 +235,8 @@ TEST_F(TileLoadTest, WhenEveryTileFailsNoRasterIsAddedAndTheUserIsTold)
          "ответ сервера больше допустимого для тайла: 1048576 байт (настройка TileMaxBytes)"},
         {"unannounced too large", Route::zeroBytes(64 << 20).withoutLength(), "(настройка TileMaxBytes)"},
         {"no image", Route::ok("not an image"), "формат изображения не распознан"},
-        {"huge header", Route::ok(OversizedRasters::bmpClaiming(956301328, 12)), "изображение 956301328 × 12 пикселей больше допустимого"},
+        {"huge header", Route::ok(OversizedRasters::bmpClaiming(956301328, 12)),
+         "изображение 956301328 × 12 пикселей больше допустимого"},
         // Small on the wire, within the image limits, but far larger than its square.
         {"larger than the raster", Route::ok(encodedTile(Qt::red, "PNG", 4096)),
          "изображение 4096 × 4096 пикселей не помещается в 1024 × 512"},
