@@ -1,14 +1,13 @@
 #include <QString>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <functional>
 #include <pugixml.hpp>
 #include <vector>
 
 #include "platform/sheet/SheetXml.h"
 #include "platform/sheet/Workbook.h"
+#include "support/HighestRatio.h"
 #include "support/LargeWorkbooks.h"
 #include "support/RelativeCost.h"
 #include "support/StreamedZip.h"
@@ -22,8 +21,9 @@ namespace {
 
 using namespace LargeWorkbooks;
 
-// The best processor seconds of three turns of the opening over those of the floor.
-double ratioOfOpening(const QString& file, const Hostile& hostile)
+// What opening the workbook costs against its floor: the best processor seconds of three turns
+// of each.
+RelativeCost costOfOpening(const QString& file, const Hostile& hostile)
 {
     std::function<void(const QByteArray&)> parsed;
     if (!hostile.refusal)
@@ -31,29 +31,25 @@ double ratioOfOpening(const QString& file, const Hostile& hostile)
             pugi::xml_document document;
             document.load_buffer(part.constData(), std::size_t(part.size()), SheetXml::kParseOptions);
         };
-    const RelativeCost cost([&] { Workbook::open(file, nullptr, hostile.limits); },
-                            [&] { StreamedZip::unpackAll(file, parsed); });
-    std::printf("%-24s %8.1f ms against %8.1f ms to unpack%s: ratio %.3f\n", hostile.name, cost.work() * 1e3,
-                cost.floor() * 1e3, hostile.refusal ? "" : " and parse", cost.ratio());
-    return cost.ratio();
+    return RelativeCost([&] { Workbook::open(file, nullptr, hostile.limits); },
+                        [&] { StreamedZip::unpackAll(file, parsed); });
 }
 
 void measureGroup(benchmark::State& state, const std::vector<Hostile>& workbooks, double goal)
 {
     QTemporaryDir folder;
     for (auto _ : state) {
-        double highest = 0;
+        HighestRatio ratios(goal);
         for (const Hostile& hostile : workbooks) {
             const QString file = folder.filePath(QStringLiteral("hostile.xlsx"));
             if (!write(file, hostile.sheets)) {
                 state.SkipWithError("a workbook could not be written");
                 return;
             }
-            highest = std::max(highest, ratioOfOpening(file, hostile));
+            const char* floor = hostile.refusal ? "to unpack" : "to unpack and parse";
+            ratios.add(hostile.name, costOfOpening(file, hostile), floor);
         }
-        std::printf("highest ratio %.3f, goal < %g\n", highest, goal);
-        state.counters["ratio"] = highest;
-        state.counters["goal"] = goal;
+        ratios.report(state);
     }
 }
 

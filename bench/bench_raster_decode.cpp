@@ -1,12 +1,18 @@
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
 #include "app/Settings.h"
+#include "plan/contRastrov.h"
 #include "platform/raster/RasterImage.h"
 #include "support/BenchTiming.h"
+#include "support/HighestRatio.h"
+#include "support/OversizedRasters.h"
+#include "support/QuietAppState.h"
+#include "support/RelativeCost.h"
 
 namespace {
 
@@ -66,5 +72,34 @@ void BM_DecodeLargestAllowedRaster(benchmark::State& state)
     state.counters["decode_s"] = seconds;
 }
 BENCHMARK(BM_DecodeLargestAllowedRaster)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// An image whose header states more pixels than the default limits allow, added as a raster
+// as the user adds one (the file chosen, its world file read, the refusal told), against
+// reading the image's header, the best of five turns each in processor time: of the order of
+// the header, twenty times it at most. Each image's ratio is printed; the counter is the
+// highest.
+void BM_OversizedRasterRefused(benchmark::State& state)
+{
+    constexpr double kGoal = 20;
+    QTemporaryDir folder;
+    QuietAppState quiet;
+    for (auto _ : state) {
+        HighestRatio ratios(kGoal);
+        for (const OversizedRasters::Oversized& image : OversizedRasters::all()) {
+            const QString path = OversizedRasters::writeWithWorldFile(folder.path(), image);
+            if (path.isEmpty()) {
+                state.SkipWithError("an image could not be written");
+                return;
+            }
+            quiet.prompts.chosenFile = path;
+            bool refused = true;
+            const RelativeCost cost([&] { refused = !contRastr().rastrAdd(); }, [&] { QImageReader(path).size(); }, 5);
+            if (!refused) state.SkipWithError("an image beyond the limits was added");
+            ratios.add(image.name, cost, "to read its header");
+        }
+        ratios.report(state);
+    }
+}
+BENCHMARK(BM_OversizedRasterRefused)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

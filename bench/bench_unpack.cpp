@@ -8,8 +8,15 @@
 #include <cstring>
 #include <zip.h>
 
+#include "app/UpdateChecker.h"
 #include "platform/clsUnzip.h"
 #include "support/BenchTiming.h"
+#include "support/HighestRatio.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/QuietAppState.h"
+#include "support/RelativeCost.h"
+#include "support/StreamedZip.h"
+#include "support/ZipBuilder.h"
 
 namespace {
 
@@ -94,5 +101,44 @@ void BM_UnpackSmallFiles(benchmark::State& state)
     state.counters["ratio_to_unzip"] = ours / theirs;
 }
 BENCHMARK(BM_UnpackSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A package of 1 MB that unpacks to 1 GiB of zeros, its headers honest or lying about the
+// size, downloaded from a server on this machine and refused as the update refuses it,
+// against unpacking the whole package, in processor time: a quarter of that at most. Each
+// ratio is printed; the counter is the higher.
+void BM_ZipBombRefused(benchmark::State& state)
+{
+    constexpr double kGoal = 0.25;
+    QTemporaryDir userFolder;
+    QuietAppState quiet;
+    app().setUserDataFolder(userFolder.path());
+    const QString bombFile = userFolder.filePath(QStringLiteral("bomb.zip"));
+    QFile written(bombFile);
+    if (!ZipBuilder().addZeros(QStringLiteral("zvkUpdateService.exe"), qint64(1) << 30).write(bombFile) ||
+        !written.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the package was not written");
+        return;
+    }
+    const QByteArray bomb = written.readAll();
+    LoopbackHttpServer server;
+    UpdateChecker checker(server.host());
+    const struct {
+        const char* headers;
+        QByteArray package;
+    } bombs[] = {{"honest headers", bomb}, {"lying headers", ZipBuilder::withUnpackedSizes(bomb, 1000)}};
+    for (auto _ : state) {
+        HighestRatio ratios(kGoal);
+        for (const auto& b : bombs) {
+            server.route(UpdateChecker::PackagePath, LoopbackHttpServer::Route::ok(b.package));
+            bool refused = true;
+            const RelativeCost cost([&] { refused = !checker.DownloadUpdateService(); },
+                                    [&] { StreamedZip::unpackAll(bombFile); });
+            if (!refused) state.SkipWithError("a zip bomb was unpacked");
+            ratios.add(b.headers, cost, "to unpack");
+        }
+        ratios.report(state);
+    }
+}
+BENCHMARK(BM_ZipBombRefused)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the benchmarks of the exchange paths (and the update's unpack) in one sitting and
-# prints each ratio beside its goal, so that figures taken on one machine can be compared
-# with each other.
+# Runs the benchmarks of the exchange paths (and of hostile files and the update's unpack) in
+# one sitting and prints each ratio beside its goal, so that figures taken on one machine can
+# be compared with each other.
 # Usage: bench/exchange_paths.sh [build directory, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -69,10 +69,23 @@ report "workbooks" "stated beyond the limit $(counter "$hostile_csv" BM_StatedBe
 report "" "millions of cells, spans $(counter "$hostile_csv" BM_MillionsOfCellsSpansAndAttributes ratio)" "< 20"
 report "" "every kind of content $(counter "$hostile_csv" BM_EveryKindOfContent ratio)" "< 60"
 
-# The update's unpacker on a package of 10,000 small files against unzip on the same package.
-unpack_csv=$(run bench_unpack)
+# Hostile documents and images, refused from their headers: a .docx and an .odt whose part
+# states 80 MB against unpacking them, and images beyond the limits against reading their
+# header; and a paragraph of four times the placeholders against one of a quarter as many.
+wordproc_csv=$(run bench_wordproc --benchmark_filter=BM_PartStatedBeyondTheCap)
+report "documents" "stated beyond the cap $(counter "$wordproc_csv" BM_PartStatedBeyondTheCap ratio)" "< 0.1"
+placeholders_csv=$(run bench_wordproc --benchmark_filter=BM_PlaceholdersOfAParagraph)
+report "" "4x the placeholders $(counter "$placeholders_csv" BM_PlaceholdersOfAParagraph ratio)" "< 8"
+rasters_csv=$(run bench_raster_decode --benchmark_filter=BM_OversizedRasterRefused)
+report "rasters" "beyond the limits $(counter "$rasters_csv" BM_OversizedRasterRefused ratio)" "< 20 (against reading the header)"
+
+# The update's unpacker on a package of 10,000 small files against unzip on the same package,
+# and a zip bomb the update downloads and refuses against unpacking it.
+unpack_csv=$(run bench_unpack --benchmark_filter=BM_UnpackSmallFiles)
 report "unpack" "ratio $(counter "$unpack_csv" BM_UnpackSmallFiles ratio_to_unzip)" "<= 5"
 report "" "$(counter "$unpack_csv" BM_UnpackSmallFiles ours_s) s against $(counter "$unpack_csv" BM_UnpackSmallFiles unzip_s) s" "(10,000 small files, against unzip)"
+bomb_csv=$(run bench_unpack --benchmark_filter=BM_ZipBombRefused)
+report "" "zip bomb refused $(counter "$bomb_csv" BM_ZipBombRefused ratio)" "< 0.25 (against unpacking it)"
 
 # The same paths as the user meets them in the window (offscreen, on a laptop's screen): the
 # program up with its main window, then File > Open, or File > Save As XML with the check that

@@ -6,19 +6,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
-#include "support/LoopbackHttpServer.h"
 #include "FilesBelow.h"
-#include "ZipBuilder.h"
 #include "app/UpdateChecker.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/ui/gui/QtTranslations.h"
 #include "support/FreshApp.h"
 #include "support/FullFilesystem.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/PeakMemory.h"
 #include "support/RecordingDesktop.h"
-#include "support/RelativeCost.h"
-#include "support/StreamedZip.h"
+#include "support/ZipBuilder.h"
 
 namespace {
 const QByteArray InfoPath = "/update/updateinfo14.txt";
@@ -382,30 +381,51 @@ TEST_F(UpdateCheckerTest, ABigPackageStreamsThroughBoundedMemoryIntoTheUpdateFol
     EXPECT_TRUE(added.isEmpty()) << added.join(" ").toStdString();
 }
 
-// 1 MB that unpacks to 1 GiB of zeros, its headers honest or lying about the size: refused
-// by the compression ratio within a mebibyte of output, leaving no file, at a small part of
-// what unpacking the whole package costs.
+namespace {
+
+// A package that unpacks to `size` zeros, packed in about a thousandth of that, its headers
+// honest or lying about the size.
+std::vector<QByteArray> zipBombs(qint64 size)
+{
+    const QByteArray bomb = ZipBuilder().addZeros("zvkUpdateService.exe", size).bytes();
+    return {bomb, ZipBuilder::withUnpackedSizes(bomb, 1000)};
+}
+
+const char kBombRefused[] =
+    "Пакет обновления отклонен и удален: файл «zvkUpdateService.exe» распаковывается более чем в 100 раз "
+    "больше своего сжатого размера (так устроены «zip-бомбы») (настройка UpdateUnpackMaxRatio).";
+
+}  // namespace
+
+// 1 MB that unpacks to 1 GiB is refused by its compression ratio in little memory, leaving
+// no file. What the refusal costs against unpacking the whole package is measured by
+// bench_unpack.
 TEST_F(UpdateCheckerTest, AZipBombIsRefusedAndLeavesNothing)
 {
-    static const QByteArray bomb = ZipBuilder().addZeros("zvkUpdateService.exe", qint64(1) << 30).bytes();
-    ASSERT_LT(bomb.size(), 2 << 20);
-    QTemporaryDir kept;
-    const QString bombFile = kept.filePath("bomb.zip");
-    ASSERT_TRUE(AtomicFile::writeWhole(bombFile, bomb).isEmpty());
-    for (const QByteArray& package : {bomb, ZipBuilder::withUnpackedSizes(bomb, 1000)}) {
-        prompts.clear();
-        offer();
-        server.route(PackagePath, Route::ok(package));
-        prompts.answer(Prompts::Answer::Yes);
+    for (const QByteArray& package : zipBombs(qint64(1) << 30)) {
+        ASSERT_LT(package.size(), 2 << 20);
         const PeakMemory memory;
-        const RelativeCost cost([&] { checker->CheckUpdate(); }, [&] { StreamedZip::unpackAll(bombFile); }, 1);
-        EXPECT_LT(cost.ratio(), 0.25) << cost.work() << " s against " << cost.floor() << " s to unpack it";
+        const QStringList shown = acceptPackage(Route::ok(package));
+        EXPECT_EQ(shown, QStringList({QString::fromUtf8(kBombRefused)})) << shown.join(" / ").toStdString();
         EXPECT_LT(memory.growth(), qint64(32) << 20);
-        ASSERT_EQ(shownAfterQuestion().size(), 1);
-        EXPECT_EQ(shownAfterQuestion()[0],
-                  "Пакет обновления отклонен и удален: файл «zvkUpdateService.exe» распаковывается более чем в 100 раз "
-                  "больше своего сжатого размера (так устроены «zip-бомбы») (настройка UpdateUnpackMaxRatio).");
         EXPECT_TRUE(filesBelow(checker->updateFolder()).isEmpty());
+    }
+}
+
+// A bomb whose headers lie is refused while it unpacks, once its output passes a hundred
+// times its packed bytes, not after: 64 MiB packed in some 64 KB is refused by its ratio on
+// a disk of 16 MB, which holds that much output but not the whole, and the disk is left
+// empty.
+TEST_F(UpdateCheckerTest, AZipBombIsRefusedBeforeItFillsASmallDisk)
+{
+    ASSERT_TRUE(QDir().mkpath(checker->updateFolder()));
+    FullFilesystem disk(QStringLiteral("16m"), checker->updateFolder());
+    SKIP_UNLESS_MOUNTED(disk);
+    for (const QByteArray& package : zipBombs(qint64(64) << 20)) {
+        ASSERT_LT(package.size(), 128 << 10);
+        const QStringList shown = acceptPackage(Route::ok(package));
+        EXPECT_EQ(shown, QStringList({QString::fromUtf8(kBombRefused)})) << shown.join(" / ").toStdString();
+        EXPECT_EQ(disk.changesSince({}), "");
     }
 }
 

@@ -1,22 +1,37 @@
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
 
 #include "FilesBelow.h"
-#include "ZipBuilder.h"
 #include "platform/clsUnzip.h"
 #include "platform/io/AtomicFile.h"
+#include "support/ZipBuilder.h"
 
 namespace {
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Where this program reads the file at path now: the offset of the descriptor it has open on
+// it, -1 when it has none.
+qint64 readingPlace(const QString& path)
+{
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(descriptors.filePath(descriptor)) != path) continue;
+        QFile info(QStringLiteral("/proc/self/fdinfo/") + descriptor);
+        if (!info.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : info.readAll().split('\n'))
+            if (line.startsWith("pos:")) return line.mid(4).trimmed().toLongLong();
+    }
+    return -1;
 }
 
 }  // namespace
@@ -236,8 +251,10 @@ TEST(clsUnzipTest, ProgressCountsEntriesAsWellAsBytes)
 
 // Reading the directory of a package of many entries takes long (a second for a hundred
 // thousand): the progress is told all the while, so the windows never wait long for a
-// repaint before the first file is written. No wait between two tellings comes near a
-// quarter of the whole opening, however busy the machine.
+// repaint before the first file is written. Each telling looks where in the package this
+// program is reading: told only before the reading and after it, the tellings would find two
+// places at most; told while it goes on, they find it at many places of the directory and of
+// the entries' headers. A busy machine makes the reading longer and the places more.
 TEST(clsUnzipTest, ProgressIsToldWhileAPackageOfManyEntriesIsOpened)
 {
     QTemporaryDir work;
@@ -246,22 +263,16 @@ TEST(clsUnzipTest, ProgressIsToldWhileAPackageOfManyEntriesIsOpened)
     for (int i = 0; i < 40000; ++i) builder.addStored(QStringLiteral("d%1/f%2.txt").arg(i / 1000).arg(i), "x");
     ASSERT_TRUE(builder.write(zip));
 
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longestWait = 0;
+    const QString package = QFileInfo(zip).canonicalFilePath();
+    QSet<qint64> placesRead;
     bool written = false;
     clsUnzip unzip;
     unzip.setProgress([&](qint64 done, qint64) {
-        longestWait = std::max(longestWait, clock.elapsed() - last);
-        last = clock.elapsed();
         written = done > 0;
+        if (!written) placesRead.insert(readingPlace(package));
     });
     unzip.setStopRequested([&] { return written; });
-    clock.start();
     EXPECT_FALSE(unzip.UnzipFiles(zip, "*.*", work.filePath("out")));
     EXPECT_EQ(unzip.lastError(), "распаковка прервана пользователем");
-    // Reading the directory is most of the opening: told only before and after it, the
-    // longest wait would be most of the whole.
-    const qint64 whole = clock.elapsed();
-    EXPECT_LT(longestWait * 4, whole) << longestWait << " ms of " << whole << " ms without a word";
+    EXPECT_GE(placesRead.size(), 5) << "the progress found the package read at " << placesRead.size() << " places";
 }

@@ -1,15 +1,13 @@
 #include <QDir>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QRgba64>
 #include <gtest/gtest.h>
 
 #include "RasterFixture.h"
-#include "TileImages.h"
 #include "support/ExternalReader.h"
+#include "support/OversizedRasters.h"
 #include "support/PeakMemory.h"
-#include "support/RelativeCost.h"
 
 namespace {
 
@@ -19,43 +17,24 @@ const QString kLimits = QStringLiteral("не более 40000 пикселей �
                                        "ImageMaxMegapixels)");
 
 // Headers that claim billions of pixels in a few kilobytes are refused by what the header
-// says, before anything is decoded: in little memory, with the size named, at a cost of the
-// order of reading the header (decoding the wide PNG costs some eighty times that).
+// says, before anything is decoded: in little memory, with the size named, the PNG whose
+// pixels are broken as well as the one that would decode. What the refusal costs against
+// reading the header is measured by bench_raster_decode.
 TEST_F(RasterImageTest, ImagesBeyondTheLimitsAreRefusedByTheirHeader)
 {
-    QImage wide(50000, 2, QImage::Format_Grayscale8);
-    wide.fill(7);
-    ASSERT_TRUE(wide.save(pathOf("wide.png")));
-    struct Case {
-        const char* name;
-        QByteArray bytes;  // empty: already written
-        const char* size;
-    };
-    const Case cases[] = {
-        {"wide.bmp", bmpClaiming(956301328, 12), "956301328 × 12"},
-        {"tall.bmp", bmpClaiming(64, 1500000000), "64 × 1500000000"},
-        {"topdown.bmp", bmpClaiming(64, -1500000000), "64 × 1500000000"},
-        {"wide.png", {}, "50000 × 2"},
-    };
-    for (const Case& c : cases) {
+    for (const OversizedRasters::Oversized& image : OversizedRasters::all()) {
+        SCOPED_TRACE(image.name);
         prompts.clear();
-        if (!c.bytes.isEmpty()) writeText(c.name, c.bytes);
-        writeText(QString(c.name).replace(".bmp", ".bmw").replace(".png", ".pnw"), kWorld);
-        prompts.answerFile(pathOf(c.name));
+        const QString path = OversizedRasters::writeWithWorldFile(userFolder.path(), image);
+        ASSERT_FALSE(path.isEmpty());
+        prompts.answerFile(path);
         const PeakMemory memory;
-        EXPECT_EQ(rasters().rastrAdd(), nullptr) << c.name;
-        EXPECT_LT(memory.growth(), qint64(16) << 20) << c.name;
-        ASSERT_EQ(prompts.shown().size(), 2u) << c.name;
+        EXPECT_EQ(rasters().rastrAdd(), nullptr);
+        EXPECT_LT(memory.growth(), qint64(16) << 20);
+        ASSERT_EQ(prompts.shown().size(), 2u);
         EXPECT_EQ(prompts.shown()[1].title, "Открытие файла");
         EXPECT_EQ(prompts.shown()[1].text, QStringLiteral("Растр не добавлен:\n%1\nизображение %2 пикселей больше допустимого: %3.")
-                                               .arg(QDir::toNativeSeparators(pathOf(c.name)), c.size, kLimits));
-        const RelativeCost cost(
-            [&] {
-                prompts.answerFile(pathOf(c.name));
-                rasters().rastrAdd();
-            },
-            [&] { QImageReader(pathOf(c.name)).size(); }, 5);
-        EXPECT_LT(cost.ratio(), 20) << c.name << ": " << cost.work() << " s against " << cost.floor() << " s to read its header";
+                                               .arg(QDir::toNativeSeparators(path), image.size, kLimits));
     }
     EXPECT_EQ(rasters().nabRastr.Count(), 0);
 

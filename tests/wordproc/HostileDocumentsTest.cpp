@@ -4,18 +4,15 @@
 #include "platform/wordproc/DocxDocument.h"
 #include "platform/wordproc/OdtBlank.h"
 #include "platform/wordproc/OdtDocument.h"
-#include "support/RelativeCost.h"
+#include "support/LargeDocuments.h"
 #include "support/ResidentMemory.h"
 #include "support/StreamedZip.h"
 #include "support/WordPackage.h"
 
 namespace {
 
-const QByteArray kContentHead =
-    R"(<?xml version="1.0" encoding="UTF-8"?><office:document-content )"
-    R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
-    R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:text>)";
-const QByteArray kContentTail = "</office:text></office:body></office:document-content>";
+using LargeDocuments::kOdtContentHead;
+using LargeDocuments::kOdtContentTail;
 
 QByteArray repeated(const QByteArray& unit, int times)
 {
@@ -34,8 +31,8 @@ bool writeNestedOdt(const QString& path, int depth)
 {
     return StreamedZip::write(path, {{QStringLiteral("mimetype"), OdtBlank::kMimeType, {}, 0, {}},
                                      {QStringLiteral("content.xml"),
-                                      kContentHead + repeated("<text:section>", depth) + "<text:p>fio</text:p>" +
-                                          repeated("</text:section>", depth) + kContentTail,
+                                      kOdtContentHead + repeated("<text:section>", depth) + "<text:p>fio</text:p>" +
+                                          repeated("</text:section>", depth) + kOdtContentTail,
                                       {}, 0, {}}});
 }
 
@@ -67,36 +64,19 @@ TEST_F(HostileDocumentsTest, DeeplyNestedDocumentsAreRefusedWithAMessage)
     EXPECT_EQ(odt.replaceAll(QStringLiteral("fio"), QStringLiteral("Шевченко")), 1);
 }
 
-// A part that states 80 MB unpacked, beyond the cap of a parsed part, is refused from its header: nothing is unpacked, so
-// the refusal costs neither memory nor more than a tenth of what unpacking the part costs.
+// A part that states 80 MB unpacked, beyond the cap of a parsed part, is refused from its
+// header: nothing is unpacked, so the refusal costs no memory. What it costs against
+// unpacking the part is measured by bench_wordproc.
 TEST_F(HostileDocumentsTest, APartsStatedSizeIsCheckedBeforeItIsUnpacked)
 {
-    constexpr qint64 kBlanks = 80LL << 20;
-    ASSERT_TRUE(StreamedZip::write(
-        path("big.docx"),
-        {{QStringLiteral("[Content_Types].xml"), "<Types/>", {}, 0, {}},
-         {QStringLiteral("_rels/.rels"),
-          R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-          R"(<Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" )"
-          R"(Target="word/document.xml"/></Relationships>)",
-          {}, 0, {}},
-         {QStringLiteral("word/document.xml"),
-          R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)", " ", kBlanks,
-          "</w:body></w:document>"}}));
-    ASSERT_TRUE(StreamedZip::write(path("big.odt"), {{QStringLiteral("mimetype"), OdtBlank::kMimeType, {}, 0, {}},
-                                                     {QStringLiteral("content.xml"), kContentHead, " ", kBlanks, kContentTail}}));
-    for (const char* name : {"big.docx", "big.odt"}) {
+    const QStringList documents = LargeDocuments::writeStatedBeyondTheCap(folder.path());
+    ASSERT_EQ(documents.size(), 2);
+    for (const QString& document : documents) {
+        SCOPED_TRACE(document.toStdString());
         const double before = ResidentMemory::startPeak();
-        DocxDocument docx;
-        OdtDocument odt;
-        const auto open = [&] { return QString::fromUtf8(name).endsWith(u"docx") ? docx.open(path(name)) : odt.open(path(name)); };
-        const bool opened = open();
-        const QString error = docx.lastError() + odt.lastError();
-        EXPECT_FALSE(opened) << name;
-        EXPECT_TRUE(error.contains(QStringLiteral("слишком велика"))) << error.toStdString();
-        EXPECT_LT(ResidentMemory::peak() - before, 16 << 20) << name;
-        const RelativeCost cost(open, [&] { StreamedZip::unpackAll(path(name)); });
-        EXPECT_LT(cost.ratio(), 0.1) << name << ": " << cost.work() << " s against " << cost.floor() << " s to unpack it";
+        const QString refusal = LargeDocuments::refusalOfOpening(document);
+        EXPECT_TRUE(refusal.contains(QStringLiteral("слишком велика"))) << refusal.toStdString();
+        EXPECT_LT(ResidentMemory::peak() - before, 16 << 20);
     }
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/wordproc/ParagraphText.h"
-#include "support/BenchTiming.h"
 
 namespace {
 
@@ -86,30 +85,23 @@ TEST(ParagraphTextTest, ReplacesPlaceholdersAcrossPiecesInOnePass)
     }
 }
 
-// The processor seconds of replacing n placeholders, each in a piece of its own, of one
-// paragraph; the best of five runs, so that a busy machine does not pass for a slow matcher.
-double replaceSeconds(int n)
+// Twenty thousand numbered placeholders, each in a piece of its own, are each replaced by
+// their own value, "smi_1" never taken for the start of "smi_10". What filling them costs
+// is measured by bench_wordproc.
+TEST(ParagraphTextTest, EachOfThousandsOfPlaceholdersTakesItsOwnValue)
 {
+    constexpr int kPlaceholders = 20000;
     PlaceholderMatcher matcher;
     QStringList pieces;
-    for (int i = 1; i <= n; ++i) {
+    QStringList filled;
+    for (int i = 1; i <= kPlaceholders; ++i) {
         matcher.add(QStringLiteral("smi_%1").arg(i), QStringLiteral("%1.").arg(i));
         pieces << QStringLiteral("smi_%1 ").arg(i);
+        filled << QStringLiteral("%1. ").arg(i);
     }
-    return BenchTiming::bestOf(5, [&] {
-        Paragraph paragraph(pieces.join(u'|'));
-        const double start = BenchTiming::cpuSeconds();
-        EXPECT_EQ(paragraph.text.replace(matcher, [](pugi::xml_node, const QString&) {}), n);
-        return BenchTiming::cpuSeconds() - start;
-    });
-}
-
-// Four times the placeholders take about four times as long, not sixteen.
-TEST(ParagraphTextTest, ReplacementIsLinearInThePlaceholdersOfAParagraph)
-{
-    const double small = replaceSeconds(5000);
-    const double large = replaceSeconds(20000);
-    EXPECT_LT(large / small, 8) << small << " s, " << large << " s";
+    Paragraph paragraph(pieces.join(u'|'));
+    EXPECT_EQ(paragraph.text.replace(matcher, [](pugi::xml_node, const QString&) {}), kPlaceholders);
+    EXPECT_TRUE(paragraph.pieces() == filled.join(u'|')) << paragraph.pieces().left(200).toStdString();
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// Small Word documents made in a test: a package with the content types, the package's
-// relationship to the main part and the main part holding the body given.
+// Small Word documents made in a test or a benchmark: a package with the content types, the
+// package's relationship to the main part and the main part holding the body given.
 namespace WordPackage {
 
 // The body's XML goes between <w:body> and </w:body>; the prefix "w" is bound. False when

@@ -9,12 +9,12 @@
 #include <memory>
 #include <optional>
 
-// A tiny HTTP/1.1 server on 127.0.0.1 for the network code's tests. It answers GET by path,
-// with a Content-Length, in chunks, or with a body that ends at the close, and can misbehave
-// on purpose: announce more bytes than it sends, stop a chunked body short, keep the
-// connection open, close it without a word, or never answer at all. A large body can be
-// streamed from a file or made up as it goes (zeros), so the server holds no more of it than
-// the socket's backlog.
+// A tiny HTTP/1.1 server on 127.0.0.1 for the network code's tests and benchmarks. It
+// answers GET by path, with a Content-Length, in chunks, or with a body that ends at the
+// close, and can misbehave on purpose: announce more bytes than it sends, stop a chunked body
+// short, keep the connection open, close it without a word, or never answer at all. A large
+// body can be streamed from a file or made up as it goes (zeros), so the server holds no more
+// of it than the socket's backlog.
 class LoopbackHttpServer : public QObject {
 public:
     struct Route {

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 
 // Builds a ZIP package in a file with the entries given, names taken as they are, so tests
-// can make packages no honest archiver would.
+// and benchmarks can make packages no honest archiver would.
 class ZipBuilder {
 public:
     ZipBuilder& add(const QString& name, const QByteArray& content);
