@@ -144,7 +144,7 @@ void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& fil
         outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
                                 .arg(inner)
                                 .arg(shown(file));
-    if (const QStringList kinds = In4Uncarried::kindsIn(project); !kinds.isEmpty())
+    if (const QStringList kinds = In4Uncarried::kindsIn(project, m_pointNumbers); !kinds.isEmpty())
         outcome.warnings << QStringLiteral("Не записаны в файл %1, формат IN4 их не содержит: %2.")
                                 .arg(shown(file), kinds.join(QStringLiteral("; ")));
     if (const QString numbers = m_pointNumbers.warning(QStringLiteral("в файл ") + shown(file)); !numbers.isEmpty())
