@@ -331,6 +331,9 @@ struct Step {
     std::map<std::string, std::string> saved;
     // Whether the project is left modified, so that closing the window asks to save it.
     bool modified;
+    // The objects the project still holds that the save names as left out of the file;
+    // empty when it leaves none out.
+    const char* leftOut = "";
 };
 
 const Step kSteps[] = {
@@ -366,7 +369,9 @@ const Step kSteps[] = {
      {},
      // The parcel has no land uses: it goes unasked, as in the parcel navigator.
      {{"0013", "Присадибна ділянка"}, {"0014", "Город"}},
-     true},
+     true,
+     // Its document and owner stay in the tree, yet IN4 writes them only with a parcel.
+     "документ D_00001, владелец «Іванов Іван Іванович»"},
 };
 
 void PrintTo(const Step& step, std::ostream* out)
@@ -378,7 +383,8 @@ class IssueRowsTest : public QuarterUser, public ::testing::WithParamInterface<s
 
 // Each of the three, ended by Ctrl+S or by closing the window with "Да" to the save question:
 // the file holds the value typed just before (or, for the deleted parcel, neither it nor the
-// parcel), and closing asks about the project while it holds what no file holds yet.
+// parcel), closing asks about the project while it holds what no file holds yet, and a save
+// that leaves out what the tree still shows says so, naming each object.
 TEST_P(IssueRowsTest, EndedByASaveOrByACloseAnsweredYes)
 {
     const auto& [step, how] = GetParam();
@@ -400,12 +406,23 @@ TEST_P(IssueRowsTest, EndedByASaveOrByACloseAnsweredYes)
         EXPECT_EQ(prompts.texts().filter(QStringLiteral("Сохранить изменения ?")).size(), step.modified ? 1 : 0)
             << prompts.texts().join(u'\n').toStdString();
     }
+    const bool saved = how == Finish::CtrlS || step.modified;
+    const QStringList told = prompts.texts().filter(QStringLiteral("Не записаны в файл"));
+    if (saved && *step.leftOut) {
+        ASSERT_EQ(told.size(), 1) << prompts.texts().join(u'\n').toStdString();
+        EXPECT_EQ(told.first(), QStringLiteral("Не записаны в файл %1, так как в IN4 документ и его владельцы записываются "
+                                               "только вместе с участками документа, а участок — только вместе с "
+                                               "документом: %2.")
+                                    .arg(QDir::toNativeSeparators(file), QString::fromUtf8(step.leftOut)));
+    } else {
+        EXPECT_EQ(told, QStringList());
+    }
     const std::map<std::string, std::string> asOpened{
         {"0012", "Присадибна ділянка"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}};
-    std::map<std::string, std::string> saved;
+    std::map<std::string, std::string> descriptions;
     for (const auto& [number, text] : savedDescriptions().asKeyValueRange())
-        saved[number.toStdString()] = text.toStdString();
-    EXPECT_EQ(saved, how == Finish::CtrlS || step.modified ? step.saved : asOpened);
+        descriptions[number.toStdString()] = text.toStdString();
+    EXPECT_EQ(descriptions, saved ? step.saved : asOpened);
 }
 
 INSTANTIATE_TEST_SUITE_P(

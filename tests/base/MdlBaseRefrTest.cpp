@@ -83,7 +83,12 @@ TEST_F(MdlBaseRefrTest, AProjectWithoutATenDigitCodeOrWithOtherThanOneParcelIsRe
         app().colProjs->Add(project);
         app().curProj = project;
         project->DS_KodKOATU = QString::fromUtf8(c.koatuu);
-        for (int i = 0; i < c.parcels; ++i) project->colPolygons.Add();
+        // The parcels of a document, so that the file stored holds them.
+        const auto document = project->colDocuments.Add();
+        for (int i = 0; i < c.parcels; ++i) {
+            const QString parcel = project->colPolygons.Add()->Pol_ID;
+            document->LinkPolygon.Add(parcel, parcel);
+        }
         const QString file = work.filePath(QStringLiteral("p%1.in4").arg(c.parcels) + c.koatuu);
         project->setIFullFileName(file + ".in4");
         mdlBaseRefr::SaveProjToBase();

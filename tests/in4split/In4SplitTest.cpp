@@ -31,16 +31,26 @@ protected:
     }
 };
 
+// Its owner, the parcel it no longer lists and an owner in no document are in no file
+// either, and the report names each of them too.
 TEST_F(In4SplitTest, ADocumentWithoutParcelLeavesNoFileAndIsNamed)
 {
     threeInARow();
     project->colDocuments.Item(2)->LinkPolygon.Clear();
+    project->colOwners.Add()->setNM_L({QStringLiteral("Мельник")});
     const In4Split::Outcome outcome = split();
     EXPECT_EQ(outcome.written, (QStringList{path("Іваненко Іван Іванович.in4"), path("Шевченко Тарас Григорович.in4")}));
     EXPECT_EQ(outcome.failures,
               QStringList{QStringLiteral("Ошибка в файле %1: у документа D_00002 нет участка").arg(folder.path())});
     EXPECT_EQ(outcome.gathering.withoutParcel, QStringList{"D_00002"});
     EXPECT_TRUE(outcome.report().startsWith(outcome.failures.first() + "\nСмежники не определены полностью.\n"));
+    EXPECT_TRUE(outcome.objectsNotWritten.startsWith(
+        QStringLiteral("Не записаны в файлы папки %1, так как").arg(QDir::toNativeSeparators(folder.path()))))
+        << outcome.objectsNotWritten.toStdString();
+    EXPECT_TRUE(outcome.objectsNotWritten.endsWith(
+        ": документ D_00002, владелец «Коваль Ганна Петрівна», владелец «Мельник», участок P_00002."))
+        << outcome.objectsNotWritten.toStdString();
+    EXPECT_TRUE(outcome.report().contains(outcome.objectsNotWritten));
     EXPECT_EQ(filesInFolder(), (QStringList{"Іваненко Іван Іванович.in4", "Шевченко Тарас Григорович.in4"}));
     // The others keep their blocks: with the middle parcel gone, nobody borders them.
     EXPECT_EQ(neighboursIn(outcome.written[0]), QStringList{""});

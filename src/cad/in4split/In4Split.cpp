@@ -54,6 +54,7 @@ QString In4Split::Outcome::report() const
     if (!withoutNeighbours.isEmpty())
         parts << QStringLiteral("Для данного участка смежники не найдены (документы: %1)")
                      .arg(NamedItems::listed(withoutNeighbours));
+    if (!objectsNotWritten.isEmpty()) parts << objectsNotWritten;
     parts << changedValues;
     if (!pointNumbers.isEmpty()) parts << pointNumbers;
     return parts.join(QStringLiteral("\n"));
@@ -64,9 +65,9 @@ In4Split::Outcome In4Split::WriteIN4Razdel(mProj& project)
     Outcome outcome;
     SplitFileNames names(QFileInfo(project.iFullFileName()).path());
     AdjacentBlocks blocks(m_writer, project);
-    m_writer.numberPoints(project);
-    const QString folder = QDir::toNativeSeparators(names.folder());
-    outcome.pointNumbers = m_writer.pointNumbers().warning(QStringLiteral("в файлы папки ") + folder);
+    m_writer.startText(project);
+    const QString written = QStringLiteral("в файлы папки ") + QDir::toNativeSeparators(names.folder());
+    outcome.pointNumbers = m_writer.pointNumbers().warning(written);
     outcome.gathering = LoadFioAutomat_Razdel(project);
     const int count = project.colDocuments.Count();
     WaitWindow& wait = app().waitWindow();
@@ -84,6 +85,7 @@ In4Split::Outcome In4Split::WriteIN4Razdel(mProj& project)
         }
     }
     wait.hide();
+    outcome.objectsNotWritten = m_writer.writtenObjects().warning(project, written);
     return outcome;
 }
 

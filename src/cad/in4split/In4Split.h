@@ -49,6 +49,9 @@ public:
         // The points whose number from an exchange file the files do not carry
         // (In4PointNumbers); empty when they carry every one.
         QString pointNumbers;
+        // The documents, owners and parcels no file carries (In4WrittenObjects); empty
+        // when the files carry every one.
+        QString objectsNotWritten;
 
         // The failures and the gathering's report, for one message; empty when all went well.
         QString report() const;

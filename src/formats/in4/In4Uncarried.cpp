@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "formats/in4/In4PointNumbers.h"
 #include "model/mOwner.h"
 #include "model/mPoint.h"
 #include "model/mPolygon.h"
@@ -167,18 +168,19 @@ bool lacksAccuracy(const mPoint& point)
     return !(point.given & mPoint::GivenMX) || !(point.given & mPoint::GivenMY) || heightWithoutAccuracy;
 }
 
-// A point's description comes back as its number, which is all an IN4 point line names.
-bool describedBeyondItsNumber(const mPoint& point)
+// A point's description comes back as the number its point line is written under, which is
+// all an IN4 point line names.
+bool describedBeyondItsNumber(const mPoint& point, const In4PointNumbers& numbers)
 {
     const QString description = point.xml_Desc.trimmed();
-    return !description.isEmpty() && description != point.p_Id && description != point.fileNumber;
+    return !description.isEmpty() && description != numbers.of(point);
 }
 
-bool holdsPointDetails(const mProj& project)
+bool holdsPointDetails(const mProj& project, const In4PointNumbers& numbers)
 {
-    return std::any_of(project.colPoints.begin(), project.colPoints.end(), [](const auto& point) {
-        return describedBeyondItsNumber(*point) || point->method != mPoint::Method::Survey || point->PrznCntrlPoint
-               || lacksAccuracy(*point);
+    return std::any_of(project.colPoints.begin(), project.colPoints.end(), [&numbers](const auto& point) {
+        return describedBeyondItsNumber(*point, numbers) || point->method != mPoint::Method::Survey
+               || point->PrznCntrlPoint || lacksAccuracy(*point);
     });
 }
 
@@ -195,13 +197,13 @@ bool holdsAnyBlock(const mProj& project)
 
 }  // namespace
 
-QStringList In4Uncarried::kindsIn(const mProj& project)
+QStringList In4Uncarried::kindsIn(const mProj& project, const In4PointNumbers& numbers)
 {
     QStringList kinds;
     if (holdsAnyBlock(project))
         for (const Kind& kind : kKinds)
             if (holds(project, kind)) kinds << QString::fromUtf8(kind.name);
-    if (holdsPointDetails(project)) kinds << QString::fromUtf8(kPointDetails);
+    if (holdsPointDetails(project, numbers)) kinds << QString::fromUtf8(kPointDetails);
     if (!project.keptLines.empty()) kinds << QString::fromUtf8(kKeptLines);
     return kinds;
 }

@@ -92,12 +92,6 @@ auto getterOf(Object& object, Getter getter)
     return [&object, getter] { return std::invoke(getter, object); };
 }
 
-// The parcel's number as the save's warning names it.
-QString parcelNumber(const mPolygon& parcel)
-{
-    return parcel.SC_NomUch.isEmpty() ? QStringLiteral("без номера") : parcel.SC_NomUch;
-}
-
 // The pool's point under a key, or null, without a copy of its shared pointer: the
 // counter's atomic updates would keep the lookups of a contour from overlapping.
 const mPoint* pointUnder(const cPoints& pool, const QString& key)
@@ -140,14 +134,16 @@ SavingIn4::Outcome SavingIn4::WriteIN4File(const std::shared_ptr<mProj>& project
 // The user learns what the file does not hold that the project did.
 void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& file, Outcome& outcome) const
 {
+    const QString written = QStringLiteral("в файл ") + shown(file);
+    if (const QString objects = m_written.warning(project, written); !objects.isEmpty()) outcome.warnings << objects;
     if (const int inner = innerContourCount(project); inner > 0)
         outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
                                 .arg(inner)
                                 .arg(shown(file));
-    if (const QStringList kinds = In4Uncarried::kindsIn(project); !kinds.isEmpty())
+    if (const QStringList kinds = In4Uncarried::kindsIn(project, m_pointNumbers); !kinds.isEmpty())
         outcome.warnings << QStringLiteral("Не записаны в файл %1, формат IN4 их не содержит: %2.")
                                 .arg(shown(file), kinds.join(QStringLiteral("; ")));
-    if (const QString numbers = m_pointNumbers.warning(QStringLiteral("в файл ") + shown(file)); !numbers.isEmpty())
+    if (const QString numbers = m_pointNumbers.warning(written); !numbers.isEmpty())
         outcome.warnings << numbers;
 }
 
@@ -219,9 +215,15 @@ void SavingIn4::JoinCoOwners(const mProj& project, const KeyedList<QString>& own
     m_joined = CoOwnerJoin::join(owners);
 }
 
+void SavingIn4::startText(const mProj& project)
+{
+    m_pointNumbers = In4PointNumbers(project);
+    m_written.clear();
+}
+
 void SavingIn4::writeText(In4TextSink& out, mProj& project)
 {
-    numberPoints(project);
+    startText(project);
     writeHeader(out, project, project.colDocuments.Item(1).get());
     writeQuarter(out, project);
     const int documents = project.colDocuments.Count();
@@ -317,7 +319,7 @@ void SavingIn4::writeParcelsOf(In4TextSink& out, mProj& project, mDocument& docu
 }
 
 void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& document, mPolygon& parcel,
-                            const OwnerSource& source, ParcelForm form) const
+                            const OwnerSource& source, ParcelForm form)
 {
     const bool ofDocument = form == ParcelForm::OfDocument;
     // An owner's value: its own, or the co-owners' joined, with what the rule changed in
@@ -330,6 +332,9 @@ void SavingIn4::writeParcel(In4TextSink& out, mProj& project, mDocument& documen
     };
 
     nameParcelRecord(out, parcel, source);
+    if (source.joined)
+        m_written.noteCoOwners(document);
+    m_written.noteRecord(document, parcel, source.owner);
     out.line(QStringLiteral("SR,"));
     out.record(record(Section::SR, "SC"), getterOf(parcel, &mPolygon::SC_L));
     out.record(record(Section::SR, "AD"), getterOf(parcel, &mPolygon::AD_L));
@@ -377,7 +382,7 @@ void SavingIn4::nameParcelRecord(In4TextSink& out, const mPolygon& parcel, const
 {
     using In4EmptyForms::Holder;
     // Each name made in one piece: a converter names the objects of every file it writes.
-    const QString number = parcelNumber(parcel);
+    const QString number = In4WrittenObjects::parcelName(parcel);
     out.name(Holder::Parcel, u"участок " % number);
     out.name(Holder::Document, u"документ участка " % number);
     if (source.owner)
@@ -422,7 +427,7 @@ void SavingIn4::writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel
         const QString id = QString::number(use.CI_L());
         out.name(In4EmptyForms::Holder::LandUse,
                  QStringLiteral("угодье %1 участка %2").arg(use.LC_NomBudKv.isEmpty() ? id : use.LC_NomBudKv,
-                                                             parcelNumber(parcel)));
+                                                             In4WrittenObjects::parcelName(parcel)));
         out.line(QStringLiteral("CL,"));
         out.record(record(Section::CL, "CI"), id);
         out.record(record(Section::CL, "LC"), [&] {

@@ -8,6 +8,7 @@
 #include "formats/in4/In4EmptyForms.h"
 #include "formats/in4/In4NumberTexts.h"
 #include "formats/in4/In4PointNumbers.h"
+#include "formats/in4/In4WrittenObjects.h"
 #include "model/KeyedList.h"
 
 class In4TextSink;
@@ -84,13 +85,17 @@ public:
     // "BL," and the quarter's records, with the area and perimeter texts given (the
     // quarter's own, or those of the parcel a file stands for); no points.
     void writeQuarterRecords(In4TextSink& out, mProj& project, const QString& area, const QString& perimeter) const;
-    // The parcel block: "SR,", its records, its points and its land-use blocks.
+    // The parcel block: "SR,", its records, its points and its land-use blocks; the objects
+    // whose values it carries are noted (writtenObjects).
     void writeParcel(In4TextSink& out, mProj& project, mDocument& document, mPolygon& parcel,
-                     const OwnerSource& source, ParcelForm form = ParcelForm::InProject) const;
-    // Decides the numbers (NP) the points of the project are written under
-    // (In4PointNumbers) for the point lines that follow; every text written calls it first.
-    void numberPoints(const mProj& project) { m_pointNumbers = In4PointNumbers(project); }
+                     const OwnerSource& source, ParcelForm form = ParcelForm::InProject);
+    // Readies the writer for the texts of the project that follow: decides the numbers (NP)
+    // its points are written under (In4PointNumbers) and forgets the objects earlier texts
+    // carried. Every text written, or every set of files, calls it first.
+    void startText(const mProj& project);
     const In4PointNumbers& pointNumbers() const { return m_pointNumbers; }
+    // The documents, owners and parcels the texts since startText carried.
+    const In4WrittenObjects& writtenObjects() const { return m_written; }
     // The point lines of a contour, numbered from 1.
     void writePoints(In4TextSink& out, const mProj& project, In4EmptyForms::Holder holder,
                      const QStringList& keys) const;
@@ -127,4 +132,5 @@ private:
     // Kept from one file to the next: a writer of many files writes shared coordinates.
     In4NumberTexts m_numbers;
     In4PointNumbers m_pointNumbers;
+    In4WrittenObjects m_written;
 };
