@@ -383,12 +383,17 @@ const Step kSteps[] = {
      [](QuarterUser& user) {
          user.prompts.answer(Prompts::Answer::Yes);
          user.trigger("saveAllxml");
-         const QString xml = QuarterUser::utf8File(user.work.filePath(QStringLiteral("three_parcels.xml")));
+         const QString file = user.work.filePath(QStringLiteral("three_parcels.xml"));
+         const QString xml = QuarterUser::utf8File(file);
          EXPECT_TRUE(xml.contains(kTyped)) << xml.toStdString();
+         // The file holds parcel 12 with its document and owner; the pass names the rest.
+         EXPECT_EQ(user.prompts.texts().last(),
+                   leftOutWarning(file, "документ D_00002, документ D_00003, владелец «Сидоренко Ольга Петрівна», "
+                                        "владелец «Коваль Петро Петрович»"));
      },
      {QStringLiteral("Внимание!!!! Все ин4 которые были загружены будут безусловно сохранены в формате хмл, кроме уже "
                      "сохраненных ранее."),
-      QStringLiteral("Обменный файл XML описывает один участок: в файл ")},
+      QStringLiteral("Обменный файл XML описывает один участок: в файл "), QStringLiteral("Не записаны в файл ")},
      // The export saved the project (as XML): closing has nothing to ask, and the IN4 file
      // gets the value at the next save of it.
      {{"0012", "Typed12"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}},
