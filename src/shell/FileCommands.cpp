@@ -66,10 +66,9 @@ void busy(bool on)
     Init::SetBusy(on);
 }
 
-void showWarnings(const SavingIn4::Outcome& outcome)
+void showWarnings(const QStringList& warnings)
 {
-    if (!outcome.warnings.isEmpty())
-        prompts().message(outcome.warnings.join(u'\n'), Init::AppTitle(), Prompts::Icon::Warning);
+    if (!warnings.isEmpty()) prompts().message(warnings.join(u'\n'), Init::AppTitle(), Prompts::Icon::Warning);
 }
 
 void reportSaveFailure(const QString& details)
@@ -473,7 +472,7 @@ bool FileCommands::writeUnder(QString target)
         return false;
     }
     takeWrittenName(target);
-    showWarnings(outcome);
+    showWarnings(outcome.warnings);
     return true;
 }
 
@@ -517,6 +516,8 @@ void FileCommands::saveAllFromIn4Toxml()
     if (app().colProjs->Count() == 0) return;
     const auto restore = qScopeGuard([remembered = app().curProj] { makeCurrentAgain(remembered); });
     QStringList failures;
+    // What each file leaves out of its project is told once, after the pass, like the failures.
+    QStringList warnings;
     for (const auto& project : *app().colProjs) {
         app().setCurrentProject(project);
         QString target = withExchangeEnding(project->iFullFileName(), QStringLiteral("xml"));
@@ -528,12 +529,15 @@ void FileCommands::saveAllFromIn4Toxml()
         }
         if (!xmlLossAccepted(*project, target)) continue;
         const SavingIn4::Outcome outcome = write(target);
-        if (outcome.ok())
+        if (outcome.ok()) {
             project->setIPrModify(false);
-        else
+            warnings << outcome.warnings;
+        } else {
             failures << outcome.error;
+        }
     }
     if (!failures.isEmpty()) reportSaveFailure(failures.join(u'\n'));
+    showWarnings(warnings);
 }
 
 // --- Closing ----------------------------------------------------------------------------

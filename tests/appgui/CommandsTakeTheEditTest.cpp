@@ -11,16 +11,20 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <tuple>
 
 #include "app/AppState.h"
+#include "app/ReaderOptions.h"
 #include "app/cProjs.h"
 #include "app/gui/MainCommands.h"
 #include "base/BaseShared.h"
 #include "base/clsIn4Rec.h"
 #include "base/clsIn4Set.h"
 #include "base/gui/frmBase.h"
+#include "formats/xml/LoadingXML.h"
+#include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "office/RegCardCommands.h"
@@ -334,7 +338,37 @@ struct Step {
     // The objects the project still holds that the save names as left out of the file;
     // empty when it leaves none out.
     const char* leftOut = "";
+    // The file the project is saved as at the end: the quarter's IN4 file, or the XML file
+    // the act saved it as, whose save asks first about the further parcels it leaves out.
+    const char* savedAs = "three_parcels.in4";
 };
+
+// What the save of the file says of the objects it leaves out, named by leftOut.
+QString leftOutWarning(const QString& file, const char* leftOut)
+{
+    const QString why = file.endsWith(QLatin1String(".xml"))
+        ? QStringLiteral("обменный файл XML описывает один участок, его документ и владельцев")
+        : QStringLiteral("в IN4 документ и его владельцы записываются только вместе с участками документа, а участок "
+                         "— только вместе с документом");
+    return QStringLiteral("Не записаны в файл %1, так как %2: %3.")
+        .arg(QDir::toNativeSeparators(file), why, QString::fromUtf8(leftOut));
+}
+
+// The owners of the parcel an XML file describes, as the program reads the file.
+std::set<std::string> ownersInXml(const QString& path)
+{
+    XmlReadOptions options = ReaderOptions::xml();
+    options.context = nullptr;
+    LoadingXML reader;
+    const std::shared_ptr<mProj> read = reader.OpenXml(path, options);
+    std::set<std::string> owners;
+    if (read)
+        for (const auto& owner : read->colOwners) owners.insert(owner->NM_PibVlasn.toStdString());
+    return owners;
+}
+
+const char* const kLeftBesideParcel13 =
+    "документ D_00001, документ D_00003, владелец «Іванов Іван Іванович», владелец «Коваль Петро Петрович»";
 
 const Step kSteps[] = {
     {"NewThenTheQuarterPickedAgainInTheFileNavigator",
@@ -349,12 +383,17 @@ const Step kSteps[] = {
      [](QuarterUser& user) {
          user.prompts.answer(Prompts::Answer::Yes);
          user.trigger("saveAllxml");
-         const QString xml = QuarterUser::utf8File(user.work.filePath(QStringLiteral("three_parcels.xml")));
+         const QString file = user.work.filePath(QStringLiteral("three_parcels.xml"));
+         const QString xml = QuarterUser::utf8File(file);
          EXPECT_TRUE(xml.contains(kTyped)) << xml.toStdString();
+         // The file holds parcel 12 with its document and owner; the pass names the rest.
+         EXPECT_EQ(user.prompts.texts().last(),
+                   leftOutWarning(file, "документ D_00002, документ D_00003, владелец «Сидоренко Ольга Петрівна», "
+                                        "владелец «Коваль Петро Петрович»"));
      },
      {QStringLiteral("Внимание!!!! Все ин4 которые были загружены будут безусловно сохранены в формате хмл, кроме уже "
                      "сохраненных ранее."),
-      QStringLiteral("Обменный файл XML описывает один участок: в файл ")},
+      QStringLiteral("Обменный файл XML описывает один участок: в файл "), QStringLiteral("Не записаны в файл ")},
      // The export saved the project (as XML): closing has nothing to ask, and the IN4 file
      // gets the value at the next save of it.
      {{"0012", "Typed12"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}},
@@ -372,6 +411,26 @@ const Step kSteps[] = {
      true,
      // Its document and owner stay in the tree, yet IN4 writes them only with a parcel.
      "документ D_00001, владелец «Іванов Іван Іванович»"},
+    // The XML file describes parcel 13 with its own document and owner: the deleted
+    // parcel's document and owner, like parcel 14's, are named, not written as parcel 13's.
+    {"TheTreeToolbarsDeleteOfParcel12AloneThenSaveAsXml",
+     [](QuarterUser& user) {
+         user.pressButton("ToolTreStyle", "del_all");
+         user.pressButton("ToolTreStyle", "uch");
+         const QString xml = user.work.filePath(QStringLiteral("three_parcels.xml"));
+         user.prompts.answerFile(xml);
+         user.prompts.answer(Prompts::Answer::Yes);  // parcel 14, which the file leaves out
+         user.trigger("mnuFileSaveAs");
+         EXPECT_EQ(user.prompts.texts().last(), leftOutWarning(xml, kLeftBesideParcel13));
+         EXPECT_EQ(ownersInXml(xml), std::set<std::string>{"Сидоренко Ольга Петрівна"});
+     },
+     {QStringLiteral("Обменные Файлы XML  (*.xml)"),
+      QStringLiteral("Обменный файл XML описывает один участок: в файл "), QStringLiteral("Не записаны в файл ")},
+     // The IN4 file stays as it was opened; the project is saved, as XML.
+     {{"0012", "Присадибна ділянка"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}},
+     false,
+     kLeftBesideParcel13,
+     "three_parcels.xml"},
 };
 
 void PrintTo(const Step& step, std::ostream* out)
@@ -381,10 +440,11 @@ void PrintTo(const Step& step, std::ostream* out)
 
 class IssueRowsTest : public QuarterUser, public ::testing::WithParamInterface<std::tuple<Step, Finish>> {};
 
-// Each of the three, ended by Ctrl+S or by closing the window with "Да" to the save question:
-// the file holds the value typed just before (or, for the deleted parcel, neither it nor the
-// parcel), closing asks about the project while it holds what no file holds yet, and a save
-// that leaves out what the tree still shows says so, naming each object.
+// Each row, ended by Ctrl+S or by closing the window with "Да" to the save question: the
+// file holds the value typed just before (or, for the deleted parcel, neither it nor the
+// parcel; the IN4 file of a project saved as XML stays as it was), closing asks about the
+// project while it holds what no file holds yet, and a save that leaves out what the tree
+// still shows says so, naming each object.
 TEST_P(IssueRowsTest, EndedByASaveOrByACloseAnsweredYes)
 {
     const auto& [step, how] = GetParam();
@@ -398,7 +458,9 @@ TEST_P(IssueRowsTest, EndedByASaveOrByACloseAnsweredYes)
     EXPECT_TRUE(prompts.allAnswersUsed());
 
     prompts.clear();
+    const QString savedAs = work.filePath(QString::fromUtf8(step.savedAs));
     if (how == Finish::CtrlS) {
+        if (savedAs.endsWith(QLatin1String(".xml"))) prompts.answer(Prompts::Answer::Yes);
         keys(Qt::Key_S);
     } else {
         if (step.modified) prompts.answer(Prompts::Answer::Yes);
@@ -410,10 +472,7 @@ TEST_P(IssueRowsTest, EndedByASaveOrByACloseAnsweredYes)
     const QStringList told = prompts.texts().filter(QStringLiteral("Не записаны в файл"));
     if (saved && *step.leftOut) {
         ASSERT_EQ(told.size(), 1) << prompts.texts().join(u'\n').toStdString();
-        EXPECT_EQ(told.first(), QStringLiteral("Не записаны в файл %1, так как в IN4 документ и его владельцы записываются "
-                                               "только вместе с участками документа, а участок — только вместе с "
-                                               "документом: %2.")
-                                    .arg(QDir::toNativeSeparators(file), QString::fromUtf8(step.leftOut)));
+        EXPECT_EQ(told.first(), leftOutWarning(savedAs, step.leftOut));
     } else {
         EXPECT_EQ(told, QStringList());
     }

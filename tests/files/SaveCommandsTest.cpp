@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "FileBytes.h"
@@ -273,14 +274,18 @@ TEST_F(SaveCommandsTest, SaveAsXmlOfSeveralParcelsAsksBeforeWriting)
     const auto project = open(copy("two_documents.in4", "Квартал.in4"));
     ASSERT_EQ(project->colPolygons.Count(), 2);
     for (const Answer answer : {Answer::No, Answer::Yes}) {
+        prompts.clear();
         prompts.answerFile(path("Квартал.xml"), 1);
         prompts.answer(answer);
         commands.SaveAs();
-        EXPECT_TRUE(lastText().contains(QStringLiteral("только первый из 2"))) << lastText().toStdString();
-        EXPECT_EQ(prompts.shown().back().preset, Answer::No);
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        const auto question = std::find_if(prompts.shown().begin(), prompts.shown().end(),
+                                           [](const auto& shown) { return shown.kind == ScriptedPrompts::Kind::YesNo; });
+        ASSERT_NE(question, prompts.shown().end());
+        EXPECT_TRUE(question->text.contains(QStringLiteral("только первый из 2"))) << question->text.toStdString();
+        EXPECT_EQ(question->preset, Answer::No);
         EXPECT_EQ(QFileInfo::exists(path("Квартал.xml")), answer == Answer::Yes);
     }
-    EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
 // A file of two parcels opens with the first, and says so; Save over it asks first, and

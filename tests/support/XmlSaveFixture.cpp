@@ -148,12 +148,19 @@ void XmlSaveFixture::addPoints()
 
 void XmlSaveFixture::addDocument()
 {
-    m_document = project->colDocuments.Add();
-    m_document->TD_TipTechDok3_PidprVikon = QStringLiteral("ТОВ \"Геоцентр\"");
-    m_document->TD_TipTechDok4_PIBVikonav = QStringLiteral("Петренко Петро Петрович");
-    m_document->PZ_PidstNad1_Kod = QStringLiteral("11");
-    m_document->PZ_PidstNad2_Data = QStringLiteral("05.04.2011");
-    m_document->PZ_PidstNad3_NomRih = QStringLiteral("123");
+    m_document = addFirmsDocument(QStringLiteral("11"), QStringLiteral("05.04.2011"), QStringLiteral("123"));
+}
+
+std::shared_ptr<mDocument> XmlSaveFixture::addFirmsDocument(const QString& basis, const QString& date,
+                                                           const QString& decision)
+{
+    auto document = project->colDocuments.Add();
+    document->TD_TipTechDok3_PidprVikon = QStringLiteral("ТОВ \"Геоцентр\"");
+    document->TD_TipTechDok4_PIBVikonav = QStringLiteral("Петренко Петро Петрович");
+    document->PZ_PidstNad1_Kod = basis;
+    document->PZ_PidstNad2_Data = date;
+    document->PZ_PidstNad3_NomRih = decision;
+    return document;
 }
 
 void XmlSaveFixture::addParcel()
@@ -211,11 +218,11 @@ void XmlSaveFixture::givePercentShare(mOwner& owner, const QString& share)
     owner.VP_PravVlasnDola = share;
 }
 
-void XmlSaveFixture::addOwners()
+std::shared_ptr<mOwner> XmlSaveFixture::addPerson(const QString& name, const QString& taxNumber, mDocument* document)
 {
     auto person = project->colOwners.Add();
-    person->NM_PibVlasn = QStringLiteral("Іваненко Іван Петрович");
-    person->KF_INKfizOsobi = QStringLiteral("1234567890");
+    person->NM_PibVlasn = name;
+    person->KF_INKfizOsobi = taxNumber;
     person->PP_Pasport1_KodStrani = QStringLiteral("804");
     person->PP_Pasport2_TipDoc = QStringLiteral("Паспорт");
     person->PP_Pasport3_SeriaNom = QStringLiteral("СН 123456");
@@ -227,14 +234,28 @@ void XmlSaveFixture::addOwners()
     person->AU_AdressVlasn61_PrNazva = QStringLiteral("вул. Польова");
     person->AU_AdressVlasn7_NomBud = QStringLiteral("7");
     person->KZ_KodVlasnF6Zem = QStringLiteral("1");
+    person->PZO_PidstNad1_Kod = QStringLiteral("1");
+    person->PZO_PidstNad2_Data = QStringLiteral("01.02.2003");
+    person->PZO_PidstNad3_NomRih = QStringLiteral("10");
+    person->PZO_Dop = QStringLiteral("Гатненська сільська рада");
+    putAll(person->ProprietorInfo(), {{QStringLiteral("Passport/DocumentType"), QStringLiteral("Паспорт")},
+                                    {QStringLiteral("Passport/PassportIssuedDate"), QStringLiteral("2001-02-03")},
+                                    {QStringLiteral("Passport/IssuanceAuthority"), QStringLiteral("РВ")}});
+    if (document) {
+        document->LinkOwner.Add(person->Vl_ID, person->Vl_ID);
+        person->LinkDoc = document->Doc_ID;
+    }
+    return person;
+}
+
+void XmlSaveFixture::addOwners()
+{
+    // A person with grounds in two documents.
+    auto person = addPerson(QStringLiteral("Іваненко Іван Петрович"), QStringLiteral("1234567890"), m_document.get());
     person->PZO_PidstNad1_Kod = QStringLiteral("1|2");
     person->PZO_PidstNad2_Data = QStringLiteral("01.02.2003|04.05.2006");
     person->PZO_PidstNad3_NomRih = QStringLiteral("10|20");
     person->PZO_Dop = QStringLiteral("Гатненська сільська рада|Нотаріус");
-    putAll(person->ProprietorInfo(), {{QStringLiteral("Passport/DocumentType"), QStringLiteral("Паспорт")},
-                                    {QStringLiteral("Passport/PassportIssuedDate"), QStringLiteral("2001-02-03")},
-                                    {QStringLiteral("Passport/IssuanceAuthority"), QStringLiteral("РВ")}});
-    m_document->LinkOwner.Add(person->Vl_ID, person->Vl_ID);
     givePercentShare(*person, QStringLiteral("50"));
 
     auto entity = project->colOwners.Add();

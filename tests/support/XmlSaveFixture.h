@@ -22,6 +22,13 @@ protected:
 
     void buildCompleteQuarter();
 
+    // A document of the quarter's firm approved on date ("dd.mm.yyyy") by decision, of the
+    // basis code basis.
+    std::shared_ptr<mDocument> addFirmsDocument(const QString& basis, const QString& date, const QString& decision);
+    // A person with every value the file asks of an owner (tax number, passport, address,
+    // category, one document of his grounds), listed by the document, or by none.
+    std::shared_ptr<mOwner> addPerson(const QString& name, const QString& taxNumber, mDocument* document);
+
     // Saves the current project as name (through the IN4 writer, which leaves the IN4
     // text beside it); the bytes of the XML file.
     QByteArray saveXml(const QString& name = QStringLiteral("Квартал.xml"));

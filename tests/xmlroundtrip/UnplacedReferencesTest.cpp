@@ -14,14 +14,14 @@
 
 namespace {
 
-const QString kBlocksTwice = QStringLiteral(SARTOL_TEST_DATA "/xmlroundtrip/every_block_twice.xml");
+const QString kBlocksTwiceFile = QStringLiteral(SARTOL_TEST_DATA "/xmlroundtrip/every_block_twice.xml");
 
 // The fixture with the element at path holding content (its children, as markup) instead
 // of what it held.
 QByteArray edited(const char* path, const char* content)
 {
     XmlDoc doc;
-    EXPECT_TRUE(doc.loadFile(kBlocksTwice));
+    EXPECT_TRUE(doc.loadFile(kBlocksTwiceFile));
     XmlElem element = XmlOps::selectSingle(doc.root(), QString::fromUtf8(path));
     EXPECT_TRUE(element) << path;
     element.remove_children();
@@ -273,7 +273,7 @@ TEST_F(UnplacedReferencesTest, AContourDrawnAnewSinceIsNoLongerNamed)
 TEST_F(UnplacedReferencesTest, TheBlocksOfAFurtherParcelNameWhatTheyNamed)
 {
     XmlDoc doc;
-    ASSERT_TRUE(doc.loadFile(kBlocksTwice));
+    ASSERT_TRUE(doc.loadFile(kBlocksTwiceFile));
     const XmlElem first = XmlOps::selectSingle(doc.root(), QStringLiteral("//ParcelInfo"));
     const XmlElem further = XmlOps::appendChild(first.parent(), XmlOps::cloneDetached(first));
     XmlOps::setText(XmlOps::selectSingle(further, QStringLiteral("ParcelMetricInfo/ParcelID")), QStringLiteral("0026"));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
-#include <QStringList>
+
+#include "formats/WrittenObjects.h"
 
 class mDocument;
 class mOwner;
@@ -16,29 +16,16 @@ class mProj;
 // without parcels, an owner in no document or only in such a one, and a parcel in no
 // document are left out of the text while the project still holds them; the save names
 // each, so that it never tells of success while an object the tree shows is dropped.
-class In4WrittenObjects {
+class In4WrittenObjects : public WrittenObjects {
 public:
-    // Forgets what earlier texts carried.
-    void clear();
     // A parcel record of the document's parcel, with the owner's values (none: a record
     // with empty owner fields).
     void noteRecord(const mDocument& document, const mPolygon& parcel, const mOwner* owner);
     // A record that carries the joined values of the document's co-owners.
     void noteCoOwners(const mDocument& document);
 
-    // The objects of the project that no record carried, kind and name as the user knows
-    // them ("документ D_00002", "владелец «Іванов»", "участок 0012"), documents first, then
-    // owners and parcels, each kind in the project's order.
-    QStringList notWritten(const mProj& project) const;
-    // The warning that names them, with where the texts went ("в файл …"); empty when every
+    // The warning that names the objects of the project no record carried, documents first,
+    // then owners and parcels, with where the texts went ("в файл …"); empty when every
     // object was written.
     QString warning(const mProj& project, const QString& written) const;
-
-    // A parcel as the save's warnings name it: its number, or its key when it has none.
-    static QString parcelName(const mPolygon& parcel);
-
-private:
-    QSet<QString> m_documents;
-    QSet<QString> m_owners;
-    QSet<QString> m_parcels;
 };

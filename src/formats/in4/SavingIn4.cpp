@@ -382,7 +382,7 @@ void SavingIn4::nameParcelRecord(In4TextSink& out, const mPolygon& parcel, const
 {
     using In4EmptyForms::Holder;
     // Each name made in one piece: a converter names the objects of every file it writes.
-    const QString number = In4WrittenObjects::parcelName(parcel);
+    const QString number = WrittenObjects::parcelName(parcel);
     out.name(Holder::Parcel, u"участок " % number);
     out.name(Holder::Document, u"документ участка " % number);
     if (source.owner)
@@ -427,7 +427,7 @@ void SavingIn4::writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel
         const QString id = QString::number(use.CI_L());
         out.name(In4EmptyForms::Holder::LandUse,
                  QStringLiteral("угодье %1 участка %2").arg(use.LC_NomBudKv.isEmpty() ? id : use.LC_NomBudKv,
-                                                             In4WrittenObjects::parcelName(parcel)));
+                                                             WrittenObjects::parcelName(parcel)));
         out.line(QStringLiteral("CL,"));
         out.record(record(Section::CL, "CI"), id);
         out.record(record(Section::CL, "LC"), [&] {

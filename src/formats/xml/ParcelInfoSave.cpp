@@ -5,6 +5,7 @@
 #include "formats/xml/ParcelMembers.h"
 #include "formats/xml/ProprietorInfoSave.h"
 #include "model/mDocument.h"
+#include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "model/mdlPreobr.h"
@@ -36,11 +37,10 @@ void fillEmpty(XmlElem element, const QString& value)
     if (element && XmlOps::text(element).trimmed().isEmpty()) XmlOps::setText(element, value);
 }
 
-// The approval of the documentation is that of the project's first document, whatever
-// document the parcel belongs to.
-void writeApproval(const mProj& project, XmlElem block)
+// The approval of the documentation is that of the parcel's own document (ParcelMembers):
+// another document's, one a deletion left without its parcel, is not this parcel's.
+void writeApproval(const mProj& project, const mDocument* document, XmlElem block)
 {
-    const auto document = project.colDocuments.Item(1);
     if (!document)
         return;
     const QString approval = QStringLiteral("TechnicalDocumentationInfo/ApprovalInfo/");
@@ -86,9 +86,9 @@ QString documentationType(const mDocument& document)
 
 // What the parcel's IN4 fields say that the block has no value for yet (a block the
 // parcel of an IN4 file made): purpose, its description and the form of ownership, the
-// documentation's type and drafting date. Like the approval, a value the block holds
-// was read from a file or typed in an editor and stays.
-void fillFromFields(const mProj& project, const mPolygon& parcel, XmlElem block)
+// documentation's type and drafting date, the latter two from the parcel's document. Like
+// the approval, a value the block holds was read from a file or typed in an editor and stays.
+void fillFromFields(const mPolygon& parcel, const mDocument* document, XmlElem block)
 {
     // A file may hold the code in either of the two, so they are filled only together:
     // the code first and its description after it, or the description alone.
@@ -101,8 +101,6 @@ void fillFromFields(const mProj& project, const mPolygon& parcel, XmlElem block)
         if (!code.isEmpty()) fillEmpty(use, description);
     }
     fillEmpty(find(block, QStringLiteral("OwnershipInfo/Code")), parcel.PF_KodUKFVZ.trimmed());
-    auto document = project.colDocuments.Item(parcel.LinkDoc);
-    if (!document) document = project.colDocuments.Item(1);
     if (!document) return;
     const QString documentation = QStringLiteral("TechnicalDocumentationInfo/");
     fillEmpty(find(block, documentation + QStringLiteral("DocumentationType")), documentationType(*document));
@@ -110,28 +108,39 @@ void fillFromFields(const mProj& project, const mPolygon& parcel, XmlElem block)
     fillEmpty(find(block, documentation + QStringLiteral("DraftingDate")), Init::DateToXml(drafted));
 }
 
+// What the block carries of the project: the parcel, its document and its owners.
+WrittenObjects carriedBy(const mPolygon& parcel, const ParcelMembers& members)
+{
+    WrittenObjects carried;
+    carried.noteParcel(parcel.Pol_ID);
+    if (members.document) carried.noteDocument(members.document->Doc_ID);
+    for (const mOwner* owner : members.owners) carried.noteOwner(owner->Vl_ID);
+    return carried;
+}
+
 }  // namespace
 
-void CreateXMLinfo(mProj& project, XmlElem parcels)
+WrittenObjects CreateXMLinfo(mProj& project, XmlElem parcels)
 {
     const auto parcel = project.colPolygons.Item(1);
     const XmlElem block = parcel ? parcel->ParcelInfo() : XmlElem();
     if (!block)
-        return;
+        return {};
+    const ParcelMembers members = ParcelMembers::of(project, *parcel);
     refreshFromRecords(project, *parcel);
-    fillFromFields(project, *parcel, block);
+    fillFromFields(*parcel, members.document, block);
     XmlBoundary::ReplaceBoundary(project, *parcel, find(block, QStringLiteral("ParcelMetricInfo/Externals")));
     // Everything of the parcel's own is found, and its lists emptied, before the thousands
     // of blocks of owners and land uses go in: no search then crosses them.
     const XmlElem proprietors = emptied(find(block, QStringLiteral("Proprietors")));
     const LandUseInfoSave::Sections sections = LandUseInfoSave::sectionsOf(block);
     const XmlElem adjacentUnits = emptied(find(block, QStringLiteral("AdjacentUnits")));
-    writeApproval(project, block);
-    const ParcelMembers members = ParcelMembers::of(project, *parcel);
+    writeApproval(project, members.document, block);
     ProprietorInfoSave::CreateXMLinfo(members.owners, proprietors);
     LandUseInfoSave::CreateXMLinfo(project, members.landUses, sections);
     AdjacentUnitInfoSave::CreateXMLinfo(project, members.adjacentParcels, adjacentUnits);
     XmlOps::appendChild(parcels, block);
+    return carriedBy(*parcel, members);
 }
 
 }  // namespace ParcelInfoSave

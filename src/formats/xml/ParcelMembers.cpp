@@ -23,14 +23,38 @@ std::vector<T*> everyOne(const KeyedCollection<T, Key>& objects)
     return all;
 }
 
-QSet<QString> ownerKeysOf(const mProj& project, const mPolygon& parcel)
+// The parcel is the document's when it links to it or the document lists it.
+bool holds(const mDocument& document, const mPolygon& parcel)
 {
-    QSet<QString> keys;
+    return document.Doc_ID == parcel.LinkDoc || document.LinkPolygon.Exists(parcel.Pol_ID);
+}
+
+// The document the parcel links to, else the first that lists it, else the project's first.
+mDocument* documentOf(const mProj& project, const mPolygon& parcel)
+{
+    if (const auto linked = project.colDocuments.Item(parcel.LinkDoc)) return linked.get();
+    for (const auto& document : project.colDocuments)
+        if (document->LinkPolygon.Exists(parcel.Pol_ID)) return document.get();
+    const auto first = project.colDocuments.Item(1);
+    return first ? first.get() : nullptr;
+}
+
+// The owners the parcel's documents list and, for the only parcel, those no document lists.
+QSet<QString> ownerKeysOf(const mProj& project, const mPolygon& parcel, bool onlyParcel)
+{
+    QSet<QString> own;
+    QSet<QString> listed;
     for (const auto& document : project.colDocuments) {
-        if (document->Doc_ID != parcel.LinkDoc && !document->LinkPolygon.Exists(parcel.Pol_ID)) continue;
-        for (const QString& key : document->LinkOwner) keys.insert(key);
+        const bool parcels = holds(*document, parcel);
+        for (const QString& key : document->LinkOwner) {
+            listed.insert(key);
+            if (parcels) own.insert(key);
+        }
     }
-    return keys;
+    if (onlyParcel)
+        for (const auto& owner : project.colOwners)
+            if (!listed.contains(owner->Vl_ID)) own.insert(owner->Vl_ID);
+    return own;
 }
 
 std::vector<QPointF> pointsOf(const mProj& project, const QStringList& keys)
@@ -63,12 +87,21 @@ bool runsAlong(const mProj& project, const mSmejnik& adjacent, const std::vector
 
 ParcelMembers ParcelMembers::of(const mProj& project, const mPolygon& parcel)
 {
-    if (project.colPolygons.Count() <= 1)
-        return {everyOne(project.colOwners), everyOne(project.colUgodies), everyOne(project.colSmejnik)};
+    const bool onlyParcel = project.colPolygons.Count() <= 1;
     ParcelMembers members;
-    const QSet<QString> ownerKeys = ownerKeysOf(project, parcel);
+    members.document = documentOf(project, parcel);
+    const QSet<QString> ownerKeys = ownerKeysOf(project, parcel, onlyParcel);
     for (const auto& owner : project.colOwners)
         if (ownerKeys.contains(owner->Vl_ID)) members.owners.push_back(owner.get());
+    // A deletion takes a parcel's land uses with it, so a land use of a project of one
+    // parcel is that parcel's or one of none. An adjacent parcel is known only by its line:
+    // with no other parcel to tell it from, one drawn away from the boundary goes with the
+    // only parcel, as it always did.
+    if (onlyParcel) {
+        members.landUses = everyOne(project.colUgodies);
+        members.adjacentParcels = everyOne(project.colSmejnik);
+        return members;
+    }
     for (const QString& key : ParcelLandUses::of(project, {parcel.Pol_ID}))
         members.landUses.push_back(project.colUgodies.Item(key).get());
     const std::vector<QPointF> boundary = pointsOf(project, parcel.ColMetric);

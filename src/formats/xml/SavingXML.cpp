@@ -8,6 +8,7 @@
 #include <exception>
 #include <utility>
 
+#include "formats/WrittenObjects.h"
 #include "formats/xml/ExchangeFieldsSave.h"
 #include "formats/xml/ParcelInfoSave.h"
 #include "formats/xml/SavingXmlMetric.h"
@@ -21,6 +22,7 @@
 #include "model/xml/XmlContourPoints.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/text/FileExtension.h"
+#include "platform/text/NamedItems.h"
 #include "platform/xml/XmlElementHelpers.h"
 #include "platform/xml/XmlOps.h"
 #include "platform/xml/XmlPrintedChildren.h"
@@ -102,13 +104,26 @@ std::unique_ptr<SavingXmlMetric> writeMetric(mProj& project, const XmlMetricList
                                              keptLines);
 }
 
-void writeParcel(mProj& project)
+// What the parcel's block carries of the project; nothing without a "Parcels" to put it in.
+WrittenObjects writeParcel(mProj& project)
 {
     const XmlElem parcels = find(project.mDOMDocument, QStringLiteral("//CadastralQuarterInfo/Parcels"));
     if (!parcels)
-        return;
+        return {};
     XmlElementHelpers::clearXMLchild(parcels);
-    ParcelInfoSave::CreateXMLinfo(project, parcels);
+    return ParcelInfoSave::CreateXMLinfo(project, parcels);
+}
+
+// The file holds the documents and owners only with its one parcel: those of other parcels
+// or of none, which the tree still shows, are named. The parcels it leaves out the user
+// was asked about before the save (lossQuestion).
+QString objectsLeftOut(const mProj& project, const WrittenObjects& written, const QString& xmlFile)
+{
+    const QStringList named = written.documentsAndOwnersNotWritten(project);
+    if (named.isEmpty()) return {};
+    return QStringLiteral("Не записаны в файл %1, так как обменный файл XML описывает один участок, его документ и "
+                          "владельцев: %2.")
+        .arg(shown(xmlFile), NamedItems::listed(named));
 }
 
 // The pruned tree printed into the opened file, the file not yet committed; false when a
@@ -219,7 +234,7 @@ SavingXML::Outcome SavingXML::SaveXmlGis6(const QString& fullFilename)
     return writeFile(*project, xmlFile);
 }
 
-std::unique_ptr<SavingXmlMetric> SavingXML::completeDocument(mProj& project)
+std::unique_ptr<SavingXmlMetric> SavingXML::completeDocument(mProj& project, WrittenObjects& written)
 {
     XmlDoc& doc = project.mDOMDocument;
     SaveStage::report(progress, QStringLiteral("Точки и полилинии"));
@@ -237,7 +252,7 @@ std::unique_ptr<SavingXmlMetric> SavingXML::completeDocument(mProj& project)
         // without a file's lists each search walks a small part of the tree.
         const XmlMetricAside aside(lists);
         SaveStage::report(progress, QStringLiteral("Участок, владельцы, угодья, смежники"));
-        writeParcel(project);
+        written = writeParcel(project);
         ExchangeFieldsSave::writeZoneAndQuarter(doc, project);
         ExchangeFieldsSave::writeQuarterDescription(doc, project);
         ExchangeFieldsSave::writeExecutor(doc, project);
@@ -274,7 +289,10 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
     });
     try {
         const BlocksDetacher detacher(project);
-        const std::unique_ptr<SavingXmlMetric> metric = completeDocument(project);
+        WrittenObjects written;
+        const std::unique_ptr<SavingXmlMetric> metric = completeDocument(project, written);
+        if (const QString leftOut = objectsLeftOut(project, written, xmlFile); !leftOut.isEmpty())
+            outcome.warnings << leftOut;
         const XmlKeptLinesSave keptLinesNamed(project, metric.get());
         if (const QStringList unplaced = keptLinesNamed.unplaced(); !unplaced.isEmpty()) {
             outcome.warnings << QStringLiteral("Ссылки на линии, которые прочитанный файл не может разместить, в файл "

@@ -10,6 +10,7 @@
 #include "platform/xml/XmlDoc.h"
 
 class SavingXmlMetric;
+class WrittenObjects;
 class clsXmlPostProcess;
 class mProj;
 
@@ -58,8 +59,9 @@ public:
 
 private:
     // The metric whose lists are printed into the file; none where the document's stand
-    // as they are (a file's stand-in metric).
-    std::unique_ptr<SavingXmlMetric> completeDocument(mProj& project);
+    // as they are (a file's stand-in metric). What the parcel's block carries of the
+    // project goes to written.
+    std::unique_ptr<SavingXmlMetric> completeDocument(mProj& project, WrittenObjects& written);
     Outcome writeFile(mProj& project, const QString& xmlFile);
     // Runs the post-processor on the finished file; why it failed, or empty. ran tells
     // whether there was one.

@@ -1,0 +1,36 @@
+#include "formats/WrittenObjects.h"
+
+#include "model/mProj.h"
+
+void WrittenObjects::clear()
+{
+    m_documents.clear();
+    m_owners.clear();
+    m_parcels.clear();
+}
+
+QStringList WrittenObjects::documentsAndOwnersNotWritten(const mProj& project) const
+{
+    QStringList named;
+    for (const auto& document : project.colDocuments)
+        if (!m_documents.contains(document->Doc_ID)) named << QStringLiteral("документ ") + document->Doc_ID;
+    for (const auto& owner : project.colOwners) {
+        if (m_owners.contains(owner->Vl_ID)) continue;
+        const QString name = owner->NM_PibVlasn.trimmed();
+        named << (name.isEmpty() ? QStringLiteral("владелец ") + owner->Vl_ID : QStringLiteral("владелец «%1»").arg(name));
+    }
+    return named;
+}
+
+QStringList WrittenObjects::parcelsNotWritten(const mProj& project) const
+{
+    QStringList named;
+    for (const auto& parcel : project.colPolygons)
+        if (!m_parcels.contains(parcel->Pol_ID)) named << QStringLiteral("участок ") + parcelName(*parcel);
+    return named;
+}
+
+QString WrittenObjects::parcelName(const mPolygon& parcel)
+{
+    return parcel.SC_NomUch.isEmpty() ? parcel.Pol_ID : parcel.SC_NomUch;
+}
