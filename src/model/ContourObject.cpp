@@ -15,6 +15,7 @@ void ContourObject::setMSelected(bool selected)
 
 void ContourObject::linkTo(const std::shared_ptr<mProj>& project)
 {
+    if (!project) leaveSelection();
     m_linkProj = project;
     if (!project) return;
     UNIDPol = project->ObjectIDSerial();
@@ -25,4 +26,11 @@ XmlDoc* ContourObject::projectDocument() const
 {
     const auto owner = project();
     return owner ? &owner->mDOMDocument : nullptr;
+}
+
+void ContourObject::leaveSelection()
+{
+    if (lmSelected) setMSelected(false);
+    if (!m_context) return;
+    std::erase_if(m_context->colSelected, [this](const std::shared_ptr<ModelObject>& object) { return object.get() == this; });
 }

@@ -54,7 +54,7 @@ public:
 
 protected:
     // Keeps the project and, when there is one, draws the next object number from it and
-    // takes its context.
+    // takes its context; without one, the object leaves the selection.
     void linkTo(const std::shared_ptr<mProj>& project);
     std::shared_ptr<mProj> project() const { return m_linkProj.lock(); }
     // The owning project's XML document, where the object's blocks are made; null
@@ -62,6 +62,11 @@ protected:
     XmlDoc* projectDocument() const;
 
 private:
+    // An object taken out of its project is no longer there to be selected: its vertex
+    // markers go and the selection forgets it, so that neither the plan nor a command that
+    // reads the selection (a catalogue) works on an object the project no longer holds.
+    void leaveSelection();
+
     std::weak_ptr<mProj> m_linkProj;
     // The context of the program the object was made in, kept when the object leaves its
     // project; null while it never had one.

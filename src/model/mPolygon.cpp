@@ -60,13 +60,14 @@ void mPolygon::setLinkProj(const std::shared_ptr<mProj>& project)
 
 void mPolygon::ClearPolygone()
 {
+    // First, while the contour is still there: leaving the project hides its vertex markers.
+    linkTo(nullptr);
     m_parcelInfo = LeaseInfo = SubleaseInfo = XmlElem();
     Pol_ID = QStringLiteral("-1");
     ColMetric.clear();
     ColUgodie.Clear();
     ColVn.Clear();
     LinkDoc.clear();
-    linkTo(nullptr);
 }
 
 double mPolygon::getSqkor() const
