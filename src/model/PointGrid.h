@@ -16,8 +16,9 @@ class mPoint;
 // Cells are 8 mm wide, on the ground in the finest unit asked of so far: a search looks at
 // the cells that a square reaching a little beyond its millimetre around the position
 // touches (one to four cells, more only where the coordinates are so large that rounding
-// needs a wider reach). A search in a coarser unit than the cells were made for would
-// reach over more cells than the index holds points: it scans the points instead.
+// needs a wider reach). A search that would look at more cells than the index holds
+// points scans the points instead: in a small pool, and in a coarser unit than the cells
+// were made for (a point of the plan in a pool of a shapefile in degrees).
 // Positions with a NaN coordinate coincide with nothing and are kept out of the cells.
 // The index follows a point's moves through mPoint::setPosition.
 class PointGrid {
