@@ -106,9 +106,9 @@ protected:
     const std::vector<std::string> ShapefileCommands = {"table", "owner", "folder", "converter", "coordinates"};
 
     // The five shapefile commands (ShpCommandsFixture::importBy), the record's one ring
-    // being the parcel's contour.
-    // The converter's points are those of the file it wrote: IN4 keeps coordinates to the
-    // centimetre, which holds no vertex of a file in degrees apart from its neighbours.
+    // being the parcel's contour. The converter's points are those of the file it wrote: IN4
+    // keeps coordinates to the centimetre, which holds no vertex of a file in degrees apart
+    // from its neighbours.
     Made byShapefile(const std::string& command, const Ring& ring, const QString& folder,
                      const QByteArray& projection = {})
     {
