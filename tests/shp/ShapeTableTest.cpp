@@ -357,8 +357,8 @@ TEST_F(ShapeTableTest, TheFilesUnitIsWhatItsPrjNamesElseWhatItsCoordinatesSugges
 
 TEST_F(ShapeTableTest, NoPointsAreAddedWithoutAProject)
 {
-    EXPECT_FALSE(LoadingShp::AddShpPoints(nullptr, {1, 2}, {3, 4}).has_value());
-    EXPECT_EQ(LoadingShp::AddShpPoints(project.get(), {1, 1}, {2, 2}), QStringList({"_1", "_1"}));
+    EXPECT_FALSE(LoadingShp::AddShpPoints(nullptr, {1, 2}, {3, 4}, 1).has_value());
+    EXPECT_EQ(LoadingShp::AddShpPoints(project.get(), {1, 1}, {2, 2}, 1), QStringList({"_1", "_1"}));
 }
 
 }  // namespace

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <numeric>
 
+#include "GdalRecordReading.h"
 #include "OgrFiles.h"
 #include "ShpCommandsFixture.h"
 #include "ShpTestFiles.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
 #include "platform/plane/CoordinateUnits.h"
-#include "support/ExternalReader.h"
 
 // A shapefile record's rings, sorted into outer rings and holes or refused, as every
 // command reads them, against GDAL's reading of the same file.
@@ -20,88 +19,8 @@ namespace {
 
 using OgrFiles::Ring;
 
-// GDAL's reading of a record of a shapefile: whether it is valid as GDAL reads it, and
-// the polygons it makes of it made valid by ogr2ogr, measured by SpatiaLite through
-// ogrinfo: each with the south-west corner of its outer ring's extent, its area, its
-// perimeter (every ring's length), its outer ring's length and its holes. A sliver of less
-// than a millionth of the record's area, which making valid cuts off where a vertex lies a
-// millimetre beyond a side, is no polygon. GDAL 3.6 sorts a record's rings by their
-// direction alone, so rings wound the other way round come as a polygon inside its own hole
-// or as polygons inside one another, which no measure takes as parcels; made valid, they
-// are the record's nesting.
-struct OgrPart {
-    OgrFiles::Vertex corner;
-    double area = 0;
-    double perimeter = 0;
-    double outerLength = 0;
-    int holes = 0;
-};
-
-struct OgrReading {
-    bool valid = false;
-    std::vector<OgrPart> parts;
-    double area() const
-    {
-        return std::accumulate(parts.begin(), parts.end(), 0.0,
-                               [](double sum, const OgrPart& p) { return sum + p.area; });
-    }
-    double perimeter() const
-    {
-        return std::accumulate(parts.begin(), parts.end(), 0.0,
-                               [](double sum, const OgrPart& p) { return sum + p.perimeter; });
-    }
-    int holes() const
-    {
-        return std::accumulate(parts.begin(), parts.end(), 0, [](int sum, const OgrPart& p) { return sum + p.holes; });
-    }
-};
-
-// A part of GDAL's reading from a feature of an ogrinfo query.
-OgrPart partOf(const OgrFiles::Feature& feature)
-{
-    const auto number = [&](const char* field) { return feature.fields[QLatin1String(field)].value.toDouble(); };
-    return {{number("X"), number("Y")}, number("AREA"), number("PERIMETER"), number("OUTER"), int(number("HOLES"))};
-}
-
-// GDAL's readings of the records' rings, in order: all of them the records of one
-// shapefile in folder, numbered in its column ROW, read and made valid at once.
-std::vector<OgrReading> ogrReadings(const QString& folder, const std::vector<std::vector<Ring>>& records)
-{
-    QDir().mkpath(folder + QStringLiteral("/valid"));
-    const QString shp = folder + QStringLiteral("/rings.shp"), valid = folder + QStringLiteral("/valid/rings.shp");
-    std::vector<ShpTestFiles::Shape> shapes;
-    std::vector<QStringList> rows;
-    std::size_t mostRings = 0;
-    for (const std::vector<Ring>& rings : records) {
-        rows.push_back({QString::number(shapes.size())});
-        shapes.push_back(ShpTestFiles::polygon(rings));
-        mostRings = std::max(mostRings, rings.size());
-    }
-    ShpTestFiles::writeShapes(shp, shapes);
-    ShpTestFiles::writeTable(folder + QStringLiteral("/rings.dbf"), {{"ROW"}}, rows);
-    std::vector<OgrReading> readings(records.size());
-    for (auto& row :
-         OgrFiles::read(shp, {"-dialect", "SQLite", "-sql", "SELECT ROW, ST_IsValid(geometry) AS V FROM rings"})
-             .features)
-        readings.at(row.fields["ROW"].value.toUInt()).valid = row.fields["V"].value == "1";
-    const ExternalReader::Run made = ExternalReader::ogr2ogr({"-makevalid", valid, shp});
-    EXPECT_TRUE(made.ok()) << made.errors.toStdString();
-    QStringList selects;
-    for (std::size_t n = 1; n <= mostRings; ++n)
-        selects << QStringLiteral(
-                       "SELECT ROW, ST_MinX(ST_ExteriorRing(P)) AS X, ST_MinY(ST_ExteriorRing(P)) AS Y, "
-                       "ST_Area(P) AS AREA, ST_Perimeter(P) AS PERIMETER, "
-                       "ST_Length(ST_ExteriorRing(P)) AS OUTER, ST_NumInteriorRing(P) AS HOLES "
-                       "FROM (SELECT ROW, ST_GeometryN(geometry, %1) AS P FROM rings) WHERE ST_Area(P) > 0")
-                       .arg(n);
-    for (auto& part : OgrFiles::read(valid, {"-dialect", "SQLite", "-sql", selects.join(" UNION ALL ")}).features)
-        readings.at(part.fields["ROW"].value.toUInt()).parts.push_back(partOf(part));
-    for (OgrReading& reading : readings) {
-        const double sliver = reading.area() * 1e-6;
-        std::erase_if(reading.parts, [sliver](const OgrPart& part) { return part.area < sliver; });
-    }
-    return readings;
-}
+using OgrPart = GdalRecordReading::Part;
+using OgrReading = GdalRecordReading::Reading;
 
 // The south-west corner of the ring's extent.
 OgrFiles::Vertex cornerOf(const Ring& ring)
@@ -109,29 +28,6 @@ OgrFiles::Vertex cornerOf(const Ring& ring)
     OgrFiles::Vertex corner = ring.at(0);
     for (const auto& [x, y] : ring) corner = {std::min(corner.first, x), std::min(corner.second, y)};
     return corner;
-}
-
-// The rings of a record as the one polygon of zemdil.shp in folder, with a table that every
-// command reads: the parcel number (and the folder's DIL and its marker field FIO), and the
-// record's area (hectares) and perimeter (metres) as every command's columns give them; and
-// the coordinate system's text as its ".prj", when given.
-struct ZemdilRecord {
-    std::vector<Ring> rings;
-    QString hectares;
-    QString metres;
-    QByteArray projection = {};
-};
-
-void writeZemdil(const QString& folder, const ZemdilRecord& record)
-{
-    QDir().mkpath(folder);
-    ShpTestFiles::writeShapes(folder + QStringLiteral("/zemdil.shp"), {ShpTestFiles::polygon(record.rings)});
-    ShpTestFiles::writeTable(
-        folder + QStringLiteral("/zemdil.dbf"),
-        {{"SC"}, {"AS"}, {"DAS"}, {"PS"}, {"DIL"}, {"FIO"}, {"AREA"}, {"PERIMETER"}},
-        {{"0001", record.hectares, record.hectares, record.metres, "0001", "x", record.hectares, record.metres}});
-    if (!record.projection.isEmpty())
-        ShpTestFiles::writeFile(folder + QStringLiteral("/zemdil.prj"), record.projection);
 }
 
 // The parcel's area less its inner contours', measured on their points (hectares).
@@ -164,16 +60,6 @@ Ring rectangle(double west, double south, double east, double north)
     return {{west, south}, {west, north}, {east, north}, {east, south}, {west, south}};
 }
 
-// The square of 100 m, run clockwise, with a loop run inside it from its vertex (50, 0) and
-// back there through the loop's vertices.
-Ring squareThroughLoop(const Ring& loop)
-{
-    Ring ring = {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {50, 0}};
-    ring.insert(ring.end(), loop.begin(), loop.end());
-    ring.insert(ring.end(), {{50, 0}, {0, 0}});
-    return ring;
-}
-
 // One ring that passes a vertex twice: crossing itself there it is refused, as the sum over
 // its sides is not the land it covers (a figure eight's lobes of 0.50 and 0.25 ha give
 // their difference, a loop of 0.12 ha run clockwise inside a clockwise square of 1 ha is
@@ -191,8 +77,9 @@ std::vector<RingsCase> selfCrossingCases()
         crossing("a figure eight crossing itself at a vertex, lobes of 0.50 and 0.25 ha",
                  {{0, 0}, {0, 100}, {100, 50}, {150, 0}, {150, 100}, {100, 50}, {0, 0}}),
         crossing("a 1 ha square with a loop inside it through a vertex, run the same way round",
-                 squareThroughLoop({{20, 40}, {80, 40}})),
-        touching("a 1 ha square with a hole opened to it at a vertex", squareThroughLoop({{80, 40}, {20, 40}})),
+                 ShpTestFiles::squareThroughLoop({{20, 40}, {80, 40}})),
+        touching("a 1 ha square with a hole opened to it at a vertex",
+                 ShpTestFiles::squareThroughLoop({{80, 40}, {20, 40}})),
         touching("a ring of two lobes meeting at a vertex",
                  {{0, 0}, {0, 100}, {50, 50}, {100, 100}, {100, 0}, {50, 50}, {0, 0}}),
     };
@@ -466,7 +353,7 @@ TEST_F(ShpRecordRingsTest, RecordsRingsAreReadAsGdalReadsThemOrRefusedWhereTheyO
     const std::vector<RingsCase> cases = ringsCases();
     std::vector<std::vector<Ring>> records;
     for (const RingsCase& c : cases) records.push_back(c.rings);
-    const std::vector<OgrReading> readings = ogrReadings(path("gdal"), records);
+    const std::vector<OgrReading> readings = GdalRecordReading::of(path("gdal"), records);
     int folderNumber = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const RingsCase& c = cases[i];
@@ -483,7 +370,7 @@ TEST_F(ShpRecordRingsTest, RecordsRingsAreReadAsGdalReadsThemOrRefusedWhereTheyO
         for (const std::string command : {"table", "owner", "folder", "converter", "coordinates"}) {
             SCOPED_TRACE(c.name + ", " + command);
             const QString here = QString::number(++folderNumber);
-            writeZemdil(path(here), {c.rings, ha, m, c.projection});
+            ShpTestFiles::writeZemdil(path(here), {c.rings, ha, m, c.projection});
             prompts.clear();
             const std::shared_ptr<mProj> project = importBy(command, here + QStringLiteral("/zemdil.shp"));
             ASSERT_TRUE(project);

@@ -1,5 +1,6 @@
 #include "ShpTestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <shapefil.h>
@@ -42,6 +43,14 @@ Ring reversed(const Ring& ring)
 Ring hole(double x, double y, double size)
 {
     return reversed(square(x, y, size));
+}
+
+Ring squareThroughLoop(const Ring& loop)
+{
+    Ring ring = {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {50, 0}};
+    ring.insert(ring.end(), loop.begin(), loop.end());
+    ring.insert(ring.end(), {{50, 0}, {0, 0}});
+    return ring;
 }
 
 namespace {
@@ -117,6 +126,17 @@ void writeTable(const QString& path, const std::vector<Column>& columns, const s
         }
     }
     DBFClose(table);
+}
+
+void writeZemdil(const QString& folder, const ZemdilRecord& record)
+{
+    QDir().mkpath(folder);
+    writeShapes(folder + QStringLiteral("/zemdil.shp"), {polygon(record.rings)});
+    writeTable(
+        folder + QStringLiteral("/zemdil.dbf"),
+        {{"SC"}, {"AS"}, {"DAS"}, {"PS"}, {"DIL"}, {"FIO"}, {"AREA"}, {"PERIMETER"}},
+        {{"0001", record.hectares, record.hectares, record.metres, "0001", "x", record.hectares, record.metres}});
+    if (!record.projection.isEmpty()) writeFile(folder + QStringLiteral("/zemdil.prj"), record.projection);
 }
 
 QByteArray dbfBytes(const std::vector<RawField>& fields, const std::vector<QByteArray>& records)

@@ -29,6 +29,9 @@ Ring square(double x, double y, double size);
 Ring reversed(const Ring& ring);
 // The square run counterclockwise, as the format has a hole.
 Ring hole(double x, double y, double size);
+// The square of 100 m from (0, 0), run clockwise, with a loop run inside it from its vertex
+// (50, 0) and back there through the loop's vertices.
+Ring squareThroughLoop(const Ring& loop);
 
 // Writes the ".shp" and ".shx" at path (a name ending in ".shp"). shapelib writes one
 // shape type per file; polylines among polygons are written as polygons, whose records
@@ -44,6 +47,18 @@ struct Column {
 // A table written with shapelib; each value is stored as its Windows-1251 bytes, left
 // aligned and padded with blanks; a row may have fewer values than columns.
 void writeTable(const QString& path, const std::vector<Column>& columns, const std::vector<QStringList>& rows);
+
+// The rings of a record as the one polygon of zemdil.shp in folder, with a table that every
+// shapefile command reads: the parcel number (and the folder's DIL and its marker field
+// FIO), and the record's area (hectares) and perimeter (metres) as every command's columns
+// give them; and the coordinate system's text as its ".prj", when given.
+struct ZemdilRecord {
+    std::vector<Ring> rings;
+    QString hectares;
+    QString metres;
+    QByteArray projection = {};
+};
+void writeZemdil(const QString& folder, const ZemdilRecord& record);
 
 // --- Tables made byte by byte ---
 struct RawField {

@@ -204,10 +204,11 @@ public:
     static RecordsRead ReadDbfRecords(const QString& path, mProj& project, std::span<const ShpColumn> columns,
                                       bool fillPolygons);
 
-    // The vertices (X[i], Y[i]) into the project's point pool (a coinciding vertex as the
-    // point already there), giving the contour as their keys; nothing without a project.
+    // The vertices (X[i], Y[i]) into the project's point pool (a vertex within a millimetre
+    // on the ground of a point there as that point, the coordinates' unit metresPerUnit
+    // long), giving the contour as their keys; nothing without a project.
     static std::optional<QStringList> AddShpPoints(mProj* project, const std::vector<double>& X,
-                                                   const std::vector<double>& Y);
+                                                   const std::vector<double>& Y, double metresPerUnit);
 
     // --- Values of dBase fields as IN4 record parts ---
     // Zero characters removed, trailing blanks cut (a text of blanks only becomes empty).

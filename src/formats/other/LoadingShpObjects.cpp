@@ -1,6 +1,7 @@
 // The shape table and the dBase records turned into objects of a project.
 #include "formats/other/LoadingShp.h"
 
+#include "formats/ReadContour.h"
 #include "formats/other/ShpColumn.h"
 #include "formats/other/ShpContourMaker.h"
 #include "formats/other/ShpPolygonParts.h"
@@ -132,12 +133,8 @@ LoadingShp::RecordsRead LoadingShp::ReadDbfRecords(const QString& path, mProj& p
 }
 
 std::optional<QStringList> LoadingShp::AddShpPoints(mProj* project, const std::vector<double>& X,
-                                                    const std::vector<double>& Y)
+                                                    const std::vector<double>& Y, double metresPerUnit)
 {
     if (!project) return std::nullopt;
-    QStringList keys;
-    const std::size_t count = std::min(X.size(), Y.size());
-    keys.reserve(static_cast<qsizetype>(count));
-    for (std::size_t i = 0; i < count; ++i) keys << project->colPoints.Add(X[i], Y[i])->p_Id;
-    return keys;
+    return ReadContour(metresPerUnit).pointKeys(project->colPoints, X, Y);
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "formats/ReadContour.h"
 #include "formats/other/ZvkFileName.h"
 #include "formats/other/ZvkRunReport.h"
 #include "formats/other/ZvkShell.h"
@@ -188,21 +189,21 @@ bool LoadingZvk::readReporting(const QString& path, ZvkShell& shell)
     return result.ok();
 }
 
+// A catalogue holds plane coordinates in metres, as the export writes them.
 clsZvkFile::Result LoadingZvk::read(const QString& path)
 {
     clsZvkFile::Result result = m_file.OpenFile(path);
-    if (result.ok() && m_file.PointCount() == 0) result.error = QStringLiteral("В файле %1 нет точек.").arg(path);
+    if (!result.ok()) return result;
+    if (m_file.PointCount() == 0) return {QStringLiteral("В файле %1 нет точек.").arg(path)};
+    const ReadContour::Flaw flaw = ReadContour().flawOf(m_file.X(), m_file.Y());
+    if (flaw != ReadContour::Flaw::None) return {QStringLiteral("Файл %1: %2.").arg(path, ReadContour::reason(flaw))};
     return result;
 }
 
 void LoadingZvk::takePoints(mProj& project, QStringList& contour, bool withNames) const
 {
-    const QList<double>& x = m_file.X();
-    const QList<double>& y = m_file.Y();
-    const QStringList& names = m_file.PointNames();
-    contour.reserve(contour.size() + x.size());
-    for (qsizetype i = 0; i < x.size(); ++i) {
-        const QString name = withNames ? names[i].trimmed() : QString();
-        contour.append(project.colPoints.Add(x[i], y[i], 0, 0, 0, 0, name)->p_Id);
-    }
+    QStringList names;
+    if (withNames)
+        for (const QString& name : m_file.PointNames()) names << name.trimmed();
+    contour << ReadContour().pointKeys(project.colPoints, m_file.X(), m_file.Y(), names);
 }

@@ -12,15 +12,17 @@ class mProj;
 class mUgodie;
 class mVnutrKontur;
 
-// The coordinate-catalogue loader (the holder of readers and writers, mIOfile): brings catalogue files into a project as
-// new parcels and land uses (kind and numbers taken from the file name, ZvkFileName), as a
-// new land use of a parcel, or as the new point list of a parcel, land use or inner contour.
+// The coordinate-catalogue loader (the holder of readers and writers, mIOfile): brings catalogue files into a project
+// as new parcels and land uses (kind and numbers taken from the file name, ZvkFileName), as a new land use of a parcel,
+// or as the new point list of a parcel, land use or inner contour.
 //
 // The project passed in is the current one (its collections link new objects to it); null
-// means there is none. Every file is read whole before anything changes: a missing,
-// unreadable or malformed file, or one without points, changes nothing and is reported
-// through the shell ("Открытие файла"). Points go through the project's pool (cPoints::Add),
-// so a point within the pool's tolerance of an existing one is shared; the pool only grows.
+// means there is none. Every file is read whole and its contour judged (ReadContour) before
+// anything changes: a missing, unreadable or malformed file, one without points, and one
+// whose contour is no ring with an area (one that crosses itself, a vertex it passes twice
+// included) changes nothing and is reported with its reason through the shell ("Открытие
+// файла"). Points go through the project's pool (ReadContour), so a point within a
+// millimetre of an existing one is shared; the pool only grows.
 // None of the operations marks the project modified or refreshes a window: the callers do.
 //
 // ZagrUchastIzFaila and ZagrUgIzFaila are the transliterated "ЗагрУчастИзФайла" (load a
@@ -63,7 +65,8 @@ private:
     bool openOne(mProj* project, ZvkShell& shell);
     // The open dialog; nothing when cancelled or blank.
     static std::optional<QString> chooseFile(ZvkShell& shell, const QString& title);
-    // Reads the whole file; a file without points counts as not read.
+    // Reads the whole file; a file without points, or whose contour is flawed, counts as not
+    // read.
     clsZvkFile::Result read(const QString& path);
     // The points read last, added to the pool; their keys appended to contour in file order.
     void takePoints(mProj& project, QStringList& contour, bool withNames) const;

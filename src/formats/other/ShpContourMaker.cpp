@@ -49,7 +49,7 @@ ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made, d
 
 std::optional<std::vector<ShpPolygonParts::Part>> ShpContourMaker::partsOf(const LoadingShp::Shape& shape, int record)
 {
-    using Flaw = ShpPolygonFlaws::Flaw;
+    using Flaw = ReadContour::Flaw;
     ShpPolygonParts::Sorted sorted = ShpPolygonParts::of(shape.X, shape.Y, shape.parts, m_metresPerUnit);
     switch (sorted.flaw) {
     case Flaw::None: return std::move(sorted.parts);
@@ -63,7 +63,7 @@ std::optional<std::vector<ShpPolygonParts::Part>> ShpContourMaker::partsOf(const
 
 QStringList ShpContourMaker::keys(const ShpPolygonParts::Ring& ring)
 {
-    return *LoadingShp::AddShpPoints(&m_project, ring.X, ring.Y);
+    return *LoadingShp::AddShpPoints(&m_project, ring.X, ring.Y, m_metresPerUnit);
 }
 
 void ShpContourMaker::placeRecord(ContourObject& first, const std::vector<ShpPolygonParts::Part>& parts,

@@ -14,8 +14,8 @@ class mProj;
 
 // Puts the parts of shapefile records into the contour objects of a project and counts in
 // made what went beyond one contour per record. Vertices join the project's point pool,
-// coinciding ones as the point already there. The project must be the current one: its
-// collections link what they add to it.
+// those within a millimetre on the ground of a point there as that point (ReadContour). The project must be the current
+// one: its collections link what they add to it.
 class ShpContourMaker {
 public:
     // Where a part's holes go: inner contours of its object (a parcel's or a land use's;
@@ -49,7 +49,7 @@ public:
     // contour.
     void placeRecord(ContourObject& first, const std::vector<ShpPolygonParts::Part>& parts, const QString& baseName,
                      Holes holes, Measures measures);
-    // The vertices as point keys.
+    // The vertices as point keys, a millimetre taken in the file's units.
     QStringList keys(const ShpPolygonParts::Ring& ring);
 
 private:

@@ -12,11 +12,11 @@ using Ring = ShpPolygonParts::Ring;
 using Flaw = ShpPolygonParts::Flaw;
 
 // The flaw of a record of no rings, or of its first flawed ring in stored order.
-Flaw firstFlaw(const std::vector<Ring>& rings, double rounding)
+Flaw firstFlaw(const std::vector<Ring>& rings, const ReadContour& rule)
 {
     if (rings.empty()) return Flaw::NoVertices;
     for (const Ring& ring : rings)
-        if (const Flaw flaw = ShpPolygonFlaws::ofRing(ring, rounding); flaw != Flaw::None) return flaw;
+        if (const Flaw flaw = rule.flawOf(ring.X, ring.Y); flaw != Flaw::None) return flaw;
     return Flaw::None;
 }
 
@@ -70,13 +70,13 @@ ShpPolygonParts::Sorted ShpPolygonParts::of(const std::vector<double>& X, const 
                                             const std::vector<int>& starts, double metresPerUnit)
 {
     std::vector<Ring> rings = split(X, Y, starts);
-    const double rounding = Rounding / metresPerUnit;
-    if (const Flaw flaw = firstFlaw(rings, rounding); flaw != Flaw::None) return {{}, flaw};
+    const ReadContour rule(metresPerUnit);
+    if (const Flaw flaw = firstFlaw(rings, rule); flaw != Flaw::None) return {{}, flaw};
     if (rings.size() == 1) return {{{std::move(rings.front()), {}}}};
     std::vector<RingNesting::Ring> vertices;
     vertices.reserve(rings.size());
     for (const Ring& ring : rings) vertices.push_back({ring.X, ring.Y});
-    const RingNesting nesting(vertices, rounding);
+    const RingNesting nesting(vertices, rule.millimetre());
     if (nesting.overlapping()) return {{}, Flaw::RingsCross};
     return {partsOf(std::move(rings), nesting)};
 }

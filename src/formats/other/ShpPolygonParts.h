@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "formats/other/ShpPolygonFlaws.h"
+#include "formats/ReadContour.h"
 #include "formats/other/ShpRing.h"
 
 // The rings of one polygon record of a shapefile sorted into the polygons they make: each
@@ -18,7 +18,7 @@
 class ShpPolygonParts {
 public:
     using Ring = ShpRing;
-    using Flaw = ShpPolygonFlaws::Flaw;
+    using Flaw = ReadContour::Flaw;
     struct Part {
         Ring outer;
         std::vector<Ring> holes;
@@ -30,21 +30,18 @@ public:
     };
 
     // The record's parts, or, when its rings make no sound contour, its flaw and no parts:
-    // a ring's own flaw (ShpPolygonFlaws), else rings that overlap one another.
+    // a ring's own flaw (ReadContour), else rings that overlap one another.
     struct Sorted {
         std::vector<Part> parts;
         Flaw flaw = Flaw::None;
     };
 
-    // Coordinates are kept to the millimetre: a vertex may lie this far off the side it was
-    // meant to lie on, to either side (metres).
-    static constexpr double Rounding = 0.001;
-
     // X and Y hold every vertex of the record, ring after ring; starts the index of each
     // ring's first vertex (none: one ring); metresPerUnit the length of a unit of the
-    // coordinates, so that Rounding is taken in the file's own units (a millimetre in a file
-    // in degrees is some billionths of a degree). The parts follow their outer rings' order
-    // in the record.
+    // coordinates. Coordinates are kept to the millimetre: a vertex may lie this far off the
+    // side it was meant to lie on, to either side, taken in the file's own units (a
+    // millimetre in a file in degrees is some billionths of a degree). The parts follow
+    // their outer rings' order in the record.
     static Sorted of(const std::vector<double>& X, const std::vector<double>& Y, const std::vector<int>& starts,
                      double metresPerUnit);
     // The parts one after another, in stored order: a polyline's lines, a polygon's rings.

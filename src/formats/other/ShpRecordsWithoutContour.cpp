@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "formats/ReadContour.h"
 #include "platform/text/NamedItems.h"
 
 namespace {
@@ -19,11 +20,10 @@ QString reasonText(Reason reason)
     case Reason::NoShape: return QStringLiteral("нет фигуры в файле SHP");
     case Reason::NoShapeFile: return QStringLiteral("нет файла SHP");
     case Reason::ShapeFileUnread: return QStringLiteral("файл SHP не прочитан");
-    case Reason::NoVertices: return QStringLiteral("полигон без точек");
-    case Reason::NoArea:
-        return QStringLiteral("полигон без площади (меньше трёх точек или все точки на одной прямой)");
-    case Reason::SelfIntersecting: return QStringLiteral("самопересечение контура");
-    case Reason::RingsCross: return QStringLiteral("контуры записи пересекают друг друга");
+    case Reason::NoVertices: return ReadContour::reason(ReadContour::Flaw::NoVertices);
+    case Reason::NoArea: return ReadContour::reason(ReadContour::Flaw::NoArea);
+    case Reason::SelfIntersecting: return ReadContour::reason(ReadContour::Flaw::SelfIntersecting);
+    case Reason::RingsCross: return ReadContour::reason(ReadContour::Flaw::RingsCross);
     }
     return {};
 }
