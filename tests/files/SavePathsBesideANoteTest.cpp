@@ -73,7 +73,9 @@ QString copyOf(const SavePath& path, const QString& file)
 AtomicFile::FaultHook failingAt(const QString& file, AtomicFile::Stage failing)
 {
     auto steps = std::make_shared<int>(0);
-    return [=](AtomicFile::Stage stage, const QString& at) { return stage == failing && samePath(at, file) && ++*steps == 1; };
+    return [=](AtomicFile::Stage stage, const QString& at) {
+        return stage == failing && samePath(at, file) && ++*steps == 1;
+    };
 }
 
 // Kills the process once the first piece of the file's new bytes is written over its own.
@@ -115,7 +117,8 @@ protected:
     static QStringList writtenFiles(const SavePath& path, const QString& file)
     {
         const QString folder = QFileInfo(file).absolutePath();
-        if (path.path == Path::XmlSave || path.path == Path::XmlTextBeside) return {folder + "/q.xml", folder + "/q.tmp"};
+        const bool xml = path.path == Path::XmlSave || path.path == Path::XmlTextBeside;
+        return xml ? QStringList{folder + "/q.xml", folder + "/q.tmp"} : QStringList{file};
         return {file};
     }
     // The path run: what it showed, message after message.
@@ -289,12 +292,13 @@ TEST_F(SavePathsBesideANoteTest, ANoteThatCouldNotRecordWhatItsWriteLeftIsToldAt
         const QString file = prepare(savePath, group);
         for (const QString& each : writtenFiles(savePath, file)) placeGroupFile(each, first, colleague);
         const AtomicFile::FaultHook failing = failingAt(file, AtomicFile::Stage::InPlace);
-        const QString failed = runAs(savePath, member, membersOwnGroup, [&](AtomicFile::Stage stage, const QString& at) {
+        const auto noteUnrecorded = [&](AtomicFile::Stage stage, const QString& at) {
             return failing(stage, at) || (stage == AtomicFile::Stage::Note && samePath(at, file));
-        });
-        EXPECT_TRUE(failed.contains(QStringLiteral("в отметку о незавершённой записи %1 не записано, что осталось в файле")
-                                        .arg(QDir::toNativeSeparators(UnfinishedWrite::noteOf(file)))))
-            << failed.toStdString();
+        };
+        const QString failed = runAs(savePath, member, membersOwnGroup, noteUnrecorded);
+        const QString unrecorded = QStringLiteral("в отметку о незавершённой записи %1 не записано, что осталось в файле")
+                                       .arg(QDir::toNativeSeparators(UnfinishedWrite::noteOf(file)));
+        EXPECT_TRUE(failed.contains(unrecorded)) << failed.toStdString();
         EXPECT_EQ(bytesOf(file), first);
         expectCopiesHold(failed, first);
         const QString copy = copyOf(savePath, file);

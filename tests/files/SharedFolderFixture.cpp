@@ -64,8 +64,8 @@ bool SharedFolderFixture::killedWhile(const std::function<void()>& deed, uid_t u
         ::_exit(0);
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    // A signal the test process takes meanwhile interrupts the wait, never ends it.
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 

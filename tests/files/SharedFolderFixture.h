@@ -31,7 +31,8 @@ protected:
     bool killedWhileSaving(mProj& project, uid_t user, gid_t group, const AtomicFile::FaultHook& hook);
     // The same for any deed: done by that user in a child process with the fault hook set.
     // The child is waited for however long it takes.
-    static bool killedWhile(const std::function<void()>& deed, uid_t user, gid_t group, const AtomicFile::FaultHook& hook);
+    static bool killedWhile(const std::function<void()>& deed, uid_t user, gid_t group,
+                            const AtomicFile::FaultHook& hook);
     // The project saved by the user in a child process killed at the hook's step (counting
     // from 1); false when the save ended before that step.
     bool killedWhileSaving(mProj& project, int step, uid_t user, gid_t group);

@@ -202,7 +202,8 @@ TEST_F(AtomicFileRightsTest, TheCopyOfTheOldContentOutlivesTheWritesThatFail)
         EXPECT_FALSE(written(target, "newer", backup, error));
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(copy) + ", названная в отметке")) << error.toStdString();
         const QString brokenCopy = folder + (withBackup ? "/a.xml.bak" : "/a.xml.1.bak");
-        EXPECT_EQ(NoteTexts::copiesNamedIn(error), QStringList{QDir::toNativeSeparators(brokenCopy)}) << error.toStdString();
+        EXPECT_EQ(NoteTexts::copiesNamedIn(error), QStringList{QDir::toNativeSeparators(brokenCopy)})
+            << error.toStdString();
         EXPECT_EQ(bytesAt(brokenCopy), broken);
         EXPECT_EQ(bytesAt(copy), old);
 
@@ -222,7 +223,8 @@ TEST_F(AtomicFileRightsTest, TheCopyOfTheOldContentOutlivesTheWritesThatFail)
         QStringList expected = QStringList({QFileInfo(copy).fileName(), "a.xml"}) + copiesOfTheBrokenFile;
         expected.sort();
         EXPECT_EQ(entries(folder), expected);
-        for (const QString& each : copiesOfTheBrokenFile) EXPECT_EQ(bytesAt(folder + "/" + each), broken) << each.toStdString();
+        for (const QString& each : copiesOfTheBrokenFile)
+            EXPECT_EQ(bytesAt(folder + "/" + each), broken) << each.toStdString();
     }
 }
 

@@ -23,4 +23,11 @@ bool until(Predicate predicate)
     return QTest::qWaitFor(std::move(predicate), std::numeric_limits<int>::max());
 }
 
+// Runs the event loop until the window is active; true then.
+template <class Window>
+bool untilActive(Window* window)
+{
+    return QTest::qWaitForWindowActive(window, std::numeric_limits<int>::max());
+}
+
 }  // namespace EventWait

@@ -97,6 +97,11 @@ QString refusalFor(const QString& target, QString& path)
     return refused.isEmpty() ? folderRefusal(QFileInfo(path).absolutePath()) : refused;
 }
 
+bool samePath(const QString& one, const QString& other)
+{
+    return QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath();
+}
+
 // A visible name beside path that nothing has yet, for a copy of its content.
 QString freeCopyName(const QString& path)
 {
@@ -427,13 +432,14 @@ bool AtomicFile::putBack(const PlainFile& target, const CompanionFile& copy, con
     } else if (restored && !copy.name().isEmpty() && !m_earlier.begun()) {
         // No note of this write names the copy, and the file is whole as it was: the copy goes.
         if (!isBackup(copy.name())) copy.file().removeName(copy.name());
-        m_backupMade.clear();
+        if (m_backupMade == copy.name()) m_backupMade.clear();
         m_namedCopy.clear();
         if (!m_earlier.noteCounts()) m_earlier.end();
     }
     QString told = systemReason(reason) + (restored ? QStringLiteral("; файл оставлен как был")
                                                     : QStringLiteral("; файл записан не полностью"));
-    if (const QString unrecorded = m_earlier.noteWhatIsLeft(target); !unrecorded.isEmpty()) told += QStringLiteral("; ") + unrecorded;
+    if (const QString unrecorded = m_earlier.noteWhatIsLeft(target); !unrecorded.isEmpty())
+        told += QStringLiteral("; ") + unrecorded;
     return fail(told);
 }
 
@@ -452,12 +458,12 @@ void AtomicFile::removeOwnCopy(const CompanionFile& copy) const
 
 bool AtomicFile::isBackup(const QString& path) const
 {
-    return !m_backup.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(m_backup).absoluteFilePath();
+    return !m_backup.isEmpty() && samePath(path, m_backup);
 }
 
 bool AtomicFile::isBackupMade(const QString& path) const
 {
-    return isBackup(path) || (!m_backupMade.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(m_backupMade).absoluteFilePath());
+    return isBackup(path) || (!m_backupMade.isEmpty() && samePath(path, m_backupMade));
 }
 
 bool AtomicFile::backupDue() const
