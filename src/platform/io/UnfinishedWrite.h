@@ -129,7 +129,8 @@ private:
     // counts.
     QString m_copyPath;
     bool m_governs = false;
-    // The user's note shows no end of its write that left the file as it is now.
+    // The user's note cannot show that its write ended with the file whole, and the file may
+    // be as that write left it: the copy it names keeps its name.
     bool m_keepsItsCopy = false;
     // The copy a note that does not count names for this file, with the content it says.
     QString m_leftAlone;
