@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/cPoints.h"
-#include "platform/HeapPages.h"
 #include "support/BenchTiming.h"
 #include "support/BenchChild.h"
 
@@ -55,12 +54,11 @@ void BM_PointPoolAdd(benchmark::State& state)
 }
 BENCHMARK(BM_PointPoolAdd)->Arg(10'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
-// Seconds per Add as the first work of a fresh process whose heap is set up as the
-// program's is at its start: a new pool filled once with the points, which are made
+// Seconds per Add as the first work of a fresh process (whose heap is set up as the
+// program's is at its start): a new pool filled once with the points, which are made
 // beforehand.
 double firstFillPerAdd(int count)
 {
-    HeapPages::reserve();
     const auto points = quarterPoints(count);
     const double start = BenchTiming::cpuSeconds();
     cPoints pool;

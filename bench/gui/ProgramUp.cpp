@@ -8,13 +8,11 @@
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/MainCommands.h"
 #include "app/gui/ThemeIcons.h"
-#include "platform/HeapPages.h"
 #include "shell/gui/InitMain.h"
 #include "support/ResidentMemory.h"
 
 ProgramUp::ProgramUp()
 {
-    HeapPages::reserve();
     ThemeIcons::useProgramTheme();
     auto state = std::make_unique<AppState>();
     state->setUserDataFolder(m_userFolder.path());

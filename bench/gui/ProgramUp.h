@@ -10,10 +10,10 @@
 
 class MDIfrmMain;
 
-// The program started with no file as main() starts it (its heap, its pictures, its wait
-// window, the start procedure), its settings and layout those of a first start in a folder
-// of its own, its dialogs answered by the benchmark. Made once, as the first thing of a
-// benchmark's child process.
+// The program started with no file as main() starts it (its pictures, its wait window, the
+// start procedure; the child's heap is set up as the program's by BenchRun), its settings and
+// layout those of a first start in a folder of its own, its dialogs answered by the benchmark.
+// Made once, as the first thing of a benchmark's child process.
 class ProgramUp {
 public:
     ProgramUp();

@@ -28,9 +28,14 @@ bool add(const char* name, Action action)
     return true;
 }
 
+bool isAsked(int argc, char** argv)
+{
+    return argc >= 3 && std::strcmp(argv[1], kSwitch) == 0;
+}
+
 std::optional<int> runIfAsked(int argc, char** argv)
 {
-    if (argc < 3 || std::strcmp(argv[1], kSwitch) != 0) return std::nullopt;
+    if (!isAsked(argc, argv)) return std::nullopt;
     const auto found = actions().find(argv[2]);
     if (found == actions().end()) {
         std::fprintf(stderr, "no child action %s\n", argv[2]);

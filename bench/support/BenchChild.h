@@ -7,8 +7,8 @@
 #include <vector>
 
 // Work measured as the first action of a fresh process: the benchmark program starts itself
-// with "--child <name> <arguments>", the child sets itself up, does the one action and
-// prints its figures as the last line of its output.
+// with "--child <name> <arguments>", the child sets itself up as the program's main() does
+// (BenchRun), does the one action and prints its figures as the last line of its output.
 namespace BenchChild {
 
 using Action = std::function<int(const QStringList& arguments)>;
@@ -16,6 +16,9 @@ using Action = std::function<int(const QStringList& arguments)>;
 // Registers an action under its name; called at static initialisation, so the result is
 // only there to be stored.
 bool add(const char* name, Action action);
+
+// Whether the command line starts the program as a child.
+bool isAsked(int argc, char** argv);
 
 // In main, once the application object exists: runs the action the command line names and
 // gives its exit code; nothing when the program was not started as a child.

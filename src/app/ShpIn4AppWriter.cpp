@@ -51,7 +51,8 @@ QString reasonOf(const QString& failure, const QString& path)
         const qsizetype at = failure.indexOf(system);
         if (at < 0) continue;
         const QString words = known.words ? QString::fromUtf8(known.words) : rightsRefusal(path);
-        return words + failure.mid(at + system.size());
+        // The same refusal may come again after it (the note that could not record it).
+        return words + failure.mid(at + system.size()).replace(system, words);
     }
     if (failure.endsWith(QStringLiteral("это папка"))) return QStringLiteral("на месте файла папка");
     return failure;

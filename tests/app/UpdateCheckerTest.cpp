@@ -12,6 +12,7 @@
 #include "app/UpdateChecker.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/ui/gui/QtTranslations.h"
+#include "support/EventWait.h"
 #include "support/FreshApp.h"
 #include "support/FullFilesystem.h"
 #include "support/LoopbackHttpServer.h"
@@ -532,7 +533,7 @@ TEST_F(UpdateCheckerTest, AutomaticCheckRunsOnceAndOnlyWhenSwitchedOn)
     EXPECT_TRUE(server.requestedPaths().isEmpty());
 
     checker->startAutoCheck([] { return true; }, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requestedPaths().isEmpty(); }, 3000));
+    EXPECT_TRUE(EventWait::until([&] { return !server.requestedPaths().isEmpty(); }));
     QTest::qWait(100);
     EXPECT_EQ(server.requestedPaths().size(), 1);
 }

@@ -31,6 +31,7 @@
 #include "office/gui/frmMenegerReport.h"
 #include "platform/text/Cp1251.h"
 #include "platform/wordproc/OdtDocument.h"
+#include "support/EventWait.h"
 #include "support/LibreOffice.h"
 #include "support/ThreeParcelsWindow.h"
 #include "support/TreeNodeClick.h"
@@ -215,7 +216,7 @@ const Command kCommands[] = {
          user.trigger("mnuGa");
          // The manager stays open; the user goes back to the main window to type.
          QApplication::setActiveWindow(user.window.get());
-         ASSERT_TRUE(QTest::qWaitForWindowActive(user.window.get()));
+         ASSERT_TRUE(EventWait::untilActive(user.window.get()));
      },
      [](QuarterUser&) {
          app().settings.SnapPlan = true;  // no sheet template: the act says so and asks for nothing

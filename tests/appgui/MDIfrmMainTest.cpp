@@ -18,6 +18,7 @@
 #include "app/gui/Twips.h"
 #include "platform/ui/WaitProgress.h"
 #include "shell/gui/InitMain.h"
+#include "support/EventWait.h"
 #include "support/FreshApp.h"
 #include "support/RecordingDesktop.h"
 
@@ -323,7 +324,7 @@ TEST_F(MainWindowTest, ProgressBarSitsInTheFirstPanelAndFollowsTheReader)
     window->progressTimer().setInterval(1);
     window->progressTimer().start();
     app().progressValue = 40;
-    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() == 40; }, 2000));
+    EXPECT_TRUE(EventWait::until([bar] { return bar->value() == 40; }));
     app().progressValue = 150;  // beyond the bar's range: ignored
     QTest::qWait(50);
     EXPECT_EQ(bar->value(), 40);

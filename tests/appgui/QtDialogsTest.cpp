@@ -14,6 +14,7 @@
 #include "platform/ui/gui/ProgramFileTypes.h"
 #include "platform/ui/gui/QtPrompts.h"
 #include "platform/ui/gui/QtTranslations.h"
+#include "support/EventWait.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ TEST(QtDialogsTest, TheFileDialogGivesSizesAndDatesInTheProgramsLanguage)
         QAbstractProxyModel* proxy = dialog.proxyModel();
         if (!files || !proxy) return;
         const auto row = [&] { return proxy->mapFromSource(files->index(path)); };
-        const bool listed = QTest::qWaitFor([&] { return row().isValid(); }, 5000);
+        const bool listed = EventWait::until([&] { return row().isValid(); });
         if (listed) shown = QStringList{row().siblingAtColumn(1).data().toString(), row().siblingAtColumn(3).data().toString()};
     });
     ASSERT_EQ(shown.size(), 2);

@@ -7,6 +7,7 @@
 #include "base/net/NetIn4Loader.h"
 #include "base/net/NetIn4Text.h"
 #include "base/net/mdlToBase.h"
+#include "support/EventWait.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class NetQueueTest : public ::testing::Test {
 protected:
     bool allLoaded(int count) const
     {
-        return QTest::qWaitFor([&] { return loader.loaded.size() == count && toBase.colNetQueue().isEmpty(); }, 3000);
+        return EventWait::until([&] { return loader.loaded.size() == count && toBase.colNetQueue().isEmpty(); });
     }
 
     RecordingLoader loader;
@@ -107,7 +108,7 @@ TEST_F(NetQueueTest, UnplacedRecordsOfALoadAreToldOnceUnderTheirTexts)
     for (const char* text : {"first", "second", "third"}) toBase.OnBaseMessage(10, in4(text));
     toBase.OnBaseMessage(999, "");
     ASSERT_TRUE(allLoaded(3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 3000));
+    ASSERT_TRUE(EventWait::until([&] { return !told.isEmpty(); }));
     EXPECT_EQ(told, QStringList({"Не все записи текстов из сетевой базы размещены:\n"
                                  "текст 1:\n"
                                  "строка - 1: запись DS стоит до первого раздела\n"

@@ -17,12 +17,12 @@
 #include "model/mProj.h"
 #include "platform/text/Cp1251.h"
 #include "platform/ui/Prompts.h"
+#include "support/EventWait.h"
 #include "support/FreshApp.h"
 #include "support/PeakMemory.h"
 
 namespace {
 
-constexpr int kWaitMs = 5000;
 const QString kPlan = QStringLiteral(SARTOL_TEST_DATA "/base/plan.in4");
 
 // The client of the application state against a peer listening on an ephemeral port of
@@ -51,9 +51,8 @@ protected:
     QTcpSocket* connectPeer()
     {
         client().connectToBase();
-        const bool connected = QTest::qWaitFor(
-            [&] { return client().socket().state() == QAbstractSocket::ConnectedState && server.hasPendingConnections(); },
-            kWaitMs);
+        const bool connected = EventWait::until(
+            [&] { return client().socket().state() == QAbstractSocket::ConnectedState && server.hasPendingConnections(); });
         EXPECT_TRUE(connected);
         return connected ? server.nextPendingConnection() : nullptr;
     }
@@ -61,7 +60,7 @@ protected:
     // The next count bytes the peer receives.
     static QByteArray received(QTcpSocket* peer, qsizetype count)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return peer->bytesAvailable() >= count; }, kWaitMs));
+        EXPECT_TRUE(EventWait::until([&] { return peer->bytesAvailable() >= count; }));
         return peer->read(count);
     }
 
@@ -122,7 +121,7 @@ TEST_F(NetBaseClientTest, ThePeerClosingTakesTheClientOffLine)
     EXPECT_FALSE(client().connectTimer().isActive());
 
     peer->disconnectFromHost();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !app().flagOnline; }, kWaitMs));
+    ASSERT_TRUE(EventWait::until([] { return !app().flagOnline; }));
     EXPECT_EQ(window->statusPanel(8)->text(), "Автономно");
     EXPECT_EQ(window->statusIcon(8), "offLine");
     EXPECT_TRUE(client().connectTimer().isActive());
@@ -154,9 +153,9 @@ TEST_F(NetBaseClientTest, AReceivedQuarterIsLoaded)
         const QByteArray frame = NetFrame::build(10, fileBytes(kPlan));
         for (qsizetype at = 0; at < frame.size(); at += 100) {
             peer->write(frame.sliced(at, std::min<qsizetype>(100, frame.size() - at)));
-            ASSERT_TRUE(peer->waitForBytesWritten(kWaitMs));
+            ASSERT_TRUE(peer->waitForBytesWritten(-1));
         }
-        ASSERT_TRUE(QTest::qWaitFor([] { return client().toBase().colNetQueue().size() == 1; }, kWaitMs));
+        ASSERT_TRUE(EventWait::until([] { return client().toBase().colNetQueue().size() == 1; }));
         EXPECT_EQ(app().colProjs->Count(), c.openFirst ? 1 : 0);
         if (c.flush) {
             client().FlushNetQueue();  // off line: nothing
@@ -166,7 +165,7 @@ TEST_F(NetBaseClientTest, AReceivedQuarterIsLoaded)
         } else {
             peer->write(NetFrame::build(999, {}));
         }
-        ASSERT_TRUE(QTest::qWaitFor([] { return client().toBase().colNetQueue().isEmpty(); }, kWaitMs));
+        ASSERT_TRUE(EventWait::until([] { return client().toBase().colNetQueue().isEmpty(); }));
 
         EXPECT_EQ(app().colProjs->Count(), 1);
         ASSERT_TRUE(app().curProj);
@@ -188,7 +187,7 @@ TEST_F(NetBaseClientTest, UnplacedRecordsOfAReceivedTextAreTheBasesWarning)
     ASSERT_TRUE(peer);
     const QByteArray text = "DS=\"3221286400\",\r\nBL,\r\nBC=\"005\",\r\nNM=\"Сусід\",\r\nSR,\r\nSC=\"0023\",\r\n";
     peer->write(NetFrame::build(10, Cp1251::encode(QString::fromUtf8(text))) + NetFrame::build(999, {}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !prompts.shown().empty(); }, kWaitMs));
+    ASSERT_TRUE(EventWait::until([this] { return !prompts.shown().empty(); }));
     ASSERT_TRUE(app().curProj);
     EXPECT_EQ(app().curProj->BC_KvartalCadastr, "005");
     EXPECT_EQ(app().curProj->colPolygons.Item(1)->SC_NomUch, "0023");
@@ -208,16 +207,16 @@ TEST_F(NetBaseClientTest, AFrameCutByADisconnectDoesNotEatTheNextConnectionsFirs
     QTcpSocket* peer = connectPeer();
     ASSERT_TRUE(peer);
     peer->write(frame.first(frame.size() / 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesToWrite() == 0; }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([] { return client().netService().bufferedBytes() > 0; }, kWaitMs));
+    ASSERT_TRUE(EventWait::until([&] { return peer->bytesToWrite() == 0; }));
+    ASSERT_TRUE(EventWait::until([] { return client().netService().bufferedBytes() > 0; }));
     peer->disconnectFromHost();
-    ASSERT_TRUE(QTest::qWaitFor([] { return client().socket().state() == QAbstractSocket::UnconnectedState; }, kWaitMs));
+    ASSERT_TRUE(EventWait::until([] { return client().socket().state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(client().netService().bufferedBytes(), 0);
 
     peer = connectPeer();
     ASSERT_TRUE(peer);
     peer->write(frame);
-    ASSERT_TRUE(QTest::qWaitFor([] { return client().toBase().colNetQueue().size() == 1; }, kWaitMs));
+    ASSERT_TRUE(EventWait::until([] { return client().toBase().colNetQueue().size() == 1; }));
     EXPECT_EQ(Cp1251::encode(client().toBase().colNetQueue().front()), fileBytes(kPlan));
     EXPECT_TRUE(prompts.shown().empty());
 }
@@ -230,7 +229,8 @@ TEST_F(NetBaseClientTest, TextsThatAreNotIn4MakeNoProjects)
     ASSERT_TRUE(peer);
     peer->write(NetFrame::build(10, {}) + NetFrame::build(10, QByteArray("\x00\x01\x02\xff\xfe", 5)) +
                 NetFrame::build(10, {}) + NetFrame::build(999, {}) + NetFrame::build(999, "\x00\x01"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesToWrite() == 0; }, kWaitMs));
+    ASSERT_TRUE(EventWait::until([this] { return !prompts.shown().empty(); }));
+    // Time for a second message, were one to come.
     QTest::qWait(200);
     EXPECT_EQ(app().colProjs->Count(), 0);
     EXPECT_FALSE(app().curProj);
@@ -250,9 +250,10 @@ TEST_F(NetBaseClientTest, TheReceiveQueueStopsAtItsCap)
     const PeakMemory memory;
     for (int i = 0; i < 40; ++i) {
         peer->write(frame);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesToWrite() == 0; }, kWaitMs));
+        ASSERT_TRUE(EventWait::until([&] { return peer->bytesToWrite() == 0; }));
     }
-    ASSERT_TRUE(QTest::qWaitFor([] { return client().netService().bufferedBytes() == 0; }, kWaitMs));
+    ASSERT_TRUE(EventWait::until([this] { return !prompts.shown().empty(); }));
+    // Time for the queue to grow past its cap, were it to.
     QTest::qWait(100);
     // Each text of a mebibyte of letters takes two in the queue.
     EXPECT_EQ(client().toBase().colNetQueue().size(), 3);

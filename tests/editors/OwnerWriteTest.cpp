@@ -6,6 +6,7 @@
 
 #include "OwnerEditorFixture.h"
 #include "editors/gui/SemPages.h"
+#include "support/EventWait.h"
 
 namespace {
 
@@ -312,7 +313,7 @@ TEST_F(OwnerWriteTest, EnterWalksTheLoopOfTheFirstPage)
 {
     pane->show();
     pane->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+    ASSERT_TRUE(EventWait::untilActive(pane.get()));
     text("KUTVlINKorg")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), text("NMTVladName"));

@@ -8,6 +8,7 @@
 #include "ParcelEditorFixture.h"
 #include "editors/gui/SemPages.h"
 #include "platform/text/VbNumber.h"
+#include "support/EventWait.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         showByTypes();
         pane->show();
         pane->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+        ASSERT_TRUE(EventWait::untilActive(pane.get()));
         click(parcel->Pol_ID);
     }
 

@@ -5,6 +5,7 @@
 
 #include "editors/gui/SemForm.h"
 #include "editors/gui/SemPages.h"
+#include "support/EventWait.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(SemFormEnter, AFieldOfACoveredPageTakesTheFocusAndThePageStays)
     TwoPageForm form;
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(EventWait::untilActive(&form));
     form.front->setFocus();
     int returns = 0;
     QObject::connect(form.front, &QLineEdit::returnPressed, [&returns] { ++returns; });

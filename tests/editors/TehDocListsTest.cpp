@@ -5,6 +5,7 @@
 
 #include "TehDocFixture.h"
 #include "editors/gui/SemPages.h"
+#include "support/EventWait.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(TehDocListsTest, EnterStepsThroughTheLoopAndLeavesThePageInFront)
     pane->show();
     editor->show();
     pane->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+    ASSERT_TRUE(EventWait::untilActive(pane.get()));
     const char* loop[] = {"TD1CTehDocKod", "TD3TDocNameOrgVikon", "TD4TDocPIBvikon", "GA1CDocKod", "PZ1CVidDoc",
                           "PZ3TNomDoc", "PZ4TNomSerBl", "PZ2DPrin", "TD1CTehDocKod"};
     at<QWidget>(QString::fromUtf8(loop[0]))->setFocus();

@@ -17,6 +17,7 @@
 #include "model/mSmejnik.h"
 #include "model/mUgodie.h"
 #include "platform/ui/gui/jTComboD.h"
+#include "support/EventWait.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         pane->resize(size);
         pane->show();
         pane->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+        ASSERT_TRUE(EventWait::untilActive(pane.get()));
     }
 
     QScrollArea* scroll() const { return pane->findChild<QScrollArea*>(QStringLiteral("semScroll")); }

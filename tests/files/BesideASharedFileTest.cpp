@@ -17,6 +17,7 @@
 #include "SharedFolderFixture.h"
 #include "platform/io/AtomicFile.h"
 #include "support/AccessControl.h"
+#include "support/EventWait.h"
 #include "support/FileOwnership.h"
 #include "support/FullFilesystem.h"
 #include "support/NoteTexts.h"
@@ -100,9 +101,9 @@ QString plantAsColleague(Planted what, const QString& at)
     return pipe;
 }
 
-// While it lives, a save that still waits on the pipe after ten seconds is let go and the
-// test fails, rather than waiting for ever: a writer opens the pipe, which ends the wait of
-// one who opens it to read, and closes it at once, which ends a read.
+// While it lives, a save that still waits on the pipe after a time far beyond any machine's
+// load is let go and the test fails, rather than waiting for ever: a writer opens the pipe,
+// which ends the wait of one who opens it to read, and closes it at once, which ends a read.
 class PipeWatchdog {
 public:
     explicit PipeWatchdog(const QString& pipe) : m_watcher([this, pipe = QFile::encodeName(pipe)] { watch(pipe); }) {}
@@ -117,7 +118,7 @@ public:
 private:
     void watch(const QByteArray& pipe)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + EventWait::kFarBeyondAnyLoad;
         while (!m_done && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (m_done) return;
         ADD_FAILURE() << "the save waited on the pipe";

@@ -24,6 +24,7 @@
 #include "plan/memObj.h"
 #include "platform/ui/gui/jTComboD.h"
 #include "shell/gui/InitMain.h"
+#include "support/EventWait.h"
 #include "support/StartedProgram.h"
 #include "support/TreeNodeClick.h"
 #include "tree/mTreManipulate.h"
@@ -161,7 +162,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
         tree = window->findChild<QTreeWidget*>(QStringLiteral("TreUni"));
         ASSERT_NE(tree, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(EventWait::untilActive(window.get()));
     }
     void TearDown() override
     {

@@ -345,7 +345,7 @@ TEST_F(SaveCommandsTest, ControlCharactersLeaveTheXmlFileWithAWarning)
     const QString xml = path("Квартал.xml");
     QProcess xmllint;
     xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), xml});
-    ASSERT_TRUE(xmllint.waitForFinished(60000)) << "xmllint did not run";
+    ASSERT_TRUE(xmllint.waitForFinished(-1)) << "xmllint did not run";
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
     const QString text = QString::fromUtf8(bytesOf(xml));
     EXPECT_TRUE(text.contains(QStringLiteral("Лісова</StreetName>")));

@@ -99,7 +99,8 @@ TEST_F(SharedFileSaveTest, OnAFullDiskTheOldContentStaysWholeInTheCopyTheMessage
 // The program killed at each step of a member's save of a colleague's file: after each kill
 // the file holds its old or its new content whole, or the visible copy holds the old one
 // whole. The next save writes the new content and finishes what the killed one began:
-// no note is left, and a copy left is whole (and named as left, not as a failure).
+// no note is left, a copy left is whole (and named as left, not as a failure), and the backup
+// it makes holds what the file held, as the kill left it.
 TEST_F(SharedFileSaveTest, AKilledSaveLeavesTheFileWholeOrItsOldContentInTheCopy)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -137,7 +138,7 @@ TEST_F(SharedFileSaveTest, AKilledSaveLeavesTheFileWholeOrItsOldContentInTheCopy
             EXPECT_EQ(FileOwnership::of(file).owner, colleague);
             for (const QString& name : QDir(shared).entryList({"*.bak"}, QDir::Files)) {
                 const QByteArray kept = bytesOf(shared + "/" + name);
-                EXPECT_TRUE(kept == old || kept == fresh) << name.toStdString();
+                EXPECT_TRUE(kept == old || kept == fresh || kept == left) << name.toStdString();
             }
             EXPECT_EQ(QDir(shared).entryList({"*.unfinished"}, QDir::Files | QDir::Hidden), QStringList());
         }

@@ -4,8 +4,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <cerrno>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,10 +12,6 @@
 
 #include "app/cProjs.h"
 #include "support/OrdinaryUser.h"
-
-namespace {
-constexpr auto kChildWait = std::chrono::seconds(60);
-}  // namespace
 
 void SharedFolderFixture::SetUp()
 {
@@ -55,24 +50,22 @@ QString SharedFolderFixture::saveAsMember(mProj& project)
 
 bool SharedFolderFixture::killedWhileSaving(mProj& project, uid_t user, gid_t group, const AtomicFile::FaultHook& hook)
 {
+    return killedWhile([&] { save(project); }, user, group, hook);
+}
+
+bool SharedFolderFixture::killedWhile(const std::function<void()>& deed, uid_t user, gid_t group,
+                                      const AtomicFile::FaultHook& hook)
+{
     const pid_t child = ::fork();
     if (child == 0) {
-        const OrdinaryUser saver(user, group, {TestAccounts::sharedGroup});
+        const OrdinaryUser doer(user, group, {TestAccounts::sharedGroup});
         AtomicFile::setFaultHook(hook);
-        save(project);
+        deed();
         ::_exit(0);
     }
-    const auto deadline = std::chrono::steady_clock::now() + kChildWait;
     int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            ADD_FAILURE() << "the saving child did not finish";
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // A signal the test process takes meanwhile interrupts the wait, never ends it.
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include <sys/types.h>
@@ -26,9 +27,12 @@ protected:
     QString saveAsMember(mProj& project);
 
     // File > Save of the project by that user in a child process with the fault hook set;
-    // true when the child was killed (the hook kills it), false when it ended. A child that
-    // has not ended within a minute is killed and fails the test.
+    // true when the child was killed (the hook kills it), false when it ended.
     bool killedWhileSaving(mProj& project, uid_t user, gid_t group, const AtomicFile::FaultHook& hook);
+    // The same for any deed: done by that user in a child process with the fault hook set.
+    // The child is waited for however long it takes.
+    static bool killedWhile(const std::function<void()>& deed, uid_t user, gid_t group,
+                            const AtomicFile::FaultHook& hook);
     // The project saved by the user in a child process killed at the hook's step (counting
     // from 1); false when the save ended before that step.
     bool killedWhileSaving(mProj& project, int step, uid_t user, gid_t group);

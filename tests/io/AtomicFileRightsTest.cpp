@@ -10,6 +10,7 @@
 #include "support/AccessControl.h"
 #include "support/FileOwnership.h"
 #include "support/FullFilesystem.h"
+#include "support/NoteTexts.h"
 #include "support/OrdinaryUser.h"
 #include "support/Umask.h"
 #include "WrittenFiles.h"
@@ -166,9 +167,11 @@ TEST(AtomicFileInPlaceTest, AFailedWriteInPlaceNamesTheCopyOfTheOldContent)
 }
 
 // A write in place that leaves the file broken (its old content cannot be put back either)
-// leaves that content whole in the visible copy. Later writes that fail keep the copy as it
-// is and name it, rather than copying the broken file over it; the first that succeeds
-// leaves it too, with the content before the failure, and names it.
+// leaves that content whole in the visible copy. Later writes keep the copy as it is and name
+// it, rather than copying the broken file over it: what the file holds goes to a copy of its
+// own, which a later failure names as holding it, and which takes the place of the backup
+// where the copy holds the backup's name. The first that succeeds leaves the copy too, with
+// the content before the failure, and names it.
 TEST_F(AtomicFileRightsTest, TheCopyOfTheOldContentOutlivesTheWritesThatFail)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -195,8 +198,13 @@ TEST_F(AtomicFileRightsTest, TheCopyOfTheOldContentOutlivesTheWritesThatFail)
         EXPECT_NE(bytesAt(target), old);
         EXPECT_EQ(bytesAt(copy), old);
 
+        const QByteArray broken = bytesAt(target);
         EXPECT_FALSE(written(target, "newer", backup, error));
-        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(copy))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(copy) + ", названная в отметке")) << error.toStdString();
+        const QString brokenCopy = folder + (withBackup ? "/a.xml.bak" : "/a.xml.1.bak");
+        EXPECT_EQ(NoteTexts::copiesNamedIn(error), QStringList{QDir::toNativeSeparators(brokenCopy)})
+            << error.toStdString();
+        EXPECT_EQ(bytesAt(brokenCopy), broken);
         EXPECT_EQ(bytesAt(copy), old);
 
         AtomicFile::setFaultHook({});
@@ -208,7 +216,15 @@ TEST_F(AtomicFileRightsTest, TheCopyOfTheOldContentOutlivesTheWritesThatFail)
         EXPECT_EQ(bytesAt(copy), old);
         EXPECT_TRUE(newest.warnings().join(u'\n').contains(QDir::toNativeSeparators(copy) + ", названная в отметке"))
             << newest.warnings().join(u'\n').toStdString();
-        EXPECT_EQ(entries(folder), withBackup ? QStringList({"a.bak", "a.xml"}) : QStringList({"a.xml", "a.xml.bak"}));
+        // The copies of the broken file: the failure's, and the backup of the success where the
+        // copy holds the backup's name.
+        QStringList copiesOfTheBrokenFile{QFileInfo(brokenCopy).fileName()};
+        if (withBackup) copiesOfTheBrokenFile << "a.xml.1.bak";
+        QStringList expected = QStringList({QFileInfo(copy).fileName(), "a.xml"}) + copiesOfTheBrokenFile;
+        expected.sort();
+        EXPECT_EQ(entries(folder), expected);
+        for (const QString& each : copiesOfTheBrokenFile)
+            EXPECT_EQ(bytesAt(folder + "/" + each), broken) << each.toStdString();
     }
 }
 

@@ -152,9 +152,9 @@ TEST_F(NoteOfAWriteInPlaceTest, ANoteIsWritableByTheUserAloneWhateverTheFilesRig
 // A note naming the member's own copy of the file, with the digests of its content and the
 // identity of the file, as his own save would have left it; it counts only when it is his
 // and nobody else may write it. Either leaves the copy as it is and the message names it.
-// Where the file holds something else, a note that counts names the copy in a failure as the
-// one holding the file's content, and one that does not names as such only the copy the failed
-// write made of the file, and says the note is not believed.
+// Where the file holds something else, no note shows what its write left there, and none
+// governs: a failure puts the file's content back and names no copy as holding it, the note's
+// copy least of all.
 TEST_F(NoteOfAWriteInPlaceTest, ANoteCountsOnlyWhenTheUserOwnsItAndNobodyElseMayWriteIt)
 {
     SKIP_UNLESS_ACTING_AS_OTHERS();
@@ -198,9 +198,9 @@ TEST_F(NoteOfAWriteInPlaceTest, ANoteCountsOnlyWhenTheUserOwnsItAndNobodyElseMay
             EXPECT_EQ(FileOwnership::of(copy).inode, copyInode);
             EXPECT_EQ(FileOwnership::of(copy).mode, 0600u);
             if (!fileHoldsTheCopy) {
-                const QStringList named = NoteTexts::copiesNamedIn(outcome.error);
-                EXPECT_EQ(named, QStringList{shown(c.counts ? copy : folder + "/a.xml.1.bak")}) << told.toStdString();
-                for (const QString& each : named) EXPECT_EQ(bytesAt(each), c.counts ? kOld : "newer content");
+                EXPECT_TRUE(told.contains("файл оставлен как был")) << told.toStdString();
+                EXPECT_EQ(bytesAt(file), "newer content");
+                EXPECT_EQ(NoteTexts::copiesNamedIn(outcome.error), QStringList()) << told.toStdString();
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "office/RegCardCommands.h"
 #include "office/gui/CardCommandsBinder.h"
 #include "platform/wordproc/OdtDocument.h"
+#include "support/EventWait.h"
 #include "support/ModelFixture.h"
 #include "tree/gui/TreePane.h"
 #include "tree/mTreManipulate.h"
@@ -45,7 +46,7 @@ protected:
         treMan().Refresh();
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(EventWait::untilActive(window.get()));
     }
     void TearDown() override
     {

@@ -17,8 +17,6 @@ namespace AccessControl {
 
 namespace {
 
-constexpr int kRunMs = 30000;
-
 // The program's standard output, or none when it failed or is not installed.
 std::optional<QString> run(const char* program, const QStringList& arguments)
 {
@@ -26,7 +24,7 @@ std::optional<QString> run(const char* program, const QStringList& arguments)
     if (found.isEmpty()) return std::nullopt;
     QProcess process;
     process.start(found, arguments);
-    if (!process.waitForFinished(kRunMs)) {
+    if (!process.waitForFinished(-1)) {
         process.kill();
         return std::nullopt;
     }

@@ -14,8 +14,6 @@ namespace ExternalReader {
 
 namespace {
 
-constexpr int kRunMs = 120000;
-
 Run run(const QString& program, const QStringList& arguments,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
@@ -26,7 +24,7 @@ Run run(const QString& program, const QStringList& arguments,
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(kRunMs)) {
+    if (!process.waitForFinished(-1)) {
         process.kill();
         ADD_FAILURE() << "reader did not finish: " << program.toStdString();
         return {};
@@ -52,7 +50,7 @@ Run ezdxf(const QString& script, const QStringList& arguments)
 {
     const QJsonObject request{{QStringLiteral("script"), script}, {QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)}};
     QString error;
-    const std::optional<QJsonObject> reply = ScriptServer::of(QStringLiteral("ezdxf_server.py")).request(request, kRunMs, error);
+    const std::optional<QJsonObject> reply = ScriptServer::of(QStringLiteral("ezdxf_server.py")).request(request, error);
     if (!reply) {
         ADD_FAILURE() << "ezdxf: " << error.toStdString();
         return {};

@@ -17,7 +17,7 @@ int run(const QString& program, const QStringList& arguments, QString& output)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(-1)) {
         output = process.errorString();
         return -1;
     }

@@ -11,16 +11,13 @@
 
 namespace {
 
-// Starting LibreOffice on a busy machine takes up to a minute, a conversion seconds.
-constexpr int kConvertMs = 180000;
-
 // Converts input into outFolder as soffice --convert-to filter does; empty when done, else
 // what went wrong.
 QString convertInto(const QString& input, const QString& filter, const QString& outFolder)
 {
     const QJsonObject request{{QStringLiteral("input"), input}, {QStringLiteral("filter"), filter}, {QStringLiteral("outdir"), outFolder}};
     QString error;
-    const std::optional<QJsonObject> reply = ScriptServer::of(QStringLiteral("libreoffice_server.py")).request(request, kConvertMs, error);
+    const std::optional<QJsonObject> reply = ScriptServer::of(QStringLiteral("libreoffice_server.py")).request(request, error);
     if (!reply || reply->value(QStringLiteral("ok")).toBool()) return error;
     return reply->value(QStringLiteral("error")).toString(QStringLiteral("no answer"));
 }

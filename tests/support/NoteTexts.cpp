@@ -22,7 +22,8 @@ QByteArray naming(const QString& file, const QString& copy)
 
 QStringList copiesNamedIn(const QString& message)
 {
-    static const QRegularExpression named(QStringLiteral("сохранено в ([^;\\n]+)"));
+    // A copy's name ends in ".bak", followed by the end of its clause or sentence.
+    static const QRegularExpression named(QStringLiteral("сохранено в (.+?\\.bak)(?=$|[;,.\\s])"));
     QStringList copies;
     for (auto match = named.globalMatch(message); match.hasNext();) copies << match.next().captured(1);
     return copies;

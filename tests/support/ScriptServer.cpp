@@ -40,17 +40,15 @@ ScriptServer::~ScriptServer()
     stop();
 }
 
-std::optional<QJsonObject> ScriptServer::request(const QJsonObject& request, int timeoutMs, QString& error)
+std::optional<QJsonObject> ScriptServer::request(const QJsonObject& request, QString& error)
 {
     if (m_helper.state() != QProcess::Running) {
         error = start();
         if (!error.isEmpty()) return std::nullopt;
     }
     m_helper.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
-    const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        const QByteArray line = nextLine(deadline, error);
-        if (error.isEmpty() && line.isEmpty()) error = m_script + QStringLiteral(" did not answer within %1 s and was ended").arg(timeoutMs / 1000);
+        const QByteArray line = nextLine(error);
         if (!error.isEmpty()) {
             kill();
             return std::nullopt;
@@ -68,19 +66,18 @@ QString ScriptServer::start()
     if (!m_folder->isValid()) return QStringLiteral("no temporary folder for ") + m_script;
     m_groups.clear();
     m_helper.start(kPython, {QStringLiteral(SARTOL_TEST_SUPPORT "/") + m_script, m_folder->path()});
-    if (!m_helper.waitForStarted()) return m_script + QStringLiteral(" did not start: ") + m_helper.errorString();
+    if (!m_helper.waitForStarted(-1)) return m_script + QStringLiteral(" did not start: ") + m_helper.errorString();
     return {};
 }
 
-QByteArray ScriptServer::nextLine(const QDeadlineTimer& deadline, QString& error)
+QByteArray ScriptServer::nextLine(QString& error)
 {
     while (!m_helper.canReadLine()) {
         if (m_helper.state() != QProcess::Running) {
             error = m_script + QStringLiteral(" ended: ") + QString::fromUtf8(m_helper.readAllStandardError());
             return {};
         }
-        if (deadline.hasExpired()) return {};
-        m_helper.waitForReadyRead(int(deadline.remainingTime()));
+        m_helper.waitForReadyRead(-1);
     }
     return m_helper.readLine();
 }

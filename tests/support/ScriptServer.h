@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
@@ -13,8 +12,10 @@
 // reader that takes seconds to start (LibreOffice, ezdxf) starts once per test program.
 // Requests and replies are JSON objects, one a line. The helper gets a scratch folder of
 // its own as its argument. A line {"group": id} from it names a process group it started:
-// when a reply does not come in time, those groups and the helper are killed, and the next
-// request starts the helper again. The helper ends when its input closes (the program ended).
+// when the helper ends without a reply, those groups are killed, and the next request starts
+// the helper again. A reply is waited for however long a busy machine takes: ctest's time-out
+// ends a test whose reply never comes. The helper ends when its input closes (the program
+// ended).
 class ScriptServer {
 public:
     // The program's one server of the script (a file name in tests/support), ended with
@@ -24,16 +25,14 @@ public:
     ScriptServer(const ScriptServer&) = delete;
     ScriptServer& operator=(const ScriptServer&) = delete;
 
-    // The reply to request; none, with error set, when the helper did not start, ended or
-    // did not answer within timeoutMs.
-    std::optional<QJsonObject> request(const QJsonObject& request, int timeoutMs, QString& error);
+    // The reply to request; none, with error set, when the helper did not start or ended.
+    std::optional<QJsonObject> request(const QJsonObject& request, QString& error);
 
 private:
     explicit ScriptServer(QString script);
     QString start();
-    // The next line from the helper; empty when none came in time, with error set when the
-    // helper ended.
-    QByteArray nextLine(const QDeadlineTimer& deadline, QString& error);
+    // The next line from the helper; empty, with error set, when the helper ended.
+    QByteArray nextLine(QString& error);
     void stop();
     void kill();
 

@@ -12,6 +12,7 @@
 #include "app/gui/MainCommands.h"
 #include "editors/gui/SemForm.h"
 #include "platform/text/Cp1251.h"
+#include "support/EventWait.h"
 #include "support/TreeNodeClick.h"
 #include "tree/mTreManipulate.h"
 
@@ -22,7 +23,7 @@ void ThreeParcelsWindow::SetUp()
 {
     StartedProgram::SetUp();
     commands = window->findChild<MainCommands*>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(EventWait::untilActive(window.get()));
     file = work.filePath("three_parcels.in4");
     ASSERT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/in4/three_parcels.in4"), file));
     prompts.answerFile(file);

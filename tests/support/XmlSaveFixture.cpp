@@ -434,7 +434,7 @@ std::optional<QStringList> XmlSaveFixture::schemaErrors(const QString& file)
         return std::nullopt;
     QProcess run;
     run.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, file});
-    run.waitForFinished(60000);
+    run.waitForFinished(-1);
     QStringList errors;
     for (const QString& line : QString::fromUtf8(run.readAllStandardError()).split(QLatin1Char('\n'))) {
         if (line.contains(QStringLiteral("validity error")) || line.contains(QStringLiteral("parser error")))

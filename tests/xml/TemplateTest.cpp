@@ -154,7 +154,7 @@ TEST_F(TemplateTest, FollowsTheSchemaStructure)
 
     QProcess lint;
     lint.start(xmllint, {"--noout", "--schema", schema, checked});
-    ASSERT_TRUE(lint.waitForFinished(60000));
+    ASSERT_TRUE(lint.waitForFinished(-1));
     const QStringList lines = QString::fromUtf8(lint.readAllStandardError())
                                   .split('\n', Qt::SkipEmptyParts);
     static const QRegularExpression allowed(

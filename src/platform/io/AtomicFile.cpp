@@ -97,6 +97,11 @@ QString refusalFor(const QString& target, QString& path)
     return refused.isEmpty() ? folderRefusal(QFileInfo(path).absolutePath()) : refused;
 }
 
+bool samePath(const QString& one, const QString& other)
+{
+    return QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath();
+}
+
 // A visible name beside path that nothing has yet, for a copy of its content.
 QString freeCopyName(const QString& path)
 {
@@ -332,12 +337,13 @@ bool AtomicFile::writeInPlace()
     return true;
 }
 
-// While an earlier write left the file possibly broken, the copy it left holds the last whole
-// content and stays as it is, and no copy of the file replaces the backup.
+// While an earlier note governs, the copy it names holds what the file holds, and this write's
+// copy only serves to put it back. Otherwise the copy is the backup when one is due, under a
+// free name where a note's copy keeps the backup's.
 bool AtomicFile::copyOldContent(const PlainFile& target, CompanionFile& copy)
 {
-    const bool governed = !m_namedCopy.isEmpty();
-    if (governed) {
+    if (!m_namedCopy.isEmpty()) {
+        backUpTarget(statusAt(m_path, true));
         QString reason = copy.create(m_path);
         copy.dropName();
         if (reason.isEmpty()) reason = copy.fill(target);
@@ -345,11 +351,11 @@ bool AtomicFile::copyOldContent(const PlainFile& target, CompanionFile& copy)
         return fail(QStringLiteral("копия прежнего содержимого не создана: %1; файл оставлен как был").arg(reason));
     }
     // Where a note stands that does not count, a note of this write may not take its place:
-    // the copy then takes a name no later save replaces.
-    const bool intoBackup = !m_backup.isEmpty() && backsUpTarget() && !m_earlier.distrusted();
+    // the copy then takes a name no later save replaces, and the backup is made apart.
+    const bool intoBackup = backupDue() && (backupDisplaced() || !m_earlier.distrusted());
     if (!intoBackup) backUpTarget(statusAt(m_path, true));
     if (const QString reason = keepCopy(copy, target, intoBackup); !reason.isEmpty()) {
-        const QString meant = intoBackup ? m_backup : freeCopyName(m_path);
+        const QString meant = intoBackup && !backupDisplaced() ? m_backup : freeCopyName(m_path);
         return fail(QStringLiteral("копия прежнего содержимого %1 не создана: %2; файл оставлен как был").arg(shownPath(meant), reason));
     }
     return true;
@@ -365,10 +371,11 @@ QString AtomicFile::keepCopy(CompanionFile& copy, const PlainFile& source, bool 
 }
 
 // The backup is replaced as every save replaces it; where it may not be, the copy takes a
-// name of its own, and the user learns that the backup was not made.
+// name of its own, and the user learns that the backup was not made. Where a note's copy keeps
+// the backup's name, the backup takes a free one.
 QString AtomicFile::nameCopy(CompanionFile& copy, bool intoBackup)
 {
-    if (intoBackup) {
+    if (intoBackup && !backupDisplaced()) {
         QString backup;
         QString refused = refusalFor(m_backup, backup);
         if (refused.isEmpty()) {
@@ -380,9 +387,12 @@ QString AtomicFile::nameCopy(CompanionFile& copy, bool intoBackup)
             refused = systemReason(code);
         }
         m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(shownPath(m_backup), refused);
+        intoBackup = false;
     }
     for (int attempt = 0; attempt < kCopyNameAttempts; ++attempt) {
-        const int code = copy.giveName(freeCopyName(m_path), false);
+        const QString name = freeCopyName(m_path);
+        const int code = copy.giveName(name, false);
+        if (code == 0 && intoBackup) m_backupMade = name;
         if (code != EEXIST) return code == 0 ? QString() : systemReason(code);
     }
     return systemReason(EEXIST);
@@ -390,8 +400,14 @@ QString AtomicFile::nameCopy(CompanionFile& copy, bool intoBackup)
 
 bool AtomicFile::noteWriteInPlace(const PlainFile& target, CompanionFile& copy, const PlainFile& fresh)
 {
-    // An earlier note that governs stays: it names the copy of the last whole content.
+    // An earlier note that governs stays: it names the copy of what the file holds.
     if (!m_namedCopy.isEmpty()) return true;
+    // So does one whose copy keeps its name: once a note of this write took its place, a later
+    // save would replace that copy with a backup. This write's copy has a name no save replaces.
+    if (!m_earlier.keptCopy().isEmpty()) {
+        m_namedCopy = copy.name();
+        return true;
+    }
     if (const QString reason = m_earlier.begin(target, copy, fresh, *m_like, m_attributes); !reason.isEmpty()) {
         removeOwnCopy(copy);
         return fail(QStringLiteral("запись не начата: %1; файл оставлен как был").arg(reason));
@@ -402,8 +418,8 @@ bool AtomicFile::noteWriteInPlace(const PlainFile& target, CompanionFile& copy, 
 
 // The old content put back, the file opens as it was; the copy and the note stay all the same,
 // the note recording what the file now holds: once another save changes the file, the note
-// governs no later save, which then copies the file afresh. A copy named by a note in someone
-// else's file could not be told by a later save from one he planted, and would stay for good:
+// governs no later save, which then copies the file afresh. A copy no note of this write names
+// could not be told by a later save from one someone else planted, and would stay for good:
 // the file being whole again, it goes now.
 bool AtomicFile::putBack(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, int reason)
 {
@@ -413,14 +429,18 @@ bool AtomicFile::putBack(const PlainFile& target, const CompanionFile& copy, con
         // Someone took the copy's name: what stands there now is not what this write kept.
         m_namedCopy.clear();
         if (!restored) nameTheOldContentAgain(target, copy, fresh);
-    } else if (restored && !copy.name().isEmpty() && !m_earlier.noteCounts()) {
-        removeOwnCopy(copy);
-        m_earlier.end();
-        if (!isBackup(copy.name())) m_namedCopy.clear();
+    } else if (restored && !copy.name().isEmpty() && !m_earlier.begun()) {
+        // No note of this write names the copy, and the file is whole as it was: the copy goes.
+        if (!isBackup(copy.name())) copy.file().removeName(copy.name());
+        if (m_backupMade == copy.name()) m_backupMade.clear();
+        m_namedCopy.clear();
+        if (!m_earlier.noteCounts()) m_earlier.end();
     }
-    m_earlier.noteWhatIsLeft(target);
-    return fail(systemReason(reason) + (restored ? QStringLiteral("; файл оставлен как был")
-                                                 : QStringLiteral("; файл записан не полностью")));
+    QString told = systemReason(reason) + (restored ? QStringLiteral("; файл оставлен как был")
+                                                    : QStringLiteral("; файл записан не полностью"));
+    if (const QString unrecorded = m_earlier.noteWhatIsLeft(target); !unrecorded.isEmpty())
+        told += QStringLiteral("; ") + unrecorded;
+    return fail(told);
 }
 
 void AtomicFile::nameTheOldContentAgain(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh)
@@ -433,12 +453,27 @@ void AtomicFile::nameTheOldContentAgain(const PlainFile& target, const Companion
 // What this write made goes, never the backup; and only while its name still leads to it.
 void AtomicFile::removeOwnCopy(const CompanionFile& copy) const
 {
-    if (!copy.name().isEmpty() && !isBackup(copy.name())) copy.file().removeName(copy.name());
+    if (!copy.name().isEmpty() && !isBackupMade(copy.name())) copy.file().removeName(copy.name());
 }
 
 bool AtomicFile::isBackup(const QString& path) const
 {
-    return !m_backup.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(m_backup).absoluteFilePath();
+    return !m_backup.isEmpty() && samePath(path, m_backup);
+}
+
+bool AtomicFile::isBackupMade(const QString& path) const
+{
+    return isBackup(path) || (!m_backupMade.isEmpty() && samePath(path, m_backupMade));
+}
+
+bool AtomicFile::backupDue() const
+{
+    return !m_backup.isEmpty() && backsUpTarget();
+}
+
+bool AtomicFile::backupDisplaced() const
+{
+    return isBackup(m_earlier.keptCopy());
 }
 
 bool AtomicFile::backsUpTarget() const
@@ -447,20 +482,20 @@ bool AtomicFile::backsUpTarget() const
 }
 
 // written: what stands at the file written now, its links followed (none: nothing); the
-// source, when it is that file, needs no look of its own.
+// source, when it is that file, needs no look of its own. Whatever a note says, what the
+// file holds is backed up: only where the copy a governing note names is the backup, it holds
+// that already; where a note's copy keeps the backup's name, the backup takes a free one.
 void AtomicFile::backUpTarget(const std::optional<struct stat>& written)
 {
     if (m_backup.isEmpty()) return;
     const bool sourceIsFile =
         m_backupSource == m_path ? written && S_ISREG(written->st_mode) : QFileInfo(m_backupSource).isFile();
-    if (!sourceIsFile) return;
-    // The target may be broken while a copy of its last whole content is left: it is
-    // copied nowhere. Nor is it copied over what a note that does not count names.
-    if ((!m_namedCopy.isEmpty() && backsUpTarget()) || m_earlier.leavesAlone(m_backup)) return;
-    if (const QString reason = backUp(m_backupSource, m_backup, m_sync); !reason.isEmpty())
-        m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(shownPath(m_backup), reason);
+    if (!sourceIsFile || (backsUpTarget() && isBackup(m_earlier.governingCopy()))) return;
+    const QString into = backupDisplaced() ? freeCopyName(m_path) : m_backup;
+    if (const QString reason = backUp(m_backupSource, into, m_sync); !reason.isEmpty())
+        m_backupError = QStringLiteral("резервная копия %1 не создана: %2").arg(shownPath(into), reason);
     else
-        m_backupMade = m_backup;
+        m_backupMade = into;
 }
 
 QStringList AtomicFile::warnings() const
@@ -469,7 +504,11 @@ QStringList AtomicFile::warnings() const
     if (!m_backupError.isEmpty()) sentences << QStringLiteral("Файл %1 записан, но %2.").arg(shownPath(m_target), m_backupError);
     if (const QString& taken = m_earlier.placeTaken(); !taken.isEmpty())
         sentences << QStringLiteral("Файл %1 записан, но %2; это оставлено как есть.").arg(shownPath(m_target), taken);
-    if (const QString left = m_earlier.copyLeft(); !left.isEmpty())
+    const QString left = m_earlier.copyLeft();
+    if (!left.isEmpty() && !m_backupMade.isEmpty() && !isBackup(m_backupMade))
+        sentences << QStringLiteral("Файл %1 записан; его прежнее содержимое сохранено в %2, так как %3.")
+                         .arg(shownPath(m_target), shownPath(m_backupMade), left);
+    else if (!left.isEmpty())
         sentences << QStringLiteral("Файл %1 записан, но %2.").arg(shownPath(m_target), left);
     return sentences;
 }

@@ -55,7 +55,10 @@ class PlainFile;
 // Only the user may write his note, and a note others could have written governs nothing:
 // the copy it names is left alone and the warnings say so. A save deletes only the copy it
 // made itself; the copy an earlier note names stays, and the save names it. A note whose file
-// changed since its write governs nothing. What stands at the note's name
+// changed since its write governs nothing, nor does one that cannot show what its write left.
+// Whatever a note says, a backup due holds what the file held before the save: where the copy
+// a note names keeps the backup's name, the backup takes a free one, and the save names both.
+// What stands at the note's name
 // and is no note is left alone: a save in place is refused, any other save names it in its
 // warnings.
 //
@@ -150,7 +153,8 @@ public:
     const QString& errorString() const { return m_error; }
     // Why the backup was not made, naming it; empty when it was or none was asked for.
     const QString& backupError() const { return m_backupError; }
-    // The backup this write made, holding what the file held before; empty when it made none.
+    // The backup this write made, holding what the file held before (under a free name where a
+    // note's copy keeps the backup's); empty when it made none.
     const QString& backupMade() const { return m_backupMade; }
     // What the user should know of a write that succeeded, in whole sentences naming the
     // file: the backup not made, something strange where the note of a write in place goes.
@@ -194,15 +198,16 @@ private:
     bool placeTemporary(const std::optional<struct stat>& standing);
     bool writeInPlace();
     // The old content copied aside: to the backup asked for or a copy of its own, or, while
-    // an earlier write left the file possibly broken, to a copy under no name; false (the
-    // error set) when it could not be.
+    // an earlier note governs, to a copy under no name; false (the error set) when it could
+    // not be.
     bool copyOldContent(const PlainFile& target, CompanionFile& copy);
     // The copy, filled from source, gets a visible name: the backup's when intoBackup and it
-    // may be replaced, else a free copy name. The reason of a failure, or empty.
+    // may be replaced, else a free copy name (kept as the backup when intoBackup and a note's
+    // copy keeps the backup's name). The reason of a failure, or empty.
     QString keepCopy(CompanionFile& copy, const PlainFile& source, bool intoBackup);
     QString nameCopy(CompanionFile& copy, bool intoBackup);
-    // The write in place noted beside the file, unless an earlier note governs; false (the
-    // error set, the copy gone) when it could not be.
+    // The write in place noted beside the file, unless an earlier note governs or keeps its
+    // copy; false (the error set, the copy gone) when it could not be.
     bool noteWriteInPlace(const PlainFile& target, CompanionFile& copy, const PlainFile& fresh);
     // After a failed write in place: what the copy holds is put back, and the failure named.
     bool putBack(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh, int reason);
@@ -210,7 +215,13 @@ private:
     void nameTheOldContentAgain(const PlainFile& target, const CompanionFile& copy, const PlainFile& fresh);
     void removeOwnCopy(const CompanionFile& copy) const;
     bool isBackup(const QString& path) const;
+    // Whether path is the backup's name or the free name this write's backup took.
+    bool isBackupMade(const QString& path) const;
     bool backsUpTarget() const;
+    // Whether the file written is to be backed up.
+    bool backupDue() const;
+    // Whether the copy a note names keeps the backup's name, so that the backup takes a free one.
+    bool backupDisplaced() const;
     void backUpTarget(const std::optional<struct stat>& written);
     static QString backUp(const QString& source, const QString& backup, bool syncToDisk = true);
     static QString copyInto(const QString& source, AtomicFile& out);

@@ -13,6 +13,7 @@
 #include "platform/io/FileNameLimit.h"
 #include "platform/io/FileRights.h"
 #include "platform/io/SystemReason.h"
+#include "platform/io/WriteFaults.h"
 
 namespace {
 
@@ -123,10 +124,14 @@ void UnfinishedWrite::read(const FileNameLimit::Place& place, const QString& bac
     readCopy(*fields);
 }
 
-// The copy counts only when it holds what the note says; the note governs only while it
-// counts, and the file is the same file, does not hold the new content whole, and still holds
-// what the note's write left there (its old content put back, or its bytes broken). The copy
-// a note that does not count names is only kept from harm.
+// The copy counts only when it holds what the note says. The note governs only while it
+// counts, the file is the same file, and the note shows that its write ended with the file
+// holding that copy's content again: it records what the write left, and the file still holds
+// that. A note that cannot show it (a write killed, or one whose end could not be recorded)
+// may lie beside a broken file, so the copy it names may hold the last whole content: it
+// keeps its name, and the backup goes elsewhere. A note whose file changed since its write
+// ended is stale: its copy is an older content, which a backup may replace. The copy a note
+// that does not count names is only kept from harm.
 void UnfinishedWrite::readCopy(const Fields& fields)
 {
     if (fields.copy.isEmpty() || !isCopyOf(m_path, fields.copy, m_backup)) return;
@@ -141,15 +146,16 @@ void UnfinishedWrite::readCopy(const Fields& fields)
     m_copyPath = fields.copy;
     if (!sameFile) return;
     const QByteArray now = file.digest();
-    m_fileHoldsCopy = now == fields.copyDigest;
     const bool asItsWriteLeftIt = fields.leftDigest.isEmpty() || now == fields.leftDigest;
-    m_governs = now != fields.writtenDigest && asItsWriteLeftIt;
+    m_governs = !fields.leftDigest.isEmpty() && now == fields.leftDigest && now == fields.copyDigest;
+    m_keepsItsCopy = asItsWriteLeftIt && !m_governs;
     if (m_governs) m_fields = fields;
 }
 
-bool UnfinishedWrite::leavesAlone(const QString& path) const
+QString UnfinishedWrite::keptCopy() const
 {
-    return !m_leftAlone.isEmpty() && QFileInfo(path).absoluteFilePath() == m_leftAlone;
+    if (!m_leftAlone.isEmpty()) return m_leftAlone;
+    return m_keepsItsCopy ? m_copyPath : QString();
 }
 
 QString UnfinishedWrite::copyLeft(const QString& named) const
@@ -159,8 +165,8 @@ QString UnfinishedWrite::copyLeft(const QString& named) const
                               "названная в ней копия %2 оставлена как есть")
             .arg(QDir::toNativeSeparators(m_notePath), QDir::toNativeSeparators(m_leftAlone));
     if (m_copyPath.isEmpty() || (!named.isEmpty() && QFileInfo(named).absoluteFilePath() == m_copyPath)) return {};
-    // The backup is the save's own business: made afresh, or kept holding what the file held.
-    if (isBackup(m_copyPath) && (!m_governs || m_fileHoldsCopy)) return {};
+    // The backup is the save's own business: made afresh, or kept holding what the file holds.
+    if (isBackup(m_copyPath) && !m_keepsItsCopy) return {};
     return QStringLiteral("копия %1, названная в отметке о незавершённой записи %2, оставлена как есть")
         .arg(QDir::toNativeSeparators(m_copyPath), QDir::toNativeSeparators(m_notePath));
 }
@@ -210,21 +216,30 @@ QString UnfinishedWrite::write(const Fields& fields, const struct stat& like, co
     return {};
 }
 
-void UnfinishedWrite::noteWhatIsLeft(const PlainFile& target)
+QString UnfinishedWrite::noteWhatIsLeft(const PlainFile& target)
 {
-    if (m_fields.copy.isEmpty() || !noteCounts()) return;
+    if (m_fields.copy.isEmpty() || !noteCounts()) return {};
     Fields fields = m_fields;
     fields.leftDigest = target.digest();
-    if (!fields.leftDigest.isEmpty() && writeInPlace(fields.text())) m_fields = fields;
+    int code = fields.leftDigest.isEmpty() ? EIO : 0;
+    if (code == 0 && WriteFaults::failsAt(WriteFaults::Stage::Note, m_path)) code = ENOSPC;
+    if (code == 0) code = writeInPlace(fields.text());
+    if (code != 0)
+        return QStringLiteral("в отметку о незавершённой записи %1 не записано, что осталось в файле: %2")
+            .arg(QDir::toNativeSeparators(m_notePath), systemReason(code));
+    m_fields = fields;
+    return {};
 }
 
 // The note this write made is written through the descriptor it made it under; the note found,
-// only while no other name leads to it.
-bool UnfinishedWrite::writeInPlace(const QByteArray& content)
+// only while no other name leads to it. errno of the call that failed, or 0.
+int UnfinishedWrite::writeInPlace(const QByteArray& content)
 {
-    if (m_noteWritable) return PlainFile::writeContent(content, m_note.fd()) == 0;
+    if (m_noteWritable) return PlainFile::writeContent(content, m_note.fd());
     const PlainFile note = PlainFile::open(m_notePath, PlainFile::Access::ReadWrite);
-    return note.isSameAs(m_note.status()) && note.status().st_nlink == 1 && PlainFile::writeContent(content, note.fd()) == 0;
+    if (!note.isOpen()) return errno != 0 ? errno : ENOENT;
+    if (!note.isSameAs(m_note.status()) || note.status().st_nlink != 1) return ESTALE;
+    return PlainFile::writeContent(content, note.fd());
 }
 
 // Where the note may not be removed (another's, in a folder where only owners remove), it is

@@ -30,29 +30,34 @@ class ExtendedAttributes;
 // a note others could have written, his own too, is a stranger's, which governs nothing; the
 // copy it names is left alone (neither deleted nor replaced by a backup) and the save says so.
 // The user's note governs a later save only while the copy it names is a plain file with that
-// content and the file is the same file, not holding the new content whole, and still holding
-// what its write left there: a note whose file changed since is stale. A note never
-// makes a save delete or restore anything: a save puts back only the copy it made itself, and
-// the copy a note names is left where it is and named in the save's message (unless it is the
-// backup the save makes afresh). A save that wrote the file whole removes the note, or empties
-// it where it may not remove it.
+// content, the file is the same file, and the note shows that its write left the file holding
+// that content again: it records what the write left, and the file still holds it. A note
+// that cannot show it (its write was killed, or what it left could not be recorded) governs
+// nothing, but the copy it names keeps its name, since the file may be broken: a backup due
+// then takes a free name. A note whose file changed since its write ended is stale. A note
+// never makes a save delete or restore anything, nor keeps it from backing up what the file
+// holds: a save puts back only the copy it made itself, and the copy a note names is left
+// where it is and named in the save's message (unless it is the backup the save makes
+// afresh). A save that wrote the file whole removes the note, or empties it where it may not
+// remove it.
 class UnfinishedWrite {
 public:
     // What an earlier write left beside the file at place (the file written, its links
     // resolved); backup: the backup the save keeps, which a note may name as its copy.
     void read(const FileNameLimit::Place& place, const QString& backup);
 
-    // The copy of the file's last whole content while an earlier write left the file possibly
-    // broken, or put its content back; empty when no note governs.
+    // The copy of what the file holds, named by the note of an earlier write that put the
+    // file's content back; empty when no note governs.
     QString governingCopy() const { return m_governs ? m_copyPath : QString(); }
+    // The copy a note names that keeps its name while the file may be broken, or that a note
+    // which does not count names: no backup replaces it, and the note stays through the save;
+    // empty when there is none.
+    QString keptCopy() const;
     // What stands where the note goes when it is no note (a link, a folder, a pipe, a strange
     // file), with its path, in the user's words; empty otherwise. It is left alone.
     const QString& placeTaken() const { return m_placeTaken; }
     // Whether a note stands there that does not count: another's, or one others could write.
     bool distrusted() const { return m_note.isOpen() && !noteCounts(); }
-    // Whether path is the copy a note that does not count names for this file: it is left
-    // alone.
-    bool leavesAlone(const QString& path) const;
     // The copy the note found names, which the save leaves where it is, in the user's words
     // (with why the note is not believed, when it does not count); empty when it names no copy
     // of this file, when its copy is named (the copy a failure names already), or when it is
@@ -69,11 +74,14 @@ public:
     // After a failed write in place, what the file (open as target) holds now is recorded in
     // the note that counts for it: the note governs later saves only while the file still
     // holds that. Written over the note's own bytes, which it does not outgrow, so that a
-    // full disk does not keep it from being recorded.
-    void noteWhatIsLeft(const PlainFile& target);
+    // full disk does not keep it from being recorded; a file system that allocates anew on
+    // every write may still refuse it. Why it was not recorded, in the user's words, or empty.
+    QString noteWhatIsLeft(const PlainFile& target);
     // Whether the note there is one that counts: only then can a later save tell the copy it
     // names from one planted by someone else.
     bool noteCounts() const;
+    // Whether begin() wrote this write's own note, which names its copy.
+    bool begun() const { return m_noteWritable; }
     // The file is whole: the note goes (is emptied where it may not). The copy it named stays.
     void end();
 
@@ -101,8 +109,8 @@ private:
     void readCopy(const Fields& fields);
     QString write(const Fields& fields, const struct stat& like, const ExtendedAttributes& attributes);
     // The note's bytes replaced by content through its descriptor, and only while no other
-    // name leads to it; false when they could not be.
-    bool writeInPlace(const QByteArray& content);
+    // name leads to it; errno of the step that failed, or 0.
+    int writeInPlace(const QByteArray& content);
     bool isBackup(const QString& path) const;
 
     QString m_path;
@@ -121,7 +129,9 @@ private:
     // counts.
     QString m_copyPath;
     bool m_governs = false;
-    bool m_fileHoldsCopy = false;
+    // The user's note cannot show that its write ended with the file whole, and the file may
+    // be as that write left it: the copy it names keeps its name.
+    bool m_keepsItsCopy = false;
     // The copy a note that does not count names for this file, with the content it says.
     QString m_leftAlone;
 };

@@ -9,8 +9,9 @@
 namespace WriteFaults {
 
 // Sync is asked only of a file that is synced (and of a FolderSync). InPlace: each piece of
-// a write over the target's own bytes, and its end.
-enum class Stage { Open, Write, Flush, Sync, Rename, InPlace };
+// a write over the target's own bytes, and its end. Note: the record of what a failed write
+// in place left, in the note beside the target.
+enum class Stage { Open, Write, Flush, Sync, Rename, InPlace, Note };
 using Hook = std::function<bool(Stage stage, const QString& target)>;
 
 void setHook(Hook hook);
