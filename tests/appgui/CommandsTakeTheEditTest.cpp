@@ -367,8 +367,10 @@ std::set<std::string> ownersInXml(const QString& path)
     return owners;
 }
 
-const char* const kLeftBesideParcel13 =
-    "документ D_00001, документ D_00003, владелец «Іванов Іван Іванович», владелец «Коваль Петро Петрович»";
+const char* const kLeftBesideParcel13 = "документ D_00003, владелец «Коваль Петро Петрович»";
+
+const QString kParcel12WithItsDocument =
+    QStringLiteral("Удалить участок 12 вместе с документом D_00001 и владельцем «Іванов Іван Іванович»?");
 
 const Step kSteps[] = {
     {"NewThenTheQuarterPickedAgainInTheFileNavigator",
@@ -394,27 +396,30 @@ const Step kSteps[] = {
      {QStringLiteral("Внимание!!!! Все ин4 которые были загружены будут безусловно сохранены в формате хмл, кроме уже "
                      "сохраненных ранее."),
       QStringLiteral("Обменный файл XML описывает один участок: в файл "), QStringLiteral("Не записаны в файл ")},
-     // The export saved the project (as XML): closing has nothing to ask, and the IN4 file
-     // gets the value at the next save of it.
+     // The export wrote another file than the project's: closing asks, and the IN4 file gets
+     // the value at the save.
      {{"0012", "Typed12"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}},
-     false},
+     true},
+    // The document's only parcel goes with its document and owner, after a question naming
+    // them: nothing stays in the tree that the save leaves out.
     {"TheTreeToolbarsDeleteOfParcel12Alone",
      [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
          user.pressButton("ToolTreStyle", "del_all");
          user.pressButton("ToolTreStyle", "uch");
          EXPECT_FALSE(TreeNodeClick::itemOf(*user.tree(), QStringLiteral("P_00001")));
          EXPECT_TRUE(TreeNodeClick::itemOf(*user.tree(), QStringLiteral("P_00002")));
+         EXPECT_FALSE(app().curProj->colDocuments.Item(QStringLiteral("D_00001")));
+         EXPECT_EQ(app().curProj->colOwners.Count(), 2);
      },
-     {},
-     // The parcel has no land uses: it goes unasked, as in the parcel navigator.
+     {kParcel12WithItsDocument},
      {{"0013", "Присадибна ділянка"}, {"0014", "Город"}},
-     true,
-     // Its document and owner stay in the tree, yet IN4 writes them only with a parcel.
-     "документ D_00001, владелец «Іванов Іван Іванович»"},
-    // The XML file describes parcel 13 with its own document and owner: the deleted
-    // parcel's document and owner, like parcel 14's, are named, not written as parcel 13's.
+     true},
+    // The XML file describes parcel 13 with its own document and owner; parcel 14's are
+    // named, not written as parcel 13's.
     {"TheTreeToolbarsDeleteOfParcel12AloneThenSaveAsXml",
      [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
          user.pressButton("ToolTreStyle", "del_all");
          user.pressButton("ToolTreStyle", "uch");
          const QString xml = user.work.filePath(QStringLiteral("three_parcels.xml"));
@@ -424,7 +429,7 @@ const Step kSteps[] = {
          EXPECT_EQ(user.prompts.texts().last(), leftOutWarning(xml, kLeftBesideParcel13));
          EXPECT_EQ(ownersInXml(xml), std::set<std::string>{"Сидоренко Ольга Петрівна"});
      },
-     {QStringLiteral("Обменные Файлы XML  (*.xml)"),
+     {kParcel12WithItsDocument, QStringLiteral("Обменные Файлы XML  (*.xml)"),
       QStringLiteral("Обменный файл XML описывает один участок: в файл "), QStringLiteral("Не записаны в файл ")},
      // The IN4 file stays as it was opened; the project is saved, as XML.
      {{"0012", "Присадибна ділянка"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}},
