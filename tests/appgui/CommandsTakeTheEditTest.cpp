@@ -32,14 +32,12 @@
 #include "platform/text/Cp1251.h"
 #include "platform/wordproc/OdtDocument.h"
 #include "support/LibreOffice.h"
-#include "support/ThreeParcelsWindow.h"
+#include "support/QuarterUser.h"
 #include "support/TreeNodeClick.h"
 
 namespace {
 
 const QString kTyped = QStringLiteral("Typed12");
-
-class QuarterUser;
 
 // A command that saves, exports, replaces or leaves the current project, reached as the user
 // reaches it, with kTyped typed into parcel 12's "опис цільового використання" just before
@@ -58,94 +56,6 @@ void PrintTo(const Command& command, std::ostream* out)
 {
     *out << command.name;
 }
-
-// The quarter's window as the user works it, with the files the commands take and write.
-class QuarterUser : public ThreeParcelsWindow {
-public:
-    // The rows of the table act as the user does, with the program's parts at hand.
-    using ThreeParcelsWindow::clickNode;
-    using ThreeParcelsWindow::commands;
-    using ThreeParcelsWindow::prompts;
-    using ThreeParcelsWindow::tree;
-    using ThreeParcelsWindow::window;
-    using ThreeParcelsWindow::pressButton;
-    using ThreeParcelsWindow::work;
-
-    void trigger(const char* item)
-    {
-        QAction* action = commands->commands().action(QLatin1String(item));
-        ASSERT_NE(action, nullptr) << item;
-        // Qt takes a hidden item for a disabled one, yet triggers it.
-        ASSERT_TRUE(action->isEnabled() || !action->isVisible()) << item;
-        action->trigger();
-        QCoreApplication::processEvents();
-    }
-    void keys(Qt::Key key)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused ? focused : window.get(), key, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-    }
-    QString copied(const QString& fixture, const QString& name) const
-    {
-        const QString target = work.filePath(name);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        EXPECT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/") + fixture, target)) << fixture.toStdString();
-        return target;
-    }
-    // The shapefile of two parcels GDAL wrote, beside the quarter; its table's path.
-    QString shapefile() const
-    {
-        for (const char* ending : {"shp", "shx", "dbf", "prj", "cpg"})
-            copied(QStringLiteral("shp/ogr/parcels.") + QLatin1String(ending), QStringLiteral("parcels.") + QLatin1String(ending));
-        return work.filePath(QStringLiteral("parcels.dbf"));
-    }
-    // The document template whose text names the parcel's description, in that format.
-    static QString templateOf(const char* format)
-    {
-        static LibreOffice converter;
-        static std::map<std::string, QString> converted;
-        QString& made = converted[format];
-        if (made.isEmpty()) made = converter.convert(QStringLiteral(SARTOL_TEST_DATA "/card/template.fodt"), QLatin1String(format));
-        return made;
-    }
-    static QString documentText(const QString& path) { return LibreOffice().text(path); }
-    QString lastShownDocument() const
-    {
-        const QStringList shown = prompts.shownDocuments();
-        return shown.isEmpty() ? QString() : documentText(shown.last());
-    }
-    // Every IN4 file of the folder but the quarter's, as text.
-    QString otherIn4Files() const
-    {
-        QString text;
-        for (QDirIterator it(work.path(), {QStringLiteral("*.in4")}, QDir::Files); it.hasNext();) {
-            const QString path = it.next();
-            QFile in(path);
-            if (path != file && in.open(QIODevice::ReadOnly)) text += Cp1251::decode(in.readAll());
-        }
-        return text;
-    }
-    static QString utf8File(const QString& path)
-    {
-        QFile in(path);
-        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
-    }
-    QString workbook() const { return work.filePath(QStringLiteral("таблиця.xlsx")); }
-
-    // The file navigator's row of the file, clicked.
-    void showInNavigator(const QString& fileName)
-    {
-        auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstProj"));
-        ASSERT_NE(list, nullptr);
-        const QList<QTreeWidgetItem*> rows = list->findItems(fileName, Qt::MatchExactly);
-        ASSERT_EQ(rows.size(), 1) << fileName.toStdString();
-        list->scrollToItem(rows.first());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(rows.first()).center());
-        QCoreApplication::processEvents();
-    }
-    bool isOpen(const mProj& project) const { return app().colProjs->contains(project); }
-};
 
 class CommandsTakeTheEditTest : public QuarterUser, public ::testing::WithParamInterface<Command> {};
 
