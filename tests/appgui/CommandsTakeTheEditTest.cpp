@@ -124,8 +124,7 @@ const Command kCommands[] = {
          user.clickNode(user.tree(), QStringLiteral("P_00001"));
          user.trigger("mnuGa");
          // The manager stays open; the user goes back to the main window to type.
-         QApplication::setActiveWindow(user.window.get());
-         ASSERT_TRUE(QTest::qWaitForWindowActive(user.window.get()));
+         user.backToTheMainWindow();
      },
      [](QuarterUser&) {
          app().settings.SnapPlan = true;  // no sheet template: the act says so and asks for nothing
@@ -151,16 +150,7 @@ const Command kCommands[] = {
      [](QuarterUser& user) { return user.lastShownDocument(); }},
     {"RegistrationCardByCtrlK", nullptr, [](QuarterUser& user) { user.keys(Qt::Key_K); },
      [](QuarterUser& user) { return user.documentText(mdlRegCard::FilledCardPath()); }},
-    {"ExcelFill",
-     [](QuarterUser& user) {
-         user.prompts.answerFile(user.workbook());
-         user.trigger("mnuCreateTable");
-     },
-     [](QuarterUser& user) {
-         user.prompts.answerFile(user.workbook());
-         user.prompts.answerText(QStringLiteral("2"));
-         user.trigger("mnuWriteExcel");
-     },
+    {"ExcelFill", [](QuarterUser& user) { user.tableCreated(); }, [](QuarterUser& user) { user.tableWritten(); },
      [](QuarterUser& user) { return QStringList(LibreOffice::sheetsAsCsv(user.workbook()).values()).join(u'\n'); }},
     {"SaveAll", nullptr,
      [](QuarterUser& user) {
@@ -367,10 +357,7 @@ TEST_P(IssueRowsTest, EndedByASaveOrByACloseAnsweredYes)
     typeDescription(kTyped);
     prompts.clear();
     step.act(*this);
-    const QStringList asked = prompts.texts();
-    ASSERT_EQ(asked.size(), step.asked.size()) << asked.join(u'\n').toStdString();
-    for (qsizetype i = 0; i < asked.size(); ++i) EXPECT_TRUE(asked[i].startsWith(step.asked[i])) << asked[i].toStdString();
-    EXPECT_TRUE(prompts.allAnswersUsed());
+    expectAsked(step.asked);
 
     prompts.clear();
     const QString savedAs = work.filePath(QString::fromUtf8(step.savedAs));

@@ -245,11 +245,8 @@ void coListed(QuarterUser& user, const char* key)
 // The quarter's parcels written into the exchange table, in the layout of the program.
 void workbookWritten(QuarterUser& user)
 {
-    user.prompts.answerFile(user.workbook());
-    user.trigger("mnuCreateTable");
-    user.prompts.answerFile(user.workbook());
-    user.prompts.answerText(QStringLiteral("2"));
-    user.trigger("mnuWriteExcel");
+    user.tableCreated();
+    user.tableWritten();
 }
 
 // The catalogue of parcel 12's contour, beside the quarter.
@@ -304,22 +301,8 @@ const Command kCommands[] = {
      },
      Change::None},
     {"RegistrationCard", false, nullptr, [](QuarterUser& user) { user.keys(Qt::Key_K); }, Change::None},
-    {"ExcelTable", false, nullptr,
-     [](QuarterUser& user) {
-         user.prompts.answerFile(user.workbook());
-         user.trigger("mnuCreateTable");
-     },
-     Change::None},
-    {"ExcelWrite", false,
-     [](QuarterUser& user) {
-         user.prompts.answerFile(user.workbook());
-         user.trigger("mnuCreateTable");
-     },
-     [](QuarterUser& user) {
-         user.prompts.answerFile(user.workbook());
-         user.prompts.answerText(QStringLiteral("2"));
-         user.trigger("mnuWriteExcel");
-     },
+    {"ExcelTable", false, nullptr, [](QuarterUser& user) { user.tableCreated(); }, Change::None},
+    {"ExcelWrite", false, [](QuarterUser& user) { user.tableCreated(); }, [](QuarterUser& user) { user.tableWritten(); },
      Change::None},
     {"OwnerNavigatorToExcel", false, nullptr,
      [](QuarterUser& user) {
@@ -560,9 +543,7 @@ TEST_P(SavedOnlyInItsOwnFileTest, TheCloseAsksExactlyWhenTheProjectsFileLacksWha
     }
 
     if (finish == Finish::CtrlS) {
-        // Back in the main window, whichever window the command showed.
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        backToTheMainWindow();
         prompts.clear();
         if (current->iFullFileName().contains(QStringLiteral("новый.in4"))) prompts.answerFile(newFile(*current));
         keys(Qt::Key_S);

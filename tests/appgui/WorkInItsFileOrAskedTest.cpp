@@ -52,10 +52,6 @@ std::map<std::string, std::string> parcelsInFile(const QString& path)
     return parcels;
 }
 
-const std::map<std::string, std::string> kAsOpened{{"0012", "Присадибна ділянка | Іванов Іван Іванович"},
-                                                   {"0013", "Присадибна ділянка | Сидоренко Ольга Петрівна"},
-                                                   {"0014", "Город | Коваль Петро Петрович"}};
-
 // One row of the table: what the user does, what he is asked meanwhile, and what the quarter's
 // file holds once he has answered "Да" to the close's question or pressed Ctrl+S.
 struct Row {
@@ -90,25 +86,25 @@ void allFilesToXml(QuarterUser& user)
 const QString kLeavesOut = QStringLiteral("Обменный файл XML описывает один участок: в файл ");
 const QString kExportWarning = QStringLiteral("Внимание!!!! Все ин4 которые были загружены будут безусловно сохранены");
 
+const QStringList kAskedByTheExport{kExportWarning, kLeavesOut, QStringLiteral("Не записаны в файл ")};
+const std::map<std::string, std::string> kWith13Typed{{"0012", "Присадибна ділянка | Іванов Іван Іванович"},
+                                                      {"0013", "Typed13 | Сидоренко Ольга Петрівна"},
+                                                      {"0014", "Город | Коваль Петро Петрович"}};
+
 const Row kRows[] = {
     {"TypedInto13ThenAllFilesToXml",
      [](QuarterUser& user) {
          typeInto13(user, false);
          allFilesToXml(user);
      },
-     {kExportWarning, kLeavesOut, QStringLiteral("Не записаны в файл ")},
-     {{"0012", "Присадибна ділянка | Іванов Іван Іванович"},
-      {"0013", "Typed13 | Сидоренко Ольга Петрівна"},
-      {"0014", "Город | Коваль Петро Петрович"}}},
+     kAskedByTheExport, kWith13Typed},
+    // Confirmed with Tab, the value is in the project before the export too.
     {"ConfirmedInto13ThenAllFilesToXml",
      [](QuarterUser& user) {
          typeInto13(user, true);
          allFilesToXml(user);
      },
-     {kExportWarning, kLeavesOut, QStringLiteral("Не записаны в файл ")},
-     {{"0012", "Присадибна ділянка | Іванов Іван Іванович"},
-      {"0013", "Typed13 | Сидоренко Ольга Петрівна"},
-      {"0014", "Город | Коваль Петро Петрович"}}},
+     kAskedByTheExport, kWith13Typed},
     // The file added has two parcels, 1 and 2, each under its own document.
     {"TypedInto13ThenFileAdd",
      [](QuarterUser& user) {
@@ -118,11 +114,11 @@ const Row kRows[] = {
          EXPECT_EQ(app().curProj->colPolygons.Count(), 5);
      },
      {QStringLiteral("Файлы IN4 (*.in4)")},
-     {{"0012", "Присадибна ділянка | Іванов Іван Іванович"},
-      {"0013", "Typed13 | Сидоренко Ольга Петрівна"},
-      {"0014", "Город | Коваль Петро Петрович"},
-      {"0001", " | Іванов Іван Іванович"},
-      {"0002", " | Сидоренко Ольга Петрівна"}}},
+     [] {
+         auto saved = kWith13Typed;
+         saved.insert({{"0001", " | Іванов Іван Іванович"}, {"0002", " | Сидоренко Ольга Петрівна"}});
+         return saved;
+     }()},
     // The owner's editor and the owner navigator are on show together; the navigator's own
     // button writes the name typed into the workbook.
     {"OwnersNameTypedThenTheOwnerNavigatorsExcelExport",
@@ -194,15 +190,11 @@ TEST_P(WorkInItsFileOrAskedTest, WhatTheUserDidIsInTheFileOrAskedAboutAtTheClose
     const auto& [row, ending] = GetParam();
     prompts.clear();
     row.act(*this);
-    const QStringList asked = prompts.texts();
-    ASSERT_EQ(asked.size(), row.asked.size()) << asked.join(u'\n').toStdString();
-    for (qsizetype i = 0; i < asked.size(); ++i) EXPECT_TRUE(asked[i].startsWith(row.asked[i])) << asked[i].toStdString();
-    EXPECT_TRUE(prompts.allAnswersUsed());
+    expectAsked(row.asked);
 
     prompts.clear();
     if (ending == Ending::CtrlS) {
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        backToTheMainWindow();
         keys(Qt::Key_S);
         EXPECT_FALSE(app().curProj->iPrModify());
         prompts.clear();

@@ -91,6 +91,33 @@ QString QuarterUser::workbook() const
     return work.filePath(QStringLiteral("таблиця.xlsx"));
 }
 
+void QuarterUser::tableCreated()
+{
+    prompts.answerFile(workbook());
+    trigger("mnuCreateTable");
+}
+
+void QuarterUser::tableWritten()
+{
+    prompts.answerFile(workbook());
+    prompts.answerText(QStringLiteral("2"));
+    trigger("mnuWriteExcel");
+}
+
+void QuarterUser::expectAsked(const QStringList& beginnings) const
+{
+    const QStringList asked = prompts.texts();
+    ASSERT_EQ(asked.size(), beginnings.size()) << asked.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < asked.size(); ++i) EXPECT_TRUE(asked[i].startsWith(beginnings[i])) << asked[i].toStdString();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+void QuarterUser::backToTheMainWindow()
+{
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
 void QuarterUser::showInNavigator(const QString& fileName)
 {
     auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstProj"));

@@ -40,6 +40,15 @@ public:
     QString otherIn4Files() const;
     static QString utf8File(const QString& path);
     QString workbook() const;
+    // The exchange table made as workbook() ("Создать таблица"), and the quarter's parcels
+    // written into it ("Записать данные в Excel", from row 2).
+    void tableCreated();
+    void tableWritten();
+    // The prompts shown so far begin, one each, with these texts, and every answer scripted
+    // was taken.
+    void expectAsked(const QStringList& beginnings) const;
+    // The main window active again, whichever window a command showed.
+    void backToTheMainWindow();
     // The file navigator's row of the file, clicked.
     void showInNavigator(const QString& fileName);
     static bool isOpen(const mProj& project);
