@@ -25,6 +25,7 @@
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
+#include "model/mSmejnik.h"
 #include "model/mUgodie.h"
 #include "office/gui/frmMenegerReport.h"
 #include "support/QuarterUser.h"
@@ -465,6 +466,13 @@ const Command kCommands[] = {
      },
      Change::Carried},
     {"TreeDeletesALandUse", false, landUseOn12, [](QuarterUser& user) { deleteInTree(user, "U_00001"); }, Change::Carried},
+    {"TreeDeletesAnAdjacentParcel", false,
+     [](QuarterUser& user) {
+         user.pressButton("ToolTreStyle", "add_smej");
+         app().curProj->colSmejnik.Item(QStringLiteral("S_00001"))->NM_PibVlasn = QStringLiteral("Сусід");
+         save(user);
+     },
+     [](QuarterUser& user) { deleteInTree(user, "S_00001"); }, Change::Carried},
 };
 
 class SavedOnlyInItsOwnFileTest : public QuarterUser,
