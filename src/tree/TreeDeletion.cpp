@@ -163,11 +163,12 @@ void TreeDeletion::takeWhatOnlyLeavingDocumentsList()
         const QStringList listed = listing.value(key);
         return !listed.isEmpty() && without(listed, m_leaving).isEmpty();
     };
-    const QSet<QString> chosen(m_parcels.cbegin(), m_parcels.cend());
+    const QSet<QString> parcels(m_parcels.cbegin(), m_parcels.cend());
+    const QSet<QString> owners(m_owners.cbegin(), m_owners.cend());
     for (const auto& parcel : m_project.colPolygons)
-        if (!chosen.contains(parcel->Pol_ID) && onlyLeaving(m_parcelListers, parcel->Pol_ID)) m_documentParcels << parcel->Pol_ID;
+        if (!parcels.contains(parcel->Pol_ID) && onlyLeaving(m_parcelListers, parcel->Pol_ID)) m_documentParcels << parcel->Pol_ID;
     for (const auto& owner : m_project.colOwners)
-        if (!m_owners.contains(owner->Vl_ID) && onlyLeaving(m_ownerListers, owner->Vl_ID)) m_documentOwners << owner->Vl_ID;
+        if (!owners.contains(owner->Vl_ID) && onlyLeaving(m_ownerListers, owner->Vl_ID)) m_documentOwners << owner->Vl_ID;
 }
 
 bool TreeDeletion::isEmpty() const
