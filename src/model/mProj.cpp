@@ -1,6 +1,9 @@
 #include "model/mProj.h"
 
+#include <QFile>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "model/ModelContext.h"
 #include "model/ProjectRow.h"
@@ -54,6 +57,14 @@ void mProj::setIPrModify(bool value)
 {
     m_modified = value;
     refrState();
+}
+
+void mProj::markWritten(const QString& writtenFile)
+{
+    std::error_code unreadable;
+    const std::filesystem::path written(QFile::encodeName(writtenFile).toStdString());
+    const std::filesystem::path own(QFile::encodeName(m_fullFileName).toStdString());
+    if (std::filesystem::equivalent(written, own, unreadable)) setIPrModify(false);
 }
 
 void mProj::setDS_L(const PartList& parts)

@@ -117,8 +117,14 @@ public:
     QString iFullFileName() const { return m_fullFileName; }
     // Also sets iFileName to the text after the last "\" or "/"; does not refresh the row.
     void setIFullFileName(const QString& path);
+    // Whether the project holds what its own file lacks: set by every change, cleared only
+    // by markWritten.
     bool iPrModify() const { return m_modified; }
     void setIPrModify(bool value);
+    // A file of the project was written whole. Only the project's own file (by this name or
+    // another that leads to it) makes the project unchanged: a file written elsewhere, an
+    // export or a copy in another format, leaves it as changed as it was.
+    void markWritten(const QString& writtenFile);
 
     // DS also writes the region, district and settlement of the first parcel's ParcelInfo.
     void setDS_L(const In4Record::PartList& parts);

@@ -26,6 +26,7 @@
 #include "platform/io/ChosenLinks.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitProgress.h"
+#include "tree/EditRefresh.h"
 
 namespace {
 
@@ -114,10 +115,18 @@ void makeCurrentAgain(const std::shared_ptr<mProj>& project)
     if (project) app().settings.FullFilename = project->iFullFileName();
 }
 
-void markSaved(mProj& project)
+// A file of the project was written: the project says whether it still holds what its own
+// file lacks (an export to another file leaves it changed).
+void noteWritten(mProj& project, const QString& file)
 {
-    app().flagModify = false;
-    project.setIPrModify(false);
+    project.markWritten(file);
+    app().flagModify = project.iPrModify();
+}
+
+// A command put into the project what its file lacks: closing asks about it.
+void noteChanged()
+{
+    EditRefresh::changed(0);
 }
 
 // The folder of a file's path when it is there, else the fallback.
@@ -153,7 +162,7 @@ std::shared_ptr<mProj> FileCommands::makeNewProject()
     app().setCurrentProject(project);
     app().colProjs->Add(project);
     ProjectViews::showNewProject();
-    markSaved(*project);
+    app().flagModify = false;
     project->CreateXMLF();
     return project;
 }
@@ -283,11 +292,7 @@ void FileCommands::OpenFileGroup()
             exchangeFiles << dir.filePath(file);
     }
     openEach(exchangeFiles);
-    const std::shared_ptr<mProj> project = app().curProj;
-    if (!project) return;
-    ProjectViews::refresh();
-    // A project that was open already and is current again keeps its unsaved changes.
-    if (!project->iPrModify()) markSaved(*project);
+    if (app().curProj) ProjectViews::refresh();
 }
 
 void FileCommands::AddFileToProj()
@@ -301,16 +306,17 @@ void FileCommands::AddFileToProj()
         prompts().message(NotThere, OpenTitle, Prompts::Icon::Critical);
         return;
     }
+    bool added = false;
     {
         const ProjectViews::WaitPointer wait;
         busy(true);
         const auto done = qScopeGuard([] { busy(false); });
-        In4Opening(app().ioFiles->LoadingIn4()).OpenIn4Add(dialog.FileName);
+        added = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4Add(dialog.FileName);
     }
-    const std::shared_ptr<mProj> project = app().curProj;
-    if (!project) return;
+    if (!app().curProj) return;
     ProjectViews::refresh();
-    markSaved(*project);
+    // The file's objects are in the project, not in the project's file.
+    if (added) noteChanged();
 }
 
 void FileCommands::OpenRecent(int index)
@@ -389,10 +395,10 @@ void FileCommands::UnionProj()
         else
             left << QFileInfo(file).fileName() + QStringLiteral(" — ошибка чтения");
     }
-    const std::shared_ptr<mProj> project = app().curProj;
-    if (!project) return;
+    if (!app().curProj) return;
     ProjectViews::refresh();
-    markSaved(*project);
+    // The joined project is in no file until it is saved.
+    if (!joined.isEmpty()) noteChanged();
     prompts().message(unionReport(joined, asStored, left), Init::AppTitle(),
                       left.isEmpty() && asStored.isEmpty() ? Prompts::Icon::Information : Prompts::Icon::Warning);
 }
@@ -432,7 +438,7 @@ bool FileCommands::saveCurrentProject(bool asNewFile, bool checked)
     const bool written = asNewFile || isDefaultName(app().settings.FullFilename) ? WriteAsIN4() : WriteIN4();
     if (!written) return false;
     AddFileHistory(app().settings.FullFilename);
-    markSaved(*project);
+    noteWritten(*project, app().settings.FullFilename);
     return true;
 }
 
@@ -530,7 +536,8 @@ void FileCommands::saveAllFromIn4Toxml()
         if (!xmlLossAccepted(*project, target)) continue;
         const SavingIn4::Outcome outcome = write(target);
         if (outcome.ok()) {
-            project->setIPrModify(false);
+            // Only a project whose own file is the XML file is saved by it.
+            noteWritten(*project, target);
             warnings << outcome.warnings;
         } else {
             failures << outcome.error;
@@ -568,7 +575,6 @@ void FileCommands::closeCurrentProject()
         if (project->iPrModify() && askToSave(*project, true) == SaveAnswer::Cancelled) return;
         // Only the project whose row is selected is closed.
         if (!app().colProjs->isSelected(*project)) return;
-        project->setIPrModify(false);
         app().colProjs->Remove(project);
     } catch (const std::exception&) {
         prompts().message(QStringLiteral("Ошибка удаления"), Init::AppTitle());
@@ -586,9 +592,9 @@ void FileCommands::SaveAll()
         app().settings.FullFilename = project->iFullFileName();
         try {
             // The check run shows its findings over the project on show: only the
-            // remembered one's save runs it.
+            // remembered one's save runs it. A project whose save the user declined keeps
+            // its changes, and the next close asks again.
             if (project->iPrModify() && askToSave(*project, project == remembered) == SaveAnswer::Cancelled) return;
-            project->setIPrModify(false);
         } catch (const std::exception&) {
             // A step that fails leaves this project as it is; the pass goes on.
         }
@@ -608,14 +614,6 @@ void FileCommands::CloseAllProj()
     ProjectViews::rebuildForCurrent();
     ProjectViews::zoomPlanAll();
     HeapPages::releaseFree();
-}
-
-bool FileCommands::Exit()
-{
-    SaveAll();
-    if (app().flagExitCancel) return false;
-    releaseCurrentProject();
-    return true;
 }
 
 void FileCommands::releaseCurrentProject()

@@ -11,10 +11,10 @@ class mProj;
 
 // The commands of the File menu and of the file navigator's toolbar: new, open, open a
 // folder, add, the recent files, save, save as, close, save all, all files to XML, join
-// all, split and exit. They work on app().colProjs and app().curProj, ask through app().prompts(),
-// read with the IN4 reader and write with the IN4 writer of app().ioFiles (split per
-// document by In4Split), and reach the
-// views through the shell hooks. No widget is needed.
+// all and split (the program ends by the main window's close, which runs the save-all
+// pass). They work on app().colProjs and app().curProj, ask through app().prompts(), read
+// with the IN4 reader and write with the IN4 writer of app().ioFiles (split per document by
+// In4Split), and reach the views through the shell hooks. No widget is needed.
 class FileCommands {
 public:
     void New();
@@ -35,6 +35,7 @@ public:
     // The file named on the command line.
     void OpenCommandLine(const QString& path);
     void OpenFileGroup();
+    // The objects of an IN4 file added to the current project, which is then modified.
     void AddFileToProj();
     // Entry index of the recent-files list, 0 the newest. The entry keeps its place.
     void OpenRecent(int index);
@@ -44,21 +45,22 @@ public:
     // to the system.
     void CloseCurrentProj();
     // Asks about every modified project in list order. Cancel, or a save that wrote
-    // nothing, stops the pass and sets flagExitCancel; only projects that were written or
-    // declined are marked as not modified.
+    // nothing, stops the pass and sets flagExitCancel; only the projects written are marked
+    // as not modified: one declined keeps its changes, asked about again at the next close.
     void SaveAll();
     // Closes every open project after the save-all pass; a Cancel there, or a save that
     // wrote nothing, leaves every project open.
     void CloseAllProj();
+    // Every open project written as the XML file of its name; only a project whose own
+    // file that is counts as saved. The project current before is current again.
     void saveAllFromIn4Toxml();
+    // A new project of every open IN4 file as stored, modified until it is saved.
     void UnionProj();
     // One IN4 file per document of the current project, in its folder (In4Split), each
     // then opened as a project of its own, the last one current; the current project keeps
     // its name and modified state. The documents that gave no file, and those whose
     // neighbours could not all be named, are told in one message at the end.
     void SplitProj();
-    // The save-all pass; true when the program may end (the current project is then released).
-    bool Exit();
     void releaseCurrentProject();
 
     // Puts the path on top of the recent-files list.

@@ -54,55 +54,27 @@ void renumberLandUses(const mProj& project, const mPolygon& parcel)
         if (const auto landUse = project.colUgodies.Item(key)) landUse->CI_IdUg = ++number;
 }
 
-bool userAgrees(const QString& question)
+// The list as a sentence names it: "a", "a и b", "a, b и c".
+QString enumerated(const QStringList& items)
 {
-    return app().prompts().askYesNo(question, QStringLiteral("Удаление")) == Prompts::Answer::Yes;
+    if (items.size() < 2) return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + items.last();
 }
 
-// The keys of the list that find an object of the collection, in the list's order.
-template <class Collection>
-QStringList foundIn(const Collection& collection, const QStringList& keys)
+template <class Object>
+void unlink(mProj& project, KeyedList<QString> mDocument::*list, Object& object, const QString& documentKey, const QString& key)
 {
-    QStringList found;
-    for (const QString& key : keys)
-        if (collection.Item(key)) found << key;
-    return found;
-}
-
-// The keys the leaving documents list of one kind that no other document lists.
-QStringList listedOnlyBy(const mProj& project, const QSet<QString>& leaving, KeyedList<QString> mDocument::*list)
-{
-    QSet<QString> elsewhere;
-    for (const auto& document : project.colDocuments)
-        if (!leaving.contains(document->Doc_ID))
-            for (const QString& key : (*document).*list) elsewhere.insert(key);
-    QStringList keys;
-    for (const auto& document : project.colDocuments)
-        if (leaving.contains(document->Doc_ID))
-            for (const QString& key : (*document).*list)
-                if (!elsewhere.contains(key)) keys << key;
-    return keys;
-}
-
-// What goes with the documents, as the question names it: " вместе с его участками и
-// владельцами"; empty when they list nothing.
-QString takenWith(const Chosen& chosen, bool one)
-{
-    QStringList taken;
-    if (!chosen.documentParcels.isEmpty()) taken << QStringLiteral("участками");
-    if (!chosen.documentOwners.isEmpty()) taken << QStringLiteral("владельцами");
-    if (taken.isEmpty()) return {};
-    return (one ? QStringLiteral(" вместе с его ") : QStringLiteral(" вместе с их ")) + taken.join(QStringLiteral(" и "));
-}
-
-bool confirmDocuments(const mProj& project, const Chosen& chosen)
-{
-    const QStringList& keys = chosen.documents;
-    if (keys.isEmpty()) return true;
-    const QString with = takenWith(chosen, keys.size() == 1);
-    if (keys.size() > 1) return userAgrees(QStringLiteral("Удалить документы (%1)%2?").arg(keys.size()).arg(with));
-    const auto document = project.colDocuments.Item(keys.first());
-    return userAgrees(QStringLiteral("Удалить %1%2?").arg(TreeNodeText::document(*document), with));
+    const auto document = project.colDocuments.Item(documentKey);
+    if (!document || !((*document).*list).Exists(key)) return;
+    ((*document).*list).Remove(key);
+    if (object.LinkDoc != documentKey) return;
+    object.LinkDoc.clear();
+    for (const auto& other : project.colDocuments)
+        if (((*other).*list).Exists(key)) {
+            object.LinkDoc = other->Doc_ID;
+            return;
+        }
+    object.Linked = false;
 }
 
 }  // namespace
@@ -123,13 +95,8 @@ void removeParcels(mProj& project, const QStringList& parcelKeys)
 
 bool confirmParcelRemoval(const mProj& project, const QStringList& parcelKeys)
 {
-    const QStringList keys = presentKeys(project.colPolygons, parcelKeys);
-    if (ParcelLandUses::of(project, keys).isEmpty()) return true;
-    const QString text = keys.size() == 1
-        ? QStringLiteral("Удалить участок %1 вместе с его угодьями?")
-              .arg(TreeNodeText::parcel(*project.colPolygons.Item(keys.first())))
-        : QStringLiteral("Удалить участки (%1) вместе с их угодьями?").arg(keys.size());
-    return userAgrees(text);
+    const QStringList taken = landUsesTaken(project, parcelKeys);
+    return taken.isEmpty() || confirm(question(parcelsNamed(project, parcelKeys), taken));
 }
 
 void removeLandUses(mProj& project, const QStringList& landUseKeys)
@@ -172,38 +139,40 @@ void removeDocuments(mProj& project, const QStringList& documentKeys)
     for (const QString& key : keys) project.colDocuments.Remove(key);
 }
 
-bool Chosen::isEmpty() const
+QString question(const QString& subject, const QStringList& taken)
 {
-    return documents.isEmpty() && parcels.isEmpty() && owners.isEmpty() && landUses.isEmpty() && adjacent.isEmpty();
+    const QString with = taken.isEmpty() ? QString() : QStringLiteral(" вместе с ") + enumerated(taken);
+    return QStringLiteral("Удалить ") + subject + with + u'?';
 }
 
-Chosen chosenIn(const mProj& project, const QStringList& keys)
+bool confirm(const QString& question)
 {
-    Chosen chosen;
-    chosen.documents = foundIn(project.colDocuments, keys);
-    const QSet<QString> leaving = keySet(chosen.documents);
-    chosen.documentParcels = foundIn(project.colPolygons, listedOnlyBy(project, leaving, &mDocument::LinkPolygon));
-    chosen.documentOwners = foundIn(project.colOwners, listedOnlyBy(project, leaving, &mDocument::LinkOwner));
-    chosen.parcels = foundIn(project.colPolygons, keys);
-    for (const QString& key : chosen.documentParcels) chosen.parcels.removeAll(key);
-    chosen.owners = foundIn(project.colOwners, keys);
-    chosen.landUses = foundIn(project.colUgodies, keys);
-    chosen.adjacent = foundIn(project.colSmejnik, keys);
-    return chosen;
+    return app().prompts().askYesNo(question, QStringLiteral("Удаление")) == Prompts::Answer::Yes;
 }
 
-bool confirmRemoval(const mProj& project, const Chosen& chosen)
+QString parcelsNamed(const mProj& project, const QStringList& parcelKeys)
 {
-    return confirmDocuments(project, chosen) && confirmParcelRemoval(project, chosen.parcels);
+    const QStringList keys = presentKeys(project.colPolygons, parcelKeys);
+    if (keys.size() != 1) return QStringLiteral("участки (%1)").arg(keys.size());
+    return QStringLiteral("участок ") + TreeNodeText::parcel(*project.colPolygons.Item(keys.first()));
 }
 
-void removeChosen(mProj& project, const Chosen& chosen)
+QStringList landUsesTaken(const mProj& project, const QStringList& parcelKeys)
 {
-    removeDocuments(project, chosen.documents);
-    removeParcels(project, chosen.parcels + chosen.documentParcels);
-    removeOwners(project, chosen.owners + chosen.documentOwners);
-    removeLandUses(project, chosen.landUses);
-    for (const QString& key : chosen.adjacent) project.colSmejnik.Remove(key);
+    const QStringList keys = presentKeys(project.colPolygons, parcelKeys);
+    if (ParcelLandUses::of(project, keys).isEmpty()) return {};
+    return {keys.size() == 1 ? QStringLiteral("его угодьями") : QStringLiteral("их угодьями")};
+}
+
+void unlinkParcel(mProj& project, const QString& documentKey, const QString& parcelKey)
+{
+    if (const auto parcel = project.colPolygons.Item(parcelKey))
+        unlink(project, &mDocument::LinkPolygon, *parcel, documentKey, parcelKey);
+}
+
+void unlinkOwner(mProj& project, const QString& documentKey, const QString& ownerKey)
+{
+    if (const auto owner = project.colOwners.Item(ownerKey)) unlink(project, &mDocument::LinkOwner, *owner, documentKey, ownerKey);
 }
 
 }  // namespace ObjectRemoval

@@ -25,32 +25,20 @@ void removeLandUses(mProj& project, const QStringList& landUseKeys);
 void removeOwners(mProj& project, const QStringList& ownerKeys);
 void removeDocuments(mProj& project, const QStringList& documentKeys);
 
-// The objects one deletion of the object tree takes, each kind apart: those the keys find
-// (the quarter's key and a heading's find none) and, with the documents, the parcels and
-// owners they alone list. A file holds a parcel and an owner only under a document, so
-// they leave the project with it rather than stay where no save writes them.
-struct Chosen {
-    QStringList documents;
-    // Those chosen themselves; a parcel that goes with its document is not among them.
-    QStringList parcels;
-    QStringList owners;
-    QStringList landUses;
-    QStringList adjacent;
-    // What the documents alone list.
-    QStringList documentParcels;
-    QStringList documentOwners;
+// The question before objects are removed: "Удалить <subject>?", or, with what goes with
+// them, "Удалить <subject> вместе с <a>, <b> и <c>?" (as the question names them: "его
+// угодьями", "документом D_00001", "владельцем «Іванов»").
+QString question(const QString& subject, const QStringList& taken);
+// Asks the question; true when the user agreed.
+bool confirm(const QString& question);
+// The parcels as a question names them: "участок 12", or "участки (2)".
+QString parcelsNamed(const mProj& project, const QStringList& parcelKeys);
+// "его угодьями" or "их угодьями" when the parcels have land uses; empty otherwise.
+QStringList landUsesTaken(const mProj& project, const QStringList& parcelKeys);
 
-    bool isEmpty() const;
-};
-Chosen chosenIn(const mProj& project, const QStringList& keys);
-
-// Asks as the navigators ask: about documents always, naming one or counting several
-// ("Удалить документы (2)?") and saying that their parcels and owners go with them; then,
-// as confirmParcelRemoval, about the parcels chosen themselves. True when the user agreed
-// to every question asked.
-bool confirmRemoval(const mProj& project, const Chosen& chosen);
-
-// Removes every object chosen.
-void removeChosen(mProj& project, const Chosen& chosen);
+// Takes the object off the document's list (LinkPolygon or LinkOwner); an object that named
+// that document as its own names the first document still listing it, or none.
+void unlinkParcel(mProj& project, const QString& documentKey, const QString& parcelKey);
+void unlinkOwner(mProj& project, const QString& documentKey, const QString& ownerKey);
 
 }  // namespace ObjectRemoval

@@ -11,6 +11,7 @@
 #include "tree/Linking.h"
 #include "tree/NodeKind.h"
 #include "tree/ObjectRemoval.h"
+#include "tree/TreeDeletion.h"
 #include "tree/mTreManipulate.h"
 #include "tree/mdlDublObj.h"
 
@@ -157,10 +158,12 @@ void DelSelected(const TreeSelection& selection)
 {
     mProj* current = project();
     if (!current) return;
-    const QStringList keys = selection.group.isEmpty() ? QStringList{selection.key} : selection.group;
-    const ObjectRemoval::Chosen chosen = ObjectRemoval::chosenIn(*current, keys);
-    if (chosen.isEmpty() || !ObjectRemoval::confirmRemoval(*current, chosen)) return;
-    ObjectRemoval::removeChosen(*current, chosen);
+    QList<TreeDeletion::Node> nodes;
+    if (selection.group.isEmpty()) nodes.append({selection.key, selection.parentKey});
+    for (const QString& key : selection.group) nodes.append({key, treMan().nodes().parentKey(key)});
+    const TreeDeletion deletion(*current, nodes);
+    if (deletion.isEmpty() || !deletion.confirmed()) return;
+    deletion.apply(*current);
     if (!selection.group.isEmpty()) treMan().clearSelNodes();
     EditRefresh::changed(EditRefresh::Windows);
 }

@@ -14,12 +14,11 @@ namespace ProjectEdit {
 QString AddDoc();
 // A new adjacent parcel; its key, or empty when none was made.
 QString AddSmej();
-// Deletes the objects of the multi-selection, else the selected node's, in any arrangement:
-// documents with the parcels and owners they alone list (a file holds neither without its
-// document), parcels with their land uses, owners, land uses, adjacent parcels. The user is
-// asked as the navigators ask: about documents always, naming what goes with them, about
-// parcels that have land uses; a No changes nothing. Whatever goes leaves the project, so
-// the tree and the next save show the same. A multi-selection is used up.
+// Deletes the objects of the multi-selection, else the selected node's, in any arrangement,
+// as TreeDeletion says: a parcel or owner another document still lists leaves the node's
+// document only; whatever goes leaves the project, a document left without a parcel with it,
+// so the tree and the next save show the same. A No to a question changes nothing. A
+// multi-selection is used up.
 void DelSelected(const TreeSelection& selection);
 // An adjacent parcel or a land use (within its parcel and in the project's list) one
 // place up or down; nothing at the first or last place.

@@ -31,16 +31,13 @@
 #include "office/gui/frmMenegerReport.h"
 #include "platform/text/Cp1251.h"
 #include "platform/wordproc/OdtDocument.h"
-#include "support/EventWait.h"
 #include "support/LibreOffice.h"
-#include "support/ThreeParcelsWindow.h"
+#include "support/QuarterUser.h"
 #include "support/TreeNodeClick.h"
 
 namespace {
 
 const QString kTyped = QStringLiteral("Typed12");
-
-class QuarterUser;
 
 // A command that saves, exports, replaces or leaves the current project, reached as the user
 // reaches it, with kTyped typed into parcel 12's "опис цільового використання" just before
@@ -59,94 +56,6 @@ void PrintTo(const Command& command, std::ostream* out)
 {
     *out << command.name;
 }
-
-// The quarter's window as the user works it, with the files the commands take and write.
-class QuarterUser : public ThreeParcelsWindow {
-public:
-    // The rows of the table act as the user does, with the program's parts at hand.
-    using ThreeParcelsWindow::clickNode;
-    using ThreeParcelsWindow::commands;
-    using ThreeParcelsWindow::prompts;
-    using ThreeParcelsWindow::tree;
-    using ThreeParcelsWindow::window;
-    using ThreeParcelsWindow::pressButton;
-    using ThreeParcelsWindow::work;
-
-    void trigger(const char* item)
-    {
-        QAction* action = commands->commands().action(QLatin1String(item));
-        ASSERT_NE(action, nullptr) << item;
-        // Qt takes a hidden item for a disabled one, yet triggers it.
-        ASSERT_TRUE(action->isEnabled() || !action->isVisible()) << item;
-        action->trigger();
-        QCoreApplication::processEvents();
-    }
-    void keys(Qt::Key key)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused ? focused : window.get(), key, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-    }
-    QString copied(const QString& fixture, const QString& name) const
-    {
-        const QString target = work.filePath(name);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        EXPECT_TRUE(QFile::copy(QStringLiteral(SARTOL_TEST_DATA "/") + fixture, target)) << fixture.toStdString();
-        return target;
-    }
-    // The shapefile of two parcels GDAL wrote, beside the quarter; its table's path.
-    QString shapefile() const
-    {
-        for (const char* ending : {"shp", "shx", "dbf", "prj", "cpg"})
-            copied(QStringLiteral("shp/ogr/parcels.") + QLatin1String(ending), QStringLiteral("parcels.") + QLatin1String(ending));
-        return work.filePath(QStringLiteral("parcels.dbf"));
-    }
-    // The document template whose text names the parcel's description, in that format.
-    static QString templateOf(const char* format)
-    {
-        static LibreOffice converter;
-        static std::map<std::string, QString> converted;
-        QString& made = converted[format];
-        if (made.isEmpty()) made = converter.convert(QStringLiteral(SARTOL_TEST_DATA "/card/template.fodt"), QLatin1String(format));
-        return made;
-    }
-    static QString documentText(const QString& path) { return LibreOffice().text(path); }
-    QString lastShownDocument() const
-    {
-        const QStringList shown = prompts.shownDocuments();
-        return shown.isEmpty() ? QString() : documentText(shown.last());
-    }
-    // Every IN4 file of the folder but the quarter's, as text.
-    QString otherIn4Files() const
-    {
-        QString text;
-        for (QDirIterator it(work.path(), {QStringLiteral("*.in4")}, QDir::Files); it.hasNext();) {
-            const QString path = it.next();
-            QFile in(path);
-            if (path != file && in.open(QIODevice::ReadOnly)) text += Cp1251::decode(in.readAll());
-        }
-        return text;
-    }
-    static QString utf8File(const QString& path)
-    {
-        QFile in(path);
-        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
-    }
-    QString workbook() const { return work.filePath(QStringLiteral("таблиця.xlsx")); }
-
-    // The file navigator's row of the file, clicked.
-    void showInNavigator(const QString& fileName)
-    {
-        auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstProj"));
-        ASSERT_NE(list, nullptr);
-        const QList<QTreeWidgetItem*> rows = list->findItems(fileName, Qt::MatchExactly);
-        ASSERT_EQ(rows.size(), 1) << fileName.toStdString();
-        list->scrollToItem(rows.first());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(rows.first()).center());
-        QCoreApplication::processEvents();
-    }
-    bool isOpen(const mProj& project) const { return app().colProjs->contains(project); }
-};
 
 class CommandsTakeTheEditTest : public QuarterUser, public ::testing::WithParamInterface<Command> {};
 
@@ -215,8 +124,7 @@ const Command kCommands[] = {
          user.clickNode(user.tree(), QStringLiteral("P_00001"));
          user.trigger("mnuGa");
          // The manager stays open; the user goes back to the main window to type.
-         QApplication::setActiveWindow(user.window.get());
-         ASSERT_TRUE(EventWait::untilActive(user.window.get()));
+         user.backToTheMainWindow();
      },
      [](QuarterUser&) {
          app().settings.SnapPlan = true;  // no sheet template: the act says so and asks for nothing
@@ -242,16 +150,7 @@ const Command kCommands[] = {
      [](QuarterUser& user) { return user.lastShownDocument(); }},
     {"RegistrationCardByCtrlK", nullptr, [](QuarterUser& user) { user.keys(Qt::Key_K); },
      [](QuarterUser& user) { return user.documentText(mdlRegCard::FilledCardPath()); }},
-    {"ExcelFill",
-     [](QuarterUser& user) {
-         user.prompts.answerFile(user.workbook());
-         user.trigger("mnuCreateTable");
-     },
-     [](QuarterUser& user) {
-         user.prompts.answerFile(user.workbook());
-         user.prompts.answerText(QStringLiteral("2"));
-         user.trigger("mnuWriteExcel");
-     },
+    {"ExcelFill", [](QuarterUser& user) { user.tableCreated(); }, [](QuarterUser& user) { user.tableWritten(); },
      [](QuarterUser& user) { return QStringList(LibreOffice::sheetsAsCsv(user.workbook()).values()).join(u'\n'); }},
     {"SaveAll", nullptr,
      [](QuarterUser& user) {
@@ -368,8 +267,10 @@ std::set<std::string> ownersInXml(const QString& path)
     return owners;
 }
 
-const char* const kLeftBesideParcel13 =
-    "документ D_00001, документ D_00003, владелец «Іванов Іван Іванович», владелец «Коваль Петро Петрович»";
+const char* const kLeftBesideParcel13 = "документ D_00003, владелец «Коваль Петро Петрович»";
+
+const QString kParcel12WithItsDocument =
+    QStringLiteral("Удалить участок 12 вместе с документом D_00001 и владельцем «Іванов Іван Іванович»?");
 
 const Step kSteps[] = {
     {"NewThenTheQuarterPickedAgainInTheFileNavigator",
@@ -395,27 +296,30 @@ const Step kSteps[] = {
      {QStringLiteral("Внимание!!!! Все ин4 которые были загружены будут безусловно сохранены в формате хмл, кроме уже "
                      "сохраненных ранее."),
       QStringLiteral("Обменный файл XML описывает один участок: в файл "), QStringLiteral("Не записаны в файл ")},
-     // The export saved the project (as XML): closing has nothing to ask, and the IN4 file
-     // gets the value at the next save of it.
+     // The export wrote another file than the project's: closing asks, and the IN4 file gets
+     // the value at the save.
      {{"0012", "Typed12"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}},
-     false},
+     true},
+    // The document's only parcel goes with its document and owner, after a question naming
+    // them: nothing stays in the tree that the save leaves out.
     {"TheTreeToolbarsDeleteOfParcel12Alone",
      [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
          user.pressButton("ToolTreStyle", "del_all");
          user.pressButton("ToolTreStyle", "uch");
          EXPECT_FALSE(TreeNodeClick::itemOf(*user.tree(), QStringLiteral("P_00001")));
          EXPECT_TRUE(TreeNodeClick::itemOf(*user.tree(), QStringLiteral("P_00002")));
+         EXPECT_FALSE(app().curProj->colDocuments.Item(QStringLiteral("D_00001")));
+         EXPECT_EQ(app().curProj->colOwners.Count(), 2);
      },
-     {},
-     // The parcel has no land uses: it goes unasked, as in the parcel navigator.
+     {kParcel12WithItsDocument},
      {{"0013", "Присадибна ділянка"}, {"0014", "Город"}},
-     true,
-     // Its document and owner stay in the tree, yet IN4 writes them only with a parcel.
-     "документ D_00001, владелец «Іванов Іван Іванович»"},
-    // The XML file describes parcel 13 with its own document and owner: the deleted
-    // parcel's document and owner, like parcel 14's, are named, not written as parcel 13's.
+     true},
+    // The XML file describes parcel 13 with its own document and owner; parcel 14's are
+    // named, not written as parcel 13's.
     {"TheTreeToolbarsDeleteOfParcel12AloneThenSaveAsXml",
      [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
          user.pressButton("ToolTreStyle", "del_all");
          user.pressButton("ToolTreStyle", "uch");
          const QString xml = user.work.filePath(QStringLiteral("three_parcels.xml"));
@@ -425,7 +329,7 @@ const Step kSteps[] = {
          EXPECT_EQ(user.prompts.texts().last(), leftOutWarning(xml, kLeftBesideParcel13));
          EXPECT_EQ(ownersInXml(xml), std::set<std::string>{"Сидоренко Ольга Петрівна"});
      },
-     {QStringLiteral("Обменные Файлы XML  (*.xml)"),
+     {kParcel12WithItsDocument, QStringLiteral("Обменные Файлы XML  (*.xml)"),
       QStringLiteral("Обменный файл XML описывает один участок: в файл "), QStringLiteral("Не записаны в файл ")},
      // The IN4 file stays as it was opened; the project is saved, as XML.
      {{"0012", "Присадибна ділянка"}, {"0013", "Присадибна ділянка"}, {"0014", "Город"}},
@@ -453,10 +357,7 @@ TEST_P(IssueRowsTest, EndedByASaveOrByACloseAnsweredYes)
     typeDescription(kTyped);
     prompts.clear();
     step.act(*this);
-    const QStringList asked = prompts.texts();
-    ASSERT_EQ(asked.size(), step.asked.size()) << asked.join(u'\n').toStdString();
-    for (qsizetype i = 0; i < asked.size(); ++i) EXPECT_TRUE(asked[i].startsWith(step.asked[i])) << asked[i].toStdString();
-    EXPECT_TRUE(prompts.allAnswersUsed());
+    expectAsked(step.asked);
 
     prompts.clear();
     const QString savedAs = work.filePath(QString::fromUtf8(step.savedAs));

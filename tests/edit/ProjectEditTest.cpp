@@ -62,11 +62,16 @@ TEST_F(ProjectEditTest, DelSelectedTakesWhatItDeletesOutOfTheProject)
          allLandUses, allAdjacent},
         {"an owner", 0, "O_00001", "D_00001", {}, Prompts::Answer::Yes, "", allDocuments,
          {"O_00002", "O_00003", "O_00004"}, allParcels, allLandUses, allAdjacent},
+        // The only parcel of its document: the document and its owner go with it.
         {"a parcel with land uses", 0, "P_00001", "D_00001", {}, Prompts::Answer::Yes,
-         "Удалить участок 1 вместе с его угодьями?", allDocuments, allOwners, {"P_00002", "P_00003"}, {"U_00003"},
-         allAdjacent},
+         "Удалить участок 1 вместе с его угодьями, документом D_00001 и владельцем «Іванов»?", {"D_00002"},
+         {"O_00002", "O_00003", "O_00004"}, {"P_00002", "P_00003"}, {"U_00003"}, allAdjacent},
         {"a parcel kept", 0, "P_00001", "D_00001", {}, Prompts::Answer::No,
-         "Удалить участок 1 вместе с его угодьями?", allDocuments, allOwners, allParcels, allLandUses, allAdjacent},
+         "Удалить участок 1 вместе с его угодьями, документом D_00001 и владельцем «Іванов»?", allDocuments,
+         allOwners, allParcels, allLandUses, allAdjacent},
+        {"a document's only parcel, by owners", 2, "P_00002", "D_00002", {}, Prompts::Answer::Yes,
+         "Удалить участок 2 вместе с его угодьями, документом D_00002 и владельцами «Петров», «Петрова»?",
+         {"D_00001"}, {"O_00001", "O_00004"}, {"P_00001", "P_00003"}, {"U_00001", "U_00002"}, allAdjacent},
         {"a parcel without land uses, by parcels", 3, "P_00003", "Root", {}, Prompts::Answer::Yes, "", allDocuments,
          allOwners, {"P_00001", "P_00002"}, allLandUses, allAdjacent},
         {"a land use", 0, "U_00001", "P_00001", {}, Prompts::Answer::Yes, "", allDocuments, allOwners, allParcels,
@@ -82,7 +87,13 @@ TEST_F(ProjectEditTest, DelSelectedTakesWhatItDeletesOutOfTheProject)
          "Удалить документы (2) вместе с их участками и владельцами?", allDocuments, allOwners, allParcels,
          allLandUses, allAdjacent},
         {"a group of parcels, by parcels", 3, "P_00003", "Root", {"P_00001", "P_00003"}, Prompts::Answer::Yes,
-         "Удалить участки (2) вместе с их угодьями?", allDocuments, allOwners, {"P_00002"}, {"U_00003"}, allAdjacent},
+         "Удалить участки (2) вместе с их угодьями, документом D_00001 и владельцем «Іванов»?", {"D_00002"},
+         {"O_00002", "O_00003", "O_00004"}, {"P_00002"}, {"U_00003"}, allAdjacent},
+        {"a group of both documents' parcels, by types", 4, "P_00002", "Plg", {"P_00001", "P_00002"},
+         Prompts::Answer::Yes,
+         "Удалить участки (2) вместе с их угодьями, документами D_00001, D_00002 и владельцами «Іванов», «Петров», "
+         "«Петрова»?",
+         {}, {"O_00004"}, {"P_00003"}, {}, allAdjacent},
         {"a group of owners, by owners", 2, "O_00004", "Root", {"O_00002", "O_00004"}, Prompts::Answer::Yes, "",
          allDocuments, {"O_00001", "O_00003"}, allParcels, allLandUses, allAdjacent},
     };
@@ -104,6 +115,66 @@ TEST_F(ProjectEditTest, DelSelectedTakesWhatItDeletesOutOfTheProject)
                              || c.landUses != allLandUses || c.adjacent != allAdjacent;
         EXPECT_EQ(project->iPrModify(), changed);
         EXPECT_CONSISTENT(*project);
+    }
+}
+
+// An owner or a parcel that another document lists too, chosen under one document, leaves
+// that document only, unasked, and names a document still listing it as its own; chosen
+// where no document holds its node, it leaves them all. A document it leaves without a
+// parcel goes, with the owners only that document lists, after a question naming them.
+TEST_F(ProjectEditTest, AnObjectAnotherDocumentListsLeavesTheChosenDocumentOnly)
+{
+    const struct {
+        const char* name;
+        const char* coListedBy;  // the document that lists the object too
+        qint16 arrangement;
+        const char* key;
+        const char* parent;
+        const char* asked;
+        QStringList documents, owners, parcels;
+        QStringList listedByFirst, listedBySecond;  // the kind's list of D_00001 and D_00002
+        const char* linkDoc;  // the object's own document afterwards; "" when it is gone
+    } cases[] = {
+        {"an owner, under the other document", "D_00001", 0, "O_00003", "D_00001", "", {"D_00001", "D_00002"},
+         {"O_00001", "O_00002", "O_00003", "O_00004"}, {"P_00001", "P_00002", "P_00003"}, {"O_00001"},
+         {"O_00002", "O_00003"}, "D_00002"},
+        {"an owner, under its own document", "D_00001", 0, "O_00003", "D_00002", "", {"D_00001", "D_00002"},
+         {"O_00001", "O_00002", "O_00003", "O_00004"}, {"P_00001", "P_00002", "P_00003"}, {"O_00001", "O_00003"},
+         {"O_00002"}, "D_00001"},
+        {"an owner, by types", "D_00001", 4, "O_00003", "Own", "", {"D_00001", "D_00002"},
+         {"O_00001", "O_00002", "O_00004"}, {"P_00001", "P_00002", "P_00003"}, {"O_00001"}, {"O_00002"}, ""},
+        {"a parcel beside another of that document", "D_00001", 0, "P_00002", "D_00001", "", {"D_00001", "D_00002"},
+         {"O_00001", "O_00002", "O_00003", "O_00004"}, {"P_00001", "P_00002", "P_00003"}, {"P_00001"}, {"P_00002"},
+         "D_00002"},
+        {"a document's only parcel", "D_00002", 0, "P_00001", "D_00001",
+         "Удалить участок 1 из документа D_00001 вместе с документом D_00001 и владельцем «Іванов»?", {"D_00002"},
+         {"O_00002", "O_00003", "O_00004"}, {"P_00001", "P_00002", "P_00003"}, {}, {"P_00002", "P_00001"}, "D_00002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        const QString key = QString::fromLatin1(c.key);
+        const bool owner = key.startsWith(u'O');
+        KeyedList<QString> mDocument::*list = owner ? &mDocument::LinkOwner : &mDocument::LinkPolygon;
+        (document(QString::fromLatin1(c.coListedBy)).*list).Add(key, key);
+        app().treeMode = c.arrangement;
+        if (*c.asked) prompts.answer(Prompts::Answer::Yes);
+        ProjectEdit::DelSelected(selected(key, QString::fromLatin1(c.parent)));
+        EXPECT_EQ(prompts.texts(), *c.asked ? QStringList{QString::fromUtf8(c.asked)} : QStringList());
+        EXPECT_EQ(documentKeys(), c.documents);
+        EXPECT_EQ(ownerKeys(), c.owners);
+        EXPECT_EQ(parcelKeys(), c.parcels);
+        const auto listed = [&](const char* documentKey) {
+            const auto holder = project->colDocuments.Item(QString::fromLatin1(documentKey));
+            return holder ? keys((*holder).*list) : QStringList();
+        };
+        EXPECT_EQ(listed("D_00001"), c.listedByFirst);
+        EXPECT_EQ(listed("D_00002"), c.listedBySecond);
+        if (*c.linkDoc) {
+            EXPECT_EQ(owner ? this->owner(key).LinkDoc : parcel(key).LinkDoc, QString::fromLatin1(c.linkDoc));
+        }
+        EXPECT_TRUE(project->iPrModify());
+        EXPECT_EQ(ProjectConsistency::danglingKeys(*project), QStringList());
     }
 }
 

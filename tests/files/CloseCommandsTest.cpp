@@ -95,7 +95,8 @@ TEST_F(CloseCommandsTest, ClosingAModifiedProjectAsksAndStopsUnlessSavedOrDiscar
         EXPECT_EQ(app().colProjs->Count(), c.closed ? 0 : 1);
         EXPECT_EQ(app().curProj, c.closed ? nullptr : project);
         EXPECT_EQ(app().flagExitCancel, !c.closed);
-        EXPECT_EQ(project->iPrModify(), !c.closed);
+        // Closed unsaved, it is still in no file: nothing marks it saved.
+        EXPECT_EQ(project->iPrModify(), !c.written);
         EXPECT_EQ(bytesOf(file) != before, c.written);
     }
 }
@@ -178,7 +179,9 @@ TEST_F(CloseCommandsTest, SaveAllWithNothingModifiedAsksNothing)
     EXPECT_FALSE(app().flagExitCancel);
 }
 
-TEST_F(CloseCommandsTest, ExitWithUnsavedChangesFollowsTheAnswer)
+// The pass the program ends with, as the main window's close runs it: Yes saves, No leaves
+// the project as changed as it is, Cancel stops the end.
+TEST_F(CloseCommandsTest, TheSaveAllPassOfTheEndFollowsTheAnswer)
 {
     struct Case {
         const char* what;
@@ -203,23 +206,25 @@ TEST_F(CloseCommandsTest, ExitWithUnsavedChangesFollowsTheAnswer)
         prompts.clear();
         prompts.answer(c.answer);
 
-        EXPECT_EQ(commands.Exit(), c.exits);
+        commands.SaveAll();
 
+        EXPECT_EQ(!app().flagExitCancel, c.exits);
         EXPECT_EQ(questions(), QStringList({saveQuestion(*project)}));
         EXPECT_EQ(bytesOf(file) != before, c.written);
-        EXPECT_EQ(project->iPrModify(), !c.exits);
-        EXPECT_EQ(app().curProj, c.exits ? nullptr : project);
-        EXPECT_EQ(app().flagModify, !c.exits);
+        EXPECT_EQ(project->iPrModify(), !c.written);
+        EXPECT_EQ(app().curProj, project);
+        EXPECT_EQ(app().flagModify, !c.written);
     }
 }
 
-TEST_F(CloseCommandsTest, ExitStopsWhenTheSaveFails)
+TEST_F(CloseCommandsTest, TheEndStopsWhenTheSaveFails)
 {
     const auto project = open(copy("two_documents.in4"));
     project->setIFullFileName(path("нема/Квартал.in4"));
     project->setIPrModify(true);
     prompts.answer(Answer::Yes);
-    EXPECT_FALSE(commands.Exit());
+    commands.SaveAll();
+    EXPECT_TRUE(app().flagExitCancel);
     EXPECT_TRUE(project->iPrModify());
     EXPECT_EQ(app().curProj, project);
     EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка сохранения!")));
@@ -300,7 +305,8 @@ TEST_F(CloseCommandsTest, JoinAllMakesANewProjectOfTheFilesAsStored)
     EXPECT_EQ(joined->iFileName, QStringLiteral("новый.in4"));
     EXPECT_EQ(joined->colDocuments.Count(), documents);
     EXPECT_EQ(joined->colPolygons.Count(), parcels);
-    EXPECT_FALSE(joined->iPrModify());
+    // The joined project is in no file yet: closing asks about it.
+    EXPECT_TRUE(joined->iPrModify());
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown().front().text.toStdString(),
               QStringLiteral("Объединены: 1.in4, 2.in4\n"

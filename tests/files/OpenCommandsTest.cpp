@@ -281,18 +281,19 @@ TEST_F(OpenCommandsTest, ANamedFileThatIsNotThereIsRefusedWithItsPath)
     EXPECT_EQ(app().recentFiles.entries(), QStringList({gone}));
 }
 
+// What is added is in the project, not in its file: the project is modified.
 TEST_F(OpenCommandsTest, AddReadsAFileIntoTheCurrentProject)
 {
     const auto project = open(copy("two_documents.in4"));
     const int documents = project->colDocuments.Count();
-    project->setIPrModify(true);
+    ASSERT_FALSE(project->iPrModify());
     prompts.answerFile(copy("co_owner.in4"));
     commands.AddFileToProj();
 
     EXPECT_EQ(app().curProj, project);
     EXPECT_GT(project->colDocuments.Count(), documents);
     EXPECT_EQ(app().colProjs->Count(), 1);
-    EXPECT_FALSE(project->iPrModify());
+    EXPECT_TRUE(project->iPrModify());
     EXPECT_EQ(prompts.shown().back().file.title, QStringLiteral("Загрузить IN4"));
     EXPECT_EQ(prompts.shown().back().file.filter, QStringLiteral("Файлы IN4 (*.in4)|*.in4"));
 }
@@ -306,6 +307,7 @@ TEST_F(OpenCommandsTest, AddingADamagedFileLeavesTheProjectAsItWas)
     EXPECT_TRUE(lastText().startsWith(QStringLiteral("Ошибка открытия файла: ")));
     EXPECT_EQ(app().curProj, project);
     EXPECT_EQ(project->colDocuments.Count(), documents);
+    EXPECT_FALSE(project->iPrModify());
 }
 
 TEST_F(OpenCommandsTest, NewMakesAnEmptyCurrentProjectInTheLastFolder)

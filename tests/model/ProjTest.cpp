@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "model/ProjectRow.h"
@@ -75,6 +77,29 @@ TEST_F(ProjTest, RowShowsChangesOriginAndName)
     project->setIFromBase(true);
     EXPECT_EQ(row.changes, (ProjectRow::StateIcon{"Nsave", "Без изменений"}));
     EXPECT_EQ(row.origin, (ProjectRow::StateIcon{"base", "Источник - база"}));
+}
+
+// Only a write of the project's own file, by its name or another that leads to it, makes the
+// project unchanged; a file written anywhere else leaves it as changed as it was.
+TEST_F(ProjTest, OnlyItsOwnFileWrittenMakesTheProjectUnchanged)
+{
+    QTemporaryDir folder;
+    const QString own = folder.filePath(QStringLiteral("kv.in4"));
+    for (const QString& name : {own, folder.filePath(QStringLiteral("kv.xml")), folder.filePath(QStringLiteral("link.in4"))}) {
+        QFile made(name);
+        ASSERT_TRUE(name.endsWith(QLatin1String("link.in4")) ? QFile::link(own, name) : made.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* written;
+        bool unchanged;
+    } cases[] = {{"kv.in4", true}, {"link.in4", true}, {"kv.xml", false}, {"нема.in4", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        project->setIFullFileName(own);
+        project->setIPrModify(true);
+        project->markWritten(folder.filePath(QString::fromUtf8(c.written)));
+        EXPECT_EQ(project->iPrModify(), !c.unchanged);
+    }
 }
 
 TEST_F(ProjTest, UnderscoreInTheNameMarksTheProjectOnceItHasARow)

@@ -8,7 +8,7 @@
 #include <QToolBar>
 
 #include "app/CommandTable.h"
-#include "app/ProjectViews.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/ThemeIcons.h"
 
 namespace {
@@ -140,8 +140,8 @@ void CommandBinder::run(const QString& id, int index)
 {
     const auto handler = m_handlers.find(id);
     if (handler == m_handlers.end()) return;
-    ProjectViews::writeBack();
-    (*handler)(index);
+    const Handler command = *handler;
+    CommandSeam::run([&command, index] { command(index); });
 }
 
 QAction* CommandBinder::action(const QString& name, int index) const

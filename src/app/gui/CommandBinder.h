@@ -14,8 +14,8 @@ class QToolBar;
 // Builds the main window's menus and toolbars from the command table and routes every
 // item and button to its handler. A handler is registered by the subsystem that owns the
 // command; until then the items calling it stay disabled, with their captions in place.
-// Every command runs through run(), which writes the attribute pane's pending edit back
-// first: no command reads, saves or leaves a project without what the user typed.
+// Every command runs through run(), which passes the command seam (CommandSeam): the
+// attribute pane's pending edit goes back first.
 class CommandBinder : public QObject {
     Q_OBJECT
 public:

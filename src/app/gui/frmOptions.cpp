@@ -20,6 +20,7 @@
 
 #include "app/AppState.h"
 #include "app/ShellWindow.h"
+#include "app/gui/CommandSeam.h"
 #include "platform/text/InitText.h"
 #include "platform/text/VbNumber.h"
 #include "platform/ui/Prompts.h"
@@ -96,7 +97,7 @@ frmOptions::frmOptions(QWidget* owner)
     QPushButton* cancel =
         named(buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole), QStringLiteral("cmdCancel"));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    CommandSeam::bind(ok, this, [this] { cmdOK_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -119,7 +120,7 @@ QWidget* frmOptions::buildGeneralTab()
     chkInitNano = checkBox("chkInitNano", QStringLiteral("Поддержка nanoCAD"));
     auto* assoc = named(new QPushButton(QStringLiteral("Ассоциировать Сартол с IN4")), QStringLiteral("cmdAssoc"));
     assoc->setAutoDefault(false);
-    connect(assoc, &QPushButton::clicked, this, &frmOptions::cmdAssoc_Click);
+    CommandSeam::bind(assoc, this, [this] { cmdAssoc_Click(); });
     for (QWidget* w : {static_cast<QWidget*>(chkSaveForms), static_cast<QWidget*>(chkAutoUpdate),
                        static_cast<QWidget*>(chkInitNano), static_cast<QWidget*>(assoc)})
         layout->addWidget(w);

@@ -17,6 +17,7 @@
 
 #include "app/AppState.h"
 #include "app/ProjectViews.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/SplitterBar.h"
 #include "app/gui/StatusProgress.h"
 #include "app/gui/Twips.h"
@@ -168,7 +169,7 @@ void frmBase::buildToolbar()
         QAction* action = ToolbarLok->addAction(toolIcon(theme, fallback), hint);
         action->setObjectName(QString::fromLatin1(key));
         action->setToolTip(hint);
-        connect(action, &QAction::triggered, this, [this, command] { whenIdle(command); });
+        CommandSeam::bind(action, this, [this, command] { whenIdle(command); });
         return action;
     };
     editAction = add("Edit", "document-edit", QStyle::SP_DialogOpenButton, QStringLiteral("Редактировать в Сартоле"),

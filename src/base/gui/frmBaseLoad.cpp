@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTreeWidget>
 
+#include "app/gui/CommandSeam.h"
 #include "app/gui/Twips.h"
 #include "base/mdlApidop.h"
 
@@ -30,11 +31,11 @@ frmBaseLoad::frmBaseLoad(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(Twips::toPixels(kInnerWidth), Twips::toPixels(kInnerHeight));
     Command1 = button("Command1", QStringLiteral("Обзор..."), QRect(120, 120, 1215, 495));
     Command1->setToolTip(QStringLiteral("Укажите папку с in4"));
-    connect(Command1, &QPushButton::clicked, this, &frmBaseLoad::Command1_Click);
+    CommandSeam::bind(Command1, this, [this] { Command1_Click(); });
     Label1 = label("Label1", QStringLiteral("Количество папок"), 120);
     Label2 = label("Label2", QStringLiteral("Количество файлов"), 360);
     Command2 = button("Command2", kLoad, QRect(5640, 120, 1815, 495));
-    connect(Command2, &QPushButton::clicked, this, &frmBaseLoad::Command2_Click);
+    CommandSeam::bind(Command2, this, [this] { Command2_Click(); });
     lstV = new QTreeWidget(this);
     lstV->setObjectName(QStringLiteral("lstV"));
     lstV->setRootIsDecorated(false);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/FormPlace.h"
 #include "app/gui/Twips.h"
 #include "checks/CheckStore.h"
@@ -118,7 +119,7 @@ void frmStatistic::buildToolbar()
         QAction* button = m_toolbar->addAction(StatusPictures::picture(i + 1), QString());
         button->setCheckable(true);
         button->setToolTip(QString::fromUtf8(kTips[i]));
-        connect(button, &QAction::triggered, this, &frmStatistic::refill);
+        CommandSeam::bind(button, this, [this] { refill(); });
         m_buttons[size_t(i)] = button;
     }
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/gui/CommandSeam.h"
 #include "platform/ui/gui/SingleWindow.h"
 
 frmCSVToXML::frmCSVToXML(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -18,7 +19,7 @@ frmCSVToXML::frmCSVToXML(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* row = new QHBoxLayout(this);
     row->addWidget(txtNameSpr, 1);
     row->addWidget(Command1);
-    connect(Command1, &QPushButton::clicked, this, &frmCSVToXML::Command1_Click);
+    CommandSeam::bind(Command1, this, [this] { Command1_Click(); });
 }
 
 frmCSVToXML* frmCSVToXML::showTheOne()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "editors/FirmRegister.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/gui/MaskEdBox.h"
@@ -160,8 +161,12 @@ void frmFirm::buildMenu()
     for (const auto& item : items) {
         QAction* action = menuBar()->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
-        if (item.run) connect(action, &QAction::triggered, this, item.run);
-        else connect(action, &QAction::triggered, this, [this] { WriteReestrXML(); });
+        CommandSeam::bind(action, this, [this, run = item.run] {
+            if (run)
+                (this->*run)();
+            else
+                WriteReestrXML();
+        });
     }
 }
 
@@ -212,7 +217,7 @@ void frmFirm::buildControls()
     for (const auto& each : pressed) {
         auto* button = new QPushButton(QString::fromUtf8(each.caption), content);
         button->setObjectName(QString::fromLatin1(each.name));
-        connect(button, &QPushButton::clicked, this, each.run);
+        CommandSeam::bind(button, this, [this, run = each.run] { (this->*run)(); });
         buttons->addWidget(button);
     }
     column->addLayout(buttons);

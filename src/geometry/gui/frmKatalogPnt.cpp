@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/Twips.h"
 #include "geometry/gui/PoolPointsModel.h"
 
@@ -45,7 +46,7 @@ frmKatalogPnt::frmKatalogPnt(QWidget* owner)
     layout->addLayout(buttons);
     connect(m_list, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { numPoint = index.data(PoolPointsModel::PositionRole).toInt(); });
-    connect(m_ok, &QPushButton::clicked, this, [this] {
+    CommandSeam::bind(m_ok, this, [this] {
         prznOk = true;
         accept();
     });

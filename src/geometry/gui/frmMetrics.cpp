@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/FormPlace.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/ThemeIcons.h"
@@ -133,7 +134,7 @@ void frmMetrics::buildToolbar()
         const QString name = QString::fromLatin1(key);
         QAction* action = m_toolbar->addAction(ThemeIcons::icon(kFormName + u'.' + name), QString::fromUtf8(tip));
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, name] { buttonClick(name); });
+        CommandSeam::bind(action, this, [this, name] { buttonClick(name); });
         m_buttons.insert(name, action);
     }
     enableOutletButtons();

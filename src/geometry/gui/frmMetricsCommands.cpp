@@ -5,7 +5,6 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
-#include "app/ProjectViews.h"
 #include "app/ServiceDialogs.h"
 #include "geometry/ContourOrder.h"
 #include "geometry/gui/MetricsGrid.h"
@@ -31,8 +30,6 @@ void frmMetrics::buttonClick(const QString& key)
     // What the command meets again and again (the plan's redraw, a box per contour) is
     // told once when it is done.
     const Prompts::Gathering oneMessageEach(state.prompts());
-    // The editor's own toolbar passes no binder: the pane's edit goes in first here.
-    ProjectViews::writeBack();
     // The contour of a project no longer current is not changed: the current project's
     // points would enter it under keys its own pool does not hold.
     if (m_colKoord && !contourProject() && key != QLatin1String("excellall")) return;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "model/mProj.h"
 #include "office/CardAutomatInterval.h"
 
@@ -53,8 +54,8 @@ frmCardAutomat::frmCardAutomat(QWidget* owner)
     buttons->addWidget(cmdRunAutomat);
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
-    connect(cmdRunAutomat, &QPushButton::clicked, this, &frmCardAutomat::cmdRunAutomat_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmCardAutomat::cmdCancel_Click);
+    CommandSeam::bind(cmdRunAutomat, this, [this] { cmdRunAutomat_Click(); });
+    CommandSeam::bind(cmdCancel, this, [this] { cmdCancel_Click(); });
 }
 
 QWidget* frmCardAutomat::buildIntervalFrame()

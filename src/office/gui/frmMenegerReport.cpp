@@ -19,7 +19,7 @@
 
 #include "app/AppState.h"
 #include "app/Init.h"
-#include "app/ProjectViews.h"
+#include "app/gui/CommandSeam.h"
 #include "cad/CadStart.h"
 #include "platform/text/clsTextUtil.h"
 #include "platform/ui/Prompts.h"
@@ -192,7 +192,7 @@ frmMenegerReport::frmMenegerReport(QWidget* owner)
     cmdOK = named(new QPushButton(QStringLiteral("Формировать")), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Отмена")), "cmdCancel");
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmMenegerReport::cmdOK_Click);
+    CommandSeam::bind(cmdOK, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -245,7 +245,7 @@ QGroupBox* frmMenegerReport::buildSizesFrame()
     layout->addLayout(form);
     cmdDef = named(new QPushButton(QStringLiteral("По умолчанию")), "cmdDef");
     cmdDef->setAutoDefault(false);
-    connect(cmdDef, &QPushButton::clicked, this, &frmMenegerReport::cmdDef_Click);
+    CommandSeam::bind(cmdDef, this, [this] { cmdDef_Click(); });
     layout->addWidget(cmdDef);
     layout->addStretch();
     return frame;
@@ -261,7 +261,7 @@ QGroupBox* frmMenegerReport::buildOptionsFrame()
         const int column = field.place == Place::DrawingLeft ? 0 : 1;
         grid->addWidget(this->*field.control, rows[column]++, column);
     }
-    connect(chkTablCoord, &QCheckBox::clicked, this, &frmMenegerReport::chkTablCoord_Click);
+    CommandSeam::bind(chkTablCoord, this, [this] { chkTablCoord_Click(); });
     return frame;
 }
 
@@ -347,12 +347,9 @@ void frmMenegerReport::cmdDef_Click()
     for (const SizeField& field : Sizes) (this->*field.control)->setText(shownDefault(field));
 }
 
-// The manager stays open beside the attribute pane: what was typed there meanwhile goes
-// into the model before the act or the catalogue reads it.
 void frmMenegerReport::cmdOK_Click()
 {
     if (!store()) return;
-    ProjectViews::writeBack();
     cmdOK->setEnabled(false);
     const bool made = SSTab1->currentIndex() == PlanTab ? formPlan() : formKatalog();
     cmdOK->setEnabled(true);

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/Twips.h"
 #include "office/DocumentListDictionary.h"
 #include "office/DocumentListTemplates.h"
@@ -93,10 +94,10 @@ void frmSpisDoc::buildControls()
     WheelNeedsFocus::install(cmbFontch);
     placeTopRow();
     connect(cmbTemplate, &QComboBox::activated, this, [this] { loadTempl(cmbTemplate->currentText()); });
-    connect(Command1, &QPushButton::clicked, this, &frmSpisDoc::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmSpisDoc::Command2_Click);
+    CommandSeam::bind(Command1, this, [this] { Command1_Click(); });
+    CommandSeam::bind(Command2, this, [this] { Command2_Click(); });
     connect(cmbFontch, &QComboBox::activated, this, &frmSpisDoc::cmbFontch_Click);
-    connect(btnOK, &QPushButton::clicked, this, &frmSpisDoc::btnOK_Click);
+    CommandSeam::bind(btnOK, this, [this] { btnOK_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 
 frmSpor::frmSpor(const QString& ownerName, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -47,7 +48,7 @@ QWidget* frmSpor::buildFrame()
     cmd1 = new QPushButton(QStringLiteral("Принять"), frame);
     cmd1->setObjectName(QStringLiteral("cmd1"));
     layout->addWidget(cmd1);
-    connect(cmd1, &QPushButton::clicked, this, &frmSpor::cmd1_Click);
+    CommandSeam::bind(cmd1, this, [this] { cmd1_Click(); });
     return frame;
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "plan/memObj.h"
 #include "plan/gui/PlanLayerList.h"
 
@@ -66,7 +67,7 @@ void frmLoadRastr::buildControls()
     for (QRadioButton* option : {OptGogleSat, OptOrtoph, OptReestr}) {
         option->setFont(QDialog::font());
         options->addWidget(option);
-        connect(option, &QRadioButton::clicked, this, [this, type] { chooseMap(type); });
+        CommandSeam::bind(option, this, [this, type] { chooseMap(type); });
         ++type;
     }
     txtVerGoogle = named(new QLineEdit, "txtVerGoogle");
@@ -78,7 +79,7 @@ void frmLoadRastr::buildControls()
     cmdCancel = named(new QPushButton(QStringLiteral("Отмена")), "cmdCancel");
     cmdOk = named(new QPushButton(QStringLiteral("Указать область")), "cmdOk");
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdOk, &QPushButton::clicked, this, &frmLoadRastr::accepted);
+    CommandSeam::bind(cmdOk, this, [this] { accepted(); });
 
     auto* version = new QHBoxLayout;
     version->addWidget(named(new QLabel(QStringLiteral("Версия снимков Google")), "Label2"));

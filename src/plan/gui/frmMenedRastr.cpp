@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/Twips.h"
 #include "plan/contRastrov.h"
 #include "plan/mGeoRastr.h"
@@ -100,7 +101,7 @@ void frmMenedRastr::buildToolbar()
         QAction* action = tlbrRastr->addAction(PlanArtwork::picture(QString::fromLatin1(button.picture)),
                                                QString::fromUtf8(button.tooltip));
         action->setObjectName(key);
-        connect(action, &QAction::triggered, this, [this, key] { buttonPressed(key); });
+        CommandSeam::bind(action, this, [this, key] { buttonPressed(key); });
     }
 }
 

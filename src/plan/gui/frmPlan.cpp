@@ -14,6 +14,7 @@
 
 #include "app/AppState.h"
 #include "app/cProjs.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/FormPlace.h"
 #include "app/gui/MDIfrmMain.h"
 #include "app/gui/ToolChild.h"
@@ -125,7 +126,7 @@ QHash<QString, QAction*> addButtons(QToolBar* toolbar, const Button (&table)[N],
         QAction* action = toolbar->addAction(PlanArtwork::picture(QString::fromLatin1(button.picture)),
                                              QString::fromUtf8(button.tooltip));
         action->setObjectName(key);
-        QObject::connect(action, &QAction::triggered, toolbar, [pressed, key] { pressed(key); });
+        CommandSeam::bind(action, toolbar, [pressed, key] { pressed(key); });
         buttons.insert(key, action);
     }
     return buttons;

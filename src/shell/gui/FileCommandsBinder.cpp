@@ -130,7 +130,8 @@ void FileCommandsBinder::resetCaption()
     m_window.setWindowTitle(app().caption());
 }
 
+// The window's close asks about every modified project once, as closing it any other way does.
 void FileCommandsBinder::exit()
 {
-    if (m_commands.Exit()) m_window.close();
+    m_window.close();
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/Twips.h"
 #include "formats/mIOfile.h"
 #include "formats/other/LoadingShp.h"
@@ -31,7 +32,7 @@ frmShp::frmShp(QWidget* parent)
     Command1 = new QPushButton(QStringLiteral("Укажите файл shp"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Twips::toPixels(QRect(0, 0, 2775, 495)));
-    connect(Command1, &QPushButton::clicked, this, &frmShp::ConvertShp);
+    CommandSeam::bind(Command1, this, [this] { ConvertShp(); });
     Label1 = label("Label1", 3360, 0);
     // The designed size, or the text's where the font needs more.
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/ThemeIcons.h"
 #include "app/gui/Twips.h"
 #include "model/mProj.h"
@@ -60,7 +61,7 @@ frmLandOwner::frmLandOwner(QWidget* parent)
         const QString key = QString::fromLatin1(button.key);
         QAction* action = m_toolbar->addAction(QString::fromUtf8(button.tooltip));
         action->setObjectName(key);
-        connect(action, &QAction::triggered, this, [this, key] { buttonClick(key); });
+        CommandSeam::bind(action, this, [this, key] { buttonClick(key); });
     }
     ThemeIcons::showPictures(*m_toolbar);
     auto* layout = new QGridLayout(this);

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/ThemeIcons.h"
 #include "app/gui/Twips.h"
 #include "model/ContourMeasure.h"
@@ -187,7 +188,7 @@ QToolBar* frmPolygons::makeToolbar(const QString& name)
             QAction* action = bar->addAction(QString::fromUtf8(button.tooltip));
             action->setObjectName(key);
             action->setEnabled(button.operation != nullptr);
-            connect(action, &QAction::triggered, this, [this, name, key] { buttonClick(name, key); });
+            CommandSeam::bind(action, this, [this, name, key] { buttonClick(name, key); });
         }
     }
     ThemeIcons::showPictures(*bar);

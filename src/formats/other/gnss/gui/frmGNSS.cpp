@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "app/AppState.h"
+#include "app/gui/CommandSeam.h"
 #include "app/gui/Twips.h"
 #include "formats/other/gnss/GNSSReport.h"
 #include "formats/other/gnss/GNSSSummary.h"
@@ -30,10 +31,10 @@ frmGNSS::frmGNSS(QWidget* parent) : QWidget(parent, Qt::Window)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     cmdReadGNSS_XML = button("cmdReadGNSS_XML", QStringLiteral("Читать XML"), kReadButton);
-    connect(cmdReadGNSS_XML, &QPushButton::clicked, this, &frmGNSS::cmdReadGNSS_XML_Click);
+    CommandSeam::bind(cmdReadGNSS_XML, this, [this] { cmdReadGNSS_XML_Click(); });
     cmdGNSSToWord = button("cmdGNSSToWord", QStringLiteral("Выгрузить в Word"), kReportButton);
     cmdGNSSToWord->setEnabled(false);
-    connect(cmdGNSSToWord, &QPushButton::clicked, this, &frmGNSS::cmdGNSSToWord_Click);
+    CommandSeam::bind(cmdGNSSToWord, this, [this] { cmdGNSSToWord_Click(); });
     lstGNSS_XML = new QListWidget(this);
     lstGNSS_XML->setObjectName(QStringLiteral("lstGNSS_XML"));
     lstGNSS_XML->setGeometry(Twips::toPixels(kList));
