@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "formats/in4/In4TextSink.h"
+#include "formats/in4/In4UnplacedContours.h"
 #include "formats/in4/In4Uncarried.h"
 #include "formats/xml/SavingXML.h"
 #include "model/ModelContext.h"
@@ -145,6 +146,8 @@ void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& fil
                                 .arg(shown(file), kinds.join(QStringLiteral("; ")));
     if (const QString numbers = m_pointNumbers.warning(written); !numbers.isEmpty())
         outcome.warnings << numbers;
+    if (const QString contours = In4UnplacedContours::warning(project, written); !contours.isEmpty())
+        outcome.warnings << contours;
 }
 
 QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome)
