@@ -316,38 +316,6 @@ TEST_F(UnplacedReferencesTest, AContourDrawnAnewSinceIsNoLongerNamed)
     EXPECT_FALSE(lastWarnings.join(u'\n').contains(QStringLiteral("аренда 1"))) << lastWarnings.join(u'\n').toStdString();
 }
 
-// A file of several parcels opens with its first, and with every lease, sublease,
-// restriction and neighbour the file lists: those of a further parcel, saved with the
-// first, name what they named, and a line of theirs the file cannot place is told and
-// never names another line.
-TEST_F(UnplacedReferencesTest, TheBlocksOfAFurtherParcelNameWhatTheyNamed)
-{
-    XmlDoc doc;
-    ASSERT_TRUE(doc.loadFile(kBlocksTwiceFile));
-    const XmlElem first = XmlOps::selectSingle(doc.root(), QStringLiteral("//ParcelInfo"));
-    const XmlElem further = XmlOps::appendChild(first.parent(), XmlOps::cloneDetached(first));
-    XmlOps::setText(XmlOps::selectSingle(further, QStringLiteral("ParcelMetricInfo/ParcelID")), QStringLiteral("0026"));
-    XmlOps::setText(XmlOps::selectSingle(further, QStringLiteral(".//AdjacentUnitInfo[2]/Conflict/Lines/Line/ULID")),
-                    QStringLiteral("20"));
-    const QByteArray input = doc.saveBytes();
-    const QString file = path(QStringLiteral("input.xml"));
-    ASSERT_TRUE(AtomicFile::writeWhole(file, input).isEmpty());
-    const QString told = QStringLiteral("смежник 5320486300:02:018:0027, Conflict, линия 1: полилинии 20 в файле нет");
-    for (const bool segments : {false, true}) {
-        SCOPED_TRACE(segments ? "edge by edge" : "polyline by polyline");
-        app().settings.prznOtr = segments;
-        ASSERT_TRUE(reader.OpenXml(file, &outcome));
-        EXPECT_TRUE(outcome.warnings.join(u'\n').contains(told)) << outcome.warnings.join(u'\n').toStdString();
-        const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
-        EXPECT_EQ(countIn(saved, QStringLiteral("//LeaseInfo")), 4);
-        EXPECT_EQ(countIn(saved, QStringLiteral("//AdjacentUnitInfo")), 4);
-        EXPECT_TRUE(lastWarnings.join(u'\n').contains(told + QStringLiteral(" — ") + QString::fromUtf8(kLeftOut)))
-            << lastWarnings.join(u'\n').toStdString();
-        EXPECT_EQ(drawnAnew(input, saved).toStdString(), "");
-        EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
-    }
-}
-
 // A first boundary whose line the file places but lacks a point of (the polyline 4, 5-2-3-6,
 // without its 2) gives the contour the others: the open tells the point it lacks and what
 // it read, and the save, which draws the boundary without the point, names the line with

@@ -137,6 +137,8 @@ void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& fil
 {
     const QString written = QStringLiteral("в файл ") + shown(file);
     if (const QString objects = m_written.warning(project, written); !objects.isEmpty()) outcome.warnings << objects;
+    if (const QString further = WrittenObjects::furtherParcelsNotWritten(project, written); !further.isEmpty())
+        outcome.warnings << further;
     if (const int inner = innerContourCount(project); inner > 0)
         outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
                                 .arg(inner)

@@ -116,14 +116,18 @@ WrittenObjects writeParcel(mProj& project)
 
 // The file holds the documents and owners only with its one parcel: those of other parcels
 // or of none, which the tree still shows, are named. The parcels it leaves out the user
-// was asked about before the save (lossQuestion).
-QString objectsLeftOut(const mProj& project, const WrittenObjects& written, const QString& xmlFile)
+// was asked about before the save (lossQuestion); those of the file read, which the project
+// does not hold, are named with what the file ties to them.
+QStringList objectsLeftOut(const mProj& project, const WrittenObjects& written, const QString& xmlFile)
 {
-    const QStringList named = written.documentsAndOwnersNotWritten(project);
-    if (named.isEmpty()) return {};
-    return QStringLiteral("Не записаны в файл %1, так как обменный файл XML описывает один участок, его документ и "
-                          "владельцев: %2.")
-        .arg(shown(xmlFile), NamedItems::listed(named));
+    QStringList warnings;
+    if (const QStringList named = written.documentsAndOwnersNotWritten(project); !named.isEmpty())
+        warnings << QStringLiteral("Не записаны в файл %1, так как обменный файл XML описывает один участок, его "
+                                   "документ и владельцев: %2.")
+                        .arg(shown(xmlFile), NamedItems::listed(named));
+    const QString further = WrittenObjects::furtherParcelsNotWritten(project, QStringLiteral("в файл ") + shown(xmlFile));
+    if (!further.isEmpty()) warnings << further;
+    return warnings;
 }
 
 // The pruned tree printed into the opened file, the file not yet committed; false when a
@@ -291,8 +295,7 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
         const BlocksDetacher detacher(project);
         WrittenObjects written;
         const std::unique_ptr<SavingXmlMetric> metric = completeDocument(project, written);
-        if (const QString leftOut = objectsLeftOut(project, written, xmlFile); !leftOut.isEmpty())
-            outcome.warnings << leftOut;
+        outcome.warnings << objectsLeftOut(project, written, xmlFile);
         const XmlKeptLinesSave keptLinesNamed(project, metric.get());
         if (const QStringList unplaced = keptLinesNamed.unplaced(); !unplaced.isEmpty()) {
             outcome.warnings << QStringLiteral("Ссылки на линии, которые прочитанный файл не может разместить, в файл "
