@@ -20,12 +20,6 @@ const QString kBlocks = QStringLiteral(
     ".//ProprietorInfo | .//LandParcelInfo | .//LeaseInfo | .//SubleaseInfo[not(ancestor::SubleaseInfo)] | "
     ".//RestrictionInfo | .//AdjacentUnitInfo");
 
-QString parcelNamed(XmlElem parcel)
-{
-    const QString number = XmlOps::text(XmlOps::selectSingle(parcel, QStringLiteral("ParcelMetricInfo/ParcelID"))).trimmed();
-    return number.isEmpty() ? XmlBlockPlace::of(parcel) : QStringLiteral("участок ") + number;
-}
-
 QString ownerNamed(XmlElem owner)
 {
     QString name = XmlReadContext::fullName(owner, QStringLiteral(".//NaturalPerson/FullName"));
@@ -35,9 +29,8 @@ QString ownerNamed(XmlElem owner)
 
 QString named(XmlElem object)
 {
-    if (std::strcmp(object.name(), "ParcelInfo") == 0) return parcelNamed(object);
     if (std::strcmp(object.name(), "ProprietorInfo") == 0) return ownerNamed(object);
-    return XmlBlockPlace::of(object);
+    return XmlBlockPlace::ofObject(object);
 }
 
 }  // namespace
