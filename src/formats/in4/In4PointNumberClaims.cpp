@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "formats/in4/In4PointNumbers.h"
+#include "formats/in4/In4PointNumberRule.h"
+#include "model/In4Record.h"
 #include "model/cPoints.h"
 
 namespace {
@@ -23,10 +24,10 @@ In4PointNumberClaims::In4PointNumberClaims(const cPoints& pool)
     , m_changed(std::size_t(pool.Count()))
 {
     const auto claimOf = [this](std::uint32_t place) {
-        return (place + 1) | (In4PointNumbers::hasOwnNumber(pointAt(place)) ? 0 : kKey);
+        return (place + 1) | (In4PointNumberRule::hasOwnNumber(pointAt(place)) ? 0 : kKey);
     };
     const auto count = std::uint32_t(pool.Count());
-    if (std::none_of(pool.begin(), pool.end(), [](const auto& point) { return In4PointNumbers::hasOwnNumber(*point); })) {
+    if (std::none_of(pool.begin(), pool.end(), [](const auto& point) { return In4PointNumberRule::hasOwnNumber(*point); })) {
         for (std::uint32_t place = 0; place < count; ++place) carried(claimOf(place), true);
         return;
     }
@@ -48,9 +49,9 @@ QString In4PointNumberClaims::carried(std::uint32_t claim, bool note)
 {
     const std::size_t place = (claim & kPlace) - 1;
     const mPoint& point = pointAt(place);
-    const QString& number = (claim & kKey) ? In4PointNumbers::keyOf(point) : In4PointNumbers::ownNumber(point);
+    const QString& number = (claim & kKey) ? In4PointNumberRule::keyOf(point) : point.xml_NM;
     In4Record::Alteration made;
-    QString written = In4PointNumbers::carried(number, &made);
+    QString written = In4PointNumberRule::carried(number, &made);
     if (note) m_changed[place] = made.changes != 0;
     return written;
 }

@@ -9,8 +9,8 @@ class mPoint;
 
 // Which points of a pool keep the number an exchange file gave them in an IN4 text, and
 // which go back to their keys. Every point claims one number, its own or its key
-// (In4PointNumbers::hasOwnNumber, keyOf). A number two points claim, as a reader compares
-// numbers (In4PointNumbers::carried, without regard to case or the blanks around it), goes
+// (In4PointNumberRule). A number two points claim, as a reader compares numbers (as the
+// point line carries them, without regard to case or the blanks around them), goes
 // to none of those that claimed it as their own: each claims its key instead, which may be
 // the number another point claims, and so on. Each number is carried and looked up once
 // (a key once more where its point goes back), so the time is in proportion to the points.

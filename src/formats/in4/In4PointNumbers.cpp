@@ -4,15 +4,15 @@
 #include <functional>
 
 #include "formats/in4/In4PointNumberClaims.h"
+#include "formats/in4/In4PointNumberRule.h"
 #include "model/mProj.h"
 
 namespace {
 
+using namespace In4PointNumberRule;
+
 // The warning names this many points of each list and counts the rest.
 constexpr qsizetype kNamedPoints = 10;
-
-// What the reader of a point line takes for a separator in its number.
-constexpr In4Record::Separators kSeparators = In4Record::Comma | In4Record::EscapedQuote;
 
 const auto byAddress = [](const std::shared_ptr<const mPoint>& one, const mPoint* other) {
     return std::less<const mPoint*>()(one.get(), other);
@@ -36,26 +36,6 @@ In4PointNumbers::In4PointNumbers(const mProj& project)
     }
     std::sort(m_underKey.begin(), m_underKey.end(),
               [](const auto& one, const auto& other) { return byAddress(one, other.get()); });
-}
-
-QString In4PointNumbers::carried(const QString& number, In4Record::Alteration* made)
-{
-    return In4Record::carriedBeforeQuote(number, kSeparators, made);
-}
-
-const QString& In4PointNumbers::keyOf(const mPoint& point)
-{
-    return point.fileNumber.isEmpty() ? point.p_Id : point.fileNumber;
-}
-
-bool In4PointNumbers::hasOwnNumber(const mPoint& point)
-{
-    return !point.xml_NM.trimmed().isEmpty() && point.xml_NM != keyOf(point);
-}
-
-const QString& In4PointNumbers::ownNumber(const mPoint& point)
-{
-    return point.xml_NM;
 }
 
 // A number as the reader of its line takes it.

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "model/In4Record.h"
 
 class mPoint;
 class mProj;
@@ -15,8 +14,8 @@ class mProj;
 // one an exchange file numbered (its PN, mPoint::xml_NM) under that number instead, so
 // that the number reaches IN4 as the file gave it. Readers of IN4 take the points of
 // their contours by NP, so a number goes only where no other point of the project is
-// written under it, compared as the point line carries it (carried: after every change
-// the records' rule makes, a backslash before the closing quote left out among them) and
+// written under it, compared as the point line carries it (In4PointNumberRule::carried:
+// after every change the records' rule makes, a backslash before the closing quote left out) and
 // without regard to case or the blanks around it: a point whose number would be another's
 // too keeps its key (In4PointNumberClaims), and the save's warning names it with both, as
 // it names a number its line carries otherwise than the point has it.
@@ -25,16 +24,6 @@ public:
     In4PointNumbers() = default;
     // Decides the numbers of the project's points for the writes that follow.
     explicit In4PointNumbers(const mProj& project);
-
-    // A number as its point line carries it (the line's closing quote follows it); made,
-    // when given, gets what the rule changed. Every writer of a point line writes this.
-    static QString carried(const QString& number, In4Record::Alteration* made = nullptr);
-    // What a point is written under without a number from an exchange file: its key, or
-    // the number an IN4 file gave it.
-    static const QString& keyOf(const mPoint& point);
-    // Whether an exchange file gave the point a number (ownNumber) other than its key.
-    static bool hasOwnNumber(const mPoint& point);
-    static const QString& ownNumber(const mPoint& point);
 
     // The NP of a point, before it is carried.
     const QString& of(const mPoint& point) const;

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "formats/in4/In4PointNumbers.h"
+#include "formats/in4/In4PointNumberRule.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
 
@@ -173,7 +173,7 @@ void In4TextSink::pointKey(In4EmptyForms::Holder holder, const QString& key)
 {
     constexpr std::string_view kCode("NP");
     In4Record::Alteration made{1};
-    put(In4PointNumbers::carried(key, &made));
+    put(In4PointNumberRule::carried(key, &made));
     if (made.changes) m_changed.add(m_objects[std::size_t(holder)], kCode, 1, {made});
 }
 
