@@ -107,5 +107,6 @@ void In4PointNumberClaims::goBack(std::uint32_t claim)
     const std::size_t place = (claim & kPlace) - 1;
     if ((claim & kKey) || m_underKey[place]) return;
     m_underKey[place] = true;
+    ++m_underKeyCount;
     m_goingBack.push_back(std::uint32_t(place));
 }

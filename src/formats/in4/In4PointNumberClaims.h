@@ -25,6 +25,7 @@ public:
     // By the points' places in the pool: whether the point goes back to its key, and
     // whether its line carries the number it is written under otherwise than it is.
     bool underKey(std::size_t place) const { return m_underKey[place]; }
+    std::size_t underKeyCount() const { return m_underKeyCount; }
     bool changed(std::size_t place) const { return m_changed[place]; }
 
 private:
@@ -54,6 +55,7 @@ private:
     std::vector<Slot> m_slots;
     std::size_t m_used = 0;
     std::vector<bool> m_underKey;
+    std::size_t m_underKeyCount = 0;
     std::vector<bool> m_changed;
     // The points gone back whose keys are still to be claimed.
     std::vector<std::uint32_t> m_goingBack;

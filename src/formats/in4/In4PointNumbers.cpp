@@ -24,6 +24,7 @@ In4PointNumbers::In4PointNumbers(const mProj& project)
 {
     const cPoints& pool = project.colPoints;
     const In4PointNumberClaims claims(pool);
+    m_underKey.reserve(claims.underKeyCount());
     for (std::size_t place = 0; place < std::size_t(pool.Count()); ++place) {
         if (!claims.underKey(place) && !claims.changed(place)) continue;
         const mPoint& point = *pool.begin()[std::ptrdiff_t(place)];
