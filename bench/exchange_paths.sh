@@ -54,6 +54,11 @@ report "" "fresh processes: $(counter "$fresh_plan_csv" BM_PlanRedrawFresh ratio
 open_csv=$(run bench_in4_open_first)
 report "IN4 open" "first, ratio $(counter "$open_csv" BM_In4OpenFirst ratio) (worst of 3)" "<= 4"
 
+# The quarter's exchange file saved as IN4, first in a fresh process: numbered one off from
+# UIDP with one number shared, against its own numbers; nine pairs of processes.
+numbers_csv=$(run bench_in4_point_numbers)
+report "IN4 numbers" "ratio $(counter "$numbers_csv" BM_In4PointNumbers ratio) (middle of 9, highest $(counter "$numbers_csv" BM_In4PointNumbers highest))" "<= 1.2"
+
 # "Импортировать SHP" of a record of many rings, first in a fresh process: 16,000 squares in a
 # column against in a row; a ring of 20,000 vertices with 400 holes, and 10,000 strips side by
 # side, against ogrinfo.

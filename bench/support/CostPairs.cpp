@@ -46,6 +46,6 @@ double CostPairs::highest() const
 
 void CostPairs::printAgainst(const QString& what, double goal) const
 {
-    std::printf("%s: ratio %.2f (the middle of %d pairs, the highest %.2f), goal <= %.0f\n", qPrintable(what), middle(),
+    std::printf("%s: ratio %.2f (the middle of %d pairs, the highest %.2f), goal <= %g\n", qPrintable(what), middle(),
                 count(), highest(), goal);
 }

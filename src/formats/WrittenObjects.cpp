@@ -1,5 +1,7 @@
 #include "formats/WrittenObjects.h"
 
+#include <QDir>
+
 #include "model/mProj.h"
 
 void WrittenObjects::clear()
@@ -33,4 +35,11 @@ QStringList WrittenObjects::parcelsNotWritten(const mProj& project) const
 QString WrittenObjects::parcelName(const mPolygon& parcel)
 {
     return parcel.SC_NomUch.isEmpty() ? parcel.Pol_ID : parcel.SC_NomUch;
+}
+
+QString WrittenObjects::furtherParcelsNotWritten(const mProj& project, const QString& written)
+{
+    if (project.xmlSourceParcels < 2 || project.xmlSourceLeftOut.isEmpty()) return {};
+    return QStringLiteral("Не записаны %1, так как из файла %2 открыт только первый участок: %3.")
+        .arg(written, QDir::toNativeSeparators(project.xmlSourceFile), project.xmlSourceLeftOut);
 }

@@ -30,6 +30,11 @@ public:
     // A parcel as the save's warnings name it: its number, or its key when it has none.
     static QString parcelName(const mPolygon& parcel);
 
+    // What the exchange file the project was read from ties to its parcels after the first,
+    // which the project does not hold (mProj::xmlSourceLeftOut), for the warning of a save
+    // to where (" в файл …"): empty once that file holds one parcel.
+    static QString furtherParcelsNotWritten(const mProj& project, const QString& written);
+
 private:
     QSet<QString> m_documents;
     QSet<QString> m_owners;

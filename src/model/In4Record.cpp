@@ -168,6 +168,17 @@ void replaceLoneDashes(QString& text, Changes& made)
     }
 }
 
+// Most texts are printable ASCII without a character the rule looks at: they are carried as
+// they are, without a look at each character's place in the code page.
+bool carriedAsItIs(const QString& text, Separators separators)
+{
+    return std::all_of(text.begin(), text.end(), [separators](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && u < 0x7F && u != u'"' && !(u == u',' && (separators & Comma))
+               && !(u == u'|' && (separators & Bar)) && !(u == u'-' && (separators & Dash));
+    });
+}
+
 // The part carried, its changes noted for the record being built.
 QString carriedPart(const QString& part, Separators separators, int number)
 {
@@ -250,6 +261,10 @@ QString codePageForm(char32_t c)
 // separators' step then replaces in turn.
 QString carried(const QString& text, Separators separators, Alteration* made)
 {
+    if (carriedAsItIs(text, separators)) {
+        if (made) *made = Alteration{made->part};
+        return text;
+    }
     Alteration noted;
     QString written = needsCodePageStep(text) ? withCodePageCarried(text, noted) : text;
     if (needsCarrying(written, separators)) written = withSeparatorsReplaced(written, separators, noted.changes);
@@ -258,6 +273,15 @@ QString carried(const QString& text, Separators separators, Alteration* made)
         made->changes = noted.changes;
         made->characters = noted.characters;
     }
+    return written;
+}
+
+QString carriedBeforeQuote(const QString& text, Separators separators, Alteration* made)
+{
+    QString written = carried(text, separators, made);
+    if (!(separators & EscapedQuote) || !written.endsWith(u'\\')) return written;
+    while (written.endsWith(u'\\')) written.chop(1);
+    if (made) made->changes |= BackslashLeftOut;
     return written;
 }
 

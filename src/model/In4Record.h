@@ -122,6 +122,10 @@ QString codePageForm(char32_t c);
 // text whose commas are carried) that is "-" by "–", a backslash before a quote left out.
 // made, when given, gets what was replaced (its changes and characters; its part stays).
 QString carried(const QString& text, Separators separators, Alteration* made = nullptr);
+// The same for a part the record's own closing quote follows (a point's number in its
+// line, NP="..."): with EscapedQuote a backslash at its end would stand before that quote,
+// so it is left out too.
+QString carriedBeforeQuote(const QString& text, Separators separators, Alteration* made = nullptr);
 
 // The parts joined by ",", each carried with the separators (an ordinary part's unless
 // given), "-" for an empty part; the empty text when all are empty.

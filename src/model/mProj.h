@@ -75,6 +75,9 @@ public:
     // leaves one parcel in it.
     QString xmlSourceFile;
     qint32 xmlSourceParcels = 0;
+    // The parcels of that file after its first and what the file ties to them, which the
+    // project does not hold, as the messages name them.
+    QString xmlSourceLeftOut;
     // Object-kind code: project 0, parcel 1, land use 2, adjacent parcel 3, document 6,
     // inner contour 7.
     qint32 o_Id = 0;

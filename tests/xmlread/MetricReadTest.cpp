@@ -92,10 +92,11 @@ TEST_F(MetricReadTest, OnlyTheFirstParcelIsReadFromItsOwnLines)
     EXPECT_EQ(project->colDocuments.Count(), 1);
     // The second parcel's line (5-6) stays out of the first parcel's contour.
     EXPECT_FALSE(parcel(*project).ColMetric.contains(QStringLiteral("6")));
-    // The first ParcelInfo left the document with the parcel; the second stays.
+    // The first ParcelInfo left the document with the parcel; the second left it unread,
+    // with all the file ties to it, which the project does not hold.
     EXPECT_FALSE(XmlOps::isAttached(parcel(*project).ParcelInfo()));
-    const XmlElem remaining = find(project->mDOMDocument.root(), "//ParcelInfo");
-    EXPECT_EQ(XmlOps::text(find(remaining, "ParcelMetricInfo/ParcelID")), QStringLiteral("0006"));
+    EXPECT_FALSE(find(project->mDOMDocument.root(), "//ParcelInfo"));
+    EXPECT_EQ(project->xmlSourceLeftOut, QStringLiteral("участок 0006"));
 }
 
 TEST_F(MetricReadTest, TwoPolylinesInEitherDirectionKeepEveryVertexAndThePerimeter)

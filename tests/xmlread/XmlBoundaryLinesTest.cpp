@@ -101,10 +101,11 @@ TEST_F(XmlBoundaryLinesTest, ContourOfTheLines)
         {"an open polyline by its ends", {"104:3:1"}, {"3", "4", "1"}, 0, 104},
         {"ends the polyline does not hold", {"103:3:4"}, {"2", "3"}, 0, 103},
         // A line whose polyline the file lacks gives no point: never a straight line from
-        // its FP to its TP, which no line of the file draws.
+        // its FP to its TP, which no line of the file draws. Among others it leaves a gap
+        // the ring would be closed across: the boundary gives no point either.
         {"a segment naming no polyline, corner to corner", {"999:1:3"}, {}, 0, 999},
         {"segments naming no polyline", {"S1:1:2", "S2:2:3", "S3:3:4", "S4:4:1"}, {}, 0, 1},
-        {"a line naming no polyline among others", {"102", "999:2:4", "104"}, {"2", "1", "4", "3"}, 40, 1},
+        {"a line naming no polyline among others", {"102", "999:2:4", "104"}, {}, 0, 1},
         {"a line whose FP is off its polyline among others", {"102", "103:1:3", "104"}, {"1", "2", "3", "4", "1"}, 40,
          1},
         {"stretches chained", {"101:1:2", "101:2:3"}, {"1", "2", "3"}, 34.14, 1},

@@ -2,10 +2,12 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
 #include "app/In4Opening.h"
+#include "cad/in4split/In4Split.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
@@ -66,23 +68,89 @@ QHash<QString, QSet<QString>> placesOfEachNumber(const QString& text)
     return places;
 }
 
+// No NP of the text stands for two places, nor a place for two NPs.
+void eachNumberOnePlace(const QString& text)
+{
+    const QHash<QString, QSet<QString>> places = placesOfEachNumber(text);
+    QHash<QString, QString> numberAt;
+    for (auto number = places.begin(); number != places.end(); ++number) {
+        EXPECT_EQ(number.value().size(), 1) << number.key().toStdString();
+        for (const QString& place : number.value()) {
+            EXPECT_FALSE(numberAt.contains(place)) << place.toStdString();
+            numberAt.insert(place, number.key());
+        }
+    }
+}
+
+// What one IN4 writer wrote: the texts of its files and what it warned of (nothing, for a
+// writer whose warnings nobody is told of).
+struct Written {
+    QStringList texts;
+    QString warned;
+    bool warns = true;
+};
+
 }  // namespace
 
-class PointNumbersThroughIn4Test : public XmlRoundTripFixture {};
+class PointNumbersThroughIn4Test : public XmlRoundTripFixture {
+protected:
+    // Every writer of IN4 point lines: the save, the text beside an XML file, the network
+    // base's text and the split into one file per document.
+    using Writer = std::function<Written(PointNumbersThroughIn4Test&, const std::shared_ptr<mProj>&)>;
+    static const std::vector<std::pair<const char*, Writer>>& writers()
+    {
+        static const std::vector<std::pair<const char*, Writer>> all{
+            {"the IN4 save", [](PointNumbersThroughIn4Test& t, const std::shared_ptr<mProj>& read) {
+                 QString in4 = t.path(QStringLiteral("numbered.in4"));
+                 const SavingIn4::Outcome saved = app().ioFiles->SavingIn4().WriteIN4File(read, in4);
+                 EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
+                 return Written{{Cp1251::decode(readFile(in4))}, saved.warnings.join(u'\n')};
+             }},
+            {"the text beside an XML save", [](PointNumbersThroughIn4Test& t, const std::shared_ptr<mProj>& read) {
+                 QString xml = t.path(QStringLiteral("saved.xml"));
+                 const SavingIn4::Outcome saved = app().ioFiles->SavingIn4().WriteIN4File(read, xml);
+                 EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
+                 return Written{{Cp1251::decode(readFile(t.path(QStringLiteral("saved.tmp"))))}, {}, false};
+             }},
+            {"the network base's text", [](PointNumbersThroughIn4Test&, const std::shared_ptr<mProj>& read) {
+                 QString text;
+                 const SavingIn4::Outcome made = app().ioFiles->SavingIn4().In4Text(*read, text);
+                 EXPECT_TRUE(made.ok()) << made.error.toStdString();
+                 return Written{{text}, {}, false};
+             }},
+            {"the split", [](PointNumbersThroughIn4Test&, const std::shared_ptr<mProj>& read) {
+                 const In4Split::Outcome split = In4Split(app().ioFiles->SavingIn4()).WriteIN4Razdel(*read);
+                 EXPECT_FALSE(split.written.isEmpty()) << split.report().toStdString();
+                 Written written{{}, split.pointNumbers};
+                 // A neighbour block of the split marks the way out of the parcel by a point
+                 // line "0000" of its own, no point of the project.
+                 static const QRegularExpression outward(QStringLiteral("[^\\n]*NP=\"0000\"[^\\n]*\\n"));
+                 for (const QString& file : split.written)
+                     written.texts << Cp1251::decode(readFile(file)).remove(outward);
+                 return written;
+             }},
+        };
+        return all;
+    }
+};
 
 // Points an exchange file numbers (PN) otherwise than by their UIDP, with digits, letters
 // of both alphabets or both, are written to IN4 under those numbers where no other point
-// of the file is written under the same, compared without regard to case: read back, each
-// point is the one it was, under the file's number, and every contour runs through the
-// same places. A number another point would be written under too (another's PN, or its
-// key, which a point whose own number went back to its key then is) goes to none of them:
-// those points are written under their keys, and the save's warning names each with both.
+// of the file is written under the same, compared as the point line carries them (after
+// every change the records' rule makes: a comma becomes "‚", a backslash before the
+// line's closing quote goes) and without regard to case, by every writer of point lines.
+// Read back, each point is the one it was, under the file's number, and every contour
+// runs through the same places. A number another point would be written under too
+// (another's PN, or its key, which a point whose own number went back to its key then
+// is) goes to none of them: those points are written under their keys, and the warning
+// (the save's, the split's report) names each with both; so is a number the line carries
+// otherwise than the file gave it.
 TEST_F(PointNumbersThroughIn4Test, AFilesPointNumbersReachIn4WhereNoOtherPointSharesThem)
 {
     const struct {
         const char* what;
         QMap<QString, QString> numbers;
-        // The NP of each point numbered, by UIDP.
+        // The NP of each point numbered, by UIDP, as read back.
         QMap<QString, QString> written;
         // What the warning names.
         QStringList named;
@@ -95,41 +163,42 @@ TEST_F(PointNumbersThroughIn4Test, AFilesPointNumbersReachIn4WhereNoOtherPointSh
          {{"1", "2"}, {"3", "a7"}, {"4", "A7"}, {"5", "3"}, {"6", "106"}},
          {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "106"}},
          {"2 — под номером 1", "a7 — под номером 3", "A7 — под номером 4", "3 — под номером 5"}},
+        {"numbers the line carries otherwise",
+         {{"1", "2\\"}, {"3", "107\\"}, {"4", "4,5"}, {"5", "8,"}, {"6", "8\u201A"}},
+         {{"1", "1"}, {"2", "2"}, {"3", "107"}, {"4", "4\u201A5"}, {"5", "5"}, {"6", "6"}},
+         {"2\\ — под номером 1", "107\\ — под номером 107", "4,5 — под номером 4\u201A5", "8, — под номером 5",
+          "8\u201A — под номером 6"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString file = path(QStringLiteral("numbered.xml"));
-        ASSERT_TRUE(AtomicFile::writeWhole(file, numbered(c.numbers)).isEmpty());
-        const auto read = reader.OpenXml(file, &outcome);
-        ASSERT_TRUE(read) << outcome.error.toStdString();
-        QString in4 = path(QStringLiteral("numbered.in4"));
-        const SavingIn4::Outcome saved = app().ioFiles->SavingIn4().WriteIN4File(read, in4);
-        ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
-        const QString warned = saved.warnings.join(u'\n');
-        EXPECT_EQ(warned.contains(QStringLiteral("Номера точек")), !c.named.isEmpty()) << warned.toStdString();
-        for (const QString& point : c.named) EXPECT_TRUE(warned.contains(point)) << warned.toStdString();
-
-        // No NP stands for two places, nor a place for two NPs.
-        const QHash<QString, QSet<QString>> places = placesOfEachNumber(Cp1251::decode(readFile(in4)));
-        QHash<QString, QString> numberAt;
-        for (auto number = places.begin(); number != places.end(); ++number) {
-            EXPECT_EQ(number.value().size(), 1) << number.key().toStdString();
-            for (const QString& place : number.value()) {
-                EXPECT_FALSE(numberAt.contains(place)) << place.toStdString();
-                numberAt.insert(place, number.key());
+    for (const auto& [writer, write] : writers()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(writer) + ", " + c.what);
+            const QString file = path(QStringLiteral("numbered.xml"));
+            ASSERT_TRUE(AtomicFile::writeWhole(file, numbered(c.numbers)).isEmpty());
+            const auto read = reader.OpenXml(file, &outcome);
+            ASSERT_TRUE(read) << outcome.error.toStdString();
+            const Written written = write(*this, read);
+            ASSERT_FALSE(written.texts.isEmpty());
+            for (const QString& text : written.texts) eachNumberOnePlace(text);
+            if (written.warns) {
+                EXPECT_EQ(written.warned.contains(QStringLiteral("Номера точек")), !c.named.isEmpty())
+                    << written.warned.toStdString();
+                for (const QString& point : c.named)
+                    EXPECT_TRUE(written.warned.contains(point)) << written.warned.toStdString();
             }
-        }
+            if (std::string_view(writer) != "the IN4 save") continue;
 
-        const auto back = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4);
-        ASSERT_TRUE(back);
-        EXPECT_EQ(contoursOf(*back), contoursOf(*read));
-        QHash<QString, QString> keyAt;
-        for (const auto& point : back->colPoints) {
-            EXPECT_TRUE(point->fileNumber.isEmpty()) << "two places under " << point->fileNumber.toStdString();
-            keyAt.insert(at(*point), point->p_Id);
+            const auto back = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(path(QStringLiteral("numbered.in4")));
+            ASSERT_TRUE(back);
+            EXPECT_EQ(contoursOf(*back), contoursOf(*read));
+            QHash<QString, QString> keyAt;
+            for (const auto& point : back->colPoints) {
+                EXPECT_TRUE(point->fileNumber.isEmpty()) << "two places under " << point->fileNumber.toStdString();
+                keyAt.insert(at(*point), point->p_Id);
+            }
+            for (auto number = c.written.begin(); number != c.written.end(); ++number)
+                EXPECT_EQ(keyAt.value(at(*read->colPoints.Item_ID(number.key()))).toStdString(),
+                          number.value().toStdString())
+                    << "UIDP " << number.key().toStdString();
         }
-        for (auto number = c.written.begin(); number != c.written.end(); ++number)
-            EXPECT_EQ(keyAt.value(at(*read->colPoints.Item_ID(number.key()))).toStdString(), number.value().toStdString())
-                << "UIDP " << number.key().toStdString();
     }
 }

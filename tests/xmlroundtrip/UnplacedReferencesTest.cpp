@@ -8,6 +8,11 @@
 
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
+#include "app/In4Opening.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/in4/SavingIn4.h"
+#include "formats/mIOfile.h"
+#include "platform/text/Cp1251.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/xml/XmlOps.h"
 #include "support/XmlLeaves.h"
@@ -58,6 +63,51 @@ QString drawnAnew(const QByteArray& read, const QByteArray& saved)
     for (auto kind = after.begin(); kind != after.end(); ++kind)
         for (const QString& segment : kind.value())
             if (!before.value(kind.key()).contains(segment)) anew << kind.key() + u' ' + segment;
+    anew.sort();
+    return anew.join(u'\n');
+}
+
+// The stretches between consecutive points of the contours of an IN4 text, each way, the
+// rings closed (a neighbour's line is open), as segmentsByKind names the points.
+QSet<QString> in4Segments(const QString& text)
+{
+    static const QRegularExpression line(QStringLiteral("^(?:([A-Z]{2}),|N=(\\d+),NP=\"[^\"]*\",X=([^,\\r]*),Y=([^,\\r]*))"),
+                                         QRegularExpression::MultilineOption);
+    QSet<QString> segments;
+    QStringList contour;
+    bool open = false;
+    const auto draw = [&] {
+        const qsizetype stretches = open || contour.size() < 3 ? contour.size() - 1 : contour.size();
+        for (qsizetype k = 0; k < stretches; ++k) {
+            const QString& from = contour[k];
+            const QString& to = contour[(k + 1) % contour.size()];
+            // A ring the file lists with its first point again at its end closes there.
+            if (from != to) segments << from + to << to + from;
+        }
+        contour.clear();
+    };
+    for (const auto& match : line.globalMatch(text)) {
+        if (!match.captured(1).isEmpty()) {
+            draw();
+            open = match.captured(1) == QLatin1String("NB");
+            continue;
+        }
+        if (match.captured(2) == QLatin1String("1")) draw();
+        contour << QStringLiteral("(%1 %2)").arg(QString::number(match.captured(3).toDouble(), 'g', 15),
+                                                 QString::number(match.captured(4).toDouble(), 'g', 15));
+    }
+    draw();
+    return segments;
+}
+
+// The stretches an IN4 text draws that no boundary of the file read drew.
+QString drawnAnewInIn4(const QByteArray& read, const QString& in4)
+{
+    QSet<QString> before;
+    for (const QSet<QString>& kind : segmentsByKind(read)) before.unite(kind);
+    QStringList anew;
+    for (const QString& segment : in4Segments(in4))
+        if (!before.contains(segment)) anew << segment;
     anew.sort();
     return anew.join(u'\n');
 }
@@ -266,38 +316,6 @@ TEST_F(UnplacedReferencesTest, AContourDrawnAnewSinceIsNoLongerNamed)
     EXPECT_FALSE(lastWarnings.join(u'\n').contains(QStringLiteral("аренда 1"))) << lastWarnings.join(u'\n').toStdString();
 }
 
-// A file of several parcels opens with its first, and with every lease, sublease,
-// restriction and neighbour the file lists: those of a further parcel, saved with the
-// first, name what they named, and a line of theirs the file cannot place is told and
-// never names another line.
-TEST_F(UnplacedReferencesTest, TheBlocksOfAFurtherParcelNameWhatTheyNamed)
-{
-    XmlDoc doc;
-    ASSERT_TRUE(doc.loadFile(kBlocksTwiceFile));
-    const XmlElem first = XmlOps::selectSingle(doc.root(), QStringLiteral("//ParcelInfo"));
-    const XmlElem further = XmlOps::appendChild(first.parent(), XmlOps::cloneDetached(first));
-    XmlOps::setText(XmlOps::selectSingle(further, QStringLiteral("ParcelMetricInfo/ParcelID")), QStringLiteral("0026"));
-    XmlOps::setText(XmlOps::selectSingle(further, QStringLiteral(".//AdjacentUnitInfo[2]/Conflict/Lines/Line/ULID")),
-                    QStringLiteral("20"));
-    const QByteArray input = doc.saveBytes();
-    const QString file = path(QStringLiteral("input.xml"));
-    ASSERT_TRUE(AtomicFile::writeWhole(file, input).isEmpty());
-    const QString told = QStringLiteral("смежник 5320486300:02:018:0027, Conflict, линия 1: полилинии 20 в файле нет");
-    for (const bool segments : {false, true}) {
-        SCOPED_TRACE(segments ? "edge by edge" : "polyline by polyline");
-        app().settings.prznOtr = segments;
-        ASSERT_TRUE(reader.OpenXml(file, &outcome));
-        EXPECT_TRUE(outcome.warnings.join(u'\n').contains(told)) << outcome.warnings.join(u'\n').toStdString();
-        const QByteArray saved = saveXml(QStringLiteral("saved.xml"));
-        EXPECT_EQ(countIn(saved, QStringLiteral("//LeaseInfo")), 4);
-        EXPECT_EQ(countIn(saved, QStringLiteral("//AdjacentUnitInfo")), 4);
-        EXPECT_TRUE(lastWarnings.join(u'\n').contains(told + QStringLiteral(" — ") + QString::fromUtf8(kLeftOut)))
-            << lastWarnings.join(u'\n').toStdString();
-        EXPECT_EQ(drawnAnew(input, saved).toStdString(), "");
-        EXPECT_EQ(saveXml(QStringLiteral("again.xml")).toStdString(), saved.toStdString());
-    }
-}
-
 // A first boundary whose line the file places but lacks a point of (the polyline 4, 5-2-3-6,
 // without its 2) gives the contour the others: the open tells the point it lacks and what
 // it read, and the save, which draws the boundary without the point, names the line with
@@ -344,5 +362,58 @@ TEST_F(UnplacedReferencesTest, ALineLackingSomeOfItsPointsIsNamedWhereTheSaveDra
         ASSERT_TRUE(reader.OpenXml(path(QStringLiteral("saved.xml")), &outcome));
         const QString reread = outcome.warnings.join(u'\n');
         EXPECT_FALSE(reread.contains(QStringLiteral("линия"))) << reread.toStdString();
+    }
+}
+
+// A boundary of several lines of which one names a polyline the file lacks (ULID 20 after
+// 6, 2-3, and 7, 3-4) gives no point, as that line alone would: the open tells the line
+// and that the boundary is not read, and no save closes the ring across the gap. The XML
+// save leaves the boundary out, or where the schema cannot be without it writes the one
+// line of ULID -1, and names the line; the IN4 save writes no contour for it and names the
+// line too. Every element kind whose boundary the reader reads a contour from, polyline by
+// polyline and edge by edge.
+TEST_F(UnplacedReferencesTest, ABoundaryALineOfWhichGivesNoPointIsNeverClosedAcrossTheGap)
+{
+    const char* const broken = "<Line><ULID>6</ULID></Line><Line><ULID>7</ULID></Line><Line><ULID>20</ULID></Line>";
+    const Case cases[] = {
+        {"the parcel's only outline", "//ParcelInfo/ParcelMetricInfo/Externals",
+         "<Boundary><Lines><Line><ULID>6</ULID></Line><Line><ULID>7</ULID></Line><Line><ULID>20</ULID></Line></Lines>"
+         "<Closed>true</Closed></Boundary>",
+         "участок, ParcelMetricInfo/Externals/Boundary, линия 3: полилинии 20 в файле нет", kStandIn},
+        {"a hole of the parcel", "//ParcelInfo/ParcelMetricInfo/Externals/Internals/Boundary[1]/Lines", broken,
+         "участок, ParcelMetricInfo/Externals/Internals/Boundary[1], линия 3: полилинии 20 в файле нет", kLeftOut},
+        {"a lease's outline, beside a further piece", "//LeaseInfo[1]/Externals/Boundary[1]/Lines", broken,
+         "аренда 1, Externals/Boundary[1], линия 3: полилинии 20 в файле нет", kLeftOut},
+        {"a land use's only outline", "//LandParcelInfo[1]/MetricInfo/Externals/Boundary/Lines", broken,
+         "угодье 1, MetricInfo/Externals/Boundary, линия 3: полилинии 20 в файле нет", kStandIn},
+        {"a neighbour's only boundary", "//AdjacentUnitInfo[2]/AdjacentBoundary/Lines", broken,
+         "смежник 5320486300:02:018:0027, AdjacentBoundary, линия 3: полилинии 20 в файле нет", kStandIn},
+    };
+    const QString notRead = QStringLiteral("; не прочитано ни одной точки; контур границы не прочитан: одна из её линий "
+                                           "не даёт ни одной точки");
+    for (const bool segments : {false, true}) {
+        app().settings.prznOtr = segments;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (segments ? ", edge by edge" : ""));
+            const QByteArray input = edited(c.path, c.content);
+            const QByteArray saved = openAndSaveTwice(c, input);
+            EXPECT_TRUE(outcome.warnings.join(u'\n').contains(QString::fromUtf8(c.told) + notRead))
+                << outcome.warnings.join(u'\n').toStdString();
+            EXPECT_EQ(drawnAnew(input, saved).toStdString(), "");
+            ASSERT_TRUE(reader.OpenXml(path(QStringLiteral("saved.xml")), &outcome));
+            EXPECT_EQ(outcome.warnings.join(u'\n').contains(QStringLiteral("линия")), c.written == kStandIn)
+                << outcome.warnings.join(u'\n').toStdString();
+
+            const auto read = reader.OpenXml(path(QStringLiteral("input.xml")), &outcome);
+            ASSERT_TRUE(read);
+            QString in4 = path(QStringLiteral("saved.in4"));
+            const SavingIn4::Outcome written = app().ioFiles->SavingIn4().WriteIN4File(read, in4);
+            ASSERT_TRUE(written.ok()) << written.error.toStdString();
+            const QString warned = written.warnings.join(u'\n');
+            EXPECT_EQ(warned.count(QString::fromUtf8(c.told) + notRead + QStringLiteral(" — контур не записан")), 1)
+                << warned.toStdString();
+            EXPECT_EQ(drawnAnewInIn4(input, Cp1251::decode(readFile(in4))).toStdString(), "");
+            EXPECT_TRUE(In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4));
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include "cad/stateact/DefineSmegNoDraw.h"
 #include "cad/stateact/GAktState.h"
 #include "formats/in4/In4TextSink.h"
+#include "formats/in4/In4UnplacedContours.h"
 #include "model/mProj.h"
 #include "platform/EventLoopYield.h"
 #include "platform/io/AtomicFile.h"
@@ -57,6 +58,7 @@ QString In4Split::Outcome::report() const
     if (!objectsNotWritten.isEmpty()) parts << objectsNotWritten;
     parts << changedValues;
     if (!pointNumbers.isEmpty()) parts << pointNumbers;
+    if (!unplacedContours.isEmpty()) parts << unplacedContours;
     return parts.join(QStringLiteral("\n"));
 }
 
@@ -68,6 +70,7 @@ In4Split::Outcome In4Split::WriteIN4Razdel(mProj& project)
     m_writer.startText(project);
     const QString written = QStringLiteral("в файлы папки ") + QDir::toNativeSeparators(names.folder());
     outcome.pointNumbers = m_writer.pointNumbers().warning(written);
+    outcome.unplacedContours = In4UnplacedContours::warning(project, written);
     outcome.gathering = LoadFioAutomat_Razdel(project);
     const int count = project.colDocuments.Count();
     WaitWindow& wait = app().waitWindow();

@@ -52,6 +52,9 @@ public:
         // The documents, owners and parcels no file carries (In4WrittenObjects); empty
         // when the files carry every one.
         QString objectsNotWritten;
+        // The contours read from lines the exchange file read cannot place, as the files
+        // hold them (In4UnplacedContours); empty when there are none.
+        QString unplacedContours;
 
         // The failures and the gathering's report, for one message; empty when all went well.
         QString report() const;

@@ -1,85 +1,80 @@
 #include "formats/in4/In4PointNumbers.h"
 
-#include "model/In4Record.h"
+#include <algorithm>
+#include <functional>
+
+#include "formats/in4/In4PointNumberClaims.h"
+#include "formats/in4/In4PointNumberRule.h"
 #include "model/mProj.h"
 
 namespace {
 
-// The warning names this many points and counts the rest.
+using namespace In4PointNumberRule;
+
+// The warning names this many points of each list and counts the rest.
 constexpr qsizetype kNamedPoints = 10;
 
-// What a point is written under without a number from an exchange file.
-const QString& keyOf(const mPoint& point)
-{
-    return point.fileNumber.isEmpty() ? point.p_Id : point.fileNumber;
-}
-
-// The number an exchange file gave the point, where it is not the key already.
-bool hasOwnFileNumber(const mPoint& point)
-{
-    return !point.xml_NM.trimmed().isEmpty() && point.xml_NM != keyOf(point);
-}
-
-// Numbers as a reader may compare them: as the point line carries them (In4Record), without
-// regard to case or the blanks around them.
-QString compared(const QString& number)
-{
-    return In4Record::carried(number, In4Record::Comma | In4Record::EscapedQuote).trimmed().toCaseFolded();
-}
+const auto byAddress = [](const std::shared_ptr<const mPoint>& one, const mPoint* other) {
+    return std::less<const mPoint*>()(one.get(), other);
+};
 
 }  // namespace
 
 In4PointNumbers::In4PointNumbers(const mProj& project)
 {
-    std::vector<std::shared_ptr<const mPoint>> numbered;
-    for (const auto& point : project.colPoints)
-        if (hasOwnFileNumber(*point)) numbered.push_back(point);
-    if (numbered.empty()) return;
-
-    // How many points each number would be written for. The points that would share one
-    // go back to their keys, each of which may be the number another point keeps: that
-    // one goes back in the next round, until no number is shared.
-    QHash<QString, int> count;
-    for (const auto& point : project.colPoints)
-        ++count[compared(hasOwnFileNumber(*point) ? point->xml_NM : keyOf(*point))];
-    std::vector<bool> keeps(numbered.size(), true);
-    for (bool changed = true; changed;) {
-        std::vector<std::size_t> back;
-        for (std::size_t k = 0; k < numbered.size(); ++k)
-            if (keeps[k] && count.value(compared(numbered[k]->xml_NM)) > 1) back.push_back(k);
-        for (const std::size_t k : back) {
-            keeps[k] = false;
-            --count[compared(numbered[k]->xml_NM)];
-            ++count[compared(keyOf(*numbered[k]))];
-        }
-        changed = !back.empty();
-    }
-
-    for (std::size_t k = 0; k < numbered.size(); ++k) {
-        const mPoint& point = *numbered[k];
-        if (keeps[k]) {
-            m_numbers.insert(&point, point.xml_NM);
-            m_held.push_back(numbered[k]);
+    const cPoints& pool = project.colPoints;
+    const In4PointNumberClaims claims(pool);
+    m_underKey.reserve(claims.underKeyCount());
+    for (std::size_t place = 0; place < std::size_t(pool.Count()); ++place) {
+        if (!claims.underKey(place) && !claims.changed(place)) continue;
+        const mPoint& point = *pool.begin()[std::ptrdiff_t(place)];
+        if (claims.underKey(place)) {
+            m_underKey.push_back(point.shared_from_this());
+            m_notWritten.add(point.xml_NM, readBack(keyOf(point)));
         } else {
-            m_notWritten << QStringLiteral("%1 — под номером %2").arg(point.xml_NM, keyOf(point));
+            m_changed.add(of(point), readBack(of(point)));
         }
     }
+    std::sort(m_underKey.begin(), m_underKey.end(),
+              [](const auto& one, const auto& other) { return byAddress(one, other.get()); });
+}
+
+// A number as the reader of its line takes it.
+QString In4PointNumbers::readBack(const QString& number)
+{
+    return In4Record::unescapeQuotes(carried(number));
 }
 
 const QString& In4PointNumbers::of(const mPoint& point) const
 {
-    if (!m_numbers.isEmpty())
-        if (const auto number = m_numbers.constFind(&point); number != m_numbers.constEnd()) return *number;
-    return keyOf(point);
+    if (!hasOwnNumber(point)) return keyOf(point);
+    const auto found = std::lower_bound(m_underKey.begin(), m_underKey.end(), &point, byAddress);
+    return found != m_underKey.end() && found->get() == &point ? keyOf(point) : point.xml_NM;
+}
+
+void In4PointNumbers::Named::add(const QString& number, const QString& writtenAs)
+{
+    if (count++ < kNamedPoints) first << QStringLiteral("%1 — под номером %2").arg(number, writtenAs);
+}
+
+QString In4PointNumbers::Named::listed() const
+{
+    QString named = first.join(QStringLiteral("; "));
+    if (count > kNamedPoints) named += QStringLiteral(" и ещё %1").arg(count - kNamedPoints);
+    return named;
 }
 
 QString In4PointNumbers::warning(const QString& written) const
 {
-    if (m_notWritten.isEmpty()) return {};
-    QString named = m_notWritten.mid(0, kNamedPoints).join(QStringLiteral("; "));
-    if (m_notWritten.size() > kNamedPoints) named += QStringLiteral(" и ещё %1").arg(m_notWritten.size() - kNamedPoints);
-    return QStringLiteral("Номера точек из обменного файла XML не записаны %1 там, где под тем же номером была бы "
-                          "другая точка (IN4 соединяет контуры по номерам точек); эти точки записаны под своими "
-                          "номерами: %2.")
-        .arg(written, named);
+    QStringList said;
+    if (m_notWritten.count)
+        said << QStringLiteral("Номера точек из обменного файла XML не записаны %1 там, где под тем же номером была бы "
+                               "другая точка (IN4 соединяет контуры по номерам точек); эти точки записаны под своими "
+                               "номерами: %2.")
+                    .arg(written, m_notWritten.listed());
+    if (m_changed.count)
+        said << QStringLiteral("Номера точек, которых строка точки IN4 не может содержать как есть, записаны %1 "
+                               "иначе: %2.")
+                    .arg(written, m_changed.listed());
+    return said.join(u'\n');
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "formats/in4/In4PointNumberRule.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/text/Cp1251.h"
 
@@ -165,16 +166,15 @@ void In4TextSink::point(In4EmptyForms::Holder holder, int position, const In4Lin
 }
 
 // The reader cuts a point line at every "," and takes a backslash and a quote for the
-// quote, the closing quote after the key too: the key is carried with that quote after
-// it, so that a backslash at its end is left out (and named) like one before a quote
-// inside it, and the quote is then the line's own.
+// quote, the closing quote after the key too: a backslash at its end is left out (and
+// named) like one before a quote inside it, and the quote is then the line's own. The
+// numbers were decided on this same form (In4PointNumbers).
 void In4TextSink::pointKey(In4EmptyForms::Holder holder, const QString& key)
 {
     constexpr std::string_view kCode("NP");
-    In4Record::AlterationLog log;
-    const QString carried = In4Record::textRecord(key + u'"', In4Record::Comma | In4Record::EscapedQuote);
-    put(QStringView(carried).chopped(2));
-    noteChanged(holder, kCode, 1, log);
+    In4Record::Alteration made{1};
+    put(In4PointNumberRule::carried(key, &made));
+    if (made.changes) m_changed.add(m_objects[std::size_t(holder)], kCode, 1, {made});
 }
 
 QString In4TextSink::text() const

@@ -88,8 +88,9 @@ public:
     // for a point with a height X, Y, H, MX, MY and MH; every number in the coordinate
     // mask ("0.00", "0.000") with "."; every line of a contour but its last ends with ",".
     // The key is a text like any other (a catalogue's point name may hold a comma, a quote
-    // or a letter the code page lacks): it passes the records' rule, and what the rule
-    // changed is noted as the holder's, the contour's object.
+    // or a letter the code page lacks): it is written as its point line carries it
+    // (In4PointNumberRule::carried), and what the rule changed is noted as the holder's, the
+    // contour's object.
     void point(In4EmptyForms::Holder holder, int position, const In4Line::Point& point, const QString& mask,
                bool last);
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "formats/in4/In4TextSink.h"
+#include "formats/in4/In4UnplacedContours.h"
 #include "formats/in4/In4Uncarried.h"
 #include "formats/xml/SavingXML.h"
 #include "model/ModelContext.h"
@@ -136,6 +137,8 @@ void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& fil
 {
     const QString written = QStringLiteral("в файл ") + shown(file);
     if (const QString objects = m_written.warning(project, written); !objects.isEmpty()) outcome.warnings << objects;
+    if (const QString further = WrittenObjects::furtherParcelsNotWritten(project, written); !further.isEmpty())
+        outcome.warnings << further;
     if (const int inner = innerContourCount(project); inner > 0)
         outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
                                 .arg(inner)
@@ -145,6 +148,8 @@ void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& fil
                                 .arg(shown(file), kinds.join(QStringLiteral("; ")));
     if (const QString numbers = m_pointNumbers.warning(written); !numbers.isEmpty())
         outcome.warnings << numbers;
+    if (const QString contours = In4UnplacedContours::warning(project, written); !contours.isEmpty())
+        outcome.warnings << contours;
 }
 
 QString SavingIn4::writeTextFile(mProj& project, const QString& textFile, const QString& fullFilename, Outcome& outcome)

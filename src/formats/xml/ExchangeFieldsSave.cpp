@@ -126,7 +126,8 @@ void copyParcelOutlineToQuarter(XmlDoc& doc, const mProj& project)
         return;
     for (const XmlElem earlier : XmlOps::selectNodes(quarter, QStringLiteral("Externals")))
         XmlOps::remove(earlier);
-    XmlOps::insertBefore(quarter, XmlOps::cloneDetached(outline), parcels);
+    // A parcel without its outline gives the quarter none; the quarter may be without one.
+    if (outline.child("Boundary")) XmlOps::insertBefore(quarter, XmlOps::cloneDetached(outline), parcels);
 }
 
 void writeQuarterDescription(XmlDoc& doc, const mProj& project)

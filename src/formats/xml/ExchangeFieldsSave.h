@@ -26,7 +26,7 @@ void writeExecutor(XmlDoc& doc, const mProj& project);
 void writeZoneAndQuarter(XmlDoc& doc, const mProj& project);
 // With flag1051 the quarter's boundary is replaced by a copy of the parcel's as the save
 // writes it (its lines named as the save numbers them), so that saving again gives the
-// same file.
+// same file; a parcel without its outline leaves the quarter without one.
 void copyParcelOutlineToQuarter(XmlDoc& doc, const mProj& project);
 
 // The coordinate and height systems the quarter's codes name, where the document names

@@ -6,6 +6,7 @@
 #include "formats/xml/XmlDescriptionReader.h"
 #include "formats/xml/XmlDocumentationReader.h"
 #include "formats/xml/XmlExecutorCompletion.h"
+#include "formats/xml/XmlFurtherParcels.h"
 #include "formats/xml/XmlMetricAside.h"
 #include "formats/xml/XmlMetricReader.h"
 #include "formats/xml/XmlReadContext.h"
@@ -91,8 +92,8 @@ void LoadingXML::readProject(XmlReadContext& ctx) const
     project.fileMetricOnly = project.colPoints.Count() > 0 && !project.colPoints.anyInUse();
 }
 
-// One document and one parcel for the file's first ParcelInfo; further ParcelInfo
-// elements stay in the document unread.
+// One document and one parcel for the file's first ParcelInfo; the further ones leave the
+// document unread.
 void LoadingXML::makeDocumentAndParcel(XmlReadContext& ctx) const
 {
     mProj& project = ctx.project();
@@ -106,24 +107,32 @@ void LoadingXML::makeDocumentAndParcel(XmlReadContext& ctx) const
     ctx.document->LinkPolygon.TryAdd(parcel.Pol_ID, parcel.Pol_ID);
     const std::vector<XmlElem> parcelInfos = XmlOps::selectNodes(ctx.root(), QStringLiteral("//ParcelInfo"));
     if (parcelInfos.empty()) return;
-    noteFurtherParcels(ctx, int(parcelInfos.size()));
+    leaveOutFurtherParcels(ctx, parcelInfos);
     const XmlElem parcelInfo = parcelInfos.front();
     // The file's block is the parcel's; the parcel never needs one of its own.
     parcel.setParcelInfo(parcelInfo);
     parcel.korector();
 }
 
-// The project holds one parcel; the user learns that the file holds more, and a save over
-// that file asks first (SavingXML::lossQuestion).
-void LoadingXML::noteFurtherParcels(XmlReadContext& ctx, int parcels) const
+// The project holds one parcel and what the file ties to it: the further parcels leave the
+// document with their owners, land rights and neighbours before anything is read, so that
+// no step takes one of them for the first parcel's. The user learns what was left out, and
+// every save names it again while the file holds it (a save over the file asks first,
+// SavingXML::lossQuestion).
+void LoadingXML::leaveOutFurtherParcels(XmlReadContext& ctx, const std::vector<XmlElem>& parcelInfos) const
 {
-    if (parcels < 2) return;
+    if (parcelInfos.size() < 2) return;
     mProj& project = ctx.project();
+    const std::vector<XmlElem> further(parcelInfos.begin() + 1, parcelInfos.end());
     project.xmlSourceFile = ctx.fileName();
-    project.xmlSourceParcels = parcels;
-    ctx.report(QStringLiteral("Файл %1: участков в файле: %2, открыт только первый.")
+    project.xmlSourceParcels = qint32(parcelInfos.size());
+    project.xmlSourceLeftOut = XmlFurtherParcels::listed(further);
+    ctx.report(QStringLiteral("Файл %1: участков в файле: %2, открыт только первый; не открыто то, что файл относит к "
+                              "другим участкам: %3.")
                    .arg(ctx.fileName())
-                   .arg(parcels));
+                   .arg(parcelInfos.size())
+                   .arg(project.xmlSourceLeftOut));
+    for (const XmlElem parcel : further) XmlOps::remove(parcel);
 }
 
 // Land uses whose file gave no area get it from their contour, less their inner contours.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "formats/xml/XmlReadOptions.h"
 #include "model/KeyedList.h"
@@ -47,7 +48,7 @@ public:
 private:
     void readProject(XmlReadContext& ctx) const;
     void makeDocumentAndParcel(XmlReadContext& ctx) const;
-    void noteFurtherParcels(XmlReadContext& ctx, int parcels) const;
+    void leaveOutFurtherParcels(XmlReadContext& ctx, const std::vector<XmlElem>& parcelInfos) const;
     void computeMissingLandUseAreas(XmlReadContext& ctx) const;
 
     KeyedList<XmlElem> m_colPolylines;

@@ -12,6 +12,7 @@
 #include "formats/xml/ExchangeFieldsSave.h"
 #include "formats/xml/ParcelInfoSave.h"
 #include "formats/xml/SavingXmlMetric.h"
+#include "formats/xml/XmlBoundlessBlocks.h"
 #include "formats/xml/XmlFileStream.h"
 #include "formats/xml/XmlKeptLinesSave.h"
 #include "formats/xml/XmlMetricAside.h"
@@ -116,14 +117,38 @@ WrittenObjects writeParcel(mProj& project)
 
 // The file holds the documents and owners only with its one parcel: those of other parcels
 // or of none, which the tree still shows, are named. The parcels it leaves out the user
-// was asked about before the save (lossQuestion).
-QString objectsLeftOut(const mProj& project, const WrittenObjects& written, const QString& xmlFile)
+// was asked about before the save (lossQuestion); those of the file read, which the project
+// does not hold, are named with what the file ties to them.
+QStringList objectsLeftOut(const mProj& project, const WrittenObjects& written, const QString& xmlFile)
 {
-    const QStringList named = written.documentsAndOwnersNotWritten(project);
-    if (named.isEmpty()) return {};
-    return QStringLiteral("Не записаны в файл %1, так как обменный файл XML описывает один участок, его документ и "
-                          "владельцев: %2.")
-        .arg(shown(xmlFile), NamedItems::listed(named));
+    QStringList warnings;
+    if (const QStringList named = written.documentsAndOwnersNotWritten(project); !named.isEmpty())
+        warnings << QStringLiteral("Не записаны в файл %1, так как обменный файл XML описывает один участок, его "
+                                   "документ и владельцев: %2.")
+                        .arg(shown(xmlFile), NamedItems::listed(named));
+    const QString further = WrittenObjects::furtherParcelsNotWritten(project, QStringLiteral("в файл ") + shown(xmlFile));
+    if (!further.isEmpty()) warnings << further;
+    return warnings;
+}
+
+// What the save holds out of the tree while the file is printed, or could not: the lines
+// the file read cannot place with what it wrote instead, and the blocks without a boundary
+// line, left out or failing the schema.
+QStringList heldOutWarnings(const XmlKeptLinesSave& lines, const XmlBoundlessBlocks& blocks, const QString& xmlFile)
+{
+    QStringList warnings;
+    if (!lines.unplaced().isEmpty())
+        warnings << QStringLiteral("Ссылки на линии, которые прочитанный файл не может разместить, в файл %1 не "
+                                   "записаны; вместо них:\n%2")
+                        .arg(shown(xmlFile), lines.unplaced().join(u'\n'));
+    if (!blocks.leftOut().isEmpty())
+        warnings << QStringLiteral("Не записаны в файл %1, так как у них нет ни одной точки границы, а схема обменного "
+                                   "файла не допускает их без границы: %2.")
+                        .arg(shown(xmlFile), NamedItems::listed(blocks.leftOut()));
+    if (!blocks.failing().isEmpty())
+        warnings << QStringLiteral("Файл %1 не пройдёт проверку по схеме обменного файла: %2.")
+                        .arg(shown(xmlFile), blocks.failing().join(QStringLiteral("; ")));
+    return warnings;
 }
 
 // The pruned tree printed into the opened file, the file not yet committed; false when a
@@ -291,14 +316,11 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
         const BlocksDetacher detacher(project);
         WrittenObjects written;
         const std::unique_ptr<SavingXmlMetric> metric = completeDocument(project, written);
-        if (const QString leftOut = objectsLeftOut(project, written, xmlFile); !leftOut.isEmpty())
-            outcome.warnings << leftOut;
+        outcome.warnings << objectsLeftOut(project, written, xmlFile);
         const XmlKeptLinesSave keptLinesNamed(project, metric.get());
-        if (const QStringList unplaced = keptLinesNamed.unplaced(); !unplaced.isEmpty()) {
-            outcome.warnings << QStringLiteral("Ссылки на линии, которые прочитанный файл не может разместить, в файл "
-                                               "%1 не записаны; вместо них:\n%2")
-                                    .arg(shown(xmlFile), unplaced.join(u'\n'));
-        }
+        const XmlBoundlessBlocks boundless(project.mDOMDocument,
+                                           find(project.mDOMDocument, QStringLiteral("//CadastralQuarterInfo/Parcels/ParcelInfo")));
+        outcome.warnings << heldOutWarnings(keptLinesNamed, boundless, xmlFile);
         // The quarter's copy of the parcel's outline is what the save writes of it.
         ExchangeFieldsSave::copyParcelOutlineToQuarter(project.mDOMDocument, project);
         const XmlSplices printed = metric ? metric->splices() : XmlSplices();

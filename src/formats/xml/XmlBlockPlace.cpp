@@ -79,6 +79,13 @@ QString of(XmlElem element)
     return path.isEmpty() ? named : named + QStringLiteral(", ") + path;
 }
 
+QString ofObject(XmlElem block)
+{
+    if (block.name() != std::string_view("ParcelInfo")) return of(block);
+    const QString number = XmlOps::text(XmlOps::selectSingle(block, QStringLiteral("ParcelMetricInfo/ParcelID"))).trimmed();
+    return number.isEmpty() ? of(block) : QStringLiteral("участок ") + number;
+}
+
 QString ofLine(XmlElem line)
 {
     const XmlElem lines = line.parent();

@@ -13,6 +13,9 @@
 namespace XmlBlockPlace {
 
 QString of(XmlElem element);
+// A block as a message names the object it stands for: a parcel by its number ("участок
+// 0026") where it has one, any other block as of() names it.
+QString ofObject(XmlElem block);
 // A boundary line: the boundary that holds it, and its number among its lines.
 QString ofLine(XmlElem line);
 

@@ -87,9 +87,11 @@ XmlContour XmlBoundaryLines::readChain(const std::vector<XmlElem>& lines, const 
     if (lines.empty()) return contour;
     QStringList chain;
     int linesTaken = 0;
+    bool broken = false;
     for (const XmlElem& line : lines) {
         taken.push_back({lineVertices(line), false});
         const QStringList& vertices = taken.back().uidps;
+        broken = broken || !givesPoint(vertices);
         if (vertices.isEmpty()) continue;
         if (chain.isEmpty()) {
             chain = vertices;
@@ -105,6 +107,9 @@ XmlContour XmlBoundaryLines::readChain(const std::vector<XmlElem>& lines, const 
         ++linesTaken;
     }
     contour.UNIDPol = m_ctx.project().ObjectIDSerial();
+    // A line that gives no point leaves a gap no line of the file closes: the boundary
+    // gives no point either, as that line alone would.
+    if (broken) return contour;
     contour.keys = keysOf(chain, what, missing);
     if (!contour.keys.isEmpty()) contour.length = chainLength(contour.keys);
     return contour;
@@ -118,10 +123,17 @@ void XmlBoundaryLines::tellReadAs(const std::vector<XmlElem>& lines, const std::
     for (std::size_t k = 0; k < lines.size() && k < taken.size(); ++k) {
         const QString named = XmlKeptLines::namedUnplaced(lines[k]);
         if (named.isEmpty()) continue;
-        const QString read = readText(lines[k], taken[k]);
+        QString read = readText(lines[k], taken[k]);
+        if (ring.isEmpty() && lines.size() > 1)
+            read += QStringLiteral("; контур границы не прочитан: одна из её линий не даёт ни одной точки");
         m_ctx.report(QStringLiteral("Файл %1: %2; %3").arg(m_ctx.fileName(), named, read));
         m_ctx.project().keptLines.readAs(lines[k], read, ring);
     }
+}
+
+bool XmlBoundaryLines::givesPoint(const QStringList& uidps) const
+{
+    return std::any_of(uidps.begin(), uidps.end(), [this](const QString& uidp) { return bool(m_ctx.pointByUidp(uidp)); });
 }
 
 QString XmlBoundaryLines::readText(XmlElem line, const Taken& taken) const

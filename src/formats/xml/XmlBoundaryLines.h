@@ -31,7 +31,8 @@ public:
     // chained: every vertex of every line, each line turned to continue where the
     // previous one ended (a line that meets neither end is taken as written); the
     // number is drawn from the project's object counter and the length is the
-    // perimeter of the closed chain. "what" names the contour in messages. A line marked
+    // perimeter of the closed chain. One of them that gives no point gives the chain
+    // none: the ring would be closed across its gap, along no line of the file. "what" names the contour in messages. A line marked
     // as one the file cannot place (XmlKeptLines) is told with what was read from it, and
     // keeps it with the contour (XmlKeptLines::readAs).
     XmlContour readLines(const std::vector<XmlElem>& lines, const QString& what);
@@ -82,6 +83,8 @@ private:
     void tellReadAs(const std::vector<XmlElem>& lines, const std::vector<Taken>& taken, const QStringList& ring);
     // What was read from a line, as the user is told: the points the file has.
     QString readText(XmlElem line, const Taken& taken) const;
+    // Whether the file has one of the points.
+    bool givesPoint(const QStringList& uidps) const;
     // The text of the line's first child, its ULID.
     static QString ulidOf(XmlElem line);
     // Every vertex UIDP of one line, in the line's own direction: its stretch from FP to

@@ -38,41 +38,17 @@ XmlUnplacedBoundaries::XmlUnplacedBoundaries(XmlDoc& doc, const std::vector<XmlE
 XmlUnplacedBoundaries::~XmlUnplacedBoundaries()
 {
     for (const XmlElem standIn : m_standIns) XmlOps::remove(standIn);
-    putBack(0);
 }
 
 QString XmlUnplacedBoundaries::leaveOut(XmlDoc& doc, XmlElem boundary)
 {
-    const std::size_t start = m_taken.size();
-    XmlElem out = boundary;
-    while (takeOut(out)) {
-        const XmlElem parent = m_taken.back().parent;
-        if (!mayGoWithItsBoundaries(parent)) {
-            putBack(start);
-            standIn(doc, boundary);
-            return QStringLiteral("ULID -1 вместо её номера: элемент %1 не может быть без границы")
-                .arg(XmlOps::name(parent));
-        }
-        out = parent;
+    const XmlTakenOut::Outcome out = m_taken.takeOut(boundary, mayGoWithItsBoundaries);
+    if (!out.taken()) {
+        standIn(doc, boundary);
+        return QStringLiteral("ULID -1 вместо её номера: элемент %1 не может быть без границы").arg(XmlOps::name(out.keptBy));
     }
-    if (out == boundary) return kLeftOut;
-    return kLeftOut + QStringLiteral(" вместе с элементом %1").arg(XmlOps::name(out));
-}
-
-bool XmlUnplacedBoundaries::takeOut(XmlElem element)
-{
-    const XmlElem parent = element.parent();
-    const XmlSchemaRule* rule = XmlSchemaRule::of(parent);
-    const bool validBefore = rule && !rule->lacksRequiredChild(parent);
-    m_taken.push_back({element, parent, element.next_sibling()});
-    XmlOps::detach(element);
-    return validBefore && rule->lacksRequiredChild(parent);
-}
-
-void XmlUnplacedBoundaries::putBack(std::size_t start)
-{
-    for (; m_taken.size() > start; m_taken.pop_back())
-        XmlOps::insertBefore(m_taken.back().parent, m_taken.back().element, m_taken.back().before);
+    if (out.outermost == boundary) return kLeftOut;
+    return kLeftOut + QStringLiteral(" вместе с элементом %1").arg(XmlOps::name(out.outermost));
 }
 
 // The boundary's lines give way to one line of ULID -1 while the file is written.
@@ -83,5 +59,5 @@ void XmlUnplacedBoundaries::standIn(XmlDoc& doc, XmlElem boundary)
     XmlTextChild::append(doc, XmlTextChild::append(doc, standIn, "Line"), "ULID", QStringLiteral("-1"));
     XmlOps::insertBefore(boundary, standIn, lines ? lines : boundary.first_child());
     m_standIns.push_back(standIn);
-    if (lines) takeOut(lines);
+    if (lines) m_taken.takeOutAlone(lines);
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "formats/xml/XmlTakenOut.h"
 #include "platform/xml/XmlDoc.h"
 
 // The boundaries that hold the lines a file cannot place (XmlKeptLines::markUnplaced),
@@ -29,19 +30,10 @@ public:
 private:
     // Leaves the boundary out, or where it cannot be, stands in for its lines; what it did.
     QString leaveOut(XmlDoc& doc, XmlElem boundary);
-    // Takes element out of the tree and returns whether its parent, valid before, lacks a
-    // child the schema requires without it.
-    bool takeOut(XmlElem element);
-    // Puts back what was taken out since the count of taken elements was start.
-    void putBack(std::size_t start);
     void standIn(XmlDoc& doc, XmlElem boundary);
 
-    struct Taken {
-        XmlElem element;
-        XmlElem parent;
-        XmlElem before;
-    };
-    std::vector<Taken> m_taken;
+    // Declared first, so that the stand-ins are removed before what they stood in for is back.
+    XmlTakenOut m_taken;
     std::vector<XmlElem> m_standIns;
     QStringList m_named;
 };

@@ -6,8 +6,13 @@ namespace NamedItems {
 
 QString listed(const QStringList& items, qsizetype named)
 {
-    QString list = items.first(std::min(items.size(), named)).join(QStringLiteral(", "));
-    if (items.size() > named) list += QStringLiteral(" и ещё %1").arg(items.size() - named);
+    return listedOf(items.first(std::min(items.size(), named)), items.size());
+}
+
+QString listedOf(const QStringList& first, qsizetype total)
+{
+    QString list = first.join(QStringLiteral(", "));
+    if (total > first.size()) list += QStringLiteral(" и ещё %1").arg(total - first.size());
     return list;
 }
 

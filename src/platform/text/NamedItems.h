@@ -9,5 +9,8 @@ namespace NamedItems {
 
 // The items joined by ", ", past the first `named` counted: "a, b, c и ещё 5".
 QString listed(const QStringList& items, qsizetype named = 10);
+// The same for a list of which only the first items are named, of total in all: naming
+// each of thousands may cost more than telling them.
+QString listedOf(const QStringList& first, qsizetype total);
 
 }  // namespace NamedItems
