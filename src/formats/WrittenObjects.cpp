@@ -1,6 +1,7 @@
 #include "formats/WrittenObjects.h"
 
 #include "model/mProj.h"
+#include "model/mUgodie.h"
 
 void WrittenObjects::clear()
 {
@@ -33,4 +34,10 @@ QStringList WrittenObjects::parcelsNotWritten(const mProj& project) const
 QString WrittenObjects::parcelName(const mPolygon& parcel)
 {
     return parcel.SC_NomUch.isEmpty() ? parcel.Pol_ID : parcel.SC_NomUch;
+}
+
+QString WrittenObjects::landUseName(const mUgodie& landUse, const mPolygon& parcel)
+{
+    const QString number = landUse.LC_NomBudKv.isEmpty() ? QString::number(landUse.CI_L()) : landUse.LC_NomBudKv;
+    return QStringLiteral("угодье %1 участка %2").arg(number, parcelName(parcel));
 }

@@ -52,6 +52,8 @@ public:
         // The documents, owners and parcels no file carries (In4WrittenObjects); empty
         // when the files carry every one.
         QString objectsNotWritten;
+        // The land uses whose kind the files give back as another (In4LandUseKinds).
+        QString landUseKinds;
 
         // The failures and the gathering's report, for one message; empty when all went well.
         QString report() const;
