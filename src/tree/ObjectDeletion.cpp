@@ -36,6 +36,12 @@ QStringList chosenKeys(const QList<ObjectDeletion::Chosen>& chosen)
     return keys;
 }
 
+// The keys a document lists, in its order.
+QStringList keysIn(const KeyedList<QString>& list)
+{
+    return QStringList(list.keys().cbegin(), list.keys().cend());
+}
+
 QSet<QString> keySet(const QStringList& keys)
 {
     return QSet<QString>(keys.cbegin(), keys.cend());
@@ -251,9 +257,9 @@ void ObjectDeletion::unlinkWhatStays(mProj& project) const
     const QSet<QString> ownersGoing = keySet(m_owners + m_documentOwners);
     for (const QString& document : m_documents + m_emptied) {
         const auto leaving = project.colDocuments.Item(document);
-        for (const QString& parcel : without(QStringList(leaving->LinkPolygon.keys().cbegin(), leaving->LinkPolygon.keys().cend()), parcelsGoing))
+        for (const QString& parcel : without(keysIn(leaving->LinkPolygon), parcelsGoing))
             ObjectRemoval::unlinkParcel(project, document, parcel);
-        for (const QString& owner : without(QStringList(leaving->LinkOwner.keys().cbegin(), leaving->LinkOwner.keys().cend()), ownersGoing))
+        for (const QString& owner : without(keysIn(leaving->LinkOwner), ownersGoing))
             ObjectRemoval::unlinkOwner(project, document, owner);
     }
 }

@@ -21,7 +21,8 @@ QString lostKind(const mUgodie& landUse, const mPolygon& parcel)
 {
     const QString& back = kindReadBack(landUse);
     if (landUse.StrOpis.isEmpty() || landUse.StrOpis == back) return {};
-    return QStringLiteral("%1 («%2» прочтётся как «%3»)").arg(WrittenObjects::landUseName(landUse, parcel), landUse.StrOpis, back);
+    const QString name = WrittenObjects::landUseName(landUse, parcel);
+    return QStringLiteral("%1 («%2» прочтётся как «%3»)").arg(name, landUse.StrOpis, back);
 }
 
 }  // namespace
