@@ -242,6 +242,8 @@ void SaveProjToBase()
     if (written.isEmpty()) return;
     app().settings.FullFilename = written;
     project->setIFullFileName(written);
+    // The project's own file holds it now, as after Save, whatever the base makes of it.
+    project->markWritten(written);
     storeWritten(*project, written);
 }
 

@@ -13,7 +13,7 @@ namespace mdlBaseRefr {
 // the project's id when it came from the base, else as a new record; the project takes the
 // id stored. A project whose KOATUU code is not ten characters (blanks left out) or that
 // holds other than one parcel is refused. A failed write stops before the store; a failed
-// store is said.
+// store is said. A file written counts as the project saved, as after File > Save.
 void SaveProjToBase();
 
 // The records whose boxes meet the current project's extent replace those of both shared

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "model/mProj.h"
+#include "model/mUgodie.h"
 
 void WrittenObjects::clear()
 {
@@ -42,4 +43,10 @@ QString WrittenObjects::furtherParcelsNotWritten(const mProj& project, const QSt
     if (project.xmlSourceParcels < 2 || project.xmlSourceLeftOut.isEmpty()) return {};
     return QStringLiteral("Не записаны %1, так как из файла %2 открыт только первый участок: %3.")
         .arg(written, QDir::toNativeSeparators(project.xmlSourceFile), project.xmlSourceLeftOut);
+}
+
+QString WrittenObjects::landUseName(const mUgodie& landUse, const mPolygon& parcel)
+{
+    const QString number = landUse.LC_NomBudKv.isEmpty() ? QString::number(landUse.CI_L()) : landUse.LC_NomBudKv;
+    return QStringLiteral("угодье %1 участка %2").arg(number, parcelName(parcel));
 }

@@ -6,6 +6,7 @@
 
 class mPolygon;
 class mProj;
+class mUgodie;
 
 // The documents, owners and parcels of a project whose values a saved file carries, noted
 // as the save writes them, and those it left out, named as the user knows them. An exchange
@@ -29,6 +30,9 @@ public:
 
     // A parcel as the save's warnings name it: its number, or its key when it has none.
     static QString parcelName(const mPolygon& parcel);
+    // A land use of the parcel as they name it: "угодье 2 участка 0012", by its number, or
+    // its identifier when it has none.
+    static QString landUseName(const mUgodie& landUse, const mPolygon& parcel);
 
     // What the exchange file the project was read from ties to its parcels after the first,
     // which the project does not hold (mProj::xmlSourceLeftOut), for the warning of a save

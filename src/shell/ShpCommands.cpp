@@ -43,6 +43,17 @@ void tellError(const std::exception& error)
     app().prompts().message(QString::fromUtf8(error.what()), Init::AppTitle(), Prompts::Icon::Critical);
 }
 
+// Runs the import; an error that ends it is told.
+template <class Import>
+void tellingErrors(Import import)
+{
+    try {
+        import();
+    } catch (const std::exception& error) {
+        tellError(error);
+    }
+}
+
 // The path less its last four characters (the extension of a three-letter one), to which
 // the files that belong with it add theirs.
 QString stemOf(const QString& path)
@@ -53,6 +64,21 @@ QString stemOf(const QString& path)
 void yieldOnce()
 {
     EventLoopYield()();
+}
+
+// Runs the import and tells whether it added to the project. An import only adds objects and
+// points, so a count that grew tells that the project changed; a cancelled dialog, or a file
+// that yields nothing, leaves every count as it was.
+template <class Import>
+bool addsTo(const mProj& project, Import import)
+{
+    const auto count = [&project] {
+        return project.colDocuments.Count() + project.colPolygons.Count() + project.colOwners.Count()
+               + project.colUgodies.Count() + project.colSmejnik.Count() + project.colPoints.Count();
+    };
+    const auto before = count();
+    import();
+    return count() != before;
 }
 
 // The polygons of the shapefile become the contours of the records' parcels, by position;
@@ -70,9 +96,8 @@ void readContours(mProj& project, const QString& shapePath, const std::vector<Sh
 
 void ShpCommands::ImportSHP()
 {
-    if (!app().curProj) return;
-    ReadSHPf();
-    EditRefresh::changed(0);
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (project && addsTo(*project, [this] { ReadSHPf(); })) EditRefresh::changed(0);
 }
 
 void ShpCommands::ImportSHPproj()
@@ -85,28 +110,20 @@ void ShpCommands::ImportSHPprojNew()
     importIntoNewProject(ShpColumn::ownerFields());
 }
 
-// An error that ends the import is told; the new project stays, marked modified.
+// An error that ends the import is told; the new project stays, marked modified when the
+// import put anything into it.
 void ShpCommands::importIntoNewProject(std::span<const ShpColumn> columns)
 {
-    FileCommands().makeNewProject();
-    if (!app().curProj) return;
-    try {
-        readProjShp(columns);
-    } catch (const std::exception& error) {
-        tellError(error);
-    }
-    EditRefresh::changed(0);
+    const std::shared_ptr<mProj> project = FileCommands().makeNewProject();
+    if (!project) return;
+    if (addsTo(*project, [&] { tellingErrors([&] { readProjShp(columns); }); })) EditRefresh::changed(0);
 }
 
 void ShpCommands::ImportSHPprojFolder()
 {
-    if (!app().curProj) return;
-    try {
-        ReadProjSHPVector();
-    } catch (const std::exception& error) {
-        tellError(error);
-    }
-    EditRefresh::changed(0);
+    const std::shared_ptr<mProj> project = app().curProj;
+    if (!project) return;
+    if (addsTo(*project, [this] { tellingErrors([this] { ReadProjSHPVector(); }); })) EditRefresh::changed(0);
 }
 
 // The reader draws into the program's CAD unless another drawing was attached to it.
@@ -191,7 +208,9 @@ void ShpCommands::LoadShpDbf(std::span<const ShpColumn> columns)
 
 void ShpCommands::ReadProjSHPVector()
 {
-    LoadShpFolder();
+    const std::shared_ptr<mProj> project = app().curProj;
+    // A cancel, or a folder that yields nothing, links nothing either.
+    if (!project || !addsTo(*project, [this] { LoadShpFolder(); })) return;
     // The linking refreshes the tree, the navigators and the plan itself.
     ProjectEdit::DefaultLinks();
     EditRefresh::refresh(EditRefresh::PlanZoomAll);

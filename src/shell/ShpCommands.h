@@ -12,17 +12,16 @@ struct ShpColumn;
 // is needed.
 class ShpCommands {
 public:
-    // "Импортировать SHP (только координаты)": with a current project, ReadSHPf; the
-    // project is marked modified afterwards, also when the dialog was cancelled.
+    // Each import marks the project modified when it put anything into it: a cancelled
+    // dialog, or a file that yields nothing, leaves the project as its file holds it.
+    // "Импортировать SHP (только координаты)": with a current project, ReadSHPf.
     void ImportSHP();
-    // "Импортировать SHP": a new empty project becomes current and ReadProjSHP builds it;
-    // it is marked modified afterwards, whatever happened.
+    // "Импортировать SHP": a new empty project becomes current and ReadProjSHP builds it.
     void ImportSHPproj();
     // "Импортировать SHP (поля GIS)": the same with ReadProjSHPnew.
     void ImportSHPprojNew();
     // The hidden folder item of "Импортировать": with a current project,
-    // ReadProjSHPVector; the project is marked modified afterwards. An error that ends the
-    // import is told.
+    // ReadProjSHPVector. An error that ends the import is told.
     void ImportSHPprojFolder();
     // "в AutoCad shp" of "Экспортировать": with a current project, the shape table of the
     // shapefile read last goes into the attached CAD drawing (LoadingShp::ConvertShpAcad):
@@ -44,8 +43,8 @@ public:
     // The same for a table with the owner columns of GIS tables.
     void ReadProjSHPnew();
     // Asks for the folder of a shapefile project and adds its tables to the current
-    // project (LoadShpFolder), then places the land uses in the parcels whose numbers they
-    // carry (ProjectEdit::DefaultLinks) and refreshes the views, also after a cancel.
+    // project (LoadShpFolder), then, when they added anything, places the land uses in the
+    // parcels whose numbers they carry (ProjectEdit::DefaultLinks) and refreshes the views.
     void ReadProjSHPVector();
     // Asks for a ".shp" file and writes one IN4 file per record of the dBase table beside
     // it (LoadingShp::ReadSHPfExpToin4). The program is busy meanwhile; afterwards the

@@ -93,12 +93,6 @@ void removeParcels(mProj& project, const QStringList& parcelKeys)
     }
 }
 
-bool confirmParcelRemoval(const mProj& project, const QStringList& parcelKeys)
-{
-    const QStringList taken = landUsesTaken(project, parcelKeys);
-    return taken.isEmpty() || confirm(question(parcelsNamed(project, parcelKeys), taken));
-}
-
 void removeLandUses(mProj& project, const QStringList& landUseKeys)
 {
     const QStringList keys = presentKeys(project.colUgodies, landUseKeys);

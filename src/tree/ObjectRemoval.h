@@ -9,15 +9,11 @@ class mProj;
 // documents drop the keys of removed parcels and owners, parcels the keys of removed
 // land uses, and parcels and owners of a removed document are left without a document.
 // Keys that find no object are skipped. The removals ask nothing and refresh nothing; the
-// questions are asked apart, before them.
+// commands delete through ObjectDeletion, which decides what goes and asks first.
 namespace ObjectRemoval {
 
 // Removes the parcels together with their land uses (ParcelLandUses::of).
 void removeParcels(mProj& project, const QStringList& parcelKeys);
-
-// Asks before parcels that have land uses are removed with them; true when the removal may
-// go on (always when none of the parcels has a land use).
-bool confirmParcelRemoval(const mProj& project, const QStringList& parcelKeys);
 
 // Removes the land uses; the land uses left in a parcel that lost one are numbered 1, 2, ...
 // again in its order.

@@ -10,8 +10,7 @@
 #include "tree/EditRefresh.h"
 #include "tree/Linking.h"
 #include "tree/NodeKind.h"
-#include "tree/ObjectRemoval.h"
-#include "tree/TreeDeletion.h"
+#include "tree/ObjectDeletion.h"
 #include "tree/mTreManipulate.h"
 #include "tree/mdlDublObj.h"
 
@@ -36,6 +35,16 @@ QStringList keysOf(const Collection& collection, QString Object::*keyMember)
     keys.reserve(collection.Count());
     for (const auto& element : collection) keys.append((*element).*keyMember);
     return keys;
+}
+
+// Every object of the collection deleted as the tree deletes a group of them, after its
+// questions; the collection's keys then start again from 1. False when nothing was deleted.
+template <class Collection, class Object>
+bool deleteAll(mProj& project, Collection& collection, QString Object::*keyMember)
+{
+    if (!ObjectDeletion::run(project, ObjectDeletion::asThemselves(keysOf(collection, keyMember)))) return false;
+    collection.Clear();
+    return true;
 }
 
 // The first parcel of each source name, in collection order.
@@ -158,12 +167,10 @@ void DelSelected(const TreeSelection& selection)
 {
     mProj* current = project();
     if (!current) return;
-    QList<TreeDeletion::Node> nodes;
-    if (selection.group.isEmpty()) nodes.append({selection.key, selection.parentKey});
-    for (const QString& key : selection.group) nodes.append({key, treMan().nodes().parentKey(key)});
-    const TreeDeletion deletion(*current, nodes);
-    if (deletion.isEmpty() || !deletion.confirmed()) return;
-    deletion.apply(*current);
+    QList<ObjectDeletion::Chosen> chosen;
+    if (selection.group.isEmpty()) chosen.append({selection.key, selection.parentKey});
+    for (const QString& key : selection.group) chosen.append({key, treMan().nodes().parentKey(key)});
+    if (!ObjectDeletion::run(*current, chosen)) return;
     if (!selection.group.isEmpty()) treMan().clearSelNodes();
     EditRefresh::changed(EditRefresh::Windows);
 }
@@ -252,37 +259,29 @@ void DublCurRecord(const QString& selectedKey)
 void DelAllOwners()
 {
     mProj* current = project();
-    if (!current) return;
-    ObjectRemoval::removeOwners(*current, keysOf(current->colOwners, &mOwner::Vl_ID));
-    current->colOwners.Clear();
+    if (!current || !deleteAll(*current, current->colOwners, &mOwner::Vl_ID)) return;
     EditRefresh::changed(EditRefresh::Tree | EditRefresh::Owners);
 }
 
 void DelAllParcels()
 {
     mProj* current = project();
-    if (!current) return;
-    ObjectRemoval::removeParcels(*current, keysOf(current->colPolygons, &mPolygon::Pol_ID));
-    current->colPolygons.Clear();
-    EditRefresh::changed(EditRefresh::Tree | EditRefresh::Parcels | EditRefresh::PlanZoomAll);
+    if (!current || !deleteAll(*current, current->colPolygons, &mPolygon::Pol_ID)) return;
+    EditRefresh::changed(EditRefresh::Windows | EditRefresh::PlanZoomAll);
 }
 
 void DelAllUgod()
 {
     mProj* current = project();
-    if (!current) return;
-    ObjectRemoval::removeLandUses(*current, keysOf(current->colUgodies, &mUgodie::Ug_ID));
-    current->colUgodies.Clear();
+    if (!current || !deleteAll(*current, current->colUgodies, &mUgodie::Ug_ID)) return;
     EditRefresh::changed(EditRefresh::Tree | EditRefresh::Parcels | EditRefresh::PlanZoomAll);
 }
 
 void DelAllDocs()
 {
     mProj* current = project();
-    if (!current) return;
-    ObjectRemoval::removeDocuments(*current, keysOf(current->colDocuments, &mDocument::Doc_ID));
-    current->colDocuments.Clear();
-    EditRefresh::changed(EditRefresh::Tree);
+    if (!current || !deleteAll(*current, current->colDocuments, &mDocument::Doc_ID)) return;
+    EditRefresh::changed(EditRefresh::Windows);
 }
 
 // The object on show is read again afterwards, so its editor shows the new measures rather

@@ -15,7 +15,7 @@ QString AddDoc();
 // A new adjacent parcel; its key, or empty when none was made.
 QString AddSmej();
 // Deletes the objects of the multi-selection, else the selected node's, in any arrangement,
-// as TreeDeletion says: a parcel or owner another document still lists leaves the node's
+// as ObjectDeletion says: a parcel or owner another document still lists leaves the node's
 // document only; whatever goes leaves the project, a document left without a parcel with it,
 // so the tree and the next save show the same. A No to a question changes nothing. A
 // multi-selection is used up.
@@ -36,6 +36,9 @@ void CreateUgodFromUch();
 // Copies the attributes of the selected node's object onto every object of its kind; the
 // numbers, identifiers and measured values of each object stay its own.
 void DublCurRecord(const QString& selectedKey);
+// Every object of the kind, deleted as ObjectDeletion deletes it: the documents the parcels
+// leave without a parcel and the parcels and owners only the documents list go with them,
+// after its questions; a No changes nothing. The kind's keys then start again from 1.
 void DelAllOwners();
 void DelAllParcels();
 void DelAllUgod();

@@ -153,14 +153,17 @@ TEST_F(MdlBaseRefrTest, AFakeProjectFromTheBaseReplacesItsRecordWithANewOne)
     EXPECT_EQ(sql("SELECT id, stored_name FROM records"), "2|files/2-1-plan_a.in4");
 }
 
+// The project counts as saved once its own file was written, whatever the base made of it.
 TEST_F(MdlBaseRefrTest, AFailedWriteStoresNothingAndAFailedStoreIsSaid)
 {
     auto project = open(makeIn4("plan.in4"));
     project->setIFullFileName(work.filePath("missing/plan.in4"));
+    project->setIPrModify(true);
     mdlBaseRefr::SaveProjToBase();
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts()[0].startsWith("Ошибка сохранения!")) << prompts.texts()[0].toStdString();
     EXPECT_EQ(sql("SELECT count(*) FROM records"), "0");
+    EXPECT_TRUE(project->iPrModify());
 
     prompts.clear();
     project->setIFullFileName(work.filePath("plan.in4"));
@@ -169,6 +172,7 @@ TEST_F(MdlBaseRefrTest, AFailedWriteStoresNothingAndAFailedStoreIsSaid)
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts()[0].startsWith("Файл не сохранен в базе")) << prompts.texts()[0].toStdString();
     EXPECT_EQ(project->Id_iBase, 0);
+    EXPECT_FALSE(project->iPrModify());
 }
 
 TEST_F(MdlBaseRefrTest, TheExtentSearchReplacesTheRecordsOfBothSetsThenRedrawsAndShowsTheManager)

@@ -155,7 +155,9 @@ TEST_F(ParcelNavigatorTest, AClickWithoutAKeyIsPlainWhateverKeyTheTreeSawLast)
     EXPECT_EQ(navigator->groupNodes(), QStringList());
 }
 
-TEST_F(ParcelNavigatorTest, GroupDeletionAsksAboutLandUsesFirst)
+// One question names the land uses and the document P_00001 leaves without a parcel, with
+// the owner only it lists.
+TEST_F(ParcelNavigatorTest, GroupDeletionAsksOnceAboutWhatGoesWithTheParcels)
 {
     click("P_00001", frmPolygons::kCtrl);
     click("U_00003", frmPolygons::kCtrl);
@@ -164,13 +166,15 @@ TEST_F(ParcelNavigatorTest, GroupDeletionAsksAboutLandUsesFirst)
     navigator->buttonClick("ToolbarPoly", "del_uch");
     EXPECT_EQ(parcelKeys().size(), 3);
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Удалить участки (2) вместе с их угодьями?"));
+    EXPECT_EQ(prompts.shown()[0].text,
+              QStringLiteral("Удалить участки (2) вместе с их угодьями, документом D_00001 и владельцем «Іванов»?"));
 
     prompts.answer(Prompts::Answer::Yes);
     navigator->buttonClick("ToolbarEmpt", "pol_del");
     EXPECT_EQ(parcelKeys(), QStringList({"P_00002"}));
     EXPECT_EQ(landUseKeys(), QStringList({"U_00003"}));
-    EXPECT_EQ(keys(document("D_00001").LinkPolygon), QStringList());
+    EXPECT_EQ(documentKeys(), QStringList({"D_00002"}));
+    EXPECT_EQ(ownerKeys(), QStringList({"O_00002", "O_00003", "O_00004"}));
     EXPECT_EQ(navigator->groupNodes(), QStringList());
     EXPECT_EQ(childTexts("Root"), QStringList({"2"}));
     EXPECT_TRUE(navigator->node("U_00003"));
@@ -188,7 +192,8 @@ TEST_F(ParcelNavigatorTest, AParcelWithoutLandUsesGoesWithoutAQuestion)
     navigator->NodeClick("P_00002");
     prompts.answer(Prompts::Answer::Yes);
     navigator->DelPol();
-    EXPECT_EQ(prompts.texts(), QStringList({"Удалить участок 2 вместе с его угодьями?"}));
+    EXPECT_EQ(prompts.texts(),
+              QStringList({"Удалить участок 2 вместе с его угодьями, документом D_00002 и владельцами «Петров», «Петрова»?"}));
     EXPECT_EQ(landUseKeys(), QStringList({"U_00001", "U_00002"}));
     EXPECT_FALSE(treeDump().contains(QStringLiteral("U_00003")));
     EXPECT_CONSISTENT(*project);

@@ -32,13 +32,21 @@ protected:
     std::shared_ptr<mProj> second;
 };
 
+// Each project asks as every deletion asks: P_00001 of the fixture's project leaves D_00001
+// without a parcel, which goes with its owner.
 TEST_F(PlanDeleteTest, DeletesTheSelectedParcelsOfEveryProjectAndMarksThemModified)
 {
     parcel("P_00001").setMSelected(true);
     second->colPolygons.Item("P_00001")->setMSelected(true);
+    prompts.answer(Prompts::Answer::Yes);
+    prompts.answer(Prompts::Answer::Yes);
     PlanKeys::deleteSelectedParcels();
 
+    EXPECT_EQ(prompts.texts(), QStringList({"Удалить участок 1 вместе с его угодьями, документом D_00001 и владельцем «Іванов»?",
+                                            "Удалить участок 1 вместе с его угодьями?"}));
     EXPECT_EQ(parcelKeys(), (QStringList{"P_00002", "P_00003"}));
+    EXPECT_EQ(documentKeys(), QStringList{"D_00002"});
+    EXPECT_EQ(ownerKeys(), (QStringList{"O_00002", "O_00003", "O_00004"}));
     EXPECT_EQ(landUseKeys(), QStringList{"U_00003"});
     EXPECT_EQ(keysOf(second->colPolygons, &mPolygon::Pol_ID), QStringList{"P_00002"});
     EXPECT_EQ(second->colUgodies.Count(), 0);
@@ -48,7 +56,22 @@ TEST_F(PlanDeleteTest, DeletesTheSelectedParcelsOfEveryProjectAndMarksThemModifi
     EXPECT_CONSISTENT(*second);
     EXPECT_TRUE(project->iPrModify() && second->iPrModify());
     EXPECT_TRUE(app().colSelected.empty());
-    EXPECT_TRUE(prompts.shown().empty());
+}
+
+// A No keeps that project's parcels, still selected; the other project's go.
+TEST_F(PlanDeleteTest, ANoKeepsThatProjectsParcelsSelected)
+{
+    parcel("P_00001").setMSelected(true);
+    second->colPolygons.Item("P_00001")->setMSelected(true);
+    prompts.answer(Prompts::Answer::No);
+    prompts.answer(Prompts::Answer::Yes);
+    PlanKeys::deleteSelectedParcels();
+
+    EXPECT_EQ(parcelKeys().size(), 3);
+    EXPECT_TRUE(parcel("P_00001").mSelected());
+    EXPECT_FALSE(project->iPrModify());
+    EXPECT_EQ(keysOf(second->colPolygons, &mPolygon::Pol_ID), QStringList{"P_00002"});
+    EXPECT_TRUE(second->iPrModify());
 }
 
 TEST_F(PlanDeleteTest, NothingSelectedChangesNothing)

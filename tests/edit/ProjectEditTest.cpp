@@ -302,17 +302,20 @@ TEST_F(ProjectEditTest, DelAllLeavesNoKeyNamingADeletedObject)
         const char* name;
         void (*run)();
         const char* nextKey;
+        bool asks;  // what goes with the objects is named first
     };
     const Case cases[] = {
-        {"owners", ProjectEdit::DelAllOwners, "O_00001"},
-        {"parcels", ProjectEdit::DelAllParcels, "P_00001"},
-        {"land uses", ProjectEdit::DelAllUgod, "U_00001"},
-        {"documents", ProjectEdit::DelAllDocs, "D_00001"},
+        {"owners", ProjectEdit::DelAllOwners, "O_00001", false},
+        {"parcels", ProjectEdit::DelAllParcels, "P_00001", true},
+        {"land uses", ProjectEdit::DelAllUgod, "U_00001", false},
+        {"documents", ProjectEdit::DelAllDocs, "D_00001", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
+        if (c.asks) prompts.answer(Prompts::Answer::Yes);
         c.run();
+        EXPECT_EQ(prompts.texts().size(), c.asks ? 1 : 0);
         EXPECT_CONSISTENT(*project);
         EXPECT_TRUE(project->iPrModify());
         const QString next = QString::fromLatin1(c.nextKey);
@@ -324,16 +327,19 @@ TEST_F(ProjectEditTest, DelAllLeavesNoKeyNamingADeletedObject)
     }
 }
 
-TEST_F(ProjectEditTest, DelAllParcelsTakesTheirLandUsesAndKeepsTheOthers)
+// The documents the parcels leave go with the owners only they list; a land use that names
+// a parcel goes with it, one of no parcel stays.
+TEST_F(ProjectEditTest, DelAllParcelsTakesTheirLandUsesAndTheDocumentsTheyEmpty)
 {
     const auto naming = project->colUgodies.Add();
     naming->LinkPol = QStringLiteral("P_00002");
     const auto orphan = project->colUgodies.Add();
+    prompts.answer(Prompts::Answer::Yes);
     ProjectEdit::DelAllParcels();
     EXPECT_EQ(landUseKeys(), QStringList({orphan->Ug_ID}));
-    EXPECT_EQ(ownerKeys().size(), 4);
-    EXPECT_EQ(keys(document("D_00002").LinkOwner), QStringList({"O_00002", "O_00003"}));
-    EXPECT_EQ(keys(document("D_00002").LinkPolygon), QStringList());
+    EXPECT_EQ(ownerKeys(), QStringList({"O_00004"}));
+    EXPECT_EQ(documentKeys(), QStringList());
+    EXPECT_CONSISTENT(*project);
 }
 
 TEST_F(ProjectEditTest, RecomputeAreasAndAutoNumber)

@@ -28,7 +28,9 @@
 #include "model/mSmejnik.h"
 #include "model/mUgodie.h"
 #include "office/gui/frmMenegerReport.h"
+#include "plan/gui/frmPlan.h"
 #include "support/QuarterUser.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TreeNodeClick.h"
 #include "tree/gui/frmLandOwner.h"
 #include "tree/gui/frmPolygons.h"
@@ -125,11 +127,30 @@ std::string heldInFile(const QString& path)
     return read ? held(*read) : std::string("не читается");
 }
 
+QString kindsInFile(const QString& path)
+{
+    const std::shared_ptr<mProj> read = readBack(path);
+    return read ? landUseKinds(*read) : QStringLiteral("не читается");
+}
+
+// What a save told of the objects, or the land uses' kinds, its file leaves out.
+QStringList toldLeftOut(const ScriptedPrompts& prompts)
+{
+    QStringList told;
+    for (const ScriptedPrompts::Shown& shown : prompts.shown())
+        if (shown.kind == ScriptedPrompts::Kind::Message && shown.icon == Prompts::Icon::Warning)
+            for (const QString& line : shown.text.split(u'\n'))
+                if (line.startsWith(QStringLiteral("Не записаны")) || line.startsWith(QStringLiteral("Вид угодий")))
+                    told << line;
+    return told;
+}
+
 // What a command does to the project current at its end.
 enum class Change {
-    None,        // nothing: it writes another file
+    None,        // nothing: it writes another file, or the user cancelled it
     Carried,     // what an IN4 file holds
-    NotCarried,  // an object no IN4 file holds alone (an owner or a parcel of no document)
+    NotCarried,  // what no IN4 file holds (an owner or a parcel of no document, a lease without values)
+    Written,     // it writes the project's own file, with a value typed before
 };
 
 // A command that writes another file, or changes the project without saving it, reached as
@@ -142,6 +163,9 @@ struct Command {
     void (*prepare)(QuarterUser&);
     void (*run)(QuarterUser&);
     Change change;
+    // Whether what the command leaves in the project is more than its file can hold, as
+    // what no file holds always is: the save then names it.
+    bool leavesOut = change == Change::NotCarried;
 };
 
 void PrintTo(const Command& command, std::ostream* out)
@@ -256,6 +280,41 @@ QString catalogue(QuarterUser& user)
     return user.copied(QStringLiteral("zvk/m12d5.zvk"), QStringLiteral("m12d5.zvk"));
 }
 
+// The base takes a project of one parcel: parcels 13 and 14 deleted in the tree, each with
+// its document and owner, and the project saved.
+void oneParcelLeft(QuarterUser& user)
+{
+    for (const char* key : {"P_00002", "P_00003"}) {
+        user.prompts.answer(Prompts::Answer::Yes);
+        deleteInTree(user, key);
+    }
+    save(user);
+}
+
+// Parcel 13 chosen in the object tree, which selects it in the plan, and Delete pressed in
+// the plan window, shown by "План" unless it is on show already.
+void deleteInPlan(QuarterUser& user)
+{
+    QAction* shown = user.commands->commands().action(QStringLiteral("mnuViewToolsAdd"), 0);
+    if (!shown->isChecked()) shown->trigger();
+    QCoreApplication::processEvents();
+    auto* plan = user.window->findChild<frmPlan*>();
+    ASSERT_NE(plan, nullptr);
+    user.clickNode(user.tree(), QStringLiteral("P_00002"));
+    ASSERT_TRUE(app().curProj->colPolygons.Item(QStringLiteral("P_00002"))->mSelected());
+    user.prompts.answer(Prompts::Answer::Yes);
+    QTest::keyClick(plan, Qt::Key_Delete);
+    QCoreApplication::processEvents();
+}
+
+// A folder beside the quarter that holds no catalogue.
+QString folderWithoutCatalogues(QuarterUser& user)
+{
+    const QString folder = user.work.filePath(QStringLiteral("пусто"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
 frmMenegerReport* reportManager()
 {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -330,10 +389,36 @@ const Command kCommands[] = {
      },
      Change::None},
 
+    // --- Cancelled, or reading nothing ----------------------------------------------------
+    {"ShapefileCoordinatesCancelled", false, nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answerCancel();
+         user.trigger("mnuImportSHP");
+     },
+     Change::None},
+    // The new project the import made stays, as File > New leaves one.
+    {"ShapefileImportCancelled", false, nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answerCancel();
+         user.trigger("mnuImportSHPproj");
+     },
+     Change::None},
+    {"ParcelNavigatorOpensAFolderWithoutCatalogues", false, nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answerText(folderWithoutCatalogues(user));
+         pressParcelButton(user, "Root", "ToolbarEmpt", "openColl");
+     },
+     Change::None},
+
+    // --- Writing the project's own file ---------------------------------------------------
+    {"SaveInTheBase", false, oneParcelLeft, [](QuarterUser& user) { user.pressButton("ToolBase", "savebase"); },
+     Change::Written},
+
     // --- Changing the project -------------------------------------------------------------
+    // The added file's parcel has a land use, which comes with its kind as from a file opened.
     {"AddFile", false, nullptr,
      [](QuarterUser& user) {
-         user.prompts.answerFile(user.copied(QStringLiteral("in4/two_documents.in4"), QStringLiteral("added.in4")));
+         user.prompts.answerFile(user.copied(QStringLiteral("in4/example.in4"), QStringLiteral("added.in4")));
          user.trigger("mnuFileAdd");
      },
      Change::Carried},
@@ -412,8 +497,20 @@ const Command kCommands[] = {
          pressParcelButton(user, "Root", "ToolbarEmpt", "openColl");
      },
      Change::NotCarried},
-    {"ParcelNavigatorDeletesAParcel", false, nullptr,
-     [](QuarterUser& user) { pressParcelButton(user, "P_00002", "ToolbarPoly", "del_uch"); }, Change::Carried},
+    // Parcel 13 is its document's only parcel: the document and its owner go with it.
+    {"ParcelNavigatorDeletesADocumentsOnlyParcel", false, nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
+         pressParcelButton(user, "P_00002", "ToolbarPoly", "del_uch");
+     },
+     Change::Carried},
+    // Chosen as itself, parcel 12 leaves both documents, and the one it leaves empty goes.
+    {"ParcelNavigatorDeletesACoListedParcel", false, [](QuarterUser& user) { coListed(user, "P_00001"); },
+     [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
+         pressParcelButton(user, "P_00001", "ToolbarPoly", "del_uch");
+     },
+     Change::Carried},
     {"ParcelNavigatorAddsALandUse", false, nullptr,
      [](QuarterUser& user) { pressParcelButton(user, "P_00001", "ToolbarPoly", "add_ug"); }, Change::Carried},
     {"ParcelNavigatorOpensALandUse", false, nullptr,
@@ -428,12 +525,13 @@ const Command kCommands[] = {
          pressParcelButton(user, "P_00001", "ToolbarPoly", "new_metr");
      },
      Change::Carried},
+    // Document D_00001 and its owner stay without a parcel: the save names them.
     {"ParcelNavigatorMovesAParcelToADocument", false, nullptr,
      [](QuarterUser& user) {
          user.clickNode(user.tree(), QStringLiteral("D_00002"));
          pressParcelButton(user, "P_00001", "ToolbarPoly", "move_to_doc");
      },
-     Change::Carried},
+     Change::Carried, true},
     {"ParcelNavigatorDeletesALandUse", false, landUseOn12,
      [](QuarterUser& user) { pressParcelButton(user, "U_00001", "ToolbarUg", "del_ug"); }, Change::Carried},
     {"ParcelNavigatorChangesALandUsesKind", false, landUseOn12,
@@ -466,6 +564,21 @@ const Command kCommands[] = {
      },
      Change::Carried},
     {"TreeDeletesALandUse", false, landUseOn12, [](QuarterUser& user) { deleteInTree(user, "U_00001"); }, Change::Carried},
+    {"PlanDeletesADocumentsOnlyParcel", false, nullptr, deleteInPlan, Change::Carried},
+    {"EditDeletesEveryParcel", false, nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
+         user.trigger("mnuEditDelAllPoly");
+     },
+     Change::Carried},
+    {"EditDeletesEveryDocument", false, nullptr,
+     [](QuarterUser& user) {
+         user.prompts.answer(Prompts::Answer::Yes);
+         user.trigger("mnuEditDelAllDoc");
+     },
+     Change::Carried},
+    {"EditDeletesEveryOwner", false, nullptr, [](QuarterUser& user) { user.trigger("mnuEditDelAllPiple"); },
+     Change::Carried},
     {"TreeDeletesAnAdjacentParcel", false,
      [](QuarterUser& user) {
          user.pressButton("ToolTreStyle", "add_smej");
@@ -510,8 +623,9 @@ protected:
 // After each command the project it changed, and the one a value was typed into just before,
 // hold what their files lack; a project the command only read holds nothing its file lacks,
 // whatever other file it wrote. The close asks about exactly the projects that hold what their
-// files lack, and "Да" writes it all; Ctrl+S writes the current one, and the close then asks
-// about the others only.
+// files lack, and "Да" writes it all; Ctrl+S writes the current one, whose file then holds all
+// the project holds or the save said what it left out, and the close then asks about the
+// others only.
 TEST_P(SavedOnlyInItsOwnFileTest, TheCloseAsksExactlyWhenTheProjectsFileLacksWhatItHolds)
 {
     const auto& [command, edited, finish] = GetParam();
@@ -539,8 +653,9 @@ TEST_P(SavedOnlyInItsOwnFileTest, TheCloseAsksExactlyWhenTheProjectsFileLacksWha
     std::vector<std::shared_ptr<mProj>> lacking;
     for (const auto& project : openProjects()) {
         SCOPED_TRACE(project->iFileName.toStdString());
-        const bool typedInto = edited && project == quarter;
-        const bool changed = command.change != Change::None && project == current;
+        const bool written = command.change == Change::Written && project == current;
+        const bool typedInto = edited && project == quarter && !written;
+        const bool changed = command.change != Change::None && project == current && !written;
         EXPECT_EQ(project->iPrModify(), typedInto || changed);
         // What the file lacks: what a save carries, or an object it cannot hold alone.
         const QString file = project->iFullFileName();
@@ -557,6 +672,13 @@ TEST_P(SavedOnlyInItsOwnFileTest, TheCloseAsksExactlyWhenTheProjectsFileLacksWha
         keys(Qt::Key_S);
         EXPECT_FALSE(current->iPrModify());
         EXPECT_EQ(carriedInFile(current->iFullFileName()), carried(*current));
+        // The save names what its file leaves out, and the land uses come back with their kinds
+        // unless it named those.
+        const QStringList told = toldLeftOut(prompts);
+        EXPECT_EQ(!told.isEmpty(), command.leavesOut) << told.join(u'\n').toStdString();
+        if (told.filter(QStringLiteral("Вид угодий")).isEmpty()) {
+            EXPECT_EQ(kindsInFile(current->iFullFileName()).toStdString(), landUseKinds(*current).toStdString());
+        }
         std::erase(lacking, current);
     }
     std::vector<std::string> held;
@@ -574,13 +696,13 @@ TEST_P(SavedOnlyInItsOwnFileTest, TheCloseAsksExactlyWhenTheProjectsFileLacksWha
 }
 
 // A command that changes the project runs without a value typed before; one that only writes
-// another file runs both ways.
+// a file runs both ways.
 std::vector<std::tuple<Command, bool, Finish>> cases()
 {
     std::vector<std::tuple<Command, bool, Finish>> all;
     for (const Command& command : kCommands)
         for (const bool edited : {false, true})
-            if (!edited || command.change == Change::None)
+            if (!edited || command.change == Change::None || command.change == Change::Written)
                 for (const Finish finish : {Finish::Close, Finish::CtrlS}) all.emplace_back(command, edited, finish);
     return all;
 }

@@ -90,6 +90,17 @@ TEST_F(InnerContoursTest, FolderScanAddsOneContourPerCatalogueFile)
     EXPECT_EQ(parcel->ColVn.Item(1)->ColMetric, fileRing);
     EXPECT_EQ(parcel->ColVn.Item(2)->ColMetric.first(), fileRing.last());
     EXPECT_EQ(editor->colKoord().get(), &parcel->ColVn.Item(2)->ColMetric);
+    EXPECT_TRUE(project->iPrModify());
+
+    // A last file that fails leaves the contours loaded before it, and the project changed.
+    QFile unreadable(QDir(folder.path()).filePath(QStringLiteral("z_unreadable.zvk")));
+    ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly));
+    unreadable.close();
+    project->setIPrModify(false);
+    prompts.answerText(folder.path());
+    press("Kont_AddDir");
+    EXPECT_EQ(parcel->ColVn.Count(), 5);
+    EXPECT_TRUE(project->iPrModify());
 }
 
 TEST_F(InnerContoursTest, KontDelKeepsTheShownContourEditable)

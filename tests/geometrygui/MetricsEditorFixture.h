@@ -59,7 +59,8 @@ protected:
         outlets.loadContour = [this](mVnutrKontur& contour) { return load(contour); };
         outlets.loadContourFrom = [this](mVnutrKontur& contour, const QString& path) {
             loadedPaths << path;
-            return load(contour) ? QString() : QStringLiteral("unreadable ") + path;
+            const bool read = !path.contains(QStringLiteral("unreadable")) && load(contour);
+            return read ? QString() : QStringLiteral("unreadable ") + path;
         };
         outlets.saveContour = [this](mVnutrKontur* contour) { saved << (contour ? contour->Vn_ID : QStringLiteral("none")); };
         outlets.showExcelKatalog = [this] { ++excelShown; };

@@ -377,21 +377,29 @@ TEST_F(LoadingIn4Test, ALandUseWrittenAgainWithTheNextOwnerIsNotDoubled)
 
 // Each land use's kind follows its records: the last of restriction, lease and sublease
 // that it holds, else a plain land use; the first and the last of a file alike. A part of
-// blanks is held (a restriction whose code is a blank is one), a dash is not.
+// blanks is held (a restriction whose code is a blank is one), a dash is not. A file added
+// to a project, and the base's text, give the kinds a file opened gives.
 TEST_F(LoadingIn4Test, LandUsesTakeTheKindTheirRecordsGive)
 {
-    const auto project = open(writeIn4("kinds.in4", {"SR,", "SC=\"1\"", "CL,", "CI=1,", "LE=\"Орендар\"", "CL,", "CI=2,",
-                                                    "LS=\"01.01\"", "SR,", "SC=\"2\"", "CL,", "CI=3,",
-                                                    "LS=\"01.01\"", "LE=\"Орендар\"", "SL=\"Суборендар\"", "CL,",
-                                                    "CI=4,", "LM=\"-\"", "NB,", "CL,", "CI=5,", "LM=\"01\"", "CL,",
-                                                    "CI=6,", "LS=\" ,-,-,-,-,-\"", "CL,", "CI=7,", "SL=\"-, \"", "CL,",
-                                                    "CI=8,", "LE=\"-,-\""}));
-    ASSERT_TRUE(project);
-    QStringList kinds;
-    for (const auto& landUse : project->colUgodies) kinds << landUse->StrOpis;
-    EXPECT_EQ(kinds, (QStringList{mUgodie::kLease, mUgodie::kRestriction, mUgodie::kSublease, mUgodie::kLandUse,
-                                  mUgodie::kRestriction, mUgodie::kRestriction, mUgodie::kSublease, mUgodie::kLandUse}));
-    EXPECT_EQ(project->colUgodies.Item(6)->LS_ObmPravVlas1_Kod, QString()) << "the code itself is held trimmed";
+    const QStringList lines{"SR,", "SC=\"1\"", "CL,", "CI=1,", "LE=\"Орендар\"", "CL,", "CI=2,", "LS=\"01.01\"", "SR,",
+                            "SC=\"2\"", "CL,", "CI=3,", "LS=\"01.01\"", "LE=\"Орендар\"", "SL=\"Суборендар\"", "CL,",
+                            "CI=4,", "LM=\"-\"", "NB,", "CL,", "CI=5,", "LM=\"01\"", "CL,", "CI=6,",
+                            "LS=\" ,-,-,-,-,-\"", "CL,", "CI=7,", "SL=\"-, \"", "CL,", "CI=8,", "LE=\"-,-\""};
+    const QString file = writeIn4("kinds.in4", lines);
+    const auto opened = open(file);
+    const auto added = std::make_shared<mProj>(&app());
+    app().curProj = added;
+    ASSERT_TRUE(reader.OpenIn4Add(file));
+    const auto fromBase = reader.addData(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).project;
+    for (const auto& [how, project] : {std::pair{"opened", opened}, {"added", added}, {"from the base", fromBase}}) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(project);
+        QStringList kinds;
+        for (const auto& landUse : project->colUgodies) kinds << landUse->StrOpis;
+        EXPECT_EQ(kinds, (QStringList{mUgodie::kLease, mUgodie::kRestriction, mUgodie::kSublease, mUgodie::kLandUse,
+                                      mUgodie::kRestriction, mUgodie::kRestriction, mUgodie::kSublease, mUgodie::kLandUse}));
+        EXPECT_EQ(project->colUgodies.Item(6)->LS_ObmPravVlas1_Kod, QString()) << "the code itself is held trimmed";
+    }
 }
 
 // The copy is the record's last land use, its points the last lines before the next record.

@@ -3,6 +3,7 @@
 
 #include "SplitProject.h"
 #include "app/ReaderOptions.h"
+#include "formats/WrittenObjects.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/mIOfile.h"
 #include "platform/io/AtomicFile.h"
@@ -51,6 +52,7 @@ TEST_F(In4SplitTest, ADocumentWithoutParcelLeavesNoFileAndIsNamed)
         ": документ D_00002, владелец «Коваль Ганна Петрівна», владелец «Мельник», участок P_00002."))
         << outcome.objectsNotWritten.toStdString();
     EXPECT_TRUE(outcome.report().contains(outcome.objectsNotWritten));
+    EXPECT_EQ(outcome.landUseKinds, QString());
     EXPECT_EQ(filesInFolder(), (QStringList{"Іваненко Іван Іванович.in4", "Шевченко Тарас Григорович.in4"}));
     // The others keep their blocks: with the middle parcel gone, nobody borders them.
     EXPECT_EQ(neighboursIn(outcome.written[0]), QStringList{""});
@@ -126,12 +128,21 @@ TEST_F(In4SplitTest, AnAdjacencyThatFailsForSeveralDocumentsIsReportedOnce)
 // Parcels that border nothing: the split says so once, in the one report, naming the
 // documents, rather than a message box per document.
 // A value holding what its record cannot carry is written with the closest character the
-// reader keeps, and the report names the field with the file it is in.
+// reader keeps, and the report names the field with the file it is in; a lease without its
+// values, which the file gives back as a land use, is named as the save names it.
 TEST_F(In4SplitTest, AValueItsRecordCannotCarryWholeIsNamedWithItsFile)
 {
     threeInARow();
     project->colPolygons.Item(2)->TX_OpisUch = QStringLiteral("рілля, пасовище");
+    const auto lease = project->colUgodies.Add();
+    lease->StrOpis = mUgodie::kLease;
+    lease->LC_NomBudKv = QStringLiteral("1");
+    project->colPolygons.Item(3)->ColUgodie.Add(lease->Ug_ID, lease->Ug_ID);
     const In4Split::Outcome outcome = split();
+    EXPECT_TRUE(outcome.landUseKinds.endsWith(QStringLiteral(": угодье 1 участка %1 («Оренда» прочтётся как «Угодье»).")
+                                                  .arg(WrittenObjects::parcelName(*project->colPolygons.Item(3)))))
+        << outcome.landUseKinds.toStdString();
+    EXPECT_TRUE(outcome.report().contains(outcome.landUseKinds));
     ASSERT_EQ(outcome.written.size(), 3);
     ASSERT_EQ(outcome.changedValues.size(), 1);
     const QString& changed = outcome.changedValues.first();

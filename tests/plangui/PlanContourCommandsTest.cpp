@@ -113,9 +113,11 @@ TEST_F(PlanAdjacentCommandTest, RefusedOrCancelledLineLeavesTheOldOne)
         SCOPED_TRACE(c.name);
         const QStringList before = adjacent->ColMetric;
         const int points = project->colPoints.Count();
+        project->setIPrModify(false);
         run("smj", {clickAt(c.start.x, c.start.y), clickAt(c.start.x, c.start.y - 10), clickAt(c.end.x, c.end.y),
                     c.escAtEndBranch ? esc() : clickAt(c.end.x + 5, c.end.y)});
         EXPECT_EQ(adjacent->ColMetric, before);
+        EXPECT_FALSE(project->iPrModify());
         EXPECT_TRUE(hintText().endsWith(QString::fromUtf8(c.last)));
         EXPECT_TRUE(app().flagAllProjHover);
         if (c.escAtEndBranch) {
@@ -166,7 +168,7 @@ TEST_F(PlanAddPointCommandTest, PointJoinsTheSideItLiesOn)
         parcel->ColMetric = keys;
         project->setIPrModify(false);
         run("addPoint", {clickAt(c.click.x, c.click.y)});
-        EXPECT_TRUE(project->iPrModify());
+        EXPECT_EQ(project->iPrModify(), c.at >= 0);
         EXPECT_EQ(hint()->commandText(), QStringLiteral("Добавление точки в объект"));
         if (c.at < 0) {
             EXPECT_EQ(parcel->ColMetric, keys);
@@ -189,6 +191,7 @@ TEST_F(PlanAddPointCommandTest, CancelOrNothingSelectedAddsNothing)
     run("addPoint", {esc()});
     EXPECT_EQ(parcel->ColMetric, keys);
     EXPECT_TRUE(hintText().endsWith(QStringLiteral("Точка не лежит на линии")));
+    EXPECT_FALSE(project->iPrModify());
 
     app().colSelected.clear();
     project->setIPrModify(false);

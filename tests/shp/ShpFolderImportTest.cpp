@@ -183,14 +183,13 @@ TEST_F(ShpFolderImportTest, UnreadableTableIsToldAndTheOthersAreRead)
                                            .arg(QDir::toNativeSeparators(path("ugod.shp")))}));
 }
 
-TEST_F(ShpFolderImportTest, CancelledDialogMakesNothingButTheProjectIsStillMarkedAndShown)
+TEST_F(ShpFolderImportTest, CancelledDialogChangesNothingAndLeavesTheProjectUnmarked)
 {
     writeProjectFolder();
     prompts.answerCancel();
     ShpCommands().ImportSHPprojFolder();
     EXPECT_EQ(project->colPolygons.Count() + project->colUgodies.Count(), 0);
-    EXPECT_TRUE(project->iPrModify());
-    EXPECT_TRUE(views.contains("parcels"));
+    EXPECT_FALSE(project->iPrModify());
 }
 
 TEST_F(ShpFolderImportTest, WithoutAProjectNoDialogIsShown)

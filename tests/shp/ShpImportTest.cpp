@@ -232,7 +232,7 @@ TEST_F(ShpImportTest, NothingIsReadWhenTheFileIsNotThere)
         commands.ImportSHPproj();
         const auto project = app().curProj;
         EXPECT_EQ(project->colPolygons.Count(), 0) << c.what;
-        EXPECT_TRUE(project->iPrModify()) << c.what;
+        EXPECT_FALSE(project->iPrModify()) << c.what;
         EXPECT_EQ(project->iFileName, "новый.in4") << c.what;
         EXPECT_EQ(messages(), c.messages) << c.what;
         EXPECT_EQ(app().settings.FullFilename, c.cancel ? project->iFullFileName() : path("нет.dbf")) << c.what;
@@ -247,6 +247,7 @@ TEST_F(ShpImportTest, UnreadableTableIsToldByName)
     const auto project = importTable("broken.dbf");
     EXPECT_EQ(project->colPolygons.Count(), 0);
     EXPECT_EQ(project->colPoints.Count(), 0);
+    EXPECT_FALSE(project->iPrModify());
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().first().contains("broken.dbf"));
 }
@@ -277,11 +278,12 @@ TEST_F(ShpImportTest, CoordinatesOnlyImportAddsToTheCurrentProject)
     EXPECT_EQ(app().settings.pathFolder, folder.path() + QLatin1Char('/'));
     EXPECT_EQ(views, QStringList({"parcels", "zoom"}));
 
+    // A cancelled dialog changes nothing, and the project stays as its file holds it.
     project->setIPrModify(false);
     prompts.answerCancel();
     commands.ImportSHP();
     EXPECT_EQ(project->colPolygons.Count(), 1);
-    EXPECT_TRUE(project->iPrModify());
+    EXPECT_FALSE(project->iPrModify());
 }
 
 TEST_F(ShpImportTest, CoordinatesOnlyImportNeedsACurrentProject)

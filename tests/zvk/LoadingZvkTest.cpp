@@ -172,7 +172,7 @@ TEST_F(LoadingZvkTest, AFolderWithoutCataloguesOrACancelledBrowser)
 {
     QDir(folder.path()).mkdir("пусто");
     prompts.answerText(path("пусто"));
-    EXPECT_TRUE(loader().OpenZvk(true, project.get(), shell));
+    EXPECT_FALSE(loader().OpenZvk(true, project.get(), shell));
     EXPECT_EQ(app().settings.pathFolder, path("пусто"));
     EXPECT_TRUE(messages().isEmpty());
 

@@ -10,6 +10,7 @@
 #include "cad/in4split/SplitFileNames.h"
 #include "cad/stateact/DefineSmegNoDraw.h"
 #include "cad/stateact/GAktState.h"
+#include "formats/in4/In4LandUseKinds.h"
 #include "formats/in4/In4TextSink.h"
 #include "formats/in4/In4UnplacedContours.h"
 #include "model/mProj.h"
@@ -56,6 +57,7 @@ QString In4Split::Outcome::report() const
         parts << QStringLiteral("Для данного участка смежники не найдены (документы: %1)")
                      .arg(NamedItems::listed(withoutNeighbours));
     if (!objectsNotWritten.isEmpty()) parts << objectsNotWritten;
+    if (!landUseKinds.isEmpty()) parts << landUseKinds;
     parts << changedValues;
     if (!pointNumbers.isEmpty()) parts << pointNumbers;
     if (!unplacedContours.isEmpty()) parts << unplacedContours;
@@ -89,6 +91,7 @@ In4Split::Outcome In4Split::WriteIN4Razdel(mProj& project)
     }
     wait.hide();
     outcome.objectsNotWritten = m_writer.writtenObjects().warning(project, written);
+    outcome.landUseKinds = In4LandUseKinds::warning(project, written);
     return outcome;
 }
 

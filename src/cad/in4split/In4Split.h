@@ -55,6 +55,8 @@ public:
         // The contours read from lines the exchange file read cannot place, as the files
         // hold them (In4UnplacedContours); empty when there are none.
         QString unplacedContours;
+        // The land uses whose kind the files give back as another (In4LandUseKinds).
+        QString landUseKinds;
 
         // The failures and the gathering's report, for one message; empty when all went well.
         QString report() const;

@@ -161,8 +161,6 @@ LoadingIn4::Outcome LoadingIn4::OpenIn4(const QString& fileName, const Options& 
 {
     m_options = options;
     Outcome outcome;
-    m_settleKinds = true;
-    const auto settled = qScopeGuard([this] { m_settleKinds = false; });
     try {
         // Read a block at a time: the file's bytes never sit in memory whole.
         QFile file(fileName);
@@ -463,7 +461,7 @@ void LoadingIn4::noteKindRecord(const In4Line& line)
 // next land use begins or the lines end, and it is still in the cache then.
 void LoadingIn4::settleKind()
 {
-    if (!m_settleKinds || !curUgodie) return;
+    if (!curUgodie) return;
     const QString* kind = nullptr;
     for (std::size_t k = 0; k < std::size(kKindRecords); ++k)
         if (m_kindRecords & (1u << k)) kind = kKindRecords[k].kind;

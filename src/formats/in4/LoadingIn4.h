@@ -75,8 +75,11 @@ public:
     // The main window's progress bar; none for headless callers.
     void setProgress(LoadingIn4Progress* progress) { m_progress = progress; }
 
-    // Reads an IN4 file into a new project, with the land-use kinds tested and the XML
-    // template loaded.
+    // Every reading gives each land use its kind as it is read, from the records that tell
+    // it (LS or LM a restriction, LE a lease, SL a sublease, else a land use): objects added
+    // to a project, or read from the base, are as those of a file opened.
+
+    // Reads an IN4 file into a new project, with the XML template loaded.
     Outcome OpenIn4(const QString& fileName, const Options& options);
 
     // Reads an IN4 file into the target project. On failure the project is exactly as
@@ -138,8 +141,6 @@ private:
 
     // The options of the load under way and the project it fills.
     Options m_options;
-    // A new project's land uses have their kinds set as they are read.
-    bool m_settleKinds = false;
     // The kinds whose records the land use being read holds any text in, blanks
     // included (KindRecord bits).
     unsigned m_kindRecords = 0;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+#include "formats/in4/In4LandUseKinds.h"
 #include "formats/in4/In4TextSink.h"
 #include "formats/in4/In4UnplacedContours.h"
 #include "formats/in4/In4Uncarried.h"
@@ -139,6 +140,7 @@ void SavingIn4::warnOfWhatIn4CannotHold(const mProj& project, const QString& fil
     if (const QString objects = m_written.warning(project, written); !objects.isEmpty()) outcome.warnings << objects;
     if (const QString further = WrittenObjects::furtherParcelsNotWritten(project, written); !further.isEmpty())
         outcome.warnings << further;
+    if (const QString kinds = In4LandUseKinds::warning(project, written); !kinds.isEmpty()) outcome.warnings << kinds;
     if (const int inner = innerContourCount(project); inner > 0)
         outcome.warnings << QStringLiteral("Внутренние контуры (%1) не записаны в файл %2: формат IN4 их не содержит.")
                                 .arg(inner)
@@ -430,9 +432,7 @@ void SavingIn4::writeLandUses(In4TextSink& out, mProj& project, mPolygon& parcel
         mUgodie& use = *landUse;
         const auto of = [&use](auto getter) { return getterOf(use, getter); };
         const QString id = QString::number(use.CI_L());
-        out.name(In4EmptyForms::Holder::LandUse,
-                 QStringLiteral("угодье %1 участка %2").arg(use.LC_NomBudKv.isEmpty() ? id : use.LC_NomBudKv,
-                                                             WrittenObjects::parcelName(parcel)));
+        out.name(In4EmptyForms::Holder::LandUse, WrittenObjects::landUseName(use, parcel));
         out.line(QStringLiteral("CL,"));
         out.record(record(Section::CL, "CI"), id);
         out.record(record(Section::CL, "LC"), [&] {

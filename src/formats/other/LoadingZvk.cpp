@@ -41,6 +41,7 @@ bool LoadingZvk::openFolder(mProj* project, ZvkShell& shell)
     if (folder.isEmpty()) return false;
     const bool filled = shell.fillPolygons();
     ZvkRunReport report;
+    int read = 0;
     const QStringList names =
         QDir(folder).entryList({QStringLiteral("*.zvk")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     {
@@ -49,13 +50,16 @@ bool LoadingZvk::openFolder(mProj* project, ZvkShell& shell)
         qint64 loaded = 0;
         for (const QString& name : names) {
             const clsZvkFile::Result result = ZagrUchastIzFaila(project, folder, name, filled);
-            if (!result.ok()) report.skip(result.error);
+            if (result.ok())
+                ++read;
+            else
+                report.skip(result.error);
             shell.reached(++loaded, names.size());
         }
     }
     if (!report.isEmpty())
         shell.message(report.text(QStringLiteral("Не загружены файлы:")), kOpenTitle, Prompts::Icon::Warning);
-    return true;
+    return read > 0;
 }
 
 bool LoadingZvk::openOne(mProj* project, ZvkShell& shell)

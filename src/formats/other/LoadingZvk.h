@@ -32,10 +32,11 @@ public:
     // Group: every "*.zvk" file of a folder chosen in the folder browser, which becomes the
     // last folder (empty when cancelled); otherwise one file chosen in the open dialog
     // "Загрузить участок". False when cancelled, for a blank name, for a missing file
-    // ("Этот файл не существует") and for one that cannot be read; true when the import ran, also for a folder without
-    // catalogues. Files of a folder that cannot be read are skipped and named in one message
-    // at the end. The land uses stay unlinked: on true the caller links them to their parcels
-    // by name (ProjectEdit::DefaultLinks) and refreshes the windows.
+    // ("Этот файл не существует"), for one that cannot be read and for a folder without a
+    // catalogue that can be: true only when a catalogue was read into the project. Files of
+    // a folder that cannot be read are skipped and named in one message at the end. The
+    // land uses stay unlinked: on true the caller links them to their parcels by name
+    // (ProjectEdit::DefaultLinks) and refreshes the windows.
     bool OpenZvk(bool group, mProj* project, ZvkShell& shell);
 
     // Reads folder/fileName into the project as one parcel, or as one land use when the name

@@ -177,7 +177,10 @@ void frmMetrics::OpenVnConturGr()
     }
     if (!failures.isEmpty())
         app().prompts().message(failures.join(QLatin1Char('\n')), QStringLiteral("Открытие файла"), Prompts::Icon::Critical);
-    if (!files.isEmpty()) afterLoading(lastLoaded);
+    if (files.isEmpty()) return;
+    afterLoading(lastLoaded);
+    // A contour loaded before a last file that failed is in the project all the same.
+    if (failures.size() < files.size()) markModified();
 }
 
 bool frmMetrics::kontAddFromFile(const QString& path, QStringList& failures)

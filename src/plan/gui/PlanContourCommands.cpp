@@ -71,9 +71,10 @@ void PlanContourCommands::defineAdjacent(mSmejnik& adjacent)
     const auto outcome =
         AdjacentLine::build(adjacent, *start, *end, PlanCommandKit::at(*startBranch), PlanCommandKit::at(*endBranch));
     if (outcome == AdjacentLine::Outcome::StartMissing) m_kit.sayFailed();
-    m_kit.say(outcome == AdjacentLine::Outcome::Built ? QStringLiteral("Смежник определен")
-                                                      : QStringLiteral("Смежник неверно определен"));
-    if (project) project->setIPrModify(true);
+    const bool built = outcome == AdjacentLine::Outcome::Built;
+    m_kit.say(built ? QStringLiteral("Смежник определен") : QStringLiteral("Смежник неверно определен"));
+    // A line refused leaves the adjacent parcel as it was.
+    if (project && built) project->setIPrModify(true);
 }
 
 PlanContourCommands::LineEnd PlanContourCommands::pickEnd(const QString& prompt)
@@ -124,6 +125,7 @@ void PlanContourCommands::insertPoint()
     const bool inserted =
         picked && PointInsertion::insert(target.project->colPoints, *target.keys, PlanCommandKit::at(*picked));
     m_kit.say(inserted ? QStringLiteral("Точка введена") : QStringLiteral("Точка не лежит на линии"));
+    if (!inserted) return;
     // The new vertex shows its marker as the selected contour's others do.
     if (target.contour && target.contour->mSelected()) target.project->colPoints.setVisible(*target.keys, true);
     target.project->setIPrModify(true);

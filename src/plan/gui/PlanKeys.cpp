@@ -5,8 +5,8 @@
 #include "model/mPolygon.h"
 #include "model/mProj.h"
 #include "model/mUgodie.h"
-#include "tree/ObjectRemoval.h"
-#include "tree/mTreManipulate.h"
+#include "tree/EditRefresh.h"
+#include "tree/ObjectDeletion.h"
 
 namespace PlanKeys {
 
@@ -16,10 +16,7 @@ QStringList selectedParcels(const mProj& project)
 {
     QStringList keys;
     for (const auto& parcel : project.colPolygons)
-        if (parcel->mSelected()) {
-            parcel->setMSelected(false);
-            keys << parcel->Pol_ID;
-        }
+        if (parcel->mSelected()) keys << parcel->Pol_ID;
     return keys;
 }
 
@@ -27,17 +24,11 @@ QStringList selectedParcels(const mProj& project)
 
 void deleteSelectedParcels()
 {
-    AppState& state = app();
-    if (!state.colProjs) return;
-    for (const auto& project : *state.colProjs) {
-        const QStringList keys = selectedParcels(*project);
-        if (keys.isEmpty()) continue;
-        ObjectRemoval::removeParcels(*project, keys);
-        project->setIPrModify(true);
-    }
-    state.colSelected.clear();
-    treMan().Refresh();
-    if (state.flagPolyVisible && state.hooks.refreshParcelNavigator) state.hooks.refreshParcelNavigator();
+    if (!app().colProjs) return;
+    // A parcel deleted leaves the selection; one the user kept stays selected.
+    for (const auto& project : *app().colProjs)
+        ObjectDeletion::run(*project, ObjectDeletion::asThemselves(selectedParcels(*project)));
+    EditRefresh::refresh(EditRefresh::Tree | EditRefresh::Parcels | EditRefresh::Owners);
 }
 
 void deselectAll()

@@ -3,9 +3,10 @@
 // The keys of the plan window that act on the open projects.
 namespace PlanKeys {
 
-// Removes the selected parcels of every open project with their land uses, leaving no
-// object that names one of them; each project that lost a parcel is marked modified.
-// No question is asked. The selection is emptied and the trees rebuilt.
+// Deletes the selected parcels of every open project as every deletion does (ObjectDeletion):
+// with their land uses, and with a document they leave without a parcel and the owners only
+// it lists, after the question naming them; each project that lost a parcel is marked
+// modified. Parcels a No kept stay selected. The trees and navigators are rebuilt.
 void deleteSelectedParcels();
 
 // Deselects every parcel and land use and hides every point's mark in every open project.

@@ -14,7 +14,7 @@
 #include "model/mProj.h"
 #include "tree/EditRefresh.h"
 #include "tree/Linking.h"
-#include "tree/ObjectRemoval.h"
+#include "tree/ObjectDeletion.h"
 #include "tree/gui/KeyDragSource.h"
 #include "tree/mTreManipulate.h"
 
@@ -138,8 +138,7 @@ void frmLandOwner::DelOwn()
 {
     mProj* current = project();
     const QString key = selectedKey();
-    if (!current || key.isEmpty()) return;
-    ObjectRemoval::removeOwners(*current, {key});
+    if (!current || key.isEmpty() || !ObjectDeletion::run(*current, ObjectDeletion::asThemselves({key}))) return;
     delete item(key);
     EditRefresh::changed(EditRefresh::Tree);
 }

@@ -18,7 +18,7 @@
 #include "tree/EditRefresh.h"
 #include "tree/Linking.h"
 #include "tree/NodeKind.h"
-#include "tree/ObjectRemoval.h"
+#include "tree/ObjectDeletion.h"
 #include "tree/ParcelCatalogue.h"
 #include "tree/TreeNodeText.h"
 #include "tree/gui/KeyDragSource.h"
@@ -285,12 +285,12 @@ void frmPolygons::DelPol()
     const QStringList candidates = m_group.isEmpty() ? QStringList{selectedKey()} : m_group;
     for (const QString& key : candidates)
         if (key != kRoot && current->colPolygons.Item(key)) parcels.append(key);
-    if (parcels.isEmpty() || !ObjectRemoval::confirmParcelRemoval(*current, parcels)) return;
     const QStringList landUses = ParcelLandUses::of(*current, parcels);
-    ObjectRemoval::removeParcels(*current, parcels);
+    if (!ObjectDeletion::run(*current, ObjectDeletion::asThemselves(parcels))) return;
     for (const QString& key : parcels + landUses) removeNode(key);
     releaseGroup();
-    EditRefresh::changed(EditRefresh::Tree);
+    // The documents the parcels left without a parcel went, with the owners only they listed.
+    EditRefresh::changed(EditRefresh::Tree | EditRefresh::Owners);
 }
 
 void frmPolygons::AddUg()
@@ -323,8 +323,7 @@ void frmPolygons::DelUg()
     const QString parcelKey = parentKeyOf(key);
     if (!current || parcelKey.isEmpty()) return;
     const auto parcel = current->colPolygons.Item(parcelKey);
-    if (!parcel || !current->colUgodies.Item(key)) return;
-    ObjectRemoval::removeLandUses(*current, {key});
+    if (!parcel || !current->colUgodies.Item(key) || !ObjectDeletion::run(*current, {{key, parcelKey}})) return;
     removeNode(key);
     showLandUseCodes(parcelKey);
     EditRefresh::changed(EditRefresh::Tree);

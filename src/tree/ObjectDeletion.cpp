@@ -1,8 +1,9 @@
-#include "tree/TreeDeletion.h"
+#include "tree/ObjectDeletion.h"
 
 #include <algorithm>
 
 #include "model/mProj.h"
+#include "platform/text/NamedItems.h"
 #include "tree/NodeKind.h"
 #include "tree/ObjectRemoval.h"
 #include "tree/TreeNodeText.h"
@@ -28,11 +29,22 @@ QHash<QString, QStringList> listers(const mProj& project, KeyedList<QString> mDo
     return listing;
 }
 
-QStringList nodeKeys(const QList<TreeDeletion::Node>& nodes)
+QStringList chosenKeys(const QList<ObjectDeletion::Chosen>& chosen)
 {
     QStringList keys;
-    for (const TreeDeletion::Node& node : nodes) keys << node.key;
+    for (const ObjectDeletion::Chosen& object : chosen) keys << object.key;
     return keys;
+}
+
+// The keys a document lists, in its order.
+QStringList keysIn(const KeyedList<QString>& list)
+{
+    return QStringList(list.keys().cbegin(), list.keys().cend());
+}
+
+QSet<QString> keySet(const QStringList& keys)
+{
+    return QSet<QString>(keys.cbegin(), keys.cend());
 }
 
 QStringList without(QStringList keys, const QSet<QString>& gone)
@@ -41,13 +53,14 @@ QStringList without(QStringList keys, const QSet<QString>& gone)
     return keys;
 }
 
-// "документом D_00001" or "документами D_00001, D_00002".
+// "документом D_00001" or "документами D_00001, D_00002"; past ten, the rest counted.
 QString documentsNamed(const QStringList& keys)
 {
-    return (keys.size() == 1 ? QStringLiteral("документом ") : QStringLiteral("документами ")) + keys.join(QStringLiteral(", "));
+    return (keys.size() == 1 ? QStringLiteral("документом ") : QStringLiteral("документами ")) + NamedItems::listed(keys);
 }
 
-// "владельцем «Іванов»" or "владельцами «Іванов», «Петров»"; an owner without a name by his key.
+// "владельцем «Іванов»" or "владельцами «Іванов», «Петров»"; an owner without a name by his
+// key; past ten, the rest counted.
 QString ownersNamed(const mProj& project, const QStringList& keys)
 {
     QStringList names;
@@ -55,63 +68,79 @@ QString ownersNamed(const mProj& project, const QStringList& keys)
         const QString name = project.colOwners.Item(key)->NM_PibVlasn.trimmed();
         names << (name.isEmpty() ? key : QStringLiteral("«%1»").arg(name));
     }
-    return (keys.size() == 1 ? QStringLiteral("владельцем ") : QStringLiteral("владельцами ")) + names.join(QStringLiteral(", "));
+    return (keys.size() == 1 ? QStringLiteral("владельцем ") : QStringLiteral("владельцами ")) + NamedItems::listed(names);
 }
 
 // The keys of the list that one of the documents lists.
-QStringList listedBy(const QHash<QString, QStringList>& listing, const QStringList& keys, const QStringList& documents)
+QStringList listedBy(const QHash<QString, QStringList>& listing, const QStringList& keys, const QSet<QString>& documents)
 {
     QStringList listed;
-    for (const QString& key : keys)
-        for (const QString& document : listing.value(key))
-            if (documents.contains(document)) {
-                listed << key;
-                break;
-            }
+    for (const QString& key : keys) {
+        const QStringList listers = listing.value(key);
+        if (std::any_of(listers.cbegin(), listers.cend(), [&](const QString& document) { return documents.contains(document); }))
+            listed << key;
+    }
     return listed;
 }
 
 }  // namespace
 
-TreeDeletion::TreeDeletion(const mProj& project, const QList<Node>& nodes)
+bool ObjectDeletion::run(mProj& project, const QList<Chosen>& chosen)
+{
+    const ObjectDeletion deletion(project, chosen);
+    if (deletion.isEmpty() || !deletion.confirmed()) return false;
+    deletion.apply(project);
+    return true;
+}
+
+QList<ObjectDeletion::Chosen> ObjectDeletion::asThemselves(const QStringList& keys)
+{
+    QList<Chosen> chosen;
+    chosen.reserve(keys.size());
+    for (const QString& key : keys) chosen.append({key, {}});
+    return chosen;
+}
+
+ObjectDeletion::ObjectDeletion(const mProj& project, const QList<Chosen>& chosen)
     : m_project(project)
     , m_parcelListers(listers(project, &mDocument::LinkPolygon))
     , m_ownerListers(listers(project, &mDocument::LinkOwner))
 {
-    const QStringList keys = nodeKeys(nodes);
+    const QStringList keys = chosenKeys(chosen);
     chooseDocuments(keys);
-    chooseParcels(nodes);
-    chooseOwners(nodes);
+    chooseParcels(chosen);
+    chooseOwners(chosen);
     m_landUses = foundIn(project.colUgodies, keys);
     m_adjacent = foundIn(project.colSmejnik, keys);
     takeWhatOnlyLeavingDocumentsList();
 }
 
-void TreeDeletion::chooseDocuments(const QStringList& keys)
+void ObjectDeletion::chooseDocuments(const QStringList& keys)
 {
     m_documents = foundIn(m_project.colDocuments, keys);
-    m_leaving = QSet<QString>(m_documents.cbegin(), m_documents.cend());
+    m_chosenDocuments = keySet(m_documents);
+    m_leaving = m_chosenDocuments;
 }
 
 // A parcel or owner of that kind that leaves with no chosen document of its own: one that only
 // chosen documents list goes with them, as they say.
-bool TreeDeletion::isChosen(const Node& node, NodeKind kind, const QHash<QString, QStringList>& listers) const
+bool ObjectDeletion::isChosen(const Chosen& object, NodeKind kind, const QHash<QString, QStringList>& listers) const
 {
-    if (NodeKinds::ofKey(node.key) != kind) return false;
-    const bool exists = kind == NodeKind::Parcel ? bool(m_project.colPolygons.Item(node.key)) : bool(m_project.colOwners.Item(node.key));
-    const QStringList listing = listers.value(node.key);
-    const QSet<QString> chosen(m_documents.cbegin(), m_documents.cend());
-    return exists && (listing.isEmpty() || !without(listing, chosen).isEmpty());
+    if (NodeKinds::ofKey(object.key) != kind) return false;
+    const bool exists =
+        kind == NodeKind::Parcel ? bool(m_project.colPolygons.Item(object.key)) : bool(m_project.colOwners.Item(object.key));
+    const QStringList listing = listers.value(object.key);
+    return exists && (listing.isEmpty() || !without(listing, m_chosenDocuments).isEmpty());
 }
 
-QStringList TreeDeletion::leftDocuments(const QHash<QString, QStringList>& listers, const Node& node) const
+QStringList ObjectDeletion::leftDocuments(const QHash<QString, QStringList>& listers, const Chosen& object) const
 {
-    const QStringList listing = listers.value(node.key);
-    const QStringList left = listing.contains(node.parentKey) ? QStringList{node.parentKey} : listing;
-    return without(left, QSet<QString>(m_documents.cbegin(), m_documents.cend()));
+    const QStringList listing = listers.value(object.key);
+    const QStringList left = listing.contains(object.parentKey) ? QStringList{object.parentKey} : listing;
+    return without(left, m_chosenDocuments);
 }
 
-QStringList TreeDeletion::staying(const QHash<QString, QStringList>& listers, const QString& key, const QStringList& left) const
+QStringList ObjectDeletion::staying(const QHash<QString, QStringList>& listers, const QString& key, const QStringList& left) const
 {
     QStringList stay = without(listers.value(key), m_leaving);
     stay.removeIf([&left](const QString& document) { return left.contains(document); });
@@ -119,14 +148,14 @@ QStringList TreeDeletion::staying(const QHash<QString, QStringList>& listers, co
 }
 
 // A document the chosen parcels all leave loses its last parcel: it leaves the project.
-void TreeDeletion::chooseParcels(const QList<Node>& nodes)
+void ObjectDeletion::chooseParcels(const QList<Chosen>& chosen)
 {
-    QList<QPair<QString, QStringList>> chosen;  // parcel, the documents it leaves
-    QHash<QString, QSet<QString>> leavers;      // document, the chosen parcels leaving it
-    for (const Node& node : nodes) {
-        if (!isChosen(node, NodeKind::Parcel, m_parcelListers)) continue;
-        chosen.append({node.key, leftDocuments(m_parcelListers, node)});
-        for (const QString& document : chosen.last().second) leavers[document].insert(node.key);
+    QList<QPair<QString, QStringList>> parcels;  // parcel, the documents it leaves
+    QHash<QString, QSet<QString>> leavers;       // document, the chosen parcels leaving it
+    for (const Chosen& object : chosen) {
+        if (!isChosen(object, NodeKind::Parcel, m_parcelListers)) continue;
+        parcels.append({object.key, leftDocuments(m_parcelListers, object)});
+        for (const QString& document : parcels.last().second) leavers[document].insert(object.key);
     }
     for (const auto& document : m_project.colDocuments) {
         const QSet<QString> leaving = leavers.value(document->Doc_ID);
@@ -135,7 +164,7 @@ void TreeDeletion::chooseParcels(const QList<Node>& nodes)
             m_emptied << document->Doc_ID;
     }
     for (const QString& document : m_emptied) m_leaving.insert(document);
-    for (const auto& [parcel, left] : chosen) {
+    for (const auto& [parcel, left] : parcels) {
         if (staying(m_parcelListers, parcel, left).isEmpty())
             m_parcels << parcel;
         else if (left.size() > without(left, m_leaving).size())
@@ -144,58 +173,58 @@ void TreeDeletion::chooseParcels(const QList<Node>& nodes)
     }
 }
 
-void TreeDeletion::chooseOwners(const QList<Node>& nodes)
+void ObjectDeletion::chooseOwners(const QList<Chosen>& chosen)
 {
-    for (const Node& node : nodes) {
-        if (!isChosen(node, NodeKind::Owner, m_ownerListers)) continue;
-        const QStringList left = leftDocuments(m_ownerListers, node);
-        if (staying(m_ownerListers, node.key, left).isEmpty())
-            m_owners << node.key;
+    for (const Chosen& object : chosen) {
+        if (!isChosen(object, NodeKind::Owner, m_ownerListers)) continue;
+        const QStringList left = leftDocuments(m_ownerListers, object);
+        if (staying(m_ownerListers, object.key, left).isEmpty())
+            m_owners << object.key;
         else
-            for (const QString& document : without(left, m_leaving)) m_ownerLinks.append({document, node.key});
+            for (const QString& document : without(left, m_leaving)) m_ownerLinks.append({document, object.key});
     }
 }
 
 // Whatever only leaving documents list, and is not chosen itself, goes with them.
-void TreeDeletion::takeWhatOnlyLeavingDocumentsList()
+void ObjectDeletion::takeWhatOnlyLeavingDocumentsList()
 {
     const auto onlyLeaving = [this](const QHash<QString, QStringList>& listing, const QString& key) {
         const QStringList listed = listing.value(key);
         return !listed.isEmpty() && without(listed, m_leaving).isEmpty();
     };
-    const QSet<QString> parcels(m_parcels.cbegin(), m_parcels.cend());
-    const QSet<QString> owners(m_owners.cbegin(), m_owners.cend());
+    const QSet<QString> parcels = keySet(m_parcels);
+    const QSet<QString> owners = keySet(m_owners);
     for (const auto& parcel : m_project.colPolygons)
         if (!parcels.contains(parcel->Pol_ID) && onlyLeaving(m_parcelListers, parcel->Pol_ID)) m_documentParcels << parcel->Pol_ID;
     for (const auto& owner : m_project.colOwners)
         if (!owners.contains(owner->Vl_ID) && onlyLeaving(m_ownerListers, owner->Vl_ID)) m_documentOwners << owner->Vl_ID;
 }
 
-bool TreeDeletion::isEmpty() const
+bool ObjectDeletion::isEmpty() const
 {
     return m_documents.isEmpty() && m_parcels.isEmpty() && m_owners.isEmpty() && m_landUses.isEmpty()
         && m_adjacent.isEmpty() && m_parcelLinks.isEmpty() && m_ownerLinks.isEmpty() && m_emptied.isEmpty();
 }
 
-bool TreeDeletion::confirmed() const
+bool ObjectDeletion::confirmed() const
 {
     return confirmDocuments() && confirmParcels();
 }
 
-bool TreeDeletion::confirmDocuments() const
+bool ObjectDeletion::confirmDocuments() const
 {
     if (m_documents.isEmpty()) return true;
     const bool one = m_documents.size() == 1;
     QStringList taken;
-    if (!listedBy(m_parcelListers, m_documentParcels, m_documents).isEmpty()) taken << QStringLiteral("участками");
-    if (!listedBy(m_ownerListers, m_documentOwners, m_documents).isEmpty()) taken << QStringLiteral("владельцами");
+    if (!listedBy(m_parcelListers, m_documentParcels, m_chosenDocuments).isEmpty()) taken << QStringLiteral("участками");
+    if (!listedBy(m_ownerListers, m_documentOwners, m_chosenDocuments).isEmpty()) taken << QStringLiteral("владельцами");
     if (!taken.isEmpty()) taken.first().prepend(one ? QStringLiteral("его ") : QStringLiteral("их "));
     const QString subject = one ? TreeNodeText::document(*m_project.colDocuments.Item(m_documents.first()))
                                 : QStringLiteral("документы (%1)").arg(m_documents.size());
     return ObjectRemoval::confirm(ObjectRemoval::question(subject, taken));
 }
 
-bool TreeDeletion::confirmParcels() const
+bool ObjectDeletion::confirmParcels() const
 {
     const QStringList taken = parcelTakings();
     return taken.isEmpty() || ObjectRemoval::confirm(ObjectRemoval::question(parcelSubject(), taken));
@@ -203,41 +232,47 @@ bool TreeDeletion::confirmParcels() const
 
 // The parcels chosen that leave the project; when none does, those taken off the documents
 // they leave without a parcel.
-QString TreeDeletion::parcelSubject() const
+QString ObjectDeletion::parcelSubject() const
 {
     if (!m_parcels.isEmpty()) return ObjectRemoval::parcelsNamed(m_project, m_parcels);
     const QString from = m_emptied.size() == 1 ? QStringLiteral(" из документа ") : QStringLiteral(" из документов ");
-    return ObjectRemoval::parcelsNamed(m_project, m_parcelsOffEmptied) + from + m_emptied.join(QStringLiteral(", "));
+    return ObjectRemoval::parcelsNamed(m_project, m_parcelsOffEmptied) + from + NamedItems::listed(m_emptied);
 }
 
 // The land uses of the parcels that leave, the documents they leave without a parcel and the
 // owners only those list.
-QStringList TreeDeletion::parcelTakings() const
+QStringList ObjectDeletion::parcelTakings() const
 {
     QStringList taken = ObjectRemoval::landUsesTaken(m_project, m_parcels);
     if (m_emptied.isEmpty()) return taken;
     taken << documentsNamed(m_emptied);
-    const QStringList owners =
-        without(listedBy(m_ownerListers, m_documentOwners, m_emptied), QSet<QString>(m_documents.cbegin(), m_documents.cend()));
+    const QStringList owners = without(listedBy(m_ownerListers, m_documentOwners, keySet(m_emptied)), m_chosenDocuments);
     if (!owners.isEmpty()) taken << ownersNamed(m_project, owners);
     return taken;
 }
 
-void TreeDeletion::apply(mProj& project) const
+void ObjectDeletion::unlinkWhatStays(mProj& project) const
+{
+    const QSet<QString> parcelsGoing = keySet(m_parcels + m_documentParcels);
+    const QSet<QString> ownersGoing = keySet(m_owners + m_documentOwners);
+    for (const QString& document : m_documents + m_emptied) {
+        const auto leaving = project.colDocuments.Item(document);
+        for (const QString& parcel : without(keysIn(leaving->LinkPolygon), parcelsGoing))
+            ObjectRemoval::unlinkParcel(project, document, parcel);
+        for (const QString& owner : without(keysIn(leaving->LinkOwner), ownersGoing))
+            ObjectRemoval::unlinkOwner(project, document, owner);
+    }
+}
+
+void ObjectDeletion::apply(mProj& project) const
 {
     for (const auto& [document, parcel] : m_parcelLinks) ObjectRemoval::unlinkParcel(project, document, parcel);
     for (const auto& [document, owner] : m_ownerLinks) ObjectRemoval::unlinkOwner(project, document, owner);
-    // What another document lists too names that one as its own before these go.
-    for (const QString& document : m_documents + m_emptied) {
-        const auto leaving = project.colDocuments.Item(document);
-        for (const QString& parcel : QStringList(leaving->LinkPolygon.keys().cbegin(), leaving->LinkPolygon.keys().cend()))
-            ObjectRemoval::unlinkParcel(project, document, parcel);
-        for (const QString& owner : QStringList(leaving->LinkOwner.keys().cbegin(), leaving->LinkOwner.keys().cend()))
-            ObjectRemoval::unlinkOwner(project, document, owner);
-    }
+    unlinkWhatStays(project);
     ObjectRemoval::removeDocuments(project, m_documents + m_emptied);
     ObjectRemoval::removeParcels(project, m_parcels + m_documentParcels);
     ObjectRemoval::removeOwners(project, m_owners + m_documentOwners);
     ObjectRemoval::removeLandUses(project, m_landUses);
     for (const QString& key : m_adjacent) project.colSmejnik.Remove(key);
+    project.setIPrModify(true);
 }
