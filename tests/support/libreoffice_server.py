@@ -141,12 +141,22 @@ class Office:
         except Exception:
             return False
 
+    def load(self, source):
+        return self.desktop.loadComponentFromURL(
+            uno.systemPathToFileUrl(os.path.abspath(source)), "_blank", 0,
+            (prop("Hidden", True), prop("ReadOnly", True), prop("Silent", True)))
+
     def convert(self, source, filter_text, outdir):
         extension, _, rest = filter_text.partition(":")
         filter_name, _, options = rest.partition(":")
-        document = self.desktop.loadComponentFromURL(
-            uno.systemPathToFileUrl(os.path.abspath(source)), "_blank", 0,
-            (prop("Hidden", True), prop("ReadOnly", True), prop("Silent", True)))
+        document = self.load(source)
+        if document is None:
+            # Under heavy load a long-running LibreOffice has now and then declined a document
+            # that passed on the next run; a fresh one gets a second try, and a file that
+            # LibreOffice really cannot read is declined by it too.
+            self.stop()
+            self.start()
+            document = self.load(source)
         if document is None:
             raise RuntimeError("LibreOffice could not open " + source)
         try:
