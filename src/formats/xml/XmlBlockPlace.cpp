@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/xml/XmlReadContext.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlBlockPlace {
@@ -20,7 +21,7 @@ struct Block {
 constexpr Block kBlocks[] = {
     {"AdjacentUnitInfo", "смежник"},   {"LandParcelInfo", "угодье"},      {"LeaseInfo", "аренда"},
     {"SubleaseInfo", "субаренда"},     {"RestrictionInfo", "ограничение"}, {"ParcelInfo", "участок"},
-    {"CadastralZoneInfo", "кадастровая зона"},
+    {"ProprietorInfo", "владелец"},    {"CadastralZoneInfo", "кадастровая зона"},
 };
 
 const Block* blockOf(XmlElem element)
@@ -81,9 +82,30 @@ QString of(XmlElem element)
 
 QString ofObject(XmlElem block)
 {
-    if (block.name() != std::string_view("ParcelInfo")) return of(block);
+    const std::string_view name = block.name();
+    if (name == "ProprietorInfo") {
+        QString owner = XmlReadContext::fullName(block, QStringLiteral(".//NaturalPerson/FullName")).simplified();
+        if (owner.isEmpty())
+            owner = XmlOps::text(XmlOps::selectSingle(block, QStringLiteral(".//LegalEntity/Name"))).trimmed();
+        return owner.isEmpty() ? of(block) : QStringLiteral("владелец «%1»").arg(owner);
+    }
+    if (name != "ParcelInfo") return of(block);
     const QString number = XmlOps::text(XmlOps::selectSingle(block, QStringLiteral("ParcelMetricInfo/ParcelID"))).trimmed();
     return number.isEmpty() ? of(block) : QStringLiteral("участок ") + number;
+}
+
+QString objectOf(XmlElem element)
+{
+    for (XmlElem above = element; above.type() == pugi::node_element; above = above.parent())
+        if (blockOf(above)) return ofObject(above);
+    return {};
+}
+
+QString field(XmlElem element)
+{
+    const XmlElem parent = element.parent();
+    return parent.type() == pugi::node_element ? XmlOps::name(parent) + u'/' + XmlOps::name(element)
+                                               : XmlOps::name(element);
 }
 
 QString ofLine(XmlElem line)
