@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/xml/XmlDoc.h"
 
@@ -17,9 +18,13 @@ QString of(XmlElem element);
 // 0026") and an owner by the name ("владелец «Петренко Петро Петрович»") where it has
 // one, any other block as of() names it.
 QString ofObject(XmlElem block);
-// The object of the nearest block that holds the element or is it, as ofObject() names
-// it; empty where no block holds it.
-QString objectOf(XmlElem element);
+// The number of a block among the blocks of its kind in the file, from 1; 0 where it is
+// the only one.
+using Numbering = std::function<int(XmlElem block)>;
+// The same as ofObject(block), the block's number given.
+QString ofObject(XmlElem block, const Numbering& numbering);
+// The nearest block that holds the element or is it; none where no block holds it.
+XmlElem blockAbove(XmlElem element);
 // An element with its parent ("Passport/PassportIssuedDate").
 QString field(XmlElem element);
 // A boundary line: the boundary that holds it, and its number among its lines.

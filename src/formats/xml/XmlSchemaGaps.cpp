@@ -6,6 +6,7 @@
 
 #include "formats/xml/XmlBlockPlace.h"
 #include "formats/xml/XmlBoundlessBlocks.h"
+#include "formats/xml/XmlObjectNames.h"
 #include "platform/text/NamedItems.h"
 
 namespace {
@@ -72,9 +73,10 @@ QStringList XmlSchemaGaps::named(const XmlBoundlessBlocks& boundless) const
     // Each gap told, with the objects of those alike; a gap no block holds stands alone.
     std::vector<std::pair<QString, QStringList>> told;
     QHash<QString, std::size_t> alike;
+    XmlObjectNames names;
     for (const Gap& gap : m_gaps) {
         const QString item = toldOf(gap, boundless);
-        const QString object = XmlBlockPlace::objectOf(gap.element);
+        const QString object = names.of(gap.element);
         if (object.isEmpty() || !alike.contains(item)) {
             if (!object.isEmpty()) alike.insert(item, told.size());
             told.emplace_back(item, QStringList());
