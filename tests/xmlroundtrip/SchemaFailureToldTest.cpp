@@ -31,12 +31,11 @@ std::vector<SavedProject> in4Variants()
     const auto row = [](const char* name, XmlRoundTripFixture::Replaced replaced, const char* told) {
         return SavedProject{name, kExample, std::move(replaced), told};
     };
-    const QString neighbourPoints = QStringLiteral(
-        "N=1,NP=\"2\",X=5540000.00,Y=4254050.00,MX=0.00,MY=0.00,\r\nN=2,NP=\"3\",X=5540050.00,Y=4254050.00,MX=0.00,MY="
-        "0.00\r\n");
-    const QString otherNeighbourPoints = QStringLiteral(
-        "N=1,NP=\"3\",X=5540050.00,Y=4254050.00,MX=0.00,MY=0.00,\r\nN=2,NP=\"2\",X=5540080.00,Y=4254020.00,"
-        "MX=0.00,MY=0.00,\r\nN=3,NP=\"4\",X=5540050.00,Y=4254000.00,MX=0.00,MY=0.00");
+    const QString neighbourPoints = QStringLiteral("N=1,NP=\"2\",X=5540000.00,Y=4254050.00,MX=0.00,MY=0.00,\r\n"
+                                                   "N=2,NP=\"3\",X=5540050.00,Y=4254050.00,MX=0.00,MY=0.00\r\n");
+    const QString otherNeighbourPoints = QStringLiteral("N=1,NP=\"3\",X=5540050.00,Y=4254050.00,MX=0.00,MY=0.00,\r\n"
+                                                        "N=2,NP=\"2\",X=5540080.00,Y=4254020.00,MX=0.00,MY=0.00,\r\n"
+                                                        "N=3,NP=\"4\",X=5540050.00,Y=4254000.00,MX=0.00,MY=0.00");
     return {
         row("AParcelWithoutPurpose",
             {{QStringLiteral("CV=\"02.01\""), QStringLiteral("CV=\"-\"")},
@@ -60,30 +59,25 @@ std::vector<SavedProject> in4Variants()
         row("OwnersWithoutPassports",
             {{QStringLiteral("PP=\"804|804,ПВ|ПВ,СН 123456|СК 654321\""), QStringLiteral("PP=\"-\"")}},
             "владелец «Петренко Валентин Сергійович», владелец «Василенко Любов Іванівна»: "
-            "Authentication/NaturalPerson — "
-            "нет Passport;"),
+            "Authentication/NaturalPerson — нет Passport;"),
         row("OwnersWithoutAddresses",
             {{QStringLiteral(
                   "AU=\"804|804,08160|08160,Київська|Київська,Києво-Святошинський|Києво-Святошинський,с. Гатне|с. "
                   "Гатне,Шевченка|Шевченка,12|12,-|-,-|-\""),
               QStringLiteral("AU=\"-\"")}},
             "владелец «Петренко Валентин Сергійович», владелец «Василенко Любов Іванівна»: "
-            "Authentication/NaturalPerson — "
-            "нет Address;"),
+            "Authentication/NaturalPerson — нет Address;"),
         row("ADocumentWithoutDate", {{QStringLiteral("TD=\"006,12.03.2008,"), QStringLiteral("TD=\"006,-,")}},
-            "участок 0023: ParcelInfo/TechnicalDocumentationInfo — нет DraftingDate, элементов DocumentList 0, а нужно "
-            "не "
-            "менее 3;"),
+            "участок 0023: ParcelInfo/TechnicalDocumentationInfo — нет DraftingDate, "
+            "элементов DocumentList 0, а нужно не менее 3;"),
         row("ADocumentWithoutKind", {{QStringLiteral("TD=\"006,"), QStringLiteral("TD=\"-,")}},
-            "участок 0023: ParcelInfo/TechnicalDocumentationInfo — нет DocumentationType, элементов DocumentList 0, а "
-            "нужно "
-            "не менее 3;"),
+            "участок 0023: ParcelInfo/TechnicalDocumentationInfo — нет DocumentationType, "
+            "элементов DocumentList 0, а нужно не менее 3;"),
         row("AQuarterWithoutNumber", {{QStringLiteral("BC=\"005\""), QStringLiteral("BC=\"-\"")}},
             "кадастровая зона: CadastralQuarters/CadastralQuarterInfo — нет CadastralQuarterNumber;"),
         row("NeighboursWithoutPoints", {{neighbourPoints, QString()}, {otherNeighbourPoints, QString()}},
-            "смежник: AdjacentUnits/AdjacentUnitInfo — нет AdjacentBoundary, нет Proprietor (нет ни одной точки "
-            "границы, а "
-            "элемент AdjacentUnits не может быть без AdjacentUnitInfo)."),
+            "смежник: AdjacentUnits/AdjacentUnitInfo — нет AdjacentBoundary, нет Proprietor "
+            "(нет ни одной точки границы, а элемент AdjacentUnits не может быть без AdjacentUnitInfo)."),
     };
 }
 
@@ -91,8 +85,7 @@ std::vector<SavedProject> in4Variants()
 std::string caseName(const QString& relative)
 {
     std::string name = relative.toStdString();
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
@@ -111,11 +104,8 @@ std::vector<SavedProject> savedProjects()
     for (SavedProject& row : in4Variants()) rows.push_back(std::move(row));
     // Lines of a single point, and lines a file read names, among segments.
     for (const char* file : {"in4/example.in4", "in4w/coordinates_2.in4", "xmlexchange/neighbours_without_points.xml"})
-        rows.push_back({caseName(QString::fromLatin1(file)) + "_by_segments",
-                        data.filePath(QString::fromLatin1(file)),
-                        {},
-                        nullptr,
-                        true});
+        rows.push_back(
+            {caseName(QString::fromLatin1(file)) + "_by_segments", data.filePath(QString::fromLatin1(file)), {}, nullptr, true});
     return rows;
 }
 
@@ -182,6 +172,33 @@ std::string wantTold(const SchemaWants::Want& want)
         .toStdString();
 }
 
+// What xmllint finds that the warning does not name (untold), and what the warning names
+// that xmllint does not find (unfounded): each of xmllint's wants takes one object of an
+// element told of the same field that lacks one of the children xmllint expects, or is
+// empty where it finds the value empty.
+struct Mismatch {
+    std::vector<std::string> untold;
+    std::vector<std::string> unfounded;
+};
+
+Mismatch mismatchOf(std::vector<Told> told, const std::vector<SchemaWants::Want>& wants)
+{
+    Mismatch mismatch;
+    for (const SchemaWants::Want& want : wants) {
+        const auto named = std::find_if(told.begin(), told.end(), [&](const Told& each) {
+            return each.count > 0 && each.field == want.field &&
+                   (want.lacks.isEmpty() ? each.empty : each.lacks.intersects(want.lacks));
+        });
+        if (named == told.end())
+            mismatch.untold.push_back(wantTold(want));
+        else
+            --named->count;
+    }
+    for (const Told& each : told)
+        if (each.count > 0) mismatch.unfounded.push_back(each.item.toStdString());
+    return mismatch;
+}
+
 class SchemaFailureTold : public XmlRoundTripFixture, public ::testing::WithParamInterface<SavedProject> {
 protected:
     // The row's project saved as XML; empty for a file that does not open as a project.
@@ -222,23 +239,9 @@ TEST_P(SchemaFailureTold, TheSaveNamesExactlyTheElementsTheSchemaFindsMissingOrE
         EXPECT_TRUE(failing.join(u'\n').contains(QString::fromUtf8(told))) << failing.join(u'\n').toStdString();
     }
 
-    std::vector<Told> told = schemaToldIn(lastWarnings);
-    std::vector<std::string> untold;
-    for (const SchemaWants::Want& want : SchemaWants::of(bytes)) {
-        const auto named = std::find_if(told.begin(), told.end(), [&](const Told& each) {
-            return each.count > 0 && each.field == want.field &&
-                   (want.lacks.isEmpty() ? each.empty : each.lacks.intersects(want.lacks));
-        });
-        if (named == told.end())
-            untold.push_back(wantTold(want));
-        else
-            --named->count;
-    }
-    std::vector<std::string> unfounded;
-    for (const Told& each : told)
-        if (each.count > 0) unfounded.push_back(each.item.toStdString());
-    EXPECT_EQ(untold, std::vector<std::string>{}) << "xmllint finds these, the save does not name them";
-    EXPECT_EQ(unfounded, std::vector<std::string>{}) << "the save names these, xmllint does not find them";
+    const Mismatch mismatch = mismatchOf(schemaToldIn(lastWarnings), SchemaWants::of(bytes));
+    EXPECT_EQ(mismatch.untold, std::vector<std::string>{}) << "xmllint finds these, the save does not name them";
+    EXPECT_EQ(mismatch.unfounded, std::vector<std::string>{}) << "the save names these, xmllint does not find them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SchemaFailureTold, ::testing::ValuesIn(savedProjects()),

@@ -121,12 +121,13 @@ public:
     void keepNeededStandIns()
     {
         for (StandIn& standIn : m_standIns) {
-            const std::vector<Complaint> before = complaintsOf(m_doc);
             pugi::xml_node parent = standIn.node.parent();
+            const QSet<QString> before = saidAt(parent, complaintsOf(m_doc));
             const pugi::xml_node next = standIn.node.next_sibling();
             const std::string name = standIn.node.name();
             parent.remove_child(standIn.node);
-            if (addsComplaintAt(parent, before, complaintsOf(m_doc))) m_wants[parent].unite(asSet(standIn.expected));
+            if (!saidAt(parent, complaintsOf(m_doc)).subtract(before).isEmpty())
+                m_wants[parent].unite(asSet(standIn.expected));
             standIn.node = next ? parent.insert_child_before(name.c_str(), next) : parent.append_child(name.c_str());
         }
     }
@@ -202,21 +203,16 @@ private:
         std::erase_if(m_standIns, [&](const StandIn& standIn) { return within(standIn.node, element); });
     }
 
-    // Whether xmllint complains of the parent, or of a child it does not expect there, in
-    // what it says now and not before.
-    static bool addsComplaintAt(pugi::xml_node parent, const std::vector<Complaint>& before,
-                                const std::vector<Complaint>& now)
+    // What xmllint says of the parent missing a child, or of a child it does not expect there.
+    static QSet<QString> saidAt(pugi::xml_node parent, const std::vector<Complaint>& complaints)
     {
-        const auto at = [&](const Complaint& complaint) {
-            return (complaint.element == parent && complaint.missing()) ||
-                   (complaint.element.parent() == parent && complaint.unexpected());
-        };
         QSet<QString> said;
-        for (const Complaint& complaint : before)
-            if (at(complaint)) said << complaint.message;
-        for (const Complaint& complaint : now)
-            if (at(complaint) && !said.contains(complaint.message)) return true;
-        return false;
+        for (const Complaint& complaint : complaints) {
+            if ((complaint.element == parent && complaint.missing())
+                || (complaint.element.parent() == parent && complaint.unexpected()))
+                said << complaint.message;
+        }
+        return said;
     }
 
     pugi::xml_document& m_doc;
