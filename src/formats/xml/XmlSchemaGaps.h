@@ -21,10 +21,9 @@ public:
     // root: the root element of the exchange tree, printed with printed.
     XmlSchemaGaps(XmlElem root, const XmlSplices& printed);
 
-    bool none() const { return m_gaps.empty(); }
     // The gaps as the save's warning names them, in the order of the file, those alike
     // told once: the objects they belong to where a block holds them, the element with its
-    // parent, and what it lacks ("владелец «Петренко Петро»: Passport — нет
+    // parent, and what it lacks ("владелец «Петренко Петро»: NaturalPerson/Passport — нет
     // PassportIssuedDate"), with why where it is a boundary the project has no point for
     // (XmlBoundlessBlocks).
     QStringList named(const XmlBoundlessBlocks& boundless) const;
