@@ -7,8 +7,9 @@ element at each place it may stand, for the pruning of the saved form (XmlSchema
 One row per place, in document order from the root element: its name, the row of its
 parent, whether it may be left out of its parent, whether an empty element is a valid
 one, whether it is a marker (an alternative of a choice whose presence is its whole
-meaning, such as "Urban" or "SC42"), and which children it cannot be without (one name,
-or alternatives joined by "|").
+meaning, such as "Urban" or "SC42"), whether an empty one that its type would refuse takes
+a value the schema gives (a default or fixed value), and which children it cannot be without (one name, or
+alternatives joined by "|"; ":" and the least count where one is not enough).
 """
 
 import os
@@ -99,7 +100,9 @@ def requirements(group):
         if child.get("minOccurs", "1") == "0":
             continue
         if tag == "element":
-            needed.append(child.get("ref") or child.get("name"))
+            least = int(child.get("minOccurs", "1"))
+            name = child.get("ref") or child.get("name")
+            needed.append(name if least == 1 else "%s:%d" % (name, least))
         elif tag in ("sequence", "all"):
             needed.extend(requirements(child))
         elif tag == "choice":
@@ -116,7 +119,10 @@ def content_model(complex_type):
 
 
 def walk(schema, particle, optional, marker_candidate, parent, places, ancestors=()):
-    """Appends the row of the element particle stands for, then those of its children."""
+    """Appends the row of the element particle stands for, then those of its children; the
+    children of a type that holds itself (by reference) only once. Ancestors are the
+    complex types above: an element of its parent's name may well be of another type
+    (the executor's engineer, "Executor" in "Executor")."""
     declaration = schema.declaration(particle)
     name = declaration.get("name")
     complex_type = schema.complex_type(declaration)
@@ -128,12 +134,15 @@ def walk(schema, particle, optional, marker_candidate, parent, places, ancestors
         needed = requirements([model]) if model is not None else []
         accepts_empty = not needed
     marker = marker_candidate and complex_type is None and accepts_empty
+    # An empty element of a type that takes no empty text is valid all the same where the
+    # schema gives it a value to take.
+    takes_default = not accepts_empty and (declaration.get("default") or declaration.get("fixed")) is not None
     row = len(places)
-    places.append((name, parent, (optional, accepts_empty, marker, ",".join(needed))))
-    if model is None or name in ancestors:
+    places.append((name, parent, (optional, accepts_empty, marker, takes_default, ",".join(needed))))
+    if model is None or any(complex_type is above for above in ancestors):
         return
     for child, child_optional, in_choice in particles([model]):
-        walk(schema, child, child_optional, in_choice, row, places, ancestors + (name,))
+        walk(schema, child, child_optional, in_choice, row, places, ancestors + (complex_type,))
 
 
 def main():
@@ -153,9 +162,9 @@ def main():
         "{",
         "    static constexpr Row kRows[] = {",
     ]
-    for name, parent, (optional, accepts_empty, marker, needed) in places:
+    for name, parent, (optional, accepts_empty, marker, takes_default, needed) in places:
         flags = " | ".join(flag for flag, on in (("kOptional", optional), ("kAcceptsEmpty", accepts_empty),
-                                                 ("kMarker", marker)) if on) or "0"
+                                                 ("kMarker", marker), ("kTakesDefault", takes_default)) if on) or "0"
         lines.append('        {"%s", %d, %s, "%s"},' % (name, parent, flags, needed))
     lines += ["    };", "    return kRows;", "}", "", "}  // namespace XmlSchemaTable", ""]
     with open(output_path, "w", encoding="utf-8", newline="\n") as out:

@@ -289,9 +289,10 @@ const Step kSteps[] = {
          const QString xml = QuarterUser::utf8File(file);
          EXPECT_TRUE(xml.contains(kTyped)) << xml.toStdString();
          // The file holds parcel 12 with its document and owner; the pass names the rest.
-         EXPECT_EQ(user.prompts.texts().last(),
-                   leftOutWarning(file, "документ D_00002, документ D_00003, владелец «Сидоренко Ольга Петрівна», "
-                                        "владелец «Коваль Петро Петрович»"));
+         EXPECT_TRUE(user.prompts.texts().last().split(u'\n').contains(
+             leftOutWarning(file, "документ D_00002, документ D_00003, владелец «Сидоренко Ольга Петрівна», "
+                                  "владелец «Коваль Петро Петрович»")))
+             << user.prompts.texts().last().toStdString();
      },
      {QStringLiteral("Внимание!!!! Все ин4 которые были загружены будут безусловно сохранены в формате хмл, кроме уже "
                      "сохраненных ранее."),
@@ -326,7 +327,8 @@ const Step kSteps[] = {
          user.prompts.answerFile(xml);
          user.prompts.answer(Prompts::Answer::Yes);  // parcel 14, which the file leaves out
          user.trigger("mnuFileSaveAs");
-         EXPECT_EQ(user.prompts.texts().last(), leftOutWarning(xml, kLeftBesideParcel13));
+         EXPECT_TRUE(user.prompts.texts().last().split(u'\n').contains(leftOutWarning(xml, kLeftBesideParcel13)))
+             << user.prompts.texts().last().toStdString();
          EXPECT_EQ(ownersInXml(xml), std::set<std::string>{"Сидоренко Ольга Петрівна"});
      },
      {kParcel12WithItsDocument, QStringLiteral("Обменные Файлы XML  (*.xml)"),
@@ -374,7 +376,8 @@ TEST_P(IssueRowsTest, EndedByASaveOrByACloseAnsweredYes)
     const QStringList told = prompts.texts().filter(QStringLiteral("Не записаны в файл"));
     if (saved && *step.leftOut) {
         ASSERT_EQ(told.size(), 1) << prompts.texts().join(u'\n').toStdString();
-        EXPECT_EQ(told.first(), leftOutWarning(savedAs, step.leftOut));
+        EXPECT_TRUE(told.first().split(u'\n').contains(leftOutWarning(savedAs, step.leftOut)))
+            << told.first().toStdString();
     } else {
         EXPECT_EQ(told, QStringList());
     }

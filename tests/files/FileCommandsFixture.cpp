@@ -54,3 +54,15 @@ QStringList FileCommandsFixture::fileNames() const
     return names;
 }
 
+QStringList FileCommandsFixture::toldBesideSchemaVerdict() const
+{
+    QStringList told;
+    for (const ScriptedPrompts::Shown& shown : prompts.shown()) {
+        QStringList lines = shown.text.split(u'\n');
+        lines.removeIf([](const QString& line) {
+            return line.contains(QStringLiteral(" не пройдёт проверку по схеме обменного файла: "));
+        });
+        if (!lines.isEmpty()) told << lines.join(u'\n');
+    }
+    return told;
+}

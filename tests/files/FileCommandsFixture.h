@@ -27,6 +27,10 @@ protected:
     std::vector<std::shared_ptr<mProj>> projects() const;
     QStringList fileNames() const;
     QString lastText() const { return prompts.shown().empty() ? QString() : prompts.shown().back().text; }
+    // The texts shown but the XML save's word that the file will not pass the schema, which
+    // every project of an IN4 file's values draws (IN4 has no place for much the schema
+    // asks): each message without that line, those left empty dropped.
+    QStringList toldBesideSchemaVerdict() const;
     // The texts of the Yes/No questions shown, in order.
     QStringList yesNoQuestions() const
     {

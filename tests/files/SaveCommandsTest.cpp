@@ -496,7 +496,7 @@ TEST_F(SaveCommandsTest, AProjectOpenedThroughALinkIsSavedWhereTheLinkLeads)
     fromXml->setIPrModify(true);
     prompts.clear();
     commands.Save();
-    EXPECT_TRUE(prompts.shown().empty()) << lastText().toStdString();
+    EXPECT_EQ(toldBesideSchemaVerdict().join(u'\n').toStdString(), "");
     EXPECT_EQ(QFileInfo(xmlLink).symLinkTarget(), realXml);
     EXPECT_TRUE(bytesOf(realXml).startsWith("<?xml"));
     EXPECT_FALSE(bytesOf(realXml).contains("before the save"));

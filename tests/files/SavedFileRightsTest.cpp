@@ -67,7 +67,7 @@ TEST_F(SavedFileRightsTest, APrivateProjectAndWhatLiesBesideItStayPrivate)
             ASSERT_EQ(modeOf(format.companion), 0644u);
             ASSERT_TRUE(QFile::setPermissions(path(format.file), QFile::ReadOwner | QFile::WriteOwner));
             saveModified(*project);
-            EXPECT_TRUE(prompts.shown().empty()) << lastText().toStdString();
+            EXPECT_EQ(toldBesideSchemaVerdict().join(u'\n').toStdString(), "");
         }
         EXPECT_EQ(modeOf(format.file), 0600u);
         EXPECT_EQ(modeOf(format.companion), 0600u);
@@ -76,7 +76,7 @@ TEST_F(SavedFileRightsTest, APrivateProjectAndWhatLiesBesideItStayPrivate)
             const Umask privateFiles(077);
             const OrdinaryUser user;
             savedProject(path(format.file));
-            EXPECT_TRUE(prompts.shown().empty()) << lastText().toStdString();
+            EXPECT_EQ(toldBesideSchemaVerdict().join(u'\n').toStdString(), "");
         }
         EXPECT_EQ(modeOf(format.file), 0600u);
         if (QString(format.companion).endsWith("tmp")) {
@@ -106,7 +106,7 @@ TEST_F(SavedFileRightsTest, AGroupMembersSaveOfAColleaguesProjectKeepsItHis)
             const OrdinaryUser member(TestAccounts::member, membersOwnGroup, {sharedGroup});
             saveModified(*project);
         }
-        EXPECT_TRUE(prompts.shown().empty()) << lastText().toStdString();
+        EXPECT_EQ(toldBesideSchemaVerdict().join(u'\n').toStdString(), "");
         EXPECT_FALSE(project->iPrModify());
         const FileOwnership after = FileOwnership::of(file);
         EXPECT_EQ(after.owner, colleague);

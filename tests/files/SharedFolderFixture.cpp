@@ -39,7 +39,8 @@ QString SharedFolderFixture::save(mProj& project)
     project.setIPrModify(true);
     prompts.clear();
     commands.Save();
-    return lastText();
+    const QStringList told = toldBesideSchemaVerdict();
+    return told.isEmpty() ? QString() : told.last();
 }
 
 QString SharedFolderFixture::saveAsMember(mProj& project)

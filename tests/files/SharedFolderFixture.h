@@ -21,7 +21,8 @@ protected:
 
     // The one-parcel fixture opened, to be saved under the name.
     std::shared_ptr<mProj> projectFor(const QString& file);
-    // File > Save of the project, changed; the message shown, or empty.
+    // File > Save of the project, changed; the last message shown beside the schema's word
+    // on an XML file (toldBesideSchemaVerdict), or empty.
     QString save(mProj& project);
     // The same by the member of the group.
     QString saveAsMember(mProj& project);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -19,7 +20,11 @@ class CopiedChildren : public XmlPrintedChildren {
 public:
     explicit CopiedChildren(XmlElem source) : m_source(source) {}
 
-    bool empty() const override { return !m_source.first_child(); }
+    std::size_t size() const override
+    {
+        const auto children = m_source.children();
+        return std::size_t(std::distance(children.begin(), children.end()));
+    }
 
     void print(pugi::xml_writer& out, unsigned depth) const override
     {

@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QSet>
 #include <utility>
 #include <vector>
@@ -19,7 +18,6 @@
 #include "model/mDocument.h"
 #include "model/mOwner.h"
 #include "model/mSmejnik.h"
-#include "platform/text/Cp1251.h"
 
 // An IN4 file like the example of the format's published description, opened with the
 // default settings and saved as the XML exchange file, as a surveyor starts the work.
@@ -34,20 +32,10 @@ protected:
         project->FileGUID = QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9");
     }
 
-    // The example with each text given replaced, opened as the project: the XML file it
-    // saves as name, empty when it could not be written or read.
-    QByteArray saveVariant(const QString& name, const std::vector<std::pair<QString, QString>>& replaced)
+    // The example with each text given replaced, saved as name (saveIn4Variant).
+    QByteArray saveVariant(const QString& name, const Replaced& replaced)
     {
-        QFile example(QStringLiteral(SARTOL_TEST_DATA "/in4/example.in4"));
-        if (!example.open(QIODevice::ReadOnly)) return {};
-        QByteArray text = example.readAll();
-        for (const auto& [from, to] : replaced) text.replace(Cp1251::encode(from), Cp1251::encode(to));
-        QFile in4(path(name + QStringLiteral(".in4")));
-        if (!in4.open(QIODevice::WriteOnly) || in4.write(text) != text.size()) return {};
-        in4.close();
-        project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4.fileName());
-        if (!project) return {};
-        return saveXml(name + QStringLiteral(".xml"));
+        return saveIn4Variant(QStringLiteral(SARTOL_TEST_DATA "/in4/example.in4"), name, replaced);
     }
 
     QStringList errors(const QString& name)

@@ -56,16 +56,16 @@ const struct Row {
          for (const auto& adjacent : t.project->colSmejnik) adjacent->ColMetric.clear();
      },
      "смежник 3222486201:01:012:0002", {{"//AdjacentUnitInfo", 1}},
-     "смежник 3222486201:01:012:0002 — нет ни одной точки границы, а элемент AdjacentUnits не может быть без "
-     "AdjacentUnitInfo",
+     "смежник 3222486201:01:012:0002: AdjacentUnits/AdjacentUnitInfo — нет AdjacentBoundary (нет ни одной точки "
+     "границы, а элемент AdjacentUnits не может быть без AdjacentUnitInfo)",
      "Expected is ( AdjacentBoundary )"},
     {"the only land use", [](Fixture& t) { t.landUse->ColMetric.clear(); }, nullptr, {{"//LandParcelInfo", 1}},
-     "угодье — нет ни одной точки границы, а элемент LandsParcel не может быть без LandParcelInfo",
+     "угодье: LandParcelInfo/MetricInfo — нет Externals (нет ни одной точки границы, а элемент LandsParcel не может "
+     "быть без LandParcelInfo)",
      "Expected is ( Externals )"},
     {"the parcel", [](Fixture& t) { t.parcel->ColMetric.clear(); }, nullptr,
      {{"//ParcelInfo", 1}, {"//CadastralQuarterInfo/Externals", 0}},
-     "участок 0001 — нет ни одной точки границы, а его граница (ParcelMetricInfo/Externals/Boundary) в файле "
-     "обязательна",
+     "участок 0001: ParcelMetricInfo/Externals — нет Boundary (у участка нет ни одной точки границы)",
      "Expected is ( Boundary )"},
 };
 

@@ -1,6 +1,7 @@
 #include "XmlRoundTripFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "formats/in4/LoadingIn4.h"
 #include "formats/in4/SavingIn4.h"
 #include "formats/mIOfile.h"
+#include "platform/text/Cp1251.h"
 #include "support/ExternalReader.h"
 
 namespace {
@@ -98,4 +100,15 @@ QByteArray XmlRoundTripFixture::throughIn4(const QString& file, const QString& n
     project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4);
     EXPECT_TRUE(project);
     return project ? saveXml(name) : QByteArray();
+}
+
+QByteArray XmlRoundTripFixture::saveIn4Variant(const QString& in4File, const QString& name, const Replaced& replaced)
+{
+    QByteArray text = readFile(in4File);
+    for (const auto& [from, to] : replaced) text.replace(Cp1251::encode(from), Cp1251::encode(to));
+    QFile in4(path(name + QStringLiteral(".in4")));
+    if (text.isEmpty() || !in4.open(QIODevice::WriteOnly) || in4.write(text) != text.size()) return {};
+    in4.close();
+    project = In4Opening(app().ioFiles->LoadingIn4()).OpenIn4(in4.fileName());
+    return project ? saveXml(name + QStringLiteral(".xml")) : QByteArray();
 }

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/XmlOpening.h"
 #include "formats/xml/LoadingXML.h"
@@ -12,6 +14,9 @@
 // Saving as XML and reading the file back into a new project.
 class XmlRoundTripFixture : public XmlSaveFixture {
 public:
+    // Texts of a file and what replaces each.
+    using Replaced = std::vector<std::pair<QString, QString>>;
+
     // Whether a leaf of a file (XmlLeaves) is what a save computes anew, which is not the
     // file's to keep.
     static bool computedBySave(const QString& leaf);
@@ -32,6 +37,10 @@ protected:
     // Opens the file, saves it as IN4 (its warnings in in4Warnings), opens that and saves
     // it as name; the bytes.
     QByteArray throughIn4(const QString& file, const QString& name);
+
+    // The IN4 file with each text given replaced, opened as the project: the XML file it
+    // saves as name (".xml" added), empty when it could not be written or read.
+    QByteArray saveIn4Variant(const QString& in4File, const QString& name, const Replaced& replaced);
 
     // What the last IN4 save warned of.
     QString in4Warnings;

@@ -12,12 +12,14 @@
 #include "formats/xml/ExchangeFieldsSave.h"
 #include "formats/xml/ParcelInfoSave.h"
 #include "formats/xml/SavingXmlMetric.h"
+#include "formats/xml/XmlBlockPlace.h"
 #include "formats/xml/XmlBoundlessBlocks.h"
 #include "formats/xml/XmlFileStream.h"
 #include "formats/xml/XmlKeptLinesSave.h"
 #include "formats/xml/XmlMetricAside.h"
 #include "formats/xml/XmlPrune.h"
 #include "formats/xml/XmlQuoteUnescape.h"
+#include "formats/xml/XmlSchemaGaps.h"
 #include "formats/xml/clsXmlPostProcess.h"
 #include "model/mProj.h"
 #include "model/xml/XmlContourPoints.h"
@@ -131,9 +133,8 @@ QStringList objectsLeftOut(const mProj& project, const WrittenObjects& written, 
     return warnings;
 }
 
-// What the save holds out of the tree while the file is printed, or could not: the lines
-// the file read cannot place with what it wrote instead, and the blocks without a boundary
-// line, left out or failing the schema.
+// What the save holds out of the tree while the file is printed: the lines the file read
+// cannot place with what it wrote instead, and the blocks without a boundary line left out.
 QStringList heldOutWarnings(const XmlKeptLinesSave& lines, const XmlBoundlessBlocks& blocks, const QString& xmlFile)
 {
     QStringList warnings;
@@ -145,19 +146,29 @@ QStringList heldOutWarnings(const XmlKeptLinesSave& lines, const XmlBoundlessBlo
         warnings << QStringLiteral("Не записаны в файл %1, так как у них нет ни одной точки границы, а схема обменного "
                                    "файла не допускает их без границы: %2.")
                         .arg(shown(xmlFile), NamedItems::listed(blocks.leftOut()));
-    if (!blocks.failing().isEmpty())
-        warnings << QStringLiteral("Файл %1 не пройдёт проверку по схеме обменного файла: %2.")
-                        .arg(shown(xmlFile), blocks.failing().join(QStringLiteral("; ")));
     return warnings;
 }
 
+// The file as printed is judged once by the schema: what it would reject for want of an
+// element is told, so that the save never tells of plain success for a file the schema
+// rejects; the file is written all the same, as it is.
+QStringList schemaWarning(const QStringList& gaps, const QString& xmlFile)
+{
+    if (gaps.isEmpty()) return {};
+    return {QStringLiteral("Файл %1 не пройдёт проверку по схеме обменного файла: %2.")
+                .arg(shown(xmlFile), gaps.join(QStringLiteral("; ")))};
+}
+
 // The pruned tree printed into the opened file, the file not yet committed; false when a
-// write failed. The tree streams out as it is printed, never held whole in memory.
-bool printPruned(XmlDoc& doc, const XmlPruneCandidates& candidates, const XmlSplices& printed, AtomicFile& file)
+// write failed. The tree streams out as it is printed, never held whole in memory; gaps
+// tells what the schema will reject in it for want of an element (XmlSchemaGaps).
+bool printPruned(XmlDoc& doc, const XmlPruneCandidates& candidates, const XmlSplices& printed, AtomicFile& file,
+                 const XmlBoundlessBlocks& boundless, QStringList& gaps)
 {
     if (!file.open()) return false;
     XmlFileStream stream(file);
     XmlPrune::whilePruned(candidates, [&] {
+        gaps = XmlSchemaGaps(doc.root(), printed).named(boundless);
         if (!doc.printUtf8(stream, printed)) {
             const QByteArray bytes = doc.saveBytes(printed);
             stream.write(bytes.constData(), size_t(bytes.size()));
@@ -186,14 +197,6 @@ QString notPostProcessed(const QString& path, const QString& reason)
     return QStringLiteral("Файл %1 не сохранён: %2.%3").arg(shown(path), reason, kept);
 }
 
-// An element as the user finds it named in the warning: with its parent.
-QString fieldName(XmlElem element)
-{
-    const XmlElem parent = element.parent();
-    return parent.type() == pugi::node_element ? XmlOps::name(parent) + u'/' + XmlOps::name(element)
-                                               : XmlOps::name(element);
-}
-
 // The tree is put in the form its bytes are read back in, which pruning needs (the lists
 // printed from the model are printed in that form). A character XML forbids (a control
 // character typed or read from an IN4 file) would make the file unreadable: it leaves the
@@ -212,7 +215,7 @@ void bringToSavedForm(XmlDoc& doc, const XmlSplices& printed, XmlPruneCandidates
         if (splice != printed.end())
             fields << splice->children->lostFields();
         else
-            fields << fieldName(element);
+            fields << XmlBlockPlace::field(element);
     }
     fields.removeDuplicates();
     if (!fields.isEmpty()) {
@@ -328,10 +331,12 @@ SavingXML::Outcome SavingXML::writeFile(mProj& project, const QString& xmlFile)
         XmlPruneCandidates candidates = XmlPrune::candidates(project.mDOMDocument);
         bringToSavedForm(project.mDOMDocument, printed, candidates, outcome.warnings);
         SaveStage::report(progress, QStringLiteral("Запись файла ") + QFileInfo(xmlFile).fileName());
-        if (!printPruned(project.mDOMDocument, candidates, printed, file)) {
+        QStringList gaps;
+        if (!printPruned(project.mDOMDocument, candidates, printed, file, boundless, gaps)) {
             outcome.error = writeError(xmlFile, file.errorString());
             return outcome;
         }
+        outcome.warnings << schemaWarning(gaps, xmlFile);
     } catch (const std::exception& failure) {
         outcome.error = writeError(xmlFile, QString::fromUtf8(failure.what()));
         return outcome;

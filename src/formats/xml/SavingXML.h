@@ -19,8 +19,10 @@ class mProj;
 // uses and adjacent parcels, zone, quarter and its systems, executor, units; the blocks are built where
 // they were not yet), and its object blocks are detached again. It is printed straight
 // into the file, its empty optional elements left out meanwhile and its point list and
-// polylines printed from the model, so the file's bytes are never held whole in memory; the file then goes through the post-processor, and gets its
-// quotes back if that changed it. The file replaces the target only once complete and
+// polylines printed from the model, so the file's bytes are never held whole in memory;
+// what the schema would reject in it for want of an element is told in a warning
+// (XmlSchemaGaps), and the file written all the same. It then goes through the
+// post-processor, and gets its quotes back if that changed it. The file replaces the target only once complete and
 // post-processed, so a failed save, a failed post-processing included, leaves the earlier
 // file as it was.
 class SavingXML {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/xml/XmlReadContext.h"
 #include "platform/xml/XmlOps.h"
 
 namespace XmlBlockPlace {
@@ -20,7 +21,7 @@ struct Block {
 constexpr Block kBlocks[] = {
     {"AdjacentUnitInfo", "смежник"},   {"LandParcelInfo", "угодье"},      {"LeaseInfo", "аренда"},
     {"SubleaseInfo", "субаренда"},     {"RestrictionInfo", "ограничение"}, {"ParcelInfo", "участок"},
-    {"CadastralZoneInfo", "кадастровая зона"},
+    {"ProprietorInfo", "владелец"},    {"CadastralZoneInfo", "кадастровая зона"},
 };
 
 const Block* blockOf(XmlElem element)
@@ -49,19 +50,32 @@ QString numbered(XmlElem element)
     return number ? QStringLiteral("%1[%2]").arg(XmlOps::name(element)).arg(number) : XmlOps::name(element);
 }
 
+// The block's number among those of its kind, found by a search of the file.
+int numberInFile(XmlElem block)
+{
+    const std::vector<XmlElem> all = XmlOps::selectNodes(block, QStringLiteral("//") + XmlOps::name(block));
+    if (all.size() < 2) return 0;
+    const auto at = std::find(all.begin(), all.end(), block);
+    return at == all.end() ? 0 : int(at - all.begin()) + 1;
+}
+
 // A neighbour by its cadastral number where it has one; every block else (and a neighbour
 // without) by its number among the blocks of its kind in the file, where there are several.
-QString blockNamed(XmlElem element, const Block& block)
+QString blockNamed(XmlElem element, const Block& block, const Numbering& numbering)
 {
     const QString named = QString::fromUtf8(block.named);
-    const QString number = XmlOps::text(element.child("CadastralNumber")).trimmed();
-    if (element.name() == std::string_view("AdjacentUnitInfo") && !number.isEmpty()) return named + u' ' + number;
-    const std::vector<XmlElem> all =
-        XmlOps::selectNodes(element, QStringLiteral("//") + QLatin1String(block.element));
-    if (all.size() < 2) return named;
-    for (std::size_t k = 0; k < all.size(); ++k)
-        if (all[k] == element) return named + u' ' + QString::number(k + 1);
-    return named;
+    const QString cadastral = XmlOps::text(element.child("CadastralNumber")).trimmed();
+    if (element.name() == std::string_view("AdjacentUnitInfo") && !cadastral.isEmpty()) return named + u' ' + cadastral;
+    const int number = numbering(element);
+    return number ? named + u' ' + QString::number(number) : named;
+}
+
+// An owner by the name; none where the block names nobody.
+QString ownerNamed(XmlElem owner)
+{
+    QString name = XmlReadContext::fullName(owner, QStringLiteral(".//NaturalPerson/FullName")).simplified();
+    if (name.isEmpty()) name = XmlOps::text(XmlOps::selectSingle(owner, QStringLiteral(".//LegalEntity/Name"))).trimmed();
+    return name.isEmpty() ? QString() : QStringLiteral("владелец «%1»").arg(name);
 }
 
 }  // namespace
@@ -75,15 +89,40 @@ QString of(XmlElem element)
         way.prepend(numbered(above));
     const QString path = way.join(u'/');
     if (!block) return path;
-    const QString named = blockNamed(above, *block);
+    const QString named = blockNamed(above, *block, numberInFile);
     return path.isEmpty() ? named : named + QStringLiteral(", ") + path;
 }
 
 QString ofObject(XmlElem block)
 {
-    if (block.name() != std::string_view("ParcelInfo")) return of(block);
-    const QString number = XmlOps::text(XmlOps::selectSingle(block, QStringLiteral("ParcelMetricInfo/ParcelID"))).trimmed();
-    return number.isEmpty() ? of(block) : QStringLiteral("участок ") + number;
+    return ofObject(block, numberInFile);
+}
+
+QString ofObject(XmlElem block, const Numbering& numbering)
+{
+    const std::string_view name = block.name();
+    if (name == "ProprietorInfo") {
+        if (const QString owner = ownerNamed(block); !owner.isEmpty()) return owner;
+    } else if (name == "ParcelInfo") {
+        const XmlElem number = XmlOps::selectSingle(block, QStringLiteral("ParcelMetricInfo/ParcelID"));
+        if (const QString text = XmlOps::text(number).trimmed(); !text.isEmpty()) return QStringLiteral("участок ") + text;
+    }
+    const Block* kind = blockOf(block);
+    return kind ? blockNamed(block, *kind, numbering) : of(block);
+}
+
+XmlElem blockAbove(XmlElem element)
+{
+    for (XmlElem above = element; above.type() == pugi::node_element; above = above.parent())
+        if (blockOf(above)) return above;
+    return {};
+}
+
+QString field(XmlElem element)
+{
+    const XmlElem parent = element.parent();
+    return parent.type() == pugi::node_element ? XmlOps::name(parent) + u'/' + XmlOps::name(element)
+                                               : XmlOps::name(element);
 }
 
 QString ofLine(XmlElem line)

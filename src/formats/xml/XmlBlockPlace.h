@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/xml/XmlDoc.h"
 
 // Where an element of an exchange file stands, as a message names it to the user: the
-// block it belongs to (a neighbour by its cadastral number, a land use, lease, sublease
-// or restriction by its number in the file, the parcel, the cadastral zone) and the way
+// block it belongs to (a neighbour by its cadastral number, a land use, lease, sublease,
+// restriction or owner by its number in the file, the parcel, the cadastral zone) and the way
 // down to it from there, an element that has namesakes beside it numbered among them
 // ("смежник 5320486300:02:018:0026, Conflict[2]"). The element stands in the exchange
 // tree, so that the numbers are the file's.
@@ -14,8 +15,18 @@ namespace XmlBlockPlace {
 
 QString of(XmlElem element);
 // A block as a message names the object it stands for: a parcel by its number ("участок
-// 0026") where it has one, any other block as of() names it.
+// 0026") and an owner by the name ("владелец «Петренко Петро Петрович»") where it has
+// one, any other block as of() names it.
 QString ofObject(XmlElem block);
+// The number of a block among the blocks of its kind in the file, from 1; 0 where it is
+// the only one.
+using Numbering = std::function<int(XmlElem block)>;
+// The same as ofObject(block), the block's number given.
+QString ofObject(XmlElem block, const Numbering& numbering);
+// The nearest block that holds the element or is it; none where no block holds it.
+XmlElem blockAbove(XmlElem element);
+// An element with its parent ("Passport/PassportIssuedDate").
+QString field(XmlElem element);
 // A boundary line: the boundary that holds it, and its number among its lines.
 QString ofLine(XmlElem line);
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "formats/xml/XmlTakenOut.h"
 #include "platform/xml/XmlDoc.h"
@@ -11,8 +14,9 @@
 // use, lease, sublease or restriction beside others of its kind) is out of the tree for as
 // long as an object lives, with the list that holds it where that is left empty and may go,
 // and named. One the file cannot be without (the parcel's own, its only land use or
-// neighbour) stays, and is named with why the file will not pass the schema; so does one
-// an exchange file read gave without its boundary, which the save writes as it was given.
+// neighbour) stays, and tells why the element of its boundary is missing when the save's
+// judgement of the printed tree finds it so (XmlSchemaGaps); so does one an exchange file
+// read gave without its boundary, which the save writes as it was given.
 class XmlBoundlessBlocks {
 public:
     // parcel: the block of the parcel written, in the exchange tree of doc; null for none.
@@ -20,16 +24,19 @@ public:
 
     // The blocks left out, as the messages name them ("смежник 3222486201:01:012:0002").
     const QStringList& leftOut() const { return m_leftOut; }
-    // Each block that stays without its boundary, and the element that cannot be without
-    // it ("угодье — …, а элемент LandsParcel не может быть без LandParcelInfo").
-    const QStringList& failing() const { return m_failing; }
+    // Why the element lacks the children named, where it stands on the way to the boundary
+    // of a block that stays without one and one of them is a step of that way ("нет ни одной
+    // точки границы, а элемент LandsParcel не может быть без LandParcelInfo"); empty for
+    // any other element or lack.
+    QString whyLacking(XmlElem element, const std::vector<std::string_view>& lacking) const;
 
 private:
-    // Leaves out a block without its boundary line (that at the path below it), or names
-    // the element that cannot be without it.
+    // Leaves out a block without its boundary line (that at the path below it), or tells
+    // why it stays without.
     void judge(const XmlDoc& doc, XmlElem block, const char* boundary);
 
     XmlTakenOut m_taken;
     QStringList m_leftOut;
-    QStringList m_failing;
+    // The blocks that stay without their boundary, each with why.
+    std::vector<std::pair<XmlElem, QString>> m_boundless;
 };

@@ -37,7 +37,7 @@ public:
     // rounded as the setting okrCoord asks, or to the more decimals an exchange file gave
     // the point (mPoint::xmlDecimals); H and MH are the point's; MX and MY the point's, or
     // 0.05 where it holds none.
-    bool empty() const override { return m_points.empty(); }
+    std::size_t size() const override { return m_points.size(); }
     void print(pugi::xml_writer& out, unsigned depth) const override;
     QStringList lostFields() const override;
 

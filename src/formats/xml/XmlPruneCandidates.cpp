@@ -43,6 +43,14 @@ bool holdsOwnText(XmlElem element)
     return first.type() == pugi::node_pcdata && *first.value() && !first.next_sibling();
 }
 
+// The engineer in the firm's "Executor", an element of its parent's name, is judged whole;
+// what it holds is passed by, written as the quarter editor fills it.
+bool belowNamesake(XmlElem parent)
+{
+    const XmlElem above = parent.parent();
+    return above.type() == pugi::node_element && std::strcmp(above.name(), parent.name()) == 0;
+}
+
 }  // namespace
 
 XmlPruneCandidates::XmlPruneCandidates(std::span<const char* const> passNames, const XmlDoc& doc)
@@ -83,10 +91,10 @@ const XmlSchemaRule* XmlPruneCandidates::ruleOf(XmlElem element, const char* nam
     const XmlElem parent = element.parent();
     while (!m_path.empty() && m_path.back().first != parent) m_path.pop_back();
     const XmlSchemaRule* rule = nullptr;
-    if (!m_path.empty())
-        rule = m_path.back().second ? m_path.back().second->child(name) : nullptr;
-    else if (XmlSchemaRule::root().name() == name)
-        rule = &XmlSchemaRule::root();
+    if (m_path.empty())
+        rule = XmlSchemaRule::root().name() == name ? &XmlSchemaRule::root() : nullptr;
+    else if (m_path.back().second && !belowNamesake(parent))
+        rule = m_path.back().second->child(name);
     m_path.emplace_back(element, rule);
     return rule;
 }

@@ -9,8 +9,9 @@ namespace XmlSchemaTable {
 
 enum Flag : std::uint8_t {
     kOptional = 1,      // the parent may be without it
-    kAcceptsEmpty = 2,  // an empty element is a valid one
+    kAcceptsEmpty = 2,  // its type takes an empty text
     kMarker = 4,        // an alternative of a choice that says all by being there ("Urban", "SC42")
+    kTakesDefault = 8,  // empty, it takes the value the schema gives it, which its type would refuse empty
 };
 
 struct Row {
@@ -19,7 +20,7 @@ struct Row {
     int parent;
     std::uint8_t flags;
     // The children the element cannot be without, joined by ","; alternatives of a
-    // choice joined by "|".
+    // choice joined by "|"; ":" and the least count where one is not enough ("Point:3").
     const char* required;
 };
 

@@ -51,6 +51,11 @@ void XmlKeptLineLines::print(pugi::xml_writer& out, unsigned depth) const
     for (const Own& line : m_own) XmlPolylines::printLine(buffer, depth, line.ulid, line.numbers, line.length);
 }
 
+void XmlKeptLineLines::eachListSize(const std::function<void(std::size_t)>& size) const
+{
+    for (const Own& line : m_own) size(line.numbers.size());
+}
+
 // A line of the save that is the stretch (whole), or that runs through it as a reader
 // takes a line from the stretch's first point to its last (XmlStretch); lines of its own
 // included.

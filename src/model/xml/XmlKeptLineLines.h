@@ -46,10 +46,12 @@ public:
     // which stays as it was.
     std::optional<Reference> referenceOf(const Kept& line) const;
 
-    bool empty() const override { return m_own.empty(); }
+    std::size_t size() const override { return m_own.size(); }
     void print(pugi::xml_writer& out, unsigned depth) const override;
     // Every text is a number.
     QStringList lostFields() const override { return {}; }
+    const char* listName() const override { return "Points"; }
+    void eachListSize(const std::function<void(std::size_t)>& size) const override;
 
 private:
     struct Own {

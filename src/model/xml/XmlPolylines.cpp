@@ -88,6 +88,11 @@ void XmlPolylines::print(pugi::xml_writer& out, unsigned depth) const
     }
 }
 
+void XmlPolylines::eachListSize(const std::function<void(std::size_t)>& size) const
+{
+    for (const Line& line : m_lines) size(line.endPoint - line.firstPoint);
+}
+
 void XmlPolylines::printLine(XmlPrintBuffer& buffer, unsigned depth, qint32 ulid, std::span<const qint32> numbers,
                              std::string_view length)
 {

@@ -37,10 +37,12 @@ public:
     std::vector<XmlWrittenLine> writtenLines() const;
 
     // One "PL" per line (ULID, Points, Length).
-    bool empty() const override { return m_lines.empty(); }
+    std::size_t size() const override { return m_lines.size(); }
     void print(pugi::xml_writer& out, unsigned depth) const override;
     // Every text is a number.
     QStringList lostFields() const override { return {}; }
+    const char* listName() const override { return "Points"; }
+    void eachListSize(const std::function<void(std::size_t)>& size) const override;
 
     // One "PL": its ULID, the numbers of its points ("Points" empty without any) and its
     // printed length.

@@ -16,9 +16,14 @@ QString lengthText(const mSegment& segment)
 
 }  // namespace
 
-bool XmlSegmentLines::empty() const
+std::size_t XmlSegmentLines::size() const
 {
-    return m_project.colSegmentsAll.Count() == 0;
+    return std::size_t(m_project.colSegmentsAll.Count());
+}
+
+void XmlSegmentLines::eachListSize(const std::function<void(std::size_t)>& size) const
+{
+    for (std::size_t line = 0; line < this->size(); ++line) size(2);
 }
 
 void XmlSegmentLines::print(pugi::xml_writer& out, unsigned depth) const

@@ -11,9 +11,12 @@ class XmlSegmentLines : public XmlPrintedChildren {
 public:
     explicit XmlSegmentLines(const mProj& project) : m_project(project) {}
 
-    bool empty() const override;
+    std::size_t size() const override;
     void print(pugi::xml_writer& out, unsigned depth) const override;
     QStringList lostFields() const override;
+    // Each line names its two points.
+    const char* listName() const override { return "Points"; }
+    void eachListSize(const std::function<void(std::size_t)>& size) const override;
 
 private:
     const mProj& m_project;

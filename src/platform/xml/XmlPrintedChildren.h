@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QStringList>
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/xml/XmlDoc.h"
@@ -13,12 +15,20 @@
 class XmlPrintedChildren {
 public:
     virtual ~XmlPrintedChildren() = default;
-    virtual bool empty() const = 0;
+    // How many children are printed.
+    virtual std::size_t size() const = 0;
+    bool empty() const { return size() == 0; }
     // Each child as a line end, depth tabs and the child printed; nothing after the last.
     virtual void print(pugi::xml_writer& out, unsigned depth) const = 0;
     // The fields ("parent/element") whose texts lose characters XML forbids when printed,
     // each once, in the order the file has them.
     virtual QStringList lostFields() const = 0;
+    // The one list each child holds, for a judgement of the printed file against its
+    // schema without printing it: the list's name ("Points" of a line), null where the
+    // children hold none; and how many entries each child's list holds, in their order.
+    // The rest of a child is whole.
+    virtual const char* listName() const { return nullptr; }
+    virtual void eachListSize(const std::function<void(std::size_t)>& /*size*/) const {}
 };
 
 // An element of the tree whose children are printed by others.

@@ -1,11 +1,11 @@
 #include "platform/xml/XmlPrintedSequence.h"
 
-#include <algorithm>
-
-bool XmlPrintedSequence::empty() const
+std::size_t XmlPrintedSequence::size() const
 {
-    return std::all_of(m_parts.begin(), m_parts.end(),
-                       [](const XmlPrintedChildren* part) { return !part || part->empty(); });
+    std::size_t size = 0;
+    for (const XmlPrintedChildren* part : m_parts)
+        if (part) size += part->size();
+    return size;
 }
 
 void XmlPrintedSequence::print(pugi::xml_writer& out, unsigned depth) const
@@ -21,4 +21,17 @@ QStringList XmlPrintedSequence::lostFields() const
         if (part) fields << part->lostFields();
     fields.removeDuplicates();
     return fields;
+}
+
+const char* XmlPrintedSequence::listName() const
+{
+    for (const XmlPrintedChildren* part : m_parts)
+        if (part && part->listName()) return part->listName();
+    return nullptr;
+}
+
+void XmlPrintedSequence::eachListSize(const std::function<void(std::size_t)>& size) const
+{
+    for (const XmlPrintedChildren* part : m_parts)
+        if (part) part->eachListSize(size);
 }
