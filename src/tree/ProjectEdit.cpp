@@ -200,13 +200,14 @@ void DefaultLinks()
     mProj* current = project();
     if (!current) return;
     const auto parcels = firstParcelBySource(*current);
+    bool linked = false;
     for (const auto& landUse : current->colUgodies) {
         if (landUse->Linked) continue;
         const auto parcel = parcels.value(landUse->LinkedFileName);
         if (!parcel) continue;
         parcel->ColUgodie.TryAdd(landUse->Ug_ID, landUse->Ug_ID);
         landUse->LinkPol = parcel->Pol_ID;
-        landUse->Linked = true;
+        landUse->Linked = linked = true;
     }
     for (const auto& owner : current->colOwners) {
         if (owner->Linked) continue;
@@ -214,8 +215,10 @@ void DefaultLinks()
         if (!parcel) continue;
         const auto document = documentOf(*current, *parcel);
         Linking::linkOwner(*current, document->Doc_ID, owner->Vl_ID);
+        linked = true;
     }
-    EditRefresh::changed(EditRefresh::Windows);
+    // A run that links nothing leaves the project as its file holds it: the close need not ask.
+    if (linked) EditRefresh::changed(EditRefresh::Windows);
 }
 
 void CreateUgodFromUch()

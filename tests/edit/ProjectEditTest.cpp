@@ -231,9 +231,13 @@ TEST_F(ProjectEditTest, DefaultLinksGathersCoOwnersOfOneSourceInOneDocument)
     EXPECT_EQ(owner("O_00004").LinkDoc, QStringLiteral("D_00001"));
     EXPECT_CONSISTENT(*project);
 
+    // A second run finds nothing left to link: the project stays as saved.
+    EXPECT_TRUE(project->iPrModify());
+    project->setIPrModify(false);
     ProjectEdit::DefaultLinks();
     EXPECT_EQ(project->colDocuments.Count(), 3);
     EXPECT_EQ(document("D_00003").LinkOwner.Count(), 2);
+    EXPECT_FALSE(project->iPrModify());
 }
 
 TEST_F(ProjectEditTest, DefaultLinksGivesANewDocumentWhenTheParcelsDocumentIsGone)
