@@ -78,8 +78,9 @@ bool LoadZvk(bool group)
     ZvkAppShell shell;
     const std::shared_ptr<mProj> current = app().curProj;
     if (!loader().OpenZvk(group, current.get(), shell)) return false;
+    // A catalogue read adds its parcel whether or not the linking finds anything to link.
     ProjectEdit::DefaultLinks();
-    EditRefresh::refresh(EditRefresh::PlanZoomAll);
+    EditRefresh::changed(EditRefresh::Windows | EditRefresh::PlanZoomAll);
     return true;
 }
 
