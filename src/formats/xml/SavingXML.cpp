@@ -210,10 +210,8 @@ void bringToSavedForm(XmlDoc& doc, const XmlSplices& printed, XmlPruneCandidates
     QStringList fields;
     const auto gather = [&candidates](XmlElem element) { return candidates.take(element); };
     for (const XmlElem element : XmlSavedForm::normalize(doc.root(), printedElsewhere, gather)) {
-        const auto splice = std::find_if(printed.begin(), printed.end(),
-                                         [&](const XmlSplice& each) { return each.element == element; });
-        if (splice != printed.end())
-            fields << splice->children->lostFields();
+        if (const XmlPrintedChildren* spliced = splicedChildren(printed, element))
+            fields << spliced->lostFields();
         else
             fields << XmlBlockPlace::field(element);
     }

@@ -13,6 +13,10 @@
 // tree, so that the numbers are the file's.
 namespace XmlBlockPlace {
 
+// The sublease blocks as a step of a path: a block some files wrap in another of its name
+// is one sublease, the outer block.
+inline constexpr char kOutermostSublease[] = "SubleaseInfo[not(ancestor::SubleaseInfo)]";
+
 QString of(XmlElem element);
 // A block as a message names the object it stands for: a parcel by its number ("участок
 // 0026") and an owner by the name ("владелец «Петренко Петро Петрович»") where it has

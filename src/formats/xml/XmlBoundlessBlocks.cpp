@@ -24,7 +24,7 @@ constexpr Bounded kParcel{"ParcelInfo", "ParcelMetricInfo/Externals", "ParcelMet
 constexpr Bounded kBounded[] = {
     {"LandParcelInfo", "MetricInfo/Externals", "MetricInfo/Externals/Boundary/Lines/Line"},
     {"LeaseInfo", "Externals", "Externals/Boundary/Lines/Line"},
-    {"SubleaseInfo[not(ancestor::SubleaseInfo)]", ".//Externals", ".//Externals/Boundary/Lines/Line"},
+    {XmlBlockPlace::kOutermostSublease, ".//Externals", ".//Externals/Boundary/Lines/Line"},
     {"RestrictionInfo", "Externals", "Externals/Boundary/Lines/Line"},
     {"AdjacentUnitInfo", "AdjacentBoundary", "AdjacentBoundary/Lines/Line"},
 };
@@ -59,11 +59,11 @@ const Bounded* kindOf(XmlElem element)
 
 // The block whose boundary an element would stand on the way to: the nearest one that
 // holds it or is it, of a sublease wrapped in another the outer one.
-std::pair<XmlElem, const Bounded*> blockAbove(XmlElem element)
+std::pair<XmlElem, const Bounded*> boundedAbove(XmlElem element)
 {
     XmlElem above = element;
-    while (above.type() == pugi::node_element && !kindOf(above)) above = above.parent();
-    const Bounded* kind = kindOf(above);
+    const Bounded* kind = nullptr;
+    while (above.type() == pugi::node_element && !(kind = kindOf(above))) above = above.parent();
     while (kind && kindOf(above.parent()) == kind && std::strcmp(above.name(), "SubleaseInfo") == 0)
         above = above.parent();
     return {above, kind};
@@ -78,12 +78,8 @@ bool drawn(XmlElem block, const Bounded& bounded)
 // A block of an object the file can be without, or an element inside one.
 bool withinObject(XmlElem element)
 {
-    static const std::string_view kObjects[] = {"LandParcelInfo", "LeaseInfo", "SubleaseInfo", "RestrictionInfo",
-                                                "AdjacentUnitInfo"};
-    for (XmlElem above = element; above.type() == pugi::node_element; above = above.parent()) {
-        if (std::strcmp(above.name(), "ParcelInfo") == 0) return false;
-        if (std::find(std::begin(kObjects), std::end(kObjects), above.name()) != std::end(kObjects)) return true;
-    }
+    for (XmlElem above = element; above.type() == pugi::node_element; above = above.parent())
+        if (const Bounded* kind = kindOf(above)) return kind != &kParcel;
     return false;
 }
 
@@ -111,7 +107,7 @@ XmlBoundlessBlocks::XmlBoundlessBlocks(const XmlDoc& doc, XmlElem parcel)
 
 QString XmlBoundlessBlocks::whyLacking(XmlElem element, const std::vector<std::string_view>& lacking) const
 {
-    const auto [block, kind] = blockAbove(element);
+    const auto [block, kind] = boundedAbove(element);
     const auto boundless = std::find_if(m_boundless.begin(), m_boundless.end(),
                                         [&](const auto& each) { return kind && each.first == block; });
     if (boundless == m_boundless.end() || !onTheWay(*kind, element.name())) return {};

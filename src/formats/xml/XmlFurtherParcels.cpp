@@ -10,13 +10,10 @@ namespace XmlFurtherParcels {
 
 namespace {
 
-constexpr qsizetype kNamed = 10;
-
-// The blocks a parcel's block holds, in the file's order; a sublease some files wrap in
-// another is one.
-const QString kBlocks = QStringLiteral(
-    ".//ProprietorInfo | .//LandParcelInfo | .//LeaseInfo | .//SubleaseInfo[not(ancestor::SubleaseInfo)] | "
-    ".//RestrictionInfo | .//AdjacentUnitInfo");
+// The blocks a parcel's block holds, in the file's order.
+const QString kBlocks = QStringLiteral(".//ProprietorInfo | .//LandParcelInfo | .//LeaseInfo | .//")
+                        + QLatin1String(XmlBlockPlace::kOutermostSublease)
+                        + QStringLiteral(" | .//RestrictionInfo | .//AdjacentUnitInfo");
 
 }  // namespace
 
@@ -28,7 +25,7 @@ QString listed(const std::vector<XmlElem>& parcels)
         for (const XmlElem block : XmlOps::selectNodes(parcel, kBlocks)) objects.push_back(block);
     }
     QStringList first;
-    for (std::size_t k = 0; k < objects.size() && first.size() < kNamed; ++k)
+    for (std::size_t k = 0; k < objects.size() && first.size() < NamedItems::kNamed; ++k)
         first << XmlBlockPlace::ofObject(objects[k]);
     return NamedItems::listedOf(first, qsizetype(objects.size()));
 }

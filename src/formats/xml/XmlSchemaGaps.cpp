@@ -77,11 +77,16 @@ QStringList XmlSchemaGaps::named(const XmlBoundlessBlocks& boundless) const
     for (const Gap& gap : m_gaps) {
         const QString item = toldOf(gap, boundless);
         const QString object = names.of(gap.element);
-        if (object.isEmpty() || !alike.contains(item)) {
-            if (!object.isEmpty()) alike.insert(item, told.size());
+        if (object.isEmpty()) {
+            told.emplace_back(item, QStringList());
+            continue;
+        }
+        auto at = alike.constFind(item);
+        if (at == alike.cend()) {
+            at = alike.insert(item, told.size());
             told.emplace_back(item, QStringList());
         }
-        if (!object.isEmpty()) told[alike.value(item)].second << object;
+        told[*at].second << object;
     }
     QStringList items;
     for (const auto& [item, objects] : told)
@@ -99,7 +104,7 @@ QString XmlSchemaGaps::toldOf(const Gap& gap, const XmlBoundlessBlocks& boundles
 
 void XmlSchemaGaps::judge(XmlElem element, const XmlSchemaRule& rule)
 {
-    if (const XmlPrintedChildren* children = printedChildren(element)) {
+    if (const XmlPrintedChildren* children = splicedChildren(m_printed, element)) {
         judgePrinted(element, rule, *children);
         return;
     }
@@ -155,11 +160,4 @@ void XmlSchemaGaps::judgeLists(XmlElem element, std::string_view childName, cons
         std::vector<Shortfall> lacks = list->shortfalls([entries](const auto&) { return entries; });
         if (!lacks.empty()) m_gaps.push_back({element, field.arg(latin(childName)).arg(at), std::move(lacks)});
     });
-}
-
-const XmlPrintedChildren* XmlSchemaGaps::printedChildren(XmlElem element) const
-{
-    for (const XmlSplice& splice : m_printed)
-        if (splice.element == element) return splice.children;
-    return nullptr;
 }

@@ -41,7 +41,6 @@ private:
     void judgePrinted(XmlElem element, const XmlSchemaRule& rule, const XmlPrintedChildren& children);
     void judgeLists(XmlElem element, std::string_view childName, const XmlSchemaRule& child,
                     const XmlPrintedChildren& children);
-    const XmlPrintedChildren* printedChildren(XmlElem element) const;
 
     const XmlSplices& m_printed;
     std::vector<Gap> m_gaps;

@@ -1,4 +1,5 @@
 // Subleases: every "SubleaseInfo" block of the file.
+#include "formats/xml/XmlBlockPlace.h"
 #include "formats/xml/XmlLandRightsReading.h"
 #include "formats/xml/XmlReadContext.h"
 #include "formats/xml/XmlReadParts.h"
@@ -21,16 +22,9 @@ void readSubleaseFields(XmlReadContext& ctx, mUgodie& sublease, XmlElem block)
     readTrimmed(block, QStringLiteral("//Subrent/OtherSubrent"), sublease.SL_SubOr10_OplDR);
 }
 
-// A block some files wrap in another of the same name is one sublease: the outer one.
 std::vector<XmlElem> outermostSubleases(XmlElem root)
 {
-    std::vector<XmlElem> blocks = XmlOps::selectNodes(root, QStringLiteral("//SubleaseInfo"));
-    std::erase_if(blocks, [](XmlElem block) {
-        for (XmlElem up = block.parent(); up; up = up.parent())
-            if (QLatin1String(up.name()) == QLatin1String("SubleaseInfo")) return true;
-        return false;
-    });
-    return blocks;
+    return XmlOps::selectNodes(root, QStringLiteral("//") + QLatin1String(XmlBlockPlace::kOutermostSublease));
 }
 
 }  // namespace

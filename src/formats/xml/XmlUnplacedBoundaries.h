@@ -32,7 +32,6 @@ private:
     QString leaveOut(XmlDoc& doc, XmlElem boundary);
     void standIn(XmlDoc& doc, XmlElem boundary);
 
-    // Declared first, so that the stand-ins are removed before what they stood in for is back.
     XmlTakenOut m_taken;
     std::vector<XmlElem> m_standIns;
     QStringList m_named;

@@ -37,3 +37,11 @@ struct XmlSplice {
     const XmlPrintedChildren* children = nullptr;
 };
 using XmlSplices = std::vector<XmlSplice>;
+
+// The children printed in place of the element's own, null where the tree's are printed.
+inline const XmlPrintedChildren* splicedChildren(const XmlSplices& splices, XmlElem element)
+{
+    for (const XmlSplice& splice : splices)
+        if (splice.element == element) return splice.children;
+    return nullptr;
+}

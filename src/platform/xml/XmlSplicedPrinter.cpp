@@ -66,7 +66,7 @@ void XmlSplicedPrinter::printByHand(XmlElem node, unsigned depth)
         m_indent = true;
         return;
     }
-    const XmlPrintedChildren* spliced = splicedChildren(node);
+    const XmlPrintedChildren* spliced = splicedChildren(m_splices, node);
     const bool empty = spliced ? spliced->empty() : !node.first_child();
     startTag(node, empty);
     if (!empty) {
@@ -116,13 +116,6 @@ void XmlSplicedPrinter::lineBreak(unsigned depth)
 void XmlSplicedPrinter::write(std::string_view bytes)
 {
     m_out.write(bytes.data(), bytes.size());
-}
-
-const XmlPrintedChildren* XmlSplicedPrinter::splicedChildren(XmlElem element) const
-{
-    const auto found = std::find_if(m_splices.begin(), m_splices.end(),
-                                    [&](const XmlSplice& splice) { return splice.element == element; });
-    return found == m_splices.end() ? nullptr : found->children;
 }
 
 bool XmlSplicedPrinter::holdsSplice(XmlElem element) const

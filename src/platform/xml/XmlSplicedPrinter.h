@@ -19,7 +19,6 @@ private:
     void startTag(XmlElem element, bool empty);
     void lineBreak(unsigned depth);
     void write(std::string_view bytes);
-    const XmlPrintedChildren* splicedChildren(XmlElem element) const;
     bool holdsSplice(XmlElem element) const;
 
     pugi::xml_writer& m_out;
