@@ -1,8 +1,6 @@
 #include "app/cProjs.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 #include <utility>
 
 #include "app/AppState.h"
@@ -10,6 +8,7 @@
 #include "app/ShellWindow.h"
 #include "model/ProjectListView.h"
 #include "model/mProj.h"
+#include "platform/io/SameFile.h"
 
 cProjs::~cProjs()
 {
@@ -150,12 +149,8 @@ bool cProjs::contains(const mProj& project) const
 
 cProjs::Project cProjs::projectOfFile(const QString& path) const
 {
-    const std::filesystem::path asked(QFile::encodeName(path).toStdString());
-    for (const Project& project : m_projects) {
-        std::error_code unreadable;
-        const std::filesystem::path held(QFile::encodeName(project->iFullFileName()).toStdString());
-        if (std::filesystem::equivalent(asked, held, unreadable)) return project;
-    }
+    for (const Project& project : m_projects)
+        if (SameFile::leadToOneFile(path, project->iFullFileName())) return project;
     return nullptr;
 }
 

@@ -22,9 +22,6 @@ public:
     // its ring at a vertex, lobes meeting at one), and so are rings that only touch.
     enum class Flaw { None, NoVertices, NoArea, SelfIntersecting, RingsCross };
 
-    // One millimetre, in metres.
-    static constexpr double Millimetre = 0.001;
-
     // metresPerUnit: how long a unit of the file's coordinates is on the ground (1 for
     // metres; a shapefile's from its ".prj", CoordinateUnits).
     explicit ReadContour(double metresPerUnit = 1) : m_metresPerUnit(metresPerUnit) {}
@@ -43,5 +40,8 @@ public:
     static QString reason(Flaw flaw);
 
 private:
+    // One millimetre, in metres.
+    static constexpr double Millimetre = 0.001;
+
     double m_metresPerUnit;
 };

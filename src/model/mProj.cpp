@@ -1,14 +1,12 @@
 #include "model/mProj.h"
 
-#include <QFile>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "model/ModelContext.h"
 #include "model/ProjectRow.h"
 #include "model/mPolygon.h"
 #include "model/xml/XmlSegments.h"
+#include "platform/io/SameFile.h"
 #include "platform/xml/XmlElementHelpers.h"
 
 using namespace In4Record;
@@ -61,10 +59,7 @@ void mProj::setIPrModify(bool value)
 
 void mProj::markWritten(const QString& writtenFile)
 {
-    std::error_code unreadable;
-    const std::filesystem::path written(QFile::encodeName(writtenFile).toStdString());
-    const std::filesystem::path own(QFile::encodeName(m_fullFileName).toStdString());
-    if (std::filesystem::equivalent(written, own, unreadable)) setIPrModify(false);
+    if (SameFile::leadToOneFile(writtenFile, m_fullFileName)) setIPrModify(false);
 }
 
 void mProj::setDS_L(const PartList& parts)

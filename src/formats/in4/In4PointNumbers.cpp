@@ -32,7 +32,9 @@ In4PointNumbers::In4PointNumbers(const mProj& project)
             m_underKey.push_back(point.shared_from_this());
             m_notWritten.add(point.xml_NM, readBack(keyOf(point)));
         } else {
-            m_changed.add(of(point), readBack(of(point)));
+            // Not under its key, so written under its own number; the list is not sorted yet.
+            const QString& number = hasOwnNumber(point) ? point.xml_NM : keyOf(point);
+            m_changed.add(number, readBack(number));
         }
     }
     std::sort(m_underKey.begin(), m_underKey.end(),
