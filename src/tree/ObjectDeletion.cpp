@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "app/AppState.h"
+#include "model/ParcelLandUses.h"
 #include "model/mProj.h"
 #include "platform/text/NamedItems.h"
+#include "platform/ui/Prompts.h"
 #include "tree/NodeKind.h"
 #include "tree/ObjectRemoval.h"
 #include "tree/TreeNodeText.h"
@@ -69,6 +72,51 @@ QString ownersNamed(const mProj& project, const QStringList& keys)
         names << (name.isEmpty() ? key : QStringLiteral("«%1»").arg(name));
     }
     return (keys.size() == 1 ? QStringLiteral("владельцем ") : QStringLiteral("владельцами ")) + NamedItems::listed(names);
+}
+
+// The list as a sentence names it: "a", "a и b", "a, b и c".
+QString enumerated(const QStringList& items)
+{
+    if (items.size() < 2) return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + items.last();
+}
+
+// The question before objects are removed: "Удалить <subject>?", or, with what goes with
+// them, "Удалить <subject> вместе с <a>, <b> и <c>?".
+QString question(const QString& subject, const QStringList& taken)
+{
+    const QString with = taken.isEmpty() ? QString() : QStringLiteral(" вместе с ") + enumerated(taken);
+    return QStringLiteral("Удалить ") + subject + with + u'?';
+}
+
+// Asks the question; true when the user agreed.
+bool confirm(const QString& question)
+{
+    return app().prompts().askYesNo(question, QStringLiteral("Удаление")) == Prompts::Answer::Yes;
+}
+
+// The keys of the list that find a parcel, each once.
+QStringList presentParcels(const mProj& project, const QStringList& parcelKeys)
+{
+    QStringList keys = foundIn(project.colPolygons, parcelKeys);
+    keys.removeDuplicates();
+    return keys;
+}
+
+// "участок 12", or "участки (2)".
+QString parcelsNamed(const mProj& project, const QStringList& parcelKeys)
+{
+    const QStringList keys = presentParcels(project, parcelKeys);
+    if (keys.size() != 1) return QStringLiteral("участки (%1)").arg(keys.size());
+    return QStringLiteral("участок ") + TreeNodeText::parcel(*project.colPolygons.Item(keys.first()));
+}
+
+// "его угодьями" or "их угодьями" when the parcels have land uses; empty otherwise.
+QStringList landUsesTaken(const mProj& project, const QStringList& parcelKeys)
+{
+    const QStringList keys = presentParcels(project, parcelKeys);
+    if (ParcelLandUses::of(project, keys).isEmpty()) return {};
+    return {keys.size() == 1 ? QStringLiteral("его угодьями") : QStringLiteral("их угодьями")};
 }
 
 // The keys of the list that one of the documents lists.
@@ -221,29 +269,29 @@ bool ObjectDeletion::confirmDocuments() const
     if (!taken.isEmpty()) taken.first().prepend(one ? QStringLiteral("его ") : QStringLiteral("их "));
     const QString subject = one ? TreeNodeText::document(*m_project.colDocuments.Item(m_documents.first()))
                                 : QStringLiteral("документы (%1)").arg(m_documents.size());
-    return ObjectRemoval::confirm(ObjectRemoval::question(subject, taken));
+    return confirm(question(subject, taken));
 }
 
 bool ObjectDeletion::confirmParcels() const
 {
     const QStringList taken = parcelTakings();
-    return taken.isEmpty() || ObjectRemoval::confirm(ObjectRemoval::question(parcelSubject(), taken));
+    return taken.isEmpty() || confirm(question(parcelSubject(), taken));
 }
 
 // The parcels chosen that leave the project; when none does, those taken off the documents
 // they leave without a parcel.
 QString ObjectDeletion::parcelSubject() const
 {
-    if (!m_parcels.isEmpty()) return ObjectRemoval::parcelsNamed(m_project, m_parcels);
+    if (!m_parcels.isEmpty()) return parcelsNamed(m_project, m_parcels);
     const QString from = m_emptied.size() == 1 ? QStringLiteral(" из документа ") : QStringLiteral(" из документов ");
-    return ObjectRemoval::parcelsNamed(m_project, m_parcelsOffEmptied) + from + NamedItems::listed(m_emptied);
+    return parcelsNamed(m_project, m_parcelsOffEmptied) + from + NamedItems::listed(m_emptied);
 }
 
 // The land uses of the parcels that leave, the documents they leave without a parcel and the
 // owners only those list.
 QStringList ObjectDeletion::parcelTakings() const
 {
-    QStringList taken = ObjectRemoval::landUsesTaken(m_project, m_parcels);
+    QStringList taken = landUsesTaken(m_project, m_parcels);
     if (m_emptied.isEmpty()) return taken;
     taken << documentsNamed(m_emptied);
     const QStringList owners = without(listedBy(m_ownerListers, m_documentOwners, keySet(m_emptied)), m_chosenDocuments);

@@ -21,17 +21,6 @@ void removeLandUses(mProj& project, const QStringList& landUseKeys);
 void removeOwners(mProj& project, const QStringList& ownerKeys);
 void removeDocuments(mProj& project, const QStringList& documentKeys);
 
-// The question before objects are removed: "Удалить <subject>?", or, with what goes with
-// them, "Удалить <subject> вместе с <a>, <b> и <c>?" (as the question names them: "его
-// угодьями", "документом D_00001", "владельцем «Іванов»").
-QString question(const QString& subject, const QStringList& taken);
-// Asks the question; true when the user agreed.
-bool confirm(const QString& question);
-// The parcels as a question names them: "участок 12", or "участки (2)".
-QString parcelsNamed(const mProj& project, const QStringList& parcelKeys);
-// "его угодьями" or "их угодьями" when the parcels have land uses; empty otherwise.
-QStringList landUsesTaken(const mProj& project, const QStringList& parcelKeys);
-
 // Takes the object off the document's list (LinkPolygon or LinkOwner); an object that named
 // that document as its own names the first document still listing it, or none.
 void unlinkParcel(mProj& project, const QString& documentKey, const QString& parcelKey);
