@@ -13,6 +13,8 @@
 
 namespace {
 
+using ObjectRemoval::keySet;
+
 // The keys of the list that find an object of the collection, in the list's order.
 template <class Collection>
 QStringList foundIn(const Collection& collection, const QStringList& keys)
@@ -43,11 +45,6 @@ QStringList chosenKeys(const QList<ObjectDeletion::Chosen>& chosen)
 QStringList keysIn(const KeyedList<QString>& list)
 {
     return QStringList(list.keys().cbegin(), list.keys().cend());
-}
-
-QSet<QString> keySet(const QStringList& keys)
-{
-    return QSet<QString>(keys.cbegin(), keys.cend());
 }
 
 QStringList without(QStringList keys, const QSet<QString>& gone)
@@ -190,9 +187,7 @@ QStringList ObjectDeletion::leftDocuments(const QHash<QString, QStringList>& lis
 
 QStringList ObjectDeletion::staying(const QHash<QString, QStringList>& listers, const QString& key, const QStringList& left) const
 {
-    QStringList stay = without(listers.value(key), m_leaving);
-    stay.removeIf([&left](const QString& document) { return left.contains(document); });
-    return stay;
+    return without(without(listers.value(key), m_leaving), keySet(left));
 }
 
 // A document the chosen parcels all leave loses its last parcel: it leaves the project.
@@ -213,11 +208,12 @@ void ObjectDeletion::chooseParcels(const QList<Chosen>& chosen)
     }
     for (const QString& document : m_emptied) m_leaving.insert(document);
     for (const auto& [parcel, left] : parcels) {
+        const QStringList stillListing = without(left, m_leaving);
         if (staying(m_parcelListers, parcel, left).isEmpty())
             m_parcels << parcel;
-        else if (left.size() > without(left, m_leaving).size())
+        else if (left.size() > stillListing.size())
             m_parcelsOffEmptied << parcel;
-        for (const QString& document : without(left, m_leaving)) m_parcelLinks.append({document, parcel});
+        for (const QString& document : stillListing) m_parcelLinks.append({document, parcel});
     }
 }
 

@@ -11,11 +11,6 @@ namespace ObjectRemoval {
 
 namespace {
 
-QSet<QString> keySet(const QStringList& keys)
-{
-    return QSet<QString>(keys.cbegin(), keys.cend());
-}
-
 // Removes from the list every key of the set.
 void dropKeys(KeyedList<QString>& list, const QSet<QString>& keys)
 {
@@ -68,6 +63,11 @@ void unlink(mProj& project, KeyedList<QString> mDocument::*list, Object& object,
 }
 
 }  // namespace
+
+QSet<QString> keySet(const QStringList& keys)
+{
+    return QSet<QString>(keys.cbegin(), keys.cend());
+}
 
 void removeParcels(mProj& project, const QStringList& parcelKeys)
 {

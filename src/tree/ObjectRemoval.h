@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,9 @@ class mProj;
 // Keys that find no object are skipped. The removals ask nothing and refresh nothing; the
 // commands delete through ObjectDeletion, which decides what goes and asks first.
 namespace ObjectRemoval {
+
+// The keys as a set, for looking them up.
+QSet<QString> keySet(const QStringList& keys);
 
 // Removes the parcels together with their land uses (ParcelLandUses::of).
 void removeParcels(mProj& project, const QStringList& parcelKeys);
