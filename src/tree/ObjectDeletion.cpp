@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "formats/WrittenObjects.h"
 #include "model/ParcelLandUses.h"
 #include "model/mProj.h"
 #include "platform/text/NamedItems.h"
@@ -64,10 +65,7 @@ QString documentsNamed(const QStringList& keys)
 QString ownersNamed(const mProj& project, const QStringList& keys)
 {
     QStringList names;
-    for (const QString& key : keys) {
-        const QString name = project.colOwners.Item(key)->NM_PibVlasn.trimmed();
-        names << (name.isEmpty() ? key : QStringLiteral("«%1»").arg(name));
-    }
+    for (const QString& key : keys) names << WrittenObjects::ownerName(*project.colOwners.Item(key));
     return (keys.size() == 1 ? QStringLiteral("владельцем ") : QStringLiteral("владельцами ")) + NamedItems::listed(names);
 }
 
