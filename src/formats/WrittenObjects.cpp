@@ -17,11 +17,8 @@ QStringList WrittenObjects::documentsAndOwnersNotWritten(const mProj& project) c
     QStringList named;
     for (const auto& document : project.colDocuments)
         if (!m_documents.contains(document->Doc_ID)) named << QStringLiteral("документ ") + document->Doc_ID;
-    for (const auto& owner : project.colOwners) {
-        if (m_owners.contains(owner->Vl_ID)) continue;
-        const QString name = owner->NM_PibVlasn.trimmed();
-        named << (name.isEmpty() ? QStringLiteral("владелец ") + owner->Vl_ID : QStringLiteral("владелец «%1»").arg(name));
-    }
+    for (const auto& owner : project.colOwners)
+        if (!m_owners.contains(owner->Vl_ID)) named << QStringLiteral("владелец ") + ownerName(*owner);
     return named;
 }
 
@@ -36,6 +33,12 @@ QStringList WrittenObjects::parcelsNotWritten(const mProj& project) const
 QString WrittenObjects::parcelName(const mPolygon& parcel)
 {
     return parcel.SC_NomUch.isEmpty() ? parcel.Pol_ID : parcel.SC_NomUch;
+}
+
+QString WrittenObjects::ownerName(const mOwner& owner)
+{
+    const QString name = owner.NM_PibVlasn.trimmed();
+    return name.isEmpty() ? owner.Vl_ID : QStringLiteral("«%1»").arg(name);
 }
 
 QString WrittenObjects::furtherParcelsNotWritten(const mProj& project, const QString& written)

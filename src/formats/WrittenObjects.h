@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class mOwner;
 class mPolygon;
 class mProj;
 class mUgodie;
@@ -30,6 +31,8 @@ public:
 
     // A parcel as the save's warnings name it: its number, or its key when it has none.
     static QString parcelName(const mPolygon& parcel);
+    // An owner as they name him: «his name», or his key when he has none.
+    static QString ownerName(const mOwner& owner);
     // A land use of the parcel as they name it: "угодье 2 участка 0012", by its number, or
     // its identifier when it has none.
     static QString landUseName(const mUgodie& landUse, const mPolygon& parcel);

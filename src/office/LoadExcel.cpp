@@ -89,9 +89,9 @@ void LoadExcel::ReadExcel()
     Define_Col();
     Define_NumStr();
     const int added = readOldRows(*project);
-    ProjectEdit::DefaultLinks();
+    const bool linked = ProjectEdit::linkDefaults(*project);
     DisconnectExcel();
-    finish({added, {}});
+    finish({added, {}, linked});
 }
 
 // Without a project the blank table is laid out all the same.
@@ -264,7 +264,7 @@ LoadExcel::RowOutcome LoadExcel::updateRow(const ExcelRow& row, mProj& project, 
 void LoadExcel::finish(const RowsOutcome& outcome)
 {
     const unsigned parts = EditRefresh::Tree | EditRefresh::Parcels | EditRefresh::Owners | EditRefresh::PlanZoomAll;
-    if (outcome.applied > 0)
+    if (outcome.applied > 0 || outcome.linked)
         EditRefresh::changed(parts);
     else
         EditRefresh::refresh(parts);

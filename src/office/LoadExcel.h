@@ -106,6 +106,7 @@ private:
     struct RowsOutcome {
         int applied = 0;
         QString stopReason;
+        bool linked = false;  // the default linking linked something after the rows
     };
     using RowFunction = std::function<RowOutcome(const ExcelRow&, ParcelNumberIndex&)>;
 

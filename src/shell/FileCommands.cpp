@@ -123,12 +123,6 @@ void noteWritten(mProj& project, const QString& file)
     app().flagModify = project.iPrModify();
 }
 
-// A command put into the project what its file lacks: closing asks about it.
-void noteChanged()
-{
-    EditRefresh::changed(0);
-}
-
 // The folder of a file's path when it is there, else the fallback.
 QString startFolder(const QString& path, const QString& fallback)
 {
@@ -316,7 +310,7 @@ void FileCommands::AddFileToProj()
     if (!app().curProj) return;
     ProjectViews::refresh();
     // The file's objects are in the project, not in the project's file.
-    if (added) noteChanged();
+    if (added) EditRefresh::changed(0);
 }
 
 void FileCommands::OpenRecent(int index)
@@ -398,7 +392,7 @@ void FileCommands::UnionProj()
     if (!app().curProj) return;
     ProjectViews::refresh();
     // The joined project is in no file until it is saved.
-    if (!joined.isEmpty()) noteChanged();
+    if (!joined.isEmpty()) EditRefresh::changed(0);
     prompts().message(unionReport(joined, asStored, left), Init::AppTitle(),
                       left.isEmpty() && asStored.isEmpty() ? Prompts::Icon::Information : Prompts::Icon::Warning);
 }

@@ -211,9 +211,10 @@ void ShpCommands::ReadProjSHPVector()
     const std::shared_ptr<mProj> project = app().curProj;
     // A cancel, or a folder that yields nothing, links nothing either.
     if (!project || !addsTo(*project, [this] { LoadShpFolder(); })) return;
-    // The linking refreshes the tree, the navigators and the plan itself.
-    ProjectEdit::DefaultLinks();
-    EditRefresh::refresh(EditRefresh::PlanZoomAll);
+    // The windows show what the folder added, linked or not; ImportSHPprojFolder marks the
+    // project changed.
+    ProjectEdit::linkDefaults(*project);
+    EditRefresh::refresh(EditRefresh::Windows | EditRefresh::PlanZoomAll);
 }
 
 void ShpCommands::LoadShpFolder()

@@ -44,7 +44,7 @@ public:
     void ReadProjSHPnew();
     // Asks for the folder of a shapefile project and adds its tables to the current
     // project (LoadShpFolder), then, when they added anything, places the land uses in the
-    // parcels whose numbers they carry (ProjectEdit::DefaultLinks) and refreshes the views.
+    // parcels whose numbers they carry (ProjectEdit::linkDefaults) and refreshes the views.
     void ReadProjSHPVector();
     // Asks for a ".shp" file and writes one IN4 file per record of the dBase table beside
     // it (LoadingShp::ReadSHPfExpToin4). The program is busy meanwhile; afterwards the

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "app/AppState.h"
+#include "formats/WrittenObjects.h"
+#include "model/ParcelLandUses.h"
 #include "model/mProj.h"
 #include "platform/text/NamedItems.h"
+#include "platform/ui/Prompts.h"
 #include "tree/NodeKind.h"
 #include "tree/ObjectRemoval.h"
 #include "tree/TreeNodeText.h"
 
 namespace {
+
+using ObjectRemoval::keySet;
 
 // The keys of the list that find an object of the collection, in the list's order.
 template <class Collection>
@@ -42,11 +48,6 @@ QStringList keysIn(const KeyedList<QString>& list)
     return QStringList(list.keys().cbegin(), list.keys().cend());
 }
 
-QSet<QString> keySet(const QStringList& keys)
-{
-    return QSet<QString>(keys.cbegin(), keys.cend());
-}
-
 QStringList without(QStringList keys, const QSet<QString>& gone)
 {
     keys.removeIf([&gone](const QString& key) { return gone.contains(key); });
@@ -64,11 +65,53 @@ QString documentsNamed(const QStringList& keys)
 QString ownersNamed(const mProj& project, const QStringList& keys)
 {
     QStringList names;
-    for (const QString& key : keys) {
-        const QString name = project.colOwners.Item(key)->NM_PibVlasn.trimmed();
-        names << (name.isEmpty() ? key : QStringLiteral("«%1»").arg(name));
-    }
+    for (const QString& key : keys) names << WrittenObjects::ownerName(*project.colOwners.Item(key));
     return (keys.size() == 1 ? QStringLiteral("владельцем ") : QStringLiteral("владельцами ")) + NamedItems::listed(names);
+}
+
+// The list as a sentence names it: "a", "a и b", "a, b и c".
+QString enumerated(const QStringList& items)
+{
+    if (items.size() < 2) return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + items.last();
+}
+
+// The question before objects are removed: "Удалить <subject>?", or, with what goes with
+// them, "Удалить <subject> вместе с <a>, <b> и <c>?".
+QString question(const QString& subject, const QStringList& taken)
+{
+    const QString with = taken.isEmpty() ? QString() : QStringLiteral(" вместе с ") + enumerated(taken);
+    return QStringLiteral("Удалить ") + subject + with + u'?';
+}
+
+// Asks the question; true when the user agreed.
+bool confirm(const QString& question)
+{
+    return app().prompts().askYesNo(question, QStringLiteral("Удаление")) == Prompts::Answer::Yes;
+}
+
+// The keys of the list that find a parcel, each once.
+QStringList presentParcels(const mProj& project, const QStringList& parcelKeys)
+{
+    QStringList keys = foundIn(project.colPolygons, parcelKeys);
+    keys.removeDuplicates();
+    return keys;
+}
+
+// "участок 12", or "участки (2)".
+QString parcelsNamed(const mProj& project, const QStringList& parcelKeys)
+{
+    const QStringList keys = presentParcels(project, parcelKeys);
+    if (keys.size() != 1) return QStringLiteral("участки (%1)").arg(keys.size());
+    return QStringLiteral("участок ") + TreeNodeText::parcel(*project.colPolygons.Item(keys.first()));
+}
+
+// "его угодьями" or "их угодьями" when the parcels have land uses; empty otherwise.
+QStringList landUsesTaken(const mProj& project, const QStringList& parcelKeys)
+{
+    const QStringList keys = presentParcels(project, parcelKeys);
+    if (ParcelLandUses::of(project, keys).isEmpty()) return {};
+    return {keys.size() == 1 ? QStringLiteral("его угодьями") : QStringLiteral("их угодьями")};
 }
 
 // The keys of the list that one of the documents lists.
@@ -142,9 +185,7 @@ QStringList ObjectDeletion::leftDocuments(const QHash<QString, QStringList>& lis
 
 QStringList ObjectDeletion::staying(const QHash<QString, QStringList>& listers, const QString& key, const QStringList& left) const
 {
-    QStringList stay = without(listers.value(key), m_leaving);
-    stay.removeIf([&left](const QString& document) { return left.contains(document); });
-    return stay;
+    return without(without(listers.value(key), m_leaving), keySet(left));
 }
 
 // A document the chosen parcels all leave loses its last parcel: it leaves the project.
@@ -165,11 +206,12 @@ void ObjectDeletion::chooseParcels(const QList<Chosen>& chosen)
     }
     for (const QString& document : m_emptied) m_leaving.insert(document);
     for (const auto& [parcel, left] : parcels) {
+        const QStringList stillListing = without(left, m_leaving);
         if (staying(m_parcelListers, parcel, left).isEmpty())
             m_parcels << parcel;
-        else if (left.size() > without(left, m_leaving).size())
+        else if (left.size() > stillListing.size())
             m_parcelsOffEmptied << parcel;
-        for (const QString& document : without(left, m_leaving)) m_parcelLinks.append({document, parcel});
+        for (const QString& document : stillListing) m_parcelLinks.append({document, parcel});
     }
 }
 
@@ -221,29 +263,29 @@ bool ObjectDeletion::confirmDocuments() const
     if (!taken.isEmpty()) taken.first().prepend(one ? QStringLiteral("его ") : QStringLiteral("их "));
     const QString subject = one ? TreeNodeText::document(*m_project.colDocuments.Item(m_documents.first()))
                                 : QStringLiteral("документы (%1)").arg(m_documents.size());
-    return ObjectRemoval::confirm(ObjectRemoval::question(subject, taken));
+    return confirm(question(subject, taken));
 }
 
 bool ObjectDeletion::confirmParcels() const
 {
     const QStringList taken = parcelTakings();
-    return taken.isEmpty() || ObjectRemoval::confirm(ObjectRemoval::question(parcelSubject(), taken));
+    return taken.isEmpty() || confirm(question(parcelSubject(), taken));
 }
 
 // The parcels chosen that leave the project; when none does, those taken off the documents
 // they leave without a parcel.
 QString ObjectDeletion::parcelSubject() const
 {
-    if (!m_parcels.isEmpty()) return ObjectRemoval::parcelsNamed(m_project, m_parcels);
+    if (!m_parcels.isEmpty()) return parcelsNamed(m_project, m_parcels);
     const QString from = m_emptied.size() == 1 ? QStringLiteral(" из документа ") : QStringLiteral(" из документов ");
-    return ObjectRemoval::parcelsNamed(m_project, m_parcelsOffEmptied) + from + NamedItems::listed(m_emptied);
+    return parcelsNamed(m_project, m_parcelsOffEmptied) + from + NamedItems::listed(m_emptied);
 }
 
 // The land uses of the parcels that leave, the documents they leave without a parcel and the
 // owners only those list.
 QStringList ObjectDeletion::parcelTakings() const
 {
-    QStringList taken = ObjectRemoval::landUsesTaken(m_project, m_parcels);
+    QStringList taken = landUsesTaken(m_project, m_parcels);
     if (m_emptied.isEmpty()) return taken;
     taken << documentsNamed(m_emptied);
     const QStringList owners = without(listedBy(m_ownerListers, m_documentOwners, keySet(m_emptied)), m_chosenDocuments);

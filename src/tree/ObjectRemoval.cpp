@@ -4,20 +4,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/AppState.h"
 #include "model/ParcelLandUses.h"
 #include "model/mProj.h"
-#include "platform/ui/Prompts.h"
-#include "tree/TreeNodeText.h"
 
 namespace ObjectRemoval {
 
 namespace {
-
-QSet<QString> keySet(const QStringList& keys)
-{
-    return QSet<QString>(keys.cbegin(), keys.cend());
-}
 
 // Removes from the list every key of the set.
 void dropKeys(KeyedList<QString>& list, const QSet<QString>& keys)
@@ -54,13 +46,6 @@ void renumberLandUses(const mProj& project, const mPolygon& parcel)
         if (const auto landUse = project.colUgodies.Item(key)) landUse->CI_IdUg = ++number;
 }
 
-// The list as a sentence names it: "a", "a и b", "a, b и c".
-QString enumerated(const QStringList& items)
-{
-    if (items.size() < 2) return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + items.last();
-}
-
 template <class Object>
 void unlink(mProj& project, KeyedList<QString> mDocument::*list, Object& object, const QString& documentKey, const QString& key)
 {
@@ -78,6 +63,11 @@ void unlink(mProj& project, KeyedList<QString> mDocument::*list, Object& object,
 }
 
 }  // namespace
+
+QSet<QString> keySet(const QStringList& keys)
+{
+    return QSet<QString>(keys.cbegin(), keys.cend());
+}
 
 void removeParcels(mProj& project, const QStringList& parcelKeys)
 {
@@ -131,31 +121,6 @@ void removeDocuments(mProj& project, const QStringList& documentKeys)
         owner->Linked = false;
     }
     for (const QString& key : keys) project.colDocuments.Remove(key);
-}
-
-QString question(const QString& subject, const QStringList& taken)
-{
-    const QString with = taken.isEmpty() ? QString() : QStringLiteral(" вместе с ") + enumerated(taken);
-    return QStringLiteral("Удалить ") + subject + with + u'?';
-}
-
-bool confirm(const QString& question)
-{
-    return app().prompts().askYesNo(question, QStringLiteral("Удаление")) == Prompts::Answer::Yes;
-}
-
-QString parcelsNamed(const mProj& project, const QStringList& parcelKeys)
-{
-    const QStringList keys = presentKeys(project.colPolygons, parcelKeys);
-    if (keys.size() != 1) return QStringLiteral("участки (%1)").arg(keys.size());
-    return QStringLiteral("участок ") + TreeNodeText::parcel(*project.colPolygons.Item(keys.first()));
-}
-
-QStringList landUsesTaken(const mProj& project, const QStringList& parcelKeys)
-{
-    const QStringList keys = presentKeys(project.colPolygons, parcelKeys);
-    if (ParcelLandUses::of(project, keys).isEmpty()) return {};
-    return {keys.size() == 1 ? QStringLiteral("его угодьями") : QStringLiteral("их угодьями")};
 }
 
 void unlinkParcel(mProj& project, const QString& documentKey, const QString& parcelKey)

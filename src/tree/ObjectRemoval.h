@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,9 @@ class mProj;
 // commands delete through ObjectDeletion, which decides what goes and asks first.
 namespace ObjectRemoval {
 
+// The keys as a set, for looking them up.
+QSet<QString> keySet(const QStringList& keys);
+
 // Removes the parcels together with their land uses (ParcelLandUses::of).
 void removeParcels(mProj& project, const QStringList& parcelKeys);
 
@@ -20,17 +24,6 @@ void removeParcels(mProj& project, const QStringList& parcelKeys);
 void removeLandUses(mProj& project, const QStringList& landUseKeys);
 void removeOwners(mProj& project, const QStringList& ownerKeys);
 void removeDocuments(mProj& project, const QStringList& documentKeys);
-
-// The question before objects are removed: "Удалить <subject>?", or, with what goes with
-// them, "Удалить <subject> вместе с <a>, <b> и <c>?" (as the question names them: "его
-// угодьями", "документом D_00001", "владельцем «Іванов»").
-QString question(const QString& subject, const QStringList& taken);
-// Asks the question; true when the user agreed.
-bool confirm(const QString& question);
-// The parcels as a question names them: "участок 12", or "участки (2)".
-QString parcelsNamed(const mProj& project, const QStringList& parcelKeys);
-// "его угодьями" or "их угодьями" when the parcels have land uses; empty otherwise.
-QStringList landUsesTaken(const mProj& project, const QStringList& parcelKeys);
 
 // Takes the object off the document's list (LinkPolygon or LinkOwner); an object that named
 // that document as its own names the first document still listing it, or none.

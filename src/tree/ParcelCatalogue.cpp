@@ -79,7 +79,7 @@ bool LoadZvk(bool group)
     const std::shared_ptr<mProj> current = app().curProj;
     if (!loader().OpenZvk(group, current.get(), shell)) return false;
     // A catalogue read adds its parcel whether or not the linking finds anything to link.
-    ProjectEdit::DefaultLinks();
+    ProjectEdit::linkDefaults(*current);
     EditRefresh::changed(EditRefresh::Windows | EditRefresh::PlanZoomAll);
     return true;
 }

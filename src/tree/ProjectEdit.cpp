@@ -195,13 +195,11 @@ void UgodDown(const TreeSelection& selection)
     moveUgodie(selection, +1);
 }
 
-void DefaultLinks()
+bool linkDefaults(mProj& project)
 {
-    mProj* current = project();
-    if (!current) return;
-    const auto parcels = firstParcelBySource(*current);
+    const auto parcels = firstParcelBySource(project);
     bool linked = false;
-    for (const auto& landUse : current->colUgodies) {
+    for (const auto& landUse : project.colUgodies) {
         if (landUse->Linked) continue;
         const auto parcel = parcels.value(landUse->LinkedFileName);
         if (!parcel) continue;
@@ -209,16 +207,22 @@ void DefaultLinks()
         landUse->LinkPol = parcel->Pol_ID;
         landUse->Linked = linked = true;
     }
-    for (const auto& owner : current->colOwners) {
+    for (const auto& owner : project.colOwners) {
         if (owner->Linked) continue;
         const auto parcel = parcels.value(owner->LinkedFileName);
         if (!parcel) continue;
-        const auto document = documentOf(*current, *parcel);
-        Linking::linkOwner(*current, document->Doc_ID, owner->Vl_ID);
+        const auto document = documentOf(project, *parcel);
+        Linking::linkOwner(project, document->Doc_ID, owner->Vl_ID);
         linked = true;
     }
+    return linked;
+}
+
+void DefaultLinks()
+{
+    mProj* current = project();
     // A run that links nothing leaves the project as its file holds it: the close need not ask.
-    if (linked) EditRefresh::changed(EditRefresh::Windows);
+    if (current && linkDefaults(*current)) EditRefresh::changed(EditRefresh::Windows);
 }
 
 void CreateUgodFromUch()

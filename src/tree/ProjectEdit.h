@@ -4,6 +4,8 @@
 
 #include "tree/TreeSelection.h"
 
+class mProj;
+
 // The edit commands of the Edit menu and the tree toolbar on the current project. Each
 // does nothing without a current project; each that changes the project marks it
 // modified and refreshes the windows that show what changed (EditRefresh).
@@ -30,7 +32,11 @@ void UgodDown(const TreeSelection& selection);
 // --- Edit menu ---------------------------------------------------------------------------
 // Links unlinked land uses to parcels and unlinked owners to the documents of parcels by
 // the name of the source they came from; a parcel without a document gets a new one.
+// Marks the project modified and refreshes the windows only when it linked something.
 void DefaultLinks();
+// The linking alone, for the imports that refresh and mark the project themselves: whether
+// it linked anything.
+bool linkDefaults(mProj& project);
 // One new land use "Угодье" per parcel, covering the parcel's contour.
 void CreateUgodFromUch();
 // Copies the attributes of the selected node's object onto every object of its kind; the

@@ -8,6 +8,7 @@
 #include "formats/mIOfile.h"
 #include "formats/other/LoadingShp.h"
 #include "shell/ShpCommands.h"
+#include "tree/mTreManipulate.h"
 #include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
@@ -110,7 +111,8 @@ TEST_F(ShpFolderImportTest, ParcelTableAndLandUseTableFillTheProjectAndLandUsesL
 }
 
 // The kind of a table is told by "dil" in its name, letter case counting; a parcel table
-// is read only with a marker field, named exactly, and once however many it has.
+// is read only with a marker field, named exactly, and once however many it has; the tree
+// shows the parcels read.
 TEST_F(ShpFolderImportTest, TableKindsAndMarkerFields)
 {
     struct Case {
@@ -136,6 +138,8 @@ TEST_F(ShpFolderImportTest, TableKindsAndMarkerFields)
         EXPECT_EQ(project->colOwners.Count(), c.parcels) << c.table;
         EXPECT_EQ(project->colUgodies.Count(), c.landUses) << c.table;
         EXPECT_EQ(reader().ParcelLayerName, c.parcelLayer) << c.table;
+        // Nothing here links to anything: the tree shows the parcels read all the same.
+        EXPECT_EQ(treMan().nodes().Exists("P_00002"), c.parcels > 0) << c.table;
     }
 }
 
@@ -172,12 +176,17 @@ TEST_F(ShpFolderImportTest, EachTableGivesItsShapesToItsOwnObjects)
     EXPECT_TRUE(landUse("U_00004").ColMetric.isEmpty());
 }
 
+// The land use lies in no parcel, so the linking links nothing: the navigators and the plan
+// show what was read all the same.
 TEST_F(ShpFolderImportTest, UnreadableTableIsToldAndTheOthersAreRead)
 {
     writeFile(path("broken.dbf"), "not a table");
     writeTable(path("ugod.dbf"), {{"DIL"}}, {{"1"}});
     importFolder(folder.path());
     EXPECT_EQ(project->colUgodies.Count(), 1);
+    EXPECT_FALSE(landUse("U_00001").Linked);
+    EXPECT_EQ(views, QStringList({"parcels", "owners", "zoom"}));
+    EXPECT_TRUE(project->iPrModify());
     EXPECT_EQ(messages(), QStringList({LoadingShp::unreadableFile(path("broken.dbf")) + '\n' +
                                        QStringLiteral("Записи загружены без контура (%1): 1 — нет файла SHP.")
                                            .arg(QDir::toNativeSeparators(path("ugod.shp")))}));

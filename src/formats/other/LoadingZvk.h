@@ -36,7 +36,7 @@ public:
     // catalogue that can be: true only when a catalogue was read into the project. Files of
     // a folder that cannot be read are skipped and named in one message at the end. The
     // land uses stay unlinked: on true the caller links them to their parcels by name
-    // (ProjectEdit::DefaultLinks) and refreshes the windows.
+    // (ProjectEdit::linkDefaults) and refreshes the windows.
     bool OpenZvk(bool group, mProj* project, ZvkShell& shell);
 
     // Reads folder/fileName into the project as one parcel, or as one land use when the name
