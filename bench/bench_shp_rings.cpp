@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/cProjs.h"
 #include "model/mProj.h"
 #include "shell/ShpCommands.h"
 #include "support/BenchChild.h"
@@ -23,7 +24,10 @@
 // vertices with 400 holes against GDAL's ogrinfo reading the same file, a process of its
 // own (goal: within its time), and 10,000 long strips side by side against the same (goal:
 // within twice its time, as the import makes 10,000 parcels with their points where ogrinfo
-// prints them). Five pairs each; the middle ratio on the clock.
+// prints them). And "Импортировать SHP (только координаты)" of the 10,000 parcels of the
+// synthetic quarter into a project after a shapefile in degrees was refused there, against the
+// same import alone (goal: within 1.2x: the refused file leaves nothing in the point pool
+// that would slow the searches after it). Five pairs each; the middle ratio on the clock.
 
 namespace {
 
@@ -127,6 +131,30 @@ const bool childKnown = BenchChild::add("shp-import-record", [](const QStringLis
     report(importCost(arguments.value(0), arguments.value(1).toInt(), arguments.value(2).toInt()));
 });
 
+// "Импортировать SHP (только координаты)" of each shapefile of the arguments after the first
+// two, in turn, into one project, in a program just started; a failure unless it made as
+// many parcels as the first argument says and told as many messages as the second.
+Cost coordinatesCost(const QStringList& arguments)
+{
+    static ShpBenchApp* const started = new ShpBenchApp;
+    const auto project = std::make_shared<mProj>(&app());
+    app().curProj = project;
+    app().colProjs->Add(project);
+    const ProcessCostMeter meter;
+    for (const QString& shp : arguments.mid(2)) {
+        started->prompts.path = shp;
+        ShpCommands().ImportSHP();
+    }
+    Cost cost = meter.cost();
+    if (project->colPolygons.Count() != arguments.value(0).toInt() ||
+        started->prompts.messages != arguments.value(1).toInt())
+        cost.seconds = -1;
+    return cost;
+}
+
+const bool coordinatesChildKnown = BenchChild::add(
+    "shp-import-coordinates", [](const QStringList& arguments) -> int { report(coordinatesCost(arguments)); });
+
 // ogrinfo reading every feature of the shapefile with its geometry, started and waited for.
 Cost ogrinfoCost(const QString& shp)
 {
@@ -212,5 +240,43 @@ void BM_StripsAgainstOgrinfo(benchmark::State& state)
                    2);
 }
 BENCHMARK(BM_StripsAgainstOgrinfo)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A triangle of 100 m in longitude and latitude, with a WGS 84 ".prj"; the table's path.
+QString writeRecordInDegrees(const QString& folder)
+{
+    const QString table =
+        writeRecord(folder, QStringLiteral("degrees"), {{{30.5, 50.4}, {30.5, 50.401}, {30.501, 50.4}, {30.5, 50.4}}});
+    QFile prj(folder + QStringLiteral("/degrees.prj"));
+    if (prj.open(QIODevice::WriteOnly))
+        prj.write(R"(GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.257223563]],)"
+                  R"(PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]])");
+    return table;
+}
+
+void BM_QuarterAfterARefusedFileInDegrees(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    QString quarter;
+    {
+        const ShpBenchApp made;
+        quarter =
+            writeShapefile(*syntheticQuarter(100, folder.path()), folder.path()).chopped(4) + QStringLiteral(".shp");
+    }
+    const QString degrees = writeRecordInDegrees(folder.path()).chopped(4) + QStringLiteral(".shp");
+    for (auto _ : state) {
+        CostPairs pairs("alone", "after");
+        for (int pair = 1; pair <= kPairs; ++pair)
+            if (!addPair(state, pairs, CostPairs::measureInChild("shp-import-coordinates", {"10000", "0", quarter}),
+                         CostPairs::measureInChild("shp-import-coordinates", {"10000", "1", degrees, quarter})))
+                return;
+        pairs.printAgainst(QStringLiteral("Импортировать SHP (только координаты) of the 10000 parcels of the synthetic "
+                                          "quarter after a file in degrees was refused, against the same alone, into "
+                                          "one project, first in a fresh process"),
+                           1.2);
+        state.counters["ratio"] = pairs.middle();
+        state.counters["highest"] = pairs.highest();
+    }
+}
+BENCHMARK(BM_QuarterAfterARefusedFileInDegrees)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/cPoints.h"
 #include "platform/plane/PolygonMeasure.h"
+#include "platform/plane/RingNesting.h"
 #include "platform/plane/RingShape.h"
 
 ReadContour::Flaw ReadContour::flawOf(std::span<const double> x, std::span<const double> y) const
@@ -17,6 +18,42 @@ ReadContour::Flaw ReadContour::flawOf(std::span<const double> x, std::span<const
     return PolygonMeasure::area(x, y) >= square ? Flaw::None : Flaw::NoArea;
 }
 
+ReadContour::Lies ReadContour::innerLies(const Vertices& outline, const Vertices& inner) const
+{
+    const RingNesting nesting({{outline.x, outline.y}, {inner.x, inner.y}}, millimetre());
+    if (nesting.overlapping()) return Lies::Crossing;
+    return nesting.around(1).empty() ? Lies::Outside : Lies::Within;
+}
+
+// Two inner contours may touch, but neither may lie in the other: the land of one would be
+// taken off the object twice.
+bool ReadContour::apart(const Vertices& one, const Vertices& other) const
+{
+    const RingNesting nesting({{one.x, one.y}, {other.x, other.y}}, millimetre());
+    return !nesting.overlapping() && nesting.around(0).empty() && nesting.around(1).empty();
+}
+
+ReadContour::Fit ReadContour::innerFit(const Vertices& inner, const Vertices& outline,
+                                       const std::vector<Vertices>& others) const
+{
+    const Flaw outlineFlaw = flawOf(outline.x, outline.y);
+    if (outlineFlaw == Flaw::NoVertices) return Fit::NoOutline;
+    if (outlineFlaw != Flaw::None) return Fit::OutlineFlawed;
+    switch (innerLies(outline, inner)) {
+    case Lies::Outside: return Fit::InnerOutside;
+    case Lies::Crossing: return Fit::InnerCrossesOutline;
+    case Lies::Within: break;
+    }
+    const auto meets = [&](const Vertices& other) { return sound(other) && !apart(inner, other); };
+    return std::any_of(others.begin(), others.end(), meets) ? Fit::InnerMeetsInner : Fit::Fits;
+}
+
+ReadContour::Fit ReadContour::outlineFit(const Vertices& outline, const std::vector<Vertices>& inner) const
+{
+    const auto leftOut = [&](const Vertices& each) { return sound(each) && innerLies(outline, each) != Lies::Within; };
+    return std::any_of(inner.begin(), inner.end(), leftOut) ? Fit::InnerLeftOut : Fit::Fits;
+}
+
 QStringList ReadContour::pointKeys(cPoints& pool, std::span<const double> x, std::span<const double> y,
                                    const QStringList& names) const
 {
@@ -25,9 +62,21 @@ QStringList ReadContour::pointKeys(cPoints& pool, std::span<const double> x, std
     keys.reserve(static_cast<qsizetype>(count));
     for (std::size_t i = 0; i < count; ++i) {
         const QString name = qsizetype(i) < names.size() ? names[qsizetype(i)] : QString();
-        keys << pool.AddInUnits(x[i], y[i], m_metresPerUnit, name)->p_Id;
+        keys << pool.Add(x[i], y[i], 0, 0, 0, 0, name)->p_Id;
     }
     return keys;
+}
+
+ReadContour::Vertices ReadContour::verticesOf(const cPoints& pool, const QStringList& keys)
+{
+    Vertices vertices;
+    for (const QString& key : keys) {
+        if (const auto point = pool.Item_ID(key)) {
+            vertices.x.push_back(point->X_Full());
+            vertices.y.push_back(point->Y_Full());
+        }
+    }
+    return vertices;
 }
 
 QString ReadContour::reason(Flaw flaw)
@@ -38,6 +87,26 @@ QString ReadContour::reason(Flaw flaw)
     case Flaw::NoArea: return QStringLiteral("полигон без площади (меньше трёх точек или все точки на одной прямой)");
     case Flaw::SelfIntersecting: return QStringLiteral("самопересечение контура");
     case Flaw::RingsCross: return QStringLiteral("контуры записи пересекают друг друга");
+    }
+    return {};
+}
+
+QString ReadContour::reason(Fit fit, const QString& owner)
+{
+    switch (fit) {
+    case Fit::Fits: break;
+    case Fit::NoOutline: return QStringLiteral("у %1 нет внешнего контура, в котором лежал бы внутренний").arg(owner);
+    case Fit::OutlineFlawed:
+        return QStringLiteral(
+                   "внешний контур %1 сам пересекает себя или не имеет площади: не понять, лежит ли в нём "
+                   "внутренний")
+            .arg(owner);
+    case Fit::InnerOutside: return QStringLiteral("внутренний контур лежит вне внешнего контура %1").arg(owner);
+    case Fit::InnerCrossesOutline: return QStringLiteral("внутренний контур пересекает внешний контур %1").arg(owner);
+    case Fit::InnerMeetsInner:
+        return QStringLiteral("внутренний контур накладывается на другой внутренний контур %1").arg(owner);
+    case Fit::InnerLeftOut:
+        return QStringLiteral("внутренний контур %1 не лежит внутри нового внешнего контура").arg(owner);
     }
     return {};
 }

@@ -3,15 +3,17 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <vector>
 
 class cPoints;
 
 // The one rule for a contour made from a file's coordinates, whichever import reads it (a
 // shapefile's ring, a coordinate catalogue's points): whether it is a ring with an area,
-// and which points of the project's pool its vertices are. Both take a millimetre on the
-// ground in the file's own units: how far the file's rounding may leave a vertex off its
-// place, and how near two vertices lie that are one point. Contours a user draws or types,
-// and those of an exchange file opened, do not come this way.
+// how it lies to the contours of the object it joins, and which points of the project's
+// pool its vertices are. The coordinates are the quarter's plane metres (a shapefile in other
+// units is refused before it gets here); a millimetre is how far the file's rounding may
+// leave a vertex off its place, and how near two vertices lie that are one point. Contours
+// a user draws or types, and those of an exchange file opened, do not come this way.
 class ReadContour {
 public:
     // Why a contour makes no sound ring: no points; no area (fewer than three distinct
@@ -22,26 +24,49 @@ public:
     // its ring at a vertex, lobes meeting at one), and so are rings that only touch.
     enum class Flaw { None, NoVertices, NoArea, SelfIntersecting, RingsCross };
 
-    // metresPerUnit: how long a unit of the file's coordinates is on the ground (1 for
-    // metres; a shapefile's from its ".prj", CoordinateUnits).
-    explicit ReadContour(double metresPerUnit = 1) : m_metresPerUnit(metresPerUnit) {}
+    // How a sound ring read from a file fits the object it joins, judged as a shapefile
+    // record's rings are (RingNesting): an inner contour must lie in its object's outline and
+    // apart from the object's other inner contours (it may touch them); an outline must hold
+    // every inner contour of its object. Otherwise the object's area, its outline's less its
+    // inner contours', is not the land it covers. The object's own contours are judged only
+    // where they are sound themselves, but an inner contour needs an outline to lie in.
+    enum class Fit { Fits, NoOutline, OutlineFlawed, InnerOutside, InnerCrossesOutline, InnerMeetsInner, InnerLeftOut };
 
-    // A millimetre in the file's units.
-    double millimetre() const { return Millimetre / m_metresPerUnit; }
-    // The flaw of one ring alone, of eastings x and northings y in order; a closing vertex
-    // that repeats the first may be there or not.
+    // A contour's eastings and northings in order; a closing vertex that repeats the first
+    // may be there or not.
+    struct Vertices {
+        std::vector<double> x;
+        std::vector<double> y;
+    };
+
+    // A millimetre, in metres.
+    static constexpr double millimetre() { return Millimetre; }
+    // The flaw of one ring alone.
     Flaw flawOf(std::span<const double> x, std::span<const double> y) const;
+    // Of an inner contour read: with its object's outline and the object's other inner
+    // contours.
+    Fit innerFit(const Vertices& inner, const Vertices& outline, const std::vector<Vertices>& others) const;
+    // Of an outline read: with its object's inner contours.
+    Fit outlineFit(const Vertices& outline, const std::vector<Vertices>& inner) const;
     // The vertices as the keys of points of the pool, in order: a vertex within a millimetre
     // of a point the pool holds is that point, otherwise a new one under its name (names,
     // where given, one per vertex; a fresh key for none) as cPoints::Add keys it.
     QStringList pointKeys(cPoints& pool, std::span<const double> x, std::span<const double> y,
                           const QStringList& names = {}) const;
+    // The vertices of the points of pool named by keys; keys without a point are skipped.
+    static Vertices verticesOf(const cPoints& pool, const QStringList& keys);
     // How a message names a flaw ("самопересечение контура"); "" for none.
     static QString reason(Flaw flaw);
+    // How a message names a misfit; owner names the object in the genitive ("участка"); ""
+    // for a fit.
+    static QString reason(Fit fit, const QString& owner);
 
 private:
-    // One millimetre, in metres.
-    static constexpr double Millimetre = 0.001;
+    // How an inner contour lies to an outline.
+    enum class Lies { Within, Outside, Crossing };
+    Lies innerLies(const Vertices& outline, const Vertices& inner) const;
+    bool apart(const Vertices& one, const Vertices& other) const;
+    bool sound(const Vertices& ring) const { return flawOf(ring.x, ring.y) == Flaw::None; }
 
-    double m_metresPerUnit;
+    static constexpr double Millimetre = 0.001;
 };

@@ -15,13 +15,6 @@ public:
     mPoint* head(qint64 x, qint64 y) const;
     // The head of the cell's list, made empty when the cell is new; valid until the next call.
     mPoint*& headOf(qint64 x, qint64 y);
-    // Calls visit with the head of every cell that holds a point, in no order.
-    template <class Visit>
-    void forEachHead(Visit&& visit) const
-    {
-        for (const Slot& slot : m_slots)
-            if (slot.head) visit(slot.head);
-    }
 
 private:
     struct Slot {

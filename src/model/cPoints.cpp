@@ -98,13 +98,6 @@ cPoints::Point cPoints::Add(double X_Full, double Y_Full, double H, double My, d
     return made(X_Full, Y_Full, H, My, Mx, MH, p_Id);
 }
 
-cPoints::Point cPoints::AddInUnits(double X_Full, double Y_Full, double metresPerUnit, const QString& p_Id)
-{
-    m_grid.fitCells(metresPerUnit);
-    if (mPoint* existing = m_grid.firstWithin(X_Full, Y_Full, metresPerUnit)) return existing->shared_from_this();
-    return made(X_Full, Y_Full, 0, 0, 0, 0, p_Id);
-}
-
 cPoints::Point cPoints::AddApart(double X_Full, double Y_Full)
 {
     return made(X_Full, Y_Full, 0, 0, 0, 0, QString());

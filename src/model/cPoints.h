@@ -48,11 +48,6 @@ public:
     // used one stays the point's fileNumber and description).
     Point Add(double X_Full, double Y_Full, double H = 0, double My = 0, double Mx = 0, double MH = 0,
               const QString& p_Id = QString());
-    // The same for a vertex read from a file whose coordinates' unit is metresPerUnit long
-    // (a shapefile in degrees): the pool's millimetre is taken on the ground, so that points
-    // metres apart in the file stay apart. Add is this for metres; a file's units come
-    // through ReadContour, the one way a read contour's vertices join a pool.
-    Point AddInUnits(double X_Full, double Y_Full, double metresPerUnit, const QString& p_Id = QString());
     // A new point under the next free "_" key even when another lies within the tolerance:
     // a vertex still to be placed that must not be shared with one waiting at the same spot.
     Point AddApart(double X_Full, double Y_Full);

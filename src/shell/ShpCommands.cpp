@@ -81,13 +81,14 @@ bool addsTo(const mProj& project, Import import)
     return count() != before;
 }
 
-// The polygons of the shapefile become the contours of the records' parcels, by position;
-// what the reading and the pairing have to tell is added to notes.
-void readContours(mProj& project, const QString& shapePath, const std::vector<ShpRecord>& records, QStringList& notes)
+// Reads the shapes of the file at path into the reader's table, what to tell into failure;
+// false, the refusal told, for a file not in plane metres.
+bool readShapes(const QString& path, QString& failure)
 {
-    QString failure;
-    reader().ReadShpGeometry(shapePath, &failure);
-    notes << failure << reader().PairPolygonsWithParcels(project, records).notices();
+    reader().ReadShpGeometry(path, &failure);
+    if (!reader().refused()) return true;
+    tellFailure(failure, Prompts::Icon::Critical);
+    return false;
 }
 
 }  // namespace
@@ -159,7 +160,7 @@ void ShpCommands::ReadSHPf()
         chooseExistingFile(QStringLiteral("Загрузить SHP файл"), QStringLiteral("Файлы SHP (*.shp)|*.shp"));
     if (!path) return;
     QString failure;
-    reader().ReadShpGeometry(*path, &failure);
+    if (!readShapes(*path, failure)) return;
     QStringList notes{failure};
     if (const std::shared_ptr<mProj> project = app().curProj)
         notes << reader().ShapesToProj(*project, Init::GetFillPolygons()).notices();
@@ -191,6 +192,9 @@ void ShpCommands::LoadShpDbf(std::span<const ShpColumn> columns)
     const std::optional<QString> path =
         chooseExistingFile(QStringLiteral("Загрузить DBF файл"), QStringLiteral("Файлы DBF (*.dbf)|*.dbf"));
     if (!path) return;
+    // The shapes are read before the table, so that a file refused adds no record.
+    QString failure;
+    if (!readShapes(stemOf(*path) + QStringLiteral(".shp"), failure)) return;
     project->setIFullFileName(stemOf(*path) + QStringLiteral(".in4"));
     const LoadingShp::RecordsRead read =
         LoadingShp::ReadDbfRecords(*path, *project, columns, Init::GetFillPolygons());
@@ -200,7 +204,7 @@ void ShpCommands::LoadShpDbf(std::span<const ShpColumn> columns)
     }
     yieldOnce();
     QStringList notes = read.notices;
-    readContours(*project, stemOf(*path) + QStringLiteral(".shp"), read.records, notes);
+    notes << failure << reader().PairPolygonsWithParcels(*project, read.records).notices();
     tellNotes(notes);
 }
 
@@ -224,6 +228,12 @@ void ShpCommands::LoadShpFolder()
     const QString folder = mdlApiFunction::BrowseFolder(QStringLiteral("Укажите папку проекта ArcView..."));
     yieldOnce();
     if (folder.isEmpty()) return;
+    // One shapefile of the folder refused refuses the folder: its tables' records would
+    // otherwise come in without the contours that belong to them.
+    if (const QStringList refused = reader().FolderRefusals(folder); !refused.isEmpty()) {
+        tellFailure(refused.join(u'\n'), Prompts::Icon::Critical);
+        return;
+    }
     LoadingShp::FolderRead read = reader().ReadDaoLandUses(folder, *project, Init::GetFillPolygons());
     yieldOnce();
     reader().LoadFolderContours(*project, read);

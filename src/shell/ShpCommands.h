@@ -9,7 +9,8 @@ struct ShpColumn;
 // The shapefile imports of the File menu's submenu "Импортировать". They ask through
 // app().prompts() and the shared file dialog, work on app().curProj with the shapefile
 // reader of app().ioFiles, and bring the views up to date through EditRefresh. No widget
-// is needed.
+// is needed. A shapefile not in plane metres (LoadingShp::refused) is told with why and
+// what to do, and each command then reads nothing from its table and writes no file.
 class ShpCommands {
 public:
     // Each import marks the project modified when it put anything into it: a cancelled
@@ -21,7 +22,8 @@ public:
     // "Импортировать SHP (поля GIS)": the same with ReadProjSHPnew.
     void ImportSHPprojNew();
     // The hidden folder item of "Импортировать": with a current project,
-    // ReadProjSHPVector. An error that ends the import is told.
+    // ReadProjSHPVector. An error that ends the import is told; so is a shapefile of the
+    // folder not in plane metres, and then no table of the folder is read.
     void ImportSHPprojFolder();
     // "в AutoCad shp" of "Экспортировать": with a current project, the shape table of the
     // shapefile read last goes into the attached CAD drawing (LoadingShp::ConvertShpAcad):

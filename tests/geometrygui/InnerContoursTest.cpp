@@ -40,13 +40,17 @@ TEST_F(InnerContoursTest, KontAddLoadsReversesAndShowsANewContour)
     EXPECT_TRUE(project->iPrModify());
     EXPECT_EQ(redraws, 1);
 
-    // Cancelled: the empty contour stays in the list and is shown, not reversed.
+    // Cancelled: no empty contour is left in the list; the one shown stays, not reversed again.
+    const QStringList loaded = contour->ColMetric;
     fileRing.clear();
+    project->setIPrModify(false);
     press("Kont_Add");
-    ASSERT_EQ(parcel->ColVn.Count(), 2);
-    EXPECT_TRUE(parcel->ColVn.Item(2)->ColMetric.isEmpty());
-    EXPECT_EQ(editor->lstKont()->topLevelItem(1)->text(0), QStringLiteral("Контур 2"));
-    EXPECT_EQ(rows(), 0);
+    ASSERT_EQ(parcel->ColVn.Count(), 1);
+    EXPECT_EQ(editor->lstKont()->topLevelItemCount(), 1);
+    EXPECT_EQ(contour->ColMetric, loaded);
+    EXPECT_EQ(editor->colKoord().get(), &contour->ColMetric);
+    EXPECT_EQ(rows(), 3);
+    EXPECT_FALSE(project->iPrModify());
 }
 
 TEST_F(InnerContoursTest, LandUseContoursAreGreenAndNothingHappensWithoutOwner)
@@ -92,14 +96,16 @@ TEST_F(InnerContoursTest, FolderScanAddsOneContourPerCatalogueFile)
     EXPECT_EQ(editor->colKoord().get(), &parcel->ColVn.Item(2)->ColMetric);
     EXPECT_TRUE(project->iPrModify());
 
-    // A last file that fails leaves the contours loaded before it, and the project changed.
+    // A last file that fails leaves the contours loaded before it, and the project changed;
+    // it leaves no empty contour of its own.
     QFile unreadable(QDir(folder.path()).filePath(QStringLiteral("z_unreadable.zvk")));
     ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly));
     unreadable.close();
     project->setIPrModify(false);
     prompts.answerText(folder.path());
     press("Kont_AddDir");
-    EXPECT_EQ(parcel->ColVn.Count(), 5);
+    EXPECT_EQ(parcel->ColVn.Count(), 4);
+    for (const auto& contour : parcel->ColVn) EXPECT_FALSE(contour->ColMetric.isEmpty());
     EXPECT_TRUE(project->iPrModify());
 }
 
@@ -138,10 +144,10 @@ TEST_F(InnerContoursTest, OpenAndSaveWorkOnTheSelectedContour)
 {
     press("Kont_Sav");
     EXPECT_EQ(saved, QStringList{"none"});
-    fileRing.clear();
     press("Kont_Add");
     fileRing = parcel->ColMetric;
     press("Kont_Open");
+    ASSERT_EQ(parcel->ColVn.Count(), 1);
     const auto contour = parcel->ColVn.Item(1);
     EXPECT_EQ(contour->ColMetric.size(), 4);
     EXPECT_EQ(contour->ColMetric.first(), parcel->ColMetric.last());

@@ -56,8 +56,8 @@ protected:
     MetricsOutlets fakeOutlets()
     {
         MetricsOutlets outlets;
-        outlets.loadContour = [this](mVnutrKontur& contour) { return load(contour); };
-        outlets.loadContourFrom = [this](mVnutrKontur& contour, const QString& path) {
+        outlets.loadContour = [this](mVnutrKontur& contour, const ContourObject&) { return load(contour); };
+        outlets.loadContourFrom = [this](mVnutrKontur& contour, const ContourObject&, const QString& path) {
             loadedPaths << path;
             const bool read = !path.contains(QStringLiteral("unreadable")) && load(contour);
             return read ? QString() : QStringLiteral("unreadable ") + path;

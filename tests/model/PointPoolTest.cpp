@@ -4,7 +4,6 @@
 
 #include "model/ModelObserver.h"
 #include "model/PointGrid.h"
-#include "platform/plane/CoordinateUnits.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -202,11 +201,10 @@ TEST_F(PointPoolTest, SelectionIsShownThroughTheObserver)
 // What the pool's index must answer: a plain scan in the order of adding.
 struct Reference {
     std::vector<std::pair<double, double>> points;
-    int firstWithin(double x, double y, double metresPerUnit = 1) const
+    int firstWithin(double x, double y) const
     {
-        const double coincidence = PointGrid::coincidenceIn(metresPerUnit);
         for (std::size_t i = 0; i < points.size(); ++i) {
-            if (PointGrid::squaredDistance(x, y, points[i].first, points[i].second) < coincidence)
+            if (PointGrid::squaredDistance(x, y, points[i].first, points[i].second) < PointGrid::kCoincidence)
                 return static_cast<int>(i);
         }
         return -1;
@@ -258,53 +256,6 @@ TEST(PointGridTest, AgreesWithALinearScan)
             }
         }
     }
-}
-
-// Vertices read from files in other units (degrees, US feet) coincide within a millimetre
-// on the ground, the pool's own points within a millimetre of their metres, all in one
-// pool, whichever came first: the index makes its cells finer for degrees and still answers
-// a search in metres as the scan does. Points a metre apart never coincide in degrees.
-TEST(PointGridTest, SearchesInAFilesUnitAgreeWithALinearScan)
-{
-    const double units[] = {CoordinateUnits::MetresPerDegree, 1, 0.3048006096012192};
-    std::mt19937_64 random(20250611);
-    std::uniform_int_distribution<int> unitOf(0, 2);
-    std::uniform_int_distribution<int> kind(0, 2);
-    std::uniform_real_distribution<double> spread(-1, 1);
-    std::uniform_real_distribution<double> nudge(-1.2, 1.2);  // millimetres in the unit
-    for (const double origin : {30.5, 0.0, 5432109.876}) {
-        SCOPED_TRACE(origin);
-        cPoints pool;
-        Reference reference;
-        std::vector<std::shared_ptr<mPoint>> added;
-        for (int i = 0; i < 6000; ++i) {
-            const double unit = units[unitOf(random)];
-            const double millimetre = 0.001 / unit;
-            // Over some twenty metres and millimetres beside, around an earlier point.
-            double x = origin + spread(random) * 10 / unit, y = origin + spread(random) * 10 / unit;
-            if (!reference.points.empty() && kind(random) > 0) {
-                const auto& near = reference.points[random() % reference.points.size()];
-                x = near.first + nudge(random) * millimetre;
-                y = near.second + nudge(random) * millimetre;
-            }
-            const int expected = reference.firstWithin(x, y, unit);
-            const auto point = pool.AddInUnits(x, y, unit);
-            if (expected >= 0) {
-                ASSERT_EQ(point, added[expected]) << "at " << x << ", " << y << " in units of " << unit;
-            } else {
-                ASSERT_EQ(pool.Count(), static_cast<int>(added.size()) + 1);
-                added.push_back(point);
-                reference.points.emplace_back(x, y);
-            }
-        }
-    }
-    cPoints pool;
-    const auto west = pool.AddInUnits(30.52, 50.45, CoordinateUnits::MetresPerDegree);
-    EXPECT_NE(pool.AddInUnits(30.52 + 1 / CoordinateUnits::MetresPerDegree, 50.45, CoordinateUnits::MetresPerDegree),
-              west);
-    EXPECT_EQ(
-        pool.AddInUnits(30.52 + 0.0009 / CoordinateUnits::MetresPerDegree, 50.45, CoordinateUnits::MetresPerDegree),
-        west);
 }
 
 TEST(PointGridTest, HugeAndInvalidCoordinatesMatchTheScan)

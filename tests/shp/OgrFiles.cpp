@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "ShpTestFiles.h"
 #include "support/ExternalReader.h"
 
 namespace OgrFiles {
@@ -108,8 +109,11 @@ void fromGeoJson(const QString& geojson, const QString& target, const QStringLis
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(geojson.toUtf8());
     file.close();
+    // GeoJSON holds longitude and latitude, and GDAL gives the shapefile their system unless
+    // told the coordinates are the metres of a local survey.
+    const QStringList system = {QStringLiteral("-a_srs"), QString::fromLatin1(ShpTestFiles::LocalMetres)};
     const ExternalReader::Run run =
-        ExternalReader::ogr2ogr(QStringList{QStringLiteral("-f"), QStringLiteral("ESRI Shapefile")} + options +
+        ExternalReader::ogr2ogr(QStringList{QStringLiteral("-f"), QStringLiteral("ESRI Shapefile")} + system + options +
                                 QStringList{target, source});
     ASSERT_TRUE(run.ok()) << run.errors.toStdString();
     QFile::remove(source);

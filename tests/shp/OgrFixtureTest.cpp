@@ -5,8 +5,11 @@
 #include "formats/other/ShpColumn.h"
 #include "formats/other/cDBF.h"
 
-// The fixture was written by GDAL's ogr2ogr from parcels.geojson beside it:
-//   ogr2ogr -f "ESRI Shapefile" -lco ENCODING=CP1251 parcels.shp parcels.geojson -nlt POLYGON
+// The fixture was written by GDAL's ogr2ogr from parcels.geojson beside it, its coordinates
+// the metres of a local survey:
+//   ogr2ogr -f "ESRI Shapefile" -a_srs 'LOCAL_CS["Local survey",LOCAL_DATUM["Local",0],
+//     UNIT["metre",1],AXIS["Easting",EAST],AXIS["Northing",NORTH]]' -lco ENCODING=CP1251
+//     parcels.shp parcels.geojson -nlt POLYGON
 // and is compared with what GDAL's ogrinfo reads from it.
 
 namespace {

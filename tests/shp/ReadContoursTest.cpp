@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -18,7 +17,6 @@
 #include "app/cProjs.h"
 #include "formats/mIOfile.h"
 #include "formats/other/LoadingZvk.h"
-#include "formats/other/clsZvkFile.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
 #include "model/mVnutrKontur.h"
@@ -29,7 +27,7 @@
 // Every import that makes a contour from a file's coordinates passes one rule: the five
 // shapefile commands and every catalogue operation, each given the same rings, against
 // GDAL's reading of them; and every caller that adds a vertex read from a file to a point
-// pool, with vertices a millimetre apart on the ground, in metres and in degrees.
+// pool, with vertices a millimetre apart.
 
 namespace {
 
@@ -106,13 +104,10 @@ protected:
     const std::vector<std::string> ShapefileCommands = {"table", "owner", "folder", "converter", "coordinates"};
 
     // The five shapefile commands (ShpCommandsFixture::importBy), the record's one ring
-    // being the parcel's contour. The converter's points are those of the file it wrote: IN4
-    // keeps coordinates to the centimetre, which holds no vertex of a file in degrees apart
-    // from its neighbours.
-    Made byShapefile(const std::string& command, const Ring& ring, const QString& folder,
-                     const QByteArray& projection = {})
+    // being the parcel's contour. The converter's points are those of the file it wrote.
+    Made byShapefile(const std::string& command, const Ring& ring, const QString& folder)
     {
-        ShpTestFiles::writeZemdil(path(folder), {{ring}, QStringLiteral("0.5"), QStringLiteral("300"), projection});
+        ShpTestFiles::writeZemdil(path(folder), {{ring}, QStringLiteral("0.5"), QStringLiteral("300")});
         const std::shared_ptr<mProj> project = importBy(command, folder + QStringLiteral("/zemdil.shp"));
         Made made{std::nullopt, messages().join(u'\n'), project ? project->colPoints.Count() : 0};
         const auto parcel = project ? project->colPolygons.Item(1) : nullptr;
@@ -123,50 +118,33 @@ protected:
         return made;
     }
 
-    // A current project of its own, with a parcel of a square elsewhere, its land use and
-    // inner contour of the same square: what the catalogue operations work on.
+    // A current project of its own, with a parcel of a square of two kilometres round the
+    // corner and its land use of the same square, and the parcel's inner contour of a small
+    // square that every ring of the tables holds: what the catalogue operations work on, so
+    // that a sound ring fits as the parcel's new outline and as its new inner contour alike.
     std::shared_ptr<mProj> catalogueProject()
     {
         const auto project = std::make_shared<mProj>(&app());
         app().curProj = project;
         app().colProjs->Add(project);
-        QStringList square;
-        for (const auto& [x, y] : Ring{{0, 0}, {0, 10}, {10, 10}, {10, 0}})
-            square << project->colPoints.Add(East - 1000 + x, North + y)->p_Id;
+        const auto square = [&](double west, double south, double size) {
+            QStringList keys;
+            for (const auto& [x, y] : Ring{{0, 0}, {0, size}, {size, size}, {size, 0}})
+                keys << project->colPoints.Add(East + west + x, North + south + y)->p_Id;
+            return keys;
+        };
         const auto parcel = project->colPolygons.Add();
-        parcel->ColMetric = square;
+        parcel->ColMetric = square(-1000, -1000, 2000);
         const auto landUse = project->colUgodies.Add();
-        landUse->ColMetric = square;
+        landUse->ColMetric = parcel->ColMetric;
         parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
         landUse->Linked = true;
         landUse->LinkPol = parcel->Pol_ID;
         auto inner = std::make_shared<mVnutrKontur>();
         inner->Vn_ID = QStringLiteral("c1");
-        inner->ColMetric = square;
+        inner->ColMetric = square(8, 48, 4);
         parcel->ColVn.Add(inner->Vn_ID, inner);
         return project;
-    }
-
-    // The ring, less its closing vertex, as the catalogue folder/ring.zvk, its points named
-    // 1, 2 …; the file's path.
-    QString writeCatalogue(const Ring& ring, const QString& folder)
-    {
-        QDir().mkpath(path(folder));
-        clsZvkFile file;
-        QStringList names;
-        QList<double> x, y;
-        for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
-            names << QString::number(i + 1);
-            x << ring[i].first;
-            y << ring[i].second;
-        }
-        file.setPointNames(names);
-        file.setX(x);
-        file.setY(y);
-        file.setPointCount(x.size());
-        const QString catalogue = path(folder + QStringLiteral("/ring.zvk"));
-        EXPECT_TRUE(file.SaveFile(catalogue).ok());
-        return catalogue;
     }
 
     // How a catalogue operation is given its file: in the open dialog, as the folder chosen in
@@ -248,12 +226,14 @@ protected:
              landUseContour},
             {"an inner contour's catalogue", Given::File, shown([](mProj& project) {
                  ZvkAppShell shell;
-                 loader().ReloadMetriksNew(&innerContour(project), &project, shell);
+                 loader().ReloadMetriksNew(&innerContour(project), firstParcel(project), &project, shell);
              }),
              innerContourKeys},
             {"inner contours of a folder of catalogues", Given::Path,
              [](mProj& project, const QString& path) {
-                 return loader().ReloadMetriksNewPath(&innerContour(project), &project, path).error;
+                 return loader()
+                     .ReloadMetriksNewPath(&innerContour(project), firstParcel(project), &project, path)
+                     .error;
              },
              innerContourKeys},
         };
@@ -334,19 +314,6 @@ OgrFiles::Vertex inSk63At(double east, double north)
     return {East + east, North + north};
 }
 
-// Longitude and latitude of a place east and north of (30.52° E, 50.45° N), by the lengths
-// of a degree there.
-OgrFiles::Vertex inDegreesAt(double east, double north)
-{
-    constexpr double Longitude = 30.52, Latitude = 50.45;
-    const double metresPerDegreeNorth = 111132.954 - 559.822 * std::cos(2 * Latitude * M_PI / 180);
-    const double metresPerDegreeEast = 111319.49 * std::cos(Latitude * M_PI / 180);
-    return {Longitude + east / metresPerDegreeEast, Latitude + north / metresPerDegreeNorth};
-}
-
-const QByteArray Wgs84 = R"(GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,)"
-                         R"(298.257223563]],PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]])";
-
 class ReadVerticesTest : public ReadContoursTest {
 protected:
     // An IN4 file of one parcel of the ring's vertices, less its closing one, numbered 1, 2 …
@@ -405,27 +372,15 @@ protected:
 // Every caller that adds a vertex read from a file to a project's pool (each shapefile
 // command, every catalogue operation, the opening of an IN4 and of an exchange file), given
 // a square with one more vertex beside its corner. Two read vertices are one point only
-// within a millimetre on the ground: in a shapefile in degrees, by its ".prj" or, without
-// one, by its coordinates' range, as in one in metres; a vertex a metre away is a point of
-// its own (the pool took the file's 0.001 of a degree, some 70 to 111 m). A catalogue and
-// an IN4 file hold metres. An exchange file names its points, and they stay as it names
-// them.
+// within a millimetre (a shapefile in degrees never gets this far: it is refused). An
+// exchange file names its points, and they stay as it names them.
 TEST_F(ReadVerticesTest, TwoReadVerticesAreOnePointOnlyWithinAMillimetreOnTheGround)
 {
     struct Row {
         std::string name;
-        double apart;  // metres on the ground
-        bool inDegrees;
-        QByteArray projection;
+        double apart;  // metres
     };
-    const Row rows[] = {
-        {"in SK-63, 0.5 mm apart", 0.0005, false, {}},
-        {"in SK-63, 2 mm apart", 0.002, false, {}},
-        {"in degrees by a WGS 84 .prj, 0.5 mm apart", 0.0005, true, Wgs84},
-        {"in degrees by a WGS 84 .prj, 2 mm apart", 0.002, true, Wgs84},
-        {"in degrees by a WGS 84 .prj, a metre apart", 1, true, Wgs84},
-        {"in degrees without a .prj, a metre apart", 1, true, {}},
-    };
+    const Row rows[] = {{"in SK-63, 0.5 mm apart", 0.0005}, {"in SK-63, 2 mm apart", 0.002}};
     std::vector<std::pair<std::string, Import>> inMetres = catalogueImports();
     inMetres.emplace_back("an IN4 file opened",
                           [this](const Ring& ring, const QString& folder) { return byIn4(ring, folder); });
@@ -434,79 +389,16 @@ TEST_F(ReadVerticesTest, TwoReadVerticesAreOnePointOnlyWithinAMillimetreOnTheGro
     int folder = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const Ring ring = squareWithVertexBeside(row.apart, row.inDegrees ? inDegreesAt : inSk63At);
+        const Ring ring = squareWithVertexBeside(row.apart, inSk63At);
         const int expected = row.apart < 0.001 ? 4 : 5;
         for (const std::string& command : ShapefileCommands) {
             SCOPED_TRACE(command);
-            EXPECT_EQ(byShapefile(command, ring, QString::number(++folder), row.projection).distinctPoints, expected);
+            EXPECT_EQ(byShapefile(command, ring, QString::number(++folder)).distinctPoints, expected);
         }
-        if (row.inDegrees) continue;
         for (const auto& [name, caller] : inMetres) {
             SCOPED_TRACE(name);
             const bool named = name == "an exchange file opened";
             EXPECT_EQ(caller(ring, QString::number(++folder)).distinctPoints, named ? 5 : expected);
-        }
-    }
-}
-
-// The file's ring in its own folder as GDAL reads it with its ".prj": valid or not, and its
-// area on the ellipsoid (square metres).
-struct EllipsoidReading {
-    bool valid = false;
-    double area = 0;
-};
-
-EllipsoidReading ellipsoidReading(const QString& shp)
-{
-    const auto features = OgrFiles::read(shp, {"-dialect", "SQLite", "-sql",
-                                               "SELECT ST_IsValid(geometry) AS V, ST_Area(geometry, 1) AS A "
-                                               "FROM zemdil"})
-                              .features;
-    if (features.size() != 1) return {};
-    return {features[0].fields["V"].value == "1", features[0].fields["A"].value.toDouble()};
-}
-
-// The shapefile in degrees of the issue: a strip of 300 by 40 m and a field of 250 by 200 m
-// with a notch 5 m wide cut 10 m into its south side, in WGS 84 by their ".prj" and once
-// more without it. GDAL reads them valid, of 1.2 and 5.0 ha on the ellipsoid. Every shapefile
-// command keeps every vertex as a point of its own, where the pool's 0.001 of a degree left
-// the strip two points and no area and took the notch away; the parcel's contour runs
-// through the file's vertices as they stand (the converter's IN4 file keeps them as points
-// of their own, its coordinates to the centimetre of a degree).
-TEST_F(ReadVerticesTest, AShapefileInDegreesKeepsEveryVertexAsGdalReadsIt)
-{
-    struct Row {
-        std::string name;
-        Ring ring;
-        double hectares;  // about, as GDAL measures it
-    };
-    const auto ring = [](const Ring& metres) {
-        Ring degrees;
-        for (const auto& [east, north] : metres) degrees.push_back(inDegreesAt(east, north));
-        return degrees;
-    };
-    const Row rows[] = {
-        {"a strip of 300 by 40 m", ring({{0, 0}, {0, 40}, {300, 40}, {300, 0}, {0, 0}}), 1.2},
-        {"a field with a 5 m notch",
-         ring({{0, 0}, {0, 200}, {250, 200}, {250, 0}, {105, 0}, {105, 10}, {100, 10}, {100, 0}, {0, 0}}), 5.0},
-    };
-    int folder = 0;
-    for (const Row& row : rows) {
-        for (const QByteArray& projection : {Wgs84, QByteArray()}) {
-            SCOPED_TRACE(row.name + (projection.isEmpty() ? ", without its .prj" : ", WGS 84 by its .prj"));
-            for (const std::string& command : ShapefileCommands) {
-                SCOPED_TRACE(command);
-                const QString here = QString::number(++folder);
-                const Made made = byShapefile(command, row.ring, here, projection);
-                EXPECT_EQ(made.distinctPoints, int(row.ring.size()) - 1);
-                if (command != "converter") {
-                    EXPECT_EQ(made.vertices, row.ring);
-                }
-                if (projection.isEmpty()) continue;
-                const EllipsoidReading theirs = ellipsoidReading(path(here + QStringLiteral("/zemdil.shp")));
-                EXPECT_TRUE(theirs.valid);
-                EXPECT_NEAR(theirs.area / 10000, row.hectares, 0.01);
-            }
         }
     }
 }
@@ -519,7 +411,7 @@ TEST_F(ReadVerticesTest, AShapefileInDegreesKeepsEveryVertexAsGdalReadsIt)
 TEST(ReadVerticesSourcesTest, EveryVertexJoinsAPoolThroughOneOfTheKnownCallers)
 {
     const QStringList known = {
-        "formats/ReadContour.cpp: AddInUnits",
+        "formats/ReadContour.cpp: Add",
         "formats/in4/LoadingIn4.cpp: Add",
         "formats/xml/XmlMetricReader.cpp: AddXML",
         "geometry/gui/frmMetricsCommands.cpp: AddApart",

@@ -6,7 +6,6 @@
 
 #include "ShpTestFiles.h"
 #include "formats/other/LoadingShp.h"
-#include "platform/plane/CoordinateUnits.h"
 #include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
@@ -15,11 +14,12 @@ namespace {
 
 class ShapeTableTest : public ModelFixture {
 protected:
-    // Writes the shapes and reads them into the shape table.
-    void read(const std::vector<Shape>& shapes)
+    // Writes the shapes, with the projection as their ".prj" unless it is empty, and reads
+    // them into the shape table.
+    void read(const std::vector<Shape>& shapes, const QByteArray& projection = LocalMetres)
     {
         const QString path = folder.filePath(QStringLiteral("shapes.shp"));
-        writeShapes(path, shapes);
+        writeShapes(path, shapes, projection);
         ASSERT_TRUE(reader.ReadShpGeometry(path, &failure));
     }
     std::vector<int> types() const
@@ -300,13 +300,13 @@ TEST_F(ShapeTableTest, LongRecordsAreSortedAndTheirCrossingRingsFound)
     EXPECT_EQ(made.withoutContour.records(ShpRecordsWithoutContour::Reason::RingsCross), std::vector<int>({2, 3}));
 }
 
-// The length of a unit of the file's coordinates, which gives the rounding allowance in
-// them: what the ".prj" beside the file names, as PROJ reads it (ESRI's dialect or OGC's,
-// either letter case of the extension), whatever the coordinates; without a ".prj" PROJ
-// reads as a coordinate system, degrees where every coordinate lies within the ranges of
-// longitude and latitude and they spread over no more than a country does, metres
-// otherwise.
-TEST_F(ShapeTableTest, TheFilesUnitIsWhatItsPrjNamesElseWhatItsCoordinatesSuggest)
+// Whether the file's coordinates are the quarter's plane metres: what the ".prj" beside the
+// file names, as PROJ reads it (ESRI's dialect or OGC's, either letter case of the
+// extension), whatever the coordinates; without a ".prj" PROJ reads as a coordinate system,
+// degrees where every coordinate lies within the ranges of longitude and latitude and they
+// spread over no more than a country does. A file in anything but plane metres is refused:
+// the shape table stays empty and the failure names the file and why.
+TEST_F(ShapeTableTest, AFileNotInPlaneMetresIsRefusedWithItsReason)
 {
     const QByteArray wgs84 =
         R"(GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.257223563]],)"
@@ -322,43 +322,62 @@ TEST_F(ShapeTableTest, TheFilesUnitIsWhatItsPrjNamesElseWhatItsCoordinatesSugges
     const QByteArray usFeet = R"(UNIT["Foot_US",0.3048006096012192]])";
     const Shape lonLat = polygon({square(30.5, 50.4, 0.001)});
     const Shape sk63 = polygon({square(4312000, 5412000, 100)});
-    const double degree = CoordinateUnits::MetresPerDegree;
+    const QString geographic = QStringLiteral("задан в географических координатах");
+    const QString inDegrees = QStringLiteral("без описания системы координат (.prj)");
     const struct {
         const char* name;
         const char* prj;  // the name of the ".prj" written, none when null
         QByteArray text;
         Shape shape;
-        double metresPerUnit;
+        QString refusal;  // a part of the failure told; none when the file is read
     } cases[] = {
-        {"a geographic .prj", "shapes.prj", wgs84, sk63, degree},
-        {"a geographic .prj in OGC's dialect", "shapes.prj", wgs84Ogc, sk63, degree},
-        {"a projected .prj", "shapes.prj", utm + R"(UNIT["Meter",1.0]])", lonLat, 1},
-        {"a projected .prj in US feet", "shapes.prj", utm + usFeet, sk63, 0.3048006096012192},
-        {"a .PRJ", "shapes.PRJ", utm + R"(UNIT["Meter",1.0]])", lonLat, 1},
-        {"a .prj of no coordinate system, longitudes and latitudes", "shapes.prj", "LOCAL", lonLat, degree},
-        {"no .prj, longitudes and latitudes", nullptr, {}, lonLat, degree},
+        {"a geographic .prj", "shapes.prj", wgs84, lonLat, geographic + " (WGS 84, Degree)"},
+        {"a geographic .prj in OGC's dialect", "shapes.prj", wgs84Ogc, lonLat, geographic + " (WGS 84, degree)"},
+        {"a geographic .prj over coordinates that are no degrees", "shapes.prj", wgs84, sk63,
+         QStringLiteral("называет географические координаты (WGS 84, Degree), а координаты файла лежат вне пределов "
+                        "долготы и широты: файл .prj не подходит к файлу")},
+        {"a projected .prj", "shapes.prj", utm + R"(UNIT["Meter",1.0]])", lonLat, {}},
+        {"a projected .prj in US feet", "shapes.prj", utm + usFeet, sk63,
+         QStringLiteral("задан в системе координат WGS 84 / UTM zone 36N в единицах «US survey foot», а не в метрах")},
+        {"a .PRJ", "shapes.PRJ", utm + R"(UNIT["Meter",1.0]])", lonLat, {}},
+        {"a .prj of no coordinate system, longitudes and latitudes", "shapes.prj", "LOCAL", lonLat, inDegrees},
+        {"no .prj, longitudes and latitudes", nullptr, {}, lonLat, inDegrees},
         {"no .prj, longitudes and latitudes across Ukraine",
          nullptr,
          {},
          polygon({square(22.2, 44.4, 0.001), square(40.1, 52.3, 0.001)}),
-         degree},
-        {"no .prj, SK-63", nullptr, {}, sk63, 1},
-        {"no .prj, a local survey of sixty metres from its corner", nullptr, {}, polygon({square(0, 0, 60)}), 1},
+         inDegrees},
+        {"no .prj, SK-63", nullptr, {}, sk63, {}},
+        {"no .prj, a local survey of sixty metres from its corner", nullptr, {}, polygon({square(0, 0, 60)}), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const QString& prj : QDir(folder.path()).entryList({"shapes.prj", "shapes.PRJ"}))
             QFile::remove(folder.filePath(prj));
         if (c.prj) writeFile(folder.filePath(QString::fromLatin1(c.prj)), c.text);
-        read({c.shape});
-        EXPECT_NEAR(reader.metresPerUnit(), c.metresPerUnit, 1e-6);
+        failure.clear();
+        read({c.shape}, {});
+        EXPECT_EQ(reader.refused(), !c.refusal.isEmpty());
+        EXPECT_EQ(reader.shapes().empty(), !c.refusal.isEmpty());
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(
+            failure.startsWith(QStringLiteral("Файл ") + QDir::toNativeSeparators(folder.filePath("shapes.shp"))))
+            << failure.toStdString();
+        EXPECT_TRUE(failure.contains(c.refusal)) << failure.toStdString();
+        EXPECT_TRUE(
+            failure.contains(QStringLiteral("Файлы обмена хранят плоские координаты квартала в метрах, а "
+                                            "программа координаты не пересчитывает, поэтому файл не загружен.")))
+            << failure.toStdString();
     }
 }
 
 TEST_F(ShapeTableTest, NoPointsAreAddedWithoutAProject)
 {
-    EXPECT_FALSE(LoadingShp::AddShpPoints(nullptr, {1, 2}, {3, 4}, 1).has_value());
-    EXPECT_EQ(LoadingShp::AddShpPoints(project.get(), {1, 1}, {2, 2}, 1), QStringList({"_1", "_1"}));
+    EXPECT_FALSE(LoadingShp::AddShpPoints(nullptr, {1, 2}, {3, 4}).has_value());
+    EXPECT_EQ(LoadingShp::AddShpPoints(project.get(), {1, 1}, {2, 2}), QStringList({"_1", "_1"}));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 #include "app/ReaderOptions.h"
 #include "app/cProjs.h"
 #include "formats/in4/LoadingIn4.h"
 #include "formats/mIOfile.h"
+#include "formats/other/clsZvkFile.h"
 #include "model/mProj.h"
 #include "shell/ShpCommands.h"
 
@@ -57,6 +59,26 @@ std::shared_ptr<mProj> ShpCommandsFixture::importBy(const std::string& command, 
     prompts.answerText(QFileInfo(path(name)).path());
     ShpCommands().ImportSHPprojFolder();
     return project;
+}
+
+QString ShpCommandsFixture::writeCatalogue(const OgrFiles::Ring& ring, const QString& folder)
+{
+    QDir().mkpath(path(folder));
+    clsZvkFile file;
+    QStringList names;
+    QList<double> x, y;
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+        names << QString::number(i + 1);
+        x << ring[i].first;
+        y << ring[i].second;
+    }
+    file.setPointNames(names);
+    file.setX(x);
+    file.setY(y);
+    file.setPointCount(x.size());
+    const QString catalogue = path(folder + QStringLiteral("/ring.zvk"));
+    EXPECT_TRUE(file.SaveFile(catalogue).ok());
+    return catalogue;
 }
 
 OgrFiles::Ring ShpCommandsFixture::vertices(const mProj& project, const QStringList& keys)

@@ -25,6 +25,9 @@ protected:
     // read back ("converter"), or the coordinates import ("coordinates") of the shapefile at
     // name; the project it made.
     std::shared_ptr<mProj> importBy(const std::string& command, const QString& name);
+    // The ring, less its closing vertex, as the catalogue folder/ring.zvk, its points named
+    // 1, 2 …; the file's path.
+    QString writeCatalogue(const OgrFiles::Ring& ring, const QString& folder);
     // The vertices of the points named by keys, as the project holds them.
     static OgrFiles::Ring vertices(const mProj& project, const QStringList& keys);
     static QString native(const QString& file);

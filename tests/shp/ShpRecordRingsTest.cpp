@@ -10,7 +10,6 @@
 #include "ShpTestFiles.h"
 #include "model/ContourMeasure.h"
 #include "model/mProj.h"
-#include "platform/plane/CoordinateUnits.h"
 
 // A shapefile record's rings, sorted into outer rings and holes or refused, as every
 // command reads them, against GDAL's reading of the same file.
@@ -51,7 +50,7 @@ struct RingsCase {
     // into an outer ring and its hole, or into the lobes that meet there, where each ring
     // stays one contour here.
     bool redrawnByGdal = false;
-    QByteArray projection = {};
+    QByteArray projection = ShpTestFiles::LocalMetres;
     bool crossingItself = false;
 };
 
@@ -127,36 +126,9 @@ std::vector<RingsCase> roundedCases()
     };
 }
 
-// The same in a file in degrees (its coordinates those of longitude and latitude), where a
-// millimetre is some billionths of a degree, and a parcel of ten metres has the area of a
-// ten-billionth of a square degree.
-std::vector<RingsCase> inDegreesCases()
-{
-    const double millimetre = 1 / CoordinateUnits::MetresPerDegree / 1000;
-    const Ring parcel = rectangle(30, 50, 30.001, 50.001);
-    const auto apex = [&](double beyond) {
-        return Ring{{30.0004, 50.0005}, {30.0006, 50.0005}, {30.0005, 50.001 + beyond}, {30.0004, 50.0005}};
-    };
-    return {
-        {"in degrees, a hole's vertex 0.4 mm beyond its outer ring's side",
-         {parcel, apex(0.4 * millimetre)},
-         1,
-         1,
-         true},
-        {"in degrees, a hole's vertex 3 mm beyond its outer ring's side", {parcel, apex(3 * millimetre)}},
-        {"in degrees, two parcels of a kilometre overlapping by a fifth",
-         {rectangle(30, 50, 30.01, 50.01), rectangle(30.008, 50, 30.018, 50.01)}},
-        {"in degrees, a parcel of ten metres with a hole",
-         {rectangle(30, 50, 30.0001, 50.0001),
-          ShpTestFiles::reversed(rectangle(30.00003, 50.00003, 30.00006, 50.00006))},
-         1,
-         1},
-    };
-}
-
-// A projected system's ".prj" says the file is in metres, whatever its coordinates; without
-// it, a survey of eight metres with its origin at its corner is taken for one in degrees,
-// where the hole's vertex lies some forty metres beyond the side.
+// A projected system's ".prj" says the file is in metres, whatever its coordinates: a survey
+// of eight metres with its origin at its corner, which without it would be taken for one in
+// degrees and refused.
 std::vector<RingsCase> projectedCases()
 {
     const QByteArray utm =
@@ -165,8 +137,7 @@ std::vector<RingsCase> projectedCases()
         R"(PARAMETER["False_Easting",500000.0],PARAMETER["False_Northing",0.0],PARAMETER["Central_Meridian",33.0],)"
         R"(PARAMETER["Scale_Factor",0.9996],PARAMETER["Latitude_Of_Origin",0.0],UNIT["Meter",1.0]])";
     const std::vector<Ring> rings = {rectangle(0, 0, 8, 8), {{3, 4}, {5, 4}, {4, 8.0004}, {3, 4}}};
-    return {{"in metres by its .prj, a hole's vertex 0.4 mm beyond its outer ring's side", rings, 1, 1, true, utm},
-            {"without its .prj, taken for degrees", rings}};
+    return {{"in metres by its .prj, a hole's vertex 0.4 mm beyond its outer ring's side", rings, 1, 1, true, utm}};
 }
 
 std::vector<RingsCase> ringsCases()
@@ -233,8 +204,7 @@ std::vector<RingsCase> ringsCases()
         {"a triangle hole and a rectangle hole sharing a vertex on the diagonal",
          {square(0, 0, 100), {{0, 0}, {100, 0}, {100, 100}, {0, 0}}, reversed(rectangle(0, 40, 100, 100))}},
     };
-    for (auto more :
-         {selfCrossingCases(), roundedCases(), inSk63(roundedCases()), inDegreesCases(), projectedCases()})
+    for (auto more : {selfCrossingCases(), roundedCases(), inSk63(roundedCases()), projectedCases()})
         cases.insert(cases.end(), more.begin(), more.end());
     return cases;
 }

@@ -98,7 +98,10 @@ void retype(const QString& path, int index, int type)
 
 }  // namespace
 
-void writeShapes(const QString& path, const std::vector<Shape>& shapes)
+const QByteArray LocalMetres = R"(LOCAL_CS["Local survey",LOCAL_DATUM["Local",0],UNIT["metre",1],)"
+                               R"(AXIS["Easting",EAST],AXIS["Northing",NORTH]])";
+
+void writeShapes(const QString& path, const std::vector<Shape>& shapes, const QByteArray& projection)
 {
     const int type = fileType(shapes);
     SHPHandle file = SHPCreate(QFile::encodeName(path).constData(), type);
@@ -111,6 +114,7 @@ void writeShapes(const QString& path, const std::vector<Shape>& shapes)
     SHPClose(file);
     for (std::size_t i = 0; i < shapes.size(); ++i)
         if (shapes[i].type != 0 && shapes[i].type != type) retype(path, static_cast<int>(i), shapes[i].type);
+    if (!projection.isEmpty()) writeFile(path.chopped(4) + QStringLiteral(".prj"), projection);
 }
 
 void writeTable(const QString& path, const std::vector<Column>& columns, const std::vector<QStringList>& rows)
@@ -131,12 +135,11 @@ void writeTable(const QString& path, const std::vector<Column>& columns, const s
 void writeZemdil(const QString& folder, const ZemdilRecord& record)
 {
     QDir().mkpath(folder);
-    writeShapes(folder + QStringLiteral("/zemdil.shp"), {polygon(record.rings)});
+    writeShapes(folder + QStringLiteral("/zemdil.shp"), {polygon(record.rings)}, record.projection);
     writeTable(
         folder + QStringLiteral("/zemdil.dbf"),
         {{"SC"}, {"AS"}, {"DAS"}, {"PS"}, {"DIL"}, {"FIO"}, {"AREA"}, {"PERIMETER"}},
         {{"0001", record.hectares, record.hectares, record.metres, "0001", "x", record.hectares, record.metres}});
-    if (!record.projection.isEmpty()) writeFile(folder + QStringLiteral("/zemdil.prj"), record.projection);
 }
 
 QByteArray dbfBytes(const std::vector<RawField>& fields, const std::vector<QByteArray>& records)

@@ -33,10 +33,16 @@ Ring hole(double x, double y, double size);
 // (50, 0) and back there through the loop's vertices.
 Ring squareThroughLoop(const Ring& loop);
 
-// Writes the ".shp" and ".shx" at path (a name ending in ".shp"). shapelib writes one
-// shape type per file; polylines among polygons are written as polygons, whose records
-// are laid out alike, and then given their own type in the file.
-void writeShapes(const QString& path, const std::vector<Shape>& shapes);
+// The coordinate system of a local survey in metres, as a ".prj" names it: the quarter's
+// plane metres, whatever the coordinates. Without a ".prj", a file whose coordinates lie
+// within the ranges of longitude and latitude is taken for one in degrees and refused.
+extern const QByteArray LocalMetres;
+
+// Writes the ".shp" and ".shx" at path (a name ending in ".shp"), and the projection as its
+// ".prj" unless it is empty. shapelib writes one shape type per file; polylines among
+// polygons are written as polygons, whose records are laid out alike, and then given their
+// own type in the file.
+void writeShapes(const QString& path, const std::vector<Shape>& shapes, const QByteArray& projection = LocalMetres);
 
 struct Column {
     const char* name;
@@ -51,12 +57,12 @@ void writeTable(const QString& path, const std::vector<Column>& columns, const s
 // The rings of a record as the one polygon of zemdil.shp in folder, with a table that every
 // shapefile command reads: the parcel number (and the folder's DIL and its marker field
 // FIO), and the record's area (hectares) and perimeter (metres) as every command's columns
-// give them; and the coordinate system's text as its ".prj", when given.
+// give them; and the coordinate system's text as its ".prj", none when empty.
 struct ZemdilRecord {
     std::vector<Ring> rings;
     QString hectares;
     QString metres;
-    QByteArray projection = {};
+    QByteArray projection = LocalMetres;
 };
 void writeZemdil(const QString& folder, const ZemdilRecord& record);
 

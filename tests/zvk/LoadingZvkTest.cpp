@@ -36,6 +36,8 @@ protected:
     }
 
     const QList<Point> kOther = {{"a", 100, 100}, {"b", 110, 100}, {"c", 110, 110}};
+    // kOther moved into kSquare, where it can be the square's inner contour.
+    const QList<Point> kInside = {{"a", 231010, 5460005}, {"b", 231020, 5460005}, {"c", 231020, 5460015}};
 };
 
 TEST_F(LoadingZvkTest, TheFileNameMakesAParcel)
@@ -281,7 +283,7 @@ TEST_F(LoadingZvkTest, WithoutAProjectNothingIsAsked)
     mVnutrKontur hole;
     EXPECT_FALSE(loader().ReloadMetriks(parcel.get(), nullptr, nullptr, shell));
     EXPECT_FALSE(loader().ZagrUgIzFaila(parcel.get(), nullptr, shell));
-    EXPECT_FALSE(loader().ReloadMetriksNew(&hole, nullptr, shell));
+    EXPECT_FALSE(loader().ReloadMetriksNew(&hole, *parcel, nullptr, shell));
     EXPECT_TRUE(prompts.shown().empty());
 }
 
@@ -291,15 +293,16 @@ TEST_F(LoadingZvkTest, AnInnerContourTakesTheFileAndItsMeasures)
     auto hole = std::make_shared<mVnutrKontur>();
     hole->Vn_ID = QStringLiteral("c1");
     parcel->ColVn.Add(hole->Vn_ID, hole);
-    writeCatalogue("hole.zvk", kOther);
+    writeCatalogue("hole.zvk", kInside);
     writeBroken("broken.zvk");
 
-    const clsZvkFile::Result failed = loader().ReloadMetriksNewPath(hole.get(), project.get(), path("broken.zvk"));
+    const clsZvkFile::Result failed =
+        loader().ReloadMetriksNewPath(hole.get(), *parcel, project.get(), path("broken.zvk"));
     EXPECT_FALSE(failed.ok());
     EXPECT_TRUE(hole->ColMetric.isEmpty());
     EXPECT_TRUE(prompts.shown().empty());
 
-    ASSERT_TRUE(loader().ReloadMetriksNewPath(hole.get(), project.get(), path("hole.zvk")).ok());
+    ASSERT_TRUE(loader().ReloadMetriksNewPath(hole.get(), *parcel, project.get(), path("hole.zvk")).ok());
     EXPECT_EQ(hole->ColMetric, QStringList({"_5", "_6", "_7"}));
     EXPECT_DOUBLE_EQ(hole->vnSquare, 0.005);
     EXPECT_DOUBLE_EQ(hole->vnSquareFull, 0.005);
@@ -307,11 +310,11 @@ TEST_F(LoadingZvkTest, AnInnerContourTakesTheFileAndItsMeasures)
 
     // Through the dialog: a failure is told and the contour stays.
     prompts.answerFile(path("broken.zvk"));
-    EXPECT_FALSE(loader().ReloadMetriksNew(hole.get(), project.get(), shell));
+    EXPECT_FALSE(loader().ReloadMetriksNew(hole.get(), *parcel, project.get(), shell));
     EXPECT_EQ(hole->ColMetric, QStringList({"_5", "_6", "_7"}));
     EXPECT_EQ(messages().size(), 1);
     prompts.answerFile(path("hole.zvk"));
-    EXPECT_TRUE(loader().ReloadMetriksNew(hole.get(), project.get(), shell));
+    EXPECT_TRUE(loader().ReloadMetriksNew(hole.get(), *parcel, project.get(), shell));
     EXPECT_EQ(hole->ColMetric, QStringList({"_5", "_6", "_7"}));
 }
 

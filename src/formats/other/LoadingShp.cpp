@@ -1,14 +1,12 @@
 #include "formats/other/LoadingShp.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <limits>
 
 #include "formats/other/ShapelibFiles.h"
 #include "formats/other/ShpCadDrawing.h"
-#include "platform/plane/CoordinateUnits.h"
+#include "formats/other/ShpPlaneMetres.h"
 
 namespace {
 
@@ -72,35 +70,6 @@ QString missingIndex(const QString& shpPath)
     return stem + QStringLiteral(".shx");
 }
 
-// The ".prj" beside the main file (either letter case of its extension, as shapelib takes
-// the index), when it is a plain file of a size a coordinate system's text has; empty
-// otherwise.
-QByteArray projectionText(const QString& shpPath)
-{
-    constexpr qint64 LongestText = 64 * 1024;
-    for (const char* extension : {".prj", ".PRJ"}) {
-        const QFileInfo info(shpPath.chopped(4) + QLatin1String(extension));
-        if (!info.isFile() || info.size() > LongestText) continue;
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly)) return file.readAll().trimmed();
-    }
-    return {};
-}
-
-// The length of a unit of the shapes' coordinates: as the ".prj" names it, else as their
-// range suggests.
-double metresPerUnitOf(const QString& shpPath, const std::vector<LoadingShp::Shape>& shapes)
-{
-    if (const auto named = CoordinateUnits::ofWkt(projectionText(shpPath))) return *named;
-    constexpr double Infinite = std::numeric_limits<double>::infinity();
-    double west = Infinite, south = Infinite, east = -Infinite, north = -Infinite;
-    for (const LoadingShp::Shape& shape : shapes) {
-        for (const double x : shape.X) west = std::min(west, x), east = std::max(east, x);
-        for (const double y : shape.Y) south = std::min(south, y), north = std::max(north, y);
-    }
-    return CoordinateUnits::ofRange(west, south, east, north);
-}
-
 }  // namespace
 
 LoadingShp::LoadingShp() = default;
@@ -142,7 +111,6 @@ bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
 {
     m_shapes.clear();
     m_shapeFile = ShapeFile::Missing;
-    m_metresPerUnit = 1;
     if (!path.endsWith(QLatin1String(".shp"))) return false;
     if (!QFileInfo(path).isFile()) return true;
     m_shapeFile = ShapeFile::Unread;
@@ -162,7 +130,7 @@ bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
     m_shapes.reserve(static_cast<std::size_t>(std::max(count, 0)));
     int unreadable = 0;
     for (int index = 0; index < count; ++index) m_shapes.push_back(readShape(file.handle, index, unreadable));
-    m_metresPerUnit = metresPerUnitOf(path, m_shapes);
+    if (refusedUnlessInPlaneMetres(path, failure)) return true;
     if (unreadable > 0)
         tell(failure, QStringLiteral("Не удалось прочитать записей файла %1: %2")
                           .arg(QDir::toNativeSeparators(path))
@@ -170,11 +138,24 @@ bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
     return true;
 }
 
+bool LoadingShp::refusedUnlessInPlaneMetres(const QString& path, QString* failure)
+{
+    ShpPlaneMetres::Extent extent;
+    for (const Shape& shape : m_shapes) extent.take(shape.X, shape.Y);
+    const QString refusal = ShpPlaneMetres::refusal(path, extent);
+    if (refusal.isEmpty()) return false;
+    m_shapes.clear();
+    m_shapeFile = ShapeFile::Refused;
+    tell(failure, refusal);
+    return true;
+}
+
 ShpRecordsWithoutContour::Reason LoadingShp::beyondShapes() const
 {
     switch (m_shapeFile) {
     case ShapeFile::Missing: return ShpRecordsWithoutContour::Reason::NoShapeFile;
-    case ShapeFile::Unread: return ShpRecordsWithoutContour::Reason::ShapeFileUnread;
+    case ShapeFile::Unread:
+    case ShapeFile::Refused: return ShpRecordsWithoutContour::Reason::ShapeFileUnread;
     case ShapeFile::Read: break;
     }
     return ShpRecordsWithoutContour::Reason::NoShape;

@@ -109,13 +109,11 @@ public:
     // (exactly: ".SHP" is refused), true otherwise. No file at path reads nothing, and
     // nothing is created; a main file without its index (".shx") beside it, a file that
     // cannot be read, or records that cannot, are told in failure, naming the file.
-    // The length of a unit of the file's coordinates is then what the ".prj" beside it
-    // names (CoordinateUnits::ofWkt), or, without one PROJ can read, what the range of the
-    // coordinates suggests (CoordinateUnits::ofRange): a record's rings are placed with the
-    // rounding allowance of a millimetre in the file's own units (ShpPolygonParts).
+    // A file whose coordinates are not in plane metres (ShpPlaneMetres) is refused: the
+    // table stays empty, failure tells why, and refused() says so until the next reading.
     bool ReadShpGeometry(const QString& path, QString* failure = nullptr);
-    // The length of a unit of the coordinates of the file read last (metres).
-    double metresPerUnit() const { return m_metresPerUnit; }
+    // The file read last was refused as not in plane metres.
+    bool refused() const { return m_shapeFile == ShapeFile::Refused; }
 
     // Every polygon row becomes a parcel of project (shown, filled as fillPolygons says,
     // named by its row number in FileName), then every polyline row an adjacent parcel;
@@ -155,6 +153,10 @@ public:
     QString ParcelLayerName;
     QString LandUseLayerName;
 
+    // Why the shapefiles of the folder's dBase tables (those LoadFolderContours would read)
+    // are not in plane metres, one line for each refused; none when every one can join a
+    // quarter. The shape table then holds the last of them read.
+    QStringList FolderRefusals(const QString& folder);
     // Reads every dBase table of the folder into project, which must be the current one.
     // A table whose name holds "dil" (letter case counts) is a parcel table: when one of
     // its fields is named "FIO", "K" or "PRINT", each record becomes a parcel with its
@@ -187,7 +189,8 @@ public:
     // whole; when it cannot put the files it wrote on the disk at the end
     // (ShpIn4Writer::finish), they are told as they are, in the folder but not known to be on
     // the disk, with the backups that hold what the files they replaced held, and nothing more
-    // is told of them.
+    // is told of them. A shapefile refused (ReadShpGeometry) is told in failures, and no file
+    // is written.
     In4Run ReadSHPfExpToin4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons);
 
     // --- Drawing into CAD ---
@@ -205,10 +208,10 @@ public:
                                       bool fillPolygons);
 
     // The vertices (X[i], Y[i]) into the project's point pool (a vertex within a millimetre
-    // on the ground of a point there as that point, the coordinates' unit metresPerUnit
-    // long), giving the contour as their keys; nothing without a project.
+    // of a point there as that point), giving the contour as their keys; nothing without a
+    // project.
     static std::optional<QStringList> AddShpPoints(mProj* project, const std::vector<double>& X,
-                                                   const std::vector<double>& Y, double metresPerUnit);
+                                                   const std::vector<double>& Y);
 
     // --- Values of dBase fields as IN4 record parts ---
     // Zero characters removed, trailing blanks cut (a text of blanks only becomes empty).
@@ -225,9 +228,12 @@ public:
 
 private:
     // How the last ReadShpGeometry went: no file at the path, a file that could not be read
-    // (no index, not a shapefile), or read.
-    enum class ShapeFile { Missing, Unread, Read };
+    // (no index, not a shapefile), one refused as not in plane metres, or read.
+    enum class ShapeFile { Missing, Unread, Refused, Read };
 
+    // The shape table of a file not in plane metres emptied, the file refused and why told;
+    // false, and nothing changed, for one in them.
+    bool refusedUnlessInPlaneMetres(const QString& path, QString* failure);
     void ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons, In4Run& run);
     void drawShape(const Shape& shape) const;
     // Why a record after the shape table's last row has no contour.
@@ -238,6 +244,5 @@ private:
 
     std::vector<Shape> m_shapes;
     ShapeFile m_shapeFile = ShapeFile::Missing;
-    double m_metresPerUnit = 1;
     std::unique_ptr<ShpCadDrawing> m_cad;
 };

@@ -83,7 +83,24 @@ QStringList tableFiles(const QString& folder)
     return QDir(folder).entryList({QStringLiteral("*.dbf")}, QDir::Files | QDir::Readable, QDir::Name);
 }
 
+// The main file beside a dBase table of the folder.
+QString shapePathOf(const QDir& folder, const QString& table)
+{
+    return folder.filePath(table.chopped(4) + QStringLiteral(".shp"));
+}
+
 }  // namespace
+
+QStringList LoadingShp::FolderRefusals(const QString& folder)
+{
+    QStringList refusals;
+    for (const QString& file : tableFiles(folder)) {
+        QString failure;
+        ReadShpGeometry(shapePathOf(QDir(folder), file), &failure);
+        if (refused()) refusals << failure;
+    }
+    return refusals;
+}
 
 LoadingShp::FolderRead LoadingShp::ReadDaoLandUses(const QString& folder, mProj& project, bool fillPolygons)
 {
@@ -99,7 +116,7 @@ LoadingShp::FolderRead LoadingShp::ReadDaoLandUses(const QString& folder, mProj&
         }
         read.failures << table.notices();
         const QString name = file.chopped(4);
-        FolderTable made{name, dir.filePath(name + QStringLiteral(".shp")), {}};
+        FolderTable made{name, shapePathOf(dir, file), {}};
         if (name.contains(QLatin1String("dil"))) {
             ParcelLayerName = name;
             if (hasMarkerField(table)) readRecords(table, project, fillPolygons, readParcel, made.objects);

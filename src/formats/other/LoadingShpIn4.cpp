@@ -136,7 +136,8 @@ LoadingShp::In4Run LoadingShp::ReadSHPfExpToin4(const QString& shpPath, ShpIn4Wr
     ReadShpGeometry(shpPath, &failure);
     if (!failure.isEmpty()) run.failures << failure;
     curVsegoU = QString::number(m_shapes.size());
-    ShpDbfToIn4(shpPath, writer, fillPolygons, run);
+    // A file refused writes no IN4 file at all, not one without contours per record.
+    if (!refused()) ShpDbfToIn4(shpPath, writer, fillPolygons, run);
     return run;
 }
 
@@ -169,7 +170,7 @@ void LoadingShp::ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool 
         const auto reason = shape ? withoutPolygon(*shape) : beyondShapes();
         ShapesMade inFile;
         if (reason) inFile.withoutContour.add(*reason, record);
-        ShpContourMaker maker(*project, inFile, m_metresPerUnit);
+        ShpContourMaker maker(*project, inFile);
         const ShpRecord objects =
             fillProject(*project, columns, in4Path, reason ? nullptr : shape, record, fillPolygons, maker);
         curKadNom = names.take(ShpIn4Names::stemOf(*project, *objects.parcel), record);

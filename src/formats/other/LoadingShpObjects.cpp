@@ -54,7 +54,7 @@ LoadingShp::ShapesMade LoadingShp::ShapesToProj(mProj& project, bool fillPolygon
 {
     ShapesMade made;
     made.withoutContour = ShpRecordsWithoutContour(ShpRecordsWithoutContour::Fate::NotLoaded);
-    ShpContourMaker maker(project, made, m_metresPerUnit);
+    ShpContourMaker maker(project, made);
     EventLoopYield yield;
     for (std::size_t row = 0; row < m_shapes.size(); ++row) {
         if (m_shapes[row].type != Polygon) continue;
@@ -86,7 +86,7 @@ LoadingShp::ShapesMade LoadingShp::PairPolygonsWithParcels(mProj& project, const
 LoadingShp::ShapesMade LoadingShp::PairPolygons(mProj& project, const std::vector<ContourObject*>& objects) const
 {
     ShapesMade made;
-    ShpContourMaker maker(project, made, m_metresPerUnit);
+    ShpContourMaker maker(project, made);
     for (std::size_t row = 0; row < std::max(m_shapes.size(), objects.size()); ++row) {
         const int record = int(row) + 1;
         if (row >= m_shapes.size()) {
@@ -133,8 +133,8 @@ LoadingShp::RecordsRead LoadingShp::ReadDbfRecords(const QString& path, mProj& p
 }
 
 std::optional<QStringList> LoadingShp::AddShpPoints(mProj* project, const std::vector<double>& X,
-                                                    const std::vector<double>& Y, double metresPerUnit)
+                                                    const std::vector<double>& Y)
 {
     if (!project) return std::nullopt;
-    return ReadContour(metresPerUnit).pointKeys(project->colPoints, X, Y);
+    return ReadContour().pointKeys(project->colPoints, X, Y);
 }

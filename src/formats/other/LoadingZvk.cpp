@@ -2,13 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <type_traits>
 
 #include "formats/ReadContour.h"
 #include "formats/other/ZvkFileName.h"
 #include "formats/other/ZvkRunReport.h"
 #include "formats/other/ZvkShell.h"
 #include "model/ContourMeasure.h"
+#include "model/mPolygon.h"
 #include "model/mProj.h"
+#include "model/mUgodie.h"
+#include "model/mVnutrKontur.h"
 
 namespace {
 
@@ -18,6 +22,33 @@ const QString kLoadLandUse = QStringLiteral("Загрузить Угодье");
 const QString kLoadMetric = QStringLiteral("Загрузить Метрику");
 const QString kFolderPrompt = QStringLiteral("Укажите папку с каталогами участков...");
 const QString kLoadFolder = QStringLiteral("Открыть набор участков");
+const QString kOfParcel = QStringLiteral("участка");
+const QString kOfLandUse = QStringLiteral("угодья");
+
+// The inner contours of a parcel or a land use, and how a message names the object; none
+// for another object.
+struct InnerContoursOf {
+    const ContourMeasure::InnerContours* inner = nullptr;
+    QString owner;
+};
+
+InnerContoursOf innerContoursOf(const ContourObject& object)
+{
+    if (const auto* parcel = dynamic_cast<const mPolygon*>(&object)) return {&parcel->ColVn, kOfParcel};
+    if (const auto* landUse = dynamic_cast<const mUgodie*>(&object)) return {&landUse->ColVn, kOfLandUse};
+    return {};
+}
+
+// The vertices of the inner contours, but for one left out (null: none).
+std::vector<ReadContour::Vertices> verticesOf(const mProj& project, const ContourMeasure::InnerContours& inner,
+                                              const mVnutrKontur* leftOut = nullptr)
+{
+    std::vector<ReadContour::Vertices> vertices;
+    for (const auto& contour : inner)
+        if (contour.get() != leftOut)
+            vertices.push_back(ReadContour::verticesOf(project.colPoints, contour->ColMetric));
+    return vertices;
+}
 
 // The file name less its extension (its last four characters); a name too short to have
 // one is taken whole.
@@ -153,33 +184,45 @@ bool LoadingZvk::ReloadMetriks(mPolygon* parcel, mUgodie* landUse, mProj* projec
     if (!project) return false;
     const std::optional<QString> path = chooseFile(shell, kLoadMetric);
     if (!path || !readReporting(*path, shell)) return false;
-    if (parcel) {
-        parcel->ColMetric.clear();
-        takePoints(*project, parcel->ColMetric, false);
-        ContourMeasure::ComputeSq(project, parcel, nullptr);
-    } else if (landUse) {
-        landUse->ColMetric.clear();
-        takePoints(*project, landUse->ColMetric, false);
-        ContourMeasure::ComputeSq(project, nullptr, landUse);
-    }
-    return parcel || landUse;
+    if (parcel) return replaceOutline(*project, *parcel, *path, shell);
+    if (landUse) return replaceOutline(*project, *landUse, *path, shell);
+    return false;
 }
 
-bool LoadingZvk::ReloadMetriksNew(mVnutrKontur* contour, mProj* project, ZvkShell& shell)
+template <class Object>
+bool LoadingZvk::replaceOutline(mProj& project, Object& object, const QString& path, ZvkShell& shell)
+{
+    if (const QString misfit = outlineMisfit(project, object.ColVn, innerContoursOf(object).owner); !misfit.isEmpty()) {
+        shell.message(QStringLiteral("Файл %1: %2.").arg(path, misfit), kOpenTitle, Prompts::Icon::Critical);
+        return false;
+    }
+    object.ColMetric.clear();
+    takePoints(project, object.ColMetric, false);
+    if constexpr (std::is_same_v<Object, mPolygon>)
+        ContourMeasure::ComputeSq(&project, &object, nullptr);
+    else
+        ContourMeasure::ComputeSq(&project, nullptr, &object);
+    return true;
+}
+
+bool LoadingZvk::ReloadMetriksNew(mVnutrKontur* contour, const ContourObject& owner, mProj* project, ZvkShell& shell)
 {
     if (!project) return false;
     const std::optional<QString> path = chooseFile(shell, kLoadMetric);
     if (!path) return false;
-    const clsZvkFile::Result result = ReloadMetriksNewPath(contour, project, *path);
+    const clsZvkFile::Result result = ReloadMetriksNewPath(contour, owner, project, *path);
     if (!result.ok()) shell.message(result.error, kOpenTitle, Prompts::Icon::Critical);
     return result.ok() && contour;
 }
 
-clsZvkFile::Result LoadingZvk::ReloadMetriksNewPath(mVnutrKontur* contour, mProj* project, const QString& path)
+clsZvkFile::Result LoadingZvk::ReloadMetriksNewPath(mVnutrKontur* contour, const ContourObject& owner, mProj* project,
+                                                    const QString& path)
 {
     if (!project) return {};
     const clsZvkFile::Result result = read(path);
     if (!result.ok() || !contour) return result;
+    if (const QString misfit = innerMisfit(*project, *contour, owner); !misfit.isEmpty())
+        return {QStringLiteral("Файл %1: %2.").arg(path, misfit)};
     contour->ColMetric.clear();
     takePoints(*project, contour->ColMetric, false);
     ContourMeasure::ComputeSqObj(project, *contour);
@@ -210,4 +253,24 @@ void LoadingZvk::takePoints(mProj& project, QStringList& contour, bool withNames
     if (withNames)
         for (const QString& name : m_file.PointNames()) names << name.trimmed();
     contour << ReadContour().pointKeys(project.colPoints, m_file.X(), m_file.Y(), names);
+}
+
+ReadContour::Vertices LoadingZvk::fileVertices() const
+{
+    return {{m_file.X().begin(), m_file.X().end()}, {m_file.Y().begin(), m_file.Y().end()}};
+}
+
+QString LoadingZvk::outlineMisfit(const mProj& project, const ContourMeasure::InnerContours& inner,
+                                  const QString& owner) const
+{
+    return ReadContour::reason(ReadContour().outlineFit(fileVertices(), verticesOf(project, inner)), owner);
+}
+
+QString LoadingZvk::innerMisfit(const mProj& project, const mVnutrKontur& contour, const ContourObject& owner) const
+{
+    const InnerContoursOf of = innerContoursOf(owner);
+    const std::vector<ReadContour::Vertices> others =
+        of.inner ? verticesOf(project, *of.inner, &contour) : std::vector<ReadContour::Vertices>();
+    const ReadContour::Vertices outline = ReadContour::verticesOf(project.colPoints, owner.ColMetric);
+    return ReadContour::reason(ReadContour().innerFit(fileVertices(), outline, others), of.owner);
 }

@@ -4,8 +4,11 @@
 #include <QStringList>
 #include <optional>
 
+#include "formats/ReadContour.h"
 #include "formats/other/clsZvkFile.h"
+#include "model/ContourMeasure.h"
 
+class ContourObject;
 class ZvkShell;
 class mPolygon;
 class mProj;
@@ -21,7 +24,10 @@ class mVnutrKontur;
 // anything changes: a missing, unreadable or malformed file, one without points, and one
 // whose contour is no ring with an area (one that crosses itself, a vertex it passes twice
 // included) changes nothing and is reported with its reason through the shell ("Открытие
-// файла"). Points go through the project's pool (ReadContour), so a point within a
+// файла"). So does a new contour of an object that does not fit the object's other
+// contours (ReadContour::Fit): an inner contour outside the outline, across it or over
+// another inner contour, an outline that leaves an inner contour out.
+// Points go through the project's pool (ReadContour), so a point within a
 // millimetre of an existing one is shared; the pool only grows.
 // None of the operations marks the project modified or refreshes a window: the callers do.
 //
@@ -55,11 +61,14 @@ public:
     // when a point list was replaced.
     bool ReloadMetriks(mPolygon* parcel, mUgodie* landUse, mProj* project, ZvkShell& shell);
 
-    // The same for an inner contour ("Загрузить Метрику"); measured with ComputeSqObj.
-    bool ReloadMetriksNew(mVnutrKontur* contour, mProj* project, ZvkShell& shell);
+    // The same for an inner contour of owner (a parcel or a land use), one of its inner
+    // contours or a new one still to join them ("Загрузить Метрику"); measured with
+    // ComputeSqObj. The contour is judged with owner's outline and other inner contours.
+    bool ReloadMetriksNew(mVnutrKontur* contour, const ContourObject& owner, mProj* project, ZvkShell& shell);
     // The same for a given file, without a dialog or a message: the reason is returned
     // (the coordinate editor reads a folder of them and tells the failures at once).
-    clsZvkFile::Result ReloadMetriksNewPath(mVnutrKontur* contour, mProj* project, const QString& path);
+    clsZvkFile::Result ReloadMetriksNewPath(mVnutrKontur* contour, const ContourObject& owner, mProj* project,
+                                            const QString& path);
 
 private:
     bool openFolder(mProj* project, ZvkShell& shell);
@@ -71,6 +80,17 @@ private:
     clsZvkFile::Result read(const QString& path);
     // The points read last, added to the pool; their keys appended to contour in file order.
     void takePoints(mProj& project, QStringList& contour, bool withNames) const;
+    // The points read last, as a contour's vertices.
+    ReadContour::Vertices fileVertices() const;
+    // Why the points read last cannot be the outline of an object with those inner contours
+    // (owner: the object named in the genitive), or the inner contour of owner; "" when they
+    // can.
+    QString outlineMisfit(const mProj& project, const ContourMeasure::InnerContours& inner, const QString& owner) const;
+    QString innerMisfit(const mProj& project, const mVnutrKontur& contour, const ContourObject& owner) const;
+    // The outline of the parcel or land use replaced by the points read last from path,
+    // unless they leave one of its inner contours out (told).
+    template <class Object>
+    bool replaceOutline(mProj& project, Object& object, const QString& path, ZvkShell& shell);
     void addParcel(mProj& project, const QString& fileName, bool filled);
     void addLandUse(mProj& project, const QString& fileName, bool filled);
     // Reads path with the dialog's reporting; true when the points can be taken.

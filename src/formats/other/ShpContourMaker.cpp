@@ -40,17 +40,12 @@ double rest(double recordValue, double furtherSum, double own)
 
 }  // namespace
 
-ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made, double metresPerUnit)
-    : m_project(project)
-    , m_made(made)
-    , m_metresPerUnit(metresPerUnit)
-{
-}
+ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made) : m_project(project), m_made(made) {}
 
 std::optional<std::vector<ShpPolygonParts::Part>> ShpContourMaker::partsOf(const LoadingShp::Shape& shape, int record)
 {
     using Flaw = ReadContour::Flaw;
-    ShpPolygonParts::Sorted sorted = ShpPolygonParts::of(shape.X, shape.Y, shape.parts, m_metresPerUnit);
+    ShpPolygonParts::Sorted sorted = ShpPolygonParts::of(shape.X, shape.Y, shape.parts);
     switch (sorted.flaw) {
     case Flaw::None: return std::move(sorted.parts);
     case Flaw::NoVertices: m_made.withoutContour.add(Reason::NoVertices, record); break;
@@ -63,7 +58,7 @@ std::optional<std::vector<ShpPolygonParts::Part>> ShpContourMaker::partsOf(const
 
 QStringList ShpContourMaker::keys(const ShpPolygonParts::Ring& ring)
 {
-    return *LoadingShp::AddShpPoints(&m_project, ring.X, ring.Y, m_metresPerUnit);
+    return *LoadingShp::AddShpPoints(&m_project, ring.X, ring.Y);
 }
 
 void ShpContourMaker::placeRecord(ContourObject& first, const std::vector<ShpPolygonParts::Part>& parts,

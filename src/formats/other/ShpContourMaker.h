@@ -14,8 +14,8 @@ class mProj;
 
 // Puts the parts of shapefile records into the contour objects of a project and counts in
 // made what went beyond one contour per record. Vertices join the project's point pool,
-// those within a millimetre on the ground of a point there as that point (ReadContour). The project must be the current
-// one: its collections link what they add to it.
+// those within a millimetre of a point there as that point (ReadContour). The project must
+// be the current one: its collections link what they add to it.
 class ShpContourMaker {
 public:
     // Where a part's holes go: inner contours of its object (a parcel's or a land use's;
@@ -33,8 +33,7 @@ public:
     // part keeps the table's values.
     enum class Measures { EachPart, RecordRest };
 
-    // metresPerUnit: the length of a unit of the shapefile's coordinates (LoadingShp).
-    ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made, double metresPerUnit);
+    ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made);
 
     // The parts of the polygon shape of the record (numbered from 1), its rings sorted by
     // their nesting (ShpPolygonParts); nothing when they make no sound contour (a ring's own
@@ -49,7 +48,7 @@ public:
     // contour.
     void placeRecord(ContourObject& first, const std::vector<ShpPolygonParts::Part>& parts, const QString& baseName,
                      Holes holes, Measures measures);
-    // The vertices as point keys, a millimetre taken in the file's units.
+    // The vertices as point keys.
     QStringList keys(const ShpPolygonParts::Ring& ring);
 
 private:
@@ -65,5 +64,4 @@ private:
 
     mProj& m_project;
     LoadingShp::ShapesMade& m_made;
-    double m_metresPerUnit;
 };

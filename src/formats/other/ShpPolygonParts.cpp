@@ -67,10 +67,10 @@ std::vector<Ring> ShpPolygonParts::split(const std::vector<double>& X, const std
 }
 
 ShpPolygonParts::Sorted ShpPolygonParts::of(const std::vector<double>& X, const std::vector<double>& Y,
-                                            const std::vector<int>& starts, double metresPerUnit)
+                                            const std::vector<int>& starts)
 {
     std::vector<Ring> rings = split(X, Y, starts);
-    const ReadContour rule(metresPerUnit);
+    const ReadContour rule;
     if (const Flaw flaw = firstFlaw(rings, rule); flaw != Flaw::None) return {{}, flaw};
     if (rings.size() == 1) return {{{std::move(rings.front()), {}}}};
     std::vector<RingNesting::Ring> vertices;

@@ -36,14 +36,11 @@ public:
         Flaw flaw = Flaw::None;
     };
 
-    // X and Y hold every vertex of the record, ring after ring; starts the index of each
-    // ring's first vertex (none: one ring); metresPerUnit the length of a unit of the
-    // coordinates. Coordinates are kept to the millimetre: a vertex may lie this far off the
-    // side it was meant to lie on, to either side, taken in the file's own units (a
-    // millimetre in a file in degrees is some billionths of a degree). The parts follow
-    // their outer rings' order in the record.
-    static Sorted of(const std::vector<double>& X, const std::vector<double>& Y, const std::vector<int>& starts,
-                     double metresPerUnit);
+    // X and Y hold every vertex of the record, ring after ring, in metres; starts the index
+    // of each ring's first vertex (none: one ring). Coordinates are kept to the millimetre: a
+    // vertex may lie this far off the side it was meant to lie on, to either side. The parts
+    // follow their outer rings' order in the record.
+    static Sorted of(const std::vector<double>& X, const std::vector<double>& Y, const std::vector<int>& starts);
     // The parts one after another, in stored order: a polyline's lines, a polygon's rings.
     static std::vector<Ring> split(const std::vector<double>& X, const std::vector<double>& Y,
                                    const std::vector<int>& starts);

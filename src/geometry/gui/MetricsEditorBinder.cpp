@@ -26,12 +26,12 @@ constexpr int kMetricsEditor = 5;
 MetricsOutlets realOutlets(QPointer<MDIfrmMain> main)
 {
     MetricsOutlets outlets;
-    outlets.loadContour = [](mVnutrKontur& contour) {
+    outlets.loadContour = [](mVnutrKontur& contour, const ContourObject& owner) {
         ZvkAppShell shell;
-        return app().ioFiles->LoadingZvk().ReloadMetriksNew(&contour, app().curProj.get(), shell);
+        return app().ioFiles->LoadingZvk().ReloadMetriksNew(&contour, owner, app().curProj.get(), shell);
     };
-    outlets.loadContourFrom = [](mVnutrKontur& contour, const QString& path) {
-        return app().ioFiles->LoadingZvk().ReloadMetriksNewPath(&contour, app().curProj.get(), path).error;
+    outlets.loadContourFrom = [](mVnutrKontur& contour, const ContourObject& owner, const QString& path) {
+        return app().ioFiles->LoadingZvk().ReloadMetriksNewPath(&contour, owner, app().curProj.get(), path).error;
     };
     outlets.saveContour = [](mVnutrKontur* contour) {
         ZvkAppShell shell;

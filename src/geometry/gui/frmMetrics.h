@@ -109,7 +109,8 @@ private:
     std::shared_ptr<mProj> contourProject() const;
     // Inner contours: those of the parcel or land use shown; null for any other owner.
     KeyedList<std::shared_ptr<mVnutrKontur>>* innerContours() const;
-    std::shared_ptr<mVnutrKontur> newInnerContour();
+    // A contour loaded for the owner joins its inner contours, shown as the last of them.
+    void addInnerContour(const std::shared_ptr<mVnutrKontur>& contour);
     std::shared_ptr<mVnutrKontur> selectedInnerContour() const;
     std::shared_ptr<mVnutrKontur> innerContour(const QString& key) const;
     void showLastInnerContour(const std::shared_ptr<mVnutrKontur>& contour);

@@ -143,20 +143,22 @@ void frmMetrics::markModified()
 
 // --- Inner contours ----------------------------------------------------------------------
 
+// The new contour joins the owner's only once loaded: a cancel or a file refused leaves no
+// empty inner contour behind.
 void frmMetrics::KontAdd()
 {
-    const auto contour = newInnerContour();
-    if (!contour || !m_outlets.loadContour) return;
-    const bool loaded = m_outlets.loadContour(*contour);
-    showLastInnerContour(contour);
+    if (!innerContours() || !m_outlets.loadContour) return;
+    const auto contour = std::make_shared<mVnutrKontur>();
+    const bool loaded = m_outlets.loadContour(*contour, *m_objOwner);
+    if (loaded) addInnerContour(contour);
     afterLoading(loaded);
 }
 
 void frmMetrics::KontOpen()
 {
     const auto contour = selectedInnerContour();
-    if (!contour || !m_outlets.loadContour) return;
-    const bool loaded = m_outlets.loadContour(*contour);
+    if (!contour || !m_objOwner || !m_outlets.loadContour) return;
+    const bool loaded = m_outlets.loadContour(*contour, *m_objOwner);
     m_colKoord = contourKeysOf(contour);
     refreshKoor();
     afterLoading(loaded);
@@ -185,12 +187,14 @@ void frmMetrics::OpenVnConturGr()
 
 bool frmMetrics::kontAddFromFile(const QString& path, QStringList& failures)
 {
-    const auto contour = newInnerContour();
-    if (!contour) return false;
-    const QString failure = m_outlets.loadContourFrom(*contour, path);
-    if (!failure.isEmpty()) failures << failure;
-    showLastInnerContour(contour);
-    return failure.isEmpty();
+    const auto contour = std::make_shared<mVnutrKontur>();
+    const QString failure = m_outlets.loadContourFrom(*contour, *m_objOwner, path);
+    if (!failure.isEmpty()) {
+        failures << failure;
+        return false;
+    }
+    addInnerContour(contour);
+    return true;
 }
 
 // The loaded contour is reversed (which shows it and marks the project modified); with
@@ -220,20 +224,17 @@ void frmMetrics::KontSav()
     if (m_outlets.saveContour) m_outlets.saveContour(selectedInnerContour().get());
 }
 
-// A new inner contour of the owner, keyed "c" and its serial, green for a land use; none
-// while no parcel or land use is shown.
-std::shared_ptr<mVnutrKontur> frmMetrics::newInnerContour()
+// Keyed "c" and its serial, green for a land use.
+void frmMetrics::addInnerContour(const std::shared_ptr<mVnutrKontur>& contour)
 {
     auto* inner = innerContours();
-    if (!inner) return nullptr;
-    auto contour = std::make_shared<mVnutrKontur>();
+    if (!inner) return;
     contour->setLinkProj(contourProject());
     contour->Vn_ID = QStringLiteral("c%1").arg(contour->UNIDPol);
-    if (!inner->TryAdd(contour->Vn_ID, contour)) return nullptr;
+    if (!inner->TryAdd(contour->Vn_ID, contour)) return;
     if (dynamic_cast<mUgodie*>(m_objOwner.get())) contour->colorZ = kLandUseHoleColour;
     RefreshKontList();
-    refreshKoor();
-    return contour;
+    showLastInnerContour(contour);
 }
 
 void frmMetrics::showLastInnerContour(const std::shared_ptr<mVnutrKontur>& contour)

@@ -1,5 +1,6 @@
 #include "platform/plane/CoordinateUnits.h"
 
+#include <cmath>
 #include <memory>
 #include <proj.h>
 
@@ -26,44 +27,45 @@ Object horizontal(PJ_CONTEXT* context, Object crs)
     }
 }
 
-// The metres per radian along the equator of the system's ellipsoid: its semi-major axis.
-std::optional<double> equatorRadius(PJ_CONTEXT* context, const PJ& crs)
-{
-    const Object ellipsoid(proj_get_ellipsoid(context, &crs));
-    double semiMajor = 0;
-    if (!ellipsoid || !proj_ellipsoid_get_parameters(context, ellipsoid.get(), &semiMajor, nullptr, nullptr, nullptr))
-        return std::nullopt;
-    return semiMajor;
-}
-
 }  // namespace
 
 namespace CoordinateUnits {
 
-std::optional<double> ofWkt(const QByteArray& wkt)
+bool Units::metres() const
+{
+    // Texts print a metre's factor as 1 or 1.0; a foot's differs from it in the first digit.
+    return !angular && std::abs(factor - 1) < 1e-9;
+}
+
+std::optional<Units> ofWkt(const QByteArray& wkt)
 {
     const Context context(proj_context_create());
     proj_log_level(context.get(), PJ_LOG_NONE);
     const Object crs = horizontal(
         context.get(), Object(proj_create_from_wkt(context.get(), wkt.constData(), nullptr, nullptr, nullptr)));
     const Object system(crs ? proj_crs_get_coordinate_system(context.get(), crs.get()) : nullptr);
-    double factor = 0;  // metres, or radians, per unit
+    Units units;
+    const char* unitName = nullptr;
     if (!system ||
-        !proj_cs_get_axis_info(context.get(), system.get(), 0, nullptr, nullptr, nullptr, &factor, nullptr, nullptr,
-                               nullptr) ||
-        !(factor > 0))
+        !proj_cs_get_axis_info(context.get(), system.get(), 0, nullptr, nullptr, nullptr, &units.factor, &unitName,
+                               nullptr, nullptr) ||
+        !(units.factor > 0))
         return std::nullopt;
-    if (proj_cs_get_type(context.get(), system.get()) != PJ_CS_TYPE_ELLIPSOIDAL) return factor;
-    const std::optional<double> radius = equatorRadius(context.get(), *crs);
-    if (!radius) return std::nullopt;
-    return *radius * factor;
+    units.angular = proj_cs_get_type(context.get(), system.get()) == PJ_CS_TYPE_ELLIPSOIDAL;
+    units.systemName = QString::fromUtf8(proj_get_name(crs.get()));
+    units.unitName = QString::fromUtf8(unitName);
+    return units;
 }
 
-double ofRange(double west, double south, double east, double north)
+bool withinLongitudeAndLatitude(double west, double south, double east, double north)
 {
-    const bool lonLat = west >= -180 && east <= 180 && south >= -90 && north <= 90;
+    return west >= -180 && east <= 180 && south >= -90 && north <= 90;
+}
+
+bool looksLikeDegrees(double west, double south, double east, double north)
+{
     const bool country = east - west <= LargestDegrees && north - south <= LargestDegrees;
-    return lonLat && country ? MetresPerDegree : 1.0;
+    return withinLongitudeAndLatitude(west, south, east, north) && country;
 }
 
 }  // namespace CoordinateUnits

@@ -1,28 +1,40 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
-// How long one unit of a file's coordinates is on the ground (metres), so that an allowance
-// in metres can be had in the file's own units.
+// What unit a file's coordinates are in, so that a reader can tell plane metres, which a
+// quarter holds, from anything else.
 namespace CoordinateUnits {
 
-// The metres of a degree along the equator of WGS 84.
-inline constexpr double MetresPerDegree = 6378137.0 * 3.14159265358979323846 / 180;
+// The eastings' and northings' unit of a coordinate system.
+struct Units {
+    // Angles (a geographic system: longitude and latitude) rather than lengths.
+    bool angular = false;
+    // How long a unit is: metres for lengths, radians for angles.
+    double factor = 1;
+    QString systemName;  // as the system's text names it
+    QString unitName;  // as the text names the unit
+
+    // Lengths of one metre each, within rounding of the factor as texts print it.
+    bool metres() const;
+};
 
 // Of the coordinate system a WKT text describes (a shapefile's ".prj", in ESRI's dialect or
-// OGC's), as PROJ reads it: the unit of a projected system's axes; for a geographic system,
-// its angular unit's length along the equator of its ellipsoid. Nothing when PROJ reads no
+// OGC's), as PROJ reads it: the unit of its horizontal axes. Nothing when PROJ reads no
 // coordinate system from the text.
-std::optional<double> ofWkt(const QByteArray& wkt);
+std::optional<Units> ofWkt(const QByteArray& wkt);
 
-// Of coordinates that come without their system: degrees when every easting lies within
-// ±180 and every northing within ±90, and they spread over no more than LargestDegrees
-// either way (a whole country, as this one spans 18 degrees of longitude); metres
-// otherwise. A plane system puts coordinates in the hundreds of thousands or millions; a
-// survey in a local system with its origin at the first corner can lie within those
-// ranges, but its parcels spread over more than twenty metres.
+// Whether coordinates lie where longitude and latitude can: every easting within ±180 and
+// every northing within ±90.
+bool withinLongitudeAndLatitude(double west, double south, double east, double north);
+// Whether coordinates that come without their system are longitudes and latitudes: they lie
+// where those can, spread over no more than LargestDegrees either way (a whole country, as
+// this one spans 18 degrees of longitude). A plane system puts coordinates in the hundreds
+// of thousands or millions; a survey in a local system with its origin at the first corner
+// can lie within those ranges, but its parcels spread over more than twenty metres.
 inline constexpr double LargestDegrees = 20;
-double ofRange(double west, double south, double east, double north);
+bool looksLikeDegrees(double west, double south, double east, double north);
 
 }  // namespace CoordinateUnits

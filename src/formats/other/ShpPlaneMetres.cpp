@@ -1,0 +1,91 @@
+#include "formats/other/ShpPlaneMetres.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/plane/CoordinateUnits.h"
+
+namespace {
+
+const QString NotLoaded = QStringLiteral(
+    " Файлы обмена хранят плоские координаты квартала в метрах, а программа координаты не пересчитывает, поэтому "
+    "файл не загружен.");
+const QString InQuarterSystem = QStringLiteral(" Дайте файл в системе координат квартала");
+
+// The ".prj" beside the main file (either letter case of its extension, as shapelib takes
+// the index), when it is a plain file of a size a coordinate system's text has; empty
+// otherwise.
+QByteArray projectionText(const QString& shpPath)
+{
+    constexpr qint64 LongestText = 64 * 1024;
+    for (const char* extension : {".prj", ".PRJ"}) {
+        const QFileInfo info(shpPath.chopped(4) + QLatin1String(extension));
+        if (!info.isFile() || info.size() > LongestText) continue;
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly)) return file.readAll().trimmed();
+    }
+    return {};
+}
+
+QString withoutSystem(const QString& file)
+{
+    return QStringLiteral(
+               "Файл %1 без описания системы координат (.prj), а все его координаты лежат в пределах "
+               "долготы и широты на площади не больше %2 на %2 градусов: по ним это градусы.")
+               .arg(file)
+               .arg(CoordinateUnits::LargestDegrees) +
+           NotLoaded + InQuarterSystem + QStringLiteral(" или положите рядом с ним файл .prj этой системы.");
+}
+
+// A geographic ".prj" beside coordinates no longitude or latitude can have: the ".prj" is the
+// wrong one, and the coordinates may well be the quarter's.
+QString wrongSystem(const CoordinateUnits::Units& units, const QString& file)
+{
+    return QStringLiteral(
+               "Файл %1: его файл .prj называет географические координаты (%2, %3), а координаты файла "
+               "лежат вне пределов долготы и широты: файл .prj не подходит к файлу.")
+               .arg(file, units.systemName, units.unitName) +
+           NotLoaded +
+           QStringLiteral(
+               " Если это плоские координаты квартала, исправьте или уберите файл .prj, иначе дайте файл в "
+               "системе координат квартала.");
+}
+
+QString otherUnits(const CoordinateUnits::Units& units, const QString& file)
+{
+    const QString what =
+        units.angular ? QStringLiteral(
+                            "Файл %1 задан в географических координатах (%2, %3): его файл .prj называет долготу и "
+                            "широту, а не плоские координаты.")
+                      : QStringLiteral("Файл %1 задан в системе координат %2 в единицах «%3», а не в метрах.");
+    return what.arg(file, units.systemName, units.unitName) + NotLoaded + InQuarterSystem + QLatin1Char('.');
+}
+
+}  // namespace
+
+namespace ShpPlaneMetres {
+
+void Extent::take(std::span<const double> x, std::span<const double> y)
+{
+    for (const double each : x) west = std::min(west, each), east = std::max(east, each);
+    for (const double each : y) south = std::min(south, each), north = std::max(north, each);
+}
+
+QString refusal(const QString& shpPath, const Extent& extent)
+{
+    const QString file = QDir::toNativeSeparators(shpPath);
+    const auto units = CoordinateUnits::ofWkt(projectionText(shpPath));
+    if (!units) {
+        const bool degrees =
+            extent.any() && CoordinateUnits::looksLikeDegrees(extent.west, extent.south, extent.east, extent.north);
+        return degrees ? withoutSystem(file) : QString();
+    }
+    if (units->metres()) return {};
+    const bool lonLat = !extent.any() || CoordinateUnits::withinLongitudeAndLatitude(extent.west, extent.south,
+                                                                                     extent.east, extent.north);
+    return units->angular && !lonLat ? wrongSystem(*units, file) : otherUnits(*units, file);
+}
+
+}  // namespace ShpPlaneMetres
