@@ -45,11 +45,11 @@ const struct Row {
 } kRows[] = {
     {"a neighbour beside another", [](Fixture& t) { t.project->colSmejnik.Item(1)->ColMetric.clear(); },
      "смежник 3222486201:01:012:0002", {{"//AdjacentUnitInfo", 1}}, nullptr, nullptr},
-    {"a lease", [](Fixture& t) { t.lease->ColMetric.clear(); }, "аренда", {{"//Leases", 0}, {"//SubleaseInfo", 1}},
+    {"a lease", [](Fixture& t) { t.lease->ColMetric.clear(); }, "аренда «ТОВ Орендар»", {{"//Leases", 0}, {"//SubleaseInfo", 1}},
      nullptr, nullptr},
-    {"a sublease", [](Fixture& t) { t.sublease->ColMetric.clear(); }, "субаренда", {{"//Subleases", 0}}, nullptr,
+    {"a sublease", [](Fixture& t) { t.sublease->ColMetric.clear(); }, "субаренда «Сидоренко Сидір Петрович»", {{"//Subleases", 0}}, nullptr,
      nullptr},
-    {"a restriction", [](Fixture& t) { t.restriction->ColMetric.clear(); }, "ограничение", {{"//Restrictions", 0}},
+    {"a restriction", [](Fixture& t) { t.restriction->ColMetric.clear(); }, "ограничение 01.01", {{"//Restrictions", 0}},
      nullptr, nullptr},
     {"both neighbours",
      [](Fixture& t) {
@@ -60,7 +60,7 @@ const struct Row {
      "границы, а элемент AdjacentUnits не может быть без AdjacentUnitInfo)",
      "Expected is ( AdjacentBoundary )"},
     {"the only land use", [](Fixture& t) { t.landUse->ColMetric.clear(); }, nullptr, {{"//LandParcelInfo", 1}},
-     "угодье: LandParcelInfo/MetricInfo — нет Externals (нет ни одной точки границы, а элемент LandsParcel не может "
+     "угодье 1: LandParcelInfo/MetricInfo — нет Externals (нет ни одной точки границы, а элемент LandsParcel не может "
      "быть без LandParcelInfo)",
      "Expected is ( Externals )"},
     {"the parcel", [](Fixture& t) { t.parcel->ColMetric.clear(); }, nullptr,

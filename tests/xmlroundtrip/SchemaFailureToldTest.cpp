@@ -76,7 +76,7 @@ std::vector<SavedProject> in4Variants()
         row("AQuarterWithoutNumber", {{QStringLiteral("BC=\"005\""), QStringLiteral("BC=\"-\"")}},
             "кадастровая зона: CadastralQuarters/CadastralQuarterInfo — нет CadastralQuarterNumber;"),
         row("NeighboursWithoutPoints", {{neighbourPoints, QString()}, {otherNeighbourPoints, QString()}},
-            "смежник: AdjacentUnits/AdjacentUnitInfo — нет AdjacentBoundary, нет Proprietor "
+            "смежник «Землі запасу»: AdjacentUnits/AdjacentUnitInfo — нет AdjacentBoundary, нет Proprietor "
             "(нет ни одной точки границы, а элемент AdjacentUnits не может быть без AdjacentUnitInfo)."),
     };
 }
