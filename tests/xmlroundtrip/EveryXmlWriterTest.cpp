@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFileInfo>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,7 +88,7 @@ const XmlWriter kWriters[] = {
      }},
     {"Save As",
      [](EveryXmlWriterTest& t) {
-         const QString target = QString(t.quarter).replace(QStringLiteral("quarter.xml"), QStringLiteral("saved_as.xml"));
+         const QString target = QFileInfo(t.quarter).dir().filePath(QStringLiteral("saved_as.xml"));
          t.prompts.answerFile(target);
          t.commands.SaveAs();
          return target;

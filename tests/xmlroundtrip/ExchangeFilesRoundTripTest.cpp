@@ -300,8 +300,8 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
         const QByteArray direct = openAndSave(name, name);
         const QByteArray via = throughIn4(name, QStringLiteral("via_") + name);
         ASSERT_FALSE(via.isEmpty());
-        const bool leftOut =
-            !lastWarnings.filter(QStringLiteral("так как в них нет ни одного значения и ни одной точки границы")).isEmpty();
+        const QString emptyLeftOut = QStringLiteral("так как в них нет ни одного значения и ни одной точки границы");
+        const bool leftOut = !lastWarnings.filter(emptyLeftOut).isEmpty();
         EXPECT_EQ(leftOut, ofObjectWithoutPoints(name, "AdjacentUnitInfo")) << lastWarnings.join(u'\n').toStdString();
         for (const char* carried : kIn4Carries) {
             if (placeholderMetric(name, carried) || ofObjectWithoutPoints(name, carried)) continue;

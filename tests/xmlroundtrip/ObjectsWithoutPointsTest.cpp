@@ -72,7 +72,8 @@ struct Outcome {
 // sublease or restriction without values for a land use: one that held nothing comes back a
 // land use with a number.
 const Outcome kNumberedThroughIn4{"//LandsParcel/LandParcelInfo", 2,
-                                  "//LandParcelInfo[not(MetricInfo/Externals)][CadastralCode='0']", "угодье 0", nullptr};
+                                  "//LandParcelInfo[not(MetricInfo/Externals)][CadastralCode='0']", "угодье 0",
+                                  nullptr};
 
 // A kind with its values and its boundary taken away, and one added anew holding nothing,
 // each saved directly and through IN4.
@@ -146,6 +147,15 @@ std::vector<Row> rows()
         all.push_back({what + " holding nothing through IN4", kind.holdingNothing, Route::ThroughIn4,
                        kind.nothingThroughIn4});
     }
+    // Neither neighbour is left out for the other's sake.
+    all.push_back({"both neighbours with values",
+                   [](Fixture& t) {
+                       for (const auto& adjacent : t.project->colSmejnik) adjacent->ColMetric.clear();
+                   },
+                   Route::Direct,
+                   {"//AdjacentUnits/AdjacentUnitInfo", 2,
+                    "//AdjacentUnits[count(AdjacentUnitInfo[not(AdjacentBoundary)])=2]",
+                    "смежник 3222486201:01:012:0002", nullptr}});
     return all;
 }
 
@@ -185,8 +195,8 @@ TEST_P(ObjectsWithoutPointsRows, AnObjectThatCarriesValuesIsWrittenWithThemAndOn
         EXPECT_TRUE(SchemaToldMatch::toldWithoutBoundary(lastWarnings, QString::fromUtf8(expected.named)))
             << expected.named << " is not named for want of its boundary:\n" << warned.toStdString();
     }
-    const QString leftOut = QStringLiteral("Не записаны в файл %1, так как в них нет ни одного значения и ни одной точки "
-                                           "границы, а схема обменного файла не допускает их без границы: %2.")
+    const QString leftOut = QStringLiteral("Не записаны в файл %1, так как в них нет ни одного значения и ни одной "
+                                           "точки границы, а схема обменного файла не допускает их без границы: %2.")
                                 .arg(saved(), QString::fromUtf8(expected.leftOut));
     EXPECT_EQ(lastWarnings.contains(leftOut), expected.leftOut != nullptr) << warned.toStdString();
 
@@ -269,7 +279,8 @@ const struct FileThroughIn4 {
 } kFiles[] = {
     {"a lease and neighbours drawn without points", SARTOL_TEST_DATA "/xmlexchange/neighbours_without_points.xml", {},
      {"//LeaseInfo[not(Externals)][.//Leasee//Name='Орендар'][.//Leasee//EDRPOU='00000004']"
-      "[LeaseAgreement/Area='1.3293'][LeaseAgreement/Rent/MoneyRent='1000'][LeaseAgreement/RegistrationDate='2020-02-02']",
+      "[LeaseAgreement/Area='1.3293'][LeaseAgreement/Rent/MoneyRent='1000']"
+      "[LeaseAgreement/RegistrationDate='2020-02-02']",
       "//AdjacentUnitInfo[not(AdjacentBoundary)][contains(., 'Прізвище суміжника')]",
       "//AdjacentUnitInfo[not(AdjacentBoundary)][contains(., 'Землі запасу')]"},
      {"аренда «Орендар»", "смежник «Прізвище суміжника Ім'я»", "смежник «Землі запасу»"}},
@@ -309,7 +320,8 @@ TEST_F(ObjectsWithoutPointsTest, ThroughIn4AFilesObjectsWithoutABoundaryKeepThei
         const QString warned = lastWarnings.join(u'\n');
         for (const char* written : row.written) EXPECT_EQ(countIn(bytes, QString::fromUtf8(written)), 1) << written;
         for (const char* named : row.named)
-            EXPECT_TRUE(SchemaToldMatch::toldWithoutBoundary(lastWarnings, QString::fromUtf8(named))) << named << '\n' << warned.toStdString();
+            EXPECT_TRUE(SchemaToldMatch::toldWithoutBoundary(lastWarnings, QString::fromUtf8(named)))
+                << named << '\n' << warned.toStdString();
         EXPECT_TRUE(lastWarnings.filter(QStringLiteral("Не записаны")).isEmpty()) << warned.toStdString();
         const SchemaToldMatch::Mismatch mismatch = SchemaToldMatch::of(lastWarnings, bytes);
         EXPECT_EQ(mismatch.untold, std::vector<std::string>{});
