@@ -57,18 +57,15 @@ bool placeholderMetric(const QString& file, const char* carried)
                           [&](const char* metric) { return qstrcmp(metric, carried) == 0; });
 }
 
-// The objects a file gives without a point (a neighbour, a lease), by what their values'
-// paths name. IN4 carries them without one, and the XML file of that text leaves them out,
-// as the schema takes none without its boundary, and names them.
+// The objects a file gives without a point of which IN4 carries no value either (a
+// neighbour known by its cadastral number alone), by what their values' paths name. IN4
+// carries them as mere places, and the XML file of that text leaves them out, as the schema
+// takes none without its boundary, and names them.
 const struct {
     const char* file;
     const char* object;
 } kWithoutPoints[] = {
     {"blank_codes.xml", "AdjacentUnitInfo"},
-    {"neighbours_without_points.xml", "AdjacentUnitInfo"},
-    {"neighbours_without_points.xml", "Lease"},
-    {"without_metric.xml", "AdjacentUnitInfo"},
-    {"without_metric.xml", "Lease"},
 };
 
 bool ofObjectWithoutPoints(const QString& file, const char* carried)
@@ -293,8 +290,9 @@ TEST_F(ExchangeFilesRoundTripTest, ASaveKeepsWhatTheFileHeld)
 }
 
 // A file saved as IN4, opened again with the default settings and saved as XML keeps
-// every value IN4 carries, its one parcel with co-owners among them, but those of an object
-// without a point, which the save leaves out and names.
+// every value IN4 carries, its one parcel with co-owners among them, and its objects drawn
+// without points with theirs; only an object IN4 carries as a mere place, without a point
+// or a value, is left out, and named.
 TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
 {
     for (const QString& name : exchangeFiles()) {
@@ -302,7 +300,8 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
         const QByteArray direct = openAndSave(name, name);
         const QByteArray via = throughIn4(name, QStringLiteral("via_") + name);
         ASSERT_FALSE(via.isEmpty());
-        const bool leftOut = !lastWarnings.filter(QStringLiteral("так как у них нет ни одной точки границы")).isEmpty();
+        const QString emptyLeftOut = QStringLiteral("так как в них нет ни одного значения и ни одной точки границы");
+        const bool leftOut = !lastWarnings.filter(emptyLeftOut).isEmpty();
         EXPECT_EQ(leftOut, ofObjectWithoutPoints(name, "AdjacentUnitInfo")) << lastWarnings.join(u'\n').toStdString();
         for (const char* carried : kIn4Carries) {
             if (placeholderMetric(name, carried) || ofObjectWithoutPoints(name, carried)) continue;
@@ -314,8 +313,8 @@ TEST_F(ExchangeFilesRoundTripTest, ThroughIn4AFileLosesNothingIn4Carries)
 // A restriction whose only value IN4 carries is a blank code is a restriction again once
 // read from the IN4 text; the neighbour the file drew without points and named by its
 // cadastral number alone, of which IN4 carries only that it is there, comes back without a
-// point, so the XML save leaves it out, which the schema takes no neighbour without its
-// boundary, and names it.
+// point or a value, so the XML save leaves it out, which the schema takes no neighbour
+// without its boundary, and names it.
 TEST_F(ExchangeFilesRoundTripTest, ThroughIn4ABlankCodedRestrictionStaysARestriction)
 {
     const QByteArray via = throughIn4(QStringLiteral("blank_codes.xml"), QStringLiteral("via_blank_codes.xml"));

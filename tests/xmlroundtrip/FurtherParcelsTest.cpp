@@ -77,7 +77,9 @@ TEST_F(FurtherParcelsTest, AFileOfSeveralParcelsOpensWithWhatItTiesToItsFirstAnd
     EXPECT_EQ(read->colSmejnik.Count(), alone->colSmejnik.Count());
     const QString leftOut = QStringLiteral(
         "участок 0026, владелец «Власник0026 Ім'я власника По батькові власника», владелец «ТОВ «Співвласник 0026»», "
-        "аренда 3, аренда 4, субаренда 3, субаренда 4, ограничение 3, ограничение 4, угодье 3 и ещё 16");
+        "аренда «Прізвище орендаря Ім'я орендаря По батькові орендаря», аренда «ТОВ «Агро»», субаренда «ТОВ "
+        "«Суборендар»», субаренда «Прізвище особи 426 Ім'я особи 426 По батькові особи 426», ограничение 01.05, "
+        "ограничение 05.01, угодье 1 и ещё 16");
     const QString opened = outcome.warnings.join(u'\n');
     EXPECT_TRUE(opened.contains(QStringLiteral("Файл %1: участков в файле: 3, открыт только первый; не открыто то, что "
                                                "файл относит к другим участкам: %2.")

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "SchemaWants.h"
+#include "SchemaToldMatch.h"
 #include "XmlRoundTripFixture.h"
 #include "app/AppState.h"
 #include "app/In4Opening.h"
@@ -76,8 +76,8 @@ std::vector<SavedProject> in4Variants()
         row("AQuarterWithoutNumber", {{QStringLiteral("BC=\"005\""), QStringLiteral("BC=\"-\"")}},
             "кадастровая зона: CadastralQuarters/CadastralQuarterInfo — нет CadastralQuarterNumber;"),
         row("NeighboursWithoutPoints", {{neighbourPoints, QString()}, {otherNeighbourPoints, QString()}},
-            "смежник: AdjacentUnits/AdjacentUnitInfo — нет AdjacentBoundary, нет Proprietor "
-            "(нет ни одной точки границы, а элемент AdjacentUnits не может быть без AdjacentUnitInfo)."),
+            "смежник «Коваленко Олег Олегович», смежник «Землі запасу»: AdjacentUnits/AdjacentUnitInfo — нет "
+            "AdjacentBoundary, нет Proprietor (нет ни одной точки границы)."),
     };
 }
 
@@ -107,96 +107,6 @@ std::vector<SavedProject> savedProjects()
         rows.push_back(
             {caseName(QString::fromLatin1(file)) + "_by_segments", data.filePath(QString::fromLatin1(file)), {}, nullptr, true});
     return rows;
-}
-
-// An element the save's warning names: its field ("Passport/PassportIssuedDate", without
-// the number of a printed list's element), the children it lacks, whether its value is
-// empty instead, and for how many objects.
-struct Told {
-    QString item;
-    QString field;
-    QSet<QString> lacks;
-    bool empty = false;
-    int count = 1;
-};
-
-const QString kFailsSchema = QStringLiteral(" не пройдёт проверку по схеме обменного файла: ");
-
-// "владелец «Іванов, Іван», владелец 2 и ещё 3" counts 5.
-int objectsIn(const QString& objects)
-{
-    static const QRegularExpression more(QStringLiteral(" и ещё ([0-9]+)$"));
-    const QRegularExpressionMatch counted = more.match(objects);
-    int count = 1 + (counted.hasMatch() ? counted.captured(1).toInt() : 0);
-    bool quoted = false;
-    for (qsizetype at = 0; at < objects.size(); ++at) {
-        if (objects[at] == u'«' || objects[at] == u'»') quoted = objects[at] == u'«';
-        if (!quoted && objects.mid(at, 2) == QLatin1String(", ")) ++count;
-    }
-    return count;
-}
-
-Told toldOf(const QString& item)
-{
-    static const QRegularExpression number(QStringLiteral("\\[[0-9]+\\]"));
-    static const QRegularExpression name(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
-    Told told;
-    told.item = item;
-    const qsizetype dash = item.indexOf(QStringLiteral(" — "));
-    const QString head = item.left(dash);
-    const QString lack = item.mid(dash + 3).section(QStringLiteral(" ("), 0, 0);
-    const qsizetype colon = head.lastIndexOf(QStringLiteral(": "));
-    told.field = head.mid(colon < 0 ? 0 : colon + 2).remove(number);
-    if (colon >= 0) told.count = objectsIn(head.left(colon));
-    told.empty = lack == QStringLiteral("пустое значение");
-    for (const QRegularExpressionMatch& each : name.globalMatch(lack)) told.lacks << each.captured();
-    return told;
-}
-
-std::vector<Told> schemaToldIn(const QStringList& warnings)
-{
-    std::vector<Told> told;
-    for (const QString& warning : warnings) {
-        const qsizetype at = warning.indexOf(kFailsSchema);
-        if (at < 0) continue;
-        for (const QString& item : warning.mid(at + kFailsSchema.size()).chopped(1).split(QStringLiteral("; ")))
-            told.push_back(toldOf(item));
-    }
-    return told;
-}
-
-std::string wantTold(const SchemaWants::Want& want)
-{
-    const QStringList lacks(want.lacks.begin(), want.lacks.end());
-    return (want.field + (lacks.isEmpty() ? QStringLiteral(": empty") : QStringLiteral(" lacks ") + lacks.join(u' ')))
-        .toStdString();
-}
-
-// What xmllint finds that the warning does not name (untold), and what the warning names
-// that xmllint does not find (unfounded): each of xmllint's wants takes one object of an
-// element told of the same field that lacks one of the children xmllint expects, or is
-// empty where it finds the value empty.
-struct Mismatch {
-    std::vector<std::string> untold;
-    std::vector<std::string> unfounded;
-};
-
-Mismatch mismatchOf(std::vector<Told> told, const std::vector<SchemaWants::Want>& wants)
-{
-    Mismatch mismatch;
-    for (const SchemaWants::Want& want : wants) {
-        const auto named = std::find_if(told.begin(), told.end(), [&](const Told& each) {
-            return each.count > 0 && each.field == want.field &&
-                   (want.lacks.isEmpty() ? each.empty : each.lacks.intersects(want.lacks));
-        });
-        if (named == told.end())
-            mismatch.untold.push_back(wantTold(want));
-        else
-            --named->count;
-    }
-    for (const Told& each : told)
-        if (each.count > 0) mismatch.unfounded.push_back(each.item.toStdString());
-    return mismatch;
 }
 
 class SchemaFailureTold : public XmlRoundTripFixture, public ::testing::WithParamInterface<SavedProject> {
@@ -233,13 +143,13 @@ TEST_P(SchemaFailureTold, TheSaveNamesExactlyTheElementsTheSchemaFindsMissingOrE
     }
     ASSERT_EQ(lastError.toStdString(), "");
     ASSERT_FALSE(bytes.isEmpty());
-    const QStringList failing = lastWarnings.filter(kFailsSchema);
+    const QStringList failing = lastWarnings.filter(SchemaToldMatch::kFailsSchema);
     ASSERT_LE(failing.size(), 1) << failing.join(u'\n').toStdString();
     if (const char* told = GetParam().told) {
         EXPECT_TRUE(failing.join(u'\n').contains(QString::fromUtf8(told))) << failing.join(u'\n').toStdString();
     }
 
-    const Mismatch mismatch = mismatchOf(schemaToldIn(lastWarnings), SchemaWants::of(bytes));
+    const SchemaToldMatch::Mismatch mismatch = SchemaToldMatch::of(lastWarnings, bytes);
     EXPECT_EQ(mismatch.untold, std::vector<std::string>{}) << "xmllint finds these, the save does not name them";
     EXPECT_EQ(mismatch.unfounded, std::vector<std::string>{}) << "the save names these, xmllint does not find them";
 }

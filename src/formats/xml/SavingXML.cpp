@@ -134,7 +134,8 @@ QStringList objectsLeftOut(const mProj& project, const WrittenObjects& written, 
 }
 
 // What the save holds out of the tree while the file is printed: the lines the file read
-// cannot place with what it wrote instead, and the blocks without a boundary line left out.
+// cannot place with what it wrote instead, and the blocks that hold neither a value nor a
+// boundary line, left out.
 QStringList heldOutWarnings(const XmlKeptLinesSave& lines, const XmlBoundlessBlocks& blocks, const QString& xmlFile)
 {
     QStringList warnings;
@@ -143,8 +144,8 @@ QStringList heldOutWarnings(const XmlKeptLinesSave& lines, const XmlBoundlessBlo
                                    "записаны; вместо них:\n%2")
                         .arg(shown(xmlFile), lines.unplaced().join(u'\n'));
     if (!blocks.leftOut().isEmpty())
-        warnings << QStringLiteral("Не записаны в файл %1, так как у них нет ни одной точки границы, а схема обменного "
-                                   "файла не допускает их без границы: %2.")
+        warnings << QStringLiteral("Не записаны в файл %1, так как в них нет ни одного значения и ни одной точки "
+                                   "границы, а схема обменного файла не допускает их без границы: %2.")
                         .arg(shown(xmlFile), NamedItems::listed(blocks.leftOut()));
     return warnings;
 }

@@ -70,12 +70,47 @@ QString blockNamed(XmlElem element, const Block& block, const Numbering& numberi
     return number ? named + u' ' + QString::number(number) : named;
 }
 
-// An owner by the name; none where the block names nobody.
-QString ownerNamed(XmlElem owner)
+// Where an object's block holds what names it, and how: a text there as it is (a number, a
+// code), in quotes (a description), or the name of the first person there, in quotes. An
+// object without any is named by its number among the blocks of its kind.
+enum class Named { AsItIs, Quoted, Person };
+
+struct OwnName {
+    const char* block;
+    const char* path;
+    Named how;
+};
+
+constexpr OwnName kOwnNames[] = {
+    {"ParcelInfo", "ParcelMetricInfo/ParcelID", Named::AsItIs},
+    {"ProprietorInfo", "Authentication", Named::Person},
+    {"LeaseInfo", ".//Leasee", Named::Person},
+    {"SubleaseInfo", ".//Subleasee", Named::Person},
+    {"RestrictionInfo", "RestrictionCode", Named::AsItIs},
+    {"LandParcelInfo", "CadastralCode", Named::AsItIs},
+    {"AdjacentUnitInfo", "CadastralNumber", Named::AsItIs},
+    {"AdjacentUnitInfo", "Proprietor", Named::Person},
+    // An IN4 file's neighbour is known by the description its record gives.
+    {"AdjacentUnitInfo", "AdditionalInfoBlock/AdditionalInfo", Named::Quoted},
+};
+
+// Петренко Петро Петрович, ТОВ Агро; none where the element names nobody.
+QString personName(XmlElem holder)
 {
-    QString name = XmlReadContext::fullName(owner, QStringLiteral(".//NaturalPerson/FullName")).simplified();
-    if (name.isEmpty()) name = XmlOps::text(XmlOps::selectSingle(owner, QStringLiteral(".//LegalEntity/Name"))).trimmed();
-    return name.isEmpty() ? QString() : QStringLiteral("владелец «%1»").arg(name);
+    const QString name = XmlReadContext::fullName(holder, QStringLiteral(".//NaturalPerson/FullName")).simplified();
+    return name.isEmpty() ? XmlOps::text(XmlOps::selectSingle(holder, QStringLiteral(".//LegalEntity/Name"))).trimmed()
+                          : name;
+}
+
+QString ownName(XmlElem block)
+{
+    for (const OwnName& own : kOwnNames) {
+        if (std::strcmp(block.name(), own.block) != 0) continue;
+        const XmlElem at = XmlOps::selectSingle(block, QLatin1String(own.path));
+        const QString name = own.how == Named::Person ? personName(at) : XmlOps::text(at).simplified();
+        if (!name.isEmpty()) return own.how == Named::AsItIs ? name : QStringLiteral("«%1»").arg(name);
+    }
+    return {};
 }
 
 }  // namespace
@@ -100,15 +135,10 @@ QString ofObject(XmlElem block)
 
 QString ofObject(XmlElem block, const Numbering& numbering)
 {
-    const std::string_view name = block.name();
-    if (name == "ProprietorInfo") {
-        if (const QString owner = ownerNamed(block); !owner.isEmpty()) return owner;
-    } else if (name == "ParcelInfo") {
-        const XmlElem number = XmlOps::selectSingle(block, QStringLiteral("ParcelMetricInfo/ParcelID"));
-        if (const QString text = XmlOps::text(number).trimmed(); !text.isEmpty()) return QStringLiteral("участок ") + text;
-    }
     const Block* kind = blockOf(block);
-    return kind ? blockNamed(block, *kind, numbering) : of(block);
+    if (!kind) return of(block);
+    const QString own = ownName(block);
+    return own.isEmpty() ? blockNamed(block, *kind, numbering) : QString::fromUtf8(kind->named) + u' ' + own;
 }
 
 XmlElem blockAbove(XmlElem element)

@@ -18,9 +18,12 @@ namespace XmlBlockPlace {
 inline constexpr char kOutermostSublease[] = "SubleaseInfo[not(ancestor::SubleaseInfo)]";
 
 QString of(XmlElem element);
-// A block as a message names the object it stands for: a parcel by its number ("участок
-// 0026") and an owner by the name ("владелец «Петренко Петро Петрович»") where it has
-// one, any other block as of() names it.
+// A block as a message names the object it stands for, by what the object is known by
+// where it holds it: a parcel by its number ("участок 0026"), an owner, a lessee or a
+// sublessee by the name ("владелец «Петренко Петро Петрович»", "аренда «ТОВ Орендар»"), a
+// restriction by its code ("ограничение 01.01"), a land use by its cadastral code
+// ("угодье 1"), a neighbour by its cadastral number, else its owner's name, else the
+// description an IN4 file gave it; any other block, and one without that, as of() names it.
 QString ofObject(XmlElem block);
 // The number of a block among the blocks of its kind in the file, from 1; 0 where it is
 // the only one.

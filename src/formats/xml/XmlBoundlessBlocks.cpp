@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "formats/xml/XmlBlockPlace.h"
 #include "formats/xml/XmlSchemaRule.h"
+#include "model/xml/XmlArea.h"
+#include "platform/text/PlainDecimal.h"
 #include "platform/xml/XmlOps.h"
+#include "platform/xml/XmlWalk.h"
 
 namespace {
+
+const QString kNoPoint = QStringLiteral("нет ни одной точки границы");
 
 // The blocks that stand for an object with a boundary, where their boundary lies and the
 // lines of their own outline within it (not a hole's).
@@ -91,6 +97,64 @@ bool mayGo(XmlElem element)
     return withinObject(element) || (rule && rule->optional());
 }
 
+bool always(const QString&)
+{
+    return true;
+}
+
+bool nought(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const std::optional<double> number = PlainDecimal::read(QStringView(trimmed));
+    return number && *number == 0;
+}
+
+bool noError(const QString& text)
+{
+    return XmlArea::errorOf(text) == 0;
+}
+
+// The measures a land use's block is given whether or not the land use has any (XmlArea):
+// the unit of its area, and an area, perimeter or error of none. They are no value of
+// the object's.
+const struct {
+    const char* path;
+    bool (*none)(const QString& text);
+} kMeasures[] = {
+    {"MetricInfo/Area/MeasurementUnit", always},
+    {"MetricInfo/Area/Size", nought},
+    {"MetricInfo/Perimeter", nought},
+    {"MetricInfo/Error", noError},
+};
+
+// What of the block says nothing of its object: its boundary, and its measures of none.
+std::vector<XmlElem> sayingNothing(XmlElem block, XmlElem boundary)
+{
+    std::vector<XmlElem> aside{boundary};
+    for (const auto& measure : kMeasures) {
+        const XmlElem element = XmlOps::selectSingle(block, QLatin1String(measure.path));
+        if (element && measure.none(XmlOps::text(element))) aside.push_back(element);
+    }
+    return aside;
+}
+
+// Whether the block holds a text of its object's: a value the user entered, the model
+// copied in or a file gave, anywhere but in what says nothing of it.
+bool carriesValues(XmlElem block, XmlElem boundary)
+{
+    const std::vector<XmlElem> aside = sayingNothing(block, boundary);
+    for (XmlElem node = block; node;) {
+        if (std::find(aside.begin(), aside.end(), node) != aside.end()) {
+            node = XmlWalk::nextAfterSubtree(node, block);
+            continue;
+        }
+        const pugi::xml_node_type type = node.type();
+        if ((type == pugi::node_pcdata || type == pugi::node_cdata) && *node.value() != '\0') return true;
+        node = XmlWalk::nextInSubtree(node, block);
+    }
+    return false;
+}
+
 }  // namespace
 
 XmlBoundlessBlocks::XmlBoundlessBlocks(const XmlDoc& doc, XmlElem parcel)
@@ -118,19 +182,30 @@ QString XmlBoundlessBlocks::whyLacking(XmlElem element, const std::vector<std::s
 
 void XmlBoundlessBlocks::judge(const XmlDoc& doc, XmlElem block, const char* boundary)
 {
-    // Named while it is in the tree, numbered among the blocks of its kind there.
-    const QString named = XmlBlockPlace::ofObject(block);
     const XmlElem holder = XmlOps::selectSingle(block, QString::fromLatin1(boundary));
     if (doc.heldByFile(holder ? holder : block)) {
         m_boundless.emplace_back(block, QStringLiteral("как и в прочитанном файле"));
         return;
     }
-    const XmlTakenOut::Outcome out = m_taken.takeOut(holder ? holder : block, mayGo);
+    // What the user entered is worth more than a file the schema passes: an object that
+    // carries values is written with them, and the schema's warning names what it lacks.
+    if (carriesValues(block, holder)) {
+        m_boundless.emplace_back(block, kNoPoint);
+        return;
+    }
+    leaveOutEmpty(block, holder ? holder : block);
+}
+
+void XmlBoundlessBlocks::leaveOutEmpty(XmlElem block, XmlElem holder)
+{
+    // Named while it is in the tree, numbered among the blocks of its kind there.
+    const QString named = XmlBlockPlace::ofObject(block);
+    const XmlTakenOut::Outcome out = m_taken.takeOut(holder, mayGo);
     if (out.taken() && !XmlOps::isAttached(block)) {
         m_leftOut << named;
         return;
     }
-    QString why = QStringLiteral("нет ни одной точки границы");
+    QString why = kNoPoint;
     if (!out.taken())
         why += QStringLiteral(", а элемент %1 не может быть без %2").arg(XmlOps::name(out.keptBy), XmlOps::name(out.lacking));
     m_boundless.emplace_back(block, why);

@@ -40,8 +40,9 @@ bool unfilled(const XmlDoc& doc, XmlElem element, const XmlSchemaRule& rule)
 
 // A neighbour's block stands for a neighbour of the project: it stays, and so does the
 // list that holds it, though nothing is known of the neighbour but that it is there (one
-// that came through IN4 without a name), rather than go without a word; one without points
-// the save has left out and named, or named as failing the schema (XmlBoundlessBlocks).
+// that came through IN4 without a name), rather than go without a word; one that holds
+// neither a value nor a point the save has left out and named, or named as failing the
+// schema (XmlBoundlessBlocks).
 bool standsForNeighbour(XmlElem element)
 {
     const std::string_view name = element.name();
