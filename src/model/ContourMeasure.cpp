@@ -32,6 +32,18 @@ void measureOuter(const mProj& project, Contour& object, double Contour::*area, 
 }
 }  // namespace
 
+InnerContours* innerContoursOf(ContourObject& object)
+{
+    if (auto* parcel = dynamic_cast<mPolygon*>(&object)) return &parcel->ColVn;
+    if (auto* landUse = dynamic_cast<mUgodie*>(&object)) return &landUse->ColVn;
+    return nullptr;
+}
+
+const InnerContours* innerContoursOf(const ContourObject& object)
+{
+    return innerContoursOf(const_cast<ContourObject&>(object));
+}
+
 AreaPerimeter measureClosed(const mProj& project, const QStringList& keys)
 {
     const QString& mask = project.context().modelSettings().okrCoord;

@@ -6,6 +6,7 @@
 
 #include "model/KeyedList.h"
 
+class ContourObject;
 class ModelContext;
 class mPolygon;
 class mProj;
@@ -17,6 +18,11 @@ class mVnutrKontur;
 namespace ContourMeasure {
 
 using InnerContours = KeyedList<std::shared_ptr<mVnutrKontur>>;
+
+// The inner contours of a parcel or a land use, whose area they are taken off; null for any
+// other object, which has none.
+InnerContours* innerContoursOf(ContourObject& object);
+const InnerContours* innerContoursOf(const ContourObject& object);
 
 // Area (square metres) and perimeter (metres) of the closed polygon through the points
 // of the project's pool named by keys, each coordinate rounded as its okrCoord says;

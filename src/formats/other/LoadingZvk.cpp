@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <type_traits>
 
 #include "formats/ReadContour.h"
 #include "formats/other/ZvkFileName.h"
@@ -25,28 +24,21 @@ const QString kLoadFolder = QStringLiteral("Открыть набор участ
 const QString kOfParcel = QStringLiteral("участка");
 const QString kOfLandUse = QStringLiteral("угодья");
 
-// The inner contours of a parcel or a land use, and how a message names the object; none
-// for another object.
-struct InnerContoursOf {
-    const ContourMeasure::InnerContours* inner = nullptr;
-    QString owner;
-};
-
-InnerContoursOf innerContoursOf(const ContourObject& object)
+// How a message names the object whose contours a file's fit is judged with.
+QString ownerOf(const ContourObject& object)
 {
-    if (const auto* parcel = dynamic_cast<const mPolygon*>(&object)) return {&parcel->ColVn, kOfParcel};
-    if (const auto* landUse = dynamic_cast<const mUgodie*>(&object)) return {&landUse->ColVn, kOfLandUse};
-    return {};
+    return dynamic_cast<const mPolygon*>(&object) ? kOfParcel : kOfLandUse;
 }
 
-// The vertices of the inner contours, but for one left out (null: none).
-std::vector<ReadContour::Vertices> verticesOf(const mProj& project, const ContourMeasure::InnerContours& inner,
+// The vertices of the object's inner contours, but for one left out (null: none).
+std::vector<ReadContour::Vertices> verticesOf(const mProj& project, const ContourObject& object,
                                               const mVnutrKontur* leftOut = nullptr)
 {
     std::vector<ReadContour::Vertices> vertices;
-    for (const auto& contour : inner)
-        if (contour.get() != leftOut)
-            vertices.push_back(ReadContour::verticesOf(project.colPoints, contour->ColMetric));
+    if (const ContourMeasure::InnerContours* inner = ContourMeasure::innerContoursOf(object))
+        for (const auto& contour : *inner)
+            if (contour.get() != leftOut)
+                vertices.push_back(ReadContour::verticesOf(project.colPoints, contour->ColMetric));
     return vertices;
 }
 
@@ -184,24 +176,21 @@ bool LoadingZvk::ReloadMetriks(mPolygon* parcel, mUgodie* landUse, mProj* projec
     if (!project) return false;
     const std::optional<QString> path = chooseFile(shell, kLoadMetric);
     if (!path || !readReporting(*path, shell)) return false;
-    if (parcel) return replaceOutline(*project, *parcel, *path, shell);
-    if (landUse) return replaceOutline(*project, *landUse, *path, shell);
-    return false;
+    if (!parcel && !landUse) return false;
+    return replaceOutline(*project, parcel, parcel ? nullptr : landUse, *path, shell);
 }
 
-template <class Object>
-bool LoadingZvk::replaceOutline(mProj& project, Object& object, const QString& path, ZvkShell& shell)
+bool LoadingZvk::replaceOutline(mProj& project, mPolygon* parcel, mUgodie* landUse, const QString& path,
+                                ZvkShell& shell)
 {
-    if (const QString misfit = outlineMisfit(project, object.ColVn, innerContoursOf(object).owner); !misfit.isEmpty()) {
+    ContourObject& object = parcel ? static_cast<ContourObject&>(*parcel) : *landUse;
+    if (const QString misfit = outlineMisfit(project, object); !misfit.isEmpty()) {
         shell.message(QStringLiteral("Файл %1: %2.").arg(path, misfit), kOpenTitle, Prompts::Icon::Critical);
         return false;
     }
     object.ColMetric.clear();
     takePoints(project, object.ColMetric, false);
-    if constexpr (std::is_same_v<Object, mPolygon>)
-        ContourMeasure::ComputeSq(&project, &object, nullptr);
-    else
-        ContourMeasure::ComputeSq(&project, nullptr, &object);
+    ContourMeasure::ComputeSq(&project, parcel, landUse);
     return true;
 }
 
@@ -260,17 +249,15 @@ ReadContour::Vertices LoadingZvk::fileVertices() const
     return {{m_file.X().begin(), m_file.X().end()}, {m_file.Y().begin(), m_file.Y().end()}};
 }
 
-QString LoadingZvk::outlineMisfit(const mProj& project, const ContourMeasure::InnerContours& inner,
-                                  const QString& owner) const
+QString LoadingZvk::outlineMisfit(const mProj& project, const ContourObject& object) const
 {
-    return ReadContour::reason(ReadContour().outlineFit(fileVertices(), verticesOf(project, inner)), owner);
+    const std::vector<ReadContour::Vertices> inner = verticesOf(project, object);
+    return ReadContour::reason(ReadContour().outlineFit(fileVertices(), inner), ownerOf(object));
 }
 
 QString LoadingZvk::innerMisfit(const mProj& project, const mVnutrKontur& contour, const ContourObject& owner) const
 {
-    const InnerContoursOf of = innerContoursOf(owner);
-    const std::vector<ReadContour::Vertices> others =
-        of.inner ? verticesOf(project, *of.inner, &contour) : std::vector<ReadContour::Vertices>();
+    const std::vector<ReadContour::Vertices> others = verticesOf(project, owner, &contour);
     const ReadContour::Vertices outline = ReadContour::verticesOf(project.colPoints, owner.ColMetric);
-    return ReadContour::reason(ReadContour().innerFit(fileVertices(), outline, others), of.owner);
+    return ReadContour::reason(ReadContour().innerFit(fileVertices(), outline, others), ownerOf(owner));
 }

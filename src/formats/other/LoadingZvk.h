@@ -6,7 +6,6 @@
 
 #include "formats/ReadContour.h"
 #include "formats/other/clsZvkFile.h"
-#include "model/ContourMeasure.h"
 
 class ContourObject;
 class ZvkShell;
@@ -82,15 +81,13 @@ private:
     void takePoints(mProj& project, QStringList& contour, bool withNames) const;
     // The points read last, as a contour's vertices.
     ReadContour::Vertices fileVertices() const;
-    // Why the points read last cannot be the outline of an object with those inner contours
-    // (owner: the object named in the genitive), or the inner contour of owner; "" when they
-    // can.
-    QString outlineMisfit(const mProj& project, const ContourMeasure::InnerContours& inner, const QString& owner) const;
+    // Why the points read last cannot be the outline of the object (a parcel or a land use),
+    // or the inner contour of owner; "" when they can.
+    QString outlineMisfit(const mProj& project, const ContourObject& object) const;
     QString innerMisfit(const mProj& project, const mVnutrKontur& contour, const ContourObject& owner) const;
-    // The outline of the parcel or land use replaced by the points read last from path,
-    // unless they leave one of its inner contours out (told).
-    template <class Object>
-    bool replaceOutline(mProj& project, Object& object, const QString& path, ZvkShell& shell);
+    // The outline of the parcel, or else of the land use, replaced by the points read last
+    // from path, unless they leave one of its inner contours out (told).
+    bool replaceOutline(mProj& project, mPolygon* parcel, mUgodie* landUse, const QString& path, ZvkShell& shell);
     void addParcel(mProj& project, const QString& fileName, bool filled);
     void addLandUse(mProj& project, const QString& fileName, bool filled);
     // Reads path with the dialog's reporting; true when the points can be taken.

@@ -11,13 +11,6 @@ using Reason = ShpRecordsWithoutContour::Reason;
 
 constexpr double SquareMetresPerHectare = 10000;
 
-ContourMeasure::InnerContours* innerContoursOf(ContourObject& object)
-{
-    if (auto* parcel = dynamic_cast<mPolygon*>(&object)) return &parcel->ColVn;
-    if (auto* landUse = dynamic_cast<mUgodie*>(&object)) return &landUse->ColVn;
-    return nullptr;
-}
-
 // The area (hectares) and perimeter (metres) members of a parcel or a land use.
 struct MeasureMembers {
     double* area = nullptr;
@@ -94,7 +87,7 @@ void ShpContourMaker::placeRecord(ContourObject& first, const std::vector<ShpPol
 void ShpContourMaker::place(ContourObject& object, const ShpPolygonParts::Part& part, Holes holes)
 {
     object.ColMetric = keys(part.outer);
-    ContourMeasure::InnerContours* inner = innerContoursOf(object);
+    ContourMeasure::InnerContours* inner = ContourMeasure::innerContoursOf(object);
     if (holes == Holes::Counted || !inner) {
         m_made.innerContours += static_cast<int>(part.holes.size());
         return;

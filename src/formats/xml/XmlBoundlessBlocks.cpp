@@ -11,7 +11,6 @@
 #include "model/xml/XmlArea.h"
 #include "platform/text/PlainDecimal.h"
 #include "platform/xml/XmlOps.h"
-#include "platform/xml/XmlWalk.h"
 
 namespace {
 
@@ -142,17 +141,7 @@ std::vector<XmlElem> sayingNothing(XmlElem block, XmlElem boundary)
 // copied in or a file gave, anywhere but in what says nothing of it.
 bool carriesValues(XmlElem block, XmlElem boundary)
 {
-    const std::vector<XmlElem> aside = sayingNothing(block, boundary);
-    for (XmlElem node = block; node;) {
-        if (std::find(aside.begin(), aside.end(), node) != aside.end()) {
-            node = XmlWalk::nextAfterSubtree(node, block);
-            continue;
-        }
-        const pugi::xml_node_type type = node.type();
-        if ((type == pugi::node_pcdata || type == pugi::node_cdata) && *node.value() != '\0') return true;
-        node = XmlWalk::nextInSubtree(node, block);
-    }
-    return false;
+    return XmlOps::holdsText(block, sayingNothing(block, boundary));
 }
 
 }  // namespace

@@ -21,9 +21,8 @@
 #include "app/gui/Twips.h"
 #include "geometry/gui/MetricsGrid.h"
 #include "geometry/gui/MetricsGridModel.h"
-#include "model/mPolygon.h"
+#include "model/ContourMeasure.h"
 #include "model/mProj.h"
-#include "model/mUgodie.h"
 #include "model/mVnutrKontur.h"
 #include "platform/text/VbNumber.h"
 
@@ -271,9 +270,7 @@ void frmMetrics::refreshKoor()
 
 KeyedList<std::shared_ptr<mVnutrKontur>>* frmMetrics::innerContours() const
 {
-    if (auto* parcel = dynamic_cast<mPolygon*>(m_objOwner.get())) return &parcel->ColVn;
-    if (auto* landUse = dynamic_cast<mUgodie*>(m_objOwner.get())) return &landUse->ColVn;
-    return nullptr;
+    return m_objOwner ? ContourMeasure::innerContoursOf(*m_objOwner) : nullptr;
 }
 
 void frmMetrics::RefreshKontList()

@@ -184,11 +184,16 @@ QString text(XmlElem element)
     return QString::fromUtf8(collected);
 }
 
-bool holdsText(XmlElem node)
+bool holdsText(XmlElem node, std::span<const XmlElem> passedOver)
 {
-    for (XmlElem each = node; each; each = XmlWalk::nextInSubtree(each, node)) {
+    for (XmlElem each = node; each;) {
+        if (std::find(passedOver.begin(), passedOver.end(), each) != passedOver.end()) {
+            each = XmlWalk::nextAfterSubtree(each, node);
+            continue;
+        }
         const pugi::xml_node_type type = each.type();
         if ((type == pugi::node_pcdata || type == pugi::node_cdata) && *each.value() != '\0') return true;
+        each = XmlWalk::nextInSubtree(each, node);
     }
     return false;
 }

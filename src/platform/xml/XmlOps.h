@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "platform/xml/XmlDoc.h"
@@ -22,8 +23,9 @@ XmlElem selectDescendant(XmlElem context, const QString& path);
 
 QString name(XmlElem element);
 QString text(XmlElem element);
-// Whether a text node at or below the node holds any character; no text is gathered for it.
-bool holdsText(XmlElem node);
+// Whether a text node at or below the node holds any character, passing over the subtrees
+// of the nodes in passedOver; no text is gathered for it.
+bool holdsText(XmlElem node, std::span<const XmlElem> passedOver = {});
 void setText(XmlElem element, const QString& value);
 
 QString attribute(XmlElem element, const QString& name);
