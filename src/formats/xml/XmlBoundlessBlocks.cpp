@@ -172,7 +172,9 @@ QString XmlBoundlessBlocks::whyLacking(XmlElem element, const std::vector<std::s
 void XmlBoundlessBlocks::judge(const XmlDoc& doc, XmlElem block, const char* boundary)
 {
     const XmlElem holder = XmlOps::selectSingle(block, QString::fromLatin1(boundary));
-    if (doc.heldByFile(holder ? holder : block)) {
+    // As the file gave it: without the element, or with it as empty as it is now. One the
+    // save emptied, as the user removed the object's points, is the program's.
+    if (holder ? doc.keepsWhatFileHeld(holder) : doc.heldByFile(block)) {
         m_boundless.emplace_back(block, QStringLiteral("как и в прочитанном файле"));
         return;
     }

@@ -169,8 +169,11 @@ void IndexPolylines(XmlReadContext& ctx)
 
 void KeepLines(XmlReadContext& ctx)
 {
-    std::vector<XmlElem> lines =
-        XmlOps::selectNodes(ctx.root(), QStringLiteral("//CadastralZoneInfo/Externals/descendant::Line"));
+    // The zone's and the quarter's outlines are drawn from no object: a save names their
+    // lines by their points, as the lines it writes are numbered anew.
+    std::vector<XmlElem> lines = XmlOps::selectNodes(
+        ctx.root(), QStringLiteral("//CadastralZoneInfo/Externals/descendant::Line | "
+                                   "//CadastralZoneInfo/CadastralQuarters/CadastralQuarterInfo/Externals/descendant::Line"));
     QSet<const void*> ofContours;
     for (const XmlElem block : blocksRead(ctx)) {
         // The lines the model's contours are read from, and a save writes from them: each

@@ -18,9 +18,10 @@ void MarkControlPoints(XmlReadContext& ctx);
 // repeated ULID stays, a PL without ULID is left out.
 void IndexPolylines(XmlReadContext& ctx);
 // The boundary lines the model draws no contour from (a neighbour's further boundaries
-// and conflicts, the further pieces of an outline, the zone's outline) are kept with the
-// pool keys of the points they run through (mProj::keptLines), so that a save names the
-// same points whatever numbers it gives them. Every line of the zone, the parcel's block
+// and conflicts, the further pieces of an outline, the zone's and the quarter's outlines)
+// are kept with the pool keys of the points they run through (mProj::keptLines), so that a
+// save names the same points whatever numbers it gives them. Every line of the zone's and
+// the quarter's outlines, the parcel's block
 // and every lease, sublease, restriction and neighbour block the reader reads outside it
 // (a further parcel's), first boundary or further, is judged alike: one the file cannot place
 // (XmlBoundaryLines::unplaced, or a point the file lacks) is marked with its block and

@@ -4,8 +4,10 @@
 #include "model/ModelContext.h"
 #include "model/mProj.h"
 #include "model/xml/XmlBoundaryKept.h"
+#include "model/xml/XmlKeptLines.h"
 #include "model/xml/XmlPolylines.h"
 #include "platform/xml/XmlElementHelpers.h"
+#include "platform/xml/XmlOps.h"
 #include "platform/xml/XmlTextChild.h"
 
 namespace XmlBoundary {
@@ -65,10 +67,15 @@ void appendOutlineWithHoles(mProj& project, const ContourObject& outline, const 
 }
 
 // A boundary the file the project was read from holds (XmlDoc::heldByFile) stays as it is
-// where the contour has no point to write one from.
+// where the contour has no point to write one from because the reader read none from it:
+// it names no line, or a line of it the file cannot place gave none, and the save judges
+// that line with the others. A contour the user emptied since has no boundary: the lines
+// the file drew it with are no longer written, and their numbers would name others.
 bool keepsFileBoundary(const mProj& project, const ContourObject& contour, XmlElem boundary)
 {
-    return boundary && project.mDOMDocument.heldByFile(boundary) && !XmlPolylines::drawn(project, contour.ColMetric);
+    if (!boundary || !project.mDOMDocument.heldByFile(boundary) || XmlPolylines::drawn(project, contour.ColMetric))
+        return false;
+    return !XmlOps::selectSingle(boundary, QStringLiteral(".//Line")) || project.keptLines.readAsNothing(boundary);
 }
 
 void replaceRings(mProj& project, const ContourObject& outline, const ContourMeasure::InnerContours& inner,

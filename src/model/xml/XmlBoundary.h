@@ -25,9 +25,10 @@ void CreateXMLBoundary(mProj& project, const mSmejnik& adjacent, XmlElem refPare
 // back behind the outline, before "Internals"; nothing when the block has no such element,
 // or while the project writes a file's stand-in metric back (mProj::keepsFileMetric),
 // whose lines the boundary names. A ring without a point keeps the boundary of the file it
-// was read from (the outline's first "Boundary"; a hole's, where the reader read no point
-// from a line the file cannot place), an adjacent parcel without one its whole line: the
-// save then decides on the lines the file cannot place in one place (XmlKeptLines). A
+// was read from (the outline's first "Boundary", a hole's), an adjacent parcel without one
+// its whole line, only where the reader read no point from it (it names no line, or one the
+// file cannot place): the save then decides on the lines the file cannot place in one place
+// (XmlKeptLines). A contour whose points the user removed since has no boundary. A
 // boundary written for a contour read from such a line carries its mark.
 void ReplaceBoundary(mProj& project, const mPolygon& parcel, XmlElem refParent);
 void ReplaceBoundary(mProj& project, const mUgodie& landUse, XmlElem refParent);

@@ -1,7 +1,5 @@
 #include "model/xml/XmlBoundaryKept.h"
 
-#include <algorithm>
-
 #include "model/xml/XmlKeptLines.h"
 #include "platform/xml/XmlOps.h"
 
@@ -41,11 +39,8 @@ void XmlBoundaryKept::putBack(XmlElem refParent) const
 // A hole the reader read no point for has no contour to write: its file boundary stays.
 void XmlBoundaryKept::takeHolesReadAsNothing(XmlElem internals)
 {
-    for (XmlElem hole = internals.child("Boundary"); hole; hole = hole.next_sibling("Boundary")) {
-        const std::vector<std::size_t> readAs = m_lines.readAsBelow(hole);
-        const auto readAsNothing = [&](std::size_t k) { return m_lines.readAsAt(k).ring.isEmpty(); };
-        if (std::any_of(readAs.begin(), readAs.end(), readAsNothing)) m_holes.push_back(hole);
-    }
+    for (XmlElem hole = internals.child("Boundary"); hole; hole = hole.next_sibling("Boundary"))
+        if (m_lines.readAsNothing(hole)) m_holes.push_back(hole);
     for (const XmlElem hole : m_holes) XmlOps::detach(hole);
 }
 

@@ -1,5 +1,6 @@
 #include "model/xml/XmlKeptLines.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/xml/XmlWalk.h"
@@ -75,6 +76,12 @@ std::vector<std::size_t> XmlKeptLines::readAsBelow(XmlElem element) const
         }
     }
     return numbers;
+}
+
+bool XmlKeptLines::readAsNothing(XmlElem boundary) const
+{
+    const std::vector<std::size_t> readAs = readAsBelow(boundary);
+    return std::any_of(readAs.begin(), readAs.end(), [this](std::size_t k) { return m_readAs[k].ring.isEmpty(); });
 }
 
 void XmlKeptLines::markReadAs(XmlElem element, const std::vector<std::size_t>& numbers)

@@ -11,12 +11,12 @@
 // The boundary lines of an exchange file, each kept as the points it runs through. A save
 // numbers the points and lines anew: a line the model draws a contour for is written from
 // that contour, and every other one (a neighbour's conflicts and its further stretches,
-// the further pieces of an outline, the zone's outline) names the points kept here, so
-// that it runs where it ran. A line carries the number it is kept under as a mark in the
-// project's document; no written file carries it. A line the file cannot place (its ULID
-// names no polyline, its FP or TP is off that polyline, a point it runs through is not in
-// the file) is marked with where it stands and why: under the save's numbers it would
-// name another line. A line of a boundary a contour is read from is marked so too, and
+// the further pieces of an outline, the zone's and the quarter's outlines) names the
+// points kept here, so that it runs where it ran. A line carries the number it is kept
+// under as a mark in the project's document; no written file carries it. A line the file
+// cannot place (its ULID names no polyline, its FP or TP is off that polyline, a point it
+// runs through is not in the file) is marked with where it stands and why: under the
+// save's numbers it would name another line. A line of a boundary a contour is read from is marked so too, and
 // with what the reader read from it, and so is one of which the file lacks only some
 // points, which the contour goes without; the mark goes with the contour to the boundary
 // a save writes for it, so that every save names it.
@@ -48,6 +48,9 @@ public:
     // their numbers here.
     std::vector<std::size_t> readAsBelow(XmlElem element) const;
     const ReadAs& readAsAt(std::size_t number) const { return m_readAs[number]; }
+    // The reader read no point from the boundary: a line of it the file cannot place gave
+    // its contour none.
+    bool readAsNothing(XmlElem boundary) const;
     // Marks an element written for a contour with the lines read as that contour.
     static void markReadAs(XmlElem element, const std::vector<std::size_t>& numbers);
     // Every line kept, whether its line is still in the project or not: their points stay

@@ -1,0 +1,489 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTreeWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CamelCased.h"
+#include "SchemaToldMatch.h"
+#include "app/AppState.h"
+#include "app/ReaderOptions.h"
+#include "app/cProjs.h"
+#include "app/gui/MDIfrmMain.h"
+#include "app/gui/MainCommands.h"
+#include "base/BaseShared.h"
+#include "base/clsMenBase.h"
+#include "formats/in4/LoadingIn4.h"
+#include "formats/xml/LoadingXML.h"
+#include "geometry/gui/frmMetrics.h"
+#include "geometry/gui/MetricsGrid.h"
+#include "model/mPolygon.h"
+#include "model/mProj.h"
+#include "model/mSmejnik.h"
+#include "model/mUgodie.h"
+#include "model/mVnutrKontur.h"
+#include "platform/xml/XmlOps.h"
+#include "shell/gui/InitMain.h"
+#include "support/BaseFixture.h"
+#include "support/TreeNodeClick.h"
+
+// The test's own names, apart from those of the folder's other tests in one unit.
+namespace removed_points {
+namespace {
+
+// The complete quarter's file opened as the user opens it, the points of its objects removed
+// by a command of the program, and the project written by each command that writes a file.
+// Every line a written XML file names is one it holds, drawn through its object's own points:
+// an object whose points went has no boundary, and the save's warning names it.
+class RemovedPointsSaveTest : public BaseFixture {
+public:
+    using BaseFixture::prompts;
+    using BaseFixture::work;
+
+    QString quarter;
+    std::unique_ptr<MDIfrmMain> window;
+    MainCommands* commands = nullptr;
+
+    std::shared_ptr<mProj> project() const { return app().curProj; }
+
+    void trigger(const QString& item)
+    {
+        QAction* action = commands->commands().action(item);
+        ASSERT_NE(action, nullptr) << item.toStdString();
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // The metrics editor, open on the object clicked in the object tree.
+    frmMetrics& editorOn(const QString& node)
+    {
+        auto* editor = window->findChild<frmMetrics*>();
+        if (!editor->isOpen()) commands->commands().action(QStringLiteral("mnuViewToolsAdd"), 5)->trigger();
+        EXPECT_TRUE(TreeNodeClick::click(*window->findChild<QTreeWidget*>(QStringLiteral("TreUni")), node))
+            << node.toStdString();
+        return *editor;
+    }
+
+    // The point of that row of the editor's grid deleted with its button.
+    static void deletePoint(frmMetrics& editor, int row)
+    {
+        editor.mGrid()->setCursor(row, 1);
+        editor.button(QStringLiteral("delpoint"))->trigger();
+    }
+    // Every point of the contour the editor shows deleted, one by one.
+    static void deleteEveryPoint(frmMetrics& editor)
+    {
+        for (int guard = 0; !editor.colKoord()->isEmpty() && guard < 100; ++guard) deletePoint(editor, 1);
+        EXPECT_TRUE(editor.colKoord()->isEmpty());
+    }
+
+    // Every line of every message shown.
+    QStringList toldLines() const
+    {
+        QStringList lines;
+        for (const ScriptedPrompts::Shown& shown : prompts.shown()) lines << shown.text.split(u'\n');
+        return lines;
+    }
+
+protected:
+    void SetUp() override
+    {
+        BaseFixture::SetUp();
+        app().setSettingsBackend(std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
+        window = Init::Main({"sartol"});
+        app().settings.autoUpdate = false;
+        app().settings.PathBase = basePath;
+        app().baseFolder = baseFolder.path();
+        ASSERT_TRUE(menBase().CheckBase(basePath));
+        commands = window->findChild<MainCommands*>();
+        ASSERT_NE(commands, nullptr);
+        quarter = copyFixture(QStringLiteral("xmlsave/complete.xml"), QStringLiteral("quarter.xml"));
+        prompts.answerFile(quarter);
+        trigger(QStringLiteral("mnuFileOpen"));
+        ASSERT_TRUE(project());
+        prompts.clear();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app().colProjs.reset();
+        app().curProj.reset();
+        BaseFixture::TearDown();
+    }
+};
+
+using Fixture = RemovedPointsSaveTest;
+
+// A point as both sides give it: northing and easting to the centimetre.
+QString pointText(double northing, double easting)
+{
+    return QStringLiteral("%1 %2").arg(northing, 0, 'f', 2).arg(easting, 0, 'f', 2);
+}
+
+// The points an object runs through, each once, whatever their order; "" for none.
+QString figureOf(QStringList points)
+{
+    points.removeDuplicates();
+    points.sort();
+    return points.join(u';');
+}
+
+// The figures of the objects of each kind, in order of text; a kind whose objects may go
+// away with their points ("hole") lists only the figures that are there.
+using Figures = std::map<std::string, QStringList>;
+
+void add(Figures& figures, const std::string& kind, const QString& figure)
+{
+    if (kind == "hole" && figure.isEmpty()) return;
+    figures[kind] << figure;
+}
+
+void sortAll(Figures& figures)
+{
+    for (auto& [kind, list] : figures) list.sort();
+}
+
+// --- What the project holds ---
+
+QString figureOf(const mProj& project, const QStringList& keys)
+{
+    QStringList points;
+    for (const QString& key : keys)
+        if (const auto point = project.colPoints.Item_ID(key)) points << pointText(point->Y_Full(), point->X_Full());
+    return figureOf(points);
+}
+
+std::string kindOf(const mUgodie& landUse)
+{
+    if (landUse.StrOpis == mUgodie::kLease) return "lease";
+    if (landUse.StrOpis == mUgodie::kSublease) return "sublease";
+    if (landUse.StrOpis == mUgodie::kRestriction) return "restriction";
+    return "land use";
+}
+
+// IN4 has no inner contours: a file of it is compared without them.
+Figures figuresOf(const mProj& project, bool withHoles = true)
+{
+    Figures figures;
+    for (const auto& parcel : project.colPolygons) {
+        add(figures, "parcel", figureOf(project, parcel->ColMetric));
+        if (withHoles)
+            for (const auto& hole : parcel->ColVn) add(figures, "hole", figureOf(project, hole->ColMetric));
+    }
+    for (const auto& landUse : project.colUgodies) add(figures, kindOf(*landUse), figureOf(project, landUse->ColMetric));
+    for (const auto& adjacent : project.colSmejnik) add(figures, "neighbour", figureOf(project, adjacent->ColMetric));
+    sortAll(figures);
+    return figures;
+}
+
+// --- What a written XML file draws ---
+
+// The blocks of each kind and where their own boundary's lines stand in them.
+const struct {
+    const char* kind;
+    const char* blocks;
+    const char* lines;
+} kBlocks[] = {
+    {"parcel", "//Parcels/ParcelInfo", "ParcelMetricInfo/Externals/Boundary/Lines/Line"},
+    {"hole", "//Parcels/ParcelInfo/ParcelMetricInfo/Externals/Internals/Boundary", "Lines/Line"},
+    {"land use", "//LandsParcel/LandParcelInfo", "MetricInfo/Externals/Boundary/Lines/Line"},
+    {"lease", "//Leases/LeaseInfo", "Externals/Boundary/Lines/Line"},
+    {"sublease", "//Subleases/SubleaseInfo", ".//Externals/Boundary/Lines/Line"},
+    {"restriction", "//Restrictions/RestrictionInfo", "Externals/Boundary/Lines/Line"},
+    {"neighbour", "//AdjacentUnits/AdjacentUnitInfo", "AdjacentBoundary/Lines/Line"},
+};
+
+class WrittenFile {
+public:
+    explicit WrittenFile(const QByteArray& bytes) { m_read = m_doc.loadBytes(bytes); }
+    bool read() const { return m_read; }
+
+    // Each line whose ULID names no polyline of the file, or whose FP or TP is not on it.
+    QStringList misplacedLines() const
+    {
+        QStringList misplaced;
+        for (const XmlElem line : XmlOps::selectNodes(m_doc.root(), QStringLiteral("//Line"))) {
+            const QString ulid = text(line, "ULID");
+            const QStringList points = polylinePoints(ulid);
+            const QString where = placeOf(line) + QStringLiteral(": ULID ") + ulid;
+            if (points.isEmpty()) misplaced << where + QStringLiteral(" names no polyline");
+            for (const char* end : {"FP", "TP"})
+                if (line.child(end) && !points.contains(text(line, end)))
+                    misplaced << where + QStringLiteral(", %1 %2 not on it").arg(QLatin1String(end), text(line, end));
+        }
+        return misplaced;
+    }
+
+    Figures figures() const
+    {
+        Figures figures;
+        for (const auto& kind : kBlocks)
+            for (const XmlElem block : XmlOps::selectNodes(m_doc.root(), QLatin1String(kind.blocks)))
+                add(figures, kind.kind, figureOf(block, kind.lines));
+        sortAll(figures);
+        return figures;
+    }
+
+private:
+    // The names of the elements above, from the outermost block of an object down.
+    static QString placeOf(XmlElem element)
+    {
+        QStringList names;
+        for (XmlElem above = element.parent(); above.type() == pugi::node_element; above = above.parent())
+            names.prepend(QString::fromUtf8(above.name()));
+        return names.mid(names.indexOf(QStringLiteral("CadastralQuarterInfo"))).join(u'/');
+    }
+    static QString text(XmlElem element, const char* child) { return XmlOps::text(element.child(child)).trimmed(); }
+
+    QStringList polylinePoints(const QString& ulid) const
+    {
+        QStringList points;
+        const XmlElem polyline =
+            XmlOps::selectSingle(m_doc.root(), QStringLiteral("//Polyline/PL[ULID='%1']").arg(ulid));
+        for (const XmlElem point : XmlOps::selectNodes(polyline, QStringLiteral("Points/P")))
+            points << XmlOps::text(point).trimmed();
+        return points;
+    }
+
+    // The points a line runs through: its polyline from FP to TP, or whole.
+    QStringList pointsOf(XmlElem line) const
+    {
+        QStringList points = polylinePoints(text(line, "ULID"));
+        if (!line.child("FP")) return points;
+        qsizetype from = points.indexOf(text(line, "FP")), to = points.indexOf(text(line, "TP"));
+        if (from < 0 || to < 0) return {};
+        if (from > to) std::swap(from, to);
+        return points.mid(from, to - from + 1);
+    }
+
+    QString figureOf(XmlElem block, const char* lines) const
+    {
+        QStringList points;
+        for (const XmlElem line : XmlOps::selectNodes(block, QLatin1String(lines)))
+            for (const QString& uidp : pointsOf(line)) {
+                const XmlElem point =
+                    XmlOps::selectSingle(m_doc.root(), QStringLiteral("//PointInfo/Point[UIDP='%1']").arg(uidp));
+                points << pointText(text(point, "X").toDouble(), text(point, "Y").toDouble());
+            }
+        return removed_points::figureOf(points);
+    }
+
+    XmlDoc m_doc;
+    bool m_read = false;
+};
+
+// --- The commands that remove points ---
+
+// What the save's warning that the file will not pass the schema names, item by item.
+struct Removal {
+    std::string what;
+    std::function<void(Fixture&)> remove;
+    QStringList schemaTold;
+};
+
+const QString kNoPoint = QStringLiteral(" (нет ни одной точки границы)");
+const QString kNeighbour = QStringLiteral("смежник 3222486201:01:012:0002");
+const QString kNeighbourLacks = QStringLiteral(": AdjacentUnits/AdjacentUnitInfo — нет AdjacentBoundary") + kNoPoint;
+const QString kParcelLacks =
+    QStringLiteral("участок 0001: ParcelMetricInfo/Externals — нет Boundary (у участка нет ни одной точки границы)");
+const QString kLandUseLacks = QStringLiteral("угодье 1: MetricInfo/Externals — нет Boundary") + kNoPoint;
+const QString kLeaseLacks = QStringLiteral("аренда «ТОВ Орендар»: LeaseInfo/Externals — нет Boundary") + kNoPoint;
+const QString kSubleaseLacks =
+    QStringLiteral("субаренда «Сидоренко Сидір Петрович»: SubleaseInfo/Externals — нет Boundary") + kNoPoint;
+const QString kRestrictionLacks = QStringLiteral("ограничение 01.01: RestrictionInfo/Externals — нет Boundary") + kNoPoint;
+
+// The metrics editor on the object of that node, every point of its contour deleted (or
+// what edit does); for a hole, on the parcel's first inner contour chosen in the editor's list.
+Removal inEditor(const std::string& what, std::function<QString(const mProj&)> node, const QStringList& schemaTold,
+                 bool hole = false, std::function<void(frmMetrics&)> edit = Fixture::deleteEveryPoint)
+{
+    return {"the metrics editor " + what,
+            [node, hole, edit](Fixture& t) {
+                frmMetrics& editor = t.editorOn(node(*t.project()));
+                if (hole) {
+                    QTreeWidgetItem* first = editor.lstKont()->topLevelItem(0);
+                    ASSERT_NE(first, nullptr);
+                    editor.lstKont()->setCurrentItem(first);
+                    emit editor.lstKont()->itemClicked(first, 0);
+                }
+                edit(editor);
+            },
+            schemaTold};
+}
+
+QString landUseOf(const mProj& project, const QString& kind)
+{
+    for (const auto& landUse : project.colUgodies)
+        if (landUse->StrOpis == kind) return landUse->Ug_ID;
+    return {};
+}
+
+std::vector<Removal> removals()
+{
+    const auto parcel = [](const mProj& p) { return p.colPolygons.Item(1)->Pol_ID; };
+    const auto landUse = [](const QString& kind) { return [kind](const mProj& p) { return landUseOf(p, kind); }; };
+    return {
+        // "Очистить метрику смежников" and "Удалить все точки в объектах".
+        {"Edit clears the neighbours metric", [](Fixture& t) { t.trigger(QStringLiteral("mnuCleareMetricSmejnikov")); },
+         {kNeighbour + QStringLiteral(", ") + kNeighbour + kNeighbourLacks}},
+        {"Edit deletes all points in objects", [](Fixture& t) { t.trigger(QStringLiteral("mnuDelAllPoints")); },
+         {kParcelLacks, kLeaseLacks, kSubleaseLacks, kRestrictionLacks, kLandUseLacks,
+          kNeighbour + QStringLiteral(", ") + kNeighbour + kNeighbourLacks}},
+        inEditor("empties the parcel outline", parcel, {kParcelLacks}),
+        inEditor("empties the parcel inner contour", parcel, {}, true),
+        inEditor("empties the land use", landUse(mUgodie::kLandUse), {kLandUseLacks}),
+        inEditor("empties the lease", landUse(mUgodie::kLease), {kLeaseLacks}),
+        inEditor("empties the sublease", landUse(mUgodie::kSublease), {kSubleaseLacks}),
+        inEditor("empties the restriction", landUse(mUgodie::kRestriction), {kRestrictionLacks}),
+        inEditor("empties the first neighbour", [](const mProj& p) { return p.colSmejnik.Item(1)->Smj_ID; },
+                 {kNeighbour + kNeighbourLacks}),
+        // A ring of four corners left a triangle.
+        inEditor("deletes a corner of the lease", landUse(mUgodie::kLease), {}, false,
+                 [](frmMetrics& editor) { Fixture::deletePoint(editor, 2); }),
+    };
+}
+
+// --- The commands that write the project ---
+
+enum class Format { Xml, In4 };
+
+struct Writer {
+    std::string what;
+    Format format;
+    // The file written.
+    std::function<QString(Fixture&)> write;
+};
+
+QString savedAs(Fixture& t, const QString& name)
+{
+    const QString target = QFileInfo(t.quarter).dir().filePath(name);
+    t.prompts.answerFile(target);
+    t.trigger(QStringLiteral("mnuFileSaveAs"));
+    return target;
+}
+
+const Writer kWriters[] = {
+    {"File Save", Format::Xml,
+     [](Fixture& t) {
+         t.trigger(QStringLiteral("mnuFileSave"));
+         return t.quarter;
+     }},
+    {"Save As", Format::Xml, [](Fixture& t) { return savedAs(t, QStringLiteral("saved_as.xml")); }},
+    {"all files to XML", Format::Xml,
+     [](Fixture& t) {
+         t.prompts.answer(Prompts::Answer::Yes);
+         t.trigger(QStringLiteral("saveAllxml"));
+         return t.quarter;
+     }},
+    {"the base save", Format::Xml,
+     [](Fixture& t) {
+         t.commands->commands().button(QStringLiteral("ToolBase"), QStringLiteral("savebase"))->trigger();
+         QCoreApplication::processEvents();
+         return t.quarter;
+     }},
+    {"Save As IN4", Format::In4, [](Fixture& t) { return savedAs(t, QStringLiteral("saved_as.in4")); }},
+};
+
+struct Row {
+    Removal removal;
+    Writer writer;
+};
+
+std::vector<Row> rows()
+{
+    std::vector<Row> all;
+    for (const Removal& removal : removals())
+        for (const Writer& writer : kWriters) all.push_back({removal, writer});
+    return all;
+}
+
+class RemovedPointsRows : public Fixture, public ::testing::WithParamInterface<Row> {};
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.removal.what << ", " << row.writer.what;
+}
+
+std::string shown(const Figures& figures)
+{
+    QStringList lines;
+    for (const auto& [kind, list] : figures) lines << QString::fromStdString(kind) + u'=' + list.join(u'|');
+    return lines.join(u'\n').toStdString();
+}
+
+// The items of the warning that the file will not pass the schema; none without one.
+QStringList schemaItems(const QStringList& told)
+{
+    for (const QString& line : told) {
+        const qsizetype at = line.indexOf(SchemaToldMatch::kFailsSchema);
+        if (at >= 0) return line.mid(at + SchemaToldMatch::kFailsSchema.size()).chopped(1).split(QStringLiteral("; "));
+    }
+    return {};
+}
+
+// The unplaced lines a reader tells of name a polyline or a point the file lacks.
+QStringList unplacedTold(const QStringList& warnings)
+{
+    return warnings.filter(QRegularExpression(QStringLiteral("полилини|ULID|не лежит на")));
+}
+
+
+// After each command that removes points, each command that writes the project: an XML file
+// names only lines it holds, with their FP and TP on them, each drawn through its object's
+// own points; an object without points has no boundary, and the warning names exactly what
+// xmllint finds missing; read back, the file gives the objects as the project held them,
+// with no line it cannot place. An IN4 file read back gives them too.
+TEST_P(RemovedPointsRows, EveryLineNamedIsWrittenThroughItsObjectsOwnPoints)
+{
+    const Row& row = GetParam();
+    row.removal.remove(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const Figures held = figuresOf(*project(), row.writer.format == Format::Xml);
+    prompts.clear();
+    const QString written = row.writer.write(*this);
+    const QByteArray bytes = bytesOf(written);
+    const QStringList told = toldLines();
+
+    if (row.writer.format == Format::In4) {
+        LoadingIn4::Options options = ReaderOptions::in4();
+        options.context = nullptr;
+        const auto read = LoadingIn4().OpenIn4(written, options).project;
+        ASSERT_TRUE(read);
+        EXPECT_EQ(shown(figuresOf(*read, false)), shown(held));
+        return;
+    }
+    const WrittenFile file(bytes);
+    ASSERT_TRUE(file.read()) << written.toStdString();
+    EXPECT_EQ(file.misplacedLines().join(u'\n').toStdString(), "");
+    EXPECT_EQ(shown(file.figures()), shown(held));
+
+    EXPECT_EQ(schemaItems(told).join(u'\n').toStdString(), row.removal.schemaTold.join(u'\n').toStdString());
+    const SchemaToldMatch::Mismatch mismatch = SchemaToldMatch::of(told, bytes);
+    EXPECT_EQ(mismatch.untold, std::vector<std::string>{}) << "xmllint finds these, the save does not name them";
+    EXPECT_EQ(mismatch.unfounded, std::vector<std::string>{}) << "the save names these, xmllint does not find them";
+
+    const QString copy = work.filePath(QStringLiteral("read_back.xml"));
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(written, copy));
+    XmlReadOptions options = ReaderOptions::xml();
+    options.context = nullptr;
+    LoadingXML::Outcome outcome;
+    const auto read = LoadingXML().OpenXml(copy, options, &outcome);
+    ASSERT_TRUE(read) << outcome.error.toStdString();
+    EXPECT_EQ(unplacedTold(outcome.warnings).join(u'\n').toStdString(), "");
+    EXPECT_EQ(shown(figuresOf(*read)), shown(held));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RemovedPointsRows, ::testing::ValuesIn(rows()), [](const auto& info) {
+    return camelCased(info.param.removal.what + " " + info.param.writer.what);
+});
+
+}  // namespace
+}  // namespace removed_points
