@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     QString quarter;
     std::unique_ptr<MDIfrmMain> window;
     MainCommands* commands = nullptr;
+
+    static inline const QString kFixture = QStringLiteral("xmlsave/complete.xml");
+    static QString fixture() { return QStringLiteral(SARTOL_TEST_DATA "/") + kFixture; }
 
     std::shared_ptr<mProj> project() const { return app().curProj; }
 
@@ -104,7 +108,7 @@ protected:
         ASSERT_TRUE(menBase().CheckBase(basePath));
         commands = window->findChild<MainCommands*>();
         ASSERT_NE(commands, nullptr);
-        quarter = copyFixture(QStringLiteral("xmlsave/complete.xml"), QStringLiteral("quarter.xml"));
+        quarter = copyFixture(kFixture, QStringLiteral("quarter.xml"));
         prompts.answerFile(quarter);
         trigger(QStringLiteral("mnuFileOpen"));
         ASSERT_TRUE(project());
@@ -186,11 +190,12 @@ Figures figuresOf(const mProj& project, bool withHoles = true)
 // --- What a written XML file draws ---
 
 // The blocks of each kind and where their own boundary's lines stand in them.
-const struct {
+struct Blocks {
     const char* kind;
     const char* blocks;
     const char* lines;
-} kBlocks[] = {
+};
+const Blocks kObjects[] = {
     {"parcel", "//Parcels/ParcelInfo", "ParcelMetricInfo/Externals/Boundary/Lines/Line"},
     {"hole", "//Parcels/ParcelInfo/ParcelMetricInfo/Externals/Internals/Boundary", "Lines/Line"},
     {"land use", "//LandsParcel/LandParcelInfo", "MetricInfo/Externals/Boundary/Lines/Line"},
@@ -198,6 +203,11 @@ const struct {
     {"sublease", "//Subleases/SubleaseInfo", ".//Externals/Boundary/Lines/Line"},
     {"restriction", "//Restrictions/RestrictionInfo", "Externals/Boundary/Lines/Line"},
     {"neighbour", "//AdjacentUnits/AdjacentUnitInfo", "AdjacentBoundary/Lines/Line"},
+};
+// The quarter's outline, which no object is drawn from: the file's, whatever an object loses.
+const Blocks kQuarter[] = {
+    {"quarter", "//CadastralQuarters/CadastralQuarterInfo", "Externals/Boundary/Lines/Line"},
+    {"quarter's hole", "//CadastralQuarters/CadastralQuarterInfo", "Externals/Internals/Boundary/Lines/Line"},
 };
 
 class WrittenFile {
@@ -221,10 +231,10 @@ public:
         return misplaced;
     }
 
-    Figures figures() const
+    Figures figures(std::span<const Blocks> kinds = kObjects) const
     {
         Figures figures;
-        for (const auto& kind : kBlocks)
+        for (const Blocks& kind : kinds)
             for (const XmlElem block : XmlOps::selectNodes(m_doc.root(), QLatin1String(kind.blocks)))
                 add(figures, kind.kind, figureOf(block, kind.lines));
         sortAll(figures);
@@ -463,6 +473,7 @@ TEST_P(RemovedPointsRows, EveryLineNamedIsWrittenThroughItsObjectsOwnPoints)
     ASSERT_TRUE(file.read()) << written.toStdString();
     EXPECT_EQ(file.misplacedLines().join(u'\n').toStdString(), "");
     EXPECT_EQ(shown(file.figures()), shown(held));
+    EXPECT_EQ(shown(file.figures(kQuarter)), shown(WrittenFile(bytesOf(fixture())).figures(kQuarter)));
 
     EXPECT_EQ(schemaItems(told).join(u'\n').toStdString(), row.removal.schemaTold.join(u'\n').toStdString());
     const SchemaToldMatch::Mismatch mismatch = SchemaToldMatch::of(told, bytes);
