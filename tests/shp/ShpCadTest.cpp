@@ -1,31 +1,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "RecordingDrawing.h"
 #include "ShpTestFiles.h"
 #include "formats/mIOfile.h"
 #include "formats/other/LoadingShp.h"
-#include "formats/other/ShpCadDrawing.h"
 #include "shell/ShpCommands.h"
 #include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
 
 namespace {
-
-// Records what is drawn into it, in order.
-class RecordingDrawing : public ShpCadDrawing {
-public:
-    struct Entity {
-        bool polyline;
-        std::vector<double> coordinates;
-    };
-    void AddPolyline(const std::vector<double>& vertices) override { entities.push_back({true, vertices}); }
-    void AddPoint(const std::array<double, 3>& point) override
-    {
-        entities.push_back({false, {point.begin(), point.end()}});
-    }
-    std::vector<Entity> entities;
-};
 
 class ShpCadTest : public ModelFixture {
 protected:
