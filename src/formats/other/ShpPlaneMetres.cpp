@@ -15,16 +15,17 @@ const QString NotLoaded = QStringLiteral(
 const QString InQuarterSystem = QStringLiteral(" Дайте файл в системе координат квартала");
 
 // The ".prj" beside the main file (either letter case of its extension, as shapelib takes
-// the index), when it is a plain file of a size a coordinate system's text has; empty
-// otherwise.
+// the index), when it is a plain file no longer than a coordinate system's text can be;
+// empty otherwise. The read is bounded, not the size the file reports: procfs reports none
+// for files that never end.
 QByteArray projectionText(const QString& shpPath)
 {
     constexpr qint64 LongestText = 64 * 1024;
     for (const char* extension : {".prj", ".PRJ"}) {
-        const QFileInfo info(shpPath.chopped(4) + QLatin1String(extension));
-        if (!info.isFile() || info.size() > LongestText) continue;
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly)) return file.readAll().trimmed();
+        QFile file(shpPath.chopped(4) + QLatin1String(extension));
+        if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) continue;
+        const QByteArray text = file.read(LongestText + 1);
+        if (text.size() <= LongestText) return text.trimmed();
     }
     return {};
 }
