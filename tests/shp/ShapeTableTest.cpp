@@ -255,9 +255,12 @@ TEST_F(ShapeTableTest, PolygonsWithoutPointsAreaOrWithCrossingSidesAreRefusedByR
     const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
     EXPECT_EQ(parcelNames(), QStringList({"2", "7"}));
     EXPECT_DOUBLE_EQ(project->colPolygons.Item(2)->AS_PlosadUch, 0.005);
-    EXPECT_EQ(made.notices(),
-              QStringList({"Записи не загружены: 1 — полигон без точек; 3, 4, 6 — полигон без площади (меньше трёх "
-                           "точек или все точки на одной прямой); 5, 8, 9 — самопересечение контура."}));
+    EXPECT_EQ(
+        made.notices(),
+        QStringList({"Записи не загружены: 1 — полигон без точек; 3, 4, 6 — полигон без площади (меньше трёх "
+                     "разных точек или все точки на одной прямой с точностью до 0,01, с которой координаты "
+                     "хранят файлы обмена): координаты похожи на градусы долготы и широты, а не на плоские "
+                     "метры квартала (дайте файл в системе координат квартала); 5, 8, 9 — самопересечение контура."}));
 }
 
 // A long ring is checked whole: a ring of thousands of vertices is sound, and two of them

@@ -71,6 +71,21 @@ TEST_F(ShpCadTest, EachPartIsDrawnOnItsOwn)
     EXPECT_EQ(drawing->entities[1].coordinates, std::vector<double>({3, 4, 0}));
 }
 
+// A polygon whose rings make no contour the quarter can hold (one that crosses itself, a
+// sliver the exchange files' hundredths put on a line) is drawn no more than an import takes
+// it; a line is drawn as it stands.
+TEST_F(ShpCadTest, APolygonNoImportTakesIsNotDrawn)
+{
+    const Ring bowTie = {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}};
+    const Ring sliver = {
+        {4312000, 5412000}, {4312000, 5412000.0005}, {4312010, 5412000.0005}, {4312010, 5412000}, {4312000, 5412000}};
+    read({polygon({bowTie}), polygon({sliver}), polyline(bowTie), polygon({square(20, 0, 5)})});
+    reader().ConvertShpAcad();
+    ASSERT_EQ(drawing->entities.size(), 2u);
+    EXPECT_EQ(drawing->entities[0].coordinates, std::vector<double>({0, 0, 0, 10, 10, 0, 10, 0, 0, 0, 10, 0, 0, 0, 0}));
+    EXPECT_EQ(drawing->entities[1].coordinates[0], 20);
+}
+
 // The vertex array has no limit of its own: a shape of 20,000 vertices is drawn whole.
 TEST_F(ShpCadTest, LargeShapeIsDrawnWhole)
 {

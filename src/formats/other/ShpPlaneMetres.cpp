@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 
 #include "platform/plane/CoordinateUnits.h"
 
@@ -68,25 +67,19 @@ QString otherUnits(const CoordinateUnits::Units& units, const QString& file)
 
 namespace ShpPlaneMetres {
 
-void Extent::take(std::span<const double> x, std::span<const double> y)
+std::optional<CoordinateUnits::Units> systemOf(const QString& shpPath)
 {
-    for (const double each : x) west = std::min(west, each), east = std::max(east, each);
-    for (const double each : y) south = std::min(south, each), north = std::max(north, each);
+    return CoordinateUnits::ofWkt(projectionText(shpPath));
 }
 
-QString refusal(const QString& shpPath, const Extent& extent)
+QString refusal(const QString& shpPath, const std::optional<CoordinateUnits::Units>& system,
+                const CoordinateUnits::Extent& extent)
 {
     const QString file = QDir::toNativeSeparators(shpPath);
-    const auto units = CoordinateUnits::ofWkt(projectionText(shpPath));
-    if (!units) {
-        const bool degrees =
-            extent.any() && CoordinateUnits::looksLikeDegrees(extent.west, extent.south, extent.east, extent.north);
-        return degrees ? withoutSystem(file) : QString();
-    }
-    if (units->metres()) return {};
-    const bool lonLat = !extent.any() || CoordinateUnits::withinLongitudeAndLatitude(extent.west, extent.south,
-                                                                                     extent.east, extent.north);
-    return units->angular && !lonLat ? wrongSystem(*units, file) : otherUnits(*units, file);
+    if (!system) return CoordinateUnits::looksLikeDegrees(extent) ? withoutSystem(file) : QString();
+    if (system->metres()) return {};
+    const bool lonLat = !extent.any() || CoordinateUnits::withinLongitudeAndLatitude(extent);
+    return system->angular && !lonLat ? wrongSystem(*system, file) : otherUnits(*system, file);
 }
 
 }  // namespace ShpPlaneMetres
