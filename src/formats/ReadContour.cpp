@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/cPoints.h"
+#include "platform/plane/CoordinateUnits.h"
 #include "platform/plane/PolygonMeasure.h"
 #include "platform/plane/RingNesting.h"
 #include "platform/plane/RingShape.h"
@@ -10,12 +11,60 @@
 ReadContour::Flaw ReadContour::flawOf(std::span<const double> x, std::span<const double> y) const
 {
     if (x.empty() || y.empty()) return Flaw::NoVertices;
+    if (!finite(x, y)) return Flaw::NotFinite;
+    Flaw flaw = flawAsRead(x, y);
+    if (flaw == Flaw::None) flaw = flawAsHeld(x, y);
+    CoordinateUnits::Extent extent;
+    extent.take(x, y);
+    return flaw == Flaw::NoArea && CoordinateUnits::withinLongitudeAndLatitude(extent) ? Flaw::NoAreaInDegrees : flaw;
+}
+
+ReadContour::Flaw ReadContour::flawWithoutSystem(std::span<const double> x, std::span<const double> y) const
+{
+    if (finite(x, y) && looksLikeDegrees(x, y)) return Flaw::LooksLikeDegrees;
+    return flawOf(x, y);
+}
+
+bool ReadContour::finite(std::span<const double> x, std::span<const double> y)
+{
+    const auto keeps = [](double coordinate) { return std::isfinite(coordinate * HeldPerUnit); };
+    return std::all_of(x.begin(), x.end(), keeps) && std::all_of(y.begin(), y.end(), keeps);
+}
+
+bool ReadContour::looksLikeDegrees(std::span<const double> x, std::span<const double> y)
+{
+    CoordinateUnits::Extent extent;
+    extent.take(x, y);
+    return CoordinateUnits::looksLikeDegrees(extent);
+}
+
+ReadContour::Flaw ReadContour::flawAsRead(std::span<const double> x, std::span<const double> y) const
+{
     const double square = millimetre() * millimetre();
     // Vertices on one line (or fewer than three) make a ring that runs back over its own
     // sides: no figure that crosses itself, but none at all.
     if (RingShape::crossesItself(x, y))
         return RingShape::hullArea(x, y) >= square ? Flaw::SelfIntersecting : Flaw::NoArea;
     return PolygonMeasure::area(x, y) >= square ? Flaw::None : Flaw::NoArea;
+}
+
+// The exchange files write each vertex to a hundredth: the vertices that come out equal
+// are one point there, and the contour runs through those alone.
+ReadContour::Flaw ReadContour::flawAsHeld(std::span<const double> x, std::span<const double> y) const
+{
+    const std::size_t count = std::min(x.size(), y.size());
+    std::vector<double> heldX, heldY;
+    std::vector<std::pair<double, double>> points;
+    for (std::size_t i = 0; i < count; ++i) {
+        heldX.push_back(held(x[i]));
+        heldY.push_back(held(y[i]));
+        points.emplace_back(heldX.back(), heldY.back());
+    }
+    std::sort(points.begin(), points.end());
+    if (std::unique(points.begin(), points.end()) - points.begin() < 3) return Flaw::NoArea;
+    const double area = PolygonMeasure::area(heldX, heldY);
+    if (!std::isfinite(area)) return Flaw::NotFinite;
+    return area >= millimetre() * millimetre() ? Flaw::None : Flaw::NoArea;
 }
 
 ReadContour::Lies ReadContour::innerLies(const Vertices& outline, const Vertices& inner) const
@@ -84,7 +133,16 @@ QString ReadContour::reason(Flaw flaw)
     switch (flaw) {
     case Flaw::None: break;
     case Flaw::NoVertices: return QStringLiteral("полигон без точек");
-    case Flaw::NoArea: return QStringLiteral("полигон без площади (меньше трёх точек или все точки на одной прямой)");
+    case Flaw::NotFinite: return QStringLiteral("координата не число, бесконечна или слишком велика");
+    case Flaw::NoArea:
+        return QStringLiteral(
+            "полигон без площади (меньше трёх разных точек или все точки на одной прямой с точностью до 0,01, "
+            "с которой координаты хранят файлы обмена)");
+    case Flaw::NoAreaInDegrees: return reason(Flaw::NoArea) + QStringLiteral(": ") + reason(Flaw::LooksLikeDegrees);
+    case Flaw::LooksLikeDegrees:
+        return QStringLiteral(
+            "координаты похожи на градусы долготы и широты, а не на плоские метры квартала (дайте файл в системе "
+            "координат квартала)");
     case Flaw::SelfIntersecting: return QStringLiteral("самопересечение контура");
     case Flaw::RingsCross: return QStringLiteral("контуры записи пересекают друг друга");
     }

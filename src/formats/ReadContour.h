@@ -2,27 +2,45 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <span>
 #include <vector>
 
 class cPoints;
 
 // The one rule for a contour made from a file's coordinates, whichever import reads it (a
-// shapefile's ring, a coordinate catalogue's points): whether it is a ring with an area,
-// how it lies to the contours of the object it joins, and which points of the project's
-// pool its vertices are. The coordinates are the quarter's plane metres (a shapefile in other
-// units is refused before it gets here); a millimetre is how far the file's rounding may
-// leave a vertex off its place, and how near two vertices lie that are one point. Contours
-// a user draws or types, and those of an exchange file opened, do not come this way.
+// shapefile's ring, a coordinate catalogue's points): whether it is a ring with an area as
+// the quarter will hold it, how it lies to the contours of the object it joins, and which
+// points of the project's pool its vertices are. The coordinates are the quarter's plane
+// metres (a shapefile in other units is refused before it gets here); a millimetre is how
+// far the file's rounding may leave a vertex off its place, and how near two vertices lie
+// that are one point. The exchange files keep a coordinate to a hundredth of its unit, so a
+// ring is judged as they will hold it: a figure that rounding puts on fewer than three
+// points or on a line would be a parcel of no area in every file written. Contours a user
+// draws or types, and those of an exchange file opened, do not come this way.
 class ReadContour {
 public:
-    // Why a contour makes no sound ring: no points; no area (fewer than three distinct
-    // vertices, all of them on one line, or less area than a square millimetre); a ring
-    // that crosses itself anywhere, a vertex it passes twice included, or runs back over
-    // its own sides (RingShape, by GEOS); of a figure of several rings, rings that overlap
-    // one another (RingNesting). A ring that only touches itself is sound (a hole opened to
-    // its ring at a vertex, lobes meeting at one), and so are rings that only touch.
-    enum class Flaw { None, NoVertices, NoArea, SelfIntersecting, RingsCross };
+    // Why a contour makes no sound ring: no points; a coordinate that is no finite number,
+    // or none kept to a hundredth (finite()); no area (fewer than three distinct vertices,
+    // all of them on one line, or less area than a square millimetre, whether as read or as
+    // the exchange files would hold it), told as most likely degrees where every coordinate
+    // lies where longitude and latitude can (a field of hundreds of metres in degrees spans
+    // thousandths); coordinates of a file without its system that can only be degrees
+    // (flawWithoutSystem); a ring that crosses itself anywhere, a vertex it passes twice
+    // included, or runs back over its own sides (RingShape, by GEOS); of a figure of several
+    // rings, rings that overlap one another (RingNesting). A ring that only touches itself is
+    // sound (a hole opened to its ring at a vertex, lobes meeting at one), and so are rings
+    // that only touch.
+    enum class Flaw {
+        None,
+        NoVertices,
+        NotFinite,
+        NoArea,
+        NoAreaInDegrees,
+        LooksLikeDegrees,
+        SelfIntersecting,
+        RingsCross
+    };
 
     // How a sound ring read from a file fits the object it joins, judged as a shapefile
     // record's rings are (RingNesting): an inner contour must lie in its object's outline and
@@ -43,6 +61,15 @@ public:
     static constexpr double millimetre() { return Millimetre; }
     // The flaw of one ring alone.
     Flaw flawOf(std::span<const double> x, std::span<const double> y) const;
+    // The same for a ring of a file that does not say its coordinate system (a catalogue
+    // never does): coordinates that can only be degrees (looksLikeDegrees) are refused as
+    // such whatever the ring.
+    Flaw flawWithoutSystem(std::span<const double> x, std::span<const double> y) const;
+    // Whether every coordinate is a finite number that stays one kept to a hundredth.
+    static bool finite(std::span<const double> x, std::span<const double> y);
+    // Whether coordinates that come without their system can only be longitudes and
+    // latitudes (CoordinateUnits::looksLikeDegrees); none cannot.
+    static bool looksLikeDegrees(std::span<const double> x, std::span<const double> y);
     // Of an inner contour read: with its object's outline and the object's other inner
     // contours.
     Fit innerFit(const Vertices& inner, const Vertices& outline, const std::vector<Vertices>& others) const;
@@ -67,6 +94,14 @@ private:
     Lies innerLies(const Vertices& outline, const Vertices& inner) const;
     bool apart(const Vertices& one, const Vertices& other) const;
     bool sound(const Vertices& ring) const { return flawOf(ring.x, ring.y) == Flaw::None; }
+    // The flaw of a ring as read, its coordinates finite.
+    Flaw flawAsRead(std::span<const double> x, std::span<const double> y) const;
+    // The flaw of a ring sound as read once the exchange files hold its vertices: none, no
+    // area, or an area no finite number measures.
+    Flaw flawAsHeld(std::span<const double> x, std::span<const double> y) const;
+    // A coordinate as the exchange files hold it.
+    static double held(double coordinate) { return std::round(coordinate * HeldPerUnit) / HeldPerUnit; }
 
     static constexpr double Millimetre = 0.001;
+    static constexpr double HeldPerUnit = 100;
 };

@@ -1,31 +1,13 @@
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QTreeWidget>
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "GdalRecordReading.h"
 #include "OgrFiles.h"
-#include "ShpCommandsFixture.h"
+#include "QuarterFixture.h"
 #include "ShpTestFiles.h"
-#include "app/cProjs.h"
-#include "app/gui/MDIfrmMain.h"
-#include "app/gui/MainCommands.h"
 #include "formats/mIOfile.h"
 #include "formats/other/LoadingShp.h"
-#include "geometry/gui/MetricsEditorBinder.h"
-#include "geometry/gui/frmMetrics.h"
-#include "model/ContourKeys.h"
-#include "model/mPolygon.h"
-#include "model/mProj.h"
-#include "model/mUgodie.h"
-#include "model/mVnutrKontur.h"
-#include "shell/ShpCommands.h"
-#include "tree/ParcelCatalogue.h"
 
 // A contour from outside is taken only where the quarter can hold it. The quarter holds plane
 // coordinates in metres: a shapefile in degrees, by its ".prj" or by coordinates that can
@@ -38,37 +20,6 @@
 // The test's own names, apart from those of the folder's other tests in one unit.
 namespace quarter_cannot_hold {
 namespace {
-
-using OgrFiles::Ring;
-
-constexpr double East = 4254000, North = 5539000;  // a corner in SK-63, in metres
-
-// Longitude and latitude of a place east and north of (30.52° E, 50.45° N), by the lengths
-// of a degree there.
-OgrFiles::Vertex inDegreesAt(double east, double north)
-{
-    constexpr double Longitude = 30.52, Latitude = 50.45;
-    const double metresPerDegreeNorth = 111132.954 - 559.822 * std::cos(2 * Latitude * M_PI / 180);
-    const double metresPerDegreeEast = 111319.49 * std::cos(Latitude * M_PI / 180);
-    return {Longitude + east / metresPerDegreeEast, Latitude + north / metresPerDegreeNorth};
-}
-
-Ring inDegrees(const Ring& metres)
-{
-    Ring degrees;
-    for (const auto& [east, north] : metres) degrees.push_back(inDegreesAt(east, north));
-    return degrees;
-}
-
-// The rectangle from the corner, run clockwise and closed.
-Ring rectangle(double west, double south, double east, double north)
-{
-    return {{East + west, North + south},
-            {East + west, North + north},
-            {East + east, North + north},
-            {East + east, North + south},
-            {East + west, North + south}};
-}
 
 const QByteArray Wgs84 = R"(GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,)"
                          R"(298.257223563]],PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]])";
@@ -90,74 +41,8 @@ EllipsoidReading ellipsoidReading(const QString& shp)
     return {features[0].fields["V"].value == "1", features[0].fields["A"].value.toDouble()};
 }
 
-// What a project holds, a line a thing: enough to tell any change a read could make.
-QStringList stateOf(const mProj& project)
-{
-    const auto inner = [](const auto& object) {
-        QStringList keys;
-        for (const auto& contour : object.ColVn) keys << contour->Vn_ID + u'=' + contour->ColMetric.join(u',');
-        return keys.join(u';');
-    };
-    QStringList lines{project.iFullFileName(), project.iPrModify() ? QStringLiteral("modified") : QString()};
-    for (const auto& point : project.colPoints)
-        lines << QStringLiteral("point %1 %2 %3")
-                     .arg(point->p_Id)
-                     .arg(point->X_Full(), 0, 'f', 4)
-                     .arg(point->Y_Full(), 0, 'f', 4);
-    for (const auto& parcel : project.colPolygons)
-        lines << QStringLiteral("parcel %1 %2 %3 %4")
-                     .arg(parcel->Pol_ID, parcel->ColMetric.join(u','))
-                     .arg(parcel->AS_PlosadUch)
-                     .arg(inner(*parcel));
-    for (const auto& landUse : project.colUgodies)
-        lines << QStringLiteral("land use %1 %2 %3 %4")
-                     .arg(landUse->Ug_ID, landUse->ColMetric.join(u','))
-                     .arg(landUse->AL_PlosadUg)
-                     .arg(inner(*landUse));
-    lines << QStringLiteral("%1 documents, %2 owners, %3 adjacent")
-                 .arg(project.colDocuments.Count())
-                 .arg(project.colOwners.Count())
-                 .arg(project.colSmejnik.Count());
-    return lines;
-}
-
-bool holdsNothing(const mProj& project)
-{
-    return !project.iPrModify() && project.colPoints.Count() == 0 && project.colPolygons.Count() == 0 &&
-           project.colUgodies.Count() == 0 && project.colDocuments.Count() == 0 && project.colOwners.Count() == 0;
-}
-
-// What a read can change: every open project but an empty one (a cancelled import leaves
-// one), and every file of the folder with its bytes.
-QStringList world(const QString& folder)
-{
-    QStringList lines;
-    for (const auto& project : *app().colProjs)
-        if (!holdsNothing(*project)) lines << stateOf(*project);
-    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly))
-            lines << QDir(folder).relativeFilePath(file.fileName()) + u' ' + file.readAll().toHex().left(4000);
-    }
-    return lines;
-}
-
-class ContoursTheQuarterCannotHoldTest : public ShpCommandsFixture {
+class ContoursTheQuarterCannotHoldTest : public QuarterFixture {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        ShpCommandsFixture::TearDown();
-    }
-
-    // What a row did: the messages shown and the reason returned, and the world before and
-    // after.
-    struct Outcome {
-        QString told;
-        QStringList before;
-        QStringList after;
-    };
     // A row of the table: what it gives the program, what it must tell (a part of the
     // message; none where the reading fits and changes the project), and what GDAL must
     // read of the same figure.
@@ -167,66 +52,6 @@ protected:
         QString told;
         std::function<void()> asGdalReadsIt = nullptr;
     };
-
-    // A current project of its own, unmodified, with a parcel of 10 by 10 m from the corner,
-    // its inner contour of a metre square near its south-west corner, and a land use of the
-    // same outline with an inner contour of its own.
-    std::shared_ptr<mProj> quarter()
-    {
-        auto project = std::make_shared<mProj>(&app());
-        app().curProj = project;
-        app().colProjs->Add(project);
-        parcel = project->colPolygons.Add();
-        parcel->ColMetric = keysOf(*project, rectangle(0, 0, 10, 10));
-        parcel->ColVn.Add(QStringLiteral("c1"), innerContour(*project, QStringLiteral("c1"), InnerSquare));
-        landUse = project->colUgodies.Add();
-        landUse->ColMetric = parcel->ColMetric;
-        landUse->ColVn.Add(QStringLiteral("c2"), innerContour(*project, QStringLiteral("c2"), InnerSquare));
-        project->setIPrModify(false);
-        return project;
-    }
-
-    static QStringList keysOf(mProj& project, const Ring& ring)
-    {
-        QStringList keys;
-        for (std::size_t i = 0; i + 1 < ring.size(); ++i)
-            keys << project.colPoints.Add(ring[i].first, ring[i].second)->p_Id;
-        return keys;
-    }
-
-    static std::shared_ptr<mVnutrKontur> innerContour(mProj& project, const QString& key, const Ring& ring)
-    {
-        auto contour = std::make_shared<mVnutrKontur>();
-        contour->Vn_ID = key;
-        contour->ColMetric = keysOf(project, ring);
-        return contour;
-    }
-
-    // The main window with the metrics editor open, its outlets those of the program.
-    frmMetrics& metricsEditor()
-    {
-        if (!window) {
-            app().setSettingsBackend(
-                std::make_unique<QSettings>(userFolder.filePath("store.ini"), QSettings::IniFormat));
-            app().settings.flagSaveForms = false;
-            window = std::make_unique<MDIfrmMain>();
-            auto* commands = new MainCommands(*window);
-            MetricsEditorBinder::bind(window.get());
-            window->show();
-            commands->commands().action("mnuViewToolsAdd", 5)->trigger();
-        }
-        return *window->findChild<frmMetrics*>();
-    }
-
-    Outcome outcome(const QString& folder, const std::function<void()>& run)
-    {
-        Outcome made{{}, world(path(folder)), {}};
-        prompts.clear();
-        run();
-        made.told = messages().join(u'\n');
-        made.after = world(path(folder));
-        return made;
-    }
 
     // --- A shapefile in degrees ---
 
@@ -282,27 +107,7 @@ protected:
         return row;
     }
 
-    void runShapefileCommand(const std::string& command, const QString& shp)
-    {
-        if (command == "table" || command == "owner") {
-            prompts.answerFile(shp.chopped(4) + QStringLiteral(".dbf"));
-            if (command == "table") ShpCommands().ImportSHPproj();
-            if (command == "owner") ShpCommands().ImportSHPprojNew();
-        } else if (command == "folder") {
-            prompts.answerText(QFileInfo(shp).path());
-            ShpCommands().ImportSHPprojFolder();
-        } else if (command == "coordinates") {
-            prompts.answerFile(shp);
-            ShpCommands().ImportSHP();
-        } else {
-            prompts.answerFile(shp);
-            ShpCommands().ReadSHPfExpToin4();
-        }
-    }
-
     // --- Contours read from a catalogue ---
-
-    enum class Way { Add, Open, Folder, ParcelOutline, LandUseOutline };
 
     std::vector<Row> catalogueRows()
     {
@@ -333,12 +138,9 @@ protected:
 
     Row catalogueRow(const std::string& name, const Ring& ring, Way way, const QString& reason)
     {
-        static const char* const ways[] = {"the editor's Kont_Add", "the editor's Kont_Open",
-                                           "the editor's Kont_AddDir", "the parcel's catalogue",
-                                           "the land use's catalogue"};
         const QString folder = QStringLiteral("zvk%1").arg(++m_folders);
         const bool outline = way == Way::ParcelOutline || way == Way::LandUseOutline;
-        Row row{name + ", " + ways[int(way)],
+        Row row{name + ", " + nameOf(way),
                 [=, this] {
                     const QString file = writeCatalogue(ring, folder);
                     quarter();
@@ -360,30 +162,6 @@ protected:
         return row;
     }
 
-    void runCatalogueLoad(Way way, const QString& file)
-    {
-        if (way == Way::ParcelOutline || way == Way::LandUseOutline) {
-            prompts.answerFile(file);
-            if (way == Way::ParcelOutline) ParcelCatalogue::ReloadMetrPol(parcel->Pol_ID);
-            if (way == Way::LandUseOutline) ParcelCatalogue::ReloadMetrUg(landUse->Ug_ID);
-            return;
-        }
-        frmMetrics& editor = metricsEditor();
-        editor.ReadKoordPolygon(contourKeysOf(parcel), parcel);
-        if (way == Way::Open) editor.lstKont()->setCurrentItem(editor.lstKont()->topLevelItem(0));
-        if (way == Way::Folder)
-            prompts.answerText(QFileInfo(file).path());
-        else
-            prompts.answerFile(file);
-        const char* button = way == Way::Add ? "Kont_Add" : way == Way::Open ? "Kont_Open" : "Kont_AddDir";
-        editor.button(QString::fromLatin1(button))->trigger();
-    }
-
-    static inline const Ring InnerSquare = rectangle(1, 1, 2, 2);
-
-    std::unique_ptr<MDIfrmMain> window;
-    std::shared_ptr<mPolygon> parcel;
-    std::shared_ptr<mUgodie> landUse;
     int m_folders = 0;
 };
 

@@ -255,9 +255,12 @@ TEST_F(ShapeTableTest, PolygonsWithoutPointsAreaOrWithCrossingSidesAreRefusedByR
     const LoadingShp::ShapesMade made = reader.ShapesToProj(*project, false);
     EXPECT_EQ(parcelNames(), QStringList({"2", "7"}));
     EXPECT_DOUBLE_EQ(project->colPolygons.Item(2)->AS_PlosadUch, 0.005);
-    EXPECT_EQ(made.notices(),
-              QStringList({"Записи не загружены: 1 — полигон без точек; 3, 4, 6 — полигон без площади (меньше трёх "
-                           "точек или все точки на одной прямой); 5, 8, 9 — самопересечение контура."}));
+    EXPECT_EQ(
+        made.notices(),
+        QStringList({"Записи не загружены: 1 — полигон без точек; 3, 4, 6 — полигон без площади (меньше трёх "
+                     "разных точек или все точки на одной прямой с точностью до 0,01, с которой координаты "
+                     "хранят файлы обмена): координаты похожи на градусы долготы и широты, а не на плоские "
+                     "метры квартала (дайте файл в системе координат квартала); 5, 8, 9 — самопересечение контура."}));
 }
 
 // A long ring is checked whole: a ring of thousands of vertices is sound, and two of them
@@ -302,10 +305,11 @@ TEST_F(ShapeTableTest, LongRecordsAreSortedAndTheirCrossingRingsFound)
 
 // Whether the file's coordinates are the quarter's plane metres: what the ".prj" beside the
 // file names, as PROJ reads it (ESRI's dialect or OGC's, either letter case of the
-// extension), whatever the coordinates; without a ".prj" PROJ reads as a coordinate system,
-// degrees where every coordinate lies within the ranges of longitude and latitude and they
-// spread over no more than a country does. A file in anything but plane metres is refused:
-// the shape table stays empty and the failure names the file and why.
+// extension, 64 KB at most: a longer one is none), whatever the coordinates; without a ".prj"
+// PROJ reads as a coordinate system, degrees where every coordinate lies within the ranges of
+// longitude and latitude and they spread over no more than a country does. A file in anything
+// but plane metres is refused: the shape table stays empty and the failure names the file and
+// why.
 TEST_F(ShapeTableTest, AFileNotInPlaneMetresIsRefusedWithItsReason)
 {
     const QByteArray wgs84 =
@@ -340,6 +344,13 @@ TEST_F(ShapeTableTest, AFileNotInPlaneMetresIsRefusedWithItsReason)
         {"a projected .prj in US feet", "shapes.prj", utm + usFeet, sk63,
          QStringLiteral("задан в системе координат WGS 84 / UTM zone 36N в единицах «US survey foot», а не в метрах")},
         {"a .PRJ", "shapes.PRJ", utm + R"(UNIT["Meter",1.0]])", lonLat, {}},
+        {"a projected .prj filled up to 64 KB",
+         "shapes.prj",
+         (utm + R"(UNIT["Meter",1.0]])").leftJustified(65536),
+         lonLat,
+         {}},
+        {"a projected .prj a byte longer than 64 KB, none", "shapes.prj",
+         (utm + R"(UNIT["Meter",1.0]])").leftJustified(65537), lonLat, inDegrees},
         {"a .prj of no coordinate system, longitudes and latitudes", "shapes.prj", "LOCAL", lonLat, inDegrees},
         {"no .prj, longitudes and latitudes", nullptr, {}, lonLat, inDegrees},
         {"no .prj, longitudes and latitudes across Ukraine",

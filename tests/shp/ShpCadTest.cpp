@@ -1,31 +1,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "RecordingDrawing.h"
 #include "ShpTestFiles.h"
 #include "formats/mIOfile.h"
 #include "formats/other/LoadingShp.h"
-#include "formats/other/ShpCadDrawing.h"
 #include "shell/ShpCommands.h"
 #include "support/ModelFixture.h"
 
 using namespace ShpTestFiles;
 
 namespace {
-
-// Records what is drawn into it, in order.
-class RecordingDrawing : public ShpCadDrawing {
-public:
-    struct Entity {
-        bool polyline;
-        std::vector<double> coordinates;
-    };
-    void AddPolyline(const std::vector<double>& vertices) override { entities.push_back({true, vertices}); }
-    void AddPoint(const std::array<double, 3>& point) override
-    {
-        entities.push_back({false, {point.begin(), point.end()}});
-    }
-    std::vector<Entity> entities;
-};
 
 class ShpCadTest : public ModelFixture {
 protected:
@@ -84,6 +69,21 @@ TEST_F(ShpCadTest, EachPartIsDrawnOnItsOwn)
     ASSERT_EQ(drawing->entities.size(), 2u);
     EXPECT_FALSE(drawing->entities[1].polyline);
     EXPECT_EQ(drawing->entities[1].coordinates, std::vector<double>({3, 4, 0}));
+}
+
+// A polygon whose rings make no contour the quarter can hold (one that crosses itself, a
+// sliver the exchange files' hundredths put on a line) is drawn no more than an import takes
+// it; a line is drawn as it stands.
+TEST_F(ShpCadTest, APolygonNoImportTakesIsNotDrawn)
+{
+    const Ring bowTie = {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}};
+    const Ring sliver = {
+        {4312000, 5412000}, {4312000, 5412000.0005}, {4312010, 5412000.0005}, {4312010, 5412000}, {4312000, 5412000}};
+    read({polygon({bowTie}), polygon({sliver}), polyline(bowTie), polygon({square(20, 0, 5)})});
+    reader().ConvertShpAcad();
+    ASSERT_EQ(drawing->entities.size(), 2u);
+    EXPECT_EQ(drawing->entities[0].coordinates, std::vector<double>({0, 0, 0, 10, 10, 0, 10, 0, 0, 0, 10, 0, 0, 0, 0}));
+    EXPECT_EQ(drawing->entities[1].coordinates[0], 20);
 }
 
 // The vertex array has no limit of its own: a shape of 20,000 vertices is drawn whole.

@@ -126,9 +126,12 @@ TEST_F(ShpImportTest, FlawedPolygonsAreToldByRecordAndLeaveTheirParcelsAsTheTabl
         EXPECT_DOUBLE_EQ(parcel(record).AS_PlosadUch, tableAreas[record - 2]) << record;
     }
     EXPECT_EQ(project->colPoints.Count(), 4);
-    EXPECT_EQ(messages(),
-              QStringList({"Записи загружены без контура: 2 — полигон без точек; 3 — полигон без площади (меньше трёх "
-                           "точек или все точки на одной прямой); 4, 5 — самопересечение контура."}));
+    EXPECT_EQ(
+        messages(),
+        QStringList({"Записи загружены без контура: 2 — полигон без точек; 3 — полигон без площади (меньше трёх "
+                     "разных точек или все точки на одной прямой с точностью до 0,01, с которой координаты "
+                     "хранят файлы обмена): координаты похожи на градусы долготы и широты, а не на плоские "
+                     "метры квартала (дайте файл в системе координат квартала); 4, 5 — самопересечение контура."}));
 }
 
 // Polygons beyond the last record add nothing, and the import still ends with the views.

@@ -252,7 +252,9 @@ TEST_F(ShpIn4ConverterTest, FlawedPolygonsAreWrittenWithoutAContourAndTold)
     for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(kept.projects[i]->colPolygons.Item(1)->ColMetric.isEmpty()) << i;
     EXPECT_EQ(run.notices,
               QStringList({"Записи записаны без контура: 2 — полигон без точек; 3 — полигон без площади (меньше трёх "
-                           "точек или все точки на одной прямой); 4 — самопересечение контура."}));
+                           "разных точек или все точки на одной прямой с точностью до 0,01, с которой координаты "
+                           "хранят файлы обмена): координаты похожи на градусы долготы и широты, а не на плоские "
+                           "метры квартала (дайте файл в системе координат квартала); 4 — самопересечение контура."}));
 }
 
 // IN4 has no inner contours: the contour is the outer ring alone, and the run says so; a

@@ -68,7 +68,7 @@ TEST_F(ShpOgrImportTest, TableHeadersThatLieGiveTheRealRecordsAndOneMessage)
         SCOPED_TRACE(lie.folder);
         QDir(folder.path()).mkdir(lie.folder);
         const QString shp = QStringLiteral("%1/t.shp").arg(lie.folder);
-        for (const char* extension : {".shp", ".shx", ".dbf", ".cpg"})
+        for (const char* extension : {".shp", ".shx", ".dbf", ".cpg", ".prj"})
             ASSERT_TRUE(QFile::copy(path(QStringLiteral("t") + extension), path(shp).chopped(4) + extension));
         makeLyingTable(path(shp), lie);
         const std::vector<OgrFiles::Feature> theirs = OgrFiles::read(path(shp)).features;

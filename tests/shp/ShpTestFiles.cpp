@@ -134,12 +134,22 @@ void writeTable(const QString& path, const std::vector<Column>& columns, const s
 
 void writeZemdil(const QString& folder, const ZemdilRecord& record)
 {
+    writeZemdil(folder, {{polygon(record.rings), record.hectares, record.metres}}, record.projection);
+}
+
+void writeZemdil(const QString& folder, const std::vector<ZemdilRow>& rows, const QByteArray& projection)
+{
     QDir().mkpath(folder);
-    writeShapes(folder + QStringLiteral("/zemdil.shp"), {polygon(record.rings)}, record.projection);
-    writeTable(
-        folder + QStringLiteral("/zemdil.dbf"),
-        {{"SC"}, {"AS"}, {"DAS"}, {"PS"}, {"DIL"}, {"FIO"}, {"AREA"}, {"PERIMETER"}},
-        {{"0001", record.hectares, record.hectares, record.metres, "0001", "x", record.hectares, record.metres}});
+    std::vector<Shape> shapes;
+    std::vector<QStringList> values;
+    for (const ZemdilRow& row : rows) {
+        const QString number = QStringLiteral("%1").arg(values.size() + 1, 4, 10, QLatin1Char('0'));
+        shapes.push_back(row.shape);
+        values.push_back({number, row.hectares, row.hectares, row.metres, number, "x", row.hectares, row.metres});
+    }
+    writeShapes(folder + QStringLiteral("/zemdil.shp"), shapes, projection);
+    writeTable(folder + QStringLiteral("/zemdil.dbf"),
+               {{"SC"}, {"AS"}, {"DAS"}, {"PS"}, {"DIL"}, {"FIO"}, {"AREA"}, {"PERIMETER"}}, values);
 }
 
 QByteArray dbfBytes(const std::vector<RawField>& fields, const std::vector<QByteArray>& records)

@@ -65,6 +65,13 @@ struct ZemdilRecord {
     QByteArray projection = LocalMetres;
 };
 void writeZemdil(const QString& folder, const ZemdilRecord& record);
+// The same with a record for each shape, the parcel numbered by its record ("0001", "0002" …).
+struct ZemdilRow {
+    Shape shape;
+    QString hectares;
+    QString metres;
+};
+void writeZemdil(const QString& folder, const std::vector<ZemdilRow>& rows, const QByteArray& projection);
 
 // --- Tables made byte by byte ---
 struct RawField {

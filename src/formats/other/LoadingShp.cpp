@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "formats/ReadContour.h"
 #include "formats/other/ShapelibFiles.h"
 #include "formats/other/ShpCadDrawing.h"
 #include "formats/other/ShpPlaneMetres.h"
@@ -42,7 +43,7 @@ LoadingShp::Shape readShape(SHPHandle file, int index, int& unreadable)
     SHPObject* object = SHPReadObject(file, index);
     if (!object) {
         ++unreadable;
-        shape.unreadable = true;
+        shape.refused = ShpRecordsWithoutContour::Reason::Unreadable;
         return shape;
     }
     shape.type = planType(object->nSHPType);
@@ -54,6 +55,30 @@ LoadingShp::Shape readShape(SHPHandle file, int index, int& unreadable)
     }
     SHPDestroyObject(object);
     return shape;
+}
+
+// Every record of the file, a row each in record order.
+std::vector<LoadingShp::Shape> readShapes(SHPHandle file, int& unreadable)
+{
+    int count = 0;
+    SHPGetInfo(file, &count, nullptr, nullptr, nullptr);
+    std::vector<LoadingShp::Shape> shapes;
+    shapes.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int index = 0; index < count; ++index) shapes.push_back(readShape(file, index, unreadable));
+    return shapes;
+}
+
+// Each row whose coordinates are such becomes a null shape refused for reason.
+template <class Such>
+void refuseRows(std::vector<LoadingShp::Shape>& shapes, Such such, ShpRecordsWithoutContour::Reason reason)
+{
+    for (LoadingShp::Shape& shape : shapes)
+        if (!shape.refused && such(shape.X, shape.Y)) shape = {{}, {}, {}, LoadingShp::NullShape, reason};
+}
+
+bool notFinite(std::span<const double> x, std::span<const double> y)
+{
+    return !ReadContour::finite(x, y);
 }
 
 void tell(QString* failure, const QString& text)
@@ -125,12 +150,16 @@ bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
         return true;
     }
     m_shapeFile = ShapeFile::Read;
-    int count = 0;
-    SHPGetInfo(file.handle, &count, nullptr, nullptr, nullptr);
-    m_shapes.reserve(static_cast<std::size_t>(std::max(count, 0)));
     int unreadable = 0;
-    for (int index = 0; index < count; ++index) m_shapes.push_back(readShape(file.handle, index, unreadable));
-    if (refusedUnlessInPlaneMetres(path, failure)) return true;
+    m_shapes = readShapes(file.handle, unreadable);
+    using Reason = ShpRecordsWithoutContour::Reason;
+    // A coordinate that is no number says nothing of the file's units.
+    refuseRows(m_shapes, notFinite, Reason::NotFinite);
+    const auto system = ShpPlaneMetres::systemOf(path);
+    if (refusedUnlessInPlaneMetres(path, system, failure)) return true;
+    // The extent speaks for the file, not for each record: one in degrees among records in
+    // metres, or beside one out of every range, is no less in degrees.
+    if (!system) refuseRows(m_shapes, ReadContour::looksLikeDegrees, Reason::LooksLikeDegrees);
     if (unreadable > 0)
         tell(failure, QStringLiteral("Не удалось прочитать записей файла %1: %2")
                           .arg(QDir::toNativeSeparators(path))
@@ -138,11 +167,12 @@ bool LoadingShp::ReadShpGeometry(const QString& path, QString* failure)
     return true;
 }
 
-bool LoadingShp::refusedUnlessInPlaneMetres(const QString& path, QString* failure)
+bool LoadingShp::refusedUnlessInPlaneMetres(const QString& path, const std::optional<CoordinateUnits::Units>& system,
+                                            QString* failure)
 {
-    ShpPlaneMetres::Extent extent;
+    CoordinateUnits::Extent extent;
     for (const Shape& shape : m_shapes) extent.take(shape.X, shape.Y);
-    const QString refusal = ShpPlaneMetres::refusal(path, extent);
+    const QString refusal = ShpPlaneMetres::refusal(path, system, extent);
     if (refusal.isEmpty()) return false;
     m_shapes.clear();
     m_shapeFile = ShapeFile::Refused;
@@ -164,7 +194,7 @@ ShpRecordsWithoutContour::Reason LoadingShp::beyondShapes() const
 std::optional<ShpRecordsWithoutContour::Reason> LoadingShp::withoutPolygon(const Shape& shape)
 {
     using Reason = ShpRecordsWithoutContour::Reason;
-    if (shape.unreadable) return Reason::Unreadable;
+    if (shape.refused) return *shape.refused;
     switch (shape.type) {
     case Polygon: return std::nullopt;
     case NullShape: return Reason::NullShape;

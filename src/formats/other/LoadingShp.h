@@ -9,6 +9,7 @@
 
 #include "formats/other/ShpRecord.h"
 #include "formats/other/ShpRecordsWithoutContour.h"
+#include "platform/plane/CoordinateUnits.h"
 
 class ContourObject;
 class ShpCadDrawing;
@@ -38,7 +39,11 @@ public:
         std::vector<double> Y;
         std::vector<int> parts;
         int type = NullShape;
-        bool unreadable = false;  // the record could not be read: a null shape in its place
+        // Why the record is no shape the quarter can take, a null shape in its place: it
+        // could not be read (Unreadable), a coordinate is no finite number (NotFinite), or
+        // the file names no coordinate system and the record's coordinates can only be
+        // degrees (LooksLikeDegrees).
+        std::optional<ShpRecordsWithoutContour::Reason> refused;
     };
 
     // What turning shapes into objects made beyond one contour per record, and what it
@@ -111,6 +116,11 @@ public:
     // cannot be read, or records that cannot, are told in failure, naming the file.
     // A file whose coordinates are not in plane metres (ShpPlaneMetres) is refused: the
     // table stays empty, failure tells why, and refused() says so until the next reading.
+    // Otherwise a record the quarter cannot take is refused alone (Shape::refused): one with
+    // a coordinate that is no finite number, which says nothing of the file's units and so
+    // is left out of the file's judgement; and, where no ".prj" names the file's system,
+    // one whose own coordinates can only be degrees (ReadContour::looksLikeDegrees), whatever
+    // the file's other records.
     bool ReadShpGeometry(const QString& path, QString* failure = nullptr);
     // The file read last was refused as not in plane metres.
     bool refused() const { return m_shapeFile == ShapeFile::Refused; }
@@ -122,7 +132,7 @@ public:
     // the first named by the row, the further ones "<row>-2", "<row>-3" …, each with its own
     // area (less its holes) and perimeter (its outer ring's); each further line of a
     // polyline an adjacent parcel of its own. The vertices of point and multipoint rows join
-    // the point pool. A null or unreadable shape, one of another kind (a multipatch) and a
+    // the point pool. A null or refused shape, one of another kind (a multipatch) and a
     // polygon with a ring of no points, of no area or that crosses itself, and one whose
     // rings cross one another, make nothing and are named by row in made.withoutContour.
     ShapesMade ShapesToProj(mProj& project, bool fillPolygons);
@@ -141,7 +151,7 @@ public:
     // keeps what is left of the record's area and perimeter once theirs are taken.
     // A polygon without an object adds nothing and is counted. Every object that gets no
     // contour is named by its record in made.withoutContour with why: a shape that is not a
-    // polygon (or null, or unreadable), a polygon with a ring of no points, of no area or
+    // polygon (or null, or refused), a polygon with a ring of no points, of no area or
     // that crosses itself, or whose rings cross one another (its object keeps what the table
     // gave it), or no shape at all for its record (the ".shp" ends before it, could not be
     // read, or is not there).
@@ -198,7 +208,8 @@ public:
     void attachCad(std::unique_ptr<ShpCadDrawing> drawing);
     ShpCadDrawing* cadDrawing() const { return m_cad.get(); }
     // Every row of the shape table into the attached drawing, in row order: polygons and
-    // polylines as polylines, points as points; other rows draw nothing. Then the table
+    // polylines as polylines, points as points; other rows draw nothing, nor does a polygon
+    // whose rings make no sound contour, which no import takes either. Then the table
     // is empty. Without a drawing nothing is drawn, and the table is still emptied.
     void ConvertShpAcad();
 
@@ -231,9 +242,11 @@ private:
     // (no index, not a shapefile), one refused as not in plane metres, or read.
     enum class ShapeFile { Missing, Unread, Refused, Read };
 
-    // The shape table of a file not in plane metres emptied, the file refused and why told;
-    // false, and nothing changed, for one in them.
-    bool refusedUnlessInPlaneMetres(const QString& path, QString* failure);
+    // The shape table of a file not in plane metres, of the coordinate system given (none
+    // without a ".prj" PROJ can read), emptied, the file refused and why told; false, and
+    // nothing changed, for one in them.
+    bool refusedUnlessInPlaneMetres(const QString& path, const std::optional<CoordinateUnits::Units>& system,
+                                    QString* failure);
     void ShpDbfToIn4(const QString& shpPath, ShpIn4Writer& writer, bool fillPolygons, In4Run& run);
     void drawShape(const Shape& shape) const;
     // Why a record after the shape table's last row has no contour.

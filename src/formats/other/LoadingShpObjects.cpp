@@ -44,8 +44,8 @@ void addAdjacentParcels(mProj& project, ShpContourMaker& maker, const LoadingShp
 // nothing.
 bool makesNothing(const LoadingShp::Shape& shape)
 {
-    return shape.unreadable || (shape.type != LoadingShp::Point && shape.type != LoadingShp::Polyline &&
-                                shape.type != LoadingShp::Polygon && shape.type != LoadingShp::MultiPoint);
+    return shape.refused || (shape.type != LoadingShp::Point && shape.type != LoadingShp::Polyline &&
+                             shape.type != LoadingShp::Polygon && shape.type != LoadingShp::MultiPoint);
 }
 
 }  // namespace

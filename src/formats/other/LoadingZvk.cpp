@@ -225,13 +225,14 @@ bool LoadingZvk::readReporting(const QString& path, ZvkShell& shell)
     return result.ok();
 }
 
-// A catalogue holds plane coordinates in metres, as the export writes them.
+// A catalogue holds plane coordinates in metres, as the export writes them, and names no
+// coordinate system: one whose coordinates can only be degrees is refused as such.
 clsZvkFile::Result LoadingZvk::read(const QString& path)
 {
     clsZvkFile::Result result = m_file.OpenFile(path);
     if (!result.ok()) return result;
     if (m_file.PointCount() == 0) return {QStringLiteral("В файле %1 нет точек.").arg(path)};
-    const ReadContour::Flaw flaw = ReadContour().flawOf(m_file.X(), m_file.Y());
+    const ReadContour::Flaw flaw = ReadContour().flawWithoutSystem(m_file.X(), m_file.Y());
     if (flaw != ReadContour::Flaw::None) return {QStringLiteral("Файл %1: %2.").arg(path, ReadContour::reason(flaw))};
     return result;
 }

@@ -20,12 +20,14 @@ class mVnutrKontur;
 //
 // The project passed in is the current one (its collections link new objects to it); null
 // means there is none. Every file is read whole and its contour judged (ReadContour) before
-// anything changes: a missing, unreadable or malformed file, one without points, and one
-// whose contour is no ring with an area (one that crosses itself, a vertex it passes twice
-// included) changes nothing and is reported with its reason through the shell ("Открытие
-// файла"). So does a new contour of an object that does not fit the object's other
-// contours (ReadContour::Fit): an inner contour outside the outline, across it or over
-// another inner contour, an outline that leaves an inner contour out.
+// anything changes: a missing, unreadable or malformed file, one without points, one whose
+// coordinates can only be degrees (a catalogue names no coordinate system), and one whose
+// contour is no ring with an area as the exchange files hold it (one that crosses itself, a
+// vertex it passes twice included, or that their hundredths put on a line) changes nothing
+// and is reported with its reason through the shell ("Открытие файла"). So does a new
+// contour of an object that does not fit the object's other contours (ReadContour::Fit): an
+// inner contour outside the outline, across it or over another inner contour, an outline
+// that leaves an inner contour out.
 // Points go through the project's pool (ReadContour), so a point within a
 // millimetre of an existing one is shared; the pool only grows.
 // None of the operations marks the project modified or refreshes a window: the callers do.
@@ -74,8 +76,8 @@ private:
     bool openOne(mProj* project, ZvkShell& shell);
     // The open dialog; nothing when cancelled or blank.
     static std::optional<QString> chooseFile(ZvkShell& shell, const QString& title);
-    // Reads the whole file; a file without points, or whose contour is flawed, counts as not
-    // read.
+    // Reads the whole file; a file without points, in degrees, or whose contour is flawed,
+    // counts as not read.
     clsZvkFile::Result read(const QString& path);
     // The points read last, added to the pool; their keys appended to contour in file order.
     void takePoints(mProj& project, QStringList& contour, bool withNames) const;

@@ -42,7 +42,10 @@ std::optional<std::vector<ShpPolygonParts::Part>> ShpContourMaker::partsOf(const
     switch (sorted.flaw) {
     case Flaw::None: return std::move(sorted.parts);
     case Flaw::NoVertices: m_made.withoutContour.add(Reason::NoVertices, record); break;
+    case Flaw::NotFinite: m_made.withoutContour.add(Reason::NotFinite, record); break;
     case Flaw::NoArea: m_made.withoutContour.add(Reason::NoArea, record); break;
+    case Flaw::NoAreaInDegrees: m_made.withoutContour.add(Reason::NoAreaInDegrees, record); break;
+    case Flaw::LooksLikeDegrees: m_made.withoutContour.add(Reason::LooksLikeDegrees, record); break;
     case Flaw::SelfIntersecting: m_made.withoutContour.add(Reason::SelfIntersecting, record); break;
     case Flaw::RingsCross: m_made.withoutContour.add(Reason::RingsCross, record); break;
     }

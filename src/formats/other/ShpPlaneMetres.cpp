@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 
 #include "platform/plane/CoordinateUnits.h"
 
@@ -15,16 +14,17 @@ const QString NotLoaded = QStringLiteral(
 const QString InQuarterSystem = QStringLiteral(" Дайте файл в системе координат квартала");
 
 // The ".prj" beside the main file (either letter case of its extension, as shapelib takes
-// the index), when it is a plain file of a size a coordinate system's text has; empty
-// otherwise.
+// the index), when it is a plain file no longer than a coordinate system's text can be;
+// empty otherwise. The read is bounded, not the size the file reports: procfs reports none
+// for files that never end.
 QByteArray projectionText(const QString& shpPath)
 {
     constexpr qint64 LongestText = 64 * 1024;
     for (const char* extension : {".prj", ".PRJ"}) {
-        const QFileInfo info(shpPath.chopped(4) + QLatin1String(extension));
-        if (!info.isFile() || info.size() > LongestText) continue;
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly)) return file.readAll().trimmed();
+        QFile file(shpPath.chopped(4) + QLatin1String(extension));
+        if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) continue;
+        const QByteArray text = file.read(LongestText + 1);
+        if (text.size() <= LongestText) return text.trimmed();
     }
     return {};
 }
@@ -67,25 +67,19 @@ QString otherUnits(const CoordinateUnits::Units& units, const QString& file)
 
 namespace ShpPlaneMetres {
 
-void Extent::take(std::span<const double> x, std::span<const double> y)
+std::optional<CoordinateUnits::Units> systemOf(const QString& shpPath)
 {
-    for (const double each : x) west = std::min(west, each), east = std::max(east, each);
-    for (const double each : y) south = std::min(south, each), north = std::max(north, each);
+    return CoordinateUnits::ofWkt(projectionText(shpPath));
 }
 
-QString refusal(const QString& shpPath, const Extent& extent)
+QString refusal(const QString& shpPath, const std::optional<CoordinateUnits::Units>& system,
+                const CoordinateUnits::Extent& extent)
 {
     const QString file = QDir::toNativeSeparators(shpPath);
-    const auto units = CoordinateUnits::ofWkt(projectionText(shpPath));
-    if (!units) {
-        const bool degrees =
-            extent.any() && CoordinateUnits::looksLikeDegrees(extent.west, extent.south, extent.east, extent.north);
-        return degrees ? withoutSystem(file) : QString();
-    }
-    if (units->metres()) return {};
-    const bool lonLat = !extent.any() || CoordinateUnits::withinLongitudeAndLatitude(extent.west, extent.south,
-                                                                                     extent.east, extent.north);
-    return units->angular && !lonLat ? wrongSystem(*units, file) : otherUnits(*units, file);
+    if (!system) return CoordinateUnits::looksLikeDegrees(extent) ? withoutSystem(file) : QString();
+    if (system->metres()) return {};
+    const bool lonLat = !extent.any() || CoordinateUnits::withinLongitudeAndLatitude(extent);
+    return system->angular && !lonLat ? wrongSystem(*system, file) : otherUnits(*system, file);
 }
 
 }  // namespace ShpPlaneMetres

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <limits>
-#include <span>
+#include <optional>
+
+#include "platform/plane/CoordinateUnits.h"
 
 // Whether a shapefile's coordinates can join a quarter. The exchange files hold the
 // quarter's plane coordinates in metres, and the program converts no coordinates: a file
@@ -11,23 +12,17 @@
 // taken as it stands.
 namespace ShpPlaneMetres {
 
-// Where the vertices of a file lie.
-struct Extent {
-    double west = std::numeric_limits<double>::infinity();
-    double south = std::numeric_limits<double>::infinity();
-    double east = -std::numeric_limits<double>::infinity();
-    double north = -std::numeric_limits<double>::infinity();
+// The coordinate system the ".prj" beside the main file at shpPath names (either letter
+// case of the extension), as PROJ reads it; nothing without one PROJ can read. A ".prj" is
+// read to its first 64 KB, whatever size its file system reports, and one longer than
+// that is none: no coordinate system's text is so long.
+std::optional<CoordinateUnits::Units> systemOf(const QString& shpPath);
 
-    // Takes in the vertices of eastings x and northings y.
-    void take(std::span<const double> x, std::span<const double> y);
-    bool any() const { return west <= east; }
-};
-
-// Why the shapes read from the file at shpPath, whose vertices lie within extent, are not in
-// plane metres, for the user: what its ".prj" (either letter case of the extension) names,
-// as PROJ reads it; without one PROJ can read, degrees when every vertex lies where
-// longitude and latitude do (CoordinateUnits::looksLikeDegrees). Empty when they are in
-// plane metres.
-QString refusal(const QString& shpPath, const Extent& extent);
+// Why the shapes read from the file at shpPath, of the coordinate system given
+// (systemOf) and whose vertices lie within extent, are not in plane metres, for the user:
+// what its system names; without one, degrees when every vertex lies where longitude and
+// latitude do (CoordinateUnits::looksLikeDegrees). Empty when they are in plane metres.
+QString refusal(const QString& shpPath, const std::optional<CoordinateUnits::Units>& system,
+                const CoordinateUnits::Extent& extent);
 
 }  // namespace ShpPlaneMetres

@@ -21,7 +21,10 @@ QString reasonText(Reason reason)
     case Reason::NoShapeFile: return QStringLiteral("нет файла SHP");
     case Reason::ShapeFileUnread: return QStringLiteral("файл SHP не прочитан");
     case Reason::NoVertices: return ReadContour::reason(ReadContour::Flaw::NoVertices);
+    case Reason::NotFinite: return ReadContour::reason(ReadContour::Flaw::NotFinite);
     case Reason::NoArea: return ReadContour::reason(ReadContour::Flaw::NoArea);
+    case Reason::NoAreaInDegrees: return ReadContour::reason(ReadContour::Flaw::NoAreaInDegrees);
+    case Reason::LooksLikeDegrees: return ReadContour::reason(ReadContour::Flaw::LooksLikeDegrees);
     case Reason::SelfIntersecting: return ReadContour::reason(ReadContour::Flaw::SelfIntersecting);
     case Reason::RingsCross: return ReadContour::reason(ReadContour::Flaw::RingsCross);
     }

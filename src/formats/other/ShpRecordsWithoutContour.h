@@ -19,7 +19,10 @@ public:
         NoShapeFile,       // there is no ".shp" beside the table
         ShapeFileUnread,   // the ".shp" could not be read at all
         NoVertices,        // a polygon of no points
-        NoArea,            // fewer than three points, or all of them on one line
+        NotFinite,         // a coordinate no finite number, or none kept to a hundredth
+        NoArea,            // fewer than three points, or all of them on one line, as read or as held
+        NoAreaInDegrees,   // the same, every coordinate where longitude and latitude can lie
+        LooksLikeDegrees,  // coordinates that can only be longitudes and latitudes
         SelfIntersecting,  // a ring that crosses itself, at a vertex too, or turns back over itself
         RingsCross,        // rings of the record that cross or cover one another
     };

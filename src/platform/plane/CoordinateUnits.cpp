@@ -1,5 +1,6 @@
 #include "platform/plane/CoordinateUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <proj.h>
@@ -57,15 +58,21 @@ std::optional<Units> ofWkt(const QByteArray& wkt)
     return units;
 }
 
-bool withinLongitudeAndLatitude(double west, double south, double east, double north)
+void Extent::take(std::span<const double> x, std::span<const double> y)
 {
-    return west >= -180 && east <= 180 && south >= -90 && north <= 90;
+    for (const double each : x) west = std::min(west, each), east = std::max(east, each);
+    for (const double each : y) south = std::min(south, each), north = std::max(north, each);
 }
 
-bool looksLikeDegrees(double west, double south, double east, double north)
+bool withinLongitudeAndLatitude(const Extent& extent)
 {
-    const bool country = east - west <= LargestDegrees && north - south <= LargestDegrees;
-    return withinLongitudeAndLatitude(west, south, east, north) && country;
+    return extent.any() && extent.west >= -180 && extent.east <= 180 && extent.south >= -90 && extent.north <= 90;
+}
+
+bool looksLikeDegrees(const Extent& extent)
+{
+    const bool country = extent.east - extent.west <= LargestDegrees && extent.north - extent.south <= LargestDegrees;
+    return withinLongitudeAndLatitude(extent) && country;
 }
 
 }  // namespace CoordinateUnits

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 #include <optional>
+#include <span>
 
 // What unit a file's coordinates are in, so that a reader can tell plane metres, which a
 // quarter holds, from anything else.
@@ -26,15 +28,28 @@ struct Units {
 // coordinate system from the text.
 std::optional<Units> ofWkt(const QByteArray& wkt);
 
+// Where coordinates lie; none taken yet, it lies nowhere.
+struct Extent {
+    double west = std::numeric_limits<double>::infinity();
+    double south = std::numeric_limits<double>::infinity();
+    double east = -std::numeric_limits<double>::infinity();
+    double north = -std::numeric_limits<double>::infinity();
+
+    // Takes in the vertices of eastings x and northings y.
+    void take(std::span<const double> x, std::span<const double> y);
+    bool any() const { return west <= east; }
+};
+
 // Whether coordinates lie where longitude and latitude can: every easting within ±180 and
-// every northing within ±90.
-bool withinLongitudeAndLatitude(double west, double south, double east, double north);
+// every northing within ±90. An extent of no coordinates does not.
+bool withinLongitudeAndLatitude(const Extent& extent);
 // Whether coordinates that come without their system are longitudes and latitudes: they lie
 // where those can, spread over no more than LargestDegrees either way (a whole country, as
 // this one spans 18 degrees of longitude). A plane system puts coordinates in the hundreds
 // of thousands or millions; a survey in a local system with its origin at the first corner
-// can lie within those ranges, but its parcels spread over more than twenty metres.
+// can lie within those ranges, and though the whole survey spreads over more than twenty
+// metres, a small parcel of it near the origin does not: such a file needs its ".prj".
 inline constexpr double LargestDegrees = 20;
-bool looksLikeDegrees(double west, double south, double east, double north);
+bool looksLikeDegrees(const Extent& extent);
 
 }  // namespace CoordinateUnits
