@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "QuarterFixture.h"
-#include "RecordingDrawing.h"
 #include "ShpTestFiles.h"
 #include "app/ReaderOptions.h"
 #include "app/cProjs.h"
@@ -22,7 +21,6 @@
 #include "model/mProj.h"
 #include "model/mUgodie.h"
 #include "model/mVnutrKontur.h"
-#include "shell/ShpCommands.h"
 
 // A contour read from a file is judged as the quarter will hold it: its coordinates kept to
 // the exchange files' hundredth, two vertices within a millimetre one point. Where that
@@ -111,8 +109,8 @@ struct Given {
     // What every caller's message holds, %1 the file's path; whether it speaks of degrees.
     QStringList told = {};
     bool degrees = false;
-    // The vertices of the contours refused, of which no project, no IN4 file and no drawing
-    // may hold a point (within the hundredth a file keeps).
+    // The vertices of the contours refused, of which no project and no IN4 file may hold a
+    // point (within the hundredth a file keeps).
     Ring refused = {};
     // Nothing is taken: every open project and every file stay as they were.
     bool nothingTaken = false;
@@ -323,27 +321,21 @@ protected:
         return lines;
     }
 
-    // The refused vertices that the projects hold a point of, or the drawing of the
-    // shapefile read last draws; none where nothing of the refused contours was made.
-    QStringList refusedHeld(const std::vector<std::shared_ptr<mProj>>& all, const Ring& refused) const
+    // The refused vertices that the projects hold a point of; none where nothing of the
+    // refused contours was made.
+    static QStringList refusedHeld(const std::vector<std::shared_ptr<mProj>>& all, const Ring& refused)
     {
         QStringList held;
-        const auto near = [&](double x, double y, const QString& where) {
-            for (const auto& [east, north] : refused)
-                if (std::abs(x - east) <= 0.006 && std::abs(y - north) <= 0.006)
-                    held << QStringLiteral("(%1, %2) in %3").arg(east, 0, 'f', 6).arg(north, 0, 'f', 6).arg(where);
-        };
-        for (const auto& project : all)
-            if (project)
-                for (const auto& point : project->colPoints)
-                    near(point->X_Full(), point->Y_Full(), project->iFullFileName());
-        auto drawing = std::make_unique<RecordingDrawing>();
-        const RecordingDrawing& drawn = *drawing;
-        app().ioFiles->LoadingShp().attachCad(std::move(drawing));
-        ShpCommands().AcadexpShp();
-        for (const auto& entity : drawn.entities)
-            for (std::size_t i = 0; i + 1 < entity.coordinates.size(); i += 3)
-                near(entity.coordinates[i], entity.coordinates[i + 1], QStringLiteral("the drawing"));
+        for (const auto& project : all) {
+            if (!project) continue;
+            for (const auto& point : project->colPoints)
+                for (const auto& [east, north] : refused)
+                    if (std::abs(point->X_Full() - east) <= 0.006 && std::abs(point->Y_Full() - north) <= 0.006)
+                        held << QStringLiteral("(%1, %2) in %3")
+                                    .arg(east, 0, 'f', 6)
+                                    .arg(north, 0, 'f', 6)
+                                    .arg(project->iFullFileName());
+        }
         return held;
     }
 };
@@ -351,10 +343,10 @@ protected:
 // Each row, a file given to a caller: the five shapefile commands for a shapefile, every
 // catalogue load for a catalogue. The message names the file or the records refused with
 // their reason, in the words of degrees where the coordinates lie where longitude and
-// latitude can; no point of a refused contour is in any project, in any IN4 file written or
-// in the drawing of the shapefile read; the files that were in the folder are as they were,
-// and where nothing of the file is taken, every open project too. The contours the callers
-// do make are those they made before the rule: the same points and areas.
+// latitude can; no point of a refused contour is in any project or in any IN4 file written;
+// the files that were in the folder are as they were, and where nothing of the file is
+// taken, every open project too. The contours the callers do make are those they made
+// before the rule: the same points and areas.
 TEST_P(ContoursAsTheQuarterHoldsThemTest, EveryCallerTakesAContourAsTheQuarterWillHoldIt)
 {
     const Row& row = GetParam();

@@ -1,5 +1,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "RecordingDrawing.h"
 #include "ShpTestFiles.h"
@@ -23,10 +24,10 @@ protected:
         reader().attachCad(std::move(made));
     }
     LoadingShp& reader() const { return app().ioFiles->LoadingShp(); }
-    void read(const std::vector<Shape>& shapes)
+    void read(const std::vector<Shape>& shapes, const QByteArray& projection = LocalMetres)
     {
         const QString path = folder.filePath("t.shp");
-        writeShapes(path, shapes);
+        writeShapes(path, shapes, projection);
         reader().ReadShpGeometry(path);
     }
 
@@ -71,19 +72,21 @@ TEST_F(ShpCadTest, EachPartIsDrawnOnItsOwn)
     EXPECT_EQ(drawing->entities[1].coordinates, std::vector<double>({3, 4, 0}));
 }
 
-// A polygon whose rings make no contour the quarter can hold (one that crosses itself, a
-// sliver the exchange files' hundredths put on a line) is drawn no more than an import takes
-// it; a line is drawn as it stands.
-TEST_F(ShpCadTest, APolygonNoImportTakesIsNotDrawn)
+// A record the reading refuses (a coordinate that is no number, degrees in a file that names
+// no coordinate system) is drawn no more than an import takes it; every other is drawn as it
+// stands, a polygon an import refuses for its shape (a bow tie) and a sliver too.
+TEST_F(ShpCadTest, ARecordTheReadingRefusesIsNotDrawn)
 {
-    const Ring bowTie = {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}};
-    const Ring sliver = {
-        {4312000, 5412000}, {4312000, 5412000.0005}, {4312010, 5412000.0005}, {4312010, 5412000}, {4312000, 5412000}};
-    read({polygon({bowTie}), polygon({sliver}), polyline(bowTie), polygon({square(20, 0, 5)})});
+    constexpr double East = 4312000, North = 5412000;
+    const Ring bowTie = {{East, North}, {East + 10, North + 10}, {East + 10, North}, {East, North + 10}, {East, North}};
+    const Ring sliver = {{East, North}, {East, North + 0.0005}, {East + 10, North + 0.0005}, {East + 10, North}, {East, North}};
+    Ring infinite = square(East + 50, North, 5);
+    infinite[1].first = std::numeric_limits<double>::infinity();
+    read({polygon({bowTie}), polygon({square(30.52, 50.45, 0.003)}), polygon({sliver}), polygon({infinite})}, "");
     reader().ConvertShpAcad();
     ASSERT_EQ(drawing->entities.size(), 2u);
-    EXPECT_EQ(drawing->entities[0].coordinates, std::vector<double>({0, 0, 0, 10, 10, 0, 10, 0, 0, 0, 10, 0, 0, 0, 0}));
-    EXPECT_EQ(drawing->entities[1].coordinates[0], 20);
+    EXPECT_EQ(drawing->entities[0].coordinates[3], East + 10);
+    EXPECT_EQ(drawing->entities[1].coordinates[4], North + 0.0005);
 }
 
 // The vertex array has no limit of its own: a shape of 20,000 vertices is drawn whole.

@@ -208,9 +208,9 @@ public:
     void attachCad(std::unique_ptr<ShpCadDrawing> drawing);
     ShpCadDrawing* cadDrawing() const { return m_cad.get(); }
     // Every row of the shape table into the attached drawing, in row order: polygons and
-    // polylines as polylines, points as points; other rows draw nothing, nor does a polygon
-    // whose rings make no sound contour, which no import takes either. Then the table
-    // is empty. Without a drawing nothing is drawn, and the table is still emptied.
+    // polylines as polylines, points as points; other rows draw nothing, a record the
+    // reading refused (Shape::refused) among them. Then the table is empty. Without a
+    // drawing nothing is drawn, and the table is still emptied.
     void ConvertShpAcad();
 
     // Adds a record's objects to project for every record of the dBase table at path and

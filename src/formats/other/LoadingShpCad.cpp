@@ -24,13 +24,10 @@ void LoadingShp::ConvertShpAcad()
 }
 
 // Each ring or line its own polyline: joined, they would run from one ring into the next.
-// A polygon is drawn only where the imports would take it: one whose rings make no contour
-// the quarter can hold (ShpPolygonParts) would draw what no parcel of the quarter holds.
+// A record the reading refused is a null shape: nothing of it is drawn.
 void LoadingShp::drawShape(const Shape& shape) const
 {
     if (!m_cad || shape.X.empty() || shape.Y.empty()) return;
-    if (shape.type == Polygon && ShpPolygonParts::of(shape.X, shape.Y, shape.parts).flaw != ReadContour::Flaw::None)
-        return;
     if (shape.type == Polygon || shape.type == Polyline) {
         for (const ShpPolygonParts::Ring& part : ShpPolygonParts::split(shape.X, shape.Y, shape.parts))
             m_cad->AddPolyline(ShpCadDrawing::KoorToArrayOpen(part.X, part.Y));
