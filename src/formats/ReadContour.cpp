@@ -14,9 +14,8 @@ ReadContour::Flaw ReadContour::flawOf(std::span<const double> x, std::span<const
     if (!finite(x, y)) return Flaw::NotFinite;
     Flaw flaw = flawAsRead(x, y);
     if (flaw == Flaw::None) flaw = flawAsHeld(x, y);
-    CoordinateUnits::Extent extent;
-    extent.take(x, y);
-    return flaw == Flaw::NoArea && CoordinateUnits::withinLongitudeAndLatitude(extent) ? Flaw::NoAreaInDegrees : flaw;
+    const bool lonLat = CoordinateUnits::withinLongitudeAndLatitude(CoordinateUnits::Extent::of(x, y));
+    return flaw == Flaw::NoArea && lonLat ? Flaw::NoAreaInDegrees : flaw;
 }
 
 ReadContour::Flaw ReadContour::flawWithoutSystem(std::span<const double> x, std::span<const double> y) const
@@ -33,9 +32,7 @@ bool ReadContour::finite(std::span<const double> x, std::span<const double> y)
 
 bool ReadContour::looksLikeDegrees(std::span<const double> x, std::span<const double> y)
 {
-    CoordinateUnits::Extent extent;
-    extent.take(x, y);
-    return CoordinateUnits::looksLikeDegrees(extent);
+    return CoordinateUnits::looksLikeDegrees(CoordinateUnits::Extent::of(x, y));
 }
 
 ReadContour::Flaw ReadContour::flawAsRead(std::span<const double> x, std::span<const double> y) const

@@ -9,6 +9,13 @@ QStringList ScriptedPrompts::texts() const
     return result;
 }
 
+QStringList ScriptedPrompts::lines() const
+{
+    QStringList result;
+    for (const Shown& s : m_shown) result << s.text.split(u'\n');
+    return result;
+}
+
 ScriptedPrompts::Reply ScriptedPrompts::next(const char* what)
 {
     if (m_replies.empty()) {

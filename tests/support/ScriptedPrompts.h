@@ -39,6 +39,8 @@ public:
 
     const std::vector<Shown>& shown() const { return m_shown; }
     QStringList texts() const;
+    // Every line of every text shown, in order.
+    QStringList lines() const;
     bool allAnswersUsed() const { return m_replies.empty(); }
     void clear() { m_shown.clear(); m_replies.clear(); }
 

@@ -91,6 +91,30 @@ QString XmlLeaves::drawnAt(const QByteArray& xml, const QString& path)
     return leaves.linesDrawn(XmlOps::selectSingle(leaves.m_doc.root(), path));
 }
 
+QStringList XmlLeaves::drawnIn(const QString& blocks, const QString& lines) const
+{
+    QStringList drawn;
+    for (const XmlElem block : XmlOps::selectNodes(m_doc.root(), blocks)) {
+        QString each;
+        for (const XmlElem element : XmlOps::selectNodes(block, lines)) each += linesDrawn(element);
+        drawn << each;
+    }
+    return drawn;
+}
+
+QStringList XmlLeaves::linesDrawingNothing() const
+{
+    QStringList lines;
+    for (const XmlElem line : XmlOps::selectNodes(m_doc.root(), QStringLiteral("//Line"))) {
+        if (!lineDrawn(line).isEmpty()) continue;
+        QStringList names;
+        for (XmlElem above = line.parent(); above.type() == pugi::node_element; above = above.parent())
+            names.prepend(XmlOps::name(above));
+        lines << names.join(u'/') + QStringLiteral(": ULID ") + XmlOps::text(line.child("ULID"));
+    }
+    return lines;
+}
+
 void XmlLeaves::walk(XmlElem element, const QString& path)
 {
     const QString name = XmlOps::name(element);

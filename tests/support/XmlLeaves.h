@@ -25,6 +25,12 @@ public:
     static QStringList lacking(const QStringList& from, QStringList in);
     // What the first "Lines" at the path of a file draws.
     static QString drawnAt(const QByteArray& xml, const QString& path);
+    // What the "Lines" at the path below each element at blocks draw, one text a block in
+    // the file's order; "" for a block without any.
+    QStringList drawnIn(const QString& blocks, const QString& lines) const;
+    // Each "Line" that draws no point (its ULID names no polyline of the file, or its FP or
+    // TP is not on it): the elements above it and its ULID.
+    QStringList linesDrawingNothing() const;
 
 private:
     void walk(XmlElem element, const QString& path);

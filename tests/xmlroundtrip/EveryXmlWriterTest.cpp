@@ -61,14 +61,6 @@ protected:
         parcel->ColUgodie.Add(landUse->Ug_ID, landUse->Ug_ID);
         return landUse;
     }
-
-    // Every line of every message shown.
-    QStringList toldLines() const
-    {
-        QStringList lines;
-        for (const ScriptedPrompts::Shown& shown : prompts.shown()) lines << shown.text.split(u'\n');
-        return lines;
-    }
 };
 
 namespace {
@@ -126,7 +118,7 @@ TEST_P(EveryXmlWriterRows, WritesWhatCarriesValuesAndLeavesOutOnlyWhatHoldsNothi
     const QByteArray bytes = bytesOf(GetParam().write(*this));
     XmlDoc written;
     ASSERT_TRUE(written.loadBytes(bytes));
-    const QStringList told = toldLines();
+    const QStringList told = prompts.lines();
     EXPECT_EQ(XmlOps::selectNodes(written.root(), QStringLiteral("//LeaseInfo[not(Externals)][.//Leasee//Name='ТОВ "
                                                                 "Новий орендар'][LeaseAgreement/Area='0.3']"
                                                                 "[LeaseAgreement/Rent/MoneyRent='500']"))

@@ -30,10 +30,10 @@
 #include "model/mSmejnik.h"
 #include "model/mUgodie.h"
 #include "model/mVnutrKontur.h"
-#include "platform/xml/XmlOps.h"
 #include "shell/gui/InitMain.h"
 #include "support/BaseFixture.h"
 #include "support/TreeNodeClick.h"
+#include "support/XmlLeaves.h"
 
 // The test's own names, apart from those of the folder's other tests in one unit.
 namespace removed_points {
@@ -88,14 +88,6 @@ public:
         EXPECT_TRUE(editor.colKoord()->isEmpty());
     }
 
-    // Every line of every message shown.
-    QStringList toldLines() const
-    {
-        QStringList lines;
-        for (const ScriptedPrompts::Shown& shown : prompts.shown()) lines << shown.text.split(u'\n');
-        return lines;
-    }
-
 protected:
     void SetUp() override
     {
@@ -125,18 +117,21 @@ protected:
 
 using Fixture = RemovedPointsSaveTest;
 
-// A point as both sides give it: northing and easting to the centimetre.
-QString pointText(double northing, double easting)
-{
-    return QStringLiteral("%1 %2").arg(northing, 0, 'f', 2).arg(easting, 0, 'f', 2);
-}
-
 // The points an object runs through, each once, whatever their order; "" for none.
 QString figureOf(QStringList points)
 {
     points.removeDuplicates();
     points.sort();
-    return points.join(u';');
+    return points.join(QString());
+}
+
+// The same of what a boundary draws (XmlLeaves), its points "(X Y)" one after another.
+QString figureOfDrawn(const QString& drawn)
+{
+    static const QRegularExpression point(QStringLiteral("\\([^)]*\\)"));
+    QStringList points;
+    for (const QRegularExpressionMatch& each : point.globalMatch(drawn)) points << each.captured();
+    return figureOf(points);
 }
 
 // The figures of the objects of each kind, in order of text; a kind whose objects may go
@@ -158,9 +153,12 @@ void sortAll(Figures& figures)
 
 QString figureOf(const mProj& project, const QStringList& keys)
 {
+    // As the file gives a point: its northing "X", then its easting "Y".
     QStringList points;
     for (const QString& key : keys)
-        if (const auto point = project.colPoints.Item_ID(key)) points << pointText(point->Y_Full(), point->X_Full());
+        if (const auto point = project.colPoints.Item_ID(key))
+            points << QStringLiteral("(%1 %2)")
+                          .arg(QString::number(point->Y_Full(), 'g', 15), QString::number(point->X_Full(), 'g', 15));
     return figureOf(points);
 }
 
@@ -196,98 +194,29 @@ struct Blocks {
     const char* lines;
 };
 const Blocks kObjects[] = {
-    {"parcel", "//Parcels/ParcelInfo", "ParcelMetricInfo/Externals/Boundary/Lines/Line"},
-    {"hole", "//Parcels/ParcelInfo/ParcelMetricInfo/Externals/Internals/Boundary", "Lines/Line"},
-    {"land use", "//LandsParcel/LandParcelInfo", "MetricInfo/Externals/Boundary/Lines/Line"},
-    {"lease", "//Leases/LeaseInfo", "Externals/Boundary/Lines/Line"},
-    {"sublease", "//Subleases/SubleaseInfo", ".//Externals/Boundary/Lines/Line"},
-    {"restriction", "//Restrictions/RestrictionInfo", "Externals/Boundary/Lines/Line"},
-    {"neighbour", "//AdjacentUnits/AdjacentUnitInfo", "AdjacentBoundary/Lines/Line"},
+    {"parcel", "//Parcels/ParcelInfo", "ParcelMetricInfo/Externals/Boundary/Lines"},
+    {"hole", "//Parcels/ParcelInfo/ParcelMetricInfo/Externals/Internals/Boundary", "Lines"},
+    {"land use", "//LandsParcel/LandParcelInfo", "MetricInfo/Externals/Boundary/Lines"},
+    {"lease", "//Leases/LeaseInfo", "Externals/Boundary/Lines"},
+    {"sublease", "//Subleases/SubleaseInfo", ".//Externals/Boundary/Lines"},
+    {"restriction", "//Restrictions/RestrictionInfo", "Externals/Boundary/Lines"},
+    {"neighbour", "//AdjacentUnits/AdjacentUnitInfo", "AdjacentBoundary/Lines"},
 };
 // The quarter's outline, which no object is drawn from: the file's, whatever an object loses.
 const Blocks kQuarter[] = {
-    {"quarter", "//CadastralQuarters/CadastralQuarterInfo", "Externals/Boundary/Lines/Line"},
-    {"quarter's hole", "//CadastralQuarters/CadastralQuarterInfo", "Externals/Internals/Boundary/Lines/Line"},
+    {"quarter", "//CadastralQuarters/CadastralQuarterInfo", "Externals/Boundary/Lines"},
+    {"quarter's hole", "//CadastralQuarters/CadastralQuarterInfo", "Externals/Internals/Boundary/Lines"},
 };
 
-class WrittenFile {
-public:
-    explicit WrittenFile(const QByteArray& bytes) { m_read = m_doc.loadBytes(bytes); }
-    bool read() const { return m_read; }
-
-    // Each line whose ULID names no polyline of the file, or whose FP or TP is not on it.
-    QStringList misplacedLines() const
-    {
-        QStringList misplaced;
-        for (const XmlElem line : XmlOps::selectNodes(m_doc.root(), QStringLiteral("//Line"))) {
-            const QString ulid = text(line, "ULID");
-            const QStringList points = polylinePoints(ulid);
-            const QString where = placeOf(line) + QStringLiteral(": ULID ") + ulid;
-            if (points.isEmpty()) misplaced << where + QStringLiteral(" names no polyline");
-            for (const char* end : {"FP", "TP"})
-                if (line.child(end) && !points.contains(text(line, end)))
-                    misplaced << where + QStringLiteral(", %1 %2 not on it").arg(QLatin1String(end), text(line, end));
-        }
-        return misplaced;
-    }
-
-    Figures figures(std::span<const Blocks> kinds = kObjects) const
-    {
-        Figures figures;
-        for (const Blocks& kind : kinds)
-            for (const XmlElem block : XmlOps::selectNodes(m_doc.root(), QLatin1String(kind.blocks)))
-                add(figures, kind.kind, figureOf(block, kind.lines));
-        sortAll(figures);
-        return figures;
-    }
-
-private:
-    // The names of the elements above, from the outermost block of an object down.
-    static QString placeOf(XmlElem element)
-    {
-        QStringList names;
-        for (XmlElem above = element.parent(); above.type() == pugi::node_element; above = above.parent())
-            names.prepend(QString::fromUtf8(above.name()));
-        return names.mid(names.indexOf(QStringLiteral("CadastralQuarterInfo"))).join(u'/');
-    }
-    static QString text(XmlElem element, const char* child) { return XmlOps::text(element.child(child)).trimmed(); }
-
-    QStringList polylinePoints(const QString& ulid) const
-    {
-        QStringList points;
-        const XmlElem polyline =
-            XmlOps::selectSingle(m_doc.root(), QStringLiteral("//Polyline/PL[ULID='%1']").arg(ulid));
-        for (const XmlElem point : XmlOps::selectNodes(polyline, QStringLiteral("Points/P")))
-            points << XmlOps::text(point).trimmed();
-        return points;
-    }
-
-    // The points a line runs through: its polyline from FP to TP, or whole.
-    QStringList pointsOf(XmlElem line) const
-    {
-        QStringList points = polylinePoints(text(line, "ULID"));
-        if (!line.child("FP")) return points;
-        qsizetype from = points.indexOf(text(line, "FP")), to = points.indexOf(text(line, "TP"));
-        if (from < 0 || to < 0) return {};
-        if (from > to) std::swap(from, to);
-        return points.mid(from, to - from + 1);
-    }
-
-    QString figureOf(XmlElem block, const char* lines) const
-    {
-        QStringList points;
-        for (const XmlElem line : XmlOps::selectNodes(block, QLatin1String(lines)))
-            for (const QString& uidp : pointsOf(line)) {
-                const XmlElem point =
-                    XmlOps::selectSingle(m_doc.root(), QStringLiteral("//PointInfo/Point[UIDP='%1']").arg(uidp));
-                points << pointText(text(point, "X").toDouble(), text(point, "Y").toDouble());
-            }
-        return removed_points::figureOf(points);
-    }
-
-    XmlDoc m_doc;
-    bool m_read = false;
-};
+Figures figuresOf(const XmlLeaves& file, std::span<const Blocks> kinds = kObjects)
+{
+    Figures figures;
+    for (const Blocks& kind : kinds)
+        for (const QString& drawn : file.drawnIn(QLatin1String(kind.blocks), QLatin1String(kind.lines)))
+            add(figures, kind.kind, figureOfDrawn(drawn));
+    sortAll(figures);
+    return figures;
+}
 
 // --- The commands that remove points ---
 
@@ -428,16 +357,6 @@ std::string shown(const Figures& figures)
     return lines.join(u'\n').toStdString();
 }
 
-// The items of the warning that the file will not pass the schema; none without one.
-QStringList schemaItems(const QStringList& told)
-{
-    for (const QString& line : told) {
-        const qsizetype at = line.indexOf(SchemaToldMatch::kFailsSchema);
-        if (at >= 0) return line.mid(at + SchemaToldMatch::kFailsSchema.size()).chopped(1).split(QStringLiteral("; "));
-    }
-    return {};
-}
-
 // The unplaced lines a reader tells of name a polyline or a point the file lacks.
 QStringList unplacedTold(const QStringList& warnings)
 {
@@ -459,7 +378,7 @@ TEST_P(RemovedPointsRows, EveryLineNamedIsWrittenThroughItsObjectsOwnPoints)
     prompts.clear();
     const QString written = row.writer.write(*this);
     const QByteArray bytes = bytesOf(written);
-    const QStringList told = toldLines();
+    const QStringList told = prompts.lines();
 
     if (row.writer.format == Format::In4) {
         LoadingIn4::Options options = ReaderOptions::in4();
@@ -469,13 +388,12 @@ TEST_P(RemovedPointsRows, EveryLineNamedIsWrittenThroughItsObjectsOwnPoints)
         EXPECT_EQ(shown(figuresOf(*read, false)), shown(held));
         return;
     }
-    const WrittenFile file(bytes);
-    ASSERT_TRUE(file.read()) << written.toStdString();
-    EXPECT_EQ(file.misplacedLines().join(u'\n').toStdString(), "");
-    EXPECT_EQ(shown(file.figures()), shown(held));
-    EXPECT_EQ(shown(file.figures(kQuarter)), shown(WrittenFile(bytesOf(fixture())).figures(kQuarter)));
+    const XmlLeaves file(bytes);
+    EXPECT_EQ(file.linesDrawingNothing().join(u'\n').toStdString(), "");
+    EXPECT_EQ(shown(figuresOf(file)), shown(held));
+    EXPECT_EQ(shown(figuresOf(file, kQuarter)), shown(figuresOf(XmlLeaves(bytesOf(fixture())), kQuarter)));
 
-    EXPECT_EQ(schemaItems(told).join(u'\n').toStdString(), row.removal.schemaTold.join(u'\n').toStdString());
+    EXPECT_EQ(SchemaToldMatch::itemsOf(told).join(u'\n').toStdString(), row.removal.schemaTold.join(u'\n').toStdString());
     const SchemaToldMatch::Mismatch mismatch = SchemaToldMatch::of(told, bytes);
     EXPECT_EQ(mismatch.untold, std::vector<std::string>{}) << "xmllint finds these, the save does not name them";
     EXPECT_EQ(mismatch.unfounded, std::vector<std::string>{}) << "the save names these, xmllint does not find them";

@@ -79,8 +79,8 @@ Mismatch mismatchOf(std::vector<Told> told, const std::vector<SchemaWants::Want>
     return mismatch;
 }
 
-// The items of the warning: "владелец «Петренко Петро»: NaturalPerson/Passport — нет
-// PassportIssuedDate" and the like.
+}  // namespace
+
 QStringList itemsOf(const QStringList& warnings)
 {
     QStringList items;
@@ -90,8 +90,6 @@ QStringList itemsOf(const QStringList& warnings)
     }
     return items;
 }
-
-}  // namespace
 
 bool toldWithoutBoundary(const QStringList& warnings, const QString& object)
 {

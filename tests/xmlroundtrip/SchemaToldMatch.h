@@ -22,6 +22,11 @@ struct Mismatch {
     std::vector<std::string> unfounded;
 };
 
+// The items of the warning, one object's element and what it lacks each ("владелец
+// «Петренко Петро»: NaturalPerson/Passport — нет PassportIssuedDate"); warnings: the
+// save's, each a line of its own.
+QStringList itemsOf(const QStringList& warnings);
+
 // warnings: the save's, each a line of its own.
 Mismatch of(const QStringList& warnings, const QByteArray& bytes);
 

@@ -58,6 +58,13 @@ std::optional<Units> ofWkt(const QByteArray& wkt)
     return units;
 }
 
+Extent Extent::of(std::span<const double> x, std::span<const double> y)
+{
+    Extent extent;
+    extent.take(x, y);
+    return extent;
+}
+
 void Extent::take(std::span<const double> x, std::span<const double> y)
 {
     for (const double each : x) west = std::min(west, each), east = std::max(east, each);

@@ -35,6 +35,8 @@ struct Extent {
     double east = -std::numeric_limits<double>::infinity();
     double north = -std::numeric_limits<double>::infinity();
 
+    // Where the vertices of eastings x and northings y lie.
+    static Extent of(std::span<const double> x, std::span<const double> y);
     // Takes in the vertices of eastings x and northings y.
     void take(std::span<const double> x, std::span<const double> y);
     bool any() const { return west <= east; }
