@@ -20,7 +20,8 @@ std::size_t mixed(qint64 x, qint64 y)
 }  // namespace
 
 // The slot of the cell, or the free slot where it would go.
-std::size_t PointCellTable::slotOf(qint64 x, qint64 y) const
+template <class Head>
+std::size_t PointCellTable<Head>::slotOf(qint64 x, qint64 y) const
 {
     const std::size_t mask = m_slots.size() - 1;
     std::size_t at = mixed(x, y) & mask;
@@ -28,18 +29,20 @@ std::size_t PointCellTable::slotOf(qint64 x, qint64 y) const
     return at;
 }
 
-mPoint* PointCellTable::head(qint64 x, qint64 y) const
+template <class Head>
+Head PointCellTable<Head>::head(qint64 x, qint64 y) const
 {
-    if (m_slots.empty()) return nullptr;
+    if (m_slots.empty()) return Head{};
     return m_slots[slotOf(x, y)].head;
 }
 
-mPoint*& PointCellTable::headOf(qint64 x, qint64 y)
+template <class Head>
+Head& PointCellTable<Head>::headOf(qint64 x, qint64 y)
 {
     if (4 * (m_used + 1) > 3 * m_slots.size()) grow();
     Slot& slot = m_slots[slotOf(x, y)];
     if (slot.x == kFree) {
-        slot = {x, y, nullptr};
+        slot = {x, y, Head{}};
         ++m_used;
     }
     return slot.head;
@@ -48,15 +51,30 @@ mPoint*& PointCellTable::headOf(qint64 x, qint64 y)
 // Cells left empty are dropped on the way; the table doubles when the cells that hold
 // points would fill more than half of it. A table up to three quarters full stays small
 // enough for the caches of a big quarter, and its probes stay within a cache line or two.
-void PointCellTable::grow()
+template <class Head>
+void PointCellTable<Head>::grow()
+{
+    std::size_t holding = 0;
+    for (const Slot& slot : m_slots) holding += slot.head ? 1 : 0;
+    std::size_t size = m_slots.empty() ? kFirstSize : m_slots.size();
+    while (2 * (holding + 1) > size) size *= 2;
+    rehash(size);
+}
+
+template <class Head>
+void PointCellTable<Head>::reserve(std::size_t cells)
+{
+    std::size_t size = m_slots.empty() ? kFirstSize : m_slots.size();
+    while (2 * cells > size) size *= 2;
+    if (size > m_slots.size()) rehash(size);
+}
+
+template <class Head>
+void PointCellTable<Head>::rehash(std::size_t size)
 {
     std::vector<Slot> old;
     old.swap(m_slots);
-    std::size_t holding = 0;
-    for (const Slot& slot : old) holding += slot.head ? 1 : 0;
-    std::size_t size = old.empty() ? kFirstSize : old.size();
-    while (2 * (holding + 1) > size) size *= 2;
-    m_slots.assign(size, Slot{kFree, 0, nullptr});
+    m_slots.assign(size, Slot{kFree, 0, Head{}});
     m_used = 0;
     for (const Slot& slot : old) {
         if (!slot.head) continue;
@@ -64,3 +82,6 @@ void PointCellTable::grow()
         ++m_used;
     }
 }
+
+template class PointCellTable<mPoint*>;
+template class PointCellTable<std::uint32_t>;

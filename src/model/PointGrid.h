@@ -58,6 +58,6 @@ private:
 
     const cPoints* m_pool = nullptr;
     // The points of a cell form a list through mPoint::m_nextInCell.
-    PointCellTable m_cells;
+    PointCellTable<mPoint*> m_cells;
     quint64 m_changes = 0;
 };

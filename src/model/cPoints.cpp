@@ -98,9 +98,9 @@ cPoints::Point cPoints::Add(double X_Full, double Y_Full, double H, double My, d
     return made(X_Full, Y_Full, H, My, Mx, MH, p_Id);
 }
 
-cPoints::Point cPoints::AddApart(double X_Full, double Y_Full)
+cPoints::Point cPoints::AddApart(double X_Full, double Y_Full, const QString& p_Id)
 {
-    return made(X_Full, Y_Full, 0, 0, 0, 0, QString());
+    return made(X_Full, Y_Full, 0, 0, 0, 0, p_Id);
 }
 
 cPoints::Point cPoints::made(double X_Full, double Y_Full, double H, double My, double Mx, double MH,

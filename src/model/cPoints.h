@@ -48,9 +48,13 @@ public:
     // used one stays the point's fileNumber and description).
     Point Add(double X_Full, double Y_Full, double H = 0, double My = 0, double Mx = 0, double MH = 0,
               const QString& p_Id = QString());
-    // A new point under the next free "_" key even when another lies within the tolerance:
-    // a vertex still to be placed that must not be shared with one waiting at the same spot.
-    Point AddApart(double X_Full, double Y_Full);
+    // The point Add would return for (x, y) instead of making one: the first, in the order of
+    // adding, within the tolerance; null when Add would make a new point. Nothing is added.
+    const mPoint* coincident(double x, double y) const { return m_grid.firstWithin(x, y); }
+    // A new point even when another lies within the tolerance, under the given key as Add
+    // keys it (the next free "_" key for none): a vertex still to be placed that must not be
+    // shared with one waiting at the same spot, or one already known to join no point.
+    Point AddApart(double X_Full, double Y_Full, const QString& p_Id = QString());
     // For the XML reader: a new empty point stored under UnikN; when that key is already
     // used, the point is still returned but is not in the pool. p_Id is left to the reader.
     Point AddXML(const QString& UnikN);
