@@ -2,32 +2,41 @@
 
 #include <algorithm>
 
+#include "formats/HeldRing.h"
 #include "model/cPoints.h"
 #include "platform/plane/CoordinateUnits.h"
 #include "platform/plane/PolygonMeasure.h"
 #include "platform/plane/RingNesting.h"
 #include "platform/plane/RingShape.h"
 
-ReadContour::Flaw ReadContour::flawOf(std::span<const double> x, std::span<const double> y) const
+ReadContour::Judged ReadContour::judge(std::span<const double> x, std::span<const double> y,
+                                       const cPoints* pool) const
 {
-    if (x.empty() || y.empty()) return Flaw::NoVertices;
-    if (!finite(x, y)) return Flaw::NotFinite;
-    Flaw flaw = flawAsRead(x, y);
-    if (flaw == Flaw::None) flaw = flawAsHeld(x, y);
-    const bool lonLat = CoordinateUnits::withinLongitudeAndLatitude(CoordinateUnits::Extent::of(x, y));
-    return flaw == Flaw::NoArea && lonLat ? Flaw::NoAreaInDegrees : flaw;
+    if (x.empty() || y.empty()) return {Flaw::NoVertices, PointPlacement(pool, 0)};
+    HeldRing ring(x, y, pool);
+    return {flawOf(ring), ring.takePlacement()};
 }
 
-ReadContour::Flaw ReadContour::flawWithoutSystem(std::span<const double> x, std::span<const double> y) const
+ReadContour::Judged ReadContour::judgeWithoutSystem(std::span<const double> x, std::span<const double> y,
+                                                    const cPoints* pool) const
 {
-    if (finite(x, y) && looksLikeDegrees(x, y)) return Flaw::LooksLikeDegrees;
-    return flawOf(x, y);
+    if (x.empty() || y.empty()) return {Flaw::NoVertices, PointPlacement(pool, 0)};
+    HeldRing ring(x, y, pool);
+    const bool degrees = ring.finite() && CoordinateUnits::looksLikeDegrees(ring.extent());
+    return {degrees ? Flaw::LooksLikeDegrees : flawOf(ring), ring.takePlacement()};
+}
+
+// Told as most likely degrees where a ring of no area lies where longitude and latitude can.
+ReadContour::Flaw ReadContour::flawOf(const HeldRing& ring) const
+{
+    const Flaw flaw = flawAsHeld(ring);
+    const bool lonLat = CoordinateUnits::withinLongitudeAndLatitude(ring.extent());
+    return flaw == Flaw::NoArea && lonLat ? Flaw::NoAreaInDegrees : flaw;
 }
 
 bool ReadContour::finite(std::span<const double> x, std::span<const double> y)
 {
-    const auto keeps = [](double coordinate) { return std::isfinite(coordinate * HeldPerUnit); };
-    return std::all_of(x.begin(), x.end(), keeps) && std::all_of(y.begin(), y.end(), keeps);
+    return std::all_of(x.begin(), x.end(), HeldRing::keeps) && std::all_of(y.begin(), y.end(), HeldRing::keeps);
 }
 
 bool ReadContour::looksLikeDegrees(std::span<const double> x, std::span<const double> y)
@@ -35,33 +44,21 @@ bool ReadContour::looksLikeDegrees(std::span<const double> x, std::span<const do
     return CoordinateUnits::looksLikeDegrees(CoordinateUnits::Extent::of(x, y));
 }
 
-ReadContour::Flaw ReadContour::flawAsRead(std::span<const double> x, std::span<const double> y) const
+// The ring is judged as the project keeps its points, as a ring read always was (where no
+// vertices meet, as read), and then as the files write them.
+ReadContour::Flaw ReadContour::flawAsHeld(const HeldRing& ring) const
 {
+    if (!ring.finite()) return Flaw::NotFinite;
     const double square = millimetre() * millimetre();
-    // Vertices on one line (or fewer than three) make a ring that runs back over its own
+    // Points on one line (or fewer than three) make a ring that runs back over its own
     // sides: no figure that crosses itself, but none at all.
-    if (RingShape::crossesItself(x, y))
-        return RingShape::hullArea(x, y) >= square ? Flaw::SelfIntersecting : Flaw::NoArea;
-    return PolygonMeasure::area(x, y) >= square ? Flaw::None : Flaw::NoArea;
-}
-
-// The exchange files write each vertex to a hundredth: the vertices that come out equal
-// are one point there, and the contour runs through those alone.
-ReadContour::Flaw ReadContour::flawAsHeld(std::span<const double> x, std::span<const double> y) const
-{
-    const std::size_t count = std::min(x.size(), y.size());
-    std::vector<double> heldX, heldY;
-    std::vector<std::pair<double, double>> points;
-    for (std::size_t i = 0; i < count; ++i) {
-        heldX.push_back(held(x[i]));
-        heldY.push_back(held(y[i]));
-        points.emplace_back(heldX.back(), heldY.back());
-    }
-    std::sort(points.begin(), points.end());
-    if (std::unique(points.begin(), points.end()) - points.begin() < 3) return Flaw::NoArea;
-    const double area = PolygonMeasure::area(heldX, heldY);
+    if (RingShape::crossesItself(ring.pointsX(), ring.pointsY()))
+        return RingShape::hullArea(ring.pointsX(), ring.pointsY()) >= square ? Flaw::SelfIntersecting : Flaw::NoArea;
+    if (PolygonMeasure::area(ring.pointsX(), ring.pointsY()) < square || ring.fewerThanThreeWritten())
+        return Flaw::NoArea;
+    const double area = PolygonMeasure::area(ring.writtenX(), ring.writtenY());
     if (!std::isfinite(area)) return Flaw::NotFinite;
-    return area >= millimetre() * millimetre() ? Flaw::None : Flaw::NoArea;
+    return area >= square ? Flaw::None : Flaw::NoArea;
 }
 
 ReadContour::Lies ReadContour::innerLies(const Vertices& outline, const Vertices& inner) const
@@ -101,16 +98,9 @@ ReadContour::Fit ReadContour::outlineFit(const Vertices& outline, const std::vec
 }
 
 QStringList ReadContour::pointKeys(cPoints& pool, std::span<const double> x, std::span<const double> y,
-                                   const QStringList& names) const
+                                   const QStringList& names, const PointPlacement* placement) const
 {
-    const std::size_t count = std::min(x.size(), y.size());
-    QStringList keys;
-    keys.reserve(static_cast<qsizetype>(count));
-    for (std::size_t i = 0; i < count; ++i) {
-        const QString name = qsizetype(i) < names.size() ? names[qsizetype(i)] : QString();
-        keys << pool.Add(x[i], y[i], 0, 0, 0, 0, name)->p_Id;
-    }
-    return keys;
+    return placement ? placement->add(pool, x, y, names) : PointPlacement::addAfresh(pool, x, y, names);
 }
 
 ReadContour::Vertices ReadContour::verticesOf(const cPoints& pool, const QStringList& keys)

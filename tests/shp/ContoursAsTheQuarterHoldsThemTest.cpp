@@ -8,6 +8,8 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 #include "QuarterFixture.h"
 #include "ShpTestFiles.h"
@@ -22,13 +24,14 @@
 #include "model/mUgodie.h"
 #include "model/mVnutrKontur.h"
 
-// A contour read from a file is judged as the quarter will hold it: its coordinates kept to
-// the exchange files' hundredth, two vertices within a millimetre one point. Where that
-// leaves no ring with an area, where its coordinates are no finite numbers, or where a file
-// that names no coordinate system gives coordinates that can only be degrees, the contour is
-// refused with its reason by every caller that makes a contour or adds points from a file,
-// whatever the rest of the file holds, and nothing of it is made; the file's other records
-// come in as before.
+// A contour read from a file is judged as the quarter will hold it: each vertex the point of
+// the pool it becomes (within a millimetre of a point the project holds, or of an earlier
+// vertex, it is that point), kept to the exchange files' hundredth. Where that leaves no
+// ring with an area, or one that runs back over its own sides, where its coordinates are no
+// finite numbers, or where a file that names no coordinate system gives coordinates that can
+// only be degrees, the contour is refused with its reason by every caller that makes a
+// contour or adds points from a file, whatever the rest of the file holds, and nothing of it
+// is made; the file's other records come in as before, and so do thin parcels of real land.
 
 // The test's own names, apart from those of the folder's other tests in one unit.
 namespace quarter_holds {
@@ -115,8 +118,14 @@ struct Given {
     // Nothing is taken: every open project and every file stay as they were.
     bool nothingTaken = false;
     // The contours made (ContoursAsTheQuarterHoldsThemTest::made) by a shapefile command, by
-    // its name; those of "" by any command not named.
+    // its name, those of "" by any command not named; and by a catalogue load that makes an
+    // object of its own, "opened" (a catalogue or a folder) or "land use".
     std::map<std::string, QStringList> made = {};
+    // Points the quarter's pool holds before a catalogue is loaded.
+    Ring poolPoints = {};
+    // The shapefile command that takes the contour refused by the others: the converter, which
+    // writes each record into a file of its own, away from the earlier records' points.
+    std::string takenBy = {};
 };
 
 struct Row {
@@ -134,6 +143,7 @@ void PrintTo(const Row& row, std::ostream* out)
 const QString Degrees = QStringLiteral("координаты похожи на градусы долготы и широты");
 const QString NoArea = QStringLiteral("полигон без площади");
 const QString NotFinite = QStringLiteral("координата не число, бесконечна или слишком велика");
+const QString Crossing = QStringLiteral("самопересечение контура");
 const QString WithoutSystem = QStringLiteral("Файл %1 без описания системы координат (.prj)");
 
 // Every vertex of the rings, one after another.
@@ -166,6 +176,145 @@ std::map<std::string, QStringList> metreParcelsMade()
         {"converter",
          {QStringLiteral("parcel 6 points 0.3000 ha (AS 0.3)"), QStringLiteral("parcel 4 points 0.1600 ha (AS 0.15)"),
           QStringLiteral("parcel 4 points 0.0605 ha (AS 0.0605)")}}};
+}
+
+// The ring as the second record of a shapefile beside the metre parcel, refused alone for
+// reason; and the same ring as a catalogue, refused by every load.
+std::vector<Given> refusedByEveryCaller(const std::string& name, const Ring& ring, const QString& reason)
+{
+    const Ring parcel = QuarterFixture::rectangle(1000, 0, 1030, 30);
+    return {{.name = name + " beside a parcel of 30 by 30 m",
+             .records = {record(parcel, "0.09", "120"), record(ring, "0.0001", "20")},
+             .told = {QStringLiteral("2 — ") + reason},
+             .refused = ring,
+             .made = metreParcelMade()},
+            {.name = "a catalogue of " + name,
+             .catalogue = ring,
+             .told = {QStringLiteral("Файл %1: ") + reason},
+             .refused = ring,
+             .nothingTaken = true}};
+}
+
+// A triangle of 10 m whose far side of 1.4 mm has both its ends within a millimetre of one
+// point the project holds, a corner at a half hundredth: the pool makes both ends that
+// point, where the hundredth alone would part them. The point is a corner of the record
+// before, for the shapefile commands that read both into one project (the converter writes
+// each into a file of its own, where the triangle is judged alone and taken), and a point of
+// the quarter's pool for the catalogue loads. The triangle's far corner is the one vertex
+// that no project may hold: its other two lie at the corner.
+std::vector<Given> joiningAHeldPoint()
+{
+    const double e = QuarterFixture::East, n = QuarterFixture::North;
+    const OgrFiles::Vertex corner = {e + 1050.0051, n + 10.0051};
+    const Ring cornered = QuarterFixture::rectangle(1040.0051, 0.0051, 1050.0051, 10.0051);
+    const Ring triangle = {
+        {e + 1060, n}, {corner.first, corner.second + 0.0007}, {corner.first, corner.second - 0.0007}, {e + 1060, n}};
+    const QString cornerParcel = QStringLiteral("parcel 4 points 0.0100 ha (AS 0.01)");
+    return {{.name = "a triangle whose far side has both ends within a millimetre of the corner of the record before",
+             .records = {record(cornered, "0.01", "40"), record(triangle, "0.0001", "20")},
+             .told = {QStringLiteral("2 — ") + NoArea},
+             .refused = {triangle.front()},
+             .made = {{"", {cornerParcel}},
+                      {"owner", {QStringLiteral("parcel 4 points 0.0100 ha (AS 0)")}},
+                      {"converter", {cornerParcel, QStringLiteral("parcel 3 points 0.0000 ha (AS 0.0001)")}}},
+             .takenBy = "converter"},
+            {.name = "a catalogue of a triangle whose far side has both ends within a millimetre of a point the "
+                     "project holds",
+             .catalogue = triangle,
+             .told = {QStringLiteral("Файл %1: ") + NoArea},
+             .refused = {triangle.front()},
+             .nothingTaken = true,
+             .poolPoints = {corner}}};
+}
+
+// Contours whose vertices lie within a millimetre of one another, where the hundredth alone
+// would part them: those on the two sides of a hundredth are one point of the pool, and the
+// contour runs through that point alone.
+std::vector<Given> pooledContours()
+{
+    const auto rectangle = QuarterFixture::rectangle;
+    const double e = QuarterFixture::East, n = QuarterFixture::North;
+    const Ring slot = {{e + 1040, n},          {e + 1040, n + 6},          {e + 1043.0046, n + 6},
+                       {e + 1043.0046, n + 3}, {e + 1043.0054, n + 3},     {e + 1043.0054, n + 6},
+                       {e + 1046, n + 6},      {e + 1046, n},              {e + 1040, n}};
+    std::vector<Given> all;
+    for (auto& [name, ring, reason] : std::vector<std::tuple<std::string, Ring, QString>>{
+             {"a sliver of 10 m by 0.5 mm, its sides at 10.0048 and 10.0053",
+              rectangle(1030, 10.0048, 1040, 10.0053), NoArea},
+             {"a sliver of 10 m by 0.8 mm across a hundredth", rectangle(1030, 10.0046, 1040, 10.0054), NoArea},
+             {"a triangle of 10 m whose far side is 0.8 mm across a hundredth",
+              {{e + 1030, n + 10}, {e + 1040, n + 10.0054}, {e + 1040, n + 10.0046}, {e + 1030, n + 10}},
+              NoArea},
+             {"a square of 6 m with a slot of 0.8 mm cut into it across a hundredth", slot, Crossing},
+         })
+        for (Given& given : refusedByEveryCaller(name, ring, reason)) all.push_back(std::move(given));
+    for (Given& given : joiningAHeldPoint()) all.push_back(std::move(given));
+    return all;
+}
+
+// Thin parcels of real land, their vertices at the millimetre as a survey leaves them, beside
+// the metre parcel: a road strip of 1 m by 500 m, a strip of 0.3 m, one of 5 cm by 200 m, a
+// square of 20 m with a spike of 2 cm at its base, and a square with a jog of 6 mm, whose two
+// vertices the hundredth puts on one place. Each comes in with the points and area it had
+// before contours were judged as held, from a shapefile by every command and as a catalogue
+// by every load (those that replace the quarter's contours refuse them, for they do not fit
+// its parcel).
+std::vector<Given> thinParcels()
+{
+    const double e = QuarterFixture::East + 0.347, n = QuarterFixture::North + 0.118;
+    const auto at = [&](std::initializer_list<OgrFiles::Vertex> vertices) {
+        Ring ring;
+        for (const auto& [x, y] : vertices) ring.push_back({e + x, n + y});
+        ring.push_back(ring.front());
+        return ring;
+    };
+    const auto strip = [&](double south, double length, double width) {
+        return at({{1000, south}, {1000, south + width}, {1000 + length, south + width}, {1000 + length, south}});
+    };
+    struct Thin {
+        std::string name;
+        Ring ring;
+        const char* hectares;  // the table's area, and the area measured to four places
+    };
+    const std::vector<Thin> thin = {
+        {"a road strip of 1 m by 500 m", strip(40, 500, 1), "0.05"},
+        {"a strip of 0.3 m by 100 m", strip(50, 100, 0.3), "0.003"},
+        {"a strip of 5 cm by 200 m", strip(60, 200, 0.05), "0.001"},
+        {"a square of 20 m with a spike of 2 cm at its base",
+         at({{1000, 70}, {1000, 90}, {1010, 90}, {1010.01, 100}, {1010.02, 90}, {1020, 90}, {1020, 70}}), "0.04"},
+        {"a square of 20 m with a jog of 6 mm",
+         at({{1000, 100}, {1000, 120}, {1020, 120}, {1020, 110}, {1020.006, 110}, {1020.006, 100}}), "0.04"},
+    };
+    const std::vector<QString> asParcels = {
+        QStringLiteral("parcel 4 points 0.0500 ha (AS %1)"), QStringLiteral("parcel 4 points 0.0030 ha (AS %1)"),
+        QStringLiteral("parcel 4 points 0.0010 ha (AS %1)"), QStringLiteral("parcel 7 points 0.0400 ha (AS %1)"),
+        QStringLiteral("parcel 6 points 0.0400 ha (AS %1)")};
+    const auto lines = [&](const QString& area, std::size_t from, std::size_t to) {
+        QStringList made;
+        for (std::size_t i = from; i < to; ++i)
+            made << asParcels[i].arg(area.isEmpty() ? QString::fromLatin1(thin[i].hectares) : area);
+        return made;
+    };
+    // The converter's IN4 file holds the jog's two vertices at one place, and reads them as one
+    // point.
+    QStringList converted = metreParcelMade().at("") + lines({}, 0, thin.size());
+    converted.last().replace(QStringLiteral("6 points"), QStringLiteral("5 points"));
+    Given shapefile{.name = "thin parcels of real land beside a parcel of 30 by 30 m",
+                    .records = {record(QuarterFixture::rectangle(1000, 0, 1030, 30), "0.09", "120")},
+                    .made = {{"", metreParcelMade().at("") + lines({}, 0, thin.size())},
+                             {"owner", metreParcelMade().at("owner") + lines(QStringLiteral("0"), 0, thin.size())},
+                             {"converter", converted}}};
+    std::vector<Given> all;
+    for (std::size_t i = 0; i < thin.size(); ++i) {
+        shapefile.records.push_back(record(thin[i].ring, thin[i].hectares, "100"));
+        QString landUse = asParcels[i].section(u'(', 0, 0).trimmed();
+        landUse.replace(QStringLiteral("parcel"), QStringLiteral("land use"));
+        all.push_back({.name = "a catalogue of " + thin[i].name,
+                       .catalogue = thin[i].ring,
+                       .made = {{"opened", lines(thin[i].hectares, i, i + 1)}, {"land use", {landUse}}}});
+    }
+    all.insert(all.begin(), std::move(shapefile));
+    return all;
 }
 
 std::vector<std::shared_ptr<const Given>> givenFiles()
@@ -239,6 +388,8 @@ std::vector<std::shared_ptr<const Given>> givenFiles()
          .records = metreParcels(QuarterFixture::East + 2000, QuarterFixture::North + 2000),
          .made = metreParcelsMade()},
     };
+    for (Given& given : pooledContours()) files.push_back(std::move(given));
+    for (Given& given : thinParcels()) files.push_back(std::move(given));
     std::vector<std::shared_ptr<const Given>> shared;
     for (Given& given : files) shared.push_back(std::make_shared<const Given>(std::move(given)));
     return shared;
@@ -340,6 +491,23 @@ protected:
     }
 };
 
+// What the row's caller must have made (made()), where it is pinned: by a shapefile command,
+// or by a catalogue load that makes an object of its own.
+std::optional<QStringList> madeBy(const Row& row)
+{
+    const auto& made = row.given->made;
+    std::string key = row.command;
+    if (key.empty()) {
+        if (row.way != Way::OpenOne && row.way != Way::OpenFolder && row.way != Way::LandUse) return std::nullopt;
+        key = row.way == Way::LandUse ? "land use" : "opened";
+        const auto found = made.find(key);
+        return found != made.end() ? std::optional(found->second) : std::nullopt;
+    }
+    const auto pinned = made.find(key);
+    const auto any = made.find("");
+    return pinned != made.end() ? pinned->second : any != made.end() ? any->second : QStringList();
+}
+
 // Each row, a file given to a caller: the five shapefile commands for a shapefile, every
 // catalogue load for a catalogue. The message names the file or the records refused with
 // their reason, in the words of degrees where the coordinates lie where longitude and
@@ -354,7 +522,9 @@ TEST_P(ContoursAsTheQuarterHoldsThemTest, EveryCallerTakesAContourAsTheQuarterWi
     if (given.projectionToPagemap && !QFileInfo::exists(Pagemap)) GTEST_SKIP() << "no " << Pagemap.toStdString();
     const QString folder = QStringLiteral("given");
     const QString file = write(given, folder);
-    quarter();
+    const std::shared_ptr<mProj> project = quarter();
+    for (const auto& [east, north] : given.poolPoints) project->colPoints.Add(east, north);
+    project->setIPrModify(false);
     const QStringList filesBefore = QDir(path(folder)).entryList(QDir::Files);
     const QStringList bytesBefore = filesOf(path(folder));
     const Outcome outcome = QuarterFixture::outcome(folder, [&] {
@@ -365,11 +535,12 @@ TEST_P(ContoursAsTheQuarterHoldsThemTest, EveryCallerTakesAContourAsTheQuarterWi
     });
 
     const std::string told = outcome.told.toStdString();
-    for (const QString& part : given.told)
+    const bool taken = !row.command.empty() && row.command == given.takenBy;
+    for (const QString& part : taken ? QStringList() : given.told)
         EXPECT_TRUE(outcome.told.contains(part.contains(u'%') ? part.arg(native(file)) : part)) << told;
     EXPECT_EQ(outcome.told.contains(QStringLiteral("градус")), given.degrees) << told;
-    if (given.told.isEmpty()) {
-        for (const char* refusal : {"без контура", "не загружены", "без площади"})
+    if (given.told.isEmpty() || taken) {
+        for (const char* refusal : {"без контура", "не загружены", "без площади", "самопересечение"})
             EXPECT_FALSE(outcome.told.contains(QString::fromUtf8(refusal))) << told;
     }
     const QStringList bytesAfter = filesOf(path(folder));
@@ -379,13 +550,11 @@ TEST_P(ContoursAsTheQuarterHoldsThemTest, EveryCallerTakesAContourAsTheQuarterWi
     }
 
     const std::vector<std::shared_ptr<mProj>> all = projects(folder, filesBefore);
-    EXPECT_EQ(refusedHeld(all, given.refused), QStringList());
-    if (!row.command.empty()) {
-        const auto pinned = given.made.find(row.command);
-        const auto any = given.made.find("");
-        EXPECT_EQ(made(all), pinned != given.made.end() ? pinned->second
-                             : any != given.made.end()  ? any->second
-                                                        : QStringList());
+    if (!taken) {
+        EXPECT_EQ(refusedHeld(all, given.refused), QStringList());
+    }
+    if (const std::optional<QStringList> pinned = madeBy(row)) {
+        EXPECT_EQ(made(all), *pinned);
     }
 }
 

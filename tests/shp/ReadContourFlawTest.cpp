@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "formats/ReadContour.h"
+#include "model/cPoints.h"
 
-// A ring read from a file is judged as the exchange files will hold it, each coordinate kept
-// to a hundredth: a ring that holds no area there is refused, however much it has as read,
-// and one that does is taken, however narrow. A ring of a file without its coordinate system
+// A ring read from a file is judged on the points the pool makes of it, each kept to the
+// exchange files' hundredth: two vertices within a millimetre are one point, the first's, and
+// one within a millimetre of a point the pool holds is that point. A ring that holds no area
+// there, or runs back over its own sides, is refused, however much it has as read, and one
+// that does is taken, however narrow. A ring of a file without its coordinate system
 // (a catalogue) whose coordinates can only be degrees is refused as such, whatever its shape.
 
 namespace {
@@ -19,7 +22,7 @@ struct RingCase {
     std::vector<double> x;
     std::vector<double> y;
     Flaw flaw;  // flawOf
-    Flaw withoutSystem;  // flawWithoutSystem
+    Flaw withoutSystem;  // judgeWithoutSystem
 };
 
 constexpr double E = 4254000, N = 5539000;  // a corner in SK-63, in metres
@@ -63,8 +66,51 @@ TEST(ReadContourFlawTest, ARingIsJudgedAsTheExchangeFilesHoldIt)
     for (const RingCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(rule.flawOf(c.x, c.y), c.flaw);
-        EXPECT_EQ(rule.flawWithoutSystem(c.x, c.y), c.withoutSystem);
+        EXPECT_EQ(rule.judgeWithoutSystem(c.x, c.y, nullptr).flaw, c.withoutSystem);
     }
+}
+
+// Rings whose vertices lie within a millimetre of one another across a hundredth, which the
+// hundredth alone would part, and thin rings of real land, whose vertices lie further apart.
+TEST(ReadContourFlawTest, VerticesWithinAMillimetreAreOnePoint)
+{
+    const auto ring = [](std::string name, std::vector<std::pair<double, double>> vertices, Flaw flaw) {
+        RingCase made{std::move(name), {}, {}, flaw, flaw};
+        for (const auto& [x, y] : vertices) made.x.push_back(E + x), made.y.push_back(N + y);
+        return made;
+    };
+    const RingCase cases[] = {
+        rectangle("a sliver of 0.5 mm across a hundredth", E, N + 10.0048, 10, 0.0005, Flaw::NoArea, Flaw::NoArea),
+        ring("a triangle whose far side of 0.8 mm lies across a hundredth", {{0, 0}, {10, 0.0054}, {10, 0.0046}},
+             Flaw::NoArea),
+        ring("a square with a slot of 0.8 mm across a hundredth",
+             {{0, 0}, {0, 6}, {3.0046, 6}, {3.0046, 3}, {3.0054, 3}, {3.0054, 6}, {6, 6}, {6, 0}},
+             Flaw::SelfIntersecting),
+        ring("a square with a slot of 1.2 mm", {{0, 0}, {0, 6}, {3.004, 6}, {3.004, 3}, {3.0052, 3}, {3.0052, 6}, {6, 6}, {6, 0}},
+             Flaw::None),
+        rectangle("a strip of 5 cm", E + 0.347, N + 0.118, 200, 0.05, Flaw::None, Flaw::None),
+        ring("a square with a jog of 6 mm that the hundredth puts on one place",
+             {{0.347, 0.118}, {0.347, 20.118}, {20.347, 20.118}, {20.347, 10.118}, {20.353, 10.118}, {20.353, 0.118}},
+             Flaw::None),
+    };
+    const ReadContour rule;
+    for (const RingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rule.flawOf(c.x, c.y), c.flaw);
+    }
+}
+
+// A triangle whose far side of 1.4 mm lies across a hundredth, both its ends within a
+// millimetre of one point the pool holds: alone it is a ring, joined to the pool it is not.
+TEST(ReadContourFlawTest, AVertexWithinAMillimetreOfAPointThePoolHoldsIsThatPoint)
+{
+    cPoints pool;
+    pool.Add(E + 10.0051, N + 10.0051);
+    const std::vector<double> x = {E, E + 10.0051, E + 10.0051}, y = {N, N + 10.0058, N + 10.0044};
+    const ReadContour rule;
+    EXPECT_EQ(rule.flawOf(x, y), Flaw::None);
+    EXPECT_EQ(rule.judge(x, y, &pool).flaw, Flaw::NoArea);
+    EXPECT_EQ(pool.Count(), 1);
 }
 
 }  // namespace

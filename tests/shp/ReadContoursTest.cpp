@@ -404,17 +404,19 @@ TEST_F(ReadVerticesTest, TwoReadVerticesAreOnePointOnlyWithinAMillimetreOnTheGro
 }
 
 // Where the program adds a vertex to a project's pool, by the file that does it: the rule's
-// one seam for every contour read from a file's coordinates (catalogues, shapefiles), the
+// one seam for every contour read from a file's coordinates (catalogues, shapefiles), which
+// adds the points the judgement placed (PointPlacement, reached through ReadContour), the
 // openings of an IN4 file (in metres, its own contours) and of an exchange file (its points
 // named), and the plan and the metrics editor, where a user draws or types a point. Any
 // other call would add vertices around the rule the tables above hold every import to.
 TEST(ReadVerticesSourcesTest, EveryVertexJoinsAPoolThroughOneOfTheKnownCallers)
 {
     const QStringList known = {
-        "formats/ReadContour.cpp: Add",
         "formats/in4/LoadingIn4.cpp: Add",
         "formats/xml/XmlMetricReader.cpp: AddXML",
         "geometry/gui/frmMetricsCommands.cpp: AddApart",
+        "model/PointPlacement.cpp: Add",
+        "model/PointPlacement.cpp: AddApart",
         "plan/AdjacentLine.cpp: Add",
         "plan/ContourTransform.cpp: Add",
         "plan/PointInsertion.cpp: Add",

@@ -12,6 +12,7 @@
 #include "platform/plane/CoordinateUnits.h"
 
 class ContourObject;
+class PointPlacement;
 class ShpCadDrawing;
 class ShpIn4Writer;
 class mPolygon;
@@ -220,9 +221,11 @@ public:
 
     // The vertices (X[i], Y[i]) into the project's point pool (a vertex within a millimetre
     // of a point there as that point), giving the contour as their keys; nothing without a
-    // project.
+    // project. Where the vertices were judged (placement), the pool is not searched again
+    // while it stands as they were judged with.
     static std::optional<QStringList> AddShpPoints(mProj* project, const std::vector<double>& X,
-                                                   const std::vector<double>& Y);
+                                                   const std::vector<double>& Y,
+                                                   const PointPlacement* placement = nullptr);
 
     // --- Values of dBase fields as IN4 record parts ---
     // Zero characters removed, trailing blanks cut (a text of blanks only becomes empty).

@@ -133,8 +133,8 @@ LoadingShp::RecordsRead LoadingShp::ReadDbfRecords(const QString& path, mProj& p
 }
 
 std::optional<QStringList> LoadingShp::AddShpPoints(mProj* project, const std::vector<double>& X,
-                                                    const std::vector<double>& Y)
+                                                    const std::vector<double>& Y, const PointPlacement* placement)
 {
     if (!project) return std::nullopt;
-    return ReadContour().pointKeys(project->colPoints, X, Y);
+    return ReadContour().pointKeys(project->colPoints, X, Y, {}, placement);
 }

@@ -111,7 +111,7 @@ clsZvkFile::Result LoadingZvk::ZagrUchastIzFaila(mProj* project, const QString& 
                                                  bool filled)
 {
     if (!project) return {};
-    const clsZvkFile::Result result = read(QDir(folder).filePath(fileName));
+    const clsZvkFile::Result result = read(QDir(folder).filePath(fileName), *project);
     if (!result.ok()) return result;
     if (ZvkFileName::ParseZvkName(fileName).landUse.isEmpty())
         addParcel(*project, fileName, filled);
@@ -156,7 +156,7 @@ bool LoadingZvk::ZagrUgIzFaila(mPolygon* parcel, mProj* project, ZvkShell& shell
 {
     if (!project) return false;
     const std::optional<QString> path = chooseFile(shell, kLoadLandUse);
-    if (!path || !parcel || !readReporting(*path, shell)) return false;
+    if (!path || !parcel || !readReporting(*path, *project, shell)) return false;
     const auto landUse = project->colUgodies.Add(QString());
     landUse->mVisible = true;
     landUse->mFilling = shell.fillPolygons();
@@ -175,7 +175,7 @@ bool LoadingZvk::ReloadMetriks(mPolygon* parcel, mUgodie* landUse, mProj* projec
 {
     if (!project) return false;
     const std::optional<QString> path = chooseFile(shell, kLoadMetric);
-    if (!path || !readReporting(*path, shell)) return false;
+    if (!path || !readReporting(*path, *project, shell)) return false;
     if (!parcel && !landUse) return false;
     return replaceOutline(*project, parcel, parcel ? nullptr : landUse, *path, shell);
 }
@@ -208,7 +208,7 @@ clsZvkFile::Result LoadingZvk::ReloadMetriksNewPath(mVnutrKontur* contour, const
                                                     const QString& path)
 {
     if (!project) return {};
-    const clsZvkFile::Result result = read(path);
+    const clsZvkFile::Result result = read(path, *project);
     if (!result.ok() || !contour) return result;
     if (const QString misfit = innerMisfit(*project, *contour, owner); !misfit.isEmpty())
         return {QStringLiteral("Файл %1: %2.").arg(path, misfit)};
@@ -218,22 +218,25 @@ clsZvkFile::Result LoadingZvk::ReloadMetriksNewPath(mVnutrKontur* contour, const
     return {};
 }
 
-bool LoadingZvk::readReporting(const QString& path, ZvkShell& shell)
+bool LoadingZvk::readReporting(const QString& path, const mProj& project, ZvkShell& shell)
 {
-    const clsZvkFile::Result result = read(path);
+    const clsZvkFile::Result result = read(path, project);
     if (!result.ok()) shell.message(result.error, kOpenTitle, Prompts::Icon::Critical);
     return result.ok();
 }
 
 // A catalogue holds plane coordinates in metres, as the export writes them, and names no
 // coordinate system: one whose coordinates can only be degrees is refused as such.
-clsZvkFile::Result LoadingZvk::read(const QString& path)
+clsZvkFile::Result LoadingZvk::read(const QString& path, const mProj& project)
 {
+    m_placement.reset();
     clsZvkFile::Result result = m_file.OpenFile(path);
     if (!result.ok()) return result;
     if (m_file.PointCount() == 0) return {QStringLiteral("В файле %1 нет точек.").arg(path)};
-    const ReadContour::Flaw flaw = ReadContour().flawWithoutSystem(m_file.X(), m_file.Y());
-    if (flaw != ReadContour::Flaw::None) return {QStringLiteral("Файл %1: %2.").arg(path, ReadContour::reason(flaw))};
+    ReadContour::Judged judged = ReadContour().judgeWithoutSystem(m_file.X(), m_file.Y(), &project.colPoints);
+    if (judged.flaw != ReadContour::Flaw::None)
+        return {QStringLiteral("Файл %1: %2.").arg(path, ReadContour::reason(judged.flaw))};
+    m_placement = std::move(judged.placement);
     return result;
 }
 
@@ -242,7 +245,8 @@ void LoadingZvk::takePoints(mProj& project, QStringList& contour, bool withNames
     QStringList names;
     if (withNames)
         for (const QString& name : m_file.PointNames()) names << name.trimmed();
-    contour << ReadContour().pointKeys(project.colPoints, m_file.X(), m_file.Y(), names);
+    contour << ReadContour().pointKeys(project.colPoints, m_file.X(), m_file.Y(), names,
+                                       m_placement ? &*m_placement : nullptr);
 }
 
 ReadContour::Vertices LoadingZvk::fileVertices() const

@@ -76,9 +76,9 @@ private:
     bool openOne(mProj* project, ZvkShell& shell);
     // The open dialog; nothing when cancelled or blank.
     static std::optional<QString> chooseFile(ZvkShell& shell, const QString& title);
-    // Reads the whole file; a file without points, in degrees, or whose contour is flawed,
-    // counts as not read.
-    clsZvkFile::Result read(const QString& path);
+    // Reads the whole file; a file without points, in degrees, or whose contour is flawed as
+    // the points it becomes in the project's pool, counts as not read.
+    clsZvkFile::Result read(const QString& path, const mProj& project);
     // The points read last, added to the pool; their keys appended to contour in file order.
     void takePoints(mProj& project, QStringList& contour, bool withNames) const;
     // The points read last, as a contour's vertices.
@@ -93,7 +93,9 @@ private:
     void addParcel(mProj& project, const QString& fileName, bool filled);
     void addLandUse(mProj& project, const QString& fileName, bool filled);
     // Reads path with the dialog's reporting; true when the points can be taken.
-    bool readReporting(const QString& path, ZvkShell& shell);
+    bool readReporting(const QString& path, const mProj& project, ZvkShell& shell);
 
     clsZvkFile m_file;
+    // Where the points read last go in the pool they were judged with.
+    std::optional<PointPlacement> m_placement;
 };

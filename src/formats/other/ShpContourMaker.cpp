@@ -38,7 +38,7 @@ ShpContourMaker::ShpContourMaker(mProj& project, LoadingShp::ShapesMade& made) :
 std::optional<std::vector<ShpPolygonParts::Part>> ShpContourMaker::partsOf(const LoadingShp::Shape& shape, int record)
 {
     using Flaw = ReadContour::Flaw;
-    ShpPolygonParts::Sorted sorted = ShpPolygonParts::of(shape.X, shape.Y, shape.parts);
+    ShpPolygonParts::Sorted sorted = ShpPolygonParts::of(shape.X, shape.Y, shape.parts, &m_project.colPoints);
     switch (sorted.flaw) {
     case Flaw::None: return std::move(sorted.parts);
     case Flaw::NoVertices: m_made.withoutContour.add(Reason::NoVertices, record); break;
@@ -54,7 +54,7 @@ std::optional<std::vector<ShpPolygonParts::Part>> ShpContourMaker::partsOf(const
 
 QStringList ShpContourMaker::keys(const ShpPolygonParts::Ring& ring)
 {
-    return *LoadingShp::AddShpPoints(&m_project, ring.X, ring.Y);
+    return *LoadingShp::AddShpPoints(&m_project, ring.X, ring.Y, ring.placement ? &*ring.placement : nullptr);
 }
 
 void ShpContourMaker::placeRecord(ContourObject& first, const std::vector<ShpPolygonParts::Part>& parts,

@@ -37,8 +37,9 @@ public:
 
     // The parts of the polygon shape of the record (numbered from 1), its rings sorted by
     // their nesting (ShpPolygonParts); nothing when they make no sound contour (a ring's own
-    // flaw, or rings that overlap one another), and the record then joins made.withoutContour
-    // with its flaw. Every import of polygons takes a record's parts from here.
+    // flaw, judged on the points it becomes in the project's pool, or rings that overlap one
+    // another), and the record then joins made.withoutContour with its flaw. Every import of
+    // polygons takes a record's parts from here.
     std::optional<std::vector<ShpPolygonParts::Part>> partsOf(const LoadingShp::Shape& shape, int record);
     // The record's first part into first, each further part into an object of first's
     // kind (parcel or land use; none for others), shown and filled like it. A further

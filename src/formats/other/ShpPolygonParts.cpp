@@ -11,12 +11,16 @@ namespace {
 using Ring = ShpPolygonParts::Ring;
 using Flaw = ShpPolygonParts::Flaw;
 
-// The flaw of a record of no rings, or of its first flawed ring in stored order.
-Flaw firstFlaw(const std::vector<Ring>& rings, const ReadContour& rule)
+// The flaw of a record of no rings, or of its first flawed ring in stored order; each ring
+// judged keeps where its vertices go.
+Flaw firstFlaw(std::vector<Ring>& rings, const ReadContour& rule, const cPoints* pool)
 {
     if (rings.empty()) return Flaw::NoVertices;
-    for (const Ring& ring : rings)
-        if (const Flaw flaw = rule.flawOf(ring.X, ring.Y); flaw != Flaw::None) return flaw;
+    for (Ring& ring : rings) {
+        ReadContour::Judged judged = rule.judge(ring.X, ring.Y, pool);
+        if (judged.flaw != Flaw::None) return judged.flaw;
+        ring.placement = std::move(judged.placement);
+    }
     return Flaw::None;
 }
 
@@ -67,12 +71,16 @@ std::vector<Ring> ShpPolygonParts::split(const std::vector<double>& X, const std
 }
 
 ShpPolygonParts::Sorted ShpPolygonParts::of(const std::vector<double>& X, const std::vector<double>& Y,
-                                            const std::vector<int>& starts)
+                                            const std::vector<int>& starts, const cPoints* pool)
 {
     std::vector<Ring> rings = split(X, Y, starts);
     const ReadContour rule;
-    if (const Flaw flaw = firstFlaw(rings, rule); flaw != Flaw::None) return {{}, flaw};
-    if (rings.size() == 1) return {{{std::move(rings.front()), {}}}};
+    if (const Flaw flaw = firstFlaw(rings, rule, pool); flaw != Flaw::None) return {{}, flaw};
+    if (rings.size() == 1) {
+        Sorted one;  // built in place: a list of parts would copy the ring
+        one.parts.push_back({std::move(rings.front()), {}});
+        return one;
+    }
     std::vector<RingNesting::Ring> vertices;
     vertices.reserve(rings.size());
     for (const Ring& ring : rings) vertices.push_back({ring.X, ring.Y});

@@ -5,6 +5,8 @@
 #include "formats/ReadContour.h"
 #include "formats/other/ShpRing.h"
 
+class cPoints;
+
 // The rings of one polygon record of a shapefile sorted into the polygons they make: each
 // outer ring with the holes that lie in it. A ring inside an odd number of the record's
 // other rings is a hole of the smallest outer ring around it, every other ring an outer
@@ -38,9 +40,11 @@ public:
 
     // X and Y hold every vertex of the record, ring after ring, in metres; starts the index
     // of each ring's first vertex (none: one ring). Coordinates are kept to the millimetre: a
-    // vertex may lie this far off the side it was meant to lie on, to either side. The parts
-    // follow their outer rings' order in the record.
-    static Sorted of(const std::vector<double>& X, const std::vector<double>& Y, const std::vector<int>& starts);
+    // vertex may lie this far off the side it was meant to lie on, to either side. Each ring
+    // is judged on the points it becomes in pool (none: its vertices meet only one another),
+    // and keeps where they go. The parts follow their outer rings' order in the record.
+    static Sorted of(const std::vector<double>& X, const std::vector<double>& Y, const std::vector<int>& starts,
+                     const cPoints* pool);
     // The parts one after another, in stored order: a polyline's lines, a polygon's rings.
     static std::vector<Ring> split(const std::vector<double>& X, const std::vector<double>& Y,
                                    const std::vector<int>& starts);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <span>
@@ -39,6 +40,12 @@ struct Extent {
     static Extent of(std::span<const double> x, std::span<const double> y);
     // Takes in the vertices of eastings x and northings y.
     void take(std::span<const double> x, std::span<const double> y);
+    // Takes in one vertex.
+    void take(double x, double y)
+    {
+        west = std::min(west, x), east = std::max(east, x);
+        south = std::min(south, y), north = std::max(north, y);
+    }
     bool any() const { return west <= east; }
 };
 

@@ -25,6 +25,10 @@ public:
 
     GeosContext();
     ~GeosContext();
+    // The calling thread's own context, made at its first use and finished with the thread:
+    // making a context costs more than asking it about a parcel's ring, and questions that
+    // come one ring at a time (an import's every record) need no more than one.
+    static const GeosContext& ofThisThread();
     GeosContext(const GeosContext&) = delete;
     GeosContext& operator=(const GeosContext&) = delete;
 

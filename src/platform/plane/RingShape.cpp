@@ -15,7 +15,7 @@ constexpr const char* InsideParted = "Interior is disconnected";
 
 bool RingShape::crossesItself(std::span<const double> x, std::span<const double> y)
 {
-    const GeosContext geos;
+    const GeosContext& geos = GeosContext::ofThisThread();
     const GeosContext::Geometry polygon = geos.polygon(x, y);
     if (!polygon) return true;
     const GEOSContextHandle_t handle = geos.handle();
@@ -31,7 +31,7 @@ bool RingShape::crossesItself(std::span<const double> x, std::span<const double>
 
 double RingShape::hullArea(std::span<const double> x, std::span<const double> y)
 {
-    const GeosContext geos;
+    const GeosContext& geos = GeosContext::ofThisThread();
     const GeosContext::Geometry polygon = geos.polygon(x, y);
     const GeosContext::Geometry hull = geos.own(polygon ? GEOSConvexHull_r(geos.handle(), polygon.get()) : nullptr);
     double area = 0;
