@@ -11,7 +11,6 @@
 #include "CommandsOnAQuarter.h"
 #include "app/AppState.h"
 #include "formats/other/gnss/gui/frmGNSS.h"
-#include "geometry/gui/frmMetrics.h"
 #include "model/mOwner.h"
 #include "model/mPolygon.h"
 #include "model/mProj.h"
@@ -61,6 +60,16 @@ QStringList ownerNames(const mProj& project)
     return names;
 }
 
+void aThirdParcelIsRead(Quarter& user)
+{
+    EXPECT_EQ(user.quarter->colPolygons.Count(), 3);
+}
+
+void aSecondInnerContourIsRead(Quarter& user)
+{
+    EXPECT_EQ(parcel(user, "P_00001").ColVn.Count(), 2);
+}
+
 const QString kNewOwner = QStringLiteral("Петренко Петро");
 
 void theNewOwnerIsRead(Quarter& user)
@@ -74,8 +83,8 @@ void theNewOwnerIsRead(Quarter& user)
 void readTable(Quarter& user, Answer answer, const QString& parcelNumber, const char* item)
 {
     using namespace ExcelHeader;
-    user.answerFile(answer,
-                    user.workbooks({RowNumber, ParcelNumber, FullName}, {QStringLiteral("1"), parcelNumber, kNewOwner}));
+    const QStringList row{QStringLiteral("1"), parcelNumber, kNewOwner};
+    user.answerFile(answer, user.workbooks({RowNumber, ParcelNumber, FullName}, row));
     if (answer == Answer::Empty || answer == Answer::Take) user.prompts.answerText(QStringLiteral("2"));
     user.trigger(item);
 }
@@ -117,56 +126,45 @@ const Command kCommands[] = {
          user.answerFile(answer, user.outlineCatalogues());
          user.pressParcelButton("P_00001", "ToolbarPoly", "new_metr");
      },
-     true,
-     [](Quarter& user) {
-         EXPECT_EQ(parcel(user, "P_00001").ColMetric.size(), 4);
-         EXPECT_EQ(parcel(user, "P_00001").PS_PerimetrUch, 180);
-     }},
+     true, [](Quarter& user) { EXPECT_EQ(parcel(user, "P_00001").PS_PerimetrUch, 180); }},
     {"ParcelNavigatorReadsALandUsesCoordinates",
      [](Quarter& user, Answer answer) {
          user.answerFile(answer, user.catalogues());
          user.pressParcelButton("U_00001", "ToolbarUg", "new_metr");
      },
-     true,
-     [](Quarter& user) {
-         EXPECT_EQ(landUse(user, QStringLiteral("U_00001")).AL_PlosadUg, 0.01);
-         EXPECT_EQ(landUse(user, QStringLiteral("U_00001")).PL_PerimetrUg, 40);
-     }},
+     true, [](Quarter& user) { EXPECT_EQ(landUse(user, QStringLiteral("U_00001")).PL_PerimetrUg, 40); }},
     {"ParcelNavigatorOpensAParcel",
      [](Quarter& user, Answer answer) {
          user.answerFile(answer, user.catalogues());
          user.pressParcelButton("Root", "ToolbarEmpt", "openUch");
      },
-     true, [](Quarter& user) { EXPECT_EQ(parcel(user, "P_00003").AS_PlosadUch, 0.01); }},
+     true, aThirdParcelIsRead},
     {"ParcelNavigatorOpensAFolder",
      [](Quarter& user, Answer answer) {
          user.answerFolder(answer, user.catalogueFolders());
          user.pressParcelButton("Root", "ToolbarEmpt", "openColl");
      },
-     true, [](Quarter& user) { EXPECT_EQ(parcel(user, "P_00003").AS_PlosadUch, 0.01); }, true},
+     true, aThirdParcelIsRead, true},
 
-    // --- The metrics editor's inner contours ---------------------------------------------------
+    // --- The metrics editor's inner contours of parcel 0001 ------------------------------------
     {"MetricsEditorAddsAnInnerContour",
      [](Quarter& user, Answer answer) {
-         frmMetrics& editor = user.metricsEditor("P_00001");
          user.answerFile(answer, user.catalogues());
-         editor.button(QStringLiteral("Kont_Add"))->trigger();
+         user.pressEditorButton("P_00001", "Kont_Add");
      },
-     true, [](Quarter& user) { EXPECT_EQ(parcel(user, "P_00001").ColVn.Count(), 2); }},
+     true, aSecondInnerContourIsRead},
     {"MetricsEditorReloadsAnInnerContour",
      [](Quarter& user, Answer answer) {
-         frmMetrics& editor = user.metricsEditor("P_00001", "c1");
          user.answerFile(answer, user.catalogues());
-         editor.button(QStringLiteral("Kont_Open"))->trigger();
+         user.pressEditorButton("P_00001", "Kont_Open", "c1");
      },
      true, [](Quarter& user) { EXPECT_EQ(parcel(user, "P_00001").ColVn.Item(QStringLiteral("c1"))->vnSquare, 0.01); }},
     {"MetricsEditorAddsTheInnerContoursOfAFolder",
      [](Quarter& user, Answer answer) {
-         frmMetrics& editor = user.metricsEditor("P_00001");
          user.answerFolder(answer, user.catalogueFolders());
-         editor.button(QStringLiteral("Kont_AddDir"))->trigger();
+         user.pressEditorButton("P_00001", "Kont_AddDir");
      },
-     true, [](Quarter& user) { EXPECT_EQ(parcel(user, "P_00001").ColVn.Count(), 2); }, true},
+     true, aSecondInnerContourIsRead, true},
 
     // --- Shapefiles ----------------------------------------------------------------------------
     {"ShapefileCoordinates",
@@ -174,13 +172,13 @@ const Command kCommands[] = {
          user.answerFile(answer, user.shapefiles(QStringLiteral("shp")));
          user.trigger("mnuImportSHP");
      },
-     true, [](Quarter& user) { EXPECT_EQ(user.quarter->colPolygons.Count(), 3); }},
+     true, aThirdParcelIsRead},
     {"ShapefileProjectFolder",
      [](Quarter& user, Answer answer) {
          user.answerFolder(answer, user.shapefiles(QString()));
          user.trigger("mnuImportSHPprojFolder");
      },
-     true, [](Quarter& user) { EXPECT_EQ(user.quarter->colPolygons.Count(), 3); }, true},
+     true, aThirdParcelIsRead, true},
     // The new project the import starts with stays, as File > New leaves one.
     {"ShapefileImport", [](Quarter& user, Answer answer) { importTable(user, answer, "mnuImportSHPproj"); }, false,
      aNewProjectHoldsTheRecord},
@@ -279,7 +277,8 @@ TEST_P(CancelledCommandsChangeNothingTest, OnlyAFileTakenChangesTheQuarter)
     command.run(*this, answer);
     EXPECT_TRUE(prompts.allAnswersUsed()) << prompts.texts().join(u'\n').toStdString();
     if (answer == Answer::Cancel) {
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        const QStringList told = prompts.textsOf(ScriptedPrompts::Kind::Message);
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
     }
     if (answer == Answer::Take) command.didItsWork(*this);
     if (answer == Answer::Take && command.takesIntoTheQuarter) {

@@ -264,7 +264,7 @@ void CommandsOnAQuarter::pressOwnerButton(const char* key)
     QCoreApplication::processEvents();
 }
 
-frmMetrics& CommandsOnAQuarter::metricsEditor(const char* node, const char* innerContour)
+void CommandsOnAQuarter::pressEditorButton(const char* node, const char* key, const char* innerContour)
 {
     QAction* shown = commands->commands().action(QStringLiteral("mnuViewToolsAdd"), kMetricsEditor);
     if (!shown->isChecked()) shown->trigger();
@@ -272,15 +272,8 @@ frmMetrics& CommandsOnAQuarter::metricsEditor(const char* node, const char* inne
     clickNode(tree(), QString::fromLatin1(node));
     frmMetrics& editor = *window->findChild<frmMetrics*>();
     if (*innerContour) {
-        EXPECT_TRUE(TreeNodeClick::click(*editor.lstKont(), QString::fromLatin1(innerContour)));
+        ASSERT_TRUE(TreeNodeClick::click(*editor.lstKont(), QString::fromLatin1(innerContour)));
     }
-    return editor;
-}
-
-QStringList CommandsOnAQuarter::messages() const
-{
-    QStringList texts;
-    for (const ScriptedPrompts::Shown& shown : prompts.shown())
-        if (shown.kind == ScriptedPrompts::Kind::Message) texts << shown.text;
-    return texts;
+    editor.button(QString::fromLatin1(key))->trigger();
+    QCoreApplication::processEvents();
 }

@@ -9,7 +9,6 @@
 
 #include "support/QuarterUser.h"
 
-class frmMetrics;
 class mProj;
 
 // The program as the user works it, with a second file open and current: a quarter whose
@@ -79,9 +78,9 @@ public:
     void pressParcelButton(const char* node, const char* toolbar, const char* key);
     // The owner navigator's button.
     void pressOwnerButton(const char* key);
-    // The metrics editor, opened from the View menu, shows the contour of the object tree's
-    // node clicked; its list's inner contour of that key, clicked, unless empty.
-    frmMetrics& metricsEditor(const char* node, const char* innerContour = "");
+    // The metrics editor's button, the editor opened from the View menu showing the contour of
+    // the object tree's node clicked and, unless empty, its inner contour of that key clicked.
+    void pressEditorButton(const char* node, const char* key, const char* innerContour = "");
     // The top-level window of that class (the GNSS window, the shapefile converter), and the
     // one the menu item opens; null when there is none.
     template <class Window>
@@ -97,9 +96,6 @@ public:
         trigger(item);
         return shown<Window>();
     }
-
-    // The texts of the message boxes shown, in order.
-    QStringList messages() const;
 
     std::shared_ptr<mProj> quarter;
 
