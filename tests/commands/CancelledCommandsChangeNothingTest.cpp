@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -249,6 +250,16 @@ const Command kCommands[] = {
      false, [](Quarter&) { EXPECT_EQ(app().curProj->colPolygons.Count(), 3); }, true},
 };
 
+// What the user was told: the message boxes, and the GNSS window's list, where it tells of
+// its reading.
+QStringList toldTo(const Quarter& user)
+{
+    QStringList told = user.prompts.textsOf(ScriptedPrompts::Kind::Message);
+    if (const frmGNSS* form = Quarter::shown<frmGNSS>())
+        for (int row = 0; row < form->lstGNSS_XML->count(); ++row) told << form->lstGNSS_XML->item(row)->text();
+    return told;
+}
+
 // The first lines of two texts that differ, by their number, for a failure's message.
 std::string differences(const QString& before, const QString& after)
 {
@@ -276,9 +287,13 @@ TEST_P(CancelledCommandsChangeNothingTest, OnlyAFileTakenChangesTheQuarter)
     ASSERT_FALSE(quarter->iPrModify());
     command.run(*this, answer);
     EXPECT_TRUE(prompts.allAnswersUsed()) << prompts.texts().join(u'\n').toStdString();
+    // A cancel is the user's own answer; a refusal says why.
+    const QStringList told = toldTo(*this);
     if (answer == Answer::Cancel) {
-        const QStringList told = prompts.textsOf(ScriptedPrompts::Kind::Message);
         EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    }
+    if (answer == Answer::Refuse) {
+        EXPECT_FALSE(told.isEmpty());
     }
     if (answer == Answer::Take) command.didItsWork(*this);
     if (answer == Answer::Take && command.takesIntoTheQuarter) {
