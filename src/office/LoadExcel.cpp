@@ -89,7 +89,8 @@ void LoadExcel::ReadExcel()
     Define_Col();
     Define_NumStr();
     const int added = readOldRows(*project);
-    const bool linked = ProjectEdit::linkDefaults(*project);
+    // A sheet without the table brings no owner, and so nothing to link.
+    const bool linked = added > 0 && ProjectEdit::linkDefaults(*project);
     DisconnectExcel();
     finish({added, {}, linked});
 }

@@ -60,8 +60,8 @@ public:
     void MakeTable();
     // The owner navigator's "Загрузить из Excel": every row of the old layout (down to the
     // "-u" mark or the sheet's last row with a value, at most 5001) becomes a new owner;
-    // the default linking then links the owners by their catalogue file names. Releases
-    // the workbook.
+    // the default linking then links the owners by their catalogue file names, unless no
+    // row was read. Releases the workbook.
     void ReadExcel();
     // The owner navigator's "Выгрузить в Excel": the old layout's blank table unless the
     // sheet has one, then rows 2 on, one per document, in the old layout.

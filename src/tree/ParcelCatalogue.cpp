@@ -38,26 +38,26 @@ auto itemOf(Collection mProj::*collection, const QString& key)
     return current ? (current->*collection).Item(key) : nullptr;
 }
 
-// Places of the parcel's land uses for those without a number of their own; true when one
-// got its place.
-bool numberLandUses(const mProj& current, const mPolygon& parcel)
+// Places of the parcel's land uses for those without a number of their own.
+void numberLandUses(const mProj& current, const mPolygon& parcel)
 {
-    bool numbered = false;
     int position = 0;
     for (const QString& key : parcel.ColUgodie.keys()) {
         ++position;
         const auto landUse = current.colUgodies.Item(key);
         if (!landUse) continue;
-        if (landUse->CI_IdUg == 0) {
-            landUse->CI_IdUg = qint16(position);
-            numbered = true;
-        }
-        if (landUse->LC_NomBudKv.isEmpty()) {
-            landUse->LC_NomBudKv = QString::number(position);
-            numbered = true;
-        }
+        if (landUse->CI_IdUg == 0) landUse->CI_IdUg = qint16(position);
+        if (landUse->LC_NomBudKv.isEmpty()) landUse->LC_NomBudKv = QString::number(position);
     }
-    return numbered;
+}
+
+// The land use just loaded, the parcel's last, is measured, and the parcel's land uses
+// without a number take their places.
+void takeLoadedLandUse(mProj& current, const mPolygon& parcel)
+{
+    numberLandUses(current, parcel);
+    if (const auto loaded = current.colUgodies.Item(parcel.ColUgodie.keyAt(parcel.ColUgodie.Count())))
+        ContourMeasure::ComputeSq(&current, nullptr, loaded.get());
 }
 
 // The project is marked modified only when something changed; the object tree follows.
@@ -131,11 +131,10 @@ QString LoadUg(const QString& nodeKey, const QString& parentKey)
     const auto parcel = current->colPolygons.Item(parcelKey);
     if (!parcel) return {};
     ZvkAppShell shell;
+    // A cancel, or a file refused, leaves the parcel's land uses as their file gave them.
     const bool loaded = loader().ZagrUgIzFaila(parcel.get(), current, shell);
-    const bool numbered = numberLandUses(*current, *parcel);
-    if (const auto last = current->colUgodies.Item(parcel->ColUgodie.keyAt(parcel->ColUgodie.Count())))
-        ContourMeasure::ComputeSq(current, nullptr, last.get());
-    refreshAfter(loaded || numbered);
+    if (loaded) takeLoadedLandUse(*current, *parcel);
+    refreshAfter(loaded);
     return parcelKey;
 }
 

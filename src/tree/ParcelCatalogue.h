@@ -25,9 +25,10 @@ void WriteMetrPol(const QString& nodeKey);
 void WriteMetrUg(const QString& nodeKey);
 
 // A land use of the node's parcel (the node itself when its key contains "P", its parent
-// when it contains "U") loaded from a file; then the parcel's land uses without a number
-// get their place (CI_IdUg, LC_NomBudKv) and the last one is measured. The parcel's key, or
-// empty when there is no such parcel.
+// when it contains "U") loaded from a file; once it is loaded, the parcel's land uses without
+// a number get their place (CI_IdUg, LC_NomBudKv) and the last one, the land use loaded, is
+// measured. A cancel, or a file refused, changes nothing. The parcel's key, or empty when
+// there is no such parcel.
 QString LoadUg(const QString& nodeKey, const QString& parentKey);
 
 }  // namespace ParcelCatalogue

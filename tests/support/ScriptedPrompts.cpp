@@ -96,8 +96,13 @@ void ScriptedPrompts::showDocument(const QString& path)
 
 QStringList ScriptedPrompts::shownDocuments() const
 {
-    QStringList paths;
+    return textsOf(Kind::ShowDocument);
+}
+
+QStringList ScriptedPrompts::textsOf(Kind kind) const
+{
+    QStringList texts;
     for (const Shown& s : m_shown)
-        if (s.kind == Kind::ShowDocument) paths << s.text;
-    return paths;
+        if (s.kind == kind) texts << s.text;
+    return texts;
 }

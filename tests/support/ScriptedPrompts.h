@@ -57,6 +57,8 @@ public:
     // Recorded with the path as its text; needs no answer.
     void showDocument(const QString& path) override;
     QStringList shownDocuments() const;
+    // The texts of the prompts of that kind shown, in order.
+    QStringList textsOf(Kind kind) const;
 
 private:
     Reply next(const char* what);
