@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "MillimetreVertices.h"
 #include "model/PointPlacement.h"
 #include "model/cPoints.h"
 #include "model/mPoint.h"
@@ -17,34 +18,7 @@
 
 namespace {
 
-using Vertex = std::pair<double, double>;
-
-// Vertices round origin, many of them near an earlier one or on a millimetre line.
-std::vector<Vertex> vertices(std::mt19937_64& random, double origin, int count)
-{
-    std::uniform_real_distribution<double> spread(-0.05, 0.05);
-    std::uniform_int_distribution<int> lattice(-50, 50);
-    std::uniform_real_distribution<double> hair(-1e-9, 1e-9);
-    std::uniform_real_distribution<double> nudge(-1.2e-3, 1.2e-3);
-    std::uniform_real_distribution<double> shortOfOneMillimetre(0.999e-3, 1.0e-3);
-    std::uniform_int_distribution<int> kind(0, 3);
-    std::vector<Vertex> made;
-    for (int i = 0; i < count; ++i) {
-        const int chosen = made.empty() ? 0 : kind(random);
-        const Vertex near = chosen >= 2 ? made[random() % made.size()] : Vertex{};
-        if (chosen == 1) {
-            made.emplace_back(origin + lattice(random) * 1e-3 + hair(random), origin + lattice(random) * 1e-3 + hair(random));
-        } else if (chosen == 2) {
-            made.emplace_back(near.first + nudge(random), near.second + nudge(random));
-        } else if (chosen == 3) {
-            const double step = (random() % 2 ? 1 : -1) * shortOfOneMillimetre(random);
-            made.emplace_back(near.first + (random() % 2 ? step : 0), near.second + step);
-        } else {
-            made.emplace_back(origin + spread(random), origin + spread(random));
-        }
-    }
-    return made;
-}
+using MillimetreVertices::Vertex;
 
 // The first vertices go into both pools as points they hold; the rest, near them or near one
 // another, are the contour.
@@ -56,7 +30,7 @@ TEST(PointPlacementTest, EachVertexGoesWhereThePoolPutsIt)
             for (const int held : {0, count / 2}) {
                 SCOPED_TRACE(testing::Message() << "origin " << origin << ", " << count << " vertices, " << held
                                                 << " of them points the pool holds");
-                const std::vector<Vertex> all = vertices(random, origin, count);
+                const std::vector<Vertex> all = MillimetreVertices::make(random, origin, count);
                 cPoints judged, added;
                 for (int i = 0; i < held; ++i) {
                     judged.Add(all[i].first, all[i].second);

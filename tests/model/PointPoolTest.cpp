@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "MillimetreVertices.h"
 #include "model/ModelObserver.h"
 #include "model/PointGrid.h"
 #include "support/ModelFixture.h"
@@ -216,35 +217,13 @@ struct Reference {
 TEST(PointGridTest, AgreesWithALinearScan)
 {
     std::mt19937_64 random(20240305);
-    std::uniform_real_distribution<double> spread(-0.05, 0.05);
-    std::uniform_int_distribution<int> lattice(-50, 50);
-    std::uniform_real_distribution<double> hair(-1e-9, 1e-9);
-    std::uniform_real_distribution<double> nudge(-1.2e-3, 1.2e-3);
-    std::uniform_real_distribution<double> shortOfOneMillimetre(0.999e-3, 1.0e-3);
-    std::uniform_int_distribution<int> kind(0, 3);
     const double origins[] = {0.0, 5432109.876, -1234.5};
 
     for (double origin : origins) {
         cPoints pool;
         Reference reference;
         std::vector<std::shared_ptr<mPoint>> added;
-        for (int i = 0; i < 6000; ++i) {
-            double x = origin + spread(random);
-            double y = origin + spread(random);
-            const int chosen = reference.points.empty() ? 0 : kind(random);
-            const auto& near = chosen >= 2 ? reference.points[random() % reference.points.size()]
-                                           : std::pair<double, double>{};
-            if (chosen == 1) {  // on millimetre lines, where cell borders lie, a hair to either side
-                x = origin + lattice(random) * 1e-3 + hair(random);
-                y = origin + lattice(random) * 1e-3 + hair(random);
-            } else if (chosen == 2) {  // around the coincidence distance of an earlier point
-                x = near.first + nudge(random);
-                y = near.second + nudge(random);
-            } else if (chosen == 3) {  // just short of one millimetre along one axis
-                const double step = (random() % 2 ? 1 : -1) * shortOfOneMillimetre(random);
-                x = near.first + (random() % 2 ? step : 0);
-                y = near.second + (x == near.first ? step : 0);
-            }
+        for (const auto& [x, y] : MillimetreVertices::make(random, origin, 6000)) {
             const int expected = reference.firstWithin(x, y);
             const auto point = pool.Add(x, y);
             if (expected >= 0) {
