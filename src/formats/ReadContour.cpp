@@ -12,17 +12,21 @@
 ReadContour::Judged ReadContour::judge(std::span<const double> x, std::span<const double> y,
                                        const cPoints* pool) const
 {
-    if (x.empty() || y.empty()) return {Flaw::NoVertices, PointPlacement(pool, 0)};
-    HeldRing ring(x, y, pool);
-    return {flawOf(ring), ring.takePlacement()};
+    return judged(x, y, pool, false);
 }
 
 ReadContour::Judged ReadContour::judgeWithoutSystem(std::span<const double> x, std::span<const double> y,
                                                     const cPoints* pool) const
 {
+    return judged(x, y, pool, true);
+}
+
+ReadContour::Judged ReadContour::judged(std::span<const double> x, std::span<const double> y, const cPoints* pool,
+                                        bool withoutSystem) const
+{
     if (x.empty() || y.empty()) return {Flaw::NoVertices, PointPlacement(pool, 0)};
     HeldRing ring(x, y, pool);
-    const bool degrees = ring.finite() && CoordinateUnits::looksLikeDegrees(ring.extent());
+    const bool degrees = withoutSystem && ring.finite() && CoordinateUnits::looksLikeDegrees(ring.extent());
     return {degrees ? Flaw::LooksLikeDegrees : flawOf(ring), ring.takePlacement()};
 }
 

@@ -110,6 +110,9 @@ private:
     Lies innerLies(const Vertices& outline, const Vertices& inner) const;
     bool apart(const Vertices& one, const Vertices& other) const;
     bool sound(const Vertices& ring) const { return flawOf(ring.x, ring.y) == Flaw::None; }
+    // A ring judged, without its system (looksLikeDegrees) or with it.
+    Judged judged(std::span<const double> x, std::span<const double> y, const cPoints* pool,
+                  bool withoutSystem) const;
     // The flaw of a ring as held, in the words of degrees where they fit.
     Flaw flawOf(const HeldRing& ring) const;
     // The flaw of a ring as held: a coordinate that is no finite number, a ring that crosses

@@ -43,7 +43,6 @@ PointPlacement::Span PointPlacement::spanOf(double coordinate)
     return {own, own - (offset - reach < -0.5 ? 1 : 0), own + (offset + reach > 0.5 ? 1 : 0)};
 }
 
-
 PointPlacement::PointPlacement(const cPoints* pool, std::size_t vertices)
     : m_pool(pool), m_poolChanges(pool ? pool->changeCount() : 0), m_poolHolds(pool && pool->Count() > 0)
 {
